@@ -16,12 +16,14 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
@@ -321,6 +323,21 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     tap("HUNT_BIRD_23");
     EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 1);
     EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
+// The hunt shows its own spoils, so an item that arrives while it is open raises no tip of its own.
+TEST_BOTH_EDITIONS(HuntBirdJourney, AnItemThatArrivesWhileTheHuntIsOpenGetsNoTipOfItsOwn) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    const std::string name = g_items.at(402003).itemName;
+    sandbox::giveItem(server.session(), 402003);
+    settle();
+    EXPECT_FALSE(tipped(name));
+    lobby.close();
+    settle();
+    sandbox::giveItem(server.session(), 402003);
+    settle();
+    EXPECT_TRUE(tipped(name));
 }
 
 // A new role, off the usual path: the shop without stones, every arrow shot, a touch with none left, the rest of the

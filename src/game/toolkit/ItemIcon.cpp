@@ -55,8 +55,8 @@ void QualityFrame::addCardBadge() {
     add<DynamicSprite>("UI/ui_4_168.png").anchored(Anchor::TopLeft).at(0, SIZE.height);
 }
 
-void QualityFrame::addCount(std::int64_t count, Color color) {
-    add<Label>(std::to_string(count), 8, color).anchored(Anchor::BottomRight).at(37, 2).z(1).fitted(34);
+void QualityFrame::addCount(std::int64_t count, Color color, Point corner) {
+    add<Label>(std::to_string(count), 8, color).anchored(Anchor::BottomRight).at(corner).z(1).fitted(34);
 }
 
 ItemIcon::ItemIcon(int modelId, std::optional<int> quality, std::int64_t count, Count shown)
@@ -67,7 +67,7 @@ ItemIcon::ItemIcon(int modelId, std::optional<int> quality, std::int64_t count, 
 
     const auto is = [item](ItemType type) { return item && item->itemType == type; };
     if (count > 1 && (shown == Count::Always || is(ItemType::Consumable) || is(ItemType::Fragment)))
-        addCount(count, Color::YELLOW);
+        addCount(count, Color::YELLOW, {38, 2});
     if (!is(ItemType::HeroInvitation)) addGlow();
     if (is(ItemType::HeroCard)) addCardBadge();
 }
@@ -78,7 +78,7 @@ CommonItemIcon::CommonItemIcon(int quality, const ItemConfig& item, bool hasSton
     if (item.isEquipment()) addGlow();
     if (item.itemType == ItemType::HeroCard) addCardBadge();
     if (hasStone) add<DynamicActionSprite>("Effect/1320105", 0.08).at(SIZE.center()).scaled(0.9);
-    if (number) addCount(*number, Color::WHITE);
+    if (number) addCount(*number, Color::WHITE, {37, 0});
 }
 
 StoneIcon::StoneIcon(int quality, const std::string& iconName) : QualityFrame(quality) {

@@ -37,7 +37,8 @@ public:
     /// Only qualities from 3 on glow.
     void addGlow();
     void addCardBadge();
-    void addCount(std::int64_t count, Color color);
+    /// The count's bottom right corner sits at `corner`.
+    void addCount(std::int64_t count, Color color, Point corner = {37, 2});
 
 private:
     int quality;

@@ -209,6 +209,24 @@ TEST(MapSpace, ConvertsAndFindsTheStandPoint) {
     EXPECT_EQ(getMoveToDesPoint({100, 0}, {100, 0}), Point(120, 0));
 }
 
+// The two icon forms set their counts in slightly different corners, and the common one shows even a zero.
+TEST_F(Toolkit, AnIconSetsItsCountInItsOwnCorner) {
+    start();
+    const ItemIcon money(ITEM_MONEY, 0, 500, ItemIcon::Count::Always);
+    const CommonItemIcon sword(0, g_items.at(STARTER_SWORD), false, 0);
+    const struct {
+        const Node& icon;
+        std::string text;
+        Point corner;
+    } cases[] = {{money, "500", {38, 2}}, {sword, "0", {37, 0}}};
+    for (const auto& [icon, text, corner] : cases) {
+        const Label* count = icon.findChild<Label>();
+        ASSERT_TRUE(count) << text;
+        EXPECT_EQ(count->text(), text);
+        EXPECT_EQ(count->position(), corner) << text;
+    }
+}
+
 TEST_BOTH_EDITIONS(Toolkit, ShowsItsWidgetsTogether) {
     start();
     int tab = 0;

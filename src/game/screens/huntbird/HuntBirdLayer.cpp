@@ -13,6 +13,7 @@
 #include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
+#include "game/state/ItemTips.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
@@ -111,6 +112,8 @@ void HuntBirdLayer::show() {
 
 HuntBirdLayer::HuntBirdLayer() {
     huntBirdState.info->enterHuntBirdLayerCnt = 0;
+    // The hunt names its own spoils; the bag's gain tips would repeat them.
+    muteItemRewardTips(*this);
     add<DynamicSprite>("UI/005_.jpg").anchored(Anchor::BottomLeft).sized(SCREEN.width * 1.5, SCREEN.height).z(1);
     auto& buttons = add<Node>(SCREEN).z(3);
     contentHolder = add<Node>(SCREEN).z(4);
