@@ -76,15 +76,13 @@ void WalkingNpcFigure::jumpOn(const std::string& jump, const std::string& landin
         if (landed) landed();
     };
     const auto comeDown = [this, hop, landing, spot, hopSeconds, land] {
-        AnimationOptions options = playedOnce(*this, EFFECT_FRAME, [hop, spot, hopSeconds, land] {
-            hop(spot, hopSeconds, land);
-        });
+        AnimationOptions options =
+            playedOnce(*this, EFFECT_FRAME, [hop, spot, hopSeconds, land] { hop(spot, hopSeconds, land); });
         options.restore = true;
         body->play(landing, std::move(options));
     };
-    AnimationOptions options = playedOnce(*this, EFFECT_FRAME, [hop, over, hopSeconds, comeDown] {
-        hop(over, hopSeconds, comeDown);
-    });
+    AnimationOptions options =
+        playedOnce(*this, EFFECT_FRAME, [hop, over, hopSeconds, comeDown] { hop(over, hopSeconds, comeDown); });
     options.restore = true;
     body->play(jump, std::move(options));
 }
