@@ -178,7 +178,7 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
 }
 
-TEST_F(PaidEventsJourney, ADeletedEventShowsTheWindowRebuiltFromTheServersList) {
+TEST_BOTH_EDITIONS(PaidEventsJourney, ADeletedEventShowsTheWindowRebuiltFromTheServersList) {
     enterGameAsVeteran();
     auto& first = openEvents();
     ASSERT_TRUE(first.entryOf(5));
@@ -203,6 +203,7 @@ TEST_F(PaidEventsJourney, ADeletedEventShowsTheWindowRebuiltFromTheServersList) 
         EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1) << deleted;
         EXPECT_EQ(countOf(a<WonderfulActivityLayer>()), 1) << deleted;
     }
+    screenshot("events/afterDeletion");
 }
 
 }  // namespace
