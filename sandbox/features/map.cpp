@@ -107,7 +107,7 @@ struct Figure {
                 Area{left - HEAD_HALF_WIDTH, y - BODY_HEIGHT, right + HEAD_HALF_WIDTH, y - BODY_HEIGHT + HEAD_HEIGHT},
                 Area{left - manner.nameHalfWidth, top, right + manner.nameHalfWidth, y - BODY_HEIGHT}};
         };
-        Area head;
+        Area head{};
         std::tie(body, head, name) = covered(std::min(from.x, to.x), std::max(from.x, to.x));
         for (const auto& [end, at] : {std::pair{0, from.x}, std::pair{1, to.x}}) {
             std::tie(std::ignore, heads.at(end), standingNames.at(end)) = covered(at, at);
