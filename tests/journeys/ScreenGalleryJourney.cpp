@@ -167,6 +167,7 @@
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/DriftStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/EventStore.h"
 #include "game/state/GangWarStore.h"
@@ -1304,6 +1305,9 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheDriftWar) {
         run.monsters[npc] = {.npc_id = npc, .model_id = 10100 + npc, .x = x, .y = y, .dstX = x, .dstY = y};
     }
     driftRun = std::move(run);
+    // The player fights by tap: with auto fight the role would walk onto the nearest bandit, whose fight nobody
+    // answers here, and stand under its name.
+    isDriftAutoFight = false;
     openAsScene<DriftFightLayer>();
     waitFor<DriftFightLayer>();
     advance(1);
