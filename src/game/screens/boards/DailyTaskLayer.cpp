@@ -255,7 +255,7 @@ void DailyTaskLayer::buyTask() {
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
     if (!dailyTaskReset.begin({}, RESET_TIMEOUT)) return;
-    // The board opens again at once, and plays its effects again.
+    // It opens again on the answer, so its effects keep their frames.
     BaseDialog::close();
     sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
 }
