@@ -184,12 +184,15 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     inviteTownsfolk();
     enterGameAsVeteran();
     EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_MAP_QUERY_FIRST_RANK, C2S_MAP_ENTER_SCENE}));
-    EXPECT_EQ(countOf(a<MapAvatar>()), 6);
+    // The main city's street, among its many NPCs, has room for only a few of the townsfolk with every name off
+    // every head: the champion is among them.
+    EXPECT_GE(countOf(a<MapAvatar>()), 2);
+    EXPECT_LT(countOf(a<MapAvatar>()), 6);
     // The veteran's name carries his gang's flag.
     EXPECT_TRUE(shows(text(g_leadHero.gang_flag + "·" + g_leadHero.rolename).in(a<MapAvatar>())));
     EXPECT_TRUE(shows(picture("Body/100001.png")));
+    EXPECT_TRUE(shows(containing(townsName(sandbox::Townsfolk::cast().front().name)).in(a<MapAvatar>())));
     for (const MapRoleInfo& townsman : sandbox::Townsfolk::cast()) {
-        EXPECT_TRUE(shows(containing(townsName(townsman.name)).in(a<MapAvatar>())));
         if (edition == Edition::Vietnamese) {
             EXPECT_FALSE(shows(containing(townsman.name)));
         }
@@ -206,8 +209,6 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     city().updateNPCState();
     city().updateSellerNpc();
     EXPECT_EQ(countOf(a<CityNpc>()), withoutMerchant + 1);
-    advance(6);
-    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 0) << "nobody has strolled";
     screenshot("city/main");
 
     tap(cityNpc(300031));
@@ -227,20 +228,22 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_EQ(g_leadHero.back_scene_id, HENGSHAN);
     EXPECT_EQ(server.count<Packet_C2S_MapQueryFirstRank>(), 1);
     expectTheCrowdToHideNothing();
+    server.forgetReceived();
+    advance(6);
+    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 0) << "nobody has strolled";
     screenshot("city/second");
 }
 
 TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartWhileItStrolls) {
     inviteTownsfolk();
     enterGameAsVeteran();
-    // The streets of these two cities, among their many NPCs, have no room for the crowd to keep off each other's
-    // heads.
-    watchTheNamesOverTheCrowd("the main city", 9, false);
-    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 3) << "they have hardly strolled";
+    watchTheNamesOverTheCrowd("the main city", 9);
     openWorldMap();
     tap(place(HENGSHAN));
     waitForCity(HENGSHAN);
-    watchTheNamesOverTheCrowd("Hengshan", 9, false);
+    server.forgetReceived();
+    watchTheNamesOverTheCrowd("Hengshan", 9);
+    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 3) << "they have hardly strolled";
 }
 
 TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartAroundANewRole) {
