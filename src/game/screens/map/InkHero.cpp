@@ -40,7 +40,7 @@ void announceRound(const std::string& name, int innerForceRound, int innerForceL
     // The text counts its placeholders from 1.
     const Markup text =
         markupText("chat.msg.changeRound", "", colored(name, colorByInnerLevel(innerForceLevel)), innerForceRound);
-    postNotice(ChatChannel::System, text);
+    postPlayerNotice(text, static_cast<std::int16_t>(innerForceLevel), innerForceRound);
 }
 
 // The figures follow what the server says of them, on whichever map is shown.
