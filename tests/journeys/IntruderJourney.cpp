@@ -181,8 +181,14 @@ TEST_F(IntruderJourney, AnIntruderKeepsItsStanceOrStrideOnceItArrives) {
     IntruderLayer& layer = waitFor<IntruderLayer>();
     advance(1);
     const auto at = [](std::int16_t x, std::int16_t toX, std::int8_t state) {
-        return IntruderNpcInfo{
-            .npc_id = 900, .npc_type = 1, .x = x, .y = 300, .dst_x = toX, .dst_y = 300, .hp_percent = 100, .state = state};
+        return IntruderNpcInfo{.npc_id = 900,
+                               .npc_type = 1,
+                               .x = x,
+                               .y = 300,
+                               .dst_x = toX,
+                               .dst_y = 300,
+                               .hp_percent = 100,
+                               .state = state};
     };
     WalkingNpcFigure* npc = nullptr;
     const auto posing = [&](const char* suffix) {
