@@ -7,7 +7,7 @@ import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "lint"))
-from check_replies import faults  # noqa: E402
+from check_replies import faults, indicator_faults  # noqa: E402
 
 REFUSED = [
     # A notice's fields that repaint a figure, with no store behind them.
@@ -44,7 +44,31 @@ PASSED = [
 ]
 
 
+BUSY_REFUSED = [
+    ("src/game/transaction/transaction_a.cpp", "    if (done) ProgressHUD::close();", "`ProgressHUD::close`"),
+    ("src/game/transaction/transaction_a.cpp", "    sendAndWait<Packet_S2C_Info>(Packet_C2S_Query{});", "`sendAndWait`"),
+    ("src/game/screens/a/ALayer.cpp", "    if (requestEquip(equip)) ProgressHUD::show(SLOT_TIMEOUT);", "by hand"),
+]
+
+BUSY_PASSED = [
+    ("src/game/transaction/transaction_a.cpp", "    send(Packet_C2S_Query{});  // ProgressHUD::close();"),
+    ("src/game/screens/a/ALayer.cpp", "    if (requestEquip(equip)) waitFor<Packet_S2C_Equip>({.timeout = SLOT_TIMEOUT});"),
+    ("src/game/screens/a/ALayer.cpp", "    if (ProgressHUD::isOpen()) return;"),
+    ("src/game/screens/skills/KungfuLayer.cpp", "    ProgressHUD::show(GUIDE_WAIT);"),
+]
+
+
 class Replies(unittest.TestCase):
+    def test_keeps_the_busy_indicator_where_its_request_was_sent(self):
+        for path, code, what in BUSY_REFUSED:
+            with self.subTest(code=code):
+                found = list(indicator_faults(path, code))
+                self.assertEqual(len(found), 1, found)
+                self.assertIn(what, found[0][1])
+        for path, code in BUSY_PASSED:
+            with self.subTest(code=code):
+                self.assertEqual(list(indicator_faults(path, code)), [])
+
     def test_refuses_a_listener_that_reads_more_than_its_result(self):
         for code, what in REFUSED:
             with self.subTest(code=code):

@@ -4,7 +4,11 @@ that the screens stand on, (or a replacement of the handlers) that reads any oth
 reply on whole, is refused. A reply that opens or closes a screen does so through a `ReplyListener`, which may read
 what the screen needs once it has read the result code (or, of a paged reply, whether this page is the last); one that
 reads a notice's fields with no result code to test is a second route, and is refused too, as is one that hands the
-reply to a function of its file that does."""
+reply to a function of its file that does.
+
+The busy indicator closes where its request was sent, on the reply named there or at its time-out: a handler in
+transaction/ neither shows it nor closes it nor waits for a reply, and a screen shows and closes it only through
+`sendAndWait`, `waitFor` or `waitUntil` (toolkit/Requests.h), but for the few below."""
 import re
 
 from sources import closing, finish, sources
@@ -101,6 +105,30 @@ def listener_reads(text, callback):
     return None
 
 
+BUSY = re.compile(r"\bProgressHUD::(show|close)\s*\(")
+WAIT = re.compile(r"\b(sendAndWait\w*|waitFor|waitUntil|busyUntilDone|ProgressHUD::\w+)\b")
+# The screens that show or close the indicator by hand, each with why.
+BUSY_BY_HAND = {
+    # The guide's skill flies into its slot with no request under way: the indicator covers the flight alone.
+    "src/game/screens/skills/KungfuLayer.cpp",
+}
+
+
+def indicator_faults(path, text):
+    """(index, what) for each place of a file where the busy indicator is shown or closed but where its request was
+    sent."""
+    text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
+    if path.startswith("src/game/transaction/"):
+        for found in WAIT.finditer(text):
+            yield found.start(), (f"a handler uses the busy indicator (`{found.group(1)}`): it closes where its request "
+                                  "was sent, on the reply named there; a request that a handler sends is waited for "
+                                  "by the screen that sent the first, with `waitUntil`")
+    elif path.startswith("src/game/screens/") and path not in BUSY_BY_HAND:
+        for found in BUSY.finditer(text):
+            yield found.start(), (f"a screen calls `ProgressHUD::{found.group(1)}` by hand: send with `sendAndWait`, or "
+                                  "wait with `waitFor` or `waitUntil`, which close it on the reply or at the time-out")
+
+
 def faults(text):
     """(index, what) for each listener of the text that reads more of its reply than a screen may."""
     text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
@@ -132,6 +160,9 @@ def problems():
         for index, name, what in faults(text):
             if (path, name) in SPARED:
                 continue
+            yield f"{path}:{text.count(chr(10), 0, index) + 1}: {what}"
+    for path, text in sources("src/game/screens", "src/game/transaction"):
+        for index, what in indicator_faults(path, text):
             yield f"{path}:{text.count(chr(10), 0, index) + 1}: {what}"
 
 
