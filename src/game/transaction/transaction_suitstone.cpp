@@ -106,11 +106,10 @@ void transaction_SuitStoneEffectNtf(const Packet_S2C_SuitStoneEffectNtf& notice)
     bookFigureSuitEffect(notice.charac_id, notice.suit_effect);
 }
 
-const Handlers handlers{transaction_SuitStoneGetAllResult,  transaction_SuitStoneQueryCrystalResult,
-                        transaction_SuitStoneInlayResult,   transaction_SuitStoneRemoveResult,
-                        transaction_SuitStoneUpgradeResult, transaction_SuitStoneResolveResult,
-                        transaction_SuitStoneDegradeResult, transaction_SuitStoneAdvanceResult,
-                        transaction_SuitStoneEffectNtf};
+const Handlers handlers{
+    transaction_SuitStoneGetAllResult,  transaction_SuitStoneQueryCrystalResult, transaction_SuitStoneInlayResult,
+    transaction_SuitStoneRemoveResult,  transaction_SuitStoneUpgradeResult,      transaction_SuitStoneResolveResult,
+    transaction_SuitStoneDegradeResult, transaction_SuitStoneAdvanceResult,      transaction_SuitStoneEffectNtf};
 
 }  // namespace
 }  // namespace ink

@@ -193,8 +193,9 @@ void CityTaskLayer::giveUp(int slot, std::int8_t index) {
 }
 
 void CityTaskLayer::quickFinish(std::int8_t index) {
-    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"),
-                 [index] { sendAndWaitForBoard<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index}); });
+    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"), [index] {
+        sendAndWaitForBoard<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index});
+    });
 }
 
 void CityTaskLayer::redraw() {

@@ -35,18 +35,18 @@ void restyle(std::int64_t roleId, FigureLook look) {
     const FigureLooks* looks = findIn(mapCrowd.looks, roleId);
     if (!looks) return;
     switch (look) {
-    case FigureLook::TotemColor:
-        if (looks->totemColor) InkHero::setTotemColor(roleId, *looks->totemColor);
-        break;
-    case FigureLook::Pet:
-        if (looks->pet) InkHero::resetPetSuit(roleId, looks->pet->petId, looks->pet->petLevel);
-        break;
-    case FigureLook::PetSuit:
-        if (looks->pet) InkHero::dressPetSuit(roleId, looks->pet->suitId);
-        break;
-    case FigureLook::SuitEffect:
-        if (looks->suitEffect) InkHero::setRoleSuitEffect(roleId, *looks->suitEffect);
-        break;
+        case FigureLook::TotemColor:
+            if (looks->totemColor) InkHero::setTotemColor(roleId, *looks->totemColor);
+            break;
+        case FigureLook::Pet:
+            if (looks->pet) InkHero::resetPetSuit(roleId, looks->pet->petId, looks->pet->petLevel);
+            break;
+        case FigureLook::PetSuit:
+            if (looks->pet) InkHero::dressPetSuit(roleId, looks->pet->suitId);
+            break;
+        case FigureLook::SuitEffect:
+            if (looks->suitEffect) InkHero::setRoleSuitEffect(roleId, *looks->suitEffect);
+            break;
     }
 }
 
