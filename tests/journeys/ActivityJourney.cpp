@@ -8,11 +8,13 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/city/MainCityLayer.h"
+#include "game/screens/instances/StoryListLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/Activeness.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
+#include "game/state/Progress.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
@@ -90,6 +92,23 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     tap(picture("UI/617_1.png").near(g_activeness->task.at(17).name));
     EXPECT_FALSE(findOpen<ActivenessLayer>());
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1) << "the walk to the task giver";
+}
+
+TEST_BOTH_EDITIONS(ActivityJourney, TheAssistantWalksToTheCityOfTheQuestsLatestInstance) {
+    enterGameAsVeteran();
+    openDailyEvents();
+    tap(picture("UI/470_1.png"));
+    tap("daily.label.assistant");
+    tap("daily.label.WannaLevelUp");
+    // At task 0 of a chapter the player has the chapter's last task ahead, whose fight lies in the second city.
+    currentTask.chapter_id = 3;
+    currentTask.task_id = 0;
+    server.forgetReceived();
+    tap(picture("UI/613_1.png").nth(0));
+    waitUntil([&] { return server.count<Packet_C2S_MoveMap>() > 0; });
+    EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, 700002);
+    waitFor<StoryListLayer>();
+    screenshot("activity/assistant-story-instances");
 }
 
 TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {

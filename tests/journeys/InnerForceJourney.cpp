@@ -103,6 +103,10 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     settle();
     ASSERT_FALSE(g_chatMsg.empty());
     EXPECT_THAT(g_chatMsg.back().msg, testing::Contains(testing::Field(&ChatMessagePart::text, "远行客")));
+    // The line carries the player's level and round, as a line from a player would.
+    EXPECT_EQ(g_chatMsg.back().if_lvl, 12);
+    EXPECT_EQ(g_chatMsg.back().innerForceRound, 2);
+    EXPECT_EQ(g_chatMsg.back().sender_type, ChatSender::Nobody);
 
     tap(onTab("common.text.figure"));
     waitFor<FigureLayer>();

@@ -178,7 +178,7 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
 }
 
-TEST_F(PaidEventsJourney, ADeletedEventRebuildsTheOpenWindowFromTheServersList) {
+TEST_BOTH_EDITIONS(PaidEventsJourney, ADeletedEventShowsTheWindowRebuiltFromTheServersList) {
     enterGameAsVeteran();
     auto& first = openEvents();
     ASSERT_TRUE(first.entryOf(5));
@@ -191,13 +191,19 @@ TEST_F(PaidEventsJourney, ADeletedEventRebuildsTheOpenWindowFromTheServersList) 
     EXPECT_EQ(server.count<Packet_c2s_All_Check_Status>(), 1);
     EXPECT_EQ(countOf(a<WonderfulActivityLayer>()), 1);
 
-    // With the window closed, the notice only takes the event away: nobody asked for a window.
-    tapClose(a<WonderfulActivityLayer>());
-    waitUntilGone(a<WonderfulActivityLayer>());
-    push(Packet_s2c_ActivityDelete{2});
-    advance(1);
-    EXPECT_FALSE(g_kAllActivities.contains("2"));
-    EXPECT_FALSE(shows(a<WonderfulActivityLayer>()));
+    // With the window closed, the notice opens it, asking for the list again; an id that the list lacks does too.
+    for (const int deleted : {2, 99}) {
+        tapClose(a<WonderfulActivityLayer>());
+        waitUntilGone(a<WonderfulActivityLayer>());
+        server.forgetReceived();
+        push(Packet_s2c_ActivityDelete{deleted});
+        auto& opened = waitFor<WonderfulActivityLayer>();
+        waitUntil([&opened] { return opened.selectedEvent() != 0; });
+        waitWhileBusy();
+        EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1) << deleted;
+        EXPECT_EQ(countOf(a<WonderfulActivityLayer>()), 1) << deleted;
+    }
+    screenshot("events/afterDeletion");
 }
 
 }  // namespace

@@ -9,23 +9,28 @@ namespace ink {
 
 namespace {
 
-QuestPosition previousTask(const QuestPosition& position) {
-    if (position.task > 1) return {position.chapter, position.task - 1};
-    const TaskChapter* chapter = g_tasksConfig.find(position.chapter - 1);
-    return {position.chapter - 1, chapter ? chapter->tasks.size() : 0};
+int lastTaskOf(int chapter) {
+    const TaskChapter* found = g_tasksConfig.find(chapter);
+    return found ? static_cast<int>(found->tasks.size()) : 0;
 }
 
 }  // namespace
 
 std::optional<int> cityOfMainQuest(const QuestPosition& quest) {
-    // Behind the end of the story there is no current task, but there are earlier ones.
-    QuestPosition position = findTask(quest) ? quest : previousTask(quest);
+    // Behind the end of the story the chapter has no entry: the walk starts in the one before it.
+    QuestPosition position = quest;
+    if (!g_tasksConfig.find(position.chapter)) --position.chapter;
+    if (!g_tasksConfig.find(position.chapter)) return std::nullopt;
+    if (position.task == 0) position.task = lastTaskOf(position.chapter);
     while (const TaskConfig* task = findTask(position)) {
         if (task->target.type == TaskTargetType::StoryFight) {
             const StoryCopyConfig* copy = g_copyConfig->story.find(task->target.trackmapid);
             return copy ? std::optional(copy->mapid) : std::nullopt;
         }
-        position = previousTask(position);
+        if (--position.task < 1) {
+            if (!g_tasksConfig.find(--position.chapter)) return std::nullopt;
+            position.task = lastTaskOf(position.chapter);
+        }
     }
     return std::nullopt;
 }

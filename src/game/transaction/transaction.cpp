@@ -36,6 +36,7 @@ void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
     if (isCleared && allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);
+    // A refused clearing leaves the boss's countdown running on the server, so the screen keeps showing it.
     if (isCleared && reply.cd_id == CD_BOSS_CHALLENGE) {
         bossInfo.cd_time = 0;
         bossInfoChanged.emit();

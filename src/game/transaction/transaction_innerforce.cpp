@@ -64,7 +64,7 @@ void transaction_BroadcastPlayerChangeRound(const Packet_S2C_BroadcastPlayerChan
     // The text counts its placeholders from 1.
     const Markup text = markupText("chat.msg.changeRound", "",
                                    colored(news.name, colorByInnerLevel(news.innerForceLevel)), news.innerForceRound);
-    postNotice(ChatChannel::System, text);
+    postPlayerNotice(text, news.innerForceLevel, news.innerForceRound);
     bookInnerRound(news.name, news.innerForceRound, news.innerForceLevel);
 }
 

@@ -69,6 +69,9 @@ TEST(Instances, TheCityOfTheQuestIsThatOfTheLatestStoryFight) {
     EXPECT_EQ(cityOfMainQuest({3, 2}), 700002);
     EXPECT_EQ(cityOfMainQuest({3, 1}), 700001) << "a talk task steps back into the chapter before";
     EXPECT_EQ(cityOfMainQuest({8, 0}), 700004) << "behind the end of the story";
+    EXPECT_EQ(cityOfMainQuest({8, 3}), 700004) << "a chapter with no entry: the same task of the one before";
+    EXPECT_EQ(cityOfMainQuest({3, 0}), 700002) << "task 0 is the chapter's last task";
+    EXPECT_EQ(cityOfMainQuest({3, 9}), std::nullopt) << "a task that the chapter lacks";
     EXPECT_EQ(cityOfMainQuest({0, 0}), std::nullopt);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "game/formulas/gangRules.h"
 #include "game/formulas/hallOfFame.h"
@@ -22,6 +23,7 @@
 #include "game/tables/xml_fossickItem.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_innerforce.h"
 #include "game/tables/xml_items.h"
@@ -196,6 +198,20 @@ TEST(References, EventsAndTravel) {
     for (const auto& [id, list] : g_travel->rewards) {
         for (const ResourceReward& reward : list.reward) expectItems(reward.item, "a grid reward");
     }
+}
+
+TEST(References, PricesThatScreensName) {
+    // Every price that the client names must be a row: a screen that prices with a lost one stops, and the worship
+    // prices of the hall of fame would fall back to a price that is not theirs.
+    std::vector<int> prices{202, 204, 205, 206, 207, 208, 209, 210,  212,  213,  214,  215,  216,   217,  218, 220, 222,
+                            225, 226, 301, 302, 303, 304, 305, 306,  307,  308,  309,  313,  314,   315,  317, 318, 319,
+                            320, 321, 322, 340, 342, 344, 345, 346,  347,  348,  350,  351,  362,   381,  382, 383, 384,
+                            401, 501, 502, 503, 504, 601, 602, 3001, 3011, 3012, 3013, 3233, 10001, 99991};
+    for (int card = 1; card <= 3; ++card) prices.push_back(TOP_VIP_CARD_PRICES + card);
+    for (int locked = 0; locked <= 6; ++locked) prices.push_back(REROLL_PRICES + locked);
+    for (int hallLevel = 0; hallLevel <= 3; ++hallLevel) prices.push_back(3241 + hallLevel);
+    for (int servantLevel = 1; servantLevel <= 18; ++servantLevel) prices.push_back(3300 + servantLevel);
+    for (const int id : prices) EXPECT_ROW(g_goldconfig, id) << "a price";
 }
 
 TEST(References, PaidOffers) {

@@ -29,12 +29,11 @@ bool isTablePage(int eventId) {
     return eventId == SEVEN_DAY_ACTIVITY || (eventId >= 2 && eventId <= 8) || eventId == 10;
 }
 
-/// A deletion opens the window anew only where it is open: a notice that nobody asked for opens no window.
+/// A deletion always ends with the window on screen, built afresh from the server's list: an open one is rebuilt,
+/// and a closed one opens, so that the player sees the events that are left.
 const auto rebuildOnDeletion = [] {
     paidEventsChanged.connect(Owner::forever(), [](const EventsEvent& event) {
-        if (event.change == EventsChange::Deleted && findOpen<WonderfulActivityLayer>()) {
-            WonderfulActivityLayer::show();
-        }
+        if (event.change == EventsChange::Deleted) WonderfulActivityLayer::show();
     });
     return true;
 }();
