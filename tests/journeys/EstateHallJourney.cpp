@@ -130,8 +130,10 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     tap(picture("UI/hall_clear.png"));
     EXPECT_FALSE(tipped("common.label.notEnoughGold")) << "not before the question";
     EXPECT_TRUE(shows(a<InkAlertLayer>()));
+    screenshot("estate/clearAsked");
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    screenshot("estate/clearRefused");
     EXPECT_EQ(server.count<Packet_C2S_ClearCDTime>(), 0);
     g_leadHero.golds = held;
 
