@@ -207,9 +207,14 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack
     tap(panel.lotButton(BookHouseLotKind::Gold));
     tap("common.label.yes");
     advance(1);
+    // While the lot is drawn no button of the panel shows, so nothing settles the dive half-way.
     EXPECT_FALSE(panel.menu().isVisible());
+    EXPECT_FALSE(panel.okButton().isVisible());
+    EXPECT_FALSE(panel.closeButton().isVisible());
     advance(11);
     EXPECT_TRUE(panel.menu().isVisible());
+    EXPECT_TRUE(panel.okButton().isVisible());
+    EXPECT_TRUE(panel.closeButton().isVisible());
     EXPECT_EQ(panel.multiplier(), 1);
     EXPECT_EQ(g_leadHero.golds, golds);
 
