@@ -5,11 +5,13 @@
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/DiveGuardian.h"
 #include "game/screens/bookhouse/DiveResultPanel.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -70,6 +72,8 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     // The strong guardian beats the hero once: it lies down until its life comes back, and walks are refused.
     waitUntil([&] { return dive.isHeroDown(); }, 40);
     EXPECT_TRUE(dive.lifeLine().isVisible());
+    // Once the guardian has struck, the hero lies grey with its life bar 50 above its foot and its name 10 above that.
+    waitUntil([&] { return dive.ownAvatar()->hpBar().position().y == MapAvatar::DEFEATED_BAR; }, 3);
     tapAt({240, 100});
     EXPECT_TRUE(tipped("bookshouse.label.lifeRestore"));
     screenshot("bookhouse/dive-fallen");
