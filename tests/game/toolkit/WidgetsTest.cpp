@@ -201,6 +201,19 @@ TEST_F(Toolkit, BarsStayBetweenEmptyAndFull) {
     }
 }
 
+// Its size holds while its pictures are still on their way, and the time sits across the bar, not beside it.
+TEST_F(Toolkit, AMiningBarWritesItsTimeAcrossItsMiddle) {
+    start();
+    auto& bar = runningScene().add<MineBarNode>();
+    bar.setPercent(0.4, "00:12");
+    EXPECT_EQ(bar.size(), Size(74.5, 6));
+    EXPECT_EQ(bar.fraction(), 0.4);
+    const Label* time = bar.findChild<Label>();
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->text(), "00:12");
+    EXPECT_EQ(time->position(), Point(74.5 / 2, 3));
+}
+
 TEST(MapSpace, ConvertsAndFindsTheStandPoint) {
     EXPECT_EQ(changePointToWeb({0, 320}), Point(0, 0));
     EXPECT_EQ(changePointToMobile({1280, 768}), Point(480, 0));
