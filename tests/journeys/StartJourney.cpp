@@ -72,6 +72,14 @@ protected:
         tap("login.label.create");
     }
 
+    /// As "tester", on the sandbox's first server of the edition.
+    void logInOnTestBuild(int channelId) {
+        openStartScreen(channelId);
+        preferences().setString(pref::SER_ID, serverId());
+        fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});
+        tap(loginButton());
+    }
+
     sandbox::GameServer& recommendedServer() { return server.state<sandbox::GameServers>().list.back(); }
     int logins() { return server.count<Packet_C2S_Login>(); }
 
@@ -131,10 +139,7 @@ TEST_BOTH_EDITIONS(StartJourney, ATestBuildPicksOneOfSeveralRolesInTheMiddleOfTh
     }
     // The sandbox marks the role that it plays as the account's default.
     server.setPlayer(*roles[1]);
-    openStartScreen(edition == Edition::Vietnamese ? CHANNEL_EXT_VI : CHANNEL_INT);
-    preferences().setString(pref::SER_ID, serverId());
-    fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});
-    tap(loginButton());
+    logInOnTestBuild(edition == Edition::Vietnamese ? CHANNEL_EXT_VI : CHANNEL_INT);
     waitFor<MultiRoleLayer>();
     const Target display = picture("UI/ui_13_597.png");
     EXPECT_TRUE(shows(text(held[1].first).in(display))) << "it opens on the default role";
@@ -161,10 +166,7 @@ TEST_BOTH_EDITIONS(StartJourney, ATestBuildPicksOneOfSeveralRolesInTheMiddleOfTh
 TEST_F(StartJourney, ATestBuildLogsInWithAnAccountsOnlyRoleAtOnce) {
     sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
     server.state<sandbox::RoleRegistry>().add("tester", serverId(), role);
-    openStartScreen(CHANNEL_INT);
-    preferences().setString(pref::SER_ID, serverId());
-    fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});
-    tap(loginButton());
+    logInOnTestBuild(CHANNEL_INT);
     waitUntil([&] { return server.count<Packet_C2S_Login>() == 1; });
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, role.id);
     EXPECT_FALSE(shows(a<MultiRoleLayer>()));
