@@ -26,6 +26,7 @@
 #include "game/tables/xml_sects.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
@@ -82,6 +83,11 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
     EXPECT_TRUE(shows(containing(commonText("sects.label.todayTimes"))));
     screenshot("sects/trials");
+    // The rewards write their counts, the money's too, in the trials' gold.
+    for (const char* count : {"1000000", "10", "4"}) {
+        const auto& written = dynamic_cast<const Label&>(waitFor(text(count).in(a<ItemButton>().in(trials))));
+        EXPECT_EQ(written.color(), (Color{255, 204, 66})) << count;
+    }
     tap(a<TooltipItemButton>().in(trials));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << "a drop is described in full";
     screenshot("sects/drop-tooltip");
@@ -162,7 +168,11 @@ TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     tap(text(commonText("sects.label.hard")).in(a<SectsPassLayer>()));
     const int keys = getCurrentItemCount(SECT_KEY_ITEM);
     tap(trials.enterButton());
-    EXPECT_TRUE(shows(containing(commonText("sects.label.costYaoshi", "", 3))));
+    // The key question is one pale centred text, a little smaller than the alerts' own; the reset one is white.
+    const auto& keyQuestion =
+        dynamic_cast<const Label&>(waitFor(text(commonText("sects.label.costYaoshi", "", 3)).in(a<InkAlertLayer>())));
+    EXPECT_EQ(keyQuestion.color(), TEXT_PLAIN);
+    EXPECT_EQ(keyQuestion.layout().fontSize, 11.5);
     screenshot("sects/key-question");
     tap("common.label.yes");
     SubSceneLayer& floor = floorShown(1);
@@ -184,6 +194,10 @@ TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     tap(again.sectList().row(1));
     waitWhileBusy();
     tap(again.resetButton());
+    const auto& resetQuestion =
+        dynamic_cast<const Label&>(waitFor(text(commonText("sects.label.reset")).in(a<InkAlertLayer>())));
+    EXPECT_EQ(resetQuestion.color(), Color::WHITE);
+    EXPECT_EQ(resetQuestion.layout().fontSize, 12);
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_Scene_Reset>().difficulty, SECT_HARD);
