@@ -81,6 +81,11 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2) << "the highest open sect";
     EXPECT_EQ(server.last<Packet_C2S_Sects_Query_Firstpass>().sect_id, 2);
     EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
+    // Held, an open sect lights its name and a locked one only grows.
+    ASSERT_FALSE(SectProgress::canEnterTheSects(3));
+    ASSERT_TRUE(trials.sectList().row(1).face(Face::Selected));
+    EXPECT_EQ(trials.sectList().row(1).face(Face::Selected)->scaleX(), 1);
+    EXPECT_EQ(trials.sectList().row(3).face(Face::Selected)->scaleX(), 1.2);
     EXPECT_TRUE(shows(containing(commonText("sects.label.todayTimes"))));
     screenshot("sects/trials");
     // The rewards write their counts, the money's too, in the trials' gold.

@@ -15,8 +15,19 @@ constexpr Size ARROW{24, 14};
 constexpr int ARROW_ROWS = 3;
 constexpr double GLIDE_SECONDS = 0.2;
 
+constexpr double LOCKED_PRESS_SCALE = 1.2;
+
 std::string nameImage(int sectId, int state) {
     return fmt::format("UI/438_0{}_{}.png", sectId, state);
+}
+
+/// A row's frame with the sect's name on it, as large as the row.
+std::unique_ptr<Node> rowFace(const char* frame, int sectId, int nameState, double scale = 1) {
+    auto face = std::make_unique<Node>(ROW);
+    face->add<DynamicSprite>(frame, NAME).at(ROW.width / 2, ROW.height / 2);
+    face->add<DynamicSprite>(nameImage(sectId, nameState), NAME).at(ROW.width / 2, ROW.height / 2);
+    face->setScale(scale);
+    return face;
 }
 
 }  // namespace
@@ -33,8 +44,10 @@ SectList::SectList(const std::function<void(int)>& onSelect) : Node(VIEW) {
             if (!view->isDragging()) onSelect(id);
         });
         row.at(VIEW.width / 2, y);
-        row.add<DynamicSprite>("UI/439_2.png", NAME).at(ROW.width / 2, ROW.height / 2);
-        row.add<DynamicSprite>(nameImage(id, open ? 2 : 3), NAME).at(ROW.width / 2, ROW.height / 2);
+        // Held, an open sect lights its name; a locked one only grows.
+        row.setFace(Face::Normal, rowFace("UI/439_2.png", id, open ? 2 : 3));
+        row.setFace(Face::Selected, open ? rowFace("UI/439_1.png", id, 1)
+                                         : rowFace("UI/439_2.png", id, 3, LOCKED_PRESS_SCALE));
         auto& overlay = row.add().sized(NAME).anchored(Anchor::Center).at(ROW.width / 2, ROW.height / 2).visible(false);
         if (open) {
             overlay.add<DynamicSprite>("UI/439_1.png", NAME).at(NAME.width / 2, NAME.height / 2);
