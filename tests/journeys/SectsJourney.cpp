@@ -81,6 +81,16 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2) << "the highest open sect";
     EXPECT_EQ(server.last<Packet_C2S_Sects_Query_Firstpass>().sect_id, 2);
     EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
+    // The list opens at its top: the first row 10 below the view's top edge, the rows 40 apart, and the down arrow
+    // goes no further than the last three rows.
+    SectList& list = trials.sectList();
+    const double viewTop = list.toScreen({0, SectList::VIEW.height}).y;
+    EXPECT_NEAR(viewTop - list.row(1).screenBounds().top(), 10, 0.01);
+    EXPECT_NEAR(list.row(1).screenBounds().y - list.row(2).screenBounds().y, 40, 0.01);
+    const double firstRow = list.row(1).screenBounds().y;
+    tap(picture("UI/ui_7_51_1.png").in(list));
+    advance(0.5);
+    EXPECT_NEAR(list.row(1).screenBounds().y, firstRow, 0.01) << "three sects fit the arrows' reach";
     // Held, an open sect lights its name and a locked one only grows.
     ASSERT_FALSE(SectProgress::canEnterTheSects(3));
     ASSERT_TRUE(trials.sectList().row(1).face(Face::Selected));
