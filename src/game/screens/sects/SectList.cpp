@@ -53,8 +53,8 @@ SectList::SectList(const std::function<void(int)>& onSelect) : Node(VIEW) {
         row.at(ROW_X, y);
         // Held, an open sect lights its name; a locked one only grows.
         row.setFace(Face::Normal, rowFace("UI/439_2.png", id, open ? 2 : 3));
-        row.setFace(Face::Selected, open ? rowFace("UI/439_1.png", id, 1)
-                                         : rowFace("UI/439_2.png", id, 3, LOCKED_PRESS_SCALE));
+        row.setFace(Face::Selected,
+                    open ? rowFace("UI/439_1.png", id, 1) : rowFace("UI/439_2.png", id, 3, LOCKED_PRESS_SCALE));
         auto& overlay = row.add().sized(NAME).anchored(Anchor::Center).at(ROW.width / 2, ROW.height / 2).visible(false);
         if (open) {
             overlay.add<DynamicSprite>("UI/439_1.png", NAME).at(NAME.width / 2, NAME.height / 2);

@@ -233,11 +233,12 @@ void SectsPassLayer::enter() {
 
 void SectsPassLayer::showTipLayerEnter() {
     auto question = std::make_unique<Label>(
-        commonText("sects.label.costYaoshi", "", sectKeysPerRun(g_sectSelection.currentDiffculty)),
-        ENTRY_QUESTION_FONT, TEXT_PLAIN);
+        commonText("sects.label.costYaoshi", "", sectKeysPerRun(g_sectSelection.currentDiffculty)), ENTRY_QUESTION_FONT,
+        TEXT_PLAIN);
     question->boxed(ENTRY_QUESTION_BOX);
     confirm(
-        g_enterSectsItemIdentify, std::move(question), [this] { sendEntry(); }, yesOrAskAgain(g_enterSectsItemIdentify));
+        g_enterSectsItemIdentify, std::move(question), [this] { sendEntry(); },
+        yesOrAskAgain(g_enterSectsItemIdentify));
 }
 
 void SectsPassLayer::sendEntry() {
