@@ -13,6 +13,7 @@
 #include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
@@ -237,12 +238,20 @@ void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {
     session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
 }
 
-/// Pays the role the goods' rewards times the share, as the client books them.
-void payRewards(RoleRecord& role, const BoothGoodsConfig& goods, double share) {
+/// Pays the role the goods' rewards times the share, as the client books them. The client tells of each gain
+/// itself, so the new items come without tips; a share of less than one item pays none of it.
+void payRewards(Session& session, const BoothGoodsConfig& goods, double share) {
+    auto& role = session.state<RoleRecord>();
     role.money += goods.reward_money * share;
     role.golds += goods.reward_gold * share;
     role.prestige += static_cast<int>(std::floor(goods.reward_prestige * share));
     role.xiuwei += static_cast<int>(std::floor(goods.reward_xiuwei * share));
+    ItemChangeList changes;
+    for (const ItemReward& item : goods.reward_item) {
+        const auto count = static_cast<int>(std::floor(item.count * share));
+        if (count > 0) session.state<Inventory>().give({.modelId = item.id, .count = count}, changes);
+    }
+    if (!changes.new_items.empty()) reportQuietly(session, changes);
 }
 
 void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
@@ -291,7 +300,7 @@ void takeBack(Session& session, const Packet_c2s_EstateBoothRemove& request) {
     if (booth == own.end()) return session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::BoothRemoved});
     const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType);
     const double share = booth->cdTime > 0 ? EARLY_TAKE_BACK_SHARE : 1;
-    if (goods) payRewards(session.state<RoleRecord>(), *goods, share);
+    if (goods) payRewards(session, *goods, share);
     booth->status = BoothStatus::Ended;
     session.send(Packet_s2c_EstateBoothRemove{
         .result = EstateResult::Ok, .rewardRatio = share, .boothID = request.boothID, .itemType = booth->itemType});
@@ -332,7 +341,7 @@ void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request
     }
     booth->status = BoothStatus::Ended;
     if (const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType)) {
-        payRewards(session.state<RoleRecord>(), *goods, FORCED_OUT_SHARE);
+        payRewards(session, *goods, FORCED_OUT_SHARE);
     }
     cooldown = Countdown::startingNow(FORCE_COOLDOWN);
     record.forceRemoveCDTime = FORCE_COOLDOWN;

@@ -81,6 +81,11 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     EXPECT_EQ(ownBoothAt(friendly.charac_id), nullptr);
     EXPECT_TRUE(shows(picture("Effect/1320091_2")));
     expectSamePurse();
+    // Half of the one item that the goods give comes to none of it, and no tip tells of it; the money's does.
+    EXPECT_TRUE(std::ranges::any_of(
+        tips, [](const std::string& tip) { return tip.find(commonText("common.label.money")) != std::string::npos; }));
+    EXPECT_TRUE(std::ranges::none_of(tips, [](const std::string& tip) { return tip.ends_with("* 0"); }));
+    expectSameItems();
 
     // A steal from the workshop's bag counts against the day's thefts. The unfolded information panel covers the
     // workshop and takes the touches that begin on it, so the player folds it first.

@@ -23,6 +23,7 @@
 #include "game/state/Progress.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -122,6 +123,12 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     advance(3);
     tap(ofHero<HeroHead>(TOKEN_HERO));
     screenshot("heroes/formation");
+    // The caption of the count explains the limit in a small white tip beside it.
+    tap(containing(commonText("common.text.general")).in(a<FormationInfoLayer>()));
+    const auto& limitTip = dynamic_cast<const Label&>(waitFor(text(commonText("M_ROLE_19", 4)).in(a<TipLayer>())));
+    EXPECT_EQ(limitTip.layout().fontSize, 9);
+    EXPECT_EQ(limitTip.color(), Color::WHITE);
+    screenshot("heroes/formation-limit-tip");
     drag(cell(7), {20, 10});
     EXPECT_TRUE(shows("3 / 4"));
     // The companion gives its cell up to a hero, who then counts among those who fight.

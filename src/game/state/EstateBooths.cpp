@@ -61,7 +61,10 @@ const BoothGoodsConfig* boothGoods(int itemType) {
 
 void giveEstateGains(const EstateGains& gains, double ratio,
                      const std::function<std::string(double amount, const std::string& unit)>& words) {
-    const auto tip = [&](double amount, std::string_view unitKey) { raiseTipText(words(amount, commonText(unitKey))); };
+    // A share that comes to less than one of a kind pays nothing of it, and tells of nothing.
+    const auto tip = [&](double amount, std::string_view unitKey) {
+        if (floorToInt64(amount) != 0) raiseTipText(words(amount, commonText(unitKey)));
+    };
     if (gains.money != 0) {
         g_leadHero.money += gains.money * ratio;
         updateTotalMoney();
@@ -98,6 +101,7 @@ void giveBoothRewards(int itemType, double ratio) {
                         return joinWords({gotten, " ", formatWhole(amount), " ", unit});
                     });
     for (const ItemReward& item : goods->reward_item) {
+        if (floorToInt64(item.count * ratio) == 0) continue;
         const ItemConfig* model = g_items->find(item.id);
         raiseTipText(joinWords({gotten, " ", model ? model->itemName : "", " * ", formatWhole(item.count * ratio)}));
     }

@@ -45,11 +45,11 @@ void returnToGrave() {
         return forgetGraveFight();
     }
     const GodWeaponConfig* freed = gainFreedGodWeapon(*resultObj);
-    if (!freed) return;
+    if (!freed) return forgetGraveFight();
     MagicArmsLayerGrave::closeCallBack();
     ui_Dialog_MagicArmsLayer_Create();
+    // The text congratulates a player on a weapon, as the broadcast of the same deed does: the player is the finder.
     showTip("GOD_WEAPON_23", g_leadHero.rolename, freed->name);
-    forgetGraveFight();
 }
 const int returnsToGrave = (graveResultClosed.connect(Owner::forever(), returnToGrave), 0);
 

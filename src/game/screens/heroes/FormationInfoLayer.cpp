@@ -103,7 +103,7 @@ Label& FormationInfoLayer::addCaption(std::string_view textKey, Color valueColor
         std::vector<TextRun> lines;
         lines.reserve(tipLines.size());
         for (const std::string& line : tipLines) lines.push_back({line, Color::WHITE});
-        TipLayer::showMsgListTip(lines)
+        TipLayer::showMsgListTip(lines, {.fontSize = 9})
             .anchored(Anchor::TopLeft)
             .at(button.toScreen({button.width(), button.height()}));
     });
