@@ -48,6 +48,18 @@ void waitFor(Wait wait = {}) {
     waitUntil<Replies...>([] { return true; }, std::move(wait));
 }
 
+/// The same for replies that come in chunks, when the first chunk is the answer: the indicator closes on any chunk of
+/// one of `Replies`, before the reply is whole.
+template <typename... Replies>
+void waitForFirstChunk(Wait wait = {}) {
+    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
+    (s2c_dispatch_all.listenChunks<Replies>(indicator,
+                                            [] {
+                                                if (!ProgressHUD::isHeld()) ProgressHUD::closeQuietly();
+                                            }),
+     ...);
+}
+
 /// Sends a request behind the busy indicator, which closes on the first of the replies named or at the time-out:
 ///     sendAndWait<Packet_S2C_BuyStaminaResult>(Packet_C2S_BuyStamina{});
 /// At least one reply must be named; for a request that only holds the player off, see `sendAndWaitOutTimeout`.
