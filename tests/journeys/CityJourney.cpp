@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
@@ -314,9 +315,9 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     push(Packet_S2C_MapRoleTotemColorResult{STRANGER, 3});
     EXPECT_EQ(dynamic_cast<Label&>(waitFor("刀·P0")).runs().front().color, Color::RED);
 
-    InkHero::setPlayerChangeRound("P0", 2, 41);
+    push(Packet_S2C_BroadcastPlayerChangeRound{"P0", 2, 41});
     EXPECT_THAT(InkHero::find(STRANGER)->sprite().picturePath(), testing::EndsWith("_2_dj"));
-    InkHero::setPlayerChangeRound("<a href='x'>", 1, 0);
+    push(Packet_S2C_BroadcastPlayerChangeRound{"<a href='x'>", 1, 0});
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("&lt;a href"));
 
     g_hiddenOtherPlayers = true;
