@@ -28,7 +28,7 @@ bool answersRequest(const Reply& reply) {
 /// Shows the busy indicator until one of `Replies` has been booked while `isOver` holds, or until the time-out: for a
 /// request of several steps, whose last step or a refusal at any of them ends it.
 template <typename... Replies>
-void waitUntil(std::function<bool()> isOver, Wait wait = {}) {
+void waitUntil(const std::function<bool()>& isOver, Wait wait = {}) {
     ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
     // The listeners go with the indicator, so a reply that comes after the time-out closes nothing.
     (s2c_dispatch_all.listen<Replies>(indicator,
