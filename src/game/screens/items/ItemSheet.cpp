@@ -221,8 +221,11 @@ Label& ItemSheet::addText(const std::string& text, Color color, Point left, doub
 
 void ItemSheet::addParagraph(const std::string& text, Color color) {
     if (text.empty()) return;
-    depth +=
-        add<Label>(text, FONT_SIZE, color).anchored(Anchor::TopLeft).at(margin, -depth).wrapped(paragraphWidth).height();
+    depth += add<Label>(text, FONT_SIZE, color)
+                 .anchored(Anchor::TopLeft)
+                 .at(margin, -depth)
+                 .wrapped(paragraphWidth)
+                 .height();
 }
 
 void ItemSheet::addCoins(const std::string& picture, Point left) {
