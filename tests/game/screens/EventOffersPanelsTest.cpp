@@ -68,7 +68,8 @@ TEST_F(EventOffersPanels, AnExchangeShowsEveryItemReceived) {
     g_eventsWindow.states.exchangeRehargePack.emplace();
     const auto item = [](int id) { return nlohmann::json{{"item_id", id}, {"count", 1}, {"quality", 2}}; };
     nlohmann::json received = nlohmann::json::array();
-    for (const int id : {400322, 400244, 400245, 400450, 400241, 400220}) received.push_back(item(id));
+    for (const int id : {400322, 400244, 400245, 400450, 400241, 400220, 400268, 400416, 402010})
+        received.push_back(item(id));
     const nlohmann::json rows{{{"id", 1}, {"item1", item(1)}, {"item2", item(400144)}, {"items", received}}};
     const nlohmann::json content{{"content", {{"content", rows}}}};
     const EventPanelMaker* make = eventPanelMaker(CHANGE_ACTIVITY);
@@ -79,7 +80,7 @@ TEST_F(EventOffersPanels, AnExchangeShowsEveryItemReceived) {
     EXPECT_FALSE(shows(picture("UI/ui_13_775_1.png")));
     EXPECT_TRUE(shows(picture("UI/ui_13_775_2.png")));
     const std::vector<Node*> icons = a<EventRewardIcon>().all();
-    ASSERT_EQ(icons.size(), 7U);
+    ASSERT_EQ(icons.size(), 10U);
     const double button = a<ClaimButton>().find()->screenBounds().x;
     for (const Node* icon : icons) EXPECT_LE(icon->screenBounds().right(), button);
 }
