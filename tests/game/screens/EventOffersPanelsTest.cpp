@@ -77,6 +77,7 @@ TEST_F(EventOffersPanels, AnExchangeShowsEveryItemReceived) {
     runningScene().addChild(
         (*make)(EventContent{CHANGE_ACTIVITY, "2024-06-11 12:00:00", "2024-06-16 12:00:00", content.dump()}));
     settle();
+    screenshot("events/exchangeLongRow");
     EXPECT_FALSE(shows(picture("UI/ui_13_775_1.png")));
     EXPECT_TRUE(shows(picture("UI/ui_13_775_2.png")));
     const std::vector<Node*> icons = a<EventRewardIcon>().all();
