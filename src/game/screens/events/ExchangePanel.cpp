@@ -60,8 +60,9 @@ private:
         }
         // Every item received shows: a long list draws its icons smaller and closer, up to the button.
         const double lastIcon = row.width() - 80;
-        const double pitch = icons.size() < 2 ? RECEIVED_PITCH
-                                              : std::min(RECEIVED_PITCH, (lastIcon - x) / double(icons.size() - 1));
+        const double pitch = icons.size() < 2
+                                 ? RECEIVED_PITCH
+                                 : std::min(RECEIVED_PITCH, (lastIcon - x) / static_cast<double>(icons.size() - 1));
         for (const RewardIconInfo& icon : icons) {
             row.add<EventRewardIcon>(icon).scaled(RECEIVED_SCALE * pitch / RECEIVED_PITCH).at(x, EVENT_ROW_PITCH / 2);
             x += pitch;
