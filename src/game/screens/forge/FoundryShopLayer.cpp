@@ -7,7 +7,6 @@
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/digging/DigLayer.h"
-#include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/forge/WorkButton.h"
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -20,6 +19,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ShopLevelBar.h"
 
 namespace ink {
 
