@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace ink {
 
 /// Where a shortcut can take the player. `goTo` knows the way to each.
@@ -8,12 +10,14 @@ enum class Destination {
     Activeness,
     ActivityCalendar,
     AllianceBase,
+    AllianceChoice,
     AllianceSeal,
     Arena,
     BookHouse,
     BossLadder,
     Championship,
     CityTaskGiver,
+    CityTransportPoint,
     CityWar,
     DailyTaskGiver,
     Digging,
@@ -23,9 +27,12 @@ enum class Destination {
     EstateChores,
     EstateWing,
     EstateWorkshop,
+    FightRanking,
     FirstRecharge,
     Fishing,
     Foundry,
+    Friends,
+    GangBossCall,
     GangTechnology,
     GodWeapons,
     HeartMethods,
@@ -34,13 +41,18 @@ enum class Destination {
     IntruderDefence,
     InviteFriends,
     LoginReward,
+    Mail,
     MineBattle,
+    NearbyPlayers,
     OpenInstances,
     OpenServerReward,
     Pet,
+    Rankings,
     Recharge,
     SectTrials,
     Seller,
+    ShakeReward,
+    SideTasks,
     SignIn,
     StoryInstances,
     StoryList,
@@ -71,6 +83,12 @@ struct StartScreenEntry {
 struct StoryInstanceEntry {
     static constexpr const char* NAME = "the entry into a story instance";
     int instanceId{};
+};
+
+/// Into the tower, at that floor if the player has reached it; without one, where the tower opens by itself.
+struct TowerFloorEntry {
+    static constexpr const char* NAME = "the entry into a floor of the tower";
+    std::optional<int> floor;
 };
 
 }  // namespace ink

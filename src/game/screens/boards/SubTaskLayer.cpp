@@ -1,5 +1,6 @@
 #include "game/screens/boards/SubTaskLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/boards/TaskActions.h"
 #include "game/screens/city/AutoWalk.h"
 #include "game/screens/guide/GuideScreens.h"
@@ -42,6 +43,7 @@ bool gangHoldsCity() {
 }  // namespace
 
 const ListedScreen<SubTaskLayer> listed;
+const Entrance toSideTasks{Destination::SideTasks, SubTaskLayer::show};
 
 SubTaskLayer::SubTaskLayer() {
     background =

@@ -1,6 +1,7 @@
 #include "game/screens/city/MainCityLayer.h"
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -22,6 +23,7 @@ namespace {
 
 const PlayStart startsHere{MapKind::City, [] { MainCityLayer::loadMainCity(); }};
 const ChatMapScreen onMap{isLayerExit<SceneLayer>};
+const ShownMap shown{MapKind::City, isLayerExit<SceneLayer>};
 const WorldMapDoor door{MapKind::City, [](int) { MainCityLayer::loadMainCity(); }};
 
 void leaveForWorldMap() {

@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/screens/accounts/FCMTipLayer.h"
-#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -13,10 +14,9 @@
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
-#include "game/state/GangStore.h"
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OfflineActivities.h"
-#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/ErrorTrap.h"
 
@@ -33,17 +33,6 @@ void addWaitingRewards(Scene& scene) {
         LoginRewardLayer::create(scene);
         g_leadHero.is_first_login = 0;
     }
-}
-
-void addAllianceDialog(Scene& scene) {
-    if (g_leadHero.alliance_id > 0 || !functionIsOpen(GameFunction::League)) return;
-    if (g_leadHero.iGangId == 0) return ChooseAlliancesLayer::create(scene);
-
-    const GangRecord* gang = ownGang();
-    if (!gang) return;
-    if (gang->sOwnerName == g_leadHero.rolename) return ChooseAlliancesLayer::create(scene);
-    if (gang->alliID > 0) return ChooseAlliancesLayer::createFollowOrNot(scene);
-    ChooseAlliancesLayer::createWaitOrNot(scene);
 }
 
 void addAntiAddictionNotice(Scene& scene) {
@@ -63,7 +52,7 @@ void firstOPenInScene(Scene& scene) {
         addWaitingRewards(scene);
         scene.add<SystemNTFLayer>();
         scene.add<FriendNoticeButton>();
-        addAllianceDialog(scene);
+        take(AllianceChoiceOnScene{.scene = scene});
         addAntiAddictionNotice(scene);
         resumeOfflineActivities();
     });

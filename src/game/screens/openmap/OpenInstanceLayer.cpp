@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
@@ -14,7 +15,6 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
-#include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/login/FirstScene.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/openmap/BossBar.h"
@@ -51,6 +51,7 @@ const WorldMapDoor door{MapKind::OpenMap, [](int) { OpenInstanceLayer::loadOpenI
 auto& enteredMaps = runStore<std::set<int>>();
 
 const ChatMapScreen onMap{isLayerExit<OpenInstanceLayer>};
+const ShownMap shown{MapKind::OpenMap, isLayerExit<OpenInstanceLayer>};
 
 void travelTo(int mapId) {
     g_autoFindWayInfo.desCityID = mapId;
@@ -180,7 +181,7 @@ void OpenInstanceLayer::showHighTip(const std::string& text) {
 void OpenInstanceLayer::addCallBossButton() {
     const auto callBoss = [] {
         if (g_leadHero.level < CALL_BOSS_LEVEL) return showTip("common.callboss.limit");
-        GangBossLayer::awaitInfo();
+        goTo(Destination::GangBossCall);
     };
     add<TextButton>(buttonPair("UI/ui_7_66"), joinWords({commonText("common.callboss.call"), "BOSS"}), callBoss,
                     Size{84, 24})
