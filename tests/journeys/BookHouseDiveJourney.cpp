@@ -5,11 +5,13 @@
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/DiveGuardian.h"
 #include "game/screens/bookhouse/DiveResultPanel.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -70,6 +72,8 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     // The strong guardian beats the hero once: it lies down until its life comes back, and walks are refused.
     waitUntil([&] { return dive.isHeroDown(); }, 40);
     EXPECT_TRUE(dive.lifeLine().isVisible());
+    // Once the guardian has struck, the hero lies grey with its life bar 50 above its foot and its name 10 above that.
+    waitUntil([&] { return dive.ownAvatar()->hpBar().position().y == MapAvatar::DEFEATED_BAR; }, 3);
     tapAt({240, 100});
     EXPECT_TRUE(tipped("bookshouse.label.lifeRestore"));
     screenshot("bookhouse/dive-fallen");
@@ -207,9 +211,14 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack
     tap(panel.lotButton(BookHouseLotKind::Gold));
     tap("common.label.yes");
     advance(1);
+    // While the lot is drawn no button of the panel shows, so nothing settles the dive half-way.
     EXPECT_FALSE(panel.menu().isVisible());
+    EXPECT_FALSE(panel.okButton().isVisible());
+    EXPECT_FALSE(panel.closeButton().isVisible());
     advance(11);
     EXPECT_TRUE(panel.menu().isVisible());
+    EXPECT_TRUE(panel.okButton().isVisible());
+    EXPECT_TRUE(panel.closeButton().isVisible());
     EXPECT_EQ(panel.multiplier(), 1);
     EXPECT_EQ(g_leadHero.golds, golds);
 

@@ -1,5 +1,7 @@
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_openserverreward.h"
+#include "game/protocol/protocol_s2c_openserverreward.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
 #include "game/screens/lotteries/OpenServerRewardLayer.h"
@@ -132,6 +134,15 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_EQ(g_leadHero.golds, golds);
     expectSamePurse();
     screenshot("lotteries/open-server-won");
+
+    // The lottery's items glow only at qualities 3 and 4, each with its own glow.
+    using enum LotteryPrize;
+    s2c_dispatch_all.deliver(Packet_s2c_OpenServerReward_Infos{
+        {20, 3600, {{1, Item, 1, 400144, 3}, {2, Item, 1, 400144, 4}, {3, Item, 1, 400144, 5}, {4, Gold, 50}}}});
+    const auto glows = [this](const char* effect) { return countOf(picture(effect).in(a<openServerRewardLayer>())); };
+    EXPECT_EQ(glows("Effect/1320053"), 1);
+    EXPECT_EQ(glows("Effect/1320054"), 1);
+    EXPECT_EQ(glows("Effect/1320179_1"), 0);
 }
 
 }  // namespace

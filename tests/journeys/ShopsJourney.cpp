@@ -35,8 +35,12 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
     EXPECT_TRUE(shows(cityNpc(MERCHANT_NPC)));
 
+    // Until the server tells how long he stays, the time he has left shows nothing rather than a count at its end.
+    server.holdReplies();
     tap(cityNpc(MERCHANT_NPC));
     MerchantLayer& merchant = waitFor<MerchantLayer>();
+    EXPECT_FALSE(shows(text("00:00:00").in(a<MerchantLayer>())));
+    server.releaseReplies();
     settle();
     EXPECT_EQ(server.count<Packet_C2S_GetMerchantItems>(), 1);
     EXPECT_EQ(server.count<Packet_C2S_GetMerchantExistTime>(), 1);

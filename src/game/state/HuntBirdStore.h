@@ -45,6 +45,9 @@ struct HuntBirdState {
     std::optional<HuntBirdInfo> info;
     /// The last ranking received.
     std::optional<Packet_s2c_HuntBird_ScoreRank> ranking;
+    /// The seconds of the last cooldown that started the wait for a flock; a flock's end with no cooldown of its own
+    /// counts them down afresh.
+    int lastCooldown = 0;
     /// Seeded at each entry, for the order of the flocks.
     std::mt19937 random;
 

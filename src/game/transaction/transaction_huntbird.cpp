@@ -52,7 +52,10 @@ void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
                       .arrowCnt = reply.arrowCnt,
                       .itemTable = reply.items};
     installFlock(info, reply.birds);
-    if (reply.birdRefreshCD > 0) info.birdRefresh = Countdown::startingNow(reply.birdRefreshCD);
+    if (reply.birdRefreshCD > 0) {
+        info.birdRefresh = Countdown::startingNow(reply.birdRefreshCD);
+        huntBirdState.lastCooldown = reply.birdRefreshCD;
+    }
     huntBirdState.info = std::move(info);
     huntBirdChanged.emit({.kind = Kind::Entered});
 }
@@ -145,6 +148,7 @@ void requestRefleshTimeResultFun(const Packet_s2c_HuntBird_RefreshTime& reply) {
     HuntBirdInfo* info = entered();
     if (!info || reply.refleshLeftTime <= 0) return;
     info->birdRefresh = Countdown::startingNow(reply.refleshLeftTime);
+    huntBirdState.lastCooldown = reply.refleshLeftTime;
     huntBirdChanged.emit({.kind = Kind::RefreshTime});
 }
 
@@ -154,7 +158,13 @@ void allBirdsDeadNotify(const Packet_s2c_HuntBird_AllDead& reply) {
     info->leftBirdCnt = 0;
     info->birdDeadedTabel.assign(info->birdDeadedTabel.size(), true);
     // The cooldown keeps its own time of receipt: the event's time left stays as the query reply gave it.
-    if (reply.CDtime > 0) info->birdRefresh = Countdown::startingNow(reply.CDtime);
+    if (reply.CDtime > 0) {
+        info->birdRefresh = Countdown::startingNow(reply.CDtime);
+        huntBirdState.lastCooldown = reply.CDtime;
+    } else if (reply.CDtime == NO_FURTHER_FLOCK && info->birdGroupNum > 0 && huntBirdState.lastCooldown > 0) {
+        // The wait has no length of its own: the last cooldown is counted down again from now.
+        info->birdRefresh = Countdown::startingNow(huntBirdState.lastCooldown);
+    }
     huntBirdChanged.emit({.kind = Kind::AllDead, .waits = reply.CDtime > 0 || reply.CDtime == NO_FURTHER_FLOCK});
 }
 

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -63,6 +64,20 @@ TEST_F(HuntBirdFieldTest, TheFlocksEndClearsTheFieldAndPerhapsWaits) {
         field.removeFromParent();
         settle();
     }
+}
+
+// The wait's count shows hours, minutes and seconds, and at its end keeps the last second it showed.
+TEST_F(HuntBirdFieldTest, TheWaitsCountKeepsItsLastSecond) {
+    HuntBirdMainLayer& field = fieldWith(2);
+    huntBirdState.info->birdGroupNum = 2;
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 3663});
+    const CountdownLabel* count = field.refreshCountdownLabel();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "01:01:03");
+    advance(3662);
+    EXPECT_EQ(count->text(), "00:00:01");
+    advance(3);
+    EXPECT_EQ(count->text(), "00:00:01") << "the count is over and asks for the time left";
 }
 
 }  // namespace

@@ -132,6 +132,15 @@ TEST_F(HuntBirdReplies, TheFlockCooldownLeavesTheEventsTimeAlone) {
     EXPECT_EQ(info.leftBirdCnt, 2);
     EXPECT_EQ(info.birdGroupNum, 1);
     EXPECT_FALSE(info.birdRefresh.isRunning());
+
+    // A flock's end with no cooldown of its own counts the last one down afresh while flocks are left.
+    advance(5);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
+    EXPECT_EQ(info.birdRefresh.left(), 50);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}}});
+    EXPECT_EQ(info.birdGroupNum, 0);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
+    EXPECT_FALSE(info.birdRefresh.isRunning()) << "no flock is left to wait for";
 }
 
 // The kill-all tells what the flock's birds brought, counting those it still had; a refused call keeps the flock.

@@ -84,7 +84,8 @@ void DiveBookshouseLayer::playMainHeroGDAnimation() {
     if (!hero || !m_bMainHeroDie) return;
     hero->setHpPercent(0);
     setGray(hero->sprite(), true);
-    hero->lieFallen();
+    // Beaten in the house, the hero lies with its life bar and name lowered only as far as a beaten fighter's.
+    hero->lieFallen(true, MapAvatar::DEFEATED_BAR);
 }
 
 void DiveBookshouseLayer::updateReport(const DiveFight& fought) {

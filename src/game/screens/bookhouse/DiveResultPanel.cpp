@@ -75,8 +75,9 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
         x += SLOT_GAP;
     }
 
-    auto& ok = panel().add<TextButton>(buttonPair("UI/ui_7_9"), commonText("common.label.ok"), [this] { close(); });
-    ok.at(SIZE.width / 2, 22);
+    ok = panel()
+             .add<TextButton>(buttonPair("UI/ui_7_9"), commonText("common.label.ok"), [this] { close(); })
+             .at(SIZE.width / 2, 22);
     if (gatheredNothing) return;
 
     lots = panel().add().z(1);
@@ -164,6 +165,9 @@ void DiveResultPanel::showLotResult(std::optional<double> drawn, int drawType) {
 }
 
 void DiveResultPanel::showMenu(bool shown) {
+    // The panel's buttons are one menu: while a lot is drawn neither OK nor the close button settles the dive.
+    if (ok) ok->setVisible(shown);
+    closeButton().setVisible(shown);
     if (lots) lots->setVisible(shown);
     if (multiplierRow) multiplierRow->setVisible(shown);
 }

@@ -28,6 +28,7 @@ public:
     bool offersLots() const { return static_cast<bool>(lots); }
     Node& lotButton(BookHouseLotKind kind) const;
     const Node& menu() const { return *lots; }
+    const Node& okButton() const { return *ok; }
     /// The count shown for a kind, empty for a kind not shown.
     std::string shownCount(int kind) const;
 
@@ -41,7 +42,7 @@ private:
     /// Gathered counts by kind, in the order shown.
     std::map<int, int> gains;
     std::map<int, Handle<Label>> countLabels;
-    Handle<Node> lots, multiplierRow;
+    Handle<Node> lots, multiplierRow, ok;
     Handle<PictureNumber> multiplierDigits;
 };
 

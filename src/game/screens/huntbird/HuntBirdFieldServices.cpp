@@ -121,7 +121,10 @@ void HuntBirdMainLayer::showBeryRefresh() {
         .fitted(240);
     if (hunt.birdGroupNum > 0) {
         panel.add<Label>(commonText("HUNT_BIRD_7"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(150);
-        refreshCountdown = panel.add<CountdownLabel>(hunt.birdRefresh, 11, YELLOW).whenOver([] { askHuntFlockTime(); });
+        // At its end the count asks for the time left and keeps the last second it showed until the answer.
+        refreshCountdown = panel.add<CountdownLabel>(hunt.birdRefresh, 11, YELLOW).heldAtLastSecond().whenOver([] {
+            askHuntFlockTime();
+        });
         refreshCountdown->anchored(Anchor::Left).at(186, 40);
     } else {
         panel.add<Label>(commonText("HUNT_BIRD_37"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(240);

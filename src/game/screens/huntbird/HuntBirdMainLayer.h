@@ -45,6 +45,7 @@ public:
     const Label& arrowCountLabel() const { return *arrowNumLabel; }
     /// The panel that waits for the next flock, while it is up.
     Node* refreshPanel() const { return beryRefresh.get(); }
+    const CountdownLabel* refreshCountdownLabel() const { return refreshCountdown.get(); }
     Button* callButton() const { return callItem.get(); }
     /// Where a point of the field lies on the screen.
     Point fieldToScreen(Point inField) const;

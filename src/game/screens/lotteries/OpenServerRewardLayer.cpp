@@ -118,7 +118,8 @@ void openServerRewardLayer::addSlot(const OpenServerReward& reward, int position
     QualityFrame& frame = slot.addFace<QualityFrame>(Face::Normal, reward.isItem() ? reward.quality : 0);
     frame.addPicture(item ? item->iconPath() : fmt::format("Equipment/{}.png", lookOf(reward.type).icon));
     if (reward.count > 1) frame.addCount(reward.count, Color::YELLOW);
-    if (reward.isItem() && reward.quality >= 3) frame.addGlow();
+    // The lottery has two glows, for qualities 3 and 4; a better item shows none.
+    if (reward.isItem() && (reward.quality == 3 || reward.quality == 4)) frame.addGlow();
     if (position <= 4) slot.setScale(1.2);
     slot.setOnTap([&slot, reward] {
         if (reward.isItem()) return ItemsInformationLayer::show(reward.id, reward.quality);

@@ -66,6 +66,8 @@ MerchantLayer::MerchantLayer() : Dialog(PANEL) {
         .at(84, 214)
         .fitted(120);
     restTime = panel().add<CountdownLabel>(Countdown{}).anchored(Anchor::Left).at(206, 214);
+    // Empty until the server tells how long he stays.
+    restTime->setText("");
     cooldown = panel().add<CountdownLabel>(Countdown{}, 10, Color::RED).anchored(Anchor::Left).at(290, 214);
     cooldown
         ->worded([](int left) {
