@@ -15,7 +15,6 @@
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/pets/PetLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/CityTaskStore.h"
@@ -24,6 +23,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 
 namespace ink {
 namespace {
