@@ -34,6 +34,7 @@ enum class Destination {
     IntruderDefence,
     InviteFriends,
     LoginReward,
+    Market,
     MineBattle,
     OpenInstances,
     OpenServerReward,

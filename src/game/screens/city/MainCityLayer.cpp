@@ -9,10 +9,10 @@
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
-#include "game/screens/login/FirstScene.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/MapOverlays.h"
 #include "platform/base/Log.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -66,7 +66,7 @@ void MainCityLayer::loadMainCity() {
         [](Scene& scene) {
             assemble(scene);
             askForScene();
-            firstOPenInScene(scene);
+            addMapOverlays(scene);
             keepRole();
         },
         FigureMap::FADE_SECONDS);
