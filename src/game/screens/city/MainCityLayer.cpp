@@ -10,6 +10,7 @@
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AllianceStore.h"
 #include "game/state/AutoFindWay.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/MapOverlays.h"
@@ -23,6 +24,20 @@ namespace {
 const PlayStart startsHere{MapKind::City, [] { MainCityLayer::loadMainCity(); }};
 const ChatMapScreen onMap{isLayerExit<SceneLayer>};
 const WorldMapDoor door{MapKind::City, [](int) { MainCityLayer::loadMainCity(); }};
+
+/// After a paid exit from an alliance the player goes back: the city reloads, and from elsewhere the world map leads
+/// to the city the player came from.
+const bool afterLeavingAlliance = [] {
+    allianceLeft.connect(Owner::forever(), [] {
+        if (findOpen<SceneLayer>()) return MainCityLayer::loadMainCity();
+        initAutoFindWay();
+        g_autoFindWayInfo.isAutoFindTask = false;
+        g_autoFindWayInfo.isAutoFindCity = true;
+        g_autoFindWayInfo.desCityID = g_leadHero.back_scene_id;
+        WorldMapLayer::loadWorldMap();
+    });
+    return true;
+}();
 
 void leaveForWorldMap() {
     initAutoFindWay();
