@@ -107,7 +107,7 @@ struct Figure {
                 Area{left - HEAD_HALF_WIDTH, y - BODY_HEIGHT, right + HEAD_HALF_WIDTH, y - BODY_HEIGHT + HEAD_HEIGHT},
                 Area{left - manner.nameHalfWidth, top, right + manner.nameHalfWidth, y - BODY_HEIGHT}};
         };
-        Area head;
+        Area head{};
         std::tie(body, head, name) = covered(std::min(from.x, to.x), std::max(from.x, to.x));
         for (const auto& [end, at] : {std::pair{0, from.x}, std::pair{1, to.x}}) {
             std::tie(std::ignore, heads.at(end), standingNames.at(end)) = covered(at, at);
@@ -311,6 +311,19 @@ bool placeCrowd(const SceneConfig& city, Spot own, const std::vector<MapRoleInfo
     return clear;
 }
 
+/// Places as many of the townsfolk in a city as its street has room for with every name off every head. A street
+/// among many NPCs, such as the main city's, has not room for all of them: the server sends the role only those that
+/// fit, as it sends a busy map's players a few at a time, and the others keep out of its sight. Where not even one
+/// fits, all of them stand in the crowded manner.
+void placeTownsfolk(const SceneConfig& city, Spot own, const std::vector<MapRoleInfo>& townsfolk, Edition edition,
+                    Visit& visit) {
+    for (std::size_t shown = townsfolk.size(); shown > 0; --shown) {
+        const std::vector<MapRoleInfo> some(townsfolk.begin(), townsfolk.begin() + static_cast<std::ptrdiff_t>(shown));
+        if (placeCrowd(city, own, some, edition, ROOMY, visit)) return;
+    }
+    placeCrowd(city, own, townsfolk, edition, CROWDED, visit);
+}
+
 /// One stroller after the other walks to the other end of its stretch.
 void strollLater(Session& session) {
     session.after(STROLL_SECONDS, [number = session.state<Visit>().number](Session& later) {
@@ -353,10 +366,7 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     ++visit.number;
     visit.mapId = session.state<RoleRecord>().map_id;
     const Spot own = spotOfRole(session, *city);
-    const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
-    if (!placeCrowd(*city, own, townsfolk, session.edition, ROOMY, visit)) {
-        placeCrowd(*city, own, townsfolk, session.edition, CROWDED, visit);
-    }
+    placeTownsfolk(*city, own, session.sandbox.state<Townsfolk>().players, session.edition, visit);
 
     Packet_S2C_MapRolePositions all{.pkOtherPlayers = visit.standing};
     for (const Stroll& stroll : visit.strollers) all.pkOtherPlayers.push_back(stroll.at);

@@ -100,6 +100,10 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     screenshot("boards/panel");
     tap("subtask.label.tasknum");
     waitFor<DailyTaskLayer>();
+    // The roll buttons write their names small, in the board's pale ink.
+    const auto& visitName = dynamic_cast<Label&>(waitFor(text("dailytask.label.zoufang").in(a<DailyTaskLayer>())));
+    EXPECT_EQ(visitName.letterArea().size(), Label(visitName.text(), 10).letterArea().size());
+    EXPECT_EQ(visitName.color(), TEXT_PLAIN);
     // Each reward is a line of its own, begun as one.
     EXPECT_TRUE(shows(containing(capitalized(joinWords({commonText("general.tip.stamina"), "："})))));
     tap("tower.label.reset");

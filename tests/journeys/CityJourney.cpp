@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
@@ -184,12 +185,15 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     inviteTownsfolk();
     enterGameAsVeteran();
     EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_MAP_QUERY_FIRST_RANK, C2S_MAP_ENTER_SCENE}));
-    EXPECT_EQ(countOf(a<MapAvatar>()), 6);
+    // The main city's street, among its many NPCs, has room for only a few of the townsfolk with every name off
+    // every head: the champion is among them.
+    EXPECT_GE(countOf(a<MapAvatar>()), 2);
+    EXPECT_LT(countOf(a<MapAvatar>()), 6);
     // The veteran's name carries his gang's flag.
     EXPECT_TRUE(shows(text(g_leadHero.gang_flag + "·" + g_leadHero.rolename).in(a<MapAvatar>())));
     EXPECT_TRUE(shows(picture("Body/100001.png")));
+    EXPECT_TRUE(shows(containing(townsName(sandbox::Townsfolk::cast().front().name)).in(a<MapAvatar>())));
     for (const MapRoleInfo& townsman : sandbox::Townsfolk::cast()) {
-        EXPECT_TRUE(shows(containing(townsName(townsman.name)).in(a<MapAvatar>())));
         if (edition == Edition::Vietnamese) {
             EXPECT_FALSE(shows(containing(townsman.name)));
         }
@@ -206,8 +210,6 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     city().updateNPCState();
     city().updateSellerNpc();
     EXPECT_EQ(countOf(a<CityNpc>()), withoutMerchant + 1);
-    advance(6);
-    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 0) << "nobody has strolled";
     screenshot("city/main");
 
     tap(cityNpc(300031));
@@ -227,20 +229,22 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_EQ(g_leadHero.back_scene_id, HENGSHAN);
     EXPECT_EQ(server.count<Packet_C2S_MapQueryFirstRank>(), 1);
     expectTheCrowdToHideNothing();
+    server.forgetReceived();
+    advance(6);
+    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 0) << "nobody has strolled";
     screenshot("city/second");
 }
 
 TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartWhileItStrolls) {
     inviteTownsfolk();
     enterGameAsVeteran();
-    // The streets of these two cities, among their many NPCs, have no room for the crowd to keep off each other's
-    // heads.
-    watchTheNamesOverTheCrowd("the main city", 9, false);
-    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 3) << "they have hardly strolled";
+    watchTheNamesOverTheCrowd("the main city", 9);
     openWorldMap();
     tap(place(HENGSHAN));
     waitForCity(HENGSHAN);
-    watchTheNamesOverTheCrowd("Hengshan", 9, false);
+    server.forgetReceived();
+    watchTheNamesOverTheCrowd("Hengshan", 9);
+    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 3) << "they have hardly strolled";
 }
 
 TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartAroundANewRole) {
@@ -311,9 +315,9 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     push(Packet_S2C_MapRoleTotemColorResult{STRANGER, 3});
     EXPECT_EQ(dynamic_cast<Label&>(waitFor("刀·P0")).runs().front().color, Color::RED);
 
-    InkHero::setPlayerChangeRound("P0", 2, 41);
+    push(Packet_S2C_BroadcastPlayerChangeRound{"P0", 2, 41});
     EXPECT_THAT(InkHero::find(STRANGER)->sprite().picturePath(), testing::EndsWith("_2_dj"));
-    InkHero::setPlayerChangeRound("<a href='x'>", 1, 0);
+    push(Packet_S2C_BroadcastPlayerChangeRound{"<a href='x'>", 1, 0});
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("&lt;a href"));
 
     g_hiddenOtherPlayers = true;

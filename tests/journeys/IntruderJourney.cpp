@@ -173,5 +173,46 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_EQ(server.count<Packet_C2S_IntruderJoin>(), 1);
 }
 
+// A move ends where it was sent, and the intruder keeps its stance or its stride there until the server moves it on;
+// one sent nowhere stands in its stance at once.
+TEST_F(IntruderJourney, AnIntruderKeepsItsStanceOrStrideOnceItArrives) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    const auto at = [](std::int16_t x, std::int16_t toX, std::int8_t state) {
+        return IntruderNpcInfo{.npc_id = 900,
+                               .npc_type = 1,
+                               .x = x,
+                               .y = 300,
+                               .dst_x = toX,
+                               .dst_y = 300,
+                               .hp_percent = 100,
+                               .state = state};
+    };
+    WalkingNpcFigure* npc = nullptr;
+    const auto posing = [&](const char* suffix) {
+        return countOf(picture("NPCModel/" + npc->model + suffix).in(*npc)) > 0;
+    };
+    // A walk in its stance, whose frames come during the walk; then a move sent nowhere.
+    push(Packet_S2C_IntruderNpcMove{{at(200, 350, 0)}});
+    advance(0.5);
+    npc = layer.findNpc(900);
+    ASSERT_TRUE(npc);
+    advance(3);
+    EXPECT_FALSE(npc->isWalking());
+    EXPECT_TRUE(posing("_zd")) << "its stance goes on where it arrived";
+    EXPECT_FALSE(posing("_dj"));
+    push(Packet_S2C_IntruderNpcMove{{at(350, 350, 0)}});
+    advance(0.5);
+    EXPECT_TRUE(posing("_zd"));
+
+    push(Packet_S2C_IntruderNpcMove{{at(350, 200, 1)}});
+    advance(4);
+    EXPECT_FALSE(npc->isWalking());
+    EXPECT_TRUE(posing("_pd")) << "still striding after the walk";
+    EXPECT_FALSE(posing("_dj"));
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -166,6 +166,7 @@
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/DriftStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/EventStore.h"
 #include "game/state/GangWarStore.h"
@@ -1296,11 +1297,17 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheDriftWar) {
     run.members.push_back({.member = ownDriftMember(), .x = 520, .y = 630});
     run.members.push_back(
         {.member = {.role_id = 2, .hero_id = 100002, .name = townsName("小铃铛")}, .x = 620, .y = 600});
+    // The bandits stand a row apart down the raft, so that each name, wider in Vietnamese, stands clear of the
+    // others and of the auto fight's box at the right.
     for (std::int32_t npc = 1; npc <= 3; ++npc) {
-        const auto x = static_cast<std::int16_t>(640 + 90 * npc);
-        run.monsters[npc] = {.npc_id = npc, .model_id = 10100 + npc, .x = x, .y = 560, .dstX = x, .dstY = 560};
+        const auto x = static_cast<std::int16_t>(570 + 150 * npc);
+        const auto y = static_cast<std::int16_t>(500 + 60 * npc);
+        run.monsters[npc] = {.npc_id = npc, .model_id = 10100 + npc, .x = x, .y = y, .dstX = x, .dstY = y};
     }
     driftRun = std::move(run);
+    // The player fights by tap: with auto fight the role would walk onto the nearest bandit, whose fight nobody
+    // answers here, and stand under its name.
+    isDriftAutoFight = false;
     openAsScene<DriftFightLayer>();
     waitFor<DriftFightLayer>();
     advance(1);

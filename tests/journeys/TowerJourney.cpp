@@ -54,7 +54,8 @@ protected:
 
     /// Taps the enemy that waits, lets the figure walk up to it and plays the fight to its win.
     void beat(FloorId floor, EnemyIndex index) {
-        tap(text(enemyName(floor, index)).in(a<TowerLayer>()));
+        // The figure takes the touch; its name stands above it.
+        tap(picture("NPCBody/" + towerEnemy(*findTowerFloor(floor), index)->modelID).in(a<TowerLayer>()));
         advance(4);
         ASSERT_EQ(server.last<Packet_C2S_TowerAtkNpc>().npc_idx, index);
         EXPECT_EQ(server.last<Packet_C2S_TowerAtkNpc>().floor_id, floor);
@@ -74,6 +75,11 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     EXPECT_TRUE(shows(commonText("tower.label.floorTip", "", 7)));
     EXPECT_TRUE(shows(containing("6/20")));
     EXPECT_TRUE(shows(containing("2/3")));
+    // The attack counter and the guards left are green from caption to count.
+    for (const char* caption : {"tower.label.atkTimeCount", "tower.label.enemyCount"}) {
+        for (const TextRun& run : dynamic_cast<Label&>(waitFor(containing(commonText(caption)))).runs())
+            EXPECT_EQ(run.color, Color::GREEN) << caption;
+    }
     EXPECT_GE(server.count<Packet_C2S_GetScenePlayers>(), 1);
     screenshot("tower/floor");
     // The fight's state clear of its count.

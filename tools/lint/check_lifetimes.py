@@ -4,8 +4,9 @@
 - a handler books its reply whatever is shown: transaction/ looks for no open screen;
 - a store keeps no screen's address, which only such a guard would want;
 - a screen that opens or closes leaves the stores as they are: its constructor, its `onEnter`, its `onExit` and its
-  destructor write none, but for the few below, which follow the screen as it opens or goes. What a callback of the
-  screen writes later is another rule's."""
+  destructor write none, nor does the builder that makes its scene, nor a function of state/ that they call and that
+  writes a store, but for the few below, which follow the screen as it opens or goes. What a callback of the screen
+  writes later is another rule's."""
 import re
 
 from sources import closing, finish, header_names, sources
@@ -19,9 +20,24 @@ STORE = re.compile(r"^inline auto& (\w+) = (?:run|login|role)Store<", re.M)
 # A destructor, an `onEnter` or an `onExit`, defined in its class or out of it; and what may begin a constructor.
 HOOK = re.compile(r"(?:\b\w+::)?(?:~\w+|\bonEnter|\bonExit)\s*\(\s*\)\s*(?:override\s*)?(?:noexcept\s*)?\{")
 CONSTRUCTOR = re.compile(r"(?:\b(\w+)::(\w+)|^[ \t]*(?:explicit\s+)?(\w+))\s*\(", re.M)
+BUILDER = re.compile(r"\b(?:runAppScene|openAsScene)\s*\(\s*(?=\[)")
+# A function of state/ defined outside a class and outside an anonymous namespace's helpers: its name and its body.
+STATE_FUNCTION = re.compile(r"^(?:[\w:<>,&*]+[ \t]+)+[*&]?(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?\{", re.M)
 LAMBDA = re.compile(r"\[[^\[\]{};]*\]\s*(?:\([^{};]*?\)\s*)?(?:mutable\s*)?(?:->\s*[\w:<>&* ]+?\s*)?\{")
-# The stores that a screen writes as it opens or goes, each with why.
+# The stores that a screen writes as it opens or goes, or the functions of state/ through which it does, each with why.
 KEPT_AS_IT_GOES = {
+    # A visit to the tower lasts as long as one of its floors is shown: the server hears the player enter a floor as
+    # its scene is built, and leave it as the scene goes, whatever takes its place.
+    ("src/game/screens/tower/TowerLayer.cpp", "towerVisit"),
+    ("src/game/screens/tower/TowerLayer.cpp", "g_towerInfo"),
+    ("src/game/screens/tower/TowerLayer.cpp", "enterTowerFloor"),
+    ("src/game/screens/tower/TowerLayer.cpp", "leaveTower"),
+    # The server keeps the player in the team lobby until it hears that the lobby has gone, whatever closed it.
+    ("src/game/screens/instances/ChallengeCopyLayer.cpp", "leaveTeamLobby"),
+    # A spin that the wheel still shows is settled when the wheel goes before it stops.
+    ("src/game/screens/roulette/RouletteLayer.cpp", "settleRouletteSpin"),
+    # The reward of a fight in an instance is credited as its popup shows it.
+    ("src/game/screens/battle/InstancePassPopup.cpp", "creditFightReward"),
     # Automatic practice lasts for the run and takes the state of the wing's toggle whenever the wing is left.
     ("src/game/screens/wing/EstateWingLayer.cpp", "isAutoPrac"),
     # A city map that opens lets the current task's reward be asked for again.
@@ -76,11 +92,62 @@ def without_callbacks(code):
     return code
 
 
-def problems():
-    names = header_names(STORE)
-    write = re.compile(
+def store_writes(names):
+    """What writes one of the stores of those names, as a pattern whose first group is the store."""
+    return re.compile(
         rf"(?<![\w.>:])(?:(?:\+\+|--)\s*)?({'|'.join(sorted(names))})\b(?:\s*(?:\.|->)\s*\w+|\[[^\]\n]*\])*"
         r"\s*(?:=(?!=)|\+=|-=|\+\+|--|\.\s*(?:reset|clear|emplace\w*|push_back|erase|insert)\s*\()")
+
+
+def writers(files, write):
+    """Maps each function of the state files that writes a store, by itself or through another such function, to the
+    first store that it writes."""
+    bodies = {}
+    for _, text in files:
+        text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
+        for found in STATE_FUNCTION.finditer(text):
+            start = found.end() - 1
+            bodies.setdefault(found.group(1), []).append(without_callbacks(text[start : closing(text, start)]))
+    written = {}
+    for name, texts in bodies.items():
+        for body in texts:
+            if found := write.search(body):
+                written.setdefault(name, found.group(1))
+    while True:
+        known = written.copy()
+        call = re.compile(r"(?<![\w.>:])(" + "|".join(sorted(known)) + r")\s*\(") if known else None
+        for name, texts in bodies.items():
+            if name in written or not call:
+                continue
+            for body in texts:
+                if found := call.search(body):
+                    written[name] = known[found.group(1)]
+                    break
+        if written == known:
+            return written
+
+
+def opening_writes(text, write, written):
+    """(offset, store, through) for each write of a store, or call of a function that writes one, in the code that
+    runs as a screen opens or goes: its constructors, its hooks and the builders of its scenes."""
+    call = re.compile(r"(?<![\w.>:])(" + "|".join(sorted(written)) + r")\s*\(") if written else None
+    starts = [hook.end() - 1 for hook in HOOK.finditer(text)] + list(constructor_bodies(text))
+    starts += [found.end() for found in BUILDER.finditer(text)]
+    for start in starts:
+        if text[start] == "[":
+            start = text.index("{", closing(text, start))
+        end = closing(text, start)
+        body = " " + without_callbacks(text[start + 1 : end])
+        for found in write.finditer(body):
+            yield start + found.start(), found.group(1), None
+        for found in call.finditer(body) if call else ():
+            yield start + found.start(), written[found.group(1)], found.group(1)
+
+
+def problems():
+    names = header_names(STORE)
+    write = store_writes(names)
+    written = writers([(path, text) for path, text in sources("src/game/state") if path.endswith(".cpp")], write)
     for path, text in sources("src/game"):
         text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
 
@@ -99,13 +166,14 @@ def problems():
             for found in ADDRESS.finditer(text):
                 yield f"{path}:{line(found.start())}: a store keeps an address, which outlives what it points to"
         if path.startswith("src/game/screens/"):
-            starts = [hook.end() - 1 for hook in HOOK.finditer(text)] + list(constructor_bodies(text))
-            for start in starts:
-                for found in write.finditer(without_callbacks(text[start : closing(text, start)])):
-                    if (path, found.group(1)) not in KEPT_AS_IT_GOES:
-                        yield (f"{path}:{line(start + found.start())}: a screen that opens or closes writes the store "
-                               f"`{found.group(1)}`: a store outlives its screens, and what lasts only while the "
-                               "screen does is the screen's own member")
+            for offset, store, through in opening_writes(text, write, written):
+                if (path, store) in KEPT_AS_IT_GOES or (path, through) in KEPT_AS_IT_GOES:
+                    continue
+                how = f" through `{through}`" if through else ""
+                yield (f"{path}:{line(offset)}: a screen that opens or closes writes the store `{store}`{how}: a "
+                       "store outlives its screens, and what lasts only while the screen does is the screen's own "
+                       "member")
 
 
-finish(problems())
+if __name__ == "__main__":
+    finish(problems())

@@ -9,6 +9,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
 
@@ -30,6 +31,27 @@ std::string dateFormate(std::int64_t seconds, ClockFormat format) {
     seconds = std::max<std::int64_t>(seconds, 0);
     const std::string minutes = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
     return format == ClockFormat::MinutesSeconds ? minutes : fmt::format("{:02}:{}", seconds / 3600, minutes);
+}
+
+std::vector<std::string> splitAtBreaks(const std::string& text) {
+    constexpr std::string_view BREAK = "<br>";
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(BREAK); at != std::string::npos; at = text.find(BREAK, start)) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + BREAK.size();
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string wordedDate(std::int64_t time, DateStyle style) {
+    std::vector<std::string> pieces;
+    if (style.withYear) pieces = {formatLocalTime(time, "%Y"), commonText("APP_Y")};
+    pieces.insert(pieces.end(), {formatLocalTime(time, style.padded ? "%m" : "%-m"), commonText("APP_M"),
+                                 formatLocalTime(time, style.padded ? "%d" : "%-d"), commonText("APP_D"),
+                                 formatLocalTime(time, style.timeApart ? " %H:%M" : "%H:%M")});
+    return joinWordsOf(std::move(pieces));
 }
 
 std::string displayNum(double amount) {

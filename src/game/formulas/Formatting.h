@@ -27,6 +27,21 @@ enum class ClockFormat { HoursMinutesSeconds, MinutesSeconds };
 /// "00:02:05", or "02:05" with the hours dropped. A negative time counts as 0.
 std::string dateFormate(std::int64_t seconds, ClockFormat format = ClockFormat::HoursMinutesSeconds);
 
+/// A rules text of the tables cut into its lines, which "<br>" separates.
+std::vector<std::string> splitAtBreaks(const std::string& text);
+
+/// How a date in the edition's words is written.
+struct DateStyle {
+    /// "03月07日", or "3月7日".
+    bool padded = true;
+    bool withYear = true;
+    /// A space between the day and the time of day, in both editions.
+    bool timeApart = false;
+};
+
+/// A date and its time of day in the edition's words: "2026年03月07日08:05", "2026/03/07 08:05".
+std::string wordedDate(std::int64_t time, DateStyle style = {});
+
 /// An amount in whole ten-thousands, ten-millions or hundred-millions once it reaches them.
 std::string displayNum(double amount);
 

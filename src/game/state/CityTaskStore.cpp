@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_citytask.h"
 #include "game/state/Vip.h"
 
 namespace ink {
@@ -28,6 +30,13 @@ std::int64_t cityTasksLeft() {
 
 bool isCityTasksEnd() {
     return cityTasksLeft() <= 0;
+}
+
+void askCityTasksAgain() {
+    // A board asked for already is asked for once more: the later answer is the one that counts.
+    cityTaskRefresh.take();
+    static_cast<void>(cityTaskRefresh.begin(true));
+    send(Packet_C2S_CityTask_Query{});
 }
 
 void bookCityTaskProgress(const Packet_S2C_CityTask_Finished& notice) {

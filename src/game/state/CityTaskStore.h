@@ -13,6 +13,8 @@ using CityTaskState = Packet_S2C_CityTask_Info;
 inline auto& cityTaskInfo = roleStore<CityTaskState>();
 /// The slot whose task was asked for: the reply names none.
 inline auto& cityTaskAcceptance = roleStore<PendingRequest<int>>();
+/// The board asked for again after a hand-in or a redraw, which the busy indicator of that request waits for too.
+inline auto& cityTaskRefresh = roleStore<PendingRequest<bool>>();
 
 /// Slots count from 1. Null for an empty one.
 CityTask* cityTaskAt(int slot);
@@ -24,6 +26,9 @@ int cityTaskDayLimit();
 /// Counts the bought ones too. Below 0 when the limit has fallen.
 std::int64_t cityTasksLeft();
 bool isCityTasksEnd();
+
+/// Asks for the board again after a hand-in or a redraw.
+void askCityTasksAgain();
 
 void bookCityTaskProgress(const Packet_S2C_CityTask_Finished& notice);
 

@@ -5,7 +5,11 @@ namespace ink {
 void bookMapScene(const Packet_S2C_MapSceneInfoNtf& notice) {
     const bool isElsewhere =
         !mapCrowd.scene || mapCrowd.scene->sceneId != notice.sceneId || mapCrowd.scene->floorId != notice.floorId;
-    if (isElsewhere) mapCrowd.figures.clear();
+    if (isElsewhere) {
+        mapCrowd.figures.clear();
+        mapCrowd.looks.clear();
+        mapCrowd.rounds.clear();
+    }
     mapCrowd.scene = notice;
     mapSceneEntered.emit();
 }
@@ -59,6 +63,34 @@ void bookMapStop(const Packet_S2C_MapRoleMoveStop& stop) {
 void bookMapDeparture(std::int64_t roleId) {
     mapCrowd.figures.erase(roleId);
     mapFigureLeft.emit(roleId);
+}
+
+void bookFigureTotem(std::int64_t roleId, int totemColor) {
+    mapCrowd.looks[roleId].totemColor = totemColor;
+    mapFigureRestyled.emit(roleId, FigureLook::TotemColor);
+}
+
+void bookFigurePet(std::int64_t roleId, std::int32_t petId, std::int16_t petLevel) {
+    mapCrowd.looks[roleId].pet = FigurePet{.petId = petId, .petLevel = petLevel};
+    mapFigureRestyled.emit(roleId, FigureLook::Pet);
+}
+
+void bookFigurePetSuit(std::int64_t roleId, std::int32_t suitId) {
+    // A suit dresses the pet that the role has.
+    std::optional<FigurePet>& pet = mapCrowd.looks[roleId].pet;
+    if (!pet) pet.emplace();
+    pet->suitId = suitId;
+    mapFigureRestyled.emit(roleId, FigureLook::PetSuit);
+}
+
+void bookFigureSuitEffect(std::int64_t roleId, int suitEffect) {
+    mapCrowd.looks[roleId].suitEffect = suitEffect;
+    mapFigureRestyled.emit(roleId, FigureLook::SuitEffect);
+}
+
+void bookInnerRound(const std::string& name, int round, int level) {
+    mapCrowd.rounds[name] = {.round = round, .level = level};
+    mapRoundReached.emit(name);
 }
 
 void leaveMapCrowd() {

@@ -14,5 +14,7 @@ inline auto& g_online_activity_detail = runStore<std::optional<Daily_Reward>>();
 
 /// The reply does not say which box it grants.
 inline auto& claimedOnlineBox = roleStore<PendingRequest<BoxReward>>();
+/// The boxes asked for again after a claim that was granted, which the claim's busy indicator waits for too.
+inline auto& onlineActivityRefresh = roleStore<PendingRequest<bool>>();
 
 }  // namespace ink

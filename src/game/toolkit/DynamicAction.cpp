@@ -83,6 +83,10 @@ void DynamicActionSprite::stop() {
     stopAction(ANIMATION_ACTION);
 }
 
+bool DynamicActionSprite::isPlaying() const {
+    return hasAction(ANIMATION_ACTION);
+}
+
 DynamicModel::DynamicModel(int modelID) {
     setPicture("NPCBody/npc.png");
     play(fmt::format("NPCBody/{}", modelID));

@@ -49,6 +49,8 @@ public:
     /// Takes the place of the animation that runs or is awaited. Other actions go on.
     void play(const std::string& base, AnimationOptions options = {});
     void stop();
+    /// An animation runs on it, not one that is still awaited.
+    bool isPlaying() const;
 
     std::string picturePath() const override { return animation; }
 

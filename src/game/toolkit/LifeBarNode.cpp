@@ -28,7 +28,7 @@ LifeBarNode::LifeBarNode() : PictureBar("UI/ui_4_15.png", "UI/ui_4_16.png", SIZE
 
 MineBarNode::MineBarNode() : PictureBar("UI/ui_4_234_1.png", "UI/ui_4_234_2.png", {74.5, 6}) {
     setFraction(1);
-    timeLabel = add<Label>("", 9, Color::GREEN).at(width() / 2, height() + 5).z(1);
+    timeLabel = add<Label>("", 9, Color::GREEN).at(size().center()).z(1);
     add<DynamicSprite>("UI/508.png").anchored(Anchor::TopRight).at(2, 5);
     add<DynamicActionSprite>("Effect/1320159", 0.08).anchored(Anchor::BottomRight).at(6, 3);
 }

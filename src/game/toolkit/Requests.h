@@ -25,20 +25,27 @@ bool answersRequest(const Reply& reply) {
     }
 }
 
+/// Shows the busy indicator until one of `Replies` has been booked while `isOver` holds, or until the time-out: for a
+/// request of several steps, whose last step or a refusal at any of them ends it.
+template <typename... Replies>
+void waitUntil(std::function<bool()> isOver, Wait wait = {}) {
+    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
+    // The listeners go with the indicator, so a reply that comes after the time-out closes nothing.
+    (s2c_dispatch_all.listen<Replies>(indicator,
+                                      [isOver](const Replies& reply) {
+                                          if (answersRequest(reply) && isOver() && !ProgressHUD::isHeld()) {
+                                              ProgressHUD::closeQuietly();
+                                          }
+                                      }),
+     ...);
+}
+
 /// Shows the busy indicator until one of `Replies` has been booked, or until the time-out. This is for a request that
 /// a store's rule sends; `sendAndWait` sends one itself. A screen that shows the reply after an effect keeps the
 /// indicator over it with `ProgressHUD::holdPastReply`.
 template <typename... Replies>
 void waitFor(Wait wait = {}) {
-    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
-    // The listeners go with the indicator, so a reply that comes after the time-out closes nothing.
-    (s2c_dispatch_all.listen<Replies>(indicator,
-                                      [](const Replies& reply) {
-                                          if (answersRequest(reply) && !ProgressHUD::isHeld()) {
-                                              ProgressHUD::closeQuietly();
-                                          }
-                                      }),
-     ...);
+    waitUntil<Replies...>([] { return true; }, std::move(wait));
 }
 
 /// Sends a request behind the busy indicator, which closes on the first of the replies named or at the time-out:

@@ -59,7 +59,7 @@ void WalkingNpcFigure::walkTo(Point destination, double seconds, bool runs) {
     // A second walk starts beside a running one; whichever ends last leaves the figure standing.
     ++walksRunning;
     run(sequence(moveTo(seconds, destination), call([this] {
-                     if (--walksRunning == 0) stand();
+                     if (--walksRunning == 0 && !(stepsAtArrival && body->isPlaying())) stand();
                  })));
 }
 

@@ -34,6 +34,9 @@ public:
     void faceRight(bool right);
     /// A straight walk from where it stands. It stands again at the end, unless a walk still plays by then.
     void walkTo(Point destination, double seconds, bool runs);
+    /// From now on its stride or run goes on in place at the end of a walk, until the next order; it stands only when
+    /// that animation has not come to play.
+    void keepStepAtArrival() { stepsAtArrival = true; }
     bool isWalking() const;
     /// Jumps aboard from where it is: the `jump` animation, a hop to `over`, the `landing` animation and a hop down to
     /// `spot`, where it stands and `landed` runs. It counts as walking until then.
@@ -53,6 +56,7 @@ private:
     double overheadY = ITEM.height;
     int walksRunning = 0;
     bool facingRight = false;
+    bool stepsAtArrival = false;
     /// Counts the fights, so that the end of an earlier one does not act on a later one.
     int fightNumber = 0;
 };

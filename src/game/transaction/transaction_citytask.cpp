@@ -1,5 +1,4 @@
-
-#include "game/protocol/protocol_c2s_citytask.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_citytask.h"
 #include "game/state/Activeness.h"
 #include "game/state/CityTaskStore.h"
@@ -7,7 +6,6 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TaskBoards.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/Requests.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -18,11 +16,12 @@ void bookHandIn(int money, int contribution) {
     setMoney(g_leadHero.money + money);
     if (GangRecord* gang = ownGang()) gang->iCurContris = saturatingAdd(gang->iCurContris, contribution);
     ++cityTaskInfo.commit_count;
-    sendAndWait<Packet_S2C_CityTask_Info>(Packet_C2S_CityTask_Query{});
+    askCityTasksAgain();
     Activeness::finishTask(Deed::CityTask);
 }
 
 void transaction_CityTask_Info(const Packet_S2C_CityTask_Info& reply) {
+    cityTaskRefresh.take();
     cityTaskInfo = reply;
     taskBoardsChanged.emit();
 }
@@ -63,7 +62,7 @@ void transaction_CityTask_Finished(const Packet_S2C_CityTask_Finished& notice) {
 void transaction_CityTask_Reset(const Packet_S2C_CityTask_Reset& reply) {
     if (reply.result != CityTaskResult::Ok) return;
     spendGold(reply.cost);
-    sendAndWait<Packet_S2C_CityTask_Info>(Packet_C2S_CityTask_Query{});
+    askCityTasksAgain();
 }
 
 void transaction_CityTask_BuyCount(const Packet_S2C_CityTask_BuyCount& reply) {

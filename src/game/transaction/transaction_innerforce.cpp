@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
+#include "game/state/ChatBus.h"
 #include "game/state/InnerForceStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Numbers.h"
 
@@ -56,8 +59,18 @@ void transaction_InnerForceQuery(const Packet_S2C_InnerForceQuery& reply) {
     innerForceChanged.emit(InnerForceEvent::CountArrived);
 }
 
+/// The chat tells of another player's round wherever the player is; a figure that bears the name follows it.
+void transaction_BroadcastPlayerChangeRound(const Packet_S2C_BroadcastPlayerChangeRound& news) {
+    // The text counts its placeholders from 1.
+    const Markup text = markupText("chat.msg.changeRound", "",
+                                   colored(news.name, colorByInnerLevel(news.innerForceLevel)), news.innerForceRound);
+    postPlayerNotice(text, news.innerForceLevel, news.innerForceRound);
+    bookInnerRound(news.name, news.innerForceRound, news.innerForceLevel);
+}
+
 const Handlers handlers{
     transaction_PracticeInnerForceResult,
+    transaction_BroadcastPlayerChangeRound,
     transaction_OpenInnerForceTriggerResult,
     transaction_ChangeToNextRoundResult,
     transaction_InnerForceQuery,

@@ -13,6 +13,7 @@
 #include "game/state/HeartMethodStore.h"
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fashion.h"
@@ -52,6 +53,7 @@ void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
     g_leadHero.pet_suit_id = 0;
     g_leadHero.pet_id = COMBAT_PET_ID;
     g_leadHero.pet_lvl = 1;
+    bookFigurePet(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);
     send(Packet_c2s_PetQueryInfo{});
     useUp(*use);
     showTip("got.pet.success");

@@ -99,10 +99,18 @@ void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
     bookMapScene(notice);
 }
 
-// The figures on the map follow these notices themselves.
-void transaction_MapRoleTotemColorResult(const Packet_S2C_MapRoleTotemColorResult&) {}
-void transaction_ResetPetSuitNtf(const Packet_S2C_ResetPetSuitNtf&) {}
-void transaction_DressPetSuitNtf(const Packet_S2C_DressPetSuitNtf&) {}
+// A figure's looks, on whichever map shows it.
+void transaction_MapRoleTotemColorResult(const Packet_S2C_MapRoleTotemColorResult& reply) {
+    bookFigureTotem(reply.charac_id, reply.totem_color);
+}
+
+void transaction_ResetPetSuitNtf(const Packet_S2C_ResetPetSuitNtf& notice) {
+    bookFigurePet(notice.role_id, notice.pet_id, notice.pet_lvl);
+}
+
+void transaction_DressPetSuitNtf(const Packet_S2C_DressPetSuitNtf& notice) {
+    bookFigurePetSuit(notice.role_id, notice.pet_suit_id);
+}
 
 void transaction_OpenSceneEquipDemoteNtf(const Packet_S2C_OpenSceneEquipDemoteNtf& notice) {
     ItemInstance* item = findOwnedItem(notice.item_id);

@@ -5,7 +5,6 @@
 #include "game/state/QuietCredit.h"
 #include "game/state/RedDots.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -21,6 +20,7 @@ void transaction_OnlineActivityUpdate(const Packet_s2c_OnlineActivityUpdate& sta
 }
 
 void transaction_OnlineActivityDetailInfo(const Packet_s2c_OnlineActivityDetailInfo& reply) {
+    if (reply.header.isLast()) onlineActivityRefresh.take();
     Daily_Reward& day = g_online_activity_detail.emplace(reply.reward);
     for (BoxReward& box : day.rewards) box.timeStamp = Clock::seconds();
 }
@@ -43,7 +43,9 @@ void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetRewar
     if (box) creditBox(*box);
 
     send(Packet_c2s_OnlineActivityBaseInfo{});
-    sendAndWait<Packet_s2c_OnlineActivityDetailInfo>(Packet_c2s_OnlineActivityDetailInfo{});
+    onlineActivityRefresh.take();
+    static_cast<void>(onlineActivityRefresh.begin(true));
+    send(Packet_c2s_OnlineActivityDetailInfo{});
 }
 
 const Handlers handlers{

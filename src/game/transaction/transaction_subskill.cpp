@@ -7,7 +7,6 @@
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_reel.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -19,16 +18,6 @@ bool isDone(SubSkillResult result) {
 
 int scoreOf(std::uint32_t score) {
     return saturatingAdd(0, score);
-}
-
-/// The busy indicator covers a request, or the whole of raising a slotted scroll, which ends at its last step or
-/// at a refusal.
-/// `covered`: whether the request that the reply answers waits under the busy indicator by itself.
-template <typename Book>
-void bookCovered(bool done, bool covered, Book book) {
-    const bool wasUpgrading = scrollRequests.upgrade.has_value();
-    book(done);
-    if (wasUpgrading ? !scrollRequests.upgrade : done && covered) ProgressHUD::close();
 }
 
 void transaction_SubSkillScrollInfo(const Packet_s2c_SubSkillScrollInfo& reply) {
@@ -52,24 +41,24 @@ void transaction_SubSkillQuery(const Packet_s2c_SubSkillQuery& reply) {
 }
 
 void transaction_SubSkillScrollEquip(const Packet_s2c_SubSkillScrollEquip& reply) {
-    bookCovered(isDone(reply.result), scrollRequests.equip.peek() != nullptr, bookScrollEquip);
+    bookScrollEquip(isDone(reply.result));
 }
 
 void transaction_SubSkillScrollUnequip(const Packet_s2c_SubSkillScrollUnequip& reply) {
-    bookCovered(isDone(reply.result), scrollRequests.unequip.peek() != nullptr, bookScrollUnequip);
+    bookScrollUnequip(isDone(reply.result));
 }
 
 void transaction_SubSkillScrollExchange(const Packet_s2c_SubSkillScrollExchange& reply) {
     const ScrollTrade* sent = scrollRequests.exchange.peek();
     const bool isPurchase = sent && !sent->isUpgradeStep;
-    bookCovered(isDone(reply.result), isPurchase, bookScrollExchange);
+    bookScrollExchange(isDone(reply.result));
     if (isDone(reply.result) && isPurchase) showTip("recurite.exchange.success");
 }
 
 void transaction_SubSkillScrollSell(const Packet_s2c_SubSkillScrollSell& reply) {
     const std::optional<ScrollTrade> pending =
         scrollRequests.sales.empty() ? std::nullopt : std::optional(scrollRequests.sales.front());
-    bookCovered(isDone(reply.result), false, [&reply](bool done) { bookScrollSale(done, scoreOf(reply.score)); });
+    bookScrollSale(isDone(reply.result), scoreOf(reply.score));
     if (!isDone(reply.result) || !pending || pending->isUpgradeStep) return;
     const ReelStone* stone = g_reel->items.find(pending->modelId);
     showTip("skill.scroll.sellSuccessTip",

@@ -2,6 +2,7 @@
 #include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/toolkit/Messages.h"
@@ -100,10 +101,15 @@ void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult&
     suitStonesChanged.emit({.kind = Advanced, .stone = advanced});
 }
 
-const Handlers handlers{transaction_SuitStoneGetAllResult,  transaction_SuitStoneQueryCrystalResult,
-                        transaction_SuitStoneInlayResult,   transaction_SuitStoneRemoveResult,
-                        transaction_SuitStoneUpgradeResult, transaction_SuitStoneResolveResult,
-                        transaction_SuitStoneDegradeResult, transaction_SuitStoneAdvanceResult};
+/// A role's set effect, on whichever map shows its figure.
+void transaction_SuitStoneEffectNtf(const Packet_S2C_SuitStoneEffectNtf& notice) {
+    bookFigureSuitEffect(notice.charac_id, notice.suit_effect);
+}
+
+const Handlers handlers{
+    transaction_SuitStoneGetAllResult,  transaction_SuitStoneQueryCrystalResult, transaction_SuitStoneInlayResult,
+    transaction_SuitStoneRemoveResult,  transaction_SuitStoneUpgradeResult,      transaction_SuitStoneResolveResult,
+    transaction_SuitStoneDegradeResult, transaction_SuitStoneAdvanceResult,      transaction_SuitStoneEffectNtf};
 
 }  // namespace
 }  // namespace ink

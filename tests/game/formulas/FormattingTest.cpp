@@ -18,11 +18,37 @@
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_partytypeName.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "tests/support/TimeZone.h"
 
 namespace ink::test {
 namespace {
 
 using testing::ElementsAre;
+
+class Dates : public TimeZoneTest {};
+
+// A date in words is written one way wherever it is shown: with or without its year, padded or bare, and the time of
+// day joined to the day or set apart.
+TEST_F(Dates, ADateInWordsTakesTheWordsOfItsEdition) {
+    inZone("UTC0");
+    constexpr std::int64_t MORNING = 1772870700;  // 2026-03-07 08:05
+    const DateStyle bare{.padded = false, .timeApart = true};
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(wordedDate(MORNING), "2026年03月07日08:05");
+    EXPECT_EQ(wordedDate(MORNING, {.withYear = false}), "03月07日08:05");
+    EXPECT_EQ(wordedDate(MORNING, bare), "2026年3月7日 08:05");
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    EXPECT_EQ(wordedDate(MORNING), "2026/03/07 08:05");
+    EXPECT_EQ(wordedDate(MORNING, {.withYear = false}), "03/07 08:05");
+    EXPECT_EQ(wordedDate(MORNING, bare), "2026/3/7 08:05");
+}
+
+TEST(Formatting, ARulesTextIsCutIntoItsLinesAtEachBreak) {
+    EXPECT_THAT(splitAtBreaks("a<br>b<br><br>c"), ElementsAre("a", "b", "", "c"));
+    EXPECT_THAT(splitAtBreaks("plain"), ElementsAre("plain"));
+    EXPECT_THAT(splitAtBreaks("<br>"), ElementsAre("", ""));
+}
 
 TEST(Formatting, CountdownsAndClockTexts) {
     Clock::drive(1000);

@@ -84,6 +84,28 @@ TEST_F(Toolkit, TheBusyIndicatorClosesOnlyForItsOwnAnswerAndStaysWhileHeld) {
     EXPECT_FALSE(ProgressHUD::isOpen());
 }
 
+TEST_F(Toolkit, ARequestOfSeveralStepsIsBusyUntilItsLastStep) {
+    start();
+    // Each step is booked before the indicator asks whether the request is over.
+    int steps = 0;
+    const Owner handler;
+    s2c_dispatch_all.listen<Packet_S2C_ServerTimeResult>(handler, [&](const auto&) { ++steps; });
+    ink::waitUntil<Packet_S2C_ServerTimeResult>([&] { return steps == 3; }, {.timeout = 5});
+    s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{1});
+    s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{2});
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "closed before its last step";
+    s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{3});
+    EXPECT_FALSE(ProgressHUD::isOpen());
+
+    // A step that never comes leaves it to its time-out.
+    ink::waitUntil<Packet_S2C_ServerTimeResult>([] { return false; }, {.timeout = 5});
+    s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{4});
+    advance(4);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(2);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+}
+
 TEST_F(Toolkit, AConfirmationRemembersItsTickAndEndsWithItsScreen) {
     start();
     int bought = 0;
@@ -199,6 +221,19 @@ TEST_F(Toolkit, BarsStayBetweenEmptyAndFull) {
         bar.setPercent(given);
         EXPECT_EQ(bar.fraction(), shown) << given;
     }
+}
+
+// Its size holds while its pictures are still on their way, and the time sits across the bar, not beside it.
+TEST_F(Toolkit, AMiningBarWritesItsTimeAcrossItsMiddle) {
+    start();
+    auto& bar = runningScene().add<MineBarNode>();
+    bar.setPercent(0.4, "00:12");
+    EXPECT_EQ(bar.size(), Size(74.5, 6));
+    EXPECT_EQ(bar.fraction(), 0.4);
+    const Label* time = bar.findChild<Label>();
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->text(), "00:12");
+    EXPECT_EQ(time->position(), Point(74.5 / 2, 3));
 }
 
 TEST(MapSpace, ConvertsAndFindsTheStandPoint) {

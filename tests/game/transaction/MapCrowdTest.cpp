@@ -1,5 +1,7 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/state/MapCrowd.h"
 #include "game/state/RoleStore.h"
 #include "tests/game/state/StateTest.h"
@@ -83,6 +85,37 @@ TEST_F(MapCrowdReplies, AnotherFloorOrMapEmptiesTheCrowd) {
     s2c_dispatch_all.deliver(Packet_S2C_MoveMapResult{.mapid = 6});
     EXPECT_TRUE(mapCrowd.figures.empty());
     EXPECT_FALSE(mapCrowd.scene);
+}
+
+// What the server says of a figure's looks is booked by role id, figure or no figure, and each change is raised on
+// its own; a suit dresses the pet that the role has, and a new pet takes its suit off. Another map forgets them.
+TEST_F(MapCrowdReplies, AFiguresLooksAndRoundAreBookedWhateverIsShown) {
+    std::vector<std::pair<std::int64_t, FigureLook>> restyled;
+    std::vector<std::string> rounds;
+    mapFigureRestyled.connect(listener, [&](std::int64_t id, FigureLook look) { restyled.emplace_back(id, look); });
+    mapRoundReached.connect(listener, [&](const std::string& name) { rounds.push_back(name); });
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleTotemColorResult{.charac_id = 7, .totem_color = 3});
+    s2c_dispatch_all.deliver(Packet_S2C_ResetPetSuitNtf{.role_id = 7, .pet_id = 100000, .pet_lvl = 11});
+    s2c_dispatch_all.deliver(Packet_S2C_DressPetSuitNtf{.role_id = 7, .pet_suit_id = 2});
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneEffectNtf{.charac_id = 8, .suit_effect = -1});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_BroadcastPlayerChangeRound{.name = "Lan", .innerForceRound = 2, .innerForceLevel = 41});
+    EXPECT_THAT(restyled, ElementsAre(std::pair{7, FigureLook::TotemColor}, std::pair{7, FigureLook::Pet},
+                                      std::pair{7, FigureLook::PetSuit}, std::pair{8, FigureLook::SuitEffect}));
+    const FigureLooks& looks = mapCrowd.looks.at(7);
+    EXPECT_EQ(looks.totemColor, 3);
+    ASSERT_TRUE(looks.pet);
+    EXPECT_EQ(std::tuple(looks.pet->petId, looks.pet->petLevel, looks.pet->suitId), std::tuple(100000, 11, 2));
+    EXPECT_EQ(mapCrowd.looks.at(8).suitEffect, -1);
+    EXPECT_THAT(rounds, ElementsAre("Lan"));
+    EXPECT_EQ(mapCrowd.rounds.at("Lan").round, 2);
+
+    s2c_dispatch_all.deliver(Packet_S2C_ResetPetSuitNtf{.role_id = 7, .pet_id = 100000, .pet_lvl = 12});
+    EXPECT_EQ(mapCrowd.looks.at(7).pet->suitId, 0);
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = 5, .floorId = 2});
+    EXPECT_TRUE(mapCrowd.looks.empty());
+    EXPECT_TRUE(mapCrowd.rounds.empty());
 }
 
 // The own role's record in the list or in an arrival is the lead hero's latest, whether or not a map is shown; a

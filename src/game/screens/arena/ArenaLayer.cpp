@@ -293,7 +293,6 @@ void ArenaLayer::killPKCDTime() {
 
 void ArenaLayer::clearPKCDResult(bool cleared) {
     if (!cleared) return;
-    setCooldown(CD_ARENA_CHALLENGE, 0);
     cooldown->restart({});
     refreshCDState();
     gold->run(createRefreshBenifitAction([this] { showGold(); }));

@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/EventStore.h"
@@ -27,15 +28,6 @@ std::vector<TextRun> whiteLines(std::initializer_list<std::string> texts) {
     std::vector<TextRun> lines;
     for (const std::string& text : texts) lines.push_back({text, Color::WHITE});
     return lines;
-}
-
-std::string dayAndTime(std::int64_t time) {
-    return joinWords({formatLocalTime(time, "%m"), commonText("APP_M"), formatLocalTime(time, "%d"),
-                      commonText("APP_D"), formatLocalTime(time, "%H:%M")});
-}
-
-std::string dateAndTime(std::int64_t time) {
-    return joinWords({formatLocalTime(time, "%Y"), commonText("APP_Y"), dayAndTime(time)});
 }
 
 std::string labelled(std::string_view key, const std::vector<std::string>& values) {
@@ -94,10 +86,9 @@ std::vector<TextRun> dropActivityTip() {
     for (const int scene : event.scenes) {
         if (DROP_SCENE_KEYS.contains(scene)) scenes.push_back(commonText(DROP_SCENE_KEYS.at(scene)));
     }
-    return whiteLines(
-        {labelled("DROP_ACTIVITY_1", {commonText("DROP_ACTIVITY_9")}),
-         labelled("DROP_ACTIVITY_2", {dateAndTime(event.start_time) + "--" + dateAndTime(event.end_time)}),
-         labelled("DROP_ACTIVITY_3", items), labelled("DROP_ACTIVITY_4", scenes)});
+    return whiteLines({labelled("DROP_ACTIVITY_1", {commonText("DROP_ACTIVITY_9")}),
+                       labelled("DROP_ACTIVITY_2", {wordedDate(event.start_time) + "--" + wordedDate(event.end_time)}),
+                       labelled("DROP_ACTIVITY_3", items), labelled("DROP_ACTIVITY_4", scenes)});
 }
 
 std::vector<TextRun> sealTip(SealType seal) {
@@ -118,7 +109,9 @@ std::vector<TextRun> discountEventTip() {
         lines.push_back({numberedText("DISCOUNT_TYPE_", type, percentByType[type] / 10.0), Color::WHITE});
     }
     lines.push_back({commonText("DISCOUNT_2"), Color::YELLOW});
-    lines.push_back({dayAndTime(event.start_time) + "~" + dayAndTime(event.end_time), Color::YELLOW});
+    lines.push_back(
+        {wordedDate(event.start_time, {.withYear = false}) + "~" + wordedDate(event.end_time, {.withYear = false}),
+         Color::YELLOW});
     return lines;
 }
 

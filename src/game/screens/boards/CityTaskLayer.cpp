@@ -64,6 +64,14 @@ std::vector<TextRun> priceQuestion(double gold, std::string_view purposeKey) {
     return goldQuestion(gold, {{commonText(purposeKey), Color::WHITE}});
 }
 
+/// A hand-in or a redraw that is granted asks for the board again, and the indicator waits for that too; a refusal
+/// ends it.
+template <typename Reply, typename Request>
+void sendAndWaitForBoard(const Request& request) {
+    waitUntil<Reply, Packet_S2C_CityTask_Info>([] { return !cityTaskRefresh.isWaiting(); });
+    send(request);
+}
+
 }  // namespace
 
 const ListedScreen<CityTaskLayer> listed;
@@ -175,7 +183,7 @@ void CityTaskLayer::accept(int slot, std::int8_t index) {
 
 void CityTaskLayer::handIn(int slot, std::int8_t index) {
     select(slot);
-    sendAndWait<Packet_S2C_CityTask_Commit>(Packet_C2S_CityTask_Commit{index});
+    sendAndWaitForBoard<Packet_S2C_CityTask_Commit>(Packet_C2S_CityTask_Commit{index});
 }
 
 void CityTaskLayer::giveUp(int slot, std::int8_t index) {
@@ -185,8 +193,9 @@ void CityTaskLayer::giveUp(int slot, std::int8_t index) {
 }
 
 void CityTaskLayer::quickFinish(std::int8_t index) {
-    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"),
-                 [index] { sendAndWait<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index}); });
+    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"), [index] {
+        sendAndWaitForBoard<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index});
+    });
 }
 
 void CityTaskLayer::redraw() {
@@ -195,7 +204,7 @@ void CityTaskLayer::redraw() {
     if (!canAfford(price, "gang.label.goldNotEnough")) return;
 
     confirmPrice(*this, g_citytaskReset, priceQuestion(price, "cityTask.label.resetTask"),
-                 [] { sendAndWait<Packet_S2C_CityTask_Reset>(Packet_C2S_CityTask_Reset{}); });
+                 [] { sendAndWaitForBoard<Packet_S2C_CityTask_Reset>(Packet_C2S_CityTask_Reset{}); });
 }
 
 void CityTaskLayer::buyHandIn() {

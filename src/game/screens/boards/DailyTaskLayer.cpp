@@ -16,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TaskBoards.h"
 #include "game/tables/xml_dailytask.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
@@ -34,6 +35,7 @@ constexpr int BUYING_VIP_LEVEL = 6;
 constexpr double RESET_TIMEOUT = 5;
 
 constexpr Size BUTTON{68.5, 27.5};
+constexpr double ROLL_CAPTION_SIZE = 10;
 constexpr double MIDDLE = BaseDialog::FRAME.width / 2;
 
 std::string nameOf(DailyRefresh kind) {
@@ -108,7 +110,9 @@ DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
 
 void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap) {
     const double y = -52.0 * static_cast<int>(kind);
-    refreshColumn->add<TextButton>(buttonPair(art), nameOf(kind), std::move(onTap), BUTTON).at(0, y);
+    refreshColumn->add<TextButton>(buttonPair(art), nameOf(kind), std::move(onTap), BUTTON)
+        .at(0, y)
+        .captioned(nameOf(kind), ROLL_CAPTION_SIZE, TEXT_PLAIN);
 
     const DailyRefreshPrice price = dailyRefreshPrice(kind);
     Node& cost = refreshColumn->add<Node>();
@@ -198,6 +202,14 @@ void DailyTaskLayer::refresh() {
     for (int box = 0; box < newBoxes; ++box) playEffect(panel(), "Effect/bx", [this] { refreshScore(); });
 }
 
+void DailyTaskLayer::close() {
+    BaseDialog::close();
+    // The effects' frames are read again from the cache when next played; the package's copies stay.
+    for (const std::string_view effect : {"Effect/1320066", "Effect/bx"}) {
+        if (isInCache(fmt::format("{}.plist", effect))) assets().forget(effect);
+    }
+}
+
 void DailyTaskLayer::visit() {
     if (refusesRoll(Visit)) return;
     if (!wouldDiscardBetterTask(Visit)) return roll(Visit);
@@ -243,7 +255,8 @@ void DailyTaskLayer::buyTask() {
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
     if (!dailyTaskReset.begin({}, RESET_TIMEOUT)) return;
-    close();
+    // It opens again on the answer, so its effects keep their frames.
+    BaseDialog::close();
     sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
 }
 

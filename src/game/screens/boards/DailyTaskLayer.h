@@ -16,6 +16,8 @@ public:
 
     DailyTaskLayer();
 
+    void close() override;
+
 private:
     /// Redraws what the record holds, and celebrates each box reached since it last did.
     void refresh();

@@ -8,6 +8,7 @@
 
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -97,6 +98,33 @@ HuntLayer::HuntLayer() {
     vipGrow = g_leadHero.vip_level >= VIP_FOR_MUCH_GOLD;
     initBackgroungLayer(*this, "Map/1230003.jpg");
 
+    addShortcuts();
+    addRules();
+    preview = add<HuntRewardPreview>().at(4, 180);
+    // The list of every level opens over the log.
+    preview->setZOrder(5);
+    log = add<HuntRewardLog>().at(4, 41);
+
+    addBoard();
+    addHammers();
+    addGrows();
+    add<DynamicSprite>("UI/ui_13_164.png").sized(48, 222).at(215, 150);
+    hammerGrowCardMenu = add<Node>(Size{48, 222}).anchored(Anchor::Center).at(215, 150);
+    updateHammerUplevelCard();
+
+    playerMoneyLabel->setText(formatNumber(std::floor(g_leadHero.money)));
+    playerGoldLabel->setText(formatNumber(std::floor(g_leadHero.golds)));
+    hammerNumberLabel->setText(std::to_string(fossickState.boxInfo ? fossickState.boxInfo->cur_count : 0));
+
+    fossickChanged.connect(*this, [this](const FossickChange& change) { changed(change); });
+    roleValueChanged.connect(*this, [this](RoleValue value) {
+        if (value == RoleValue::Gold || value == RoleValue::Money) updateHuntMoneyAndGold();
+    });
+    playBackgroundMusic(MUSIC);
+}
+
+/// The way out, and the shortcuts to the heroes and the strengthening.
+void HuntLayer::addShortcuts() {
     add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, [this] { close(); }).at(26, 22);
     heroButton = addShortcutButton(*this, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png", [this] {
         const Handle<HuntLayer> screen(*this);
@@ -110,22 +138,19 @@ HuntLayer::HuntLayer() {
     addShortcutButton(*this, "UI/ui_4_42_1.png", "UI/ui_4_42_2.png", [] {
         BaseLayer::show(Page::Strengthen);
     }).setPosition({146, 21});
+}
 
+/// The rules, in a tip of their own.
+void HuntLayer::addRules() {
     add<DynamicSprite>("UI/ui_13_158.png").sized(100, 30).at(55, 300);
     add<DynamicSprite>("UI/097.png").sized(56, 22).at(55, 300);
     add<Button>(Size{70, 18},
                 [] {
                     std::vector<TextRun> lines;
                     for (int tip = 1; tip <= 4; ++tip) {
-                        const std::string text = commonText(fmt::format("hunt.label.tip{}", tip));
-                        std::size_t start = 0;
                         // A rule may hold further lines.
-                        while (true) {
-                            const std::size_t cut = text.find("<br>", start);
-                            lines.push_back({text.substr(start, cut - start), Color::WHITE});
-                            if (cut == std::string::npos) break;
-                            start = cut + 4;
-                        }
+                        for (const std::string& line : splitAtBreaks(commonText(fmt::format("hunt.label.tip{}", tip))))
+                            lines.push_back({line, Color::WHITE});
                     }
                     // Hung from its top left corner, a fifth of the way across and a quarter of the way down.
                     auto& tip = TipLayer::showMsgListTip(lines);
@@ -134,13 +159,10 @@ HuntLayer::HuntLayer() {
                 })
         .at(55, 276)
         .captioned(commonText("hunt.label.tiptitle"), 9, RULES_COLOR);
+}
 
-    preview = add<HuntRewardPreview>().at(4, 180);
-    // The list of every level opens over the log.
-    preview->setZOrder(5);
-    log = add<HuntRewardLog>().at(4, 41);
-
-    // The board, with the purse in its top row.
+/// The board, with the purse in its top row.
+void HuntLayer::addBoard() {
     add<DynamicSprite>("UI/ui_13_167.png").sized(236, 262).at(352, 182);
     add<DynamicSprite>("UI/ui_13_168.png").sized(228, 214).at(352, 182);
     add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(258, 300);
@@ -155,8 +177,10 @@ HuntLayer::HuntLayer() {
         boxLevels[index] = button.add<Label>("", 9, LEVEL_COLOR).at(BOX.width - 6, 6);
         showBox(number);
     }
+}
 
-    // The hammers, the purchase and the automatic run.
+/// The hammers, the purchase and the automatic run.
+void HuntLayer::addHammers() {
     add<DynamicSprite>("UI/ui_13_163.png").sized(80, 24).at(150, 300);
     add<DynamicSprite>("UI/ui_4_97.png").sized(20, 20).at(124, 300);
     hammerNumberLabel = add<Label>("", 10, HAMMER_COLOR).at(160, 300).fitted(44);
@@ -173,8 +197,10 @@ HuntLayer::HuntLayer() {
             buttonPair("UI/ui_7_33"), commonText("common.label.stop"), [this] { stopAutoOpenBox(); }, Size{44, 22})
             .at(215, 276);
     stopAutoItem->setVisible(false);
+}
 
-    // The grows under the board, the third from VIP 5.
+/// The grows under the board, the third from VIP 5.
+void HuntLayer::addGrows() {
     for (const GrowType type : {GrowType::Money, GrowType::Gold, GrowType::MuchGold}) {
         const int tag = static_cast<int>(type);
         const double x = 290 + 62 * (tag - 1);
@@ -191,20 +217,6 @@ HuntLayer::HuntLayer() {
             price.setVisible(false);
         }
     }
-
-    add<DynamicSprite>("UI/ui_13_164.png").sized(48, 222).at(215, 150);
-    hammerGrowCardMenu = add<Node>(Size{48, 222}).anchored(Anchor::Center).at(215, 150);
-    updateHammerUplevelCard();
-
-    playerMoneyLabel->setText(formatNumber(std::floor(g_leadHero.money)));
-    playerGoldLabel->setText(formatNumber(std::floor(g_leadHero.golds)));
-    hammerNumberLabel->setText(std::to_string(fossickState.boxInfo ? fossickState.boxInfo->cur_count : 0));
-
-    fossickChanged.connect(*this, [this](const FossickChange& change) { changed(change); });
-    roleValueChanged.connect(*this, [this](RoleValue value) {
-        if (value == RoleValue::Gold || value == RoleValue::Money) updateHuntMoneyAndGold();
-    });
-    playBackgroundMusic(MUSIC);
 }
 
 void HuntLayer::onExit() {

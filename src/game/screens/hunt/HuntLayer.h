@@ -63,6 +63,11 @@ protected:
     void onExit() override;
 
 private:
+    void addShortcuts();
+    void addRules();
+    void addBoard();
+    void addHammers();
+    void addGrows();
     void changed(const FossickChange& change);
     void tapBox(int number);
     void tapGrow(GrowType type);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -22,12 +23,6 @@ constexpr double TEXT_HEIGHT = 95;
 constexpr double TEXT_HEIGHT_OVER_ATTACHMENTS = 50;
 /// The room that a block leaves for each empty line of its text, beyond what the label measures.
 constexpr double EMPTY_LINE_ROOM = 13;
-
-std::string sendingTime(std::int64_t time) {
-    return joinWords({formatLocalTime(time, "%Y"), commonText("mail.label.year"), formatLocalTime(time, "%-m"),
-                      commonText("mail.label.month"), formatLocalTime(time, "%-d"), commonText("mail.label.day"),
-                      formatLocalTime(time, " %H:%M")});
-}
 
 Node& addBlock(Node& page, const ChatCont& piece) {
     const Color color = piece.color.empty() ? Color::WHITE : colorToccc3Type(piece.color).value_or(Color::WHITE);
@@ -55,7 +50,7 @@ std::string mailDate(std::int64_t time) {
 MailLetter::MailLetter(const Mail& mail) : Node(SIZE) {
     addCaption(commonText("mail.label.from"), 170);
     add<Label>(mail.opp_name, 12, Color::YELLOW).anchored(Anchor::Left).at(VALUE_LEFT, 170).fitted(150);
-    add<Label>(sendingTime(mail.time), 10, TEXT_DESCRIPTION)
+    add<Label>(wordedDate(mail.time, {.padded = false, .timeApart = true}), 10, TEXT_DESCRIPTION)
         .anchored(Anchor::Right)
         .at(SIZE.width - 6, 170)
         .fitted(130);

@@ -1,16 +1,10 @@
 #include "game/screens/map/InkHero.h"
 
 #include "game/formulas/Colors.h"
-#include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_s2c_innerforce.h"
-#include "game/protocol/protocol_s2c_item.h"
-#include "game/protocol/protocol_s2c_map.h"
-#include "game/protocol/protocol_s2c_start.h"
-#include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/screens/map/FigureMap.h"
-#include "game/state/ChatBus.h"
 #include "game/state/FashionStore.h"
 #include "game/state/GangStore.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
@@ -36,42 +30,39 @@ MapAvatar* findByName(const std::string& name) {
     return nullptr;
 }
 
-void announceRound(const std::string& name, int innerForceRound, int innerForceLevel) {
-    // The text counts its placeholders from 1.
-    const Markup text =
-        markupText("chat.msg.changeRound", "", colored(name, colorByInnerLevel(innerForceLevel)), innerForceRound);
-    postPlayerNotice(text, static_cast<std::int16_t>(innerForceLevel), innerForceRound);
+/// Shows on the role's figure the look that the crowd has booked.
+void restyle(std::int64_t roleId, FigureLook look) {
+    const FigureLooks* looks = findIn(mapCrowd.looks, roleId);
+    if (!looks) return;
+    switch (look) {
+        case FigureLook::TotemColor:
+            if (looks->totemColor) InkHero::setTotemColor(roleId, *looks->totemColor);
+            break;
+        case FigureLook::Pet:
+            if (looks->pet) InkHero::resetPetSuit(roleId, looks->pet->petId, looks->pet->petLevel);
+            break;
+        case FigureLook::PetSuit:
+            if (looks->pet) InkHero::dressPetSuit(roleId, looks->pet->suitId);
+            break;
+        case FigureLook::SuitEffect:
+            if (looks->suitEffect) InkHero::setRoleSuitEffect(roleId, *looks->suitEffect);
+            break;
+    }
 }
 
 // The figures follow what the server says of them, on whichever map is shown.
-const ReplyListener<Packet_S2C_MapRoleTotemColorResult> totem{[](const Packet_S2C_MapRoleTotemColorResult& reply) {
-    InkHero::setTotemColor(reply.charac_id, reply.totem_color);
-}};
-const ReplyListener<Packet_S2C_ResetPetSuitNtf> pet{[](const Packet_S2C_ResetPetSuitNtf& notice) {
-    InkHero::resetPetSuit(notice.role_id, notice.pet_id, notice.pet_lvl);
-}};
-const ReplyListener<Packet_S2C_DressPetSuitNtf> petSuit{
-    [](const Packet_S2C_DressPetSuitNtf& notice) { InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id); }};
-void transaction_SuitStoneEffectNtf(const Packet_S2C_SuitStoneEffectNtf& notice) {
-    InkHero::setRoleSuitEffect(notice.charac_id, notice.suit_effect);
-}
-const ReplyListener<Packet_S2C_SuitStoneEffectNtf> suitEffect{transaction_SuitStoneEffectNtf};
-[[maybe_unused]] const bool followsOwnLooks = [] {
+[[maybe_unused]] const bool followsLooks = [] {
+    mapFigureRestyled.connect(Owner::forever(), restyle);
+    mapRoundReached.connect(Owner::forever(), [](const std::string& name) {
+        if (const InnerRound* reached = findIn(mapCrowd.rounds, name))
+            InkHero::setPlayerChangeRound(name, reached->round, reached->level);
+    });
     titlesChanged.connect(Owner::forever(), [] { InkHero::setHeroTitle(g_leadHero.roleid); });
     fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
     leadGangChanged.connect(Owner::forever(),
                             [](GangTab) { InkHero::resetGang(g_leadHero.roleid, g_leadHero.gang_flag); });
     return true;
 }();
-void transaction_BroadcastPlayerChangeRound(const Packet_S2C_BroadcastPlayerChangeRound& news) {
-    InkHero::setPlayerChangeRound(news.name, news.innerForceRound, news.innerForceLevel);
-}
-const ReplyListener<Packet_S2C_BroadcastPlayerChangeRound> newRound{transaction_BroadcastPlayerChangeRound};
-const ReplyListener<Packet_S2C_UsePetItemResult> newPet{[](const Packet_S2C_UsePetItemResult& reply) {
-    if (reply.result == ItemResult::RESULT_OK) {
-        InkHero::resetPetSuit(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);
-    }
-}};
 
 }  // namespace
 
@@ -128,7 +119,6 @@ void InkHero::setHeroFashion(std::int64_t roleId, int fashionId) {
 }
 
 void InkHero::setPlayerChangeRound(const std::string& name, int innerForceRound, int innerForceLevel) {
-    announceRound(name, innerForceRound, innerForceLevel);
     MapAvatar* avatar = findByName(name);
     if (!avatar) return;
     avatar->info.innerLvl = innerForceLevel;

@@ -28,16 +28,4 @@ void addFramedItem(Node& parent, int modelId) {
     addFramedIcon(parent, item ? item->quality : 0, item ? item->itemIcon : std::to_string(modelId));
 }
 
-std::vector<std::string> splitAtBreaks(const std::string& text) {
-    constexpr std::string_view BREAK = "<br>";
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(BREAK); at != std::string::npos; at = text.find(BREAK, start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + BREAK.size();
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 }  // namespace ink

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/engine/Node.h"
 
@@ -14,8 +13,5 @@ inline constexpr Size ITEM_CELL{40, 40};
 void addFramedIcon(Node& parent, int quality, const std::string& icon);
 /// The same for an item model, by its quality and icon in the item table.
 void addFramedItem(Node& parent, int modelId);
-
-/// A rules text of the tables cut into its lines, which "<br>" separates.
-std::vector<std::string> splitAtBreaks(const std::string& text);
 
 }  // namespace ink

@@ -14,6 +14,7 @@
 #include "game/state/RechargeStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkChannel_Help.h"
@@ -128,7 +129,8 @@ void IAPLayer::addRow(int package, double y, bool withEvent) {
 void IAPLayer::buy(int package) {
     // A drag that ends over a button is no purchase.
     if (list->isMoving()) return;
-    if (g_platform.id != CHANNEL_KUAIYONG) ProgressHUD::show();
+    // The purchase is the channel's: no reply of the game closes the indicator, which waits out its time.
+    if (g_platform.id != CHANNEL_KUAIYONG) waitFor<>();
     InkChannel_Help::sharedInstance().recharge(package, 1);
 }
 

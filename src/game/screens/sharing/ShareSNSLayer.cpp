@@ -2,6 +2,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/toolkit/Download.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/shell/Device.h"
 
@@ -62,7 +63,7 @@ void ShareSNSLayer::share() {
     const std::string link = request.type == ShareType::Game ? g_platform.gameURL.value_or("") : request.reportURL;
     InkChannel_Help::sharedInstance().shareSNS(content, drawPicture(), link, request.sns);
     // No reply comes to close it: it covers the hand-over to the share sheet for a while, and closes by itself.
-    ProgressHUD::show(SHARE_WAIT_SECONDS);
+    waitFor<>({.timeout = SHARE_WAIT_SECONDS});
     close();
 }
 

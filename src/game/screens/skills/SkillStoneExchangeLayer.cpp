@@ -6,6 +6,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
+#include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/state/Notices.h"
 #include "game/state/Purse.h"
 #include "game/state/ScrollStore.h"
@@ -13,6 +14,7 @@
 #include "game/tables/xml_reel.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/base/Strings.h"
@@ -123,7 +125,9 @@ private:
         if (count == 0) return raiseTip("skill.scroll.notEnough");
         if (!canAffordFrom(g_scrollScore, static_cast<double>(priceOf(stone())) * count, "skill.scroll.notEnough"))
             return;
-        if (requestScrollExchange(stone(), count)) ProgressHUD::show(SCROLL_EXCHANGE_TIMEOUT);
+        if (requestScrollExchange(stone(), count)) {
+            waitFor<Packet_s2c_SubSkillScrollExchange>({.timeout = SCROLL_EXCHANGE_TIMEOUT});
+        }
     }
 
     int firstStone;

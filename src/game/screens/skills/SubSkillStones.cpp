@@ -4,6 +4,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
 #include "game/formulas/skills.h"
+#include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/screens/skills/SkillStoneInfoLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillBoard.h"
@@ -15,7 +16,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_reel.h"
 #include "game/toolkit/DynamicAction.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -44,12 +45,16 @@ void SubSkillLayer::equipSubSkillStone(int modelId) {
     if (slottedScrolls(heroId, *skillId).at(stone->index) != 0) {
         return showStoneTip(commonText("stone.kufu.alreadyEquiped"));
     }
-    if (requestScrollEquip({heroId, *skillId, modelId, stone->index})) ProgressHUD::show(SCROLL_SLOT_TIMEOUT);
+    if (requestScrollEquip({heroId, *skillId, modelId, stone->index})) {
+        waitFor<Packet_s2c_SubSkillScrollEquip>({.timeout = SCROLL_SLOT_TIMEOUT});
+    }
 }
 
 void SubSkillLayer::unequipSubSkillStone(int slot, int modelId) {
     if (!skillId) return;
-    if (requestScrollUnequip({heroId, *skillId, slot, modelId})) ProgressHUD::show(SCROLL_SLOT_TIMEOUT);
+    if (requestScrollUnequip({heroId, *skillId, slot, modelId})) {
+        waitFor<Packet_s2c_SubSkillScrollUnequip>({.timeout = SCROLL_SLOT_TIMEOUT});
+    }
 }
 
 void SubSkillLayer::sellSubScroll() {
@@ -82,7 +87,11 @@ void SubSkillLayer::askUpgrade(int slot) {
 }
 
 void SubSkillLayer::upgradeStoneLevel(int slot) {
-    if (skillId && requestScrollUpgrade(heroId, *skillId, slot)) ProgressHUD::show(SCROLL_SLOT_TIMEOUT);
+    if (!skillId || !requestScrollUpgrade(heroId, *skillId, slot)) return;
+    // Raising a slotted scroll takes it out, sells it, buys the next and puts that in: its last step or a refusal
+    // ends it.
+    waitUntil<Packet_s2c_SubSkillScrollUnequip, Packet_s2c_SubSkillScrollSell, Packet_s2c_SubSkillScrollExchange,
+              Packet_s2c_SubSkillScrollEquip>([] { return !scrollRequests.upgrade; }, {.timeout = SCROLL_SLOT_TIMEOUT});
 }
 
 void SubSkillLayer::describeStone(int modelId) {

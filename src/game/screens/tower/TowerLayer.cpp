@@ -166,8 +166,9 @@ void TowerLayer::refreshUILayer() {
     const TowerFloor* shown = floor();
     if (!shown || !towerVisit) return;
     const int rest = g_towerInfo->rest_count, bound = g_tower->atkChanceBound;
+    // Both counters are green throughout, caption and count alike.
     attackCount->setRuns(
-        {{commonText("tower.label.atkTimeCount"), Color::WHITE}, {fmt::format("{}/{}", rest, bound), Color::GREEN}});
+        {{commonText("tower.label.atkTimeCount"), Color::GREEN}, {fmt::format("{}/{}", rest, bound), Color::GREEN}});
     buyButton->setEnabled(rest != bound);
     floorName->setText(commonText("tower.label.floorTip", "", toInt(numberOf(g_towerInfo->floor_id))));
 
@@ -189,7 +190,7 @@ void TowerLayer::refreshUILayer() {
                              {"0", Color::GREEN}});
     }
     enemyCountLine->setRuns(
-        {{commonText("tower.label.enemyCount"), Color::WHITE}, {fmt::format("{}/{}", left, n), Color::GREEN}});
+        {{commonText("tower.label.enemyCount"), Color::GREEN}, {fmt::format("{}/{}", left, n), Color::GREEN}});
 }
 
 void TowerLayer::refreshBackground() {

@@ -48,6 +48,8 @@ private:
     // Enemies, fights, the box and the purchases (TowerLayerFights.cpp)
     void loadNPCData();
     void openNextNPC();
+    /// Over the enemy that waits, at a fifth of its height above its head.
+    void placeArrow(const Node& enemy);
     void closeCurrentNPC(std::function<void()> then);
     void fightWithNPC();
     void startFight();

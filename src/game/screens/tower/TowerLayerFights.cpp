@@ -57,11 +57,20 @@ void TowerLayer::loadNPCData() {
                          .at(geometry.pointToMobile({enemy.posX, enemy.posY}))
                          .visible(false);
         area.setEnabled(false);
-        auto& body = area.add<DynamicActionSprite>(fmt::format("NPCBody/{}", enemy.modelID), 0.2);
-        body.anchored({0.5, 0}).at(ENEMY_AREA.width / 2, 0);
-        if (!body.hasPicture()) body.setPicture("NPCBody/npc.png");
-        area.add<DynamicSprite>("UI/ui_13_371.png").sized({64, 14}).at(ENEMY_AREA.width / 2, ENEMY_AREA.height);
-        area.add<Label>(enemy.name, 9, ENEMY_NAME).at(ENEMY_AREA.width / 2, ENEMY_AREA.height).fitted(60);
+        auto& body = area.add<DynamicActionSprite>().anchored({0.5, 0}).at(ENEMY_AREA.width / 2, 0);
+        body.setPicture("NPCBody/npc.png");
+        auto& plate = area.add<DynamicSprite>("UI/ui_13_371.png").sized({64, 14}).at(ENEMY_AREA.width / 2, 70);
+        auto& name = area.add<Label>(enemy.name, 9, ENEMY_NAME).at(ENEMY_AREA.width / 2, 70).fitted(60);
+        // Once its frames are known the enemy is as big as its figure, with the name just over its head.
+        body.play(fmt::format("NPCBody/{}", enemy.modelID),
+                  {.delay = 0.2, .onBuilt = [this, &area, &body, &plate, &name](const SpriteFrame& frame) {
+                       constexpr double NAME_GAP = 10;
+                       area.setSize(frame.size);
+                       body.at(frame.size.width / 2, 0);
+                       plate.at(frame.size.width / 2, frame.size.height + NAME_GAP);
+                       name.at(frame.size.width / 2, frame.size.height + NAME_GAP);
+                       if (arrow && arrow->parent() == &area) placeArrow(area);
+                   }});
         enemies[index++] = area;
     }
 }
@@ -76,8 +85,14 @@ void TowerLayer::openNextNPC() {
     Button& enemy = *next->second;
     enemy.setVisible(true);
     enemy.setEnabled(true);
-    arrow = enemy.add<DynamicActionSprite>("Effect/1320030", 0.2).at(ENEMY_AREA.width / 2, ENEMY_AREA.height * 1.2);
+    // Standing on its lower edge, so that it points down at the name rather than covering it.
+    arrow = enemy.add<DynamicActionSprite>("Effect/1320030", 0.2).anchored(Anchor::Bottom);
+    placeArrow(enemy);
     strategyButton->setEnabled(true);
+}
+
+void TowerLayer::placeArrow(const Node& enemy) {
+    arrow->setPosition({enemy.width() / 2, enemy.height() * 1.2});
 }
 
 void TowerLayer::closeCurrentNPC(std::function<void()> then) {
@@ -89,7 +104,7 @@ void TowerLayer::closeCurrentNPC(std::function<void()> then) {
     playEffectOnce(*enemy, "Effect/1320019", 0.05, [enemy, then = std::move(then)] {
         if (enemy) enemy->setVisible(false);
         then();
-    }).at(ENEMY_AREA.width / 2, ENEMY_AREA.height / 2);
+    }).at(enemy->size().center());
 }
 
 void TowerLayer::approach(const Node& target, std::function<void()> act) {

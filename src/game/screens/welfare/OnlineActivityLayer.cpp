@@ -94,7 +94,10 @@ private:
 
     void claim() const {
         if (!claimedOnlineBox.begin(box)) return;
-        sendAndWait<Packet_s2c_OnlineActivityGetReward>(Packet_c2s_OnlineActivityGetReward{box.reward_id});
+        // A granted claim asks for the boxes again, and the indicator waits for them too.
+        waitUntil<Packet_s2c_OnlineActivityGetReward, Packet_s2c_OnlineActivityDetailInfo>(
+            [] { return !onlineActivityRefresh.isWaiting(); });
+        send(Packet_c2s_OnlineActivityGetReward{box.reward_id});
     }
 
     BoxReward box;

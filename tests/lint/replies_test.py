@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The replies lint on made-up code: the listeners that it refuses, and those that it lets pass."""
+
+import pathlib
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "lint"))
+from check_replies import faults, indicator_faults  # noqa: E402
+
+REFUSED = [
+    # A notice's fields that repaint a figure, with no store behind them.
+    ("const ReplyListener<Packet_S2C_Pet> pet{[](const Packet_S2C_Pet& notice) {\n"
+     "    InkHero::resetPetSuit(notice.role_id, notice.pet_id);\n}};", "reads `notice.role_id` with no result code"),
+    # Handed to a function of the file that reads the notice.
+    ("void follow(const Packet_S2C_Round& news) { InkHero::setRound(news.name); }\n"
+     "const ReplyListener<Packet_S2C_Round> round{follow};", "reads `news.name`"),
+    ("const ReplyListener<Packet_S2C_Round> round{transaction_Round};", "which this file does not define"),
+    ("const ReplyListener<Packet_S2C_Round> round{[](const Packet_S2C_Round& news) { keep(news); }};",
+     "hands `news` on whole"),
+    # A screen's own listener reads the result code alone.
+    ("s2c_dispatch_all.listen<Packet_S2C_Buy>(*this, [this](const Packet_S2C_Buy& reply) { show(reply.count); });",
+     "reads `reply.count`"),
+]
+
+PASSED = [
+    # Opens a screen once the result says so, with what the screen needs.
+    "const ReplyListener<Packet_S2C_Join> joined{[](const Packet_S2C_Join& reply) {\n"
+    "    if (reply.result == 0 && reply.snapshot) CityWarLayer::show(*reply.snapshot);\n}};",
+    # The last page of a paged reply.
+    "const ReplyListener<Packet_S2C_Roles> listed{[](const Packet_S2C_Roles& page) {\n"
+    "    if (page.header.isLast()) MultiRoleLayer::show();\n}};",
+    # Reads nothing of the reply.
+    "const ReplyListener<Packet_S2C_Shake> opens{[](const Packet_S2C_Shake&) { ShakeLayer::show(); }};",
+    # Handed to a function of the file, and a template of one, that test the result.
+    "void FCMAuthLayer::showAuthResult(const Packet_S2C_Auth& reply) {\n    if (reply.result != 0) return;\n}\n"
+    "const ReplyListener<Packet_S2C_Auth> authenticated{FCMAuthLayer::showAuthResult};",
+    "template <typename Reply>\nvoid endPopup(const Reply& reply) {\n    if (reply.result == 1) close();\n}\n"
+    "const ReplyListener<Packet_S2C_War> claimed{endPopup<Packet_S2C_War>};",
+    "s2c_dispatch_all.listen<Packet_S2C_Buy>(*this, [this](const Packet_S2C_Buy& reply) { if (reply.result) close(); });",
+    # A comment counts for nothing.
+    "// const ReplyListener<Packet_S2C_Pet> pet{[](const Packet_S2C_Pet& notice) { show(notice.pet_id); }};",
+]
+
+
+BUSY_REFUSED = [
+    ("src/game/transaction/transaction_a.cpp", "    if (done) ProgressHUD::close();", "`ProgressHUD::close`"),
+    ("src/game/transaction/transaction_a.cpp", "    sendAndWait<Packet_S2C_Info>(Packet_C2S_Query{});", "`sendAndWait`"),
+    ("src/game/screens/a/ALayer.cpp", "    if (requestEquip(equip)) ProgressHUD::show(SLOT_TIMEOUT);", "by hand"),
+]
+
+BUSY_PASSED = [
+    ("src/game/transaction/transaction_a.cpp", "    send(Packet_C2S_Query{});  // ProgressHUD::close();"),
+    ("src/game/screens/a/ALayer.cpp", "    if (requestEquip(equip)) waitFor<Packet_S2C_Equip>({.timeout = SLOT_TIMEOUT});"),
+    ("src/game/screens/a/ALayer.cpp", "    if (ProgressHUD::isOpen()) return;"),
+    ("src/game/screens/skills/KungfuLayer.cpp", "    ProgressHUD::show(GUIDE_WAIT);"),
+]
+
+
+class Replies(unittest.TestCase):
+    def test_keeps_the_busy_indicator_where_its_request_was_sent(self):
+        for path, code, what in BUSY_REFUSED:
+            with self.subTest(code=code):
+                found = list(indicator_faults(path, code))
+                self.assertEqual(len(found), 1, found)
+                self.assertIn(what, found[0][1])
+        for path, code in BUSY_PASSED:
+            with self.subTest(code=code):
+                self.assertEqual(list(indicator_faults(path, code)), [])
+
+    def test_refuses_a_listener_that_reads_more_than_its_result(self):
+        for code, what in REFUSED:
+            with self.subTest(code=code):
+                found = list(faults(code))
+                self.assertEqual(len(found), 1, found)
+                self.assertIn(what, found[0][2])
+
+    def test_lets_a_listener_of_the_result_pass(self):
+        for code in PASSED:
+            with self.subTest(code=code):
+                self.assertEqual(list(faults(code)), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
