@@ -16,6 +16,7 @@ enum class Destination {
     BookHouse,
     BossLadder,
     Championship,
+    ChampionshipRules,
     CityTaskGiver,
     CityTransportPoint,
     CityWar,
@@ -33,6 +34,7 @@ enum class Destination {
     Foundry,
     Friends,
     GangBossCall,
+    GangCity,
     GangTechnology,
     GodWeapons,
     HeartMethods,
@@ -42,6 +44,7 @@ enum class Destination {
     InviteFriends,
     LoginReward,
     Mail,
+    Market,
     MineBattle,
     NearbyPlayers,
     OpenInstances,
@@ -89,6 +92,27 @@ struct StoryInstanceEntry {
 struct TowerFloorEntry {
     static constexpr const char* NAME = "the entry into a floor of the tower";
     std::optional<int> floor;
+};
+
+/// The lead hero on the way to a map, and there to an NPC unless that is 0. In a story instance the walk waits until
+/// the hero has left.
+struct NpcWalk {
+    static constexpr const char* NAME = "the walk to an NPC";
+    int mapId{};
+    int npcId = 0;
+};
+
+/// The lead hero on the way into the story instance of that id. It starts only in a city or on an open map.
+struct StoryInstanceWalk {
+    static constexpr const char* NAME = "the walk into a story instance";
+    int instanceId{};
+};
+
+/// The lead hero on the way to a floor of an open map. It starts only in a city or on an open map.
+struct OpenMapFloorWalk {
+    static constexpr const char* NAME = "the walk to a floor of an open map";
+    int mapId{};
+    int floorId{};
 };
 
 }  // namespace ink

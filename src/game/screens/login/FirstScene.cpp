@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "game/channel/ChannelRecord.h"
-#include "game/entry/GameInit.h"
-#include "game/entry/Navigation.h"
 #include "game/screens/accounts/FCMTipLayer.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -14,9 +13,11 @@
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
+#include "game/state/GangStore.h"
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OfflineActivities.h"
-#include "game/state/RoleStore.h"
+#include "game/state/Progress.h"
+#include "game/toolkit/MapOverlays.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/ErrorTrap.h"
 
@@ -33,6 +34,17 @@ void addWaitingRewards(Scene& scene) {
         LoginRewardLayer::create(scene);
         g_leadHero.is_first_login = 0;
     }
+}
+
+void addAllianceDialog(Scene& scene) {
+    if (g_leadHero.alliance_id > 0 || !functionIsOpen(GameFunction::League)) return;
+    if (g_leadHero.iGangId == 0) return ChooseAlliancesLayer::create(scene);
+
+    const GangRecord* gang = ownGang();
+    if (!gang) return;
+    if (gang->sOwnerName == g_leadHero.rolename) return ChooseAlliancesLayer::create(scene);
+    if (gang->alliID > 0) return ChooseAlliancesLayer::createFollowOrNot(scene);
+    ChooseAlliancesLayer::createWaitOrNot(scene);
 }
 
 void addAntiAddictionNotice(Scene& scene) {
@@ -52,10 +64,15 @@ void firstOPenInScene(Scene& scene) {
         addWaitingRewards(scene);
         scene.add<SystemNTFLayer>();
         scene.add<FriendNoticeButton>();
-        take(AllianceChoiceOnScene{.scene = scene});
+        addAllianceDialog(scene);
         addAntiAddictionNotice(scene);
         resumeOfflineActivities();
     });
 }
 
+namespace {
+
+const MapOverlays waiting{firstOPenInScene};
+
+}  // namespace
 }  // namespace ink

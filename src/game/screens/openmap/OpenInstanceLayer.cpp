@@ -15,7 +15,6 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
-#include "game/screens/login/FirstScene.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/openmap/BossBar.h"
 #include "game/screens/openmap/HellionValueLayer.h"
@@ -30,6 +29,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/EverySecond.h"
+#include "game/toolkit/MapOverlays.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
@@ -78,7 +78,7 @@ void OpenInstanceLayer::loadOpenInstance(int floorID) {
 
             send(Packet_C2S_MapEnterScene{.floorId = floor->id});
             send(Packet_C2S_GetScenePlayers{});
-            firstOPenInScene(scene);
+            addMapOverlays(scene);
         },
         FADE_SECONDS);
 }

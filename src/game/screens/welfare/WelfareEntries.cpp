@@ -24,7 +24,6 @@
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/screens/welfare/OfflineRewardLayer.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Constants.h"
@@ -41,6 +40,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
