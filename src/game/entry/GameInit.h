@@ -4,8 +4,6 @@
 
 namespace ink {
 
-class Scene;
-
 struct GameInit {
     /// Ends the login: marks the player as in the game, remembers the role and opens the first scene.
     static void initData();
@@ -17,13 +15,6 @@ struct GameInit {
 ///     const PlayStart startsHere{MapKind::City, [] { MainCityLayer::loadMainCity(); }};
 struct PlayStart {
     PlayStart(MapKind kind, void (*start)());
-};
-
-/// The alliance's panel on a city or open-map scene that is being built, for a role that has not joined one. The
-/// alliance answers it in its own source file (`Answer`, entry/Navigation.h); the first scene's overlays take it.
-struct AllianceChoiceOnScene {
-    static constexpr const char* NAME = "the alliance's panel on a new scene";
-    Scene& scene;
 };
 
 }  // namespace ink

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -12,7 +11,6 @@
 #include "game/state/AllianceStore.h"
 #include "game/state/GangMembers.h"
 #include "game/state/GangStore.h"
-#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Requests.h"
@@ -194,19 +192,6 @@ const bool badgeFollows = [] {
 }();
 
 const Entrance toAllianceChoice{Destination::AllianceChoice, ChooseAlliancesLayer::show};
-
-/// On a new scene: the pick panel for a role without a gang or one who owns his gang, and otherwise the panel that
-/// follows the gang into its alliance or waits for its owner's choice.
-const Answer<AllianceChoiceOnScene> offersOnNewScene{[](const AllianceChoiceOnScene& on) {
-    if (g_leadHero.alliance_id > 0 || !functionIsOpen(GameFunction::League)) return;
-    if (g_leadHero.iGangId == 0) return ChooseAlliancesLayer::create(on.scene);
-
-    const GangRecord* gang = ownGang();
-    if (!gang) return;
-    if (gang->sOwnerName == g_leadHero.rolename) return ChooseAlliancesLayer::create(on.scene);
-    if (gang->alliID > 0) return ChooseAlliancesLayer::createFollowOrNot(on.scene);
-    ChooseAlliancesLayer::createWaitOrNot(on.scene);
-}};
 
 const UnlistedScreen<ChooseAlliancesLayer> unlisted{"it takes which of its three panels to show", [] {
                                                         runningScene().add<ChooseAlliancesLayer>(

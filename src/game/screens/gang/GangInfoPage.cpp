@@ -148,8 +148,7 @@ void GangInfoPage::goToGangCity() {
         showTip("GANG_CITY_TIP");
         return closeWindow();
     }
-    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = GANG_CITY_MAP};
-    WorldMapLayer::loadWorldMap();
+    goTo(Destination::GangCity);
 }
 
 void GangInfoPage::goToGangStation() {
