@@ -124,6 +124,19 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     EXPECT_TRUE(shows(a<InkAlertLayer>()));
     tap("common.label.no");
 
+    // The grounds ask their price first and count the gold on the answer.
+    const double held = g_leadHero.golds;
+    g_leadHero.golds = 0;
+    tap(picture("UI/hall_clear.png"));
+    EXPECT_FALSE(tipped("common.label.notEnoughGold")) << "not before the question";
+    EXPECT_TRUE(shows(a<InkAlertLayer>()));
+    screenshot("estate/clearAsked");
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    screenshot("estate/clearRefused");
+    EXPECT_EQ(server.count<Packet_C2S_ClearCDTime>(), 0);
+    g_leadHero.golds = held;
+
     // With no free draw left the price is asked, and the next ones too until the box is ticked; in the veteran's
     // discount event the first costs half its usual 2 gold.
     HallInfo->leftFreeCount = 0;

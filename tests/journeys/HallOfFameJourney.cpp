@@ -149,23 +149,35 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, TheCelebritiesArrowsNameTheGroupOfTheFirst
 
 TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
     enterGame();
-    // The hall's refusal of the entry closes it before the ladder is asked for.
-    server.answerWith<Packet_C2S_PkElite_Enter>(Packet_s2c_PkElite_Enter{HallOfFameResult{3}});
+    // The hall's refusal of the entry closes it before the ladder is asked for, also with the code that says nothing.
+    for (const std::int8_t code : {3, 8}) {
+        SCOPED_TRACE(code);
+        server.answerWith<Packet_C2S_PkElite_Enter>(Packet_s2c_PkElite_Enter{HallOfFameResult{code}});
+        HallOfFameLayer::load();
+        settle();
+        waitWhileBusy();
+        EXPECT_EQ(static_cast<bool>(tipped("FAME_ERROR_3")), code == 3);
+        EXPECT_FALSE(shows(a<HallOfFameLayer>()));
+        EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
+    }
+    server.restore<Packet_C2S_PkElite_Enter>();
+
+    // A refused ladder closes the hall too.
+    server.answerWith<Packet_C2S_PkElite_QueryInfo>(Packet_s2c_PkElite_QueryInfo{.result = HallOfFameResult{8}});
     HallOfFameLayer::load();
     settle();
     waitWhileBusy();
-    EXPECT_TRUE(tipped("FAME_ERROR_3"));
     EXPECT_FALSE(shows(a<HallOfFameLayer>()));
-    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
-    server.restore<Packet_C2S_PkElite_Enter>();
+    server.restore<Packet_C2S_PkElite_QueryInfo>();
 
     // A code with no words of its own builds the ladder again from a fresh ladder.
+    const int asked = server.count<Packet_C2S_PkElite_QueryInfo>();
     HallOfFameLayer& hall = openHall();
     server.answerWith<Packet_C2S_PkElite_Worship>(Packet_s2c_PkElite_Worship{.result = HallOfFameResult{9}});
     tap(*ladder(hall).worshipButton());
     waitWhileBusy();
     advance(1);
-    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 2);
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), asked + 2);
     EXPECT_EQ(countOf(a<ElitePanels>()), 1);
     server.restore<Packet_C2S_PkElite_Worship>();
 

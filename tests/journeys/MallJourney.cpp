@@ -43,6 +43,10 @@ TEST_BOTH_EDITIONS(MallJourney, BuysForTokensWithTheKeypadAndForGoldWithMax) {
     MarketLayer& mall = openMall();
     EXPECT_EQ(countOf(text("common.label.buy").in(a<MarketLayer>())), 9);
     EXPECT_TRUE(shows("1/3"));
+    // A good's price is followed by its currency.
+    const Node& price = waitFor(text(std::to_string(g_market->goldMarket.item.at(1).price)).in(a<MarketLayer>()));
+    const Node& gold = waitFor(picture("UI/ui_4_88.png").in(*price.parent()));
+    EXPECT_GT(gold.screenBounds().x, price.screenBounds().right());
     screenshot("mall/gold");
 
     // The token tab, its second page, and a count typed on the keypad.

@@ -26,6 +26,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
@@ -80,8 +81,28 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2) << "the highest open sect";
     EXPECT_EQ(server.last<Packet_C2S_Sects_Query_Firstpass>().sect_id, 2);
     EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
+    // The list opens at its top: the first row 10 below the view's top edge, the rows 40 apart, and the down arrow
+    // goes no further than the last three rows.
+    SectList& list = trials.sectList();
+    const double viewTop = list.toScreen({0, SectList::VIEW.height}).y;
+    EXPECT_NEAR(viewTop - list.row(1).screenBounds().top(), 10, 0.01);
+    EXPECT_NEAR(list.row(1).screenBounds().y - list.row(2).screenBounds().y, 40, 0.01);
+    const double firstRow = list.row(1).screenBounds().y;
+    tap(picture("UI/ui_7_51_1.png").in(list));
+    advance(0.5);
+    EXPECT_NEAR(list.row(1).screenBounds().y, firstRow, 0.01) << "three sects fit the arrows' reach";
+    // Held, an open sect lights its name and a locked one only grows.
+    ASSERT_FALSE(SectProgress::canEnterTheSects(3));
+    ASSERT_TRUE(trials.sectList().row(1).face(Face::Selected));
+    EXPECT_EQ(trials.sectList().row(1).face(Face::Selected)->scaleX(), 1);
+    EXPECT_EQ(trials.sectList().row(3).face(Face::Selected)->scaleX(), 1.2);
     EXPECT_TRUE(shows(containing(commonText("sects.label.todayTimes"))));
     screenshot("sects/trials");
+    // The rewards write their counts, the money's too, in the trials' gold.
+    for (const char* count : {"1000000", "10", "4"}) {
+        const auto& written = dynamic_cast<const Label&>(waitFor(text(count).in(a<ItemButton>().in(trials))));
+        EXPECT_EQ(written.color(), (Color{255, 204, 66})) << count;
+    }
     tap(a<TooltipItemButton>().in(trials));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << "a drop is described in full";
     screenshot("sects/drop-tooltip");
@@ -162,7 +183,11 @@ TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     tap(text(commonText("sects.label.hard")).in(a<SectsPassLayer>()));
     const int keys = getCurrentItemCount(SECT_KEY_ITEM);
     tap(trials.enterButton());
-    EXPECT_TRUE(shows(containing(commonText("sects.label.costYaoshi", "", 3))));
+    // The key question is one pale centred text, a little smaller than the alerts' own; the reset one is white.
+    const auto& keyQuestion =
+        dynamic_cast<const Label&>(waitFor(text(commonText("sects.label.costYaoshi", "", 3)).in(a<InkAlertLayer>())));
+    EXPECT_EQ(keyQuestion.color(), TEXT_PLAIN);
+    EXPECT_EQ(keyQuestion.layout().fontSize, 11.5);
     screenshot("sects/key-question");
     tap("common.label.yes");
     SubSceneLayer& floor = floorShown(1);
@@ -184,6 +209,10 @@ TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     tap(again.sectList().row(1));
     waitWhileBusy();
     tap(again.resetButton());
+    const auto& resetQuestion =
+        dynamic_cast<const Label&>(waitFor(text(commonText("sects.label.reset")).in(a<InkAlertLayer>())));
+    EXPECT_EQ(resetQuestion.color(), Color::WHITE);
+    EXPECT_EQ(resetQuestion.layout().fontSize, 12);
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_Scene_Reset>().difficulty, SECT_HARD);

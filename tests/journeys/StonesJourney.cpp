@@ -90,6 +90,9 @@ TEST_BOTH_EDITIONS(StonesJourney, PutsStonesInAndOutAndSellsThem) {
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollSell>().modelID, 602);
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollSell>().count, 5);
+    const std::string sold = commonText("skill.scroll.sellSuccessTip", 5 * priceOf(602));
+    EXPECT_EQ(waitFor(text(sold)).color(), STONE_TIP_COLOR) << "the screen's tips are all of one yellow";
+    screenshot("stones/sold");
     settle();
     EXPECT_EQ(g_scrollScore, static_cast<int>(score) + 5 * priceOf(602));
     EXPECT_TRUE(shows(containing(std::to_string(g_scrollScore)).in(a<StoneBagPanel>())));

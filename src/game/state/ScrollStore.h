@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Color.h"
 #include "platform/base/List.h"
 #include "platform/base/Signal.h"
 
@@ -85,6 +86,8 @@ inline Signal<bool> scrollUpgradeEnded;
 
 /// The busy indicator's wait for putting a scroll in and taking it out, and for raising one.
 inline constexpr double SCROLL_SLOT_TIMEOUT = 10;
+/// The floating tips of the stone screens are a paler yellow than the usual.
+inline constexpr Color STONE_TIP_COLOR{255, 255, 10};
 inline constexpr double SCROLL_EXCHANGE_TIMEOUT = 5;
 
 /// Each sends at once, unless the same kind of request still waits (false).

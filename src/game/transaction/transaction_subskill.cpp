@@ -61,8 +61,9 @@ void transaction_SubSkillScrollSell(const Packet_s2c_SubSkillScrollSell& reply) 
     bookScrollSale(isDone(reply.result), scoreOf(reply.score));
     if (!isDone(reply.result) || !pending || pending->isUpgradeStep) return;
     const ReelStone* stone = g_reel->items.find(pending->modelId);
-    showTip("skill.scroll.sellSuccessTip",
-            formatWhole(static_cast<double>(pending->count) * (stone ? stone->exchange : 0)));
+    showTipText(commonText("skill.scroll.sellSuccessTip",
+                           formatWhole(static_cast<double>(pending->count) * (stone ? stone->exchange : 0))),
+                STONE_TIP_COLOR);
 }
 
 void transaction_SubSkillScrollLevelup(const Packet_s2c_SubSkillScrollLevelup& reply) {

@@ -41,10 +41,10 @@ Color drawCooldownColor() {
     return found != allCDTime.end() && found->second.state == 1 ? RED : CYAN;
 }
 
-void killDrawCooldown(const Owner& owner) {
+void killDrawCooldown(const Owner& owner, ClearGoldTest goldTest) {
     if (drawCooldownLeft() <= 0) return;
     const double price = drawCooldownClearPrice();
-    if (!canAfford(price)) return;
+    if (goldTest == ClearGoldTest::BeforeAsking && !canAfford(price)) return;
     confirmPrice(owner, g_killEstateRewardCD,
                  goldQuestion(price, {{commonText("common.alert.askCleanCD"), Color::WHITE}}), [] {
                      // The price of the moment of the answer is what is shown, checked and sent.
@@ -71,7 +71,8 @@ DrawMoneyPanel::DrawMoneyPanel() {
                    .at(4, PANEL.height * 0.72)
                    .visible(false);
     cooldown->whenOver([this] { refreshCDstate(); });
-    clearButton = add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, CLEAR_BUTTON, [this] { killDrawCooldown(*this); })
+    clearButton = add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, CLEAR_BUTTON,
+                                     [this] { killDrawCooldown(*this, ClearGoldTest::AfterAsking); })
                       .at(CLEAR_AT)
                       .visible(false);
 
@@ -82,7 +83,7 @@ DrawMoneyPanel::DrawMoneyPanel() {
     cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
     // The server refuses a draw while the cooldown runs, and the estate offers to clear it.
     s2c_dispatch_all.listen<Packet_S2C_GetEstateRewardResult>(*this, [this](const Packet_S2C_GetEstateRewardResult& r) {
-        if (r.result == EstateResult::GetRewardCdTime) killDrawCooldown(*this);
+        if (r.result == EstateResult::GetRewardCdTime) killDrawCooldown(*this, ClearGoldTest::AfterAsking);
     });
     updateDrawMoneyDes();
     refreshCDstate();

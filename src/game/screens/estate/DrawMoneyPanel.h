@@ -27,9 +27,12 @@ private:
     Handle<Node> coins;
 };
 
+/// When the gold is counted: the hall refuses a poor player before it asks, the grounds ask first.
+enum class ClearGoldTest { BeforeAsking, AfterAsking };
+
 /// Asks whether to clear the draw's cooldown for its price, unless the player said not to ask, and clears it. Nothing
-/// when it is over; the tip alone when the player cannot pay.
-void killDrawCooldown(const Owner& owner);
+/// when it is over; the tip "not enough gold" when the player cannot pay, before or after the question.
+void killDrawCooldown(const Owner& owner, ClearGoldTest goldTest);
 
 /// Cyan while the cooldown runs as usual, red in its other state.
 Color drawCooldownColor();

@@ -112,7 +112,9 @@ void EstateHallLayer::addDrawArea() {
     countdown =
         cooldownRow->add<CountdownLabel>(Countdown{}, FONT, drawCooldownColor()).anchored(Anchor::Left).at(40, 10);
     countdown->whenOver([this] { cooldownRow->setVisible(false); });
-    cooldownRow->add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, Size{20, 20}, [this] { killDrawCooldown(*this); })
+    cooldownRow
+        ->add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, Size{20, 20},
+                             [this] { killDrawCooldown(*this, ClearGoldTest::BeforeAsking); })
         .at(110, 10);
     updateDrawMoneyLabel();
 }

@@ -80,15 +80,14 @@ void HallOfFameLayer::queryInfoResult() {
 }
 
 void HallOfFameLayer::networkError(FameRequest request, int code) {
-    if (code == HIGHEST_WORDED_CODE) return;
+    // A refused entry or ladder closes the screen whatever its code says, or it would stand empty.
+    const bool closes = request == FameRequest::Enter || request == FameRequest::Ladder;
     if (code == 6) {
         const int claimed = hallOfFame.ladder ? hallOfFame.ladder->cur_reward : 0;
-        return showTip("FAME_ERROR_6", fameScoreTarget(claimed));
-    }
-    const bool closes = request == FameRequest::Enter || request == FameRequest::Ladder;
-    if (code >= 1 && code < HIGHEST_WORDED_CODE) {
+        showTip("FAME_ERROR_6", fameScoreTarget(claimed));
+    } else if (code >= 1 && code < HIGHEST_WORDED_CODE) {
         showTipText(numberedText("FAME_ERROR_", code));
-    } else {
+    } else if (code != HIGHEST_WORDED_CODE) {
         spdlog::info("hall of fame: code {} asks for the ladder afresh", code);
         // The screen that closes has no ladder to build again.
         if (!closes) rebuildLadder();

@@ -200,7 +200,10 @@ void PetLayer::changed(const PetChange& change) {
         case Fed:
         case AutoFed: return showFeedResult(change);
         case BaitBought: return updateProfit(change.money > 0, change.gold > 0);
-        case SpedUp: return updateProfit(false, true);
+        case SpedUp:
+            // Only a finished run has spent gold.
+            if (change.result == static_cast<int>(FishResult::Ok)) updateProfit(false, true);
+            return;
         case SuitBought: updateProfit(false, true); return updatePetInfo();
         case FishCaught: return updateFish();
         default: return;

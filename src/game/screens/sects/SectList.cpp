@@ -1,5 +1,7 @@
 #include "game/screens/sects/SectList.h"
 
+#include <algorithm>
+
 #include "game/screens/sects/SectsPassLayer.h"
 #include "game/state/SectStore.h"
 #include "game/toolkit/Buttons.h"
@@ -14,27 +16,45 @@ constexpr Size NAME{100, 26};
 constexpr Size ARROW{24, 14};
 constexpr int ARROW_ROWS = 3;
 constexpr double GLIDE_SECONDS = 0.2;
+constexpr double CONTENT_PER_SECT = 55, CONTENT_MARGIN = 3;
+/// The first row's middle stands this far above the content's top less one row.
+constexpr double FIRST_ROW_RISE = 11;
+constexpr double ROW_X = 68;
+
+constexpr double LOCKED_PRESS_SCALE = 1.2;
 
 std::string nameImage(int sectId, int state) {
     return fmt::format("UI/438_0{}_{}.png", sectId, state);
+}
+
+/// A row's frame with the sect's name on it, as large as the row.
+std::unique_ptr<Node> rowFace(const char* frame, int sectId, int nameState, double scale = 1) {
+    auto face = std::make_unique<Node>(ROW);
+    face->add<DynamicSprite>(frame, NAME).at(ROW.width / 2, ROW.height / 2);
+    face->add<DynamicSprite>(nameImage(sectId, nameState), NAME).at(ROW.width / 2, ROW.height / 2);
+    face->setScale(scale);
+    return face;
 }
 
 }  // namespace
 
 SectList::SectList(const std::function<void(int)>& onSelect) : Node(VIEW) {
     view = add<ScrollView>(VIEW, Scrolling::Vertical);
-    const int count = g_sectsConfig->list.size();
-    const double height = std::max(VIEW.height, count * SectsPassLayer::SECT_ROW_PITCH);
+    count = g_sectsConfig->list.size();
+    // The content runs on below the last row, so that the list can always be dragged a little.
+    const double height = std::max(VIEW.height, CONTENT_PER_SECT * count + CONTENT_MARGIN);
     view->setContentSize({VIEW.width, height});
-    double y = height - SectsPassLayer::SECT_ROW_PITCH / 2;
     for (const auto& [id, sect] : g_sectsConfig->list) {
+        const double y = height + FIRST_ROW_RISE - SectsPassLayer::SECT_ROW_PITCH * id;
         const bool open = SectProgress::canEnterTheSects(id);
         auto& row = view->content().add<Button>(ROW, [this, id, onSelect] {
             if (!view->isDragging()) onSelect(id);
         });
-        row.at(VIEW.width / 2, y);
-        row.add<DynamicSprite>("UI/439_2.png", NAME).at(ROW.width / 2, ROW.height / 2);
-        row.add<DynamicSprite>(nameImage(id, open ? 2 : 3), NAME).at(ROW.width / 2, ROW.height / 2);
+        row.at(ROW_X, y);
+        // Held, an open sect lights its name; a locked one only grows.
+        row.setFace(Face::Normal, rowFace("UI/439_2.png", id, open ? 2 : 3));
+        row.setFace(Face::Selected,
+                    open ? rowFace("UI/439_1.png", id, 1) : rowFace("UI/439_2.png", id, 3, LOCKED_PRESS_SCALE));
         auto& overlay = row.add().sized(NAME).anchored(Anchor::Center).at(ROW.width / 2, ROW.height / 2).visible(false);
         if (open) {
             overlay.add<DynamicSprite>("UI/439_1.png", NAME).at(NAME.width / 2, NAME.height / 2);
@@ -42,7 +62,6 @@ SectList::SectList(const std::function<void(int)>& onSelect) : Node(VIEW) {
         }
         rows[id] = row;
         overlays[id] = overlay;
-        y -= SectsPassLayer::SECT_ROW_PITCH;
     }
     upArrow = add<PictureButton>(buttonPair("UI/ui_7_50"), ARROW, [this] {
                   step(-ARROW_ROWS);
@@ -69,12 +88,18 @@ Button& SectList::row(int sectId) const {
 }
 
 void SectList::step(int rowCount) {
-    view->setOffset(view->offset() + Point{0, rowCount * SectsPassLayer::SECT_ROW_PITCH}, GLIDE_SECONDS);
+    // The arrows go no further down than the last three rows at the top of the view.
+    const double top = view->minOffset().y;
+    const double lowest = top + std::max(0, count - ARROW_ROWS) * SectsPassLayer::SECT_ROW_PITCH;
+    const double wanted = view->offset().y + rowCount * SectsPassLayer::SECT_ROW_PITCH;
+    view->setOffset({view->offset().x, std::clamp(wanted, top, std::max(top, lowest))}, GLIDE_SECONDS);
 }
 
 void SectList::updateArrows() {
+    const double top = view->minOffset().y;
+    const double lowest = top + std::max(0, count - ARROW_ROWS) * SectsPassLayer::SECT_ROW_PITCH;
     upArrow->setEnabled(!view->isAtStart());
-    downArrow->setEnabled(!view->isAtEnd());
+    downArrow->setEnabled(!view->isAtEnd() && view->offset().y < lowest - 0.5);
 }
 
 }  // namespace ink

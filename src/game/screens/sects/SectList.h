@@ -29,6 +29,7 @@ private:
     Handle<Button> upArrow, downArrow;
     std::map<int, Handle<Button>> rows;
     std::map<int, Handle<Node>> overlays;
+    int count = 0;
 };
 
 }  // namespace ink

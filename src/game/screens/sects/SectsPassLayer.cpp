@@ -40,6 +40,9 @@ constexpr Size BOTTOM_BUTTON{72, 30};
 constexpr Color KEYS_COLOR = Color::GREEN;
 constexpr int REWARD_COLUMNS = 3;
 constexpr double REWARD_PITCH = 45;
+constexpr Color REWARD_COUNT_COLOR{255, 204, 66};
+constexpr Size ENTRY_QUESTION_BOX{240, 100};
+constexpr double ENTRY_QUESTION_FONT = 11.5;
 
 /// The pass reward of a sect at a difficulty: the money first, as an item of its own, then the items in their order.
 std::vector<std::pair<int, double>> rewardList(const SectConfig& sect, int difficulty) {
@@ -186,19 +189,23 @@ void SectsPassLayer::showRewards() {
         const int row = position / REWARD_COLUMNS, column = position % REWARD_COLUMNS;
         const Point place{column * REWARD_PITCH + 27, rewardGrid->height() - 22 - row * REWARD_PITCH};
         const auto amount = static_cast<std::int64_t>(count);
+        // Every reward writes its count, a single one too, in the trials' own gold.
+        Button* icon = nullptr;
         if (id == ITEM_MONEY) {
-            rewardGrid
-                ->add<ItemButton>(
-                    id, 1, amount,
-                    [this, amount] {
-                        TipLayer::showMsgListTip(
-                            {{joinWords({commonText("general.tip.money"), "*", std::to_string(amount)}), Color::WHITE}})
-                            .placeNear(*rewardGrid);
-                    })
-                .at(place);
+            icon = &rewardGrid->add<ItemButton>(id, 1, 0, [this, amount] {
+                TipLayer::showMsgListTip(
+                    {{joinWords({commonText("general.tip.money"), "*", std::to_string(amount)}), Color::WHITE}})
+                    .placeNear(*rewardGrid);
+            });
         } else {
-            rewardGrid->add<TooltipItemButton>(id, std::nullopt, amount).at(place);
+            icon = &rewardGrid->add<TooltipItemButton>(id, std::nullopt, 0);
         }
+        icon->at(place);
+        icon->add<Label>(std::to_string(amount), 8, REWARD_COUNT_COLOR)
+            .anchored(Anchor::BottomRight)
+            .at(38, 2)
+            .z(1)
+            .fitted(34);
         ++position;
     }
 }
@@ -225,10 +232,13 @@ void SectsPassLayer::enter() {
 }
 
 void SectsPassLayer::showTipLayerEnter() {
-    const std::string question =
-        commonText("sects.label.costYaoshi", "", sectKeysPerRun(g_sectSelection.currentDiffculty));
+    auto question = std::make_unique<Label>(
+        commonText("sects.label.costYaoshi", "", sectKeysPerRun(g_sectSelection.currentDiffculty)), ENTRY_QUESTION_FONT,
+        TEXT_PLAIN);
+    question->boxed(ENTRY_QUESTION_BOX);
     confirm(
-        g_enterSectsItemIdentify, question, [this] { sendEntry(); }, yesOrAskAgain(g_enterSectsItemIdentify));
+        g_enterSectsItemIdentify, std::move(question), [this] { sendEntry(); },
+        yesOrAskAgain(g_enterSectsItemIdentify));
 }
 
 void SectsPassLayer::sendEntry() {
@@ -243,7 +253,7 @@ void SectsPassLayer::sendEntry() {
 void SectsPassLayer::showTipLayerReset() {
     if (!SectProgress::isEntered()) return showTip("sects.label.noreset");
     confirm(
-        g_resetSectsItemIdentify, commonText("sects.label.reset"),
+        g_resetSectsItemIdentify, std::make_unique<Label>(commonText("sects.label.reset"), 12, Color::WHITE),
         [] {
             if (resetSubscene({SCENE_SECT_TRIALS, g_sectSelection.currentSelectedIndex,
                                static_cast<std::int8_t>(g_sectSelection.currentDiffculty)})) {

@@ -25,6 +25,7 @@ const Entrance toMarket{Destination::Market, MarketLayer::show};
 
 constexpr Size TILE{146, 66};
 constexpr double GRID_LEFT = 14, GRID_TOP = 262;
+constexpr Size PRICE_ICON{13, 13};
 
 const MarketTabLook GOLD_LOOK{"MARKET_4",
                               "UI/ui_4_88.png",
@@ -136,7 +137,12 @@ void MarketLayer::addTile(Node& tile, const MarketGood& good, int position) {
         .anchored(Anchor::Left)
         .at(52, 52)
         .fitted(TILE.width - 60);
-    tile.add<IconLabel>(look.currencyIcon, std::to_string(good.price), 10).at(52, 34);
+    // The price comes first, its currency after it.
+    const Label& price = tile.add<Label>(std::to_string(good.price), 10).anchored(Anchor::Left).at(52, 34);
+    tile.add<DynamicSprite>(look.currencyIcon)
+        .sized(PRICE_ICON)
+        .anchored(Anchor::Left)
+        .at(price.bounds().right() + 2, 34);
     tile.add<TextButton>(
             commonText(look.buyWords), [this, &good, position] { buy(good, position); }, Size{56, 20})
         .at(TILE.width - 34, 14);

@@ -21,11 +21,10 @@
 namespace ink {
 namespace {
 
-constexpr Color TIP_COLOR{255, 255, 10};
 constexpr Point STONE_TIP_ANCHOR{1, 0.5};
 
 void showStoneTip(const std::string& text) {
-    showTipText(text, TIP_COLOR);
+    showTipText(text, STONE_TIP_COLOR);
 }
 
 /// "green stones of the first slot", in the words of the screens.
