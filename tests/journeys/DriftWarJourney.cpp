@@ -207,6 +207,12 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     EXPECT_NEAR(figure.position().x, spot.x, 0.5);
     EXPECT_NEAR(figure.position().y, spot.y, 0.5);
     EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
+    // It stands centred under its name, which stands over its head.
+    const Rect body = picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure).find()->screenBounds();
+    const Rect name = text(figure.name).in(figure).find()->screenBounds();
+    EXPECT_NEAR(body.x + body.width / 2, name.x + name.width / 2, 1);
+    EXPECT_NEAR(body.y, figure.screenBounds().y - 65, 1)
+        << "its frame's foot lies as far below its feet as it draws them";
 }
 
 // A stall while the player is down: the restore label takes the passed seconds off, and the role stands up as it

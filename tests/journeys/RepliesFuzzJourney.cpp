@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/drift/DriftFightLayer.h"
+#include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/state/DriftStore.h"
@@ -58,6 +60,14 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
 /// Replies that still act on what nobody asked for.
 const std::set<std::string> UNCHECKED_REPLIES{"ink::Packet_s2c_OnlineActivityGetReward",
                                               "ink::Packet_s2c_OnlineActivityDetailInfo"};
+
+/// The one screen that a reply opens unasked: a deleted event shows the events window afresh, open or not.
+const std::map<std::string, std::string> OPENS_UNASKED{{"ink::Packet_s2c_ActivityDelete", "WonderfulActivityLayer"}};
+
+bool opensUnasked(const MessageKind& kind, const std::string& screen) {
+    const auto found = OPENS_UNASKED.find(kind.name());
+    return found != OPENS_UNASKED.end() && screen.find(found->second) != std::string::npos;
+}
 
 /// A broadcast that arrives inside the chat packet, under its inner type.
 bool isWrappedBroadcast(const MessageKind& kind) {
@@ -130,7 +140,8 @@ protected:
             try {
                 advance(0.1);
                 for (const std::string& screen : openScreens()) {
-                    EXPECT_TRUE(screens.contains(screen)) << kind->name() << " opens " << screen;
+                    EXPECT_TRUE(screens.contains(screen) || opensUnasked(*kind, screen))
+                        << kind->name() << " opens " << screen;
                 }
                 restore();
             } catch (const std::exception&) {
@@ -146,6 +157,8 @@ protected:
         advance(2 * PATIENCE);
         EXPECT_FALSE(ProgressHUD::isOpen());
         EXPECT_FALSE(shows(a<LoadingNode>()));
+        // The events window that a deleted event shows closes as the player closes it.
+        if (shows(a<WonderfulActivityLayer>())) tapClose(a<WonderfulActivityLayer>());
         for (int press = 0; press < 40 && shows(a<ModalScreen>()); ++press) pressBack();
         for (int press = 0; press < 40 && shows(a<Dialog>()); ++press) pressBack();
         EXPECT_FALSE(shows(a<Dialog>()));

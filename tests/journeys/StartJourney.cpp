@@ -5,6 +5,7 @@
 #include "game/screens/accounts/ServerListLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/login/MultiRoleLayer.h"
 #include "game/screens/login/RegisterLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/start/AppStartLayer.h"
@@ -71,6 +72,14 @@ protected:
         tap("login.label.create");
     }
 
+    /// As "tester", on the sandbox's first server of the edition.
+    void logInOnTestBuild(int channelId) {
+        openStartScreen(channelId);
+        preferences().setString(pref::SER_ID, serverId());
+        fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});
+        tap(loginButton());
+    }
+
     sandbox::GameServer& recommendedServer() { return server.state<sandbox::GameServers>().list.back(); }
     int logins() { return server.count<Packet_C2S_Login>(); }
 
@@ -112,6 +121,57 @@ INSTANTIATE_TEST_SUITE_P(Start, EveryChannel, testing::ValuesIn(allChannelIds())
 
 // The greeting, the account's name and the offer to change it are one line: Chinese writes its wide comma, and
 // Vietnamese the alphabet's with a space after it.
+// A test build lists the account's roles; with two or more the player picks one by rolling it into the middle.
+TEST_BOTH_EDITIONS(StartJourney, ATestBuildPicksOneOfSeveralRolesInTheMiddleOfTheList) {
+    constexpr int CHANNEL_EXT_VI = 3;
+    // The last of them is of no role type, and so shows the usual head.
+    const std::vector<std::pair<std::string, int>> held = {{worded("青衫客", "Thanh Sam"), 100001},
+                                                           {worded("白衣侠", "Bach Y"), 100002},
+                                                           {worded("紫电剑", "Tu Dien"), 100165}};
+    std::vector<sandbox::Role*> roles;
+    for (const auto& [name, heroId] : held) {
+        sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
+        auto& record = role.state<sandbox::RoleRecord>();
+        record.rolename = name;
+        record.hero_id = heroId;
+        server.state<sandbox::RoleRegistry>().add("tester", serverId(), role);
+        roles.push_back(&role);
+    }
+    // The sandbox marks the role that it plays as the account's default.
+    server.setPlayer(*roles[1]);
+    logInOnTestBuild(edition == Edition::Vietnamese ? CHANNEL_EXT_VI : CHANNEL_INT);
+    waitFor<MultiRoleLayer>();
+    const Target display = picture("UI/ui_13_597.png");
+    EXPECT_TRUE(shows(text(held[1].first).in(display))) << "it opens on the default role";
+    EXPECT_TRUE(shows(text("LOGIN_12").in(display)));
+    EXPECT_TRUE(shows(picture("RoleHeads/1030084.png")));
+    screenshot("start/several-roles");
+
+    const Target list = a<ScrollView>().in(a<MultiRoleLayer>());
+    drag(list, {0, 300});
+    waitUntil([&] { return shows(text(held[2].first).in(display)); });
+    EXPECT_FALSE(shows(text("LOGIN_12").in(display)));
+    drag(list, {0, -300});
+    waitUntil([&] { return shows(text(held[0].first).in(display)); });
+    drag(list, {0, 66});
+    advance(1);
+    EXPECT_TRUE(shows(text(held[1].first).in(display))) << "a drag that ends between rows goes to the nearer";
+
+    tap(picture("UI/499.png"));
+    waitUntil([&] { return server.count<Packet_C2S_Login>() == 1; });
+    EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, roles[1]->id);
+    EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), roles[1]->id);
+}
+
+TEST_F(StartJourney, ATestBuildLogsInWithAnAccountsOnlyRoleAtOnce) {
+    sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
+    server.state<sandbox::RoleRegistry>().add("tester", serverId(), role);
+    logInOnTestBuild(CHANNEL_INT);
+    waitUntil([&] { return server.count<Packet_C2S_Login>() == 1; });
+    EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, role.id);
+    EXPECT_FALSE(shows(a<MultiRoleLayer>()));
+}
+
 TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {
     launchBare();
     auto& start = runningScene().add<StartLayer>(

@@ -15,6 +15,10 @@ constexpr double STAND_FRAME = 0.3, STRIDE_FRAME = 0.1, RUN_FRAME = 0.03, STRIKE
 constexpr double OVERHEAD_SHARE = 0.4;
 constexpr double NAME_ABOVE_BAR = 10;
 constexpr double OVERHEAD_X = 20;
+/// Under its name, the body's frame stands on its bottom centre this far below the feet, which the frames draw that
+/// far above their bottom; the bar's middle and the name's stand at fixed heights over the feet, the name just clear
+/// of the bar so that its lower marks don't run into it.
+constexpr double UNDER_NAME_FRAME_Y = -65, UNDER_NAME_BAR_Y = 82, UNDER_NAME_TEXT_Y = 90;
 
 }  // namespace
 
@@ -48,10 +52,16 @@ void WalkingNpcFigure::setNameColor(Color color) {
     nameLabel->setColor(color);
 }
 
+void WalkingNpcFigure::standUnderName() {
+    underName = true;
+    body->anchored(Anchor::Bottom).at(ITEM.width / 2, UNDER_NAME_FRAME_Y);
+    placeOverhead();
+}
+
 void WalkingNpcFigure::faceRight(bool right) {
     facingRight = right;
     body->setFlipX(right);
-    body->setAnchor(right ? FACING_RIGHT : FACING_LEFT);
+    if (!underName) body->setAnchor(right ? FACING_RIGHT : FACING_LEFT);
 }
 
 void WalkingNpcFigure::walkTo(Point destination, double seconds, bool runs) {
@@ -114,12 +124,18 @@ void WalkingNpcFigure::stand() {
 }
 
 void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
+    if (underName) return;
     overheadY = frame.size.height * OVERHEAD_SHARE;
     body->setAnchor(facingRight ? FACING_RIGHT : FACING_LEFT);
     placeOverhead();
 }
 
 void WalkingNpcFigure::placeOverhead() {
+    if (underName) {
+        lifeBar->at(ITEM.width / 2, UNDER_NAME_BAR_Y - LifeBarNode::SIZE.height / 2);
+        nameLabel->at(ITEM.width / 2, UNDER_NAME_TEXT_Y);
+        return;
+    }
     lifeBar->at(OVERHEAD_X, overheadY);
     nameLabel->at(OVERHEAD_X, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
 }

@@ -37,6 +37,9 @@ public:
     /// From now on its stride or run goes on in place at the end of a walk, until the next order; it stands only when
     /// that animation has not come to play.
     void keepStepAtArrival() { stepsAtArrival = true; }
+    /// The raft's bandits: the body stands centred under its name, and the bar and the name keep their heights over
+    /// the feet whatever the frames' size.
+    void standUnderName();
     bool isWalking() const;
     /// Jumps aboard from where it is: the `jump` animation, a hop to `over`, the `landing` animation and a hop down to
     /// `spot`, where it stands and `landed` runs. It counts as walking until then.
@@ -57,6 +60,7 @@ private:
     int walksRunning = 0;
     bool facingRight = false;
     bool stepsAtArrival = false;
+    bool underName = false;
     /// Counts the fights, so that the end of an earlier one does not act on a later one.
     int fightNumber = 0;
 };

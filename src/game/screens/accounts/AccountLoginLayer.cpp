@@ -14,6 +14,7 @@ void AccountLoginLayer::show() {
 }
 
 AccountLoginLayer::AccountLoginLayer() : GuestBindingForm("UI/3200.png") {
+    // As long as the password check allows, so that every password that the registration form takes can be typed.
     constexpr int LONGEST_PASSWORD = 20;
     fields->addPassword(commonText("common.label.password"), LONGEST_PASSWORD);
     addMainButton("UI/078.png", [this] { logIn(); });

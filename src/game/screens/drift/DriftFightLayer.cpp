@@ -262,6 +262,7 @@ void DriftFightLayer::placeMonsters() {
                 heroMenu->add<WalkingNpcFigure>(enemy ? enemy->xmlNPCName : std::string(), model, 1.0)
                     .at(spot + Point{0, from})
                     .z(1000 - static_cast<int>(spot.y)));
+            figure->standUnderName();
             figure->showName(true);
             figure->setOnTap([this, id] { attack(id); });
             // From the water it jumps up over its spot, lands and steps down onto it.
