@@ -2,7 +2,6 @@
 
 #include "game/entry/Navigation.h"
 #include "game/formulas/composition.h"
-#include "game/screens/tower/TowerListLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_equipComposite.h"
@@ -22,7 +21,7 @@ bool isTowerSource(int kind) {
 }
 
 void goToSource(int kind) {
-    if (isTowerSource(kind)) return TowerListLayer::gotoFloor(std::nullopt);
+    if (isTowerSource(kind)) return take(TowerFloorEntry{});
     switch (static_cast<Source>(kind)) {
         case Source::Blacksmith: return openMenuScreen(MenuSlot::Estate);
         case Source::Shop: return;
