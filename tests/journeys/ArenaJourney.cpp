@@ -12,12 +12,12 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
