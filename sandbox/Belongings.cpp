@@ -19,6 +19,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_vip.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Adornments.h"
@@ -242,7 +243,10 @@ void reportPotential(Session& session) {
 
 Cooldowns::Cooldowns(Role& role) {
     constexpr int WING_TRAINING_LEFT = 1500;
-    if (role.isVeteran()) byId[CD_ESTATE_WING] = Countdown::startingNow(WING_TRAINING_LEFT);
+    // A VIP level that practises without a cooldown never has one running.
+    const bool practisesFreely =
+        vipPrivilegeAt(role.state<RoleRecord>().vip_level, VipPrivilege::WingWithoutCooldown) > 0;
+    if (role.isVeteran() && !practisesFreely) byId[CD_ESTATE_WING] = Countdown::startingNow(WING_TRAINING_LEFT);
 }
 
 }  // namespace ink::sandbox

@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_friends.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/chat/ChannelPopup.h"
 #include "game/screens/chat/ChatLayer.h"
@@ -10,6 +11,7 @@
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
+#include "game/screens/tower/TowerLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/GangStore.h"
 #include "game/state/MerchantStore.h"
@@ -142,6 +144,20 @@ TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     tap(inList("merchant"));
     EXPECT_FALSE(shows(a<ChatLayer>()));
     EXPECT_EQ(g_autoFindWayInfo.desNPCID, 300225);
+}
+
+TEST_F(ChatJourney, AReportLinkWaitsForTheCityOutsideTheWalkingMaps) {
+    enterGameAsVeteran();
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    tap(picture("UI/298.png"));
+    waitFor<TowerLayer>();
+    advance(1);
+    openChat();
+    hear("", reportLink(1001, "report"));
+    tap(inList("report"));
+    EXPECT_TRUE(tipped("Chat.tip.link5"));
+    EXPECT_FALSE(shows(a<SingleBattleLayer>()));
+    EXPECT_TRUE(shows(a<TowerLayer>()));
 }
 
 TEST_F(ChatJourney, ALongTalkKeepsItsLinesButBuildsOnlyThoseInView) {

@@ -168,20 +168,23 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     const int practised = server.count<Packet_C2S_EstateWingPrac>();
     EXPECT_GE(practised, 3);
     EXPECT_GT(g_crystal[1], 0);
-    EXPECT_GT(wingCooldownLeft(), 0);
+    EXPECT_EQ(wingCooldownLeft(), 0) << "the veteran's VIP level practises without a cooldown";
     tap("estate.wing.stop");
     advance(2);
     EXPECT_LE(server.count<Packet_C2S_EstateWingPrac>(), practised + 1) << "nothing more once stopped";
     EXPECT_TRUE(shows(text("estate.wing.practise")));
     screenshot("wing/practised");
 
-    // Closed while it practises by itself: nothing more is sent, and a late answer is still booked.
+    // Closed while it practises by itself: nothing more is sent, and a late answer is still booked. A role below the
+    // VIP levels gets a cooldown from it.
+    server.player().state<sandbox::RoleRecord>().vip_level = 0;
     tap("estate.wing.practise");
     tapClose(a<EstateWingLayer>());
     const int atClose = server.count<Packet_C2S_EstateWingPrac>();
     advance(2);
     EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), atClose);
     EXPECT_FALSE(wingStore.practice.isWaiting());
+    EXPECT_GT(wingCooldownLeft(), 0);
 
     // Reopened, the toggle is remembered, and clearing the cooldown sends the price shown.
     openWing();
@@ -195,16 +198,17 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     expectSamePurse();
 }
 
-// The cooldown's tip names the lowest VIP level that practises without one (9 in the VIP table), and a role of that
-// level gets none.
+// The cooldown's tip names the lowest VIP level that practises without one (the first, in the VIP table), and a role
+// of that level gets none.
 TEST_F(EstateWorkshopJourney, ARoleOfTheLevelThatTheCooldownTipNamesPractisesWithoutOne) {
-    constexpr int FREE_VIP = 9;
+    constexpr int FREE_VIP = 1;
     enterGameAsVeteran();
+    server.player().state<sandbox::RoleRecord>().vip_level = 0;
     enterOwnEstate();
     openWing();
     tap("estate.wing.practise");
     waitWhileBusy();
-    EXPECT_GT(wingCooldownLeft(), 0) << "the veteran's VIP level is below it";
+    EXPECT_GT(wingCooldownLeft(), 0) << "a role below every VIP level practises with a cooldown";
     EXPECT_TRUE(shows(text(commonText("MOUNTAIN_VILLA_143", FREE_VIP))));
 
     server.player().state<sandbox::RoleRecord>().vip_level = FREE_VIP;

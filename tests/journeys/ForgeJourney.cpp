@@ -23,8 +23,10 @@
 #include "game/state/Refining.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Strengthening.h"
+#include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
@@ -233,6 +235,16 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     const int model = getItemModelId(built);
     EXPECT_TRUE(shows(icon(model).in(a<BlacksmithEquipDetailInfoLayer>())));
     screenshot("forge/blacksmith");
+    // A good tells its name and where it comes from, in a small white tip at its icon.
+    const int good = g_blacksmithshop->produce_item.at(g_blacksmithshop->produce_level.at(20).item.at(1)).good.at(1);
+    tap(icon(good).in(a<ScrollView>()).nth(0));
+    for (const std::string& line : {g_items.at(good).itemName, g_blacksmithshop->produce_good.at(good).sourceHint()}) {
+        const auto& label = dynamic_cast<const Label&>(waitFor(text(line).in(a<TipLayer>())));
+        EXPECT_EQ(label.layout().fontSize, 9) << line;
+        EXPECT_EQ(label.color(), Color::WHITE) << line;
+    }
+    screenshot("forge/blacksmith-good-tip");
+    tapAt({20, 20});
 
     tap(picture("UI/forge_levelup_1.png"));
     tap("common.label.yes");

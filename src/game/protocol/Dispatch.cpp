@@ -1,5 +1,7 @@
 #include "game/protocol/Dispatch.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -37,12 +39,25 @@ std::vector<DispatchTable::Receiver> DispatchTable::DispatchEntry::callOrder() c
     return order;
 }
 
+std::vector<DispatchTable::Receiver> DispatchTable::DispatchEntry::chunkReceivers() const {
+    std::vector<Receiver> chunk;
+    std::ranges::copy_if(receivers, std::back_inserter(chunk), [](const Receiver& receiver) {
+        return receiver.stage == Stage::Chunk && receiver.owner.alive();
+    });
+    return chunk;
+}
+
 void DispatchTable::dispatch(ProtocolPacket packet) {
     const auto found = entries.find(packet.type());
     if (found == entries.end()) return;
     DispatchEntry& entry = found->second;
 
     const std::string what = fmt::format("message {}", packet.type());
+    if (!isMuted(found->first)) {
+        for (const Receiver& receiver : entry.chunkReceivers()) {
+            if (receiver.owner.alive()) trap(what, [&] { receiver.call(nullptr); });
+        }
+    }
     MessageKind::Record record;
     trap(what, [&] {
         auto body = entry.chunks.accept(std::move(packet), entry.kind->chunking, entry.kind->chunkPrefix);

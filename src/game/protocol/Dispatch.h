@@ -32,6 +32,13 @@ public:
         add<Message>(Stage::Listener, owner, std::move(call));
     }
 
+    /// While `owner` lives, `call()` runs on each chunk of a reply that comes in chunks, as it arrives and before the
+    /// reply is whole: for what answers the first chunk, such as a busy indicator. For other replies it runs on each.
+    template <typename Message, typename Call>
+    void listenChunks(const Owner& owner, Call call) {
+        add(kindOf<Message>(), {Stage::Chunk, Witness(owner), [call = std::move(call)](const void*) { call(); }});
+    }
+
     /// While `owner` lives, `call` runs in place of the handlers. The newest replacement holds.
     template <typename Message, typename Call>
     void replace(const Owner& owner, Call call) {
@@ -51,7 +58,7 @@ public:
     void forgetChunks();
 
 private:
-    enum class Stage { Handler, Replacement, Listener };
+    enum class Stage { Handler, Replacement, Listener, Chunk };
 
     struct Receiver {
         Stage stage;
@@ -65,6 +72,7 @@ private:
         std::vector<Receiver> receivers;
 
         std::vector<Receiver> callOrder() const;
+        std::vector<Receiver> chunkReceivers() const;
     };
 
     template <typename Message, typename Call>

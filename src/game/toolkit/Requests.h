@@ -28,7 +28,7 @@ bool answersRequest(const Reply& reply) {
 /// Shows the busy indicator until one of `Replies` has been booked while `isOver` holds, or until the time-out: for a
 /// request of several steps, whose last step or a refusal at any of them ends it.
 template <typename... Replies>
-void waitUntil(std::function<bool()> isOver, Wait wait = {}) {
+void waitUntil(const std::function<bool()>& isOver, Wait wait = {}) {
     ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
     // The listeners go with the indicator, so a reply that comes after the time-out closes nothing.
     (s2c_dispatch_all.listen<Replies>(indicator,
@@ -46,6 +46,18 @@ void waitUntil(std::function<bool()> isOver, Wait wait = {}) {
 template <typename... Replies>
 void waitFor(Wait wait = {}) {
     waitUntil<Replies...>([] { return true; }, std::move(wait));
+}
+
+/// The same for replies that come in chunks, when the first chunk is the answer: the indicator closes on any chunk of
+/// one of `Replies`, before the reply is whole.
+template <typename... Replies>
+void waitForFirstChunk(Wait wait = {}) {
+    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
+    (s2c_dispatch_all.listenChunks<Replies>(indicator,
+                                            [] {
+                                                if (!ProgressHUD::isHeld()) ProgressHUD::closeQuietly();
+                                            }),
+     ...);
 }
 
 /// Sends a request behind the busy indicator, which closes on the first of the replies named or at the time-out:

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/protocol/protocol_s2c_status_events.h"
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/screens/frame/CommonTipLayer.h"
 #include "game/state/RoleStore.h"
@@ -82,6 +83,33 @@ TEST_F(Toolkit, TheBusyIndicatorClosesOnlyForItsOwnAnswerAndStaysWhileHeld) {
     ink::waitFor<Packet_S2C_ServerTimeResult>();
     s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{1001});
     EXPECT_FALSE(ProgressHUD::isOpen());
+}
+
+// A content in chunks answers with its first chunk, while the reply itself is whole only with the last. A chunk
+// after the time-out closes no later indicator.
+TEST_F(Toolkit, TheBusyIndicatorOfAChunkedAnswerClosesOnItsFirstChunk) {
+    start();
+    int wholes = 0;
+    const Owner screen;
+    s2c_dispatch_all.listen<Packet_s2c_AccreCharege_Content>(screen, [&](const auto&) { ++wholes; });
+    const std::vector<ProtocolPacket> chunks =
+        packetsOf(Packet_s2c_AccreCharege_Content{std::string(100, ' ') + "{}"}, 40);
+    ASSERT_EQ(chunks.size(), 3u);
+
+    waitForFirstChunk<Packet_s2c_Daily_Consume_Content, Packet_s2c_AccreCharege_Content>({.timeout = 30});
+    s2c_dispatch_all.dispatch(chunks[0]);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_EQ(wholes, 0);
+    s2c_dispatch_all.dispatch(chunks[1]);
+    s2c_dispatch_all.dispatch(chunks[2]);
+    EXPECT_EQ(wholes, 1) << "read once, after the last chunk";
+
+    waitForFirstChunk<Packet_s2c_AccreCharege_Content>({.timeout = 30});
+    advance(31);
+    ProgressHUD::show(10);
+    s2c_dispatch_all.dispatch(chunks[0]);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    ProgressHUD::close();
 }
 
 TEST_F(Toolkit, ARequestOfSeveralStepsIsBusyUntilItsLastStep) {

@@ -14,7 +14,6 @@
 #include "game/screens/alliance/SealPanels.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
-#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/AutoWalk.h"
 #include "game/screens/map/BackToCity.h"
@@ -63,12 +62,6 @@ const WorldMapDoor door{
 /// The seal bars' pictures, fetched before a transfer so that the border land's panels show at once.
 const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_275_2.png", "UI/ui_4_276_1.png",
                                                  "UI/ui_4_276_2.png"};
-
-bool isMapOpen() {
-    return findOpen<AllianceLayer>() != nullptr;
-}
-
-const ChatMapScreen onMap{isMapOpen};
 
 const int opensOnEntry =
     (allianceMapEntered.connect(Owner::forever(), [](int mapID) { AllianceLayer::show(mapID); }), 0);

@@ -12,7 +12,6 @@
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/battlefield/BattlefieldWars.h"
-#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -38,12 +37,6 @@ const Entrance toTreasureWar{Destination::TreasureWar, TreasureWarLayer::loadTre
 const Entrance toWrestWar{Destination::WrestWar, WrestWarLayer::loadWrestWar};
 
 constexpr int TREASURE_MAP_ROW = 1, WREST_ROW = WREST_STRONGHOLD_ID;
-
-bool isFieldOpen() {
-    return findOpen<BattlefieldLayer>() != nullptr;
-}
-
-const ChatMapScreen onMap{isFieldOpen};
 
 int stateOf(FieldWar war) {
     if (war == FieldWar::Treasure) return g_treasureWarInfo ? g_treasureWarInfo->state : WAR_NONE;

@@ -8,7 +8,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/bars/HeroInfoLayer.h"
-#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -32,12 +31,6 @@ namespace {
 constexpr Size FORT{55, 100}, FORT_REACH{55, 144};
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
-
-bool isFieldOpen() {
-    return findOpen<CityWarLayer>() != nullptr;
-}
-
-const ChatMapScreen onMap{isFieldOpen};
 
 const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_CityWarJoinResult& reply) {
     if (reply.result == 0 && reply.snapshot) return CityWarLayer::show(*reply.snapshot);

@@ -31,7 +31,8 @@ constexpr std::array<const char*, 5> itemBoxImage{"UI/ui_4_221_1.png", "UI/ui_4_
                                                   "UI/ui_4_221_4.png", "UI/ui_4_221_5.png"};
 constexpr int MOST_BOXES = static_cast<int>(itemBoxImage.size());
 constexpr const char* OPENED_BOX = "UI/ui_4_221_6.png";
-constexpr Size BOX{32, 32};
+/// The size of the closed boxes' pictures; the opened box takes the same place.
+constexpr Size BOX{35.5, 30.5};
 constexpr double BOX_PITCH = 46;
 constexpr int SUPPRESSIONS_SHOWN = 80;
 constexpr int ALL_CLAIMED = 5;

@@ -147,8 +147,10 @@ void WonderfulActivityLayer::changeActivityTypeFun(int eventId) {
     if (isTablePage(eventId)) {
         addTablePage(*rightBoxBg, eventId);
     } else if (isStatusEvent(eventId)) {
-        waitFor<Packet_s2c_Daily_Consume_Content, Packet_s2c_ExChangeActivity_Content, Packet_s2c_Rebate_Content,
-                Packet_s2c_AccreCharege_Content, Packet_s2c_GodWeaponSuppress_Content>({.timeout = EVENTS_PATIENCE});
+        // The first chunk of the content answers; the page is drawn once the text is whole.
+        waitForFirstChunk<Packet_s2c_Daily_Consume_Content, Packet_s2c_ExChangeActivity_Content,
+                          Packet_s2c_Rebate_Content, Packet_s2c_AccreCharege_Content,
+                          Packet_s2c_GodWeaponSuppress_Content>({.timeout = EVENTS_PATIENCE});
         askStatusEvent(eventId);
     }
 }

@@ -23,6 +23,7 @@ constexpr Size ROW{324, 53};
 constexpr double ROW_GAP = 8, LIST_MARGIN = 2;
 constexpr double TAB_ROW = 229;
 constexpr Color LACKING{54, 54, 54};
+constexpr double GOOD_TIP_FONT = 9;
 
 const PageOf<BlacksmithShopLayer> blacksmithPage{Page::Blacksmith};
 const ListedPage<BlacksmithShopLayer> listed{Page::Blacksmith};
@@ -38,7 +39,7 @@ void describeGood(int modelId, const Node& icon) {
     std::vector<TextRun> lines{{g_items.at(modelId).itemName, Color::WHITE}};
     if (const auto* good = g_blacksmithshop->produce_good.find(modelId))
         lines.push_back({good->sourceHint(), Color::WHITE});
-    TipLayer::showMsgListTip(lines).placeNear(icon);
+    TipLayer::showMsgListTip(lines, {.fontSize = GOOD_TIP_FONT}).placeNear(icon);
 }
 
 /// "Good + good = result", and the button that builds it.

@@ -10,7 +10,6 @@
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
-#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/Activeness.h"
@@ -44,12 +43,6 @@ constexpr int FRAME_Z = 20;
 constexpr Size DEFENCE_PANEL{109.5, 26}, DEFENCE_BAR{80, 9};
 constexpr Color PALE_YELLOW{255, 255, 170};
 constexpr Color LEVEL_GREEN{92, 222, 120};
-
-bool isIntruderOpen() {
-    return findOpen<IntruderLayer>() != nullptr;
-}
-
-const ChatMapScreen onMap{isIntruderOpen};
 
 int stepOf() {
     return g_IntruderInfo ? g_IntruderInfo->state : INTRUDER_READY;

@@ -4,7 +4,6 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
-#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -42,12 +41,6 @@ constexpr Size LEFT_PANEL{110, 54}, RIGHT_PANEL{140, 90};
 constexpr Size LOG_VIEW{134, 78};
 constexpr Color LIGHT_YELLOW{255, 255, 170}, PINK{255, 150, 190};
 constexpr double FRAME_Z = 20;
-
-bool isMapOpen() {
-    return findOpen<EscapeKillLayer>() != nullptr;
-}
-
-const ChatMapScreen onMap{isMapOpen};
 
 const EscapeTexts& texts() {
     return g_escapeConfig->text;

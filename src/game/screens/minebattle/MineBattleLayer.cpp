@@ -7,7 +7,6 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
-#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/minebattle/MineBattleReport.h"
@@ -45,12 +44,6 @@ constexpr Point PANEL_HIDDEN{SCREEN.width / 2, 360}, TIME_LINE{SCREEN.width / 2,
 constexpr Point TOP_BUTTON{SCREEN.width / 2, 312};
 constexpr double EMBLEM_X = 70;
 constexpr Size DIGIT{8.5, 9.5};
-
-bool isMapOpen() {
-    return findOpen<MineBattleLayer>() != nullptr;
-}
-
-const ChatMapScreen onMap{isMapOpen};
 
 }  // namespace
 

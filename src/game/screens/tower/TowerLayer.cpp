@@ -11,7 +11,6 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
-#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/map/BackToCity.h"
@@ -42,7 +41,6 @@ constexpr WalkRules TOWER_WALKING{
 constexpr Color STATE_GREEN{0, 255, 0}, STATE_RED{255, 0, 0};
 constexpr double SIDE_X = 446;
 
-const ChatMapScreen onMap{isLayerExit<TowerLayer>};
 const GuidedScreen<TowerLayer> guided{"TowerLayer"};
 
 }  // namespace
