@@ -496,23 +496,23 @@ TEST_F(StartJourney, TheVietnameseChooserPairsItsServersInRowsThatScroll) {
     waitFor(loginButton());
     settings().set("bridge.account", std::string(SDK_ACCOUNT));
     tap(loginButton());
-    waitFor(text(servers.back().name));
+    waitFor(text(servers.front().name));
 
     const auto& view = dynamic_cast<const ScrollView&>(*a<ScrollView>().in(a<ServerListLayer>()).find());
     EXPECT_DOUBLE_EQ(view.content().height(), 296.5);
     EXPECT_TRUE(view.isAtStart());
-    const auto placeOf = [this](const std::string& name) {
-        return text(name).find()->findAncestor<Button>()->position();
-    };
+    EXPECT_FALSE(shows(text(servers.back().name))) << "the last row is below the view until the list is scrolled";
+    std::vector<Point> buttons;
+    for (const Node* button : view.content().children()) buttons.push_back(button->position());
+    ASSERT_EQ(buttons.size(), servers.size());
     const struct {
         std::size_t index;
         double x, y;
     } places[]{{0, 105, 272.75}, {1, 300, 272.75}, {2, 105, 231.25}, {12, 105, 23.75}};
     for (const auto& place : places) {
-        EXPECT_DOUBLE_EQ(placeOf(servers[place.index].name).x, place.x) << place.index;
-        EXPECT_DOUBLE_EQ(placeOf(servers[place.index].name).y, place.y) << place.index;
+        EXPECT_DOUBLE_EQ(buttons[place.index].x, place.x) << place.index;
+        EXPECT_DOUBLE_EQ(buttons[place.index].y, place.y) << place.index;
     }
-    EXPECT_EQ(countOf(a<Button>().in(a<ScrollView>().in(a<ServerListLayer>()))), 13);
 }
 
 TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {
