@@ -244,6 +244,14 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosen
     waitFor<TreasureGuardLayer>();
     EXPECT_EQ(countOf(picture("UI/ui_4_145_4.png")), 1) << "the treasure that the gang holds";
     screenshot("gangwars/treasure-guard");
+    // The tab-shaped caption and the attack button share one look, the caption a size smaller.
+    for (const auto& [key, fontSize] :
+         {std::pair{"treasureGuard.label.baozang", 10}, {"treasureGuard.label.gongda", 11}}) {
+        const auto& caption = dynamic_cast<const Label&>(waitFor(text(commonText(key)).in(a<TreasureGuardLayer>())));
+        EXPECT_EQ(caption.layout().fontSize, fontSize) << key;
+        EXPECT_EQ(caption.color(), (Color{255, 255, 204})) << key;
+        EXPECT_EQ(caption.findAncestor<Button>()->size(), (Size{68.5, 27.5})) << key;
+    }
 
     tap("treasureGuard.label.gongda");
     EXPECT_TRUE(tipped("treasure.label.tip"));
