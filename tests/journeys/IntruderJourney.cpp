@@ -113,6 +113,10 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     tap(text("common.label.ok"));
     advance(1);
     EXPECT_TRUE(layer.showsRevival());
+    // The time to revival stands alone on its line, large and red.
+    const Label& revivalClock = layer.frame().fightStateLine();
+    EXPECT_THAT(revivalClock.text(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_NEAR(revivalClock.height() / layer.frame().phaseLine().height(), 16.5 / 12, 0.05);
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({240, 120});
     advance(0.5);

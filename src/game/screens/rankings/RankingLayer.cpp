@@ -29,8 +29,12 @@ std::string captioned(std::string_view key) {
 }
 
 Button& addMedal(Node& parent, int place, Point at) {
-    auto& medal = parent.add<PictureButton>(ButtonArt{fmt::format("UI/306_{}.png", place)}, Size{18, 18},
-                                            [] { goTo(Destination::Arena); });
+    constexpr Size MEDAL{18, 18};
+    constexpr double PRESSED_SCALE = 1.2;
+    const std::string picture = fmt::format("UI/306_{}.png", place);
+    auto& medal = parent.add<PictureButton>(ButtonArt{picture}, MEDAL, [] { goTo(Destination::Arena); });
+    // Pressed, the medal grows.
+    medal.addFace<DynamicSprite>(Face::Selected, picture).sized(MEDAL * PRESSED_SCALE);
     medal.at(at);
     return medal;
 }
