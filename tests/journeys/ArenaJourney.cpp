@@ -12,12 +12,12 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
@@ -205,6 +205,12 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheAr
     waitFor<RankingLayer>();
     EXPECT_EQ(server.count<Packet_C2S_MapQueryTenRank>(), 1);
     screenshot("arena/topTen");
+    // Each medal grows while it is pressed.
+    for (const char* medalPicture : {"UI/306_1.png", "UI/306_2.png", "UI/306_3.png"}) {
+        const Button& medal = *picture(medalPicture).in(a<RankingLayer>()).find()->findAncestor<Button>();
+        ASSERT_NE(medal.face(Face::Selected), nullptr) << medalPicture;
+        EXPECT_DOUBLE_EQ(medal.face(Face::Selected)->width(), 1.2 * medal.face(Face::Normal)->width()) << medalPicture;
+    }
     tap(picture("UI/306_1.png").in(a<RankingLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_LoginArena>(), 1);
     waitFor<ArenaLayer>();

@@ -108,6 +108,7 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     tap(picture("UI/ui_15_1.png").in(a<SingleBattleLayer>()));
     EXPECT_FALSE(g_autoFightTip);
     screenshot("battle/lineUp");
+    EXPECT_DOUBLE_EQ(picture("UI/012.png").find()->screenBounds().center().y, SCREEN.height * 0.81);
 
     tapAt(NPC_FORMATION_POSITION(FIRST_DEFENDER));
     const BattleFigure& rival = field.fighter(FIRST_DEFENDER)->state();

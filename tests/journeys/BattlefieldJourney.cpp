@@ -240,6 +240,24 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
     watchTheNamesOnTheField("treasure", 40);
 }
 
+// A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.
+TEST_F(BattlefieldJourney, AMatesWalkStartsWhereTheServerSays) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    advance(1);
+    const auto mate = std::ranges::find_if(
+        layer.g_role_list(), [](const auto& entry) { return entry.second && !entry.second->info.isOwn(); });
+    ASSERT_NE(mate, layer.g_role_list().end());
+    MapAvatar& figure = *mate->second;
+    // 200 units take a second.
+    push(Packet_S2C_MapRoleMove{.charac_id = mate->first, .src_x = 2000, .src_y = 300, .dst_x = 2200, .dst_y = 300});
+    advance(0.1);
+    const Point start = layer.geometry.pointToMobile({2000, 300});
+    EXPECT_NEAR(figure.position().x, start.x, 0.15 * (layer.geometry.pointToMobile({2200, 300}).x - start.x));
+    EXPECT_DOUBLE_EQ(figure.position().y, start.y);
+    advance(1.5);
+    EXPECT_EQ(figure.position(), layer.geometry.pointToMobile({2200, 300}));
+}
+
 // Once the war is fought the mates take turns at the guards: each blow adds the damage that it deals to the striker's
 // score, and the board keeps every mate in the order of the scores, one rank a row, as the climbers pass the others.
 TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {

@@ -5,7 +5,6 @@
 #include "game/screens/gangwars/CastellanInfoLayer.h"
 #include "game/screens/gangwars/CastellanLayer.h"
 #include "game/screens/gangwars/TreasureGuardLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/world/WorldMapPlace.h"
@@ -17,6 +16,7 @@
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_world.h"
+#include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
@@ -244,6 +244,14 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosen
     waitFor<TreasureGuardLayer>();
     EXPECT_EQ(countOf(picture("UI/ui_4_145_4.png")), 1) << "the treasure that the gang holds";
     screenshot("gangwars/treasure-guard");
+    // The tab-shaped caption and the attack button share one look, the caption a size smaller.
+    for (const auto& [key, fontSize] :
+         {std::pair{"treasureGuard.label.baozang", 10}, {"treasureGuard.label.gongda", 11}}) {
+        const auto& caption = dynamic_cast<const Label&>(waitFor(text(commonText(key)).in(a<TreasureGuardLayer>())));
+        EXPECT_EQ(caption.layout().fontSize, fontSize) << key;
+        EXPECT_EQ(caption.color(), (Color{255, 255, 204})) << key;
+        EXPECT_EQ(caption.findAncestor<Button>()->size(), (Size{68.5, 27.5})) << key;
+    }
 
     tap("treasureGuard.label.gongda");
     EXPECT_TRUE(tipped("treasure.label.tip"));

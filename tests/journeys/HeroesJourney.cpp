@@ -273,7 +273,7 @@ TEST_F(HeroesJourney, ThePickCarriesOverAndTheGuidePlacesItsHero) {
     openPicker();
     tap(ofHero<HeroHead>(STRONGMAN));
     tap(ofHero<HeroHead>(STRONGMAN));
-    EXPECT_TRUE(shows("LV.75"));
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text("LV.75").in(a<TipLayer>()))).layout().fontSize, 9);
     tap("common.text.bag");
     tap(ofHero<HeroHead>(STRONGMAN));
     openPicker();

@@ -139,6 +139,7 @@ TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     g_autoFightTip = false;
     openList();
     screenshot("instances/locked");
+    EXPECT_EQ(waitFor(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>())).width(), 65) << "names wrap at 65";
     tap(nameOf(BAMBOO_GROVE + 1));
     tap(text("battle.label.hangUp").nth(0));
     tap(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>()));

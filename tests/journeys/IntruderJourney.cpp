@@ -7,11 +7,11 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/Belongings.h"
@@ -113,6 +113,10 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     tap(text("common.label.ok"));
     advance(1);
     EXPECT_TRUE(layer.showsRevival());
+    // The time to revival stands alone on its line, large and red.
+    const Label& revivalClock = layer.frame().fightStateLine();
+    EXPECT_THAT(revivalClock.text(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_NEAR(revivalClock.height() / layer.frame().phaseLine().height(), 16.5 / 12, 0.05);
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({240, 120});
     advance(0.5);

@@ -9,7 +9,6 @@
 #include "game/screens/mapevents/BridgeLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/mapevents/GrandMotherLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EscapeKillStore.h"
 #include "game/state/ItemStore.h"
@@ -18,6 +17,7 @@
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_escapeKill.h"
 #include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/RewardLayer.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {

@@ -17,6 +17,7 @@
 #include "platform/base/Digest.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -476,6 +477,42 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
     tap(loginButton());
     waitFor<SceneLayer>();
     EXPECT_EQ(g_leadHero.rolename, "LongNữ");
+}
+
+// Thirteen servers take seven rows of two, the last alone on the left, in content that scrolls from its top.
+TEST_F(StartJourney, TheVietnameseChooserPairsItsServersInRowsThatScroll) {
+    edition = Edition::Vietnamese;
+    std::vector<sandbox::GameServer>& servers = server.state<sandbox::GameServers>().viList;
+    const sandbox::GameServer model = servers.front();
+    servers.clear();
+    for (int number = 1; number <= 13; ++number) {
+        sandbox::GameServer entry = model;
+        entry.id = std::to_string(200 + number);
+        entry.name = "S" + std::to_string(number) + " Trường Giang";
+        servers.push_back(entry);
+    }
+    launch();
+    settings().set("bridge.account", std::string());
+    waitFor(loginButton());
+    settings().set("bridge.account", std::string(SDK_ACCOUNT));
+    tap(loginButton());
+    waitFor(text(servers.front().name));
+
+    const auto& view = dynamic_cast<const ScrollView&>(*a<ScrollView>().in(a<ServerListLayer>()).find());
+    EXPECT_DOUBLE_EQ(view.content().height(), 296.5);
+    EXPECT_TRUE(view.isAtStart());
+    EXPECT_FALSE(shows(text(servers.back().name))) << "the last row is below the view until the list is scrolled";
+    std::vector<Point> buttons;
+    for (const Node* button : view.content().children()) buttons.push_back(button->position());
+    ASSERT_EQ(buttons.size(), servers.size());
+    const struct {
+        std::size_t index;
+        double x, y;
+    } places[]{{0, 105, 272.75}, {1, 300, 272.75}, {2, 105, 231.25}, {12, 105, 23.75}};
+    for (const auto& place : places) {
+        EXPECT_DOUBLE_EQ(buttons[place.index].x, place.x) << place.index;
+        EXPECT_DOUBLE_EQ(buttons[place.index].y, place.y) << place.index;
+    }
 }
 
 TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {

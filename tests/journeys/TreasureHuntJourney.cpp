@@ -126,6 +126,9 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     tap(hunt.buyButton());
     BuyHammerLayer& buy = waitFor<BuyHammerLayer>();
     EXPECT_TRUE(shows(picture("UI/ui_13_51.png").in(buy)));
+    EXPECT_TRUE(buy.countBox().text().empty() && shows(text("0").in(buy.countBox())))
+        << "the empty box shows its faint 0";
+    screenshot("hunt/buyOpened");
     type(buy.countBox(), "500");
     settle();
     EXPECT_EQ(buy.countBox().count(), 30);

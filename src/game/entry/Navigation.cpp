@@ -23,6 +23,11 @@ std::map<MenuSlot, void (*)()>& menuScreens() {
     return screens;
 }
 
+std::map<MapKind, bool (*)()>& shownMaps() {
+    static std::map<MapKind, bool (*)()> maps;
+    return maps;
+}
+
 const Way* wayTo(Destination destination) {
     const auto way = entrances().find(destination);
     return way == entrances().end() ? nullptr : &way->second;
@@ -49,6 +54,15 @@ bool hasEntrance(Destination destination) {
 
 Entrance::Entrance(Destination destination, void (*enter)(), bool (*refuses)()) {
     entrances()[destination] = {enter, refuses};
+}
+
+bool isMapShown(MapKind kind) {
+    const auto map = shownMaps().find(kind);
+    return map != shownMaps().end() && map->second();
+}
+
+ShownMap::ShownMap(MapKind kind, bool (*isShown)()) {
+    shownMaps()[kind] = isShown;
 }
 
 void openMenuScreen(MenuSlot slot) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/formulas/MapIds.h"
 #include "game/state/Destination.h"
 #include "game/state/MenuSlots.h"
 
@@ -45,6 +46,15 @@ void take(const Request& request) {
     if (!answer) throw std::out_of_range(std::string("no feature answers ") + Request::NAME);
     answer(request);
 }
+
+/// Whether the screen of a kind of map is the one the player is on. It says so in its own source file, so that others
+/// ask without including it:
+///     const ShownMap cityShown{MapKind::City, isLayerExit<SceneLayer>};
+bool isMapShown(MapKind kind);
+
+struct ShownMap {
+    ShownMap(MapKind kind, bool (*isShown)());
+};
 
 /// Opens the screen behind a button of the function menu, as the button does once it has told the scene.
 void openMenuScreen(MenuSlot slot);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace ink {
 
 /// Where a shortcut can take the player. `goTo` knows the way to each.
@@ -8,12 +10,15 @@ enum class Destination {
     Activeness,
     ActivityCalendar,
     AllianceBase,
+    AllianceChoice,
     AllianceSeal,
     Arena,
     BookHouse,
     BossLadder,
     Championship,
+    ChampionshipRules,
     CityTaskGiver,
+    CityTransportPoint,
     CityWar,
     DailyTaskGiver,
     Digging,
@@ -23,9 +28,13 @@ enum class Destination {
     EstateChores,
     EstateWing,
     EstateWorkshop,
+    FightRanking,
     FirstRecharge,
     Fishing,
     Foundry,
+    Friends,
+    GangBossCall,
+    GangCity,
     GangTechnology,
     GodWeapons,
     HeartMethods,
@@ -34,13 +43,19 @@ enum class Destination {
     IntruderDefence,
     InviteFriends,
     LoginReward,
+    Mail,
+    Market,
     MineBattle,
+    NearbyPlayers,
     OpenInstances,
     OpenServerReward,
     Pet,
+    Rankings,
     Recharge,
     SectTrials,
     Seller,
+    ShakeReward,
+    SideTasks,
     SignIn,
     StoryInstances,
     StoryList,
@@ -71,6 +86,33 @@ struct StartScreenEntry {
 struct StoryInstanceEntry {
     static constexpr const char* NAME = "the entry into a story instance";
     int instanceId{};
+};
+
+/// Into the tower, at that floor if the player has reached it; without one, where the tower opens by itself.
+struct TowerFloorEntry {
+    static constexpr const char* NAME = "the entry into a floor of the tower";
+    std::optional<int> floor;
+};
+
+/// The lead hero on the way to a map, and there to an NPC unless that is 0. In a story instance the walk waits until
+/// the hero has left.
+struct NpcWalk {
+    static constexpr const char* NAME = "the walk to an NPC";
+    int mapId{};
+    int npcId = 0;
+};
+
+/// The lead hero on the way into the story instance of that id. It starts only in a city or on an open map.
+struct StoryInstanceWalk {
+    static constexpr const char* NAME = "the walk into a story instance";
+    int instanceId{};
+};
+
+/// The lead hero on the way to a floor of an open map. It starts only in a city or on an open map.
+struct OpenMapFloorWalk {
+    static constexpr const char* NAME = "the walk to a floor of an open map";
+    int mapId{};
+    int floorId{};
 };
 
 }  // namespace ink

@@ -8,7 +8,8 @@
 
 namespace ink {
 
-CountField::CountField(Size size, int digits, double fontSize) : EditBox(size, {}, fontSize) {
+CountField::CountField(Size size, int digits, double fontSize, std::string_view placeholder)
+    : EditBox(size, placeholder, fontSize) {
     limited(digits).digitsOnly();
     // Connected first, so that the owner's listeners see the field written back.
     changed.connect(*this, [this] {

@@ -15,7 +15,7 @@ namespace ink {
 ///     countBox->ended.connect(*this, [this] { showCost(countBox->count()); });
 class CountField : public EditBox {
 public:
-    CountField(Size size, int digits, double fontSize = DEFAULT_FONT_SIZE);
+    CountField(Size size, int digits, double fontSize = DEFAULT_FONT_SIZE, std::string_view placeholder = {});
 
     /// The most is asked at each change, so that it may follow the purse; without one, only the digits limit.
     CountField& between(int leastCount, std::function<int()> mostCount = {});

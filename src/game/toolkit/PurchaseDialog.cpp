@@ -125,7 +125,7 @@ void PurchaseDialog::addCount(Node& board, std::size_t row, const PurchaseLayout
         return;
     }
     const int digits = place.digits > 0 ? place.digits : static_cast<int>(std::to_string(line.sold.mostCount).size());
-    auto& field = board.add<CountField>(place.size, digits, place.fontSize).at(place.at);
+    auto& field = board.add<CountField>(place.size, digits, place.fontSize, place.placeholder).at(place.at);
     field.between(line.sold.leastCount, [this, row] { return mostNow(row); });
     if (offer.zero != PurchaseOffer::Zero::Shown) field.blankAtZero();
     if (place.align) field.aligned(*place.align);

@@ -131,6 +131,8 @@ struct PurchaseLayout {
         /// Typed on the digit pad, which a tap on the count opens, rather than in the field itself.
         bool onKeypad = false;
         double fontSize = DEFAULT_FONT_SIZE;
+        /// Shown faintly while the field is blank.
+        std::string placeholder;
     } count;
     std::optional<PurchaseButton> minus, plus, max;
     /// The places of each count of a dialog of several, in place of `count` and its buttons.

@@ -52,8 +52,8 @@ WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
 
     phaseLabel = add<InkColorLabel>(std::vector<TextRun>{{"", Color::YELLOW}, {"", Color::YELLOW}}, 12)
                      .at(SCREEN.width / 2 + 20, 220);
-    fightLabel =
-        add<InkColorLabel>(std::vector<TextRun>{{"", Color::RED}, {"", Color::RED}}, 12).at(SCREEN.width / 2 + 20, 204);
+    fightLabel = add<InkColorLabel>(std::vector<TextRun>{{"", Color::RED}, {"", Color::RED}}, setup.fightStateFontSize)
+                     .at(SCREEN.width / 2 + 20, 204);
 
     buildButtons(setup);
     showRanks({}, "");

@@ -36,6 +36,8 @@ struct WarMapFrameSetup {
     double sideFontSize = 10;
     /// The revivals left, on a field that counts them; a field that does not has only the fight cooldown.
     bool showsRevivals = true;
+    /// Of the fight state line.
+    double fightStateFontSize = 12;
 };
 
 /// The head-up frame that the war maps share over their scrolling ground: the side panel with the life-bar and name

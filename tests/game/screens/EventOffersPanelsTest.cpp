@@ -61,5 +61,30 @@ TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     EXPECT_EQ(countOf(text("INCENTIVE_8")), 1);
 }
 
+// Every item received shows, however many there are, clear of the exchange button; a given item whose model is
+// unknown is left out with its sign.
+TEST_F(EventOffersPanels, AnExchangeShowsEveryItemReceived) {
+    launchBare();
+    g_eventsWindow.states.exchangeRehargePack.emplace();
+    const auto item = [](int id) { return nlohmann::json{{"item_id", id}, {"count", 1}, {"quality", 2}}; };
+    nlohmann::json received = nlohmann::json::array();
+    for (const int id : {400322, 400244, 400245, 400450, 400241, 400220, 400268, 400416, 402010})
+        received.push_back(item(id));
+    const nlohmann::json rows{{{"id", 1}, {"item1", item(1)}, {"item2", item(400144)}, {"items", received}}};
+    const nlohmann::json content{{"content", {{"content", rows}}}};
+    const EventPanelMaker* make = eventPanelMaker(CHANGE_ACTIVITY);
+    ASSERT_NE(make, nullptr);
+    runningScene().addChild(
+        (*make)(EventContent{CHANGE_ACTIVITY, "2024-06-11 12:00:00", "2024-06-16 12:00:00", content.dump()}));
+    settle();
+    screenshot("events/exchangeLongRow");
+    EXPECT_FALSE(shows(picture("UI/ui_13_775_1.png")));
+    EXPECT_TRUE(shows(picture("UI/ui_13_775_2.png")));
+    const std::vector<Node*> icons = a<EventRewardIcon>().all();
+    ASSERT_EQ(icons.size(), 10U);
+    const double button = a<ClaimButton>().find()->screenBounds().x;
+    for (const Node* icon : icons) EXPECT_LE(icon->screenBounds().right(), button);
+}
+
 }  // namespace
 }  // namespace ink::test

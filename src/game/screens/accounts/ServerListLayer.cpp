@@ -46,7 +46,9 @@ void ServerListLayer::showServers(const std::vector<ViServerEntry>& servers) {
     const std::size_t rowCount = (servers.size() + COLUMNS.size() - 1) / COLUMNS.size();
     const auto rows = static_cast<double>(rowCount);
     const double height = std::max(VIEW.height, rows * BUTTON.height + (rows + 1) * GAP);
+    list->content().removeAllChildren();
     list->setContentSize({VIEW.width, height});
+    list->scrollToStart();
 
     for (std::size_t i = 0; i < servers.size(); ++i) {
         const std::size_t rowIndex = i / COLUMNS.size();

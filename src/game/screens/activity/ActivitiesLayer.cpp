@@ -2,8 +2,6 @@
 
 #include "game/entry/Navigation.h"
 #include "game/screens/activity/DailyLayer.h"
-#include "game/screens/recharge/FirstRechargeLayer.h"
-#include "game/screens/shops/MarketLayer.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
@@ -28,7 +26,7 @@ ActivitiesLayer::ActivitiesLayer() {
     if (g_leadHero.recharge_status == FIRST_STAGE || g_leadHero.recharge_status == SECOND_STAGE) {
         addRechargeBtn(g_leadHero.recharge_status == FIRST_STAGE);
     }
-    add<PictureButton>(buttonPair("UI/ui_7_237"), MALL_BUTTON, MarketLayer::show)
+    add<PictureButton>(buttonPair("UI/ui_7_237"), MALL_BUTTON, [] { goTo(Destination::Market); })
         .anchored(Anchor::Right)
         .at(SCREEN.width - 2, SCREEN.height - 90);
 
@@ -56,9 +54,9 @@ void ActivitiesLayer::updateRechargeBtn() {
 }
 
 void ActivitiesLayer::addRechargeBtn(bool isFirst) {
-    firstRecharge =
-        add<WordMenuItem>(isFirst ? 18 : 27, isFirst ? "UI/062.png" : "UI/430_1.png", FirstRechargeLayer::show)
-            .at(slot(2));
+    firstRecharge = add<WordMenuItem>(isFirst ? 18 : 27, isFirst ? "UI/062.png" : "UI/430_1.png", [] {
+                        goTo(Destination::FirstRecharge);
+                    }).at(slot(2));
     setAttentionRing(*firstRecharge, true);
 }
 

@@ -1,6 +1,8 @@
 #include "game/screens/activity/ShakeLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ShakeBatchPanel.h"
 #include "game/screens/activity/ShakeExchangePage.h"
@@ -10,8 +12,11 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ShakeStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {
@@ -25,7 +30,17 @@ const ReplyListener<Packet_s2c_ShakeReward_Infos> opens{[](const Packet_s2c_Shak
 /// Between the shakes of a batch while the exchange page is shown.
 constexpr double PAUSE_SECONDS = 1;
 
+/// The shake opens on the server's answer, as its welfare entry opens it.
+void openShake() {
+    g_bShowShake = true;
+    send(Packet_c2s_ShakeReward_QueryInfo{});
+    sendAndWait<Packet_s2c_ShakeReward_Infos>(Packet_c2s_ShakeReward_QueryIconReward{});
+}
+
 }  // namespace
+
+const ListedScreen<ShakeLayer> listed{openShake};
+const Entrance toShakeReward{Destination::ShakeReward, openShake};
 
 ShakeLayer::ShakeLayer()
     : BaseDialog("UI/shake_title.png", {commonText("shake.label.shake"), commonText("shake.label.exchange")},

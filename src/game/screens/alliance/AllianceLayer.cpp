@@ -15,7 +15,6 @@
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatMapLayer.h"
-#include "game/screens/city/AutoWalk.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -305,7 +304,7 @@ void AllianceLayer::readForSeal() {
     if (g_alliSeal_state != ALLIANCE_SEAL_RUNNING) return showTip("LEAGUE_72");
     if (g_leadHero.alliance_id <= 0) return;
     // The way to the own base starts from where the player stands: a city walks him to its way out first.
-    walkToNpc(ALLIANCE_ID_START + g_leadHero.alliance_id);
+    goTo(Destination::AllianceBase);
 }
 
 const UnlistedScreen<AllianceLayer> unlisted{"a scene of its own, reached through the world map",

@@ -9,9 +9,6 @@
 #include "game/formulas/rewards.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_s2c_alliance.h"
-#include "game/screens/city/MainCityLayer.h"
-#include "game/screens/city/SceneLayer.h"
-#include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/Purse.h"
@@ -237,20 +234,6 @@ void AllianceTaskLayer::quit() {
 }
 
 namespace {
-
-/// After a paid exit the player goes back: the city reloads, and from elsewhere the world map leads to the city the
-/// player came from.
-const bool leaving = [] {
-    allianceLeft.connect(Owner::forever(), [] {
-        if (findOpen<SceneLayer>()) return MainCityLayer::loadMainCity();
-        initAutoFindWay();
-        g_autoFindWayInfo.isAutoFindTask = false;
-        g_autoFindWayInfo.isAutoFindCity = true;
-        g_autoFindWayInfo.desCityID = g_leadHero.back_scene_id;
-        WorldMapLayer::loadWorldMap();
-    });
-    return true;
-}();
 
 const ListedScreen<AllianceTaskLayer> listed;
 

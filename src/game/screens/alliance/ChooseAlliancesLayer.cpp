@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_s2c_alliance.h"
@@ -189,6 +190,8 @@ const bool badgeFollows = [] {
     });
     return true;
 }();
+
+const Entrance toAllianceChoice{Destination::AllianceChoice, ChooseAlliancesLayer::show};
 
 const UnlistedScreen<ChooseAlliancesLayer> unlisted{"it takes which of its three panels to show", [] {
                                                         runningScene().add<ChooseAlliancesLayer>(

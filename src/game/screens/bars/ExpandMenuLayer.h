@@ -5,16 +5,13 @@
 
 #include "game/state/MenuSlots.h"
 #include "game/tables/xml_functionOpen.h"
-#include "game/toolkit/Window.h"
+#include "game/toolkit/FunctionMenuPlace.h"
 
 namespace ink {
 
 /// The function menu in the lower right corner of the walkable scenes. It starts closed.
-class ExpandMenuLayer : public Screen {
+class ExpandMenuLayer : public FunctionMenuPlace {
 public:
-    /// Tells the chat banner whether the menu is open, and the x at which its bottom row ends on the left.
-    static inline Signal<bool, double> moved;
-
     /// Opens the screen behind a button, also on a scene without a menu.
     static void open(MenuSlot slot);
     /// The function whose opening shows the button; none for a button that is always there.
@@ -24,8 +21,6 @@ public:
     explicit ExpandMenuLayer(std::function<void()> beforeOpening = {});
 
     void expand(bool on);
-    bool isExpanded() const { return expanded; }
-    double rowLeftEnd() const { return leftEnd; }
     /// Builds it anew, closed, with the buttons of the functions that are open now.
     void reload();
     /// Null while the function is locked. A button's position is its place on screen while the menu is open.
@@ -43,8 +38,6 @@ private:
     std::map<MenuSlot, Handle<Button>> items;
     Handle<Button> openButton, closeButton;
     Handle<Node> bottomRow, rightColumn, petPop;
-    double leftEnd = 0;
-    bool expanded = false;
 };
 
 }  // namespace ink

@@ -50,10 +50,8 @@ const PlacedWeapon* BattleField::weapon(BattleSide side) const {
 }
 
 void BattleField::addRoundPlate() {
-    roundPlate = add<DynamicSprite>("UI/012.png")
-                     .sized(148, 30)
-                     .anchored(Anchor::Bottom)
-                     .at(SCREEN_CENTER.x, SCREEN.height * 0.81);
+    // Level with the auto-fight box at the left edge.
+    roundPlate = add<DynamicSprite>("UI/012.png").sized(148, 30).at(SCREEN_CENTER.x, SCREEN.height * 0.81);
     roundPlate->add<DynamicSprite>("UI/009.png").anchored(Anchor::Right).at(53, 15);
     // Chinese words the round around its number; Vietnamese names it before, as "Hiệp 02".
     if (!writesWordsApart()) roundPlate->add<DynamicSprite>("UI/010.png").anchored(Anchor::Left).at(95, 18);

@@ -7,7 +7,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_s2c_citytask.h"
-#include "game/screens/city/CityNpc.h"
+#include "game/screens/map/NpcScreens.h"
 #include "game/state/BoardChoices.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"

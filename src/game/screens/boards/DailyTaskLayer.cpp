@@ -8,7 +8,7 @@
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/DailyScoreBar.h"
 #include "game/screens/boards/DailyTaskCard.h"
-#include "game/screens/city/CityNpc.h"
+#include "game/screens/map/NpcScreens.h"
 #include "game/state/BoardChoices.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"

@@ -1,7 +1,7 @@
 #include "game/screens/boards/SubTaskLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/boards/TaskActions.h"
-#include "game/screens/city/AutoWalk.h"
 #include "game/screens/guide/GuideScreens.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/AllianceStore.h"
@@ -42,6 +42,7 @@ bool gangHoldsCity() {
 }  // namespace
 
 const ListedScreen<SubTaskLayer> listed;
+const Entrance toSideTasks{Destination::SideTasks, SubTaskLayer::show};
 
 SubTaskLayer::SubTaskLayer() {
     background =
@@ -134,7 +135,7 @@ void SubTaskLayer::listCityTask() {
     if (!hasGang() && !hasSideContent()) return listAllianceTasks();
 
     startList(1);
-    if (!gangHoldsCity()) return addNote("cityTask.label.limit", travelToGangCity);
+    if (!gangHoldsCity()) return addNote("cityTask.label.limit", [] { goTo(Destination::GangCity); });
     if (isCityTasksEnd()) return addNote("cityTask.label.taskOver");
     addRow(cityTaskLine(), pursueCityTask);
 }

@@ -8,14 +8,12 @@
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
-#include "game/screens/city/AutoWalk.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/pets/PetLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/CityTaskStore.h"
@@ -24,6 +22,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 
 namespace ink {
 namespace {
@@ -76,7 +75,7 @@ void pursueSideTask(int index) {
         case Heroes: return openTavern();
         case BookHouse: return BookshouseLayer::show();
         case Digging: return goTo(Destination::Digging);
-        case Composition: return walkToNpc(MAIN_CITY_MAP, COMPOSITE_NPC);
+        case Composition: return take(NpcWalk{.mapId = MAIN_CITY_MAP, .npcId = COMPOSITE_NPC});
         case DriftWar: return goTo(Destination::DriftWar);
         case HeartMethods: return openPage(Page::GeneralInfo);
         case DailyTasks: return goTo(Destination::DailyTaskGiver);
@@ -93,7 +92,8 @@ void pursueSideTask(int index) {
 void pursueDailyTask() {
     if (dailyTaskData.status != DailyStatus::Accepted) return goTo(Destination::DailyTaskGiver);
     const DailyTask& task = dailyTaskData.task;
-    if (const OpenMapConfig* map = dailyTaskMap(task)) walkToOpenMapFloor(map->id, dailyTaskFloor(task));
+    if (const OpenMapConfig* map = dailyTaskMap(task))
+        take(OpenMapFloorWalk{.mapId = map->id, .floorId = dailyTaskFloor(task)});
 }
 
 void pursueCityTask() {
@@ -104,7 +104,7 @@ void pursueCityTask() {
     switch (task.type) {
         case CityTaskType::Strengthen: return openPage(Page::Strengthen);
         case CityTaskType::Collect:
-        case CityTaskType::Hunt: return walkIntoStoryInstance(task.extra1);
+        case CityTaskType::Hunt: return take(StoryInstanceWalk{.instanceId = task.extra1});
         case CityTaskType::Produce: return openEstateShop(WORKSHOP_TAB);
         case CityTaskType::Supply: return openEstateShop(BLACKSMITH_TAB);
     }

@@ -1,11 +1,14 @@
 #include "game/screens/championship/ChampionRules.h"
 
+#include "game/entry/Navigation.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
 
 namespace ink {
 namespace {
+
+const Entrance toRules{Destination::ChampionshipRules, ChampionLayer::show};
 
 constexpr Size RULES{320, 220};
 constexpr double MARGIN = 20;

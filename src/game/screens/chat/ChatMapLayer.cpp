@@ -1,8 +1,8 @@
 #include "game/screens/chat/ChatMapLayer.h"
 
-#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLineView.h"
+#include "game/toolkit/FunctionMenuPlace.h"
 
 namespace ink {
 namespace {
@@ -39,7 +39,7 @@ ChatMapLayer::ChatMapLayer(BriefContent content) : showsBackground(content == Br
 
     chatLineArrived.connect(*this, [this](const ChatMessage&) { reloadMapMsg(); });
     ChatLayer::closed.connect(*this, [this] { showsBackground = true; });
-    ExpandMenuLayer::moved.connect(*this, [this](bool isOpen, double rowLeftEnd) { move(isOpen, rowLeftEnd); });
+    FunctionMenuPlace::moved.connect(*this, [this](bool isOpen, double rowLeftEnd) { move(isOpen, rowLeftEnd); });
 }
 
 void ChatMapLayer::move(bool isUp, double rowLeftEnd) {
@@ -94,7 +94,7 @@ void ChatMapLayer::layOut() {
 
 void ChatMapLayer::followMenu() {
     const auto* scene = findAncestor<Scene>();
-    const auto* menu = scene ? scene->findChild<ExpandMenuLayer>() : nullptr;
+    const auto* menu = scene ? scene->findChild<FunctionMenuPlace>() : nullptr;
     if (menu) move(menu->isExpanded(), menu->rowLeftEnd());
 }
 

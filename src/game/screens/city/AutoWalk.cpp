@@ -43,6 +43,13 @@ const Entrance toDailyTaskGiver{Destination::DailyTaskGiver, [] { walkToNpc(MAIN
 const Entrance toSeller{Destination::Seller, [] { walkToNpc(MAIN_CITY_MAP, SELLER_NPC); }};
 const Entrance toStoryInstances{Destination::StoryInstances, walkToStoryInstances};
 const Entrance toTreasureGuard{Destination::TreasureGuard, [] { walkToNpc(GANG_CITY_MAP, TREASURE_GUARD_NPC); }};
+const Entrance toGangCity{Destination::GangCity, travelToGangCity};
+
+const Answer<NpcWalk> walksToNpc{[](const NpcWalk& walk) { walkToNpc(walk.mapId, walk.npcId); }};
+const Answer<StoryInstanceWalk> walksIntoInstance{
+    [](const StoryInstanceWalk& walk) { walkIntoStoryInstance(walk.instanceId); }};
+const Answer<OpenMapFloorWalk> walksToFloor{
+    [](const OpenMapFloorWalk& walk) { walkToOpenMapFloor(walk.mapId, walk.floorId); }};
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "game/screens/city/CityNpc.h"
 
-#include <map>
-
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 
@@ -10,11 +8,6 @@ namespace {
 
 constexpr Point HEAD_TOP{FunctionNpc::SIZE.width / 2, FunctionNpc::SIZE.height};
 constexpr Size BUBBLE{34, 24};
-
-std::map<NpcFunction, void (*)(const NpcTalk&)>& npcScreens() {
-    static std::map<NpcFunction, void (*)(const NpcTalk&)> screens;
-    return screens;
-}
 
 Node& addBubble(Node& parent, const std::string& icon) {
     auto& bubble = parent.add<DynamicSprite>("UI/398.png").sized(BUBBLE);
@@ -36,16 +29,8 @@ NpcTalk CityNpc::ownTalk() const {
     return {.head = std::to_string(config.headid), .name = config.name, .text = config.dialog};
 }
 
-NpcScreen::NpcScreen(NpcFunction function, void (*open)(const NpcTalk& greeting)) {
-    npcScreens()[function] = open;
-}
-
 bool CityNpc::openFunction() const {
-    if (!config.fun) return false;
-    const auto screen = npcScreens().find(*config.fun);
-    if (screen == npcScreens().end()) return false;
-    screen->second(ownTalk());
-    return true;
+    return config.fun && openNpcScreen(*config.fun, ownTalk());
 }
 
 void CityNpc::showTaskMark(std::optional<TaskFlag> flag) {

@@ -2,16 +2,11 @@
 
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/map/NpcScreens.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_scene.h"
 
 namespace ink {
-
-/// What the function of a city's NPC opens. The feature says so in its own source file, and is given the greeting:
-///     const NpcScreen opensShop{NpcFunction::Merchant, [](const NpcTalk&) { MerchantLayer::show(); }};
-struct NpcScreen {
-    NpcScreen(NpcFunction function, void (*open)(const NpcTalk& greeting));
-};
 
 /// An NPC of a city, with the signs over its head.
 class CityNpc : public FunctionNpc {

@@ -1,6 +1,7 @@
 #include "game/screens/city/MainCityLayer.h"
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -9,10 +10,11 @@
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
-#include "game/screens/login/FirstScene.h"
 #include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AllianceStore.h"
 #include "game/state/AutoFindWay.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/MapOverlays.h"
 #include "platform/base/Log.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -22,7 +24,22 @@ namespace {
 
 const PlayStart startsHere{MapKind::City, [] { MainCityLayer::loadMainCity(); }};
 const ChatMapScreen onMap{isLayerExit<SceneLayer>};
+const ShownMap shown{MapKind::City, isLayerExit<SceneLayer>};
 const WorldMapDoor door{MapKind::City, [](int) { MainCityLayer::loadMainCity(); }};
+
+/// After a paid exit from an alliance the player goes back: the city reloads, and from elsewhere the world map leads
+/// to the city the player came from.
+const bool afterLeavingAlliance = [] {
+    allianceLeft.connect(Owner::forever(), [] {
+        if (findOpen<SceneLayer>()) return MainCityLayer::loadMainCity();
+        initAutoFindWay();
+        g_autoFindWayInfo.isAutoFindTask = false;
+        g_autoFindWayInfo.isAutoFindCity = true;
+        g_autoFindWayInfo.desCityID = g_leadHero.back_scene_id;
+        WorldMapLayer::loadWorldMap();
+    });
+    return true;
+}();
 
 void leaveForWorldMap() {
     initAutoFindWay();
@@ -66,7 +83,7 @@ void MainCityLayer::loadMainCity() {
         [](Scene& scene) {
             assemble(scene);
             askForScene();
-            firstOPenInScene(scene);
+            addMapOverlays(scene);
             keepRole();
         },
         FigureMap::FADE_SECONDS);

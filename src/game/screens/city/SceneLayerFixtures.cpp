@@ -1,4 +1,5 @@
 // What stands on the city's map and answers taps: the NPCs, the transport point and the champion's statue.
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/unlocking.h"
 #include "game/protocol/Dispatch.h"
@@ -27,9 +28,33 @@ constexpr int Z_NPCS = 3;
 constexpr double TALK_REACH = 20;
 constexpr double TRANSPORT_REACH = 25;
 
+/// Where others send the player on his way out of the city.
+const Entrance toTransportPoint{Destination::CityTransportPoint, [] {
+                                    if (auto* city = findOpen<SceneLayer>()) city->moveToTransPoint();
+                                }};
+
 void askForTopTen() {
     RankingLayer::ask();
 }
+
+/// The seller shows his badge while an activity's good is on sale.
+const int followsTheSeller = (sellerGoodsChanged.connect(Owner::forever(),
+                                                         [] {
+                                                             if (auto* city = findOpen<SceneLayer>()) {
+                                                                 city->updateSellerNpc();
+                                                             }
+                                                         }),
+                              0);
+
+/// The merchant leaves the city when he goes; an arrival in the player's city shows him at once.
+const int followsTheMerchant = (merchantMoved.connect(Owner::forever(),
+                                                      [](const MerchantMove& move) {
+                                                          if (move.sceneId != g_leadHero.map_id) return;
+                                                          if (auto* city = findOpen<SceneLayer>()) {
+                                                              city->showMerchant(move.arrived);
+                                                          }
+                                                      }),
+                                0);
 
 }  // namespace
 

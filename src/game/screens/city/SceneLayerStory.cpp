@@ -10,12 +10,12 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/guide/GuideSeries.h"
 #include "game/screens/guide/NewGuideLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Stacking.h"
 #include "game/toolkit/YesOrNo.h"
 

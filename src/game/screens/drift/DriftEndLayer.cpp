@@ -1,10 +1,10 @@
 // The end of a run: the player's score, the second score and the cultivation gained; the items are claimed on the
 // way back to the lobby.
 #include "game/screens/drift/DriftFightLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/RewardBundle.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/Label.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/tables/Texts.h"
@@ -47,15 +49,23 @@ private:
         addGiven(offer.item1, "UI/ui_13_775_1.png");
         addGiven(offer.item2, "UI/ui_13_775_2.png");
         x += 4;
+        std::vector<RewardIconInfo> icons;
         for (const EventReward& received : offer.items) {
-            if (x > row.width() - 80) break;
-            const std::optional<RewardIconInfo> icon = rewardIconOf({.type_id = EventReward::Item,
-                                                                     .item_id = received.item_id,
-                                                                     .count = received.count,
-                                                                     .quality = received.quality});
-            if (!icon) continue;
-            row.add<EventRewardIcon>(*icon).scaled(RECEIVED_SCALE).at(x, EVENT_ROW_PITCH / 2);
-            x += RECEIVED_PITCH;
+            if (auto icon = rewardIconOf({.type_id = EventReward::Item,
+                                          .item_id = received.item_id,
+                                          .count = received.count,
+                                          .quality = received.quality})) {
+                icons.push_back(std::move(*icon));
+            }
+        }
+        // Every item received shows: a long list draws its icons smaller and closer, up to the button.
+        const double lastIcon = row.width() - 80;
+        const double pitch = icons.size() < 2
+                                 ? RECEIVED_PITCH
+                                 : std::min(RECEIVED_PITCH, (lastIcon - x) / static_cast<double>(icons.size() - 1));
+        for (const RewardIconInfo& icon : icons) {
+            row.add<EventRewardIcon>(icon).scaled(RECEIVED_SCALE * pitch / RECEIVED_PITCH).at(x, EVENT_ROW_PITCH / 2);
+            x += pitch;
         }
         auto& claim = row.add<ClaimButton>(
                              [id = offer.id] {

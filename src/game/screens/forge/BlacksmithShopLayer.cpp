@@ -2,7 +2,6 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
-#include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -12,6 +11,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ShopLevelBar.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {

@@ -2,24 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
-#include "game/screens/boss/BossLayer.h"
 #include "game/screens/digging/DigLayer.h"
-#include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/forge/WorkButton.h"
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ShopLevelBar.h"
 
 namespace ink {
 
@@ -94,8 +94,8 @@ void FoundryShopLayer::buildSources() {
                   .anchored(Anchor::BottomLeft)
                   .at(SIDE_PANEL);
     sources->add<Label>(commonText("foundry.stone.way"), 12, TEXT_HEADING).at(SIDE_WIDTH / 2, 218).fitted(124);
-    addSource(*sources, "foundry.open.instance", 180, [] { InstanceListLayer::show(); });
-    addSource(*sources, "foundry.challenge.boss", 120, [] { BossLayer::enter(); });
+    addSource(*sources, "foundry.open.instance", 180, [] { openMenuScreen(MenuSlot::Instances); });
+    addSource(*sources, "foundry.challenge.boss", 120, [] { goTo(Destination::BossLadder); });
     addSource(*sources, "foundry.dig.mine", 60, [] { DigLayer::loadDig(); });
 }
 

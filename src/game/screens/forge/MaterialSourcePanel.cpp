@@ -1,12 +1,7 @@
 #include "game/screens/forge/MaterialSourcePanel.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/composition.h"
-#include "game/screens/boss/BossLayer.h"
-#include "game/screens/championship/ChampionRules.h"
-#include "game/screens/championship/ChampionshipLayer.h"
-#include "game/screens/estate/EstateLayer.h"
-#include "game/screens/instances/InstanceListLayer.h"
-#include "game/screens/tower/TowerListLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_equipComposite.h"
@@ -26,14 +21,15 @@ bool isTowerSource(int kind) {
 }
 
 void goToSource(int kind) {
-    if (isTowerSource(kind)) return TowerListLayer::gotoFloor(std::nullopt);
+    if (isTowerSource(kind)) return take(TowerFloorEntry{});
     switch (static_cast<Source>(kind)) {
-        case Source::Blacksmith: return EstateLayer::show();
+        case Source::Blacksmith: return openMenuScreen(MenuSlot::Estate);
         case Source::Shop: return;
-        case Source::BossLadder: return BossLayer::enter();
-        case Source::Championship: return g_isChampionshipStatrt ? ChampionshipLayer::load() : ChampionLayer::show();
+        case Source::BossLadder: return goTo(Destination::BossLadder);
+        case Source::Championship:
+            return goTo(g_isChampionshipStatrt ? Destination::Championship : Destination::ChampionshipRules);
     }
-    InstanceListLayer::show();
+    openMenuScreen(MenuSlot::Instances);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
@@ -34,6 +35,7 @@ void addSummary(Node& panel, const FriendInfo& player) {
 }  // namespace
 
 const ListedScreen<FriendLayer> listed;
+const Entrance toFriends{Destination::Friends, FriendLayer::show};
 
 void FriendLayer::show() {
     openScreen<FriendLayer>();

@@ -1,5 +1,6 @@
 #include "game/screens/friends/NearbyPlayerLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -25,6 +26,7 @@ constexpr int LEFT_COLUMNS = 3;
 }  // namespace
 
 const ListedScreen<NearbyPlayerLayer> listed;
+const Entrance toNearbyPlayers{Destination::NearbyPlayers, NearbyPlayerLayer::show};
 
 void NearbyPlayerLayer::show() {
     openScreen<NearbyPlayerLayer>().getUserByPage(1);

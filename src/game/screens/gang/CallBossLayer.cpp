@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangMembers.h"
 #include "game/formulas/gangRules.h"
@@ -22,6 +23,7 @@
 namespace ink {
 namespace {
 
+const Entrance toBossCall{Destination::GangBossCall, GangBossLayer::awaitInfo};
 const UnlistedScreen<CallBossLayer> unlisted{"opens on the gang station, when the bosses' scores arrive",
                                              [] { openScreen<CallBossLayer>(); }};
 

@@ -1,7 +1,6 @@
 #include "game/screens/gang/GangInfoPage.h"
 
-#include "game/screens/city/AutoWalk.h"
-#include "game/screens/city/SceneLayer.h"
+#include "game/entry/Navigation.h"
 #include "game/screens/gang/GangDrawing.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -149,7 +148,7 @@ void GangInfoPage::goToGangCity() {
         showTip("GANG_CITY_TIP");
         return closeWindow();
     }
-    travelToGangCity();
+    goTo(Destination::GangCity);
 }
 
 void GangInfoPage::goToGangStation() {
@@ -158,8 +157,7 @@ void GangInfoPage::goToGangStation() {
         return closeWindow();
     }
     if (g_leadHero.map_id == GANG_CITY_MAP) {
-        if (auto* city = findOpen<SceneLayer>()) city->moveToTransPoint();
-        return;
+        return goTo(Destination::CityTransportPoint);
     }
     // On arriving in the city the role walks on into the station.
     g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = GANG_CITY_MAP, .isOpenInstanceList = true};

@@ -1,7 +1,6 @@
 #include "game/screens/gang/GangLayer.h"
 
 #include "game/entry/Navigation.h"
-#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/state/Progress.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
@@ -57,7 +56,7 @@ void GangLayer::reshowGangLayer(GangTab reopenOn) {
         remembered = reopenOn != GangTab::None ? reopenOn : open->currentTab();
         open->removeFromParent();
     } else if (g_leadHero.alliance_id == 0 && functionIsOpen(GameFunction::League) && !hasGang()) {
-        ChooseAlliancesLayer::show();
+        goTo(Destination::AllianceChoice);
     }
     reloadGangState(remembered);
 }

@@ -53,7 +53,8 @@ TreasureGuardLayer::TreasureGuardLayer() : Dialog(PANEL, "UI/ui_13_191.png") {
     // A caption in the shape of a tab, which does nothing.
     panel()
         .add<TextButton>(
-            buttonPair("UI/ui_7_11"), commonText("treasureGuard.label.baozang"), [] {}, Size{68, 26})
+            buttonPair("UI/ui_7_11"), commonText("treasureGuard.label.baozang"), [] {}, BUTTON)
+        .captioned(commonText("treasureGuard.label.baozang"), 10, CAPTION)
         .at(50, PANEL.height - 26);
     lower = panel().add<DynamicScale9Sprite>("UI/ui_13_192.png", LOWER).anchored(Anchor::Bottom).at(PANEL.width / 2, 4);
     updateTask();

@@ -40,7 +40,8 @@ HeroHead::HeroHead(HeroSummary shown, Callback onTap) : Button(std::move(onTap))
 void HeroHead::showInfoTip() const {
     const Color plain = qualityColor(0);
     TipLayer& tip = TipLayer::showMsgListTip(
-        {{hero.name, hero.nameColor}, {fmt::format("LV.{}", hero.level), plain}, {describeParties(hero.party), plain}});
+        {{hero.name, hero.nameColor}, {fmt::format("LV.{}", hero.level), plain}, {describeParties(hero.party), plain}},
+        {.fontSize = 9});
     tip.at(toScreen({width() + 2, 0}));
     tip.keepOnScreen();
 }

@@ -8,14 +8,9 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
-#include "game/screens/championship/ChampionshipLayer.h"
-#include "game/screens/city/SceneLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroValues.h"
-#include "game/screens/instances/StoryInstanceLayer.h"
-#include "game/screens/openmap/OpenInstanceLayer.h"
-#include "game/screens/tower/TowerListLayer.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
@@ -78,7 +73,7 @@ void showForm(Node& panel, const HeroConfig& form, const Attainments& kept) {
 }
 
 bool isOnCityOrOpenMap() {
-    return isLayerExit<SceneLayer>() || isLayerExit<OpenInstanceLayer>();
+    return isMapShown(MapKind::City) || isMapShown(MapKind::OpenMap);
 }
 
 }  // namespace
@@ -182,18 +177,16 @@ void UpgradeHeroLayer::goForCards(const UpgradeOffer& offer) {
         close();
         return goTo(Destination::FirstRecharge);
     }
-    if (isChampionshipCard(cardId)) return ChampionshipLayer::load();
+    if (isChampionshipCard(cardId)) return goTo(Destination::Championship);
     if (isEventCard(cardId) || isGodHero(offer.heroId)) return showTip("UPGRADE_HERO_24");
 
     const ItemConfig* card = g_items.find(cardId);
-    if (card && card->towerFloorID != 0) {
-        const auto floor = card->towerFloorID ? std::optional(FloorNumber{*card->towerFloorID}) : std::nullopt;
-        return TowerListLayer::gotoFloor(floor);
-    }
+    // A card without a floor of its own opens the tower where it opens by itself.
+    if (card && card->towerFloorID != 0) return take(TowerFloorEntry{.floor = card->towerFloorID});
 
     const std::optional<int> instanceId = instanceDropping(cardId);
     if (!instanceId) return showTip("text.upgradeHero.copy");
-    StoryInstanceLayer::loadStoryInstance(*instanceId);
+    take(StoryInstanceEntry{.instanceId = *instanceId});
 }
 
 }  // namespace ink

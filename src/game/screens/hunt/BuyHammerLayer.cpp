@@ -53,7 +53,7 @@ PurchaseLayout hammerLayout() {
             .picture = "UI/ui_13_51.png",
             .countWords = PurchaseText{.at = {30, 96}, .fontSize = 10, .color = Color::WHITE, .width = 70},
             .total = line,
-            .count = {.at = {150, 96}, .size = {90, 24}, .digits = 6},
+            .count = {.at = {150, 96}, .size = {90, 24}, .digits = 6, .placeholder = "0"},
             .max = PurchaseButton{.at = {230, 96}, .size = {50, 24}},
             .confirm = {.at = {80, 24}},
             .cancel = PurchaseButton{.at = {200, 24}}};

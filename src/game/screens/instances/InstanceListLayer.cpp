@@ -8,7 +8,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_openscene.h"
 #include "game/protocol/protocol_s2c_openscene.h"
-#include "game/screens/city/SceneLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/OpenMapStore.h"
@@ -197,7 +196,7 @@ void InstanceListLayer::enter() {
 
     close();
     g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = map->id, .desFloor = floor, .desNPCID = boss->id};
-    if (auto* city = findOpen<SceneLayer>()) return city->moveToTransPoint();
+    if (isMapShown(MapKind::City)) return goTo(Destination::CityTransportPoint);
     WorldMapLayer::loadWorldMap();
 }
 

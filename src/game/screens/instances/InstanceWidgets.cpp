@@ -20,7 +20,7 @@ HeadedWell::HeadedWell(Size size, std::string_view heading) : DynamicScale9Sprit
 
 InstanceTile::InstanceTile(const CopyConfig& copy, int level, Callback onTap, Color levelColor)
     : Button(std::move(onTap)) {
-    constexpr Size NAME{62, 24};
+    constexpr Size NAME{65, 24};
     addFace<DynamicSprite>(Face::Normal, fmt::format("InstanceListIcon/{}.png", copy.background), SIZE);
     setSize(SIZE);
     add<ColorLayer>(Color::BLACK.withAlpha(170)).sized(SIZE.width, NAME.height + 2);

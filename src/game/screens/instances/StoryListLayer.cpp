@@ -2,7 +2,6 @@
 
 #include "game/entry/Navigation.h"
 #include "game/formulas/instances.h"
-#include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/state/AutoFindWay.h"
@@ -95,7 +94,7 @@ void StoryListLayer::followTask() {
 
 void StoryListLayer::leaveForTransPoint() {
     close();
-    if (auto* city = findOpen<SceneLayer>()) city->moveToTransPoint();
+    goTo(Destination::CityTransportPoint);
 }
 
 }  // namespace ink

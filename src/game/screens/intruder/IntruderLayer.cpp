@@ -123,6 +123,8 @@ void IntruderLayer::buildControls() {
     setup.onShowNames = [this](bool shown) { showNames(shown); };
     // A defender revives as often as he falls: the panel counts no revivals.
     setup.showsRevivals = false;
+    // The time to revival stands alone, large.
+    setup.fightStateFontSize = 16.5;
     hud = add<WarMapFrame>(setup).z(FRAME_Z);
 
     // The defence value, under the side panel.
@@ -193,8 +195,7 @@ void IntruderLayer::updateCDSate() {
 
 void IntruderLayer::showRecovery(int down) {
     if (!ownAvatar()) return;
-    hud->setFightState(down > 0 ? withColon(commonText("battle.label.recoverCD")) : "",
-                       down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
+    hud->setFightState("", down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
     revivalPanel->setVisible(down > 0);
 }
 

@@ -17,6 +17,7 @@
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/Progress.h"
+#include "game/toolkit/MapOverlays.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/ErrorTrap.h"
 
@@ -69,4 +70,9 @@ void firstOPenInScene(Scene& scene) {
     });
 }
 
+namespace {
+
+const MapOverlays waiting{firstOPenInScene};
+
+}  // namespace
 }  // namespace ink

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_mail.h"
 #include "game/screens/mail/MailLetter.h"
@@ -20,6 +21,7 @@ constexpr Size WIDE_BUTTON{84, 26};
 }  // namespace
 
 const ListedScreen<MailLayer> listed;
+const Entrance toMail{Destination::Mail, MailLayer::show};
 
 void MailLayer::show() {
     openScreen<MailLayer>();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
@@ -14,8 +15,6 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
-#include "game/screens/gang/CallBossLayer.h"
-#include "game/screens/login/FirstScene.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/openmap/BossBar.h"
 #include "game/screens/openmap/HellionValueLayer.h"
@@ -30,6 +29,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/EverySecond.h"
+#include "game/toolkit/MapOverlays.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
@@ -51,6 +51,7 @@ const WorldMapDoor door{MapKind::OpenMap, [](int) { OpenInstanceLayer::loadOpenI
 auto& enteredMaps = runStore<std::set<int>>();
 
 const ChatMapScreen onMap{isLayerExit<OpenInstanceLayer>};
+const ShownMap shown{MapKind::OpenMap, isLayerExit<OpenInstanceLayer>};
 
 void travelTo(int mapId) {
     g_autoFindWayInfo.desCityID = mapId;
@@ -77,7 +78,7 @@ void OpenInstanceLayer::loadOpenInstance(int floorID) {
 
             send(Packet_C2S_MapEnterScene{.floorId = floor->id});
             send(Packet_C2S_GetScenePlayers{});
-            firstOPenInScene(scene);
+            addMapOverlays(scene);
         },
         FADE_SECONDS);
 }
@@ -180,7 +181,7 @@ void OpenInstanceLayer::showHighTip(const std::string& text) {
 void OpenInstanceLayer::addCallBossButton() {
     const auto callBoss = [] {
         if (g_leadHero.level < CALL_BOSS_LEVEL) return showTip("common.callboss.limit");
-        GangBossLayer::awaitInfo();
+        goTo(Destination::GangBossCall);
     };
     add<TextButton>(buttonPair("UI/ui_7_66"), joinWords({commonText("common.callboss.call"), "BOSS"}), callBoss,
                     Size{84, 24})

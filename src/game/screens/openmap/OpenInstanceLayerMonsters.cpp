@@ -5,10 +5,10 @@
 #include "game/screens/openmap/BossBar.h"
 #include "game/screens/openmap/MapNpc.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/EverySecond.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 #include "platform/shell/InkTipLayer.h"
 
 namespace ink {

@@ -1,7 +1,7 @@
 #include "game/screens/quests/FuncOpenTipLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/activity/ActivitiesLayer.h"
-#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/RoleStore.h"
@@ -45,7 +45,7 @@ void FuncOpenTipLayer::acknowledge() {
     }
 
     close();
-    if (announcement.function == GameFunction::League && g_leadHero.alliance_id == 0) ChooseAlliancesLayer::show();
+    if (announcement.function == GameFunction::League && g_leadHero.alliance_id == 0) goTo(Destination::AllianceChoice);
 }
 
 void FuncOpenTipLayer::flyIntoMenu(MenuSlot slot) {

@@ -1,9 +1,9 @@
 #include "game/screens/quests/TaskTipLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/MapIds.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/questText.h"
-#include "game/screens/boards/SubTaskLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
@@ -134,7 +134,7 @@ bool TaskTipLayer::addGoal(const TaskConfig& task) {
 void TaskTipLayer::addSubTaskItem(Point place) {
     const bool claimable = isAnyBoardTaskClaimable();
     const ButtonArt art{claimable ? "UI/ui_4_158.png" : "UI/ui_4_157.png"};
-    subTaskItem = column->add<PictureButton>(art, Size{30, 30}, [] { SubTaskLayer::show(); }).at(place);
+    subTaskItem = column->add<PictureButton>(art, Size{30, 30}, [] { goTo(Destination::SideTasks); }).at(place);
     if (claimable) subTaskItem->middle().add<DynamicActionSprite>("Effect/tsxg", 0.06);
 }
 

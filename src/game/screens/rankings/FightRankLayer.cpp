@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
@@ -282,5 +283,6 @@ void FightRankLayer::getReward() {
 }
 
 const ListedScreen<FightRankLayer> listed;
+const Entrance toFightRanking{Destination::FightRanking, FightRankLayer::show};
 
 }  // namespace ink

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_login.h"
@@ -204,6 +205,7 @@ RankRuleLayer::RankRuleLayer() : Dialog({348, 190}, "UI/ui_13_51.png") {
 }
 
 const ListedScreen<RankLayer> listed;
+const Entrance toRankings{Destination::Rankings, RankLayer::show};
 const UnlistedScreen<RankRuleLayer> unlistedRules{"opens from the leaderboards", [] { openScreen<RankRuleLayer>(); }};
 
 }  // namespace ink

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
-#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/ArenaStore.h"
 #include "game/tables/TextEdition.h"
@@ -29,8 +29,12 @@ std::string captioned(std::string_view key) {
 }
 
 Button& addMedal(Node& parent, int place, Point at) {
-    auto& medal = parent.add<PictureButton>(ButtonArt{fmt::format("UI/306_{}.png", place)}, Size{18, 18},
-                                            [] { ArenaLayer::enter(); });
+    constexpr Size MEDAL{18, 18};
+    constexpr double PRESSED_SCALE = 1.2;
+    const std::string picture = fmt::format("UI/306_{}.png", place);
+    auto& medal = parent.add<PictureButton>(ButtonArt{picture}, MEDAL, [] { goTo(Destination::Arena); });
+    // Pressed, the medal grows.
+    medal.addFace<DynamicSprite>(Face::Selected, picture).sized(MEDAL * PRESSED_SCALE);
     medal.at(at);
     return medal;
 }
@@ -97,7 +101,7 @@ void RankingLayer::addMedalled(const TopTenPlace& place, int number, double y) {
 void RankingLayer::addRow(Node& rows, const TopTenPlace& place, int number, double y) {
     addName(rows, place, 8, y, 92);
     rows.add<Label>(captioned("rank.label.arena"), 9).anchored(Anchor::Left).fitted(44).at(104, y);
-    rows.add<WordButton>(commonText("ranking.label.mingci", number), 9, Color::YELLOW, [] { ArenaLayer::enter(); })
+    rows.add<WordButton>(commonText("ranking.label.mingci", number), 9, Color::YELLOW, [] { goTo(Destination::Arena); })
         .anchored(Anchor::Left)
         .at(150, y);
     if (number < LAST_PLACE) rows.add<DynamicSprite>("UI/ui_13_236.png").at(ROWS_PANEL.width / 2, y - ROW_PITCH / 2);

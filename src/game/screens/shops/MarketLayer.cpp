@@ -21,6 +21,7 @@ namespace ink {
 namespace {
 
 const ListedScreen<MarketLayer> listed;
+const Entrance toMarket{Destination::Market, MarketLayer::show};
 
 constexpr Size TILE{146, 66};
 constexpr double GRID_LEFT = 14, GRID_TOP = 262;

@@ -7,9 +7,8 @@
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
-#include "game/screens/city/CityNpc.h"
-#include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/map/NpcScreens.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MerchantStore.h"
@@ -38,14 +37,10 @@ constexpr int CD_SURCHARGE = 10001;
 constexpr Size PANEL{450, 300}, TILE{104, 94};
 constexpr double GRID_LEFT = 11, GRID_TOP = 198;
 
-/// He closes his screen and leaves the city when he goes; an arrival in the player's city shows him at once.
+/// He closes his screen when he goes; the city shows and hides him itself.
 const int followsTheMerchant = (merchantMoved.connect(Owner::forever(),
                                                       [](const MerchantMove& move) {
                                                           if (!move.arrived) closeScreen<MerchantLayer>();
-                                                          if (move.sceneId != g_leadHero.map_id) return;
-                                                          if (auto* city = findOpen<SceneLayer>()) {
-                                                              city->showMerchant(move.arrived);
-                                                          }
                                                       }),
                                 0);
 

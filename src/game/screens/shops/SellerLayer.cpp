@@ -9,9 +9,8 @@
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
-#include "game/screens/city/CityNpc.h"
-#include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/map/NpcScreens.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/state/Purse.h"
@@ -46,15 +45,6 @@ const UnlistedScreen<SellerLayer> unlisted{"he opens from his NPC, who greets th
 
 constexpr Size PANEL{450, 300}, TILE{104, 94};
 constexpr double GRID_LEFT = 11, GRID_TOP = 218;
-
-/// The city's seller shows his badge while an activity's good is on sale.
-const int followsTheSeller = (sellerGoodsChanged.connect(Owner::forever(),
-                                                         [] {
-                                                             if (auto* city = findOpen<SceneLayer>()) {
-                                                                 city->updateSellerNpc();
-                                                             }
-                                                         }),
-                              0);
 
 int pageCount(std::size_t goods) {
     return static_cast<int>((goods + SellerLayer::PAGE_SIZE - 1) / SellerLayer::PAGE_SIZE);

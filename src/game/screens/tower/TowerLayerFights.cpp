@@ -11,7 +11,6 @@
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/instances/StrategyLayer.h"
 #include "game/screens/tower/TowerLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/Activeness.h"
 #include "game/state/BagStore.h"
 #include "game/state/ItemStore.h"
@@ -27,6 +26,7 @@
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/YesOrNo.h"
 

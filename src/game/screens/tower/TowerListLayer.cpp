@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -205,6 +206,10 @@ void TowerListLayer::enterFloor(FloorId floor) {
 void TowerLayer::showTowerListLayer() {
     TowerListLayer::show();
 }
+
+const Answer<TowerFloorEntry> entersAtFloor{[](const TowerFloorEntry& entry) {
+    TowerListLayer::gotoFloor(entry.floor ? std::optional(FloorNumber{*entry.floor}) : std::nullopt);
+}};
 
 const UnlistedScreen<TowerListLayer> unlisted{"opened by the teleporter of a tower floor"};
 

@@ -10,13 +10,13 @@
 #include "game/screens/travel/TravelPopups.h"
 #include "game/screens/travel/TravelTalkLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TravelChoices.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {

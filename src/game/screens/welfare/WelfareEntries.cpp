@@ -16,21 +16,14 @@
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
-#include "game/screens/activity/ShakeLayer.h"
-#include "game/screens/friends/FriendLayer.h"
-#include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/fund/FundLayer.h"
-#include "game/screens/mail/MailLayer.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
-#include "game/screens/rankings/FightRankLayer.h"
-#include "game/screens/rankings/RankLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/screens/welfare/OfflineRewardLayer.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Constants.h"
@@ -47,6 +40,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -99,12 +93,6 @@ void requestAndWait() {
     }
 }
 
-void openShake() {
-    g_bShowShake = true;
-    send(Packet_c2s_ShakeReward_QueryInfo{});
-    requestAndWait<Packet_c2s_ShakeReward_QueryIconReward, Packet_s2c_ShakeReward_Infos>();
-}
-
 void openGoldEggs() {
     queryGoldEggs();
     waitFor<Packet_s2c_GoldEgg_Infos>();
@@ -153,7 +141,6 @@ Opener clearing(ActivityButton mark, Opener open) {
 }  // namespace
 
 // These open on the server's answer, as their welfare entries open them.
-const ListedScreen<ShakeLayer> listedShake{openShake};
 const ListedScreen<FundLayer> listedFund{openFund};
 const ListedScreen<OnlineActivityLayer> listedOnlineActivity{
     requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>};
@@ -165,21 +152,23 @@ std::vector<WelfareEntry> dueWelfareEntries() {
     const bool hasLoginDays = functionIsOpen(GameFunction::LoginReward) && isLoginRewardOffered();
 
     std::vector<WelfareEntry> entries{
-        {ALWAYS, 37, "UI/555_1.png", {}, FriendLayer::show},
+        {ALWAYS, 37, "UI/555_1.png", {}, [] { goTo(Destination::Friends); }},
         {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, [] { goTo(Destination::WonderfulEvents); },
          HUB_STAYS},
         {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY,
          requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>},
-        {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD, openShake},
+        {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD,
+         [] { goTo(Destination::ShakeReward); }},
         {isFundDue(), 35, "UI/515_1.png", BTN_FUND, openFund},
         {activityIsRunning(ACTIVITY_GOLDEGG), 36, "UI/519_1.png", BTN_GOLDEGG, openGoldEggs},
         {allRewards.onlineRewards.has_value(), 17, "UI/061.png", BTN_ONLINEREWARD, offerOnlineReward},
         {allRewards.offlineRewards.has_value(), 17, "UI/300.png", BTN_OFFLINEREWARD, OfflineRewardLayer::show},
         {hasLoginDays, 15, "UI/060.png", BTN_LOGINREWARD, LoginRewardLayer::show},
         {g_leadHero.day_reward_state != 0, 14, "UI/059.png", BTN_ARENAREWARD, offerArenaReward},
-        {ALWAYS, 13, "UI/064.png", BTN_MAIL, MailLayer::show},
-        {ALWAYS, 11, "UI/058.png", BTN_MOREPLAYER, NearbyPlayerLayer::show},
-        {functionIsOpen(GameFunction::Rank), 22, "UI/295.png", BTN_RANK, clearing(BTN_RANK, RankLayer::show)},
+        {ALWAYS, 13, "UI/064.png", BTN_MAIL, [] { goTo(Destination::Mail); }},
+        {ALWAYS, 11, "UI/058.png", BTN_MOREPLAYER, [] { goTo(Destination::NearbyPlayers); }},
+        {functionIsOpen(GameFunction::Rank), 22, "UI/295.png", BTN_RANK,
+         clearing(BTN_RANK, [] { goTo(Destination::Rankings); })},
         {g_kRoulette && g_kRoulette->isPlayable(), 23, "UI/294.png", BTN_ROULETTE, RouletteLayer::show},
         {g_kFestival && g_kFestival->bOpen, 20, "UI/297.png", BTN_FESTIVAL, FestivalLayer::show},
         {g_wrestwar_reward.has_value(), 14, "UI/382_1.png", BTN_WRESTWARREWARD,
@@ -192,7 +181,8 @@ std::vector<WelfareEntry> dueWelfareEntries() {
          offering<Packet_C2S_IntruderRewardRecv, Packet_S2C_IntruderRewardRecvResult>(g_intruder_reward)},
         {!g_citywar_reward.empty(), 14, "UI/395_1.png", BTN_CITYWARREWARD, offerCityWarReward},
         {ALWAYS, 12, "UI/063.png", {}, GiftCodePanel::show},
-        {isFightRankRunning(), 41, "UI/655_1.png", BTN_FIGHTRANK, clearing(BTN_FIGHTRANK, FightRankLayer::show)},
+        {isFightRankRunning(), 41, "UI/655_1.png", BTN_FIGHTRANK,
+         clearing(BTN_FIGHTRANK, [] { goTo(Destination::FightRanking); })},
     };
     std::erase_if(entries, [](const WelfareEntry& entry) { return !entry.isDue; });
     return entries;

@@ -7,7 +7,6 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
-#include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/state/EstateChoices.h"
 #include "game/state/EstateShops.h"
@@ -20,6 +19,7 @@
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ShopLevelBar.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/YesOrNo.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/welfare/RewardLayer.h"
+#include "game/toolkit/RewardLayer.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@ namespace ink {
 
 class PictureBar;
 
-/// The title bar of the blacksmith and the foundry: level, experience, and the button that buys the rest of the level.
-/// It places itself under the frame's tabs.
+/// The title bar of the estate's shops, the blacksmith, the foundry and the workshop: level, experience, and the button
+/// that buys the rest of the level. It places itself under the frame's tabs.
 class ShopLevelBar : public Node {
 public:
     ShopLevelBar(const EstateShop& shop, double width);

@@ -1,4 +1,4 @@
-#include "game/screens/forge/ShopLevelBar.h"
+#include "game/toolkit/ShopLevelBar.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/toolkit/Window.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// Where the function menu of a walkable scene stands, for the widgets that make room beside it, such as the chat
+/// banner. The menu itself derives from it.
+class FunctionMenuPlace : public Screen {
+public:
+    /// Tells whether the menu is open, and the x at which its bottom row ends on the left.
+    static inline Signal<bool, double> moved;
+
+    bool isExpanded() const { return expanded; }
+    double rowLeftEnd() const { return leftEnd; }
+
+protected:
+    double leftEnd = 0;
+    bool expanded = false;
+};
+
+}  // namespace ink
