@@ -192,6 +192,13 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     built.loadEquipDetailInfo(finest, FINEST_SWORD);
     settle();
     EXPECT_FALSE(shows(nameOf(LEATHER)));
+    // The built item's narrow panel starts its lines 8 in and wraps the description at 110.
+    for (const std::string& line : {nameOf(FINEST_SWORD), g_items.at(FINEST_SWORD).description}) {
+        const Node* label = containing(line).in(built).find();
+        ASSERT_NE(label, nullptr) << line;
+        EXPECT_DOUBLE_EQ(label->position().x, 8) << line;
+    }
+    EXPECT_DOUBLE_EQ(text(g_items.at(FINEST_SWORD).description).in(built).find()->width(), 110);
     screenshot("items/panels-full");
 
     embedded.loadEquipDetailInfo(0);

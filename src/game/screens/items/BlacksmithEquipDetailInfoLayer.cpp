@@ -9,6 +9,9 @@ namespace {
 
 /// The potential with its separator and the bottom margin.
 constexpr double FOOTER_HEIGHT = 22;
+/// The narrow panel starts its lines a little further in, and lets the description run nearly to its right edge.
+constexpr double CONTENT_LEFT = 8;
+constexpr double DESCRIPTION_WIDTH = 110;
 
 }  // namespace
 
@@ -25,6 +28,7 @@ void BlacksmithEquipDetailInfoLayer::loadEquipDetailInfo(std::int64_t id, int mo
     const ShownItem shown = item ? ShownItem{*model, item->qnt_type, item->lvl} : ShownItem{*model};
     const EquipProperty property = getEquipProperty(id);
     auto& sheet = add<ItemSheet>(shown, width());
+    sheet.setInset(CONTENT_LEFT, DESCRIPTION_WIDTH);
     sheet.addName(model->isEquipment());
     sheet.addIcon<CommonItemIcon>(shown.quality, *model);
     if (model->isEquipment()) sheet.addAttributes(orderedAttrLines(property.attrs));

@@ -22,7 +22,8 @@ constexpr Color INACTIVE_COLOR{153, 153, 153};
 
 /// The rows of a stone set's bonuses, beside the two stone slots.
 constexpr double BONUS_FONT = 8;
-constexpr double BONUS_LEFT = ItemSheet::MARGIN + 22;
+/// From the left margin.
+constexpr double BONUS_INDENT = 22;
 constexpr double BONUS_GAP = 3;
 
 }  // namespace
@@ -44,7 +45,17 @@ StoneSet loneStone(int stoneId) {
     return {.count = 1, .levelSum = SuitStoneId::unpacked(stoneId).shownLevel()};
 }
 
-ItemSheet::ItemSheet(const ShownItem& shown, double width) : Node({width, 0}), item(shown), depth(HEAD_HEIGHT) {}
+ItemSheet::ItemSheet(const ShownItem& shown, double width)
+    : Node({width, 0}), item(shown), depth(HEAD_HEIGHT), paragraphWidth(innerWidth()) {}
+
+void ItemSheet::setInset(double left, double textWidth) {
+    margin = left;
+    paragraphWidth = textWidth;
+}
+
+double ItemSheet::bonusLeft() const {
+    return margin + BONUS_INDENT;
+}
 
 Node& ItemSheet::addBackground(Node& holder) {
     return holder.add<DynamicScale9Sprite>("UI/ui_13_72.png", holder.size()).anchored(Anchor::BottomLeft).z(-1);
@@ -59,16 +70,16 @@ void ItemSheet::addName(bool withLevel) {
     add<Label>(joinWords({item.model.itemName, level.empty() ? "" : "  ", level}), NAME_FONT_SIZE,
                qualityColor(item.quality))
         .anchored(Anchor::TopLeft)
-        .at(MARGIN, -3)
-        .boxed({width() - MARGIN - ICON_ROOM, 24}, Align::Left);
+        .at(margin, -3)
+        .boxed({width() - margin - ICON_ROOM, 24}, Align::Left);
 }
 
 void ItemSheet::addSubtitle(const std::string& text, Color color) {
-    addText(text, color, {MARGIN, -35}, width() - MARGIN - ICON_ROOM);
+    addText(text, color, {margin, -35}, width() - margin - ICON_ROOM);
 }
 
 void ItemSheet::addLine(const std::string& text, Color color, double fontSize) {
-    addText(text, color, {MARGIN, nextLine()}, innerWidth(), fontSize);
+    addText(text, color, {margin, nextLine()}, innerWidth(), fontSize);
 }
 
 void ItemSheet::addSeparator() {
@@ -80,7 +91,7 @@ void ItemSheet::addSeparator() {
 void ItemSheet::addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values) {
     constexpr double VALUE_ROOM = 32;
     for (const AttrLine& line : lines)
-        addAttribute(line, captions, values, innerWidth() - VALUE_ROOM, width() - MARGIN);
+        addAttribute(line, captions, values, innerWidth() - VALUE_ROOM, width() - margin);
 }
 
 void ItemSheet::addAttributes(const AttrLines& lines) {
@@ -90,7 +101,7 @@ void ItemSheet::addAttributes(const AttrLines& lines) {
 
 void ItemSheet::addAttribute(const AttrLine& line, Color caption, Color value, double captionRoom, double valueRight) {
     const double y = nextLine();
-    const double captionEnd = MARGIN + addText(line.caption, caption, {MARGIN, y}, captionRoom).width();
+    const double captionEnd = margin + addText(line.caption, caption, {margin, y}, captionRoom).width();
     addText(line.value, value, {valueRight, y}, valueRight - captionEnd - 2).setAnchor(Anchor::Right);
 }
 
@@ -125,7 +136,7 @@ void ItemSheet::addStoneSetOrDescription(StoneSet set, StoneSetStyle style) {
             add<DynamicSprite>(stones - 1 + side <= set.count ? filledSlot : "UI/ui_4_184_1.png")
                 .sized(9, 9)
                 .anchored(Anchor::Left)
-                .at(MARGIN + side * SLOT_PITCH, y);
+                .at(margin + side * SLOT_PITCH, y);
         }
         if (const SuitStoneBonus* bonus = stone->conditions.find(stones))
             addSetBonus(*bonus, stones, set, style.activeName, y, columns);
@@ -144,7 +155,7 @@ ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, St
             widestValue = std::max(widestValue, textWidth(stoneBonusText(bonus->id, *value), BONUS_FONT));
         widestStatus = std::max(widestStatus, textWidth(stoneBonusStatus(stones, set), BONUS_FONT));
     }
-    const double room = width() - MARGIN - BONUS_LEFT;
+    const double room = width() - margin - bonusLeft();
     const double needed = widestName + widestValue + widestStatus;
     const double scale = needed > 0 ? std::min(1.0, (room - 2 * BONUS_GAP) / needed) : 1;
     const double status = room - widestStatus * scale;
@@ -153,10 +164,10 @@ ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, St
 
 void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet set, Color activeName, double y,
                             BonusColumns columns) {
-    const double room = width() - MARGIN - BONUS_LEFT;
+    const double room = width() - margin - bonusLeft();
     const bool isActive = stones <= set.count;
     const auto addColumn = [&](const std::string& text, Color active, double from, double to) {
-        addText(text, isActive ? active : INACTIVE_COLOR, {BONUS_LEFT + from, y}, to - from - BONUS_GAP, BONUS_FONT);
+        addText(text, isActive ? active : INACTIVE_COLOR, {bonusLeft() + from, y}, to - from - BONUS_GAP, BONUS_FONT);
     };
     addColumn(attrName(bonus.id), activeName, 0, columns.value);
     if (const double* value = bonus.value.find(set.levelSum))
@@ -169,13 +180,13 @@ void ItemSheet::addRequirement(Color color, double fontSize) {
 }
 
 void ItemSheet::addPrice() {
-    addCoins("UI/ui_4_17.png", {MARGIN, nextLine()});
+    addCoins("UI/ui_4_17.png", {margin, nextLine()});
 }
 
 void ItemSheet::addRequirementAndPrice(const std::optional<TextRun>& requirement, bool withPrice) {
     if (!requirement && !withPrice) return;
-    Point left{MARGIN, nextLine()};
-    if (requirement) left.x += addText(requirement->text, requirement->color, left, innerWidth() / 2).width() + MARGIN;
+    Point left{margin, nextLine()};
+    if (requirement) left.x += addText(requirement->text, requirement->color, left, innerWidth() / 2).width() + margin;
     if (withPrice) addCoins("UI/ui_4_1.png", left);
 }
 
@@ -210,15 +221,18 @@ Label& ItemSheet::addText(const std::string& text, Color color, Point left, doub
 
 void ItemSheet::addParagraph(const std::string& text, Color color) {
     if (text.empty()) return;
-    depth +=
-        add<Label>(text, FONT_SIZE, color).anchored(Anchor::TopLeft).at(MARGIN, -depth).wrapped(innerWidth()).height();
+    depth += add<Label>(text, FONT_SIZE, color)
+                 .anchored(Anchor::TopLeft)
+                 .at(margin, -depth)
+                 .wrapped(paragraphWidth)
+                 .height();
 }
 
 void ItemSheet::addCoins(const std::string& picture, Point left) {
     constexpr double COIN_ROOM = 13;
     add<DynamicSprite>(picture).sized(11, 11).anchored(Anchor::Left).at(left);
     left.x += COIN_ROOM;
-    addText(formatWhole(item.saleValue()), Color::WHITE, left, width() - MARGIN - left.x);
+    addText(formatWhole(item.saleValue()), Color::WHITE, left, width() - margin - left.x);
 }
 
 }  // namespace ink

@@ -46,6 +46,10 @@ public:
     /// The picture behind a sheet, for the whole area of `holder`.
     static Node& addBackground(Node& holder);
 
+    /// Where the lines start from the left edge, and the width to which paragraphs wrap; by default `MARGIN` and
+    /// the width between the two margins. Set it before adding lines.
+    void setInset(double left, double textWidth);
+
     // The head
 
     void addStrip();
@@ -90,11 +94,14 @@ public:
 protected:
     /// Values end at `valueRight`, and captions get at most `captionRoom`.
     void addAttribute(const AttrLine& line, Color caption, Color value, double captionRoom, double valueRight);
-    double innerWidth() const { return width() - 2 * MARGIN; }
+    double innerWidth() const { return width() - 2 * margin; }
+    double bonusLeft() const;
 
     const ShownItem item;
     /// From the top to the next line.
     double depth;
+    double margin = MARGIN;
+    double paragraphWidth;
 
 private:
     /// The height of the middle of a new line.
