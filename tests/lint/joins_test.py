@@ -9,6 +9,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "lint"))
 from check_joins import faults, joins  # noqa: E402
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from cases import LintCases  # noqa: E402
+
 REFUSED = [
     ('showTipText(commonText("a") + skill->name);', "onto what follows it"),
     ('showTipText(skill->name + commonText("a"));', "onto what stands before it"),
@@ -31,18 +34,12 @@ PASSED = [
 ]
 
 
-class Joins(unittest.TestCase):
+class Joins(LintCases):
     def test_refuses_a_looked_up_text_glued_or_formatted(self):
-        for code, what in REFUSED:
-            with self.subTest(code=code):
-                found = list(joins(code))
-                self.assertEqual(len(found), 1, found)
-                self.assertIn(what, found[0][1])
+        self.assertEachRefusedOnce(REFUSED, joins, lambda fault: fault[1])
 
     def test_lets_keys_arithmetic_literals_and_comments_pass(self):
-        for code in PASSED:
-            with self.subTest(code=code):
-                self.assertEqual(list(joins(code)), [])
+        self.assertEachPassed(PASSED, joins)
 
     def test_names_the_file_and_line_and_spares_the_rule_itself(self):
         code = 'int a;\nshowTipText(commonText("a") + "!");\n'

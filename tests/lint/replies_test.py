@@ -9,6 +9,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "lint"))
 from check_replies import faults, indicator_faults  # noqa: E402
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from cases import LintCases  # noqa: E402
+
 REFUSED = [
     # A notice's fields that repaint a figure, with no store behind them.
     ("const ReplyListener<Packet_S2C_Pet> pet{[](const Packet_S2C_Pet& notice) {\n"
@@ -58,28 +61,18 @@ BUSY_PASSED = [
 ]
 
 
-class Replies(unittest.TestCase):
+class Replies(LintCases):
     def test_keeps_the_busy_indicator_where_its_request_was_sent(self):
-        for path, code, what in BUSY_REFUSED:
-            with self.subTest(code=code):
-                found = list(indicator_faults(path, code))
-                self.assertEqual(len(found), 1, found)
-                self.assertIn(what, found[0][1])
-        for path, code in BUSY_PASSED:
-            with self.subTest(code=code):
-                self.assertEqual(list(indicator_faults(path, code)), [])
+        # A case is a file and its code.
+        self.assertEachRefusedOnce([((path, code), what) for path, code, what in BUSY_REFUSED],
+                                   lambda case: indicator_faults(*case), lambda fault: fault[1])
+        self.assertEachPassed(BUSY_PASSED, lambda case: indicator_faults(*case))
 
     def test_refuses_a_listener_that_reads_more_than_its_result(self):
-        for code, what in REFUSED:
-            with self.subTest(code=code):
-                found = list(faults(code))
-                self.assertEqual(len(found), 1, found)
-                self.assertIn(what, found[0][2])
+        self.assertEachRefusedOnce(REFUSED, faults, lambda fault: fault[2])
 
     def test_lets_a_listener_of_the_result_pass(self):
-        for code in PASSED:
-            with self.subTest(code=code):
-                self.assertEqual(list(faults(code)), [])
+        self.assertEachPassed(PASSED, faults)
 
 
 if __name__ == "__main__":
