@@ -93,6 +93,16 @@ ItemButton::ItemButton(int modelId, std::optional<int> quality, std::int64_t cou
     setOnTap(onTap ? std::move(onTap) : describe);
 }
 
+ShopItemButton::ShopItemButton(int modelId, std::optional<int> quality, Callback onTap) {
+    auto& frame = addFace<QualityFrame>(Face::Normal, quality.value_or(modelQuality(modelId)));
+    if (isCurrency(modelId)) {
+        frame.addPicture(currencyPicture(modelId));
+    } else if (const ItemConfig* item = g_items.find(modelId)) {
+        frame.addPicture(item->iconPath());
+    }
+    setOnTap(std::move(onTap));
+}
+
 QualityStrip::QualityStrip(int quality) {
     Sprite::setSize({131, 26});
     if (quality > 0) show(fmt::format("UI/ui_13_73_{}.png", shownQuality(quality)));
