@@ -5,7 +5,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/eventTimes.h"
-#include "game/screens/welfare/RewardTips.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
@@ -136,7 +136,8 @@ EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}
     }
     setOnTap([this, reward] {
         if (reward.modelId == 0) return showTipText(reward.name + "*" + std::to_string(reward.count));
-        describeRewardItem(reward.modelId, reward.quality, *this);
+        // A hero's invitation too is described as an item.
+        ItemsInformationLayer::show(reward.modelId, reward.quality);
     });
 }
 
