@@ -158,6 +158,7 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     settle();
     EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), 0);
     EXPECT_TRUE(shows(text("1/0").in(a<SellerLayer>())));
+    screenshot("shops/seller-empty");
 }
 
 // The sandbox's discount goods of the day fill every place of the list: one bought already, five to buy.
