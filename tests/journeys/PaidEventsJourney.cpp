@@ -87,9 +87,8 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     choose(window, 2);
     const auto& held = static_cast<const Button&>(*a<EventRewardIcon>().in(window.pageBox()).find());
     ASSERT_NE(held.face(Face::Selected), nullptr);
-    EXPECT_TRUE(std::ranges::any_of(held.face(Face::Selected)->children(), [](const auto& child) {
-        return child->picturePath() == "UI/ui_4_62.png";
-    }));
+    EXPECT_TRUE(std::ranges::any_of(held.face(Face::Selected)->children(),
+                                    [](const auto& child) { return child->picturePath() == "UI/ui_4_62.png"; }));
 }
 
 /// The claim buttons of the page shown, from the top.
