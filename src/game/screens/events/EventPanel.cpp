@@ -134,7 +134,7 @@ EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}
             frame.add<DynamicSprite>("UI/ui_4_62.png").sized(SIZE).at(SIZE.center()).z(2).setScale(0.9);
         }
     }
-    setOnTap([this, reward] {
+    setOnTap([reward] {
         if (reward.modelId == 0) return showTipText(reward.name + "*" + std::to_string(reward.count));
         // A hero's invitation too is described as an item.
         ItemsInformationLayer::show(reward.modelId, reward.quality);
