@@ -17,7 +17,7 @@ void addTerms(Node& content, const ItemConfig& item, double y) {
         content.add<Label>(level, 9).anchored(Anchor::Left).at(6, y).fitted(56);
     }
     if (item.sellPrice > 0) {
-        content.add<DynamicSprite>("UI/ui_4_17.png").sized(12, 12).at(70, y - 2);
+        content.add<DynamicSprite>("UI/ui_4_17.png").sized(14, 14).at(70, y - 2);
         content.add<Label>(std::to_string(item.sellPrice), 9).anchored(Anchor::Left).at(80, y).fitted(50);
     }
 }
