@@ -99,10 +99,11 @@ ItemButton::ItemButton(int modelId, std::optional<int> quality, std::int64_t cou
 
 ShopItemButton::ShopItemButton(int modelId, std::optional<int> quality, Callback onTap) {
     auto& frame = addFace<QualityFrame>(Face::Normal, quality.value_or(modelQuality(modelId)));
+    // The picture as an item's icon by its model has it.
     if (isCurrency(modelId)) {
-        frame.addPicture(currencyPicture(modelId));
+        frame.addPictureAsItComes(currencyPicture(modelId));
     } else if (const ItemConfig* item = g_items.find(modelId)) {
-        frame.addPicture(item->iconPath());
+        frame.addPictureAsItComes(item->iconPath());
     }
     setOnTap(std::move(onTap));
 }
