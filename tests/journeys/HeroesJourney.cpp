@@ -23,6 +23,7 @@
 #include "game/state/Progress.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_herogroup.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -161,6 +162,19 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     advance(3);
     tap(picture("UI/ui_13_682.png").nth(1));
     screenshot("heroes/god-sealed");
+    {
+        // The group's box: its name at 9.5 over lines at 9 and bonuses at 8, a line every 12 units.
+        const CompanionGroup& group = g_herogroup.at(FIRST_GOD).groups.at(2);
+        const auto& name = dynamic_cast<const Label&>(waitFor(text(group.name)));
+        const auto& bonuses = dynamic_cast<const Label&>(waitFor(text(commonText("R_84"))));
+        const auto& conditions = dynamic_cast<const Label&>(waitFor(text(commonText("R_85"))));
+        EXPECT_EQ(name.layout().fontSize, 9.5);
+        EXPECT_EQ(bonuses.layout().fontSize, 9);
+        EXPECT_EQ(conditions.layout().fontSize, 9);
+        EXPECT_DOUBLE_EQ(name.screenBounds().center().y - conditions.screenBounds().center().y,
+                         12.0 * (2 + static_cast<double>(group.attries.size())));
+        EXPECT_TRUE(shows(picture("UI/ui_13_72.png").near(name)));
+    }
     tap(picture("UI/ui_7_185_1.png"));
     recruit(LAST_SEAL);
     tap(picture("UI/ui_7_183_1.png"));

@@ -26,6 +26,8 @@ namespace {
 constexpr double CARD_WIDTH = 184;
 constexpr double MARGIN = 7;
 constexpr double TEXT_WIDTH = CARD_WIDTH - 2 * MARGIN;
+/// The skill's description and the hero's story run nearly to the card's edge.
+constexpr double PARAGRAPH_WIDTH = CARD_WIDTH - 10;
 constexpr double ROW_HEIGHT = 12;
 constexpr double FONT_SIZE = 9;
 
@@ -134,7 +136,7 @@ void HeroDetailInfoLayer::addStory(const HeroConfig& hero) {
 }
 
 void HeroDetailInfoLayer::addParagraph(std::string_view text, Color color) {
-    Label& label = rows->add<Label>(text, FONT_SIZE, color).anchored(Anchor::Left).wrapped(TEXT_WIDTH);
+    Label& label = rows->add<Label>(text, FONT_SIZE, color).anchored(Anchor::Left).wrapped(PARAGRAPH_WIDTH);
     label.at(MARGIN, nextRow(std::max(label.height(), ROW_HEIGHT)));
 }
 
