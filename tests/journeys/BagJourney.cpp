@@ -15,6 +15,7 @@
 #include "game/screens/bag/GeneralInfoLayer.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
+#include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
@@ -40,6 +41,7 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
@@ -193,9 +195,12 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     EXPECT_TRUE(shows(formatWhole(getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_LIFE])));
     advance(4);
     screenshot("bag/attributes");
+    // Both popups close by the window's button, not the small panels'.
+    EXPECT_TRUE(shows(picture("UI/ui_5_2_1.png").in(a<HeroAttrInfoLayer>())));
     tapClose(a<HeroAttrInfoLayer>());
     tap("ROLE_DETAIL_PROP");
     waitFor<MainHeroAttrLayer>();
+    EXPECT_TRUE(shows(picture("UI/ui_5_2_1.png").in(a<MainHeroAttrLayer>())));
     screenshot("bag/role");
 }
 
@@ -373,6 +378,10 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
 
     pick(BEAUTY_HERO_ID);
     EXPECT_FALSE(shows("common.text.swapFast"));
+    // She has no experience bar, and no tip where it stands.
+    EXPECT_FALSE(shows(picture("UI/ui_4_276_1.png")));
+    tapAt(a<HeroPanel>().find()->toScreen({138, 46}));
+    EXPECT_FALSE(shows(a<TipLayer>()));
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
     expectSameItemsAsServer();
