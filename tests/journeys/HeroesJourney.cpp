@@ -11,6 +11,7 @@
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/heroes/HeroPubLayer.h"
+#include "game/screens/heroes/HeroValues.h"
 #include "game/screens/heroes/InheritLayer.h"
 #include "game/screens/heroes/TavernCard.h"
 #include "game/screens/heroes/TavernPurse.h"
@@ -107,6 +108,19 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
 
     tap(a<PictureButton>().in(scrollToCard(100120)));
     screenshot("heroes/card");
+    {
+        // The card is 120 wider than the widest caption of its values, and the values of a column stand after its
+        // widest caption, clear of the next column.
+        const auto [base, growth] = HeroValueTable::widestCaptions();
+        const auto& card = waitFor<HeroDetailInfoLayer>();
+        EXPECT_GE(card.width(), std::max(base, growth) + 120);
+        const Rect baseValue = text("188").in(card).find()->screenBounds();
+        const Rect growthCaption = text("recurite.grow.atk").in(card).find()->screenBounds();
+        const Rect growthValue = text("24").in(card).find()->screenBounds();
+        EXPECT_LT(baseValue.right(), growthCaption.x);
+        EXPECT_GE(growthValue.x, growthCaption.right());
+        EXPECT_LE(growthValue.right(), card.screenBounds().right());
+    }
     recruit(TOKEN_HERO);
     EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
     tap("common.label.ok");
