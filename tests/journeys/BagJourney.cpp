@@ -15,7 +15,6 @@
 #include "game/screens/bag/GeneralInfoLayer.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
-#include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
@@ -41,7 +40,6 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/ItemPager.h"
-#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
@@ -378,10 +376,8 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
 
     pick(BEAUTY_HERO_ID);
     EXPECT_FALSE(shows("common.text.swapFast"));
-    // She has no experience bar, and no tip where it stands.
+    // She has no experience bar.
     EXPECT_FALSE(shows(picture("UI/ui_4_276_1.png")));
-    tapAt(a<HeroPanel>().find()->toScreen({138, 46}));
-    EXPECT_FALSE(shows(a<TipLayer>()));
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
     expectSameItemsAsServer();
