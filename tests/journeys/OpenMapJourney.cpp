@@ -381,7 +381,7 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     own().info.attac_cd = 75;
     own().info.hr_cd = 2;
     tap("instance.label.set");
-    const auto inPanel = [this](const std::string& shown) { return text(shown).in(a<HellionValueLayer>()); };
+    const auto inPanel = [](const std::string& shown) { return text(shown).in(a<HellionValueLayer>()); };
     EXPECT_TRUE(shows(inPanel("00:01:15")));
     EXPECT_TRUE(shows(inPanel("00:00:02")));
     advance(3);
