@@ -253,6 +253,7 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
         dynamic_cast<const Label&>(waitFor(containing(commonText("common.text.blacksmith")).in(a<InkAlertLayer>())));
     EXPECT_EQ(question.size(), (Size{240, 35}));
     EXPECT_LE(question.layout().fontSize, 12);
+    screenshot("forge/levelup-question");
     tap("common.label.yes");
     EXPECT_TRUE(tipped(commonText("workshop.can.buildNextlevel", 80)));
     tap(picture("UI/forge_next_1.png"));
