@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ActivenessLayer.h"
+#include "game/screens/activity/AssistantLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -64,6 +65,9 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     tap("daily.label.assistant");
     tap("daily.label.WannaPowerful");
     screenshot("activity/assistant");
+    // Four of the eight rows show at the top: only the arrow under the list tells of more.
+    EXPECT_EQ(waitFor(picture("UI/ui_4_113_3.png").in(a<AssistantLayer>())).size(), (Size{12.5, 6}));
+    EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(a<AssistantLayer>())));
     tap("daily.label.WannaWealthy");
     screenshot("activity/assistant-wealth");
     updateBtnAction(BTN_ESCAPEKILL, true);

@@ -162,7 +162,7 @@ void AssistantLayer::showWish(std::size_t index) {
         fillRow(row, suggestions[position - 1], position);
         return true;
     });
-    addScrollHints(rows, ROW.height);
+    addScrollHints(rows, ROW.height, {12.5, 6});
 }
 
 const ListedScreen<AssistantLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Assistant); }};
