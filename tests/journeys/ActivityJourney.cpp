@@ -70,6 +70,7 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(a<AssistantLayer>())));
     tap("daily.label.WannaWealthy");
     screenshot("activity/assistant-wealth");
+    EXPECT_EQ(waitFor(picture("UI/615_1.png").in(a<AssistantLayer>())).size(), (Size{44.5, 12}));
     updateBtnAction(BTN_ESCAPEKILL, true);
     // The veteran's mine battle runs; a notice that announces the next one takes its mark away.
     push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_READY, 0, 60}});
