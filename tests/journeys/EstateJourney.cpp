@@ -236,6 +236,7 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     }
     ASSERT_NE(state, nullptr);
     EXPECT_NEAR(state->screenBounds().x - goods.screenBounds().right(), 5, 0.01);
+    screenshot("estate/infoPanel");
     tap(goodsName);
     waitFor<OtherEstateLayer>();
     settle();

@@ -135,6 +135,11 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     // Its touch area is wider than its icon, so that a thumb beside the icon finds it.
     const Point levelUp = waitFor(picture("UI/forge_levelup_1.png").in(a<WorkshopLayer>())).screenBounds().center();
     tapAt({levelUp.x + 13, levelUp.y - 13});
+    // The price asked in a box of 240 by 35, in letters of 12.
+    const auto& question = dynamic_cast<const Label&>(waitFor(text("MOUNTAIN_VILLA_136")));
+    EXPECT_EQ(question.size(), (Size{240, 35}));
+    EXPECT_EQ(question.layout().fontSize, 12);
+    screenshot("workshop/levelUpQuestion");
     tap("common.label.yes");
     settle();
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = level + 1}));
@@ -289,6 +294,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
     const auto& noneFree = dynamic_cast<const Label&>(waitFor(text("customer.list.null")));
     EXPECT_EQ(noneFree.layout().fontSize, 10);
     EXPECT_EQ(noneFree.color(), (Color{255, 255, 153}));
+    screenshot("workshop/noFreeGuest");
 }
 
 }  // namespace
