@@ -191,6 +191,7 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     tap(picture("UI/ui_4_46_1.png"));
     const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
     EXPECT_EQ(menu.item(MenuSlot::Settings)->position().x - menu.item(MenuSlot::Hero)->position().x, 405);
+    EXPECT_EQ(menu.item(MenuSlot::Instances)->size(), Size(48.5, 49));
     screenshot("bars/menu");
     // The pop-up lies over the friends' notice, and takes the taps where they overlap.
     const Node& pop = waitFor(picture("UI/ui_13_744_2.png"));
