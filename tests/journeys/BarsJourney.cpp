@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,7 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
+#include "game/screens/bars/VipBadge.h"
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bars/UnclaimedRewardPopup.h"
@@ -155,6 +157,21 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     g_bHasUnreadMail = true;
     MainCityLayer::loadMainCity();
     settle();
+
+    // The letter and the digits of the VIP level step two thirds of the letter's width, centred in the left five
+    // sixths of the badge.
+    for (const auto& [level, glyphCount, firstLeft] : {std::tuple{9, 2, 11.17}, {10, 3, 7.17}, {100, 4, 3.17}}) {
+        g_leadHero.vip_level = level;
+        roleValueChanged.emit(RoleValue::VipLevel);
+        const Target glyph{"a glyph of the VIP level",
+                           [](const Node& node) { return node.picturePath().starts_with("UI/001_"); }};
+        const std::vector<Node*> glyphs = glyph.in(a<VipBadge>()).all();
+        ASSERT_EQ(std::ssize(glyphs), glyphCount) << level;
+        EXPECT_NEAR(glyphs.front()->bounds().x, firstLeft, 0.01) << level;
+        EXPECT_NEAR(glyphs.back()->bounds().x - firstLeft, 8.0 * (glyphCount - 1), 0.01) << level;
+    }
+    g_leadHero.vip_level = 10;
+    roleValueChanged.emit(RoleValue::VipLevel);
 
     // A flag that comes later gets a place of its own, so each of them can be tapped.
     push(Packet_S2C_RoleFreeStaminaNtf{.free_stamina = 5});
