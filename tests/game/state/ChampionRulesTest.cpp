@@ -201,6 +201,11 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Ended});
     EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::Ended);
     EXPECT_EQ(championState.info->stage.left(), 0);
+    // A fight counter of a match that the championship does not hold changes nothing.
+    events.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPkRoundNtf{.matchID = 7, .matchType = 1, .roundTimes = 4});
+    EXPECT_EQ(championState.info->stage.left(), 0);
+    EXPECT_TRUE(events.empty());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 4});
     EXPECT_EQ(championState.info->stage.left(), NEXT_FIGHT_SECONDS);
     EXPECT_EQ(championState.info->match(JUNIOR_MATCH)->roundTimes, 4);
