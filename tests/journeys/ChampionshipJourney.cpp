@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_champion.h"
@@ -236,10 +238,18 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     BracketReports& reports = waitFor<BracketReports>();
     EXPECT_EQ(reports.listedRound(), 1) << "the final, once it is decided";
     EXPECT_EQ(reports.rowCount(), 1);
+    // The chosen tab wears its own drawing of the round's name.
+    const auto caption = [this](int state, int tab) {
+        return shows(picture(fmt::format("UI/542_{}_{}.png", state, tab)).in(a<BracketReports>()));
+    };
+    EXPECT_TRUE(caption(2, 1));
+    EXPECT_FALSE(caption(1, 1));
     screenshot("championship/reports");
     tap(picture("UI/542_1_4.png"));
     EXPECT_EQ(reports.listedRound(), 8);
     EXPECT_EQ(reports.rowCount(), 8);
+    EXPECT_TRUE(caption(2, 4));
+    EXPECT_TRUE(caption(1, 1));
 
     tap(picture("UI/542_1_1.png"));
     tap(text("battle.label.report").in(a<BracketReports>()));

@@ -13,7 +13,7 @@
 namespace ink {
 namespace {
 
-constexpr Size LIST{372, 206};
+constexpr Size LIST{380, 210};
 constexpr double LIST_LEFT = 92, LIST_BOTTOM = 14;
 constexpr double ROW = 52;
 constexpr Size BAR{8.5, 212};
@@ -66,10 +66,15 @@ BracketReports::BracketReports() {
 
     tabMenu = add<InkSingleMenu>().anchored(Anchor::BottomLeft).at(0, 0);
     for (int tab = 1; tab <= TABS; ++tab) {
-        tabs[static_cast<std::size_t>(tab - 1)] =
+        auto& button =
             tabMenu->add<PictureButton>(buttonTrio("UI/ui_7_174"), Size{48, 30}, [this, tab] { fillData(tab); })
-                .at(TAB_X, LIST_BOTTOM + 16 + (TABS - tab) * TAB_PITCH)
-                .withPicture(fmt::format("UI/542_1_{}.png", tab));
+                .at(TAB_X, LIST_BOTTOM + 16 + (TABS - tab) * TAB_PITCH);
+        // Each face carries its own drawing of the round's name: plain, chosen and out of reach.
+        for (const auto& [face, stem] : {std::pair{Face::Normal, "UI/542_1"}, std::pair{Face::Selected, "UI/542_2"},
+                                         std::pair{Face::Disabled, "UI/542_3"}}) {
+            button.face(face)->add<DynamicSprite>(fmt::format("{}_{}.png", stem, tab)).at(button.size().center());
+        }
+        tabs[static_cast<std::size_t>(tab - 1)] = button;
     }
 
     championChanged.connect(*this, [this](const ChampionEvent& event) {
