@@ -163,7 +163,8 @@ void XinfaLayer::showUI() {
     xiuweiButton->setVisible(method == nullptr);
 }
 
-void XinfaLayer::showFeichu() {
+void XinfaLayer::showFeichu(bool keepPlace) {
+    const Point place = freeList->offset();
     freeList->content().removeAllChildren();
     firstFree = {};
     std::vector<OwnedHeartMethod> free;
@@ -188,6 +189,7 @@ void XinfaLayer::showFeichu() {
             .add<WordButton>(commonText("xinfa.label.remove"), 9, Color::YELLOW, [this, method] { askRemoval(method); })
             .at(x, 8);
     }
+    if (keepPlace) return freeList->setOffset(place);
     freeList->scrollToStart();
 }
 
@@ -212,9 +214,12 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
                 showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
             closeScreen<XinfaAdvanceLayer>();
             break;
-        case Listed:
         case Equipped:
-        case Unequipped: break;
+        case Unequipped:
+            showUI();
+            showFeichu(true);
+            return;
+        case Listed: break;
     }
     showUI();
     showFeichu();
