@@ -120,6 +120,21 @@ TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
     EXPECT_EQ(server.count<Packet_C2S_SuitStoneInlay>(), 0);
 }
 
+TEST_BOTH_EDITIONS(SuitStones, TheStoneListOpensAgainOnThePageItWasLeftOn) {
+    enterGameAsVeteran();
+    g_stones.add({2, 1}, 3);
+    BaseLayer::show(Page::SuitStone);
+    settle();
+    ASSERT_TRUE(shows(text("1/2").in(a<SuitStoneLayer>())));
+    flick(stone(0), {-120, 0});
+    EXPECT_TRUE(shows(text("2/2").in(a<SuitStoneLayer>())));
+
+    tapClose();
+    BaseLayer::show(Page::SuitStone);
+    settle();
+    EXPECT_TRUE(shows(text("2/2").in(a<SuitStoneLayer>())));
+}
+
 // The list holds the three inlaid stones first, then the loose ones from the highest id: two of model 12, one each of
 // (10, 8), (3, 9) and (2, 4), and three of (1, 0).
 TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
