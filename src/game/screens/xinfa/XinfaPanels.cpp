@@ -39,6 +39,12 @@ std::string triggerText(const HeartMethodStep& step) {
     return attrName(step.type) + " +" + heartMethodValueText(step.val);
 }
 
+/// The detail popup writes its steps by their attribute: the attack and defence rates as percentages, the others whole.
+std::string detailValueText(const HeartMethodStep& step) {
+    const bool isRate = step.type == ATTR_ATK_PER || step.type == ATTR_DEF_PER;
+    return isRate ? formatWhole(step.val * 100) + "%" : formatWhole(step.val);
+}
+
 /// Mark 1 at the top, the others clockwise.
 Point markPlace(int mark) {
     const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * (mark - 1) / XinfaCultivation::MARKS;
@@ -283,11 +289,12 @@ void XinfaTips::buildDetail(const HeartMethodConfig& method, int level) {
         if (!plain) continue;
         const HeartMethodStep* advanced = method.trigger.find(step + PLAIN_STEPS);
         if (advanced && step + PLAIN_STEPS + 1 <= active) {
-            line(joinWords({attrName(advanced->type), commonText("xinfa.label.yijinjie"), " +",
-                            heartMethodValueText(advanced->val)}),
+            line(joinWords(
+                     {attrName(advanced->type), commonText("xinfa.label.yijinjie"), " +", detailValueText(*advanced)}),
                  FONT, Color::GREEN);
         } else {
-            line(triggerText(*plain), FONT, step + 1 <= active ? Color::YELLOW : TEXT_PLAIN);
+            line(attrName(plain->type) + " +" + detailValueText(*plain), FONT,
+                 step + 1 <= active ? Color::YELLOW : TEXT_PLAIN);
         }
     }
 
