@@ -105,19 +105,31 @@ void SuitStoneLayer::clearChoice() {
 
 void SuitStoneLayer::loadStonesList() {
     g_stones.sortHighestFirst();
+    markedStone.reset();
     std::vector<SuitStoneId> cells;
     for (const StoneStack& stack : g_stones.stones) cells.insert(cells.end(), stack.count, stack.stone_id);
-    stones->setCells(static_cast<int>(cells.size()), [this, cells](Node& cell, int index) {
+    stoneCount = static_cast<int>(cells.size());
+    stones->setCells(stoneCount, [this, cells](Node& cell, int index) {
         const SuitStoneId stone = cells[index];
         const auto showDetails = [this, stone] {
             gestures->cancel();
             add<StoneDetailInfoLayer>(stone).at(POPUP);
         };
-        cell.add<SuitStoneCell>(
-                *gestures, stone,
-                GestureTaps{.onSingle = showDetails, .onDouble = [this, stone] { suitStoneInlay(stone); }})
-            .anchored(Anchor::Center);
+        cell.add<SuitStoneCell>(*gestures, stone,
+                                GestureTaps{.onTouch = [this, index] { markStone(index); },
+                                            .onSingle = showDetails,
+                                            .onDouble = [this, stone] { suitStoneInlay(stone); }})
+            .anchored(Anchor::Center)
+            .setSelected(markedStone == index);
     });
+}
+
+void SuitStoneLayer::markStone(int index) {
+    markedStone = index;
+    for (int cell = 0; cell < stoneCount; ++cell) {
+        const Node* built = stones->findCell(cell);
+        if (auto* stone = built ? built->findChild<SuitStoneCell>() : nullptr) stone->setSelected(cell == index);
+    }
 }
 
 void SuitStoneLayer::loadEqDetails(std::int64_t itemId) {
