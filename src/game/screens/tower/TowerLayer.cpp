@@ -117,16 +117,18 @@ const TowerFloor* TowerLayer::floor() const {
 
 void TowerLayer::buildHeadUp() {
     constexpr double LEFT = 8;
+    // The lines stand clear of the status bar's VIP badge, which hangs below the bar.
+    constexpr double COUNTER_Y = 232;
     add<DynamicSprite>("UI/ui_13_229.png").sized({100, 22}).at(SCREEN.width / 2, 298);
     floorName = add<Label>("", 12, Color::YELLOW).at(SCREEN.width / 2, 298).fitted(96);
-    add<DynamicSprite>("UI/ui_13_246.png").sized({112, 18}).anchored(Anchor::Left).at(LEFT - 4, 240);
-    attackCount = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, 240).fitted(100);
+    add<DynamicSprite>("UI/ui_13_246.png").sized({112, 18}).anchored(Anchor::Left).at(LEFT - 4, COUNTER_Y);
+    attackCount = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, COUNTER_Y).fitted(100);
     buyButton =
-        add<PictureButton>(buttonTrio("UI/ui_7_3"), Size{18, 18}, [this] { addAtkCount(); }).at(LEFT + 118, 240);
+        add<PictureButton>(buttonTrio("UI/ui_7_3"), Size{18, 18}, [this] { addAtkCount(); }).at(LEFT + 118, COUNTER_Y);
     fightState = add<InkColorLabel>(std::vector<TextRun>{{"", STATE_GREEN}, {"", Color::WHITE}, {"", Color::GREEN}}, 10)
                      .anchored(Anchor::Left)
-                     .at(LEFT, 222);
-    enemyCountLine = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, 206).fitted(130);
+                     .at(LEFT, COUNTER_Y - 18);
+    enemyCountLine = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, COUNTER_Y - 34).fitted(130);
 }
 
 void TowerLayer::buildSideButtons() {
