@@ -25,9 +25,6 @@ struct SectSelection {
 };
 inline auto& g_sectSelection = loginStore<SectSelection>();
 
-/// The difficulty the hang-up works with. It lasts until the app closes.
-inline auto& g_sectCurrentHard = runStore<int>(1);
-
 /// A hang-up of the sects that the server runs: the one last started, or the one that ran while the role was away.
 struct SectHangUpRun {
     std::int32_t firstSect{}, lastSect{};

@@ -88,7 +88,6 @@ void transaction_Scene_Offline_Hangup(const Packet_S2C_Scene_Offline_Hangup&) {}
 
 void transaction_Scene_Offline_Hangup_Info(const Packet_S2C_Scene_Offline_Hangup_Info& notice) {
     if (notice.scene_id != SCENE_SECT_TRIALS) return;
-    g_sectCurrentHard = notice.difficulty;
     g_isOfflineSect = notice;
     g_sectHangUp = SectHangUpRun{notice.subscene_id, notice.subscene_id, notice.difficulty};
 }

@@ -123,16 +123,16 @@ TEST_F(SceneReplies, RepliesAreBookedByWhatWasSentAndUnaskedOnesChangeNothing) {
 TEST_F(SceneReplies, AnOfflineHangUpOfTheSectsIsKeptUntilItIsShown) {
     s2c_dispatch_all.deliver(Packet_S2C_Scene_Offline_Hangup_Info{SCENE_MINE_BATTLE, 4, 2, 10, 3});
     EXPECT_FALSE(g_isOfflineSect.has_value());
-    EXPECT_EQ(g_sectCurrentHard, 1);
+    EXPECT_FALSE(g_sectHangUp.has_value());
 
     s2c_dispatch_all.deliver(Packet_S2C_Scene_Offline_Hangup_Info{SCENE_SECT_TRIALS, 3, 2, 10, 3});
     ASSERT_TRUE(g_isOfflineSect.has_value());
     EXPECT_EQ(g_isOfflineSect->left_count, 3);
-    EXPECT_EQ(g_sectCurrentHard, 2);
+    ASSERT_TRUE(g_sectHangUp.has_value());
+    EXPECT_EQ(g_sectHangUp->difficulty, 2);
 
     initAllUserData();
     EXPECT_FALSE(g_isOfflineSect.has_value()) << "the next login starts without it";
-    EXPECT_EQ(g_sectCurrentHard, 2) << "the difficulty lasts while the app runs";
 }
 
 TEST_F(SceneReplies, ACostLowersTheStoreItNames) {

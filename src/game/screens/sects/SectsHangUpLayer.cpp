@@ -38,12 +38,12 @@ void SectsHangUpLayer::offineLineHangup() {
     openScreen<SectsHangUpLayer>(g_isOfflineSect->subscene_id, g_isOfflineSect->difficulty).resumeOffline();
 }
 
-SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png") {
+SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty)
+    : HangUpForm("UI/074.png", false, "UI/ui_13_121.png"), currentHard(difficulty) {
     addOrderForm();
     addHarvest();
     addHelp();
     setRunning(false);
-    g_sectCurrentHard = difficulty;
     selectHard(difficulty);
     selectSect(sectId);
     followReplies();
@@ -67,12 +67,12 @@ void SectsHangUpLayer::hangUp() {
     if (isHangUping) return stop();
     const int sweeps = order.box->count();
     if (sweeps < 1) return refuseForKeys();
-    if (getCurrentItemCount(SECT_KEY_ITEM) < sweeps * sectKeysPerRun(g_sectCurrentHard)) {
+    if (getCurrentItemCount(SECT_KEY_ITEM) < sweeps * sectKeysPerRun(currentHard)) {
         return showTip("sects.label.keyNot");
     }
     order.closeChoices();
     const int sect = g_sectSelection.hangUpSect;
-    startSceneHangUp({SCENE_SECT_TRIALS, sect, sect, static_cast<std::int8_t>(g_sectCurrentHard), sweeps});
+    startSceneHangUp({SCENE_SECT_TRIALS, sect, sect, static_cast<std::int8_t>(currentHard), sweeps});
 }
 
 void SectsHangUpLayer::hangUpResult(SceneHangUpStart result, bool keepsList) {

@@ -49,6 +49,9 @@ private:
     void refuseForKeys();
 
     int money = 0, itemCount = 0;
+    /// The difficulty that the screen sweeps, which its key counts follow: the one it opens with, until another is
+    /// chosen.
+    int currentHard;
 
     Handle<Label> sectName, hardName, keyCost, moneyLabel, itemLabel;
     /// Which of the two choosers is open.
