@@ -136,6 +136,19 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
     EXPECT_TRUE(shows(text(std::to_string(stamina())).in(a<EditBox>())));
     advance(3);
     screenshot("openmap/auto");
+    // Emptied, the box holds 0; then the player types 150, a key at a time.
+    const Target healthBox = a<EditBox>().near("battle.label.healthProtect");
+    type(healthBox, "");
+    tap(healthBox);
+    for (const char* key : {"1", "5", "0"}) director().typeText(key);
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(dynamic_cast<const EditBox&>(waitFor(healthBox)).text(), "99");
+    startAutoFight("0", "50");
+    EXPECT_TRUE(tipped("OPEN_SCENE_24"));
+    EXPECT_TRUE(shows(a<AutoFightNPCLayer>())) << "a budget of nothing leaves the dialog open";
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
+    EXPECT_EQ(g_healthyProtectValue, 50) << "the limits are kept before the budget is checked";
     startAutoFight("2", "99");
     EXPECT_FALSE(shows(a<HellionValueLayer>()));
     waitUntil([] { return g_isAutoFightNPC == AutoFight::Waiting; });

@@ -25,12 +25,9 @@ struct SectSelection {
 };
 inline auto& g_sectSelection = loginStore<SectSelection>();
 
-/// A hang-up of the sects that the server runs: the one last started, or the one that ran while the role was away.
-struct SectHangUpRun {
-    std::int32_t firstSect{}, lastSect{};
-    int difficulty = 1;
-};
-inline auto& g_sectHangUp = roleStore<std::optional<SectHangUpRun>>();
+/// The difficulty of the hang-up that the server last started, or of the one that ran while the role was away: its
+/// sweeps count by it. It lasts until the app closes.
+inline auto& g_sectCurrentHard = runStore<int>(1);
 
 /// The progress list has been replaced, or one sect's run reset.
 inline Signal<> sectsProgressChanged;
@@ -84,6 +81,5 @@ void reset(int sectId, int difficulty);
 std::vector<const SectNpc*> sectFloorNpcs(int sectId, int floorId, int difficulty);
 
 /// The guardians over all floors of the sects from `firstSect` to `lastSect`, at a difficulty.
-int sectsNpcCount(int firstSect, int lastSect, int difficulty);
 
 }  // namespace ink
