@@ -360,6 +360,8 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     attackStranger("");
     EXPECT_TRUE(tipped("battle.tip.notAllowPVPTip3"));
     tap("instance.label.set");
+    // The switches stand at three quarters of their size.
+    EXPECT_EQ(a<TickBox>().near("battle.label.killMode").find()->scaleX(), 0.75);
     flip("battle.label.killMode");
     EXPECT_TRUE(tipped("battle.label.notEnablePK"));
     closePanel();
@@ -386,6 +388,20 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     EXPECT_EQ(own().info.hpPercent, 100);
     tapAt({300, 20});
     EXPECT_TRUE(own().isWalking());
+
+    // The settings panel counts the lead hero's cooldowns down with the map: the fight's in hours, minutes and
+    // seconds, the heal's until it is over, when its line goes.
+    own().info.attac_cd = 75;
+    own().info.hr_cd = 2;
+    tap("instance.label.set");
+    const auto inPanel = [](const std::string& shown) { return text(shown).in(a<HellionValueLayer>()); };
+    EXPECT_TRUE(shows(inPanel("00:01:15")));
+    EXPECT_TRUE(shows(inPanel("00:00:02")));
+    advance(3);
+    EXPECT_TRUE(shows(inPanel("00:01:12")));
+    EXPECT_FALSE(shows(inPanel(commonText("battle.label.restoreHealthCD"))));
+    screenshot("openmap/settings");
+    closePanel();
 }
 
 TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {

@@ -33,7 +33,10 @@ public:
 
     explicit QualityFrame(int quality);
 
+    /// The picture asked for at 36 by 36.
     void addPicture(const std::string& path);
+    /// The picture at the size it comes in, as an item's icon by its model shows it.
+    void addPictureAsItComes(const std::string& path);
     /// Only qualities from 3 on glow.
     void addGlow();
     void addCardBadge();
@@ -69,6 +72,14 @@ public:
 class ItemButton : public Button {
 public:
     explicit ItemButton(int modelId, std::optional<int> quality = {}, std::int64_t count = 0, Callback onTap = {});
+};
+
+/// A shop's good: the model's picture on its quality frames, without a glow, a badge or a count, for a cell that puts
+/// marks of its own on it.
+class ShopItemButton : public Button {
+public:
+    /// Without a quality it has the model's.
+    ShopItemButton(int modelId, std::optional<int> quality, Callback onTap);
 };
 
 /// The coloured strip behind an item's name. It shows nothing for quality 0.
