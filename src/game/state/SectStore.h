@@ -25,8 +25,7 @@ struct SectSelection {
 };
 inline auto& g_sectSelection = loginStore<SectSelection>();
 
-/// The difficulty of the hang-up that the server last started, or of the one that ran while the role was away: its
-/// sweeps count by it. It lasts until the app closes.
+/// The difficulty the hang-up works with. It lasts until the app closes.
 inline auto& g_sectCurrentHard = runStore<int>(1);
 
 /// The progress list has been replaced, or one sect's run reset.

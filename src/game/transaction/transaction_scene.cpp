@@ -56,7 +56,6 @@ void transaction_Scene_Get_PassReward(const Packet_S2C_Scene_Get_PassReward& rep
 void transaction_Scene_Hangup_Start(const Packet_S2C_Scene_Hangup_Start& reply) {
     const auto sent = sceneRequests.hangUpStart.take();
     if (!sent || sent->scene_id != SCENE_SECT_TRIALS) return;
-    if (reply.result == SceneHangUpStart::Started) g_sectCurrentHard = sent->difficulty;
     sectHangUpStarted.emit(reply.result);
 }
 

@@ -135,18 +135,6 @@ TEST_F(SceneReplies, AnOfflineHangUpOfTheSectsIsKeptUntilItIsShown) {
     EXPECT_EQ(g_sectCurrentHard, 2) << "the difficulty lasts while the app runs";
 }
 
-// The sweeps count by the difficulty of the hang-up that the server started, not by the one a screen shows.
-TEST_F(SceneReplies, AStartedHangUpGivesTheDifficultyItsSweepsCountBy) {
-    ASSERT_TRUE(startSceneHangUp({SCENE_SECT_TRIALS, 2, 2, 3, 5}));
-    s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::KeysShort, SCENE_SECT_TRIALS}});
-    EXPECT_EQ(g_sectCurrentHard, 1) << "a refused start";
-    ASSERT_TRUE(startSceneHangUp({SCENE_SECT_TRIALS, 2, 2, 3, 5}));
-    s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::Started, SCENE_SECT_TRIALS}});
-    EXPECT_EQ(g_sectCurrentHard, 3);
-    s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::Started, SCENE_SECT_TRIALS}});
-    EXPECT_EQ(g_sectCurrentHard, 3) << "nothing was asked";
-}
-
 TEST_F(SceneReplies, ACostLowersTheStoreItNames) {
     g_leadHero.golds = 50;
     g_leadHero.money = 30;

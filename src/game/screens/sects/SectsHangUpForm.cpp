@@ -67,7 +67,7 @@ void SectsHangUpLayer::chooseInstance() {
     if (wasOpen) return;
     HangUpCount::Choices choices;
     for (const auto& [id, sect] : g_sectsConfig->list) {
-        if (SectProgress::isTheTaskPass(id, currentHard)) {
+        if (SectProgress::isTheTaskPass(id, g_sectCurrentHard)) {
             choices.emplace_back(sect.name, [this, id] { selectSect(id); });
         }
     }
@@ -103,9 +103,13 @@ void SectsHangUpLayer::selectSect(int sectId) {
 }
 
 void SectsHangUpLayer::selectHard(int difficulty) {
+    g_sectCurrentHard = difficulty;
+    showHard();
+}
+
+void SectsHangUpLayer::showHard() {
     order.closeChoices();
-    currentHard = difficulty;
-    hardName->setText(sectDifficultyName(difficulty));
+    hardName->setText(sectDifficultyName(g_sectCurrentHard));
     initData();
 }
 
@@ -118,7 +122,7 @@ void SectsHangUpLayer::initData() {
 
 void SectsHangUpLayer::setTimes(int sweeps) {
     order.box->setCount(sweeps);
-    keyCost->setText(std::to_string(std::int64_t{sweeps} * sectKeysPerRun(currentHard)));
+    keyCost->setText(std::to_string(std::int64_t{sweeps} * sectKeysPerRun(g_sectCurrentHard)));
     keyCost->setColor(sweeps > 0 ? KEYS_ENOUGH : KEYS_LACKING);
     setTotalTime(static_cast<int>(sectHangUpSeconds(sweeps)));
 }
@@ -128,7 +132,7 @@ void SectsHangUpLayer::setMaxTimes() {
 }
 
 int SectsHangUpLayer::affordableSweeps() const {
-    return std::min(getCurrentItemCount(SECT_KEY_ITEM) / sectKeysPerRun(currentHard), HANG_UP_MOST_RUNS);
+    return std::min(getCurrentItemCount(SECT_KEY_ITEM) / sectKeysPerRun(g_sectCurrentHard), HANG_UP_MOST_RUNS);
 }
 
 }  // namespace ink
