@@ -47,21 +47,16 @@ const GuidedScreen<TowerLayer> guided{"TowerLayer"};
 
 void TowerLayer::loadTower(std::optional<FloorNumber> number) {
     if (!g_towerInfo) return;
+    const FloorId shown = beginTowerVisit(number);
     runAppScene(
-        [number](Scene& scene) {
-            // A floor shown until now has left the tower as it exited.
-            towerVisit.emplace();
-            towerVisit->passMaxFloor_idx = g_towerInfo->floor_id;
-            if (number) g_towerInfo->floor_id = idOf(*number) + -1;
-            const FloorId shown = floorToShow(g_towerInfo->floor_id);
-            g_towerInfo->floor_id = shown;
-
+        [shown](Scene& scene) {
             TowerLayer& layer = scene.add<TowerLayer>();
             scene.add<HeroInfoLayer>();
             scene.add<ExpandMenuLayer>([layer = Handle(layer)] { layer->expandMenuCallback(); });
             createBackToCityMenu(scene, [layer = Handle(layer)] { layer->backToCity(); });
             scene.add<ChatMapLayer>();
-            enterTowerFloor(shown);
+            // After the floor shown until now has told the server that it left, as it exited.
+            sendTowerFloorEntry(shown);
         },
         FADE_SECONDS);
     NewGuideLayer::completeIfAt({701});
@@ -106,8 +101,9 @@ void TowerLayer::onEnter() {
 }
 
 void TowerLayer::onExit() {
-    // Another scene takes the place of this one, a newer floor of the tower included.
-    leaveTower();
+    // Another scene takes the place of this one, a newer floor of the tower included: the server hears that the
+    // player has left, and the visit ends as the next one begins.
+    if (towerVisit) send(Packet_C2S_TowerFloorExit{});
     WalkableMap::onExit();
 }
 
