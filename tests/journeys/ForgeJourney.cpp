@@ -364,6 +364,22 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     tap("text.lower.label");
     EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2);
     EXPECT_EQ(worn(0).lvl, level);
+
+    // One that is never answered holds the page behind the indicator, with its button off, until the indicator gives
+    // up on it.
+    const auto demote = [this]() -> Button& {
+        return dynamic_cast<Button&>(waitFor(a<TextButton>().near("text.lower.label")));
+    };
+    server.holdReplies();
+    tap(demote());
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_FALSE(demote().isEnabled());
+    jump(REPLY_TIMEOUT + 1);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_TRUE(demote().isEnabled());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(worn(0).lvl, level);
     tapClose();
     EXPECT_EQ(g_leadHero.guid_step, 1);
 }

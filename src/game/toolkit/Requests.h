@@ -60,6 +60,14 @@ void waitForFirstChunk(Wait wait = {}) {
      ...);
 }
 
+/// Shows the busy indicator over what a screen plays with no request under way (a guided flight, a walk), until the
+/// end of it releases the hold that this gives, or until the time-out:
+///     mainHero->walkTo(end, seconds, [walk = busyUntilReleased({.timeout = WALK_WAIT})] { walk.release(); });
+inline ProgressHUD::Hold busyUntilReleased(Wait wait = {}) {
+    waitFor<>(std::move(wait));
+    return ProgressHUD::holdPastReply();
+}
+
 /// Sends a request behind the busy indicator, which closes on the first of the replies named or at the time-out:
 ///     sendAndWait<Packet_S2C_BuyStaminaResult>(Packet_C2S_BuyStamina{});
 /// At least one reply must be named; for a request that only holds the player off, see `sendAndWaitOutTimeout`.
