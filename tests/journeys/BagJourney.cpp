@@ -193,9 +193,12 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     EXPECT_TRUE(shows(formatWhole(getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_LIFE])));
     advance(4);
     screenshot("bag/attributes");
+    // Both popups close by the window's button, not the small panels'.
+    EXPECT_TRUE(shows(picture("UI/ui_5_2_1.png").in(a<HeroAttrInfoLayer>())));
     tapClose(a<HeroAttrInfoLayer>());
     tap("ROLE_DETAIL_PROP");
     waitFor<MainHeroAttrLayer>();
+    EXPECT_TRUE(shows(picture("UI/ui_5_2_1.png").in(a<MainHeroAttrLayer>())));
     screenshot("bag/role");
 }
 
@@ -373,6 +376,8 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
 
     pick(BEAUTY_HERO_ID);
     EXPECT_FALSE(shows("common.text.swapFast"));
+    // She has no experience bar.
+    EXPECT_FALSE(shows(picture("UI/ui_4_276_1.png")));
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
     expectSameItemsAsServer();

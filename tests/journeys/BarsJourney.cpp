@@ -217,6 +217,41 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     screenshot("bars/announcement-tab");
 }
 
+// Each title has 13 under it and each text 3, from 10 below the top; every line wraps at 260, in the popup and in the
+// activity window's tab alike.
+TEST_F(BarsJourney, AnnouncementsStandTheirTextsUnderTheirTitlesAndWrapAt260) {
+    enterGameAsVeteran();
+    const std::string longText = joinWords({commonText("hero.label.cannotBuy"), commonText("LEAGUE_88"),
+                                            commonText("hero.label.cannotBuy"), commonText("LEAGUE_88")});
+    g_noticeInfo = {{"T1", longText, ""}, {"T2", "", ""}, {"", "C3", ""}, {"", "", ""}, {"T5", "C5", ""}};
+    struct Form {
+        const char* name;
+        std::function<Node&()> open;
+        double textIndent;
+    };
+    const Form forms[] = {
+        {"popup", [] () -> Node& { NoticeLayer::show(); return *findOpen<NoticeLayer>(); }, 0},
+        {"tab", [] () -> Node& { return runningScene().addChild(NoticeLayer::create()).z(Z_TIP); }, 25},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        Node& board = form.open();
+        settle();
+        const auto bounds = [&](const std::string& shown) { return waitFor(text(shown).in(board)).screenBounds(); };
+        const Rect t1 = bounds("T1"), body = bounds(longText), t2 = bounds("T2"), c3 = bounds("C3"), t5 = bounds("T5");
+        EXPECT_NEAR(t1.top() - body.top(), t1.height + 13, 0.01);
+        EXPECT_NEAR(body.top() - t2.top(), body.height + 3, 0.01);
+        EXPECT_NEAR(t2.top() - c3.top(), t2.height + 13, 0.01) << "an entry with neither takes no room";
+        EXPECT_NEAR(c3.top() - t5.top(), c3.height + 3, 0.01);
+        EXPECT_NEAR(body.x - t1.x, form.textIndent, 0.01);
+        EXPECT_LE(body.width, 260);
+        EXPECT_GT(body.width, 200) << "it wraps at 260";
+        EXPECT_GT(body.height, 2 * t1.height);
+        board.removeFromParent();
+        settle();
+    }
+}
+
 // The overlay's row has a mail button when mail waits as the scene is built; it goes once the mail is read, and mail
 // that comes later waits for the next scene's row.
 TEST_F(BarsJourney, TheMailButtonIsForTheMailThatWaitsAsTheSceneIsBuilt) {

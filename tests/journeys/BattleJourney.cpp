@@ -137,6 +137,8 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     const auto* poisoned = waitFor(picture("Buff/3.png"), LONG_FIGHT).findAncestor<FighterFigure>();
     tapAt(poisoned->position());
     EXPECT_TRUE(shows(containing(captionBeforeValue(commonText("buff.tip.life")) + "+").in(a<NPCInfoNode>())));
+    // A panel moved on to another fighter writes his level in small letters.
+    EXPECT_TRUE(shows(containing("  lv").in(a<NPCInfoNode>())));
     catchMoment(a<NPCInfoNode>(), 0.1, "fighterPanel");
     tapAt({240, 10});
     waitUntil(

@@ -28,6 +28,7 @@
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
 #include "sandbox/Inventory.h"
@@ -247,6 +248,12 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     tapAt({20, 20});
 
     tap(picture("UI/forge_levelup_1.png"));
+    // The question names the shop, in a centred box of 240 by 35.
+    const auto& question =
+        dynamic_cast<const Label&>(waitFor(containing(commonText("common.text.blacksmith")).in(a<InkAlertLayer>())));
+    EXPECT_EQ(question.size(), (Size{240, 35}));
+    EXPECT_LE(question.layout().fontSize, 12);
+    screenshot("forge/levelup-question");
     tap("common.label.yes");
     EXPECT_TRUE(tipped(commonText("workshop.can.buildNextlevel", 80)));
     tap(picture("UI/forge_next_1.png"));

@@ -171,6 +171,18 @@ TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
     EXPECT_EQ(server.last<Packet_C2S_GangAlterBoardcast>().sBoardCast, "明日午时集合");
     EXPECT_EQ(ownGang()->sBoardCast, "明日午时集合");
     EXPECT_TRUE(shows("明日午时集合"));
+    EXPECT_TRUE(tipped("gang.label.modifySuccess"));
+
+    // The chair has passed to another meanwhile: the server refuses, the gang keeps its declaration and the box what
+    // was typed.
+    record().gang_position = GANG_POSITION_VICE_CHAIRMAN;
+    type(declaration, "换人了");
+    tap("gang.label.editDeclaration");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("gang.label.modifyFailed"));
+    EXPECT_FALSE(tipped("gang.label.modifySuccess"));
+    EXPECT_EQ(ownGang()->sGangDeclare, "<i>{0}</i>");
+    EXPECT_EQ(declaration.text(), "换人了");
 }
 
 TEST(GangDrawing, EachTwentyLevelsRaiseThePlateUpToTheFifth) {

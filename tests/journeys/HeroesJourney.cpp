@@ -11,6 +11,7 @@
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/heroes/HeroPubLayer.h"
+#include "game/screens/heroes/HeroValues.h"
 #include "game/screens/heroes/InheritLayer.h"
 #include "game/screens/heroes/TavernCard.h"
 #include "game/screens/heroes/TavernPurse.h"
@@ -23,6 +24,7 @@
 #include "game/state/Progress.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_herogroup.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -106,6 +108,19 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
 
     tap(a<PictureButton>().in(scrollToCard(100120)));
     screenshot("heroes/card");
+    {
+        // The card is 120 wider than the widest caption of its values, and the values of a column stand after its
+        // widest caption, clear of the next column.
+        const auto [base, growth] = HeroValueTable::widestCaptions();
+        const auto& card = waitFor<HeroDetailInfoLayer>();
+        EXPECT_GE(card.width(), std::max(base, growth) + 120);
+        const Rect baseValue = text("188").in(card).find()->screenBounds();
+        const Rect growthCaption = text("recurite.grow.atk").in(card).find()->screenBounds();
+        const Rect growthValue = text("24").in(card).find()->screenBounds();
+        EXPECT_LT(baseValue.right(), growthCaption.x);
+        EXPECT_GE(growthValue.x, growthCaption.right());
+        EXPECT_LE(growthValue.right(), card.screenBounds().right());
+    }
     recruit(TOKEN_HERO);
     EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
     tap("common.label.ok");
@@ -161,6 +176,19 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     advance(3);
     tap(picture("UI/ui_13_682.png").nth(1));
     screenshot("heroes/god-sealed");
+    {
+        // The group's box: its name at 9.5 over lines at 9 and bonuses at 8, a line every 12 units.
+        const CompanionGroup& group = g_herogroup.at(FIRST_GOD).groups.at(2);
+        const auto& name = dynamic_cast<const Label&>(waitFor(text(group.name)));
+        const auto& bonuses = dynamic_cast<const Label&>(waitFor(text(commonText("R_84"))));
+        const auto& conditions = dynamic_cast<const Label&>(waitFor(text(commonText("R_85"))));
+        EXPECT_EQ(name.layout().fontSize, 9.5);
+        EXPECT_EQ(bonuses.layout().fontSize, 9);
+        EXPECT_EQ(conditions.layout().fontSize, 9);
+        EXPECT_DOUBLE_EQ(name.screenBounds().center().y - conditions.screenBounds().center().y,
+                         12.0 * (2 + static_cast<double>(group.attries.size())));
+        EXPECT_TRUE(shows(picture("UI/ui_13_72.png").near(name)));
+    }
     tap(picture("UI/ui_7_185_1.png"));
     recruit(LAST_SEAL);
     tap(picture("UI/ui_7_183_1.png"));

@@ -136,6 +136,19 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
     EXPECT_TRUE(shows(text(std::to_string(stamina())).in(a<EditBox>())));
     advance(3);
     screenshot("openmap/auto");
+    // Emptied, the box holds 0; then the player types 150, a key at a time.
+    const Target healthBox = a<EditBox>().near("battle.label.healthProtect");
+    type(healthBox, "");
+    tap(healthBox);
+    for (const char* key : {"1", "5", "0"}) director().typeText(key);
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(dynamic_cast<const EditBox&>(waitFor(healthBox)).text(), "99");
+    startAutoFight("0", "50");
+    EXPECT_TRUE(tipped("OPEN_SCENE_24"));
+    EXPECT_TRUE(shows(a<AutoFightNPCLayer>())) << "a budget of nothing leaves the dialog open";
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
+    EXPECT_EQ(g_healthyProtectValue, 50) << "the limits are kept before the budget is checked";
     startAutoFight("2", "99");
     EXPECT_FALSE(shows(a<HellionValueLayer>()));
     waitUntil([] { return g_isAutoFightNPC == AutoFight::Waiting; });
@@ -347,6 +360,8 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     attackStranger("");
     EXPECT_TRUE(tipped("battle.tip.notAllowPVPTip3"));
     tap("instance.label.set");
+    // The switches stand at three quarters of their size.
+    EXPECT_EQ(a<TickBox>().near("battle.label.killMode").find()->scaleX(), 0.75);
     flip("battle.label.killMode");
     EXPECT_TRUE(tipped("battle.label.notEnablePK"));
     closePanel();
@@ -373,6 +388,20 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     EXPECT_EQ(own().info.hpPercent, 100);
     tapAt({300, 20});
     EXPECT_TRUE(own().isWalking());
+
+    // The settings panel counts the lead hero's cooldowns down with the map: the fight's in hours, minutes and
+    // seconds, the heal's until it is over, when its line goes.
+    own().info.attac_cd = 75;
+    own().info.hr_cd = 2;
+    tap("instance.label.set");
+    const auto inPanel = [](const std::string& shown) { return text(shown).in(a<HellionValueLayer>()); };
+    EXPECT_TRUE(shows(inPanel("00:01:15")));
+    EXPECT_TRUE(shows(inPanel("00:00:02")));
+    advance(3);
+    EXPECT_TRUE(shows(inPanel("00:01:12")));
+    EXPECT_FALSE(shows(inPanel(commonText("battle.label.restoreHealthCD"))));
+    screenshot("openmap/settings");
+    closePanel();
 }
 
 TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {

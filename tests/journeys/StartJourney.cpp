@@ -14,6 +14,7 @@
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Digest.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
@@ -261,6 +262,47 @@ TEST_F(StartJourney, AMakersBuildWithoutGuestsAsksForAnAccountFirst) {
     tap(loginButton());
     waitFor<RegisterLayer>();
     EXPECT_EQ(logins(), 1);
+}
+
+// The maker's own builds greet an account a second after its form, and fetch no server for it; the kuaiyong build
+// leaves the login to its SDK, and its SDK's account goes to the server with no list of roles.
+TEST_F(StartJourney, TheOtherMakerBuildsGreetLateOrLeaveTheLoginToTheirSdk) {
+    openStartScreen(CHANNEL_VESK);
+    waitFor(recommendedServer().name);
+    tap(containing(commonText("login.label.loginAccount")));
+    logInThroughTheForm();
+    EXPECT_TRUE(shows(containing(commonText("login.label.welGuest"))));
+    advance(1);
+    EXPECT_TRUE(shows(containing("li" + commonText("login.label.changeAccount"))));
+    EXPECT_EQ(server.web.count(RECOMMENDATION), 1) << "no server is fetched for the account";
+
+    preferences().setString(pref::USER_ID, "");
+    preferences().flush();
+    openStartScreen(CHANNEL_KUAIYONG);
+    EXPECT_TRUE(shows(containing(commonText("login.label.welcomeBack"))));
+    waitFor(recommendedServer().name);
+    tap(loginButton());
+    EXPECT_EQ(sdkRequests("login(0)"), 1);
+    EXPECT_EQ(logins(), 0) << "no guest's login";
+
+    preferences().setString(pref::ACCOUNT_TYPE, "1");
+    preferences().setString(pref::SER_ID, "");
+    preferences().setString(pref::SER_NAME, "Last");
+    preferences().flush();
+    // Its recommendation comes from the publisher's service.
+    server.web.hold("rows=1");
+    openStartScreen(CHANNEL_KUAIYONG);
+    EXPECT_TRUE(shows(commonText("common.label.lastLogin") + ":  "));
+    EXPECT_TRUE(shows("Last"));
+    EXPECT_FALSE(shows(a<ProgressHUD>())) << "the SDK's account fetches with no busy indicator";
+    server.web.release();
+    waitFor(recommendedServer().name);
+    tap(loginButton());
+    EXPECT_EQ(sdkRequests("login(0)"), 1);
+    tap(loginButton());
+    waitFor<RegisterLayer>();
+    EXPECT_EQ(logins(), 1);
+    EXPECT_EQ(server.web.count("getRoleInfo") + server.web.count("account_query"), 0) << "no list of roles";
 }
 
 TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {

@@ -10,6 +10,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
 #include "sandbox/Belongings.h"
@@ -61,8 +62,13 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     waitFor("battle.label.kick");
 
     const FriendInfo companion = sandbox::otherPlayers(edition).front();
+    // A quota kept from an earlier opening shows until the new one arrives.
+    g_teamInstanceInviteInfo = {3};
+    server.holdReplies();
     tap("battle.label.invite");
-    EXPECT_TRUE(shows("20/20"));
+    EXPECT_TRUE(shows(text("17/20").in(a<InviteFriendLayer>())));
+    server.releaseReplies();
+    waitFor(text("20/20").in(a<InviteFriendLayer>()));
     tap(text(companion.charac_name).in(a<InviteFriendLayer>()));
     tap(text("battle.label.invite").in(a<InviteFriendLayer>()));
     EXPECT_TRUE(shows("3/3"));

@@ -136,12 +136,4 @@ std::vector<const SectNpc*> sectFloorNpcs(int sectId, int floorId, int difficult
     return npcs;
 }
 
-int sectsNpcCount(int firstSect, int lastSect, int difficulty) {
-    int count = 0;
-    for (int id = firstSect; id <= lastSect; ++id) {
-        if (const SectConfig* sect = g_sectsConfig->list.find(id)) count += sectNpcCount(*sect, difficulty);
-    }
-    return count;
-}
-
 }  // namespace ink

@@ -28,13 +28,6 @@ inline auto& g_sectSelection = loginStore<SectSelection>();
 /// The difficulty the hang-up works with. It lasts until the app closes.
 inline auto& g_sectCurrentHard = runStore<int>(1);
 
-/// A hang-up of the sects that the server runs: the one last started, or the one that ran while the role was away.
-struct SectHangUpRun {
-    std::int32_t firstSect{}, lastSect{};
-    int difficulty = 1;
-};
-inline auto& g_sectHangUp = roleStore<std::optional<SectHangUpRun>>();
-
 /// The progress list has been replaced, or one sect's run reset.
 inline Signal<> sectsProgressChanged;
 
@@ -87,6 +80,5 @@ void reset(int sectId, int difficulty);
 std::vector<const SectNpc*> sectFloorNpcs(int sectId, int floorId, int difficulty);
 
 /// The guardians over all floors of the sects from `firstSect` to `lastSect`, at a difficulty.
-int sectsNpcCount(int firstSect, int lastSect, int difficulty);
 
 }  // namespace ink

@@ -45,6 +45,10 @@ void QualityFrame::addPicture(const std::string& path) {
     add<DynamicSprite>(path).sized(36, 36).at(SIZE.center());
 }
 
+void QualityFrame::addPictureAsItComes(const std::string& path) {
+    add<DynamicSprite>(path).at(SIZE.center());
+}
+
 void QualityFrame::addGlow() {
     constexpr int FIRST_GLOWING = 3;
     constexpr const char* GLOWS[] = {"Effect/1320053", "Effect/1320054", "Effect/1320179_1"};
@@ -62,8 +66,8 @@ void QualityFrame::addCount(std::int64_t count, Color color, Point corner) {
 ItemIcon::ItemIcon(int modelId, std::optional<int> quality, std::int64_t count, Count shown)
     : QualityFrame(quality.value_or(modelQuality(modelId))) {
     const ItemConfig* item = isCurrency(modelId) ? nullptr : g_items.find(modelId);
-    if (isCurrency(modelId)) addPicture(currencyPicture(modelId));
-    if (item) addPicture(item->iconPath());
+    if (isCurrency(modelId)) addPictureAsItComes(currencyPicture(modelId));
+    if (item) addPictureAsItComes(item->iconPath());
 
     const auto is = [item](ItemType type) { return item && item->itemType == type; };
     if (count > 1 && (shown == Count::Always || is(ItemType::Consumable) || is(ItemType::Fragment)))

@@ -33,7 +33,10 @@ public:
 
     explicit QualityFrame(int quality);
 
+    /// The picture asked for at 36 by 36.
     void addPicture(const std::string& path);
+    /// The picture at the size it comes in, as an item's icon by its model shows it.
+    void addPictureAsItComes(const std::string& path);
     /// Only qualities from 3 on glow.
     void addGlow();
     void addCardBadge();

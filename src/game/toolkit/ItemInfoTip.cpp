@@ -14,11 +14,11 @@ constexpr double WIDTH = 134;
 void addTerms(Node& content, const ItemConfig& item, double y) {
     if (item.useLevel > 0) {
         const std::string level = joinWords({commonText("common.label.needLevel"), "：", item.useLevel});
-        content.add<Label>(level, 9).anchored(Anchor::Left).at(6, y).fitted(60);
+        content.add<Label>(level, 9).anchored(Anchor::Left).at(6, y).fitted(56);
     }
     if (item.sellPrice > 0) {
-        content.add<DynamicSprite>("UI/ui_4_17.png").sized(12, 12).at(76, y);
-        content.add<Label>(std::to_string(item.sellPrice), 9).anchored(Anchor::Left).at(84, y).fitted(46);
+        content.add<DynamicSprite>("UI/ui_4_17.png").sized(14, 14).at(70, y - 2);
+        content.add<Label>(std::to_string(item.sellPrice), 9).anchored(Anchor::Left).at(80, y).fitted(50);
     }
 }
 
@@ -31,8 +31,8 @@ ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality) {
         .anchored(Anchor::TopLeft)
         .at(5, -5)
         .boxed({76, 42}, Align::Left, VerticalAlign::Top);
-    content.add<QualityFrame>(quality).anchored(Anchor::TopLeft).at(87, -6).addPicture(item.iconPath());
-    content.add<DynamicSprite>("UI/ui_13_25.png").sized(WIDTH, 1).at(WIDTH / 2, -52);
+    content.add<QualityFrame>(quality).anchored(Anchor::TopLeft).at(83, -3).addPictureAsItComes(item.iconPath());
+    content.add<DynamicSprite>("UI/ui_13_25.png").sized(135, 1).at(67, -52);
     const Label& description =
         content.add<Label>(item.description, 9, TEXT_DESCRIPTION).anchored(Anchor::TopLeft).at(6, -56).wrapped(120);
 

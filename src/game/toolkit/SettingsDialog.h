@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/toolkit/Window.h"
+#include "game/toolkit/WindowCloseButton.h"
 
 namespace ink {
 
@@ -15,11 +15,7 @@ public:
     }
 
 protected:
-    void useWindowCloseButton() {
-        const ButtonArt art = buttonPair(CloseButton::WINDOW);
-        closeButton().addFace<DynamicSprite>(Face::Normal, art.normal);
-        closeButton().addFace<DynamicSprite>(Face::Selected, art.selected);
-    }
+    void useWindowCloseButton() { ink::useWindowCloseButton(*this); }
 };
 
 }  // namespace ink

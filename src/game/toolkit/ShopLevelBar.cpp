@@ -18,6 +18,7 @@ constexpr double HEIGHT = 26, ROW = HEIGHT / 2;
 constexpr Size BAR{84, 10};
 constexpr double DESCRIPTION_LEFT = 150;
 constexpr int PAID_LEVEL_VIP_LEVEL = 2;
+constexpr Size QUESTION_BOX{240, 35};
 
 }  // namespace
 
@@ -68,8 +69,9 @@ void ShopLevelBar::easetBuildingLevelupByGoldRequest() {
         if (!canAfford(price, "gang.label.goldNotEnough")) return;
         send(Packet_c2s_EstateBuildingLevelupByGold{building});
     };
-    confirm(*this, shop.paidLevelUp, commonText("MOUNTAIN_VILLA_136", commonText(shop.nameKey), price), buy,
-            yesOrAskAgain(shop.paidLevelUp));
+    auto question = std::make_unique<Label>(commonText("MOUNTAIN_VILLA_136", commonText(shop.nameKey), price), 12);
+    question->boxed(QUESTION_BOX);
+    confirm(*this, shop.paidLevelUp, std::move(question), buy, yesOrAskAgain(shop.paidLevelUp));
 }
 
 }  // namespace ink

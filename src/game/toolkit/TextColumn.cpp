@@ -23,7 +23,7 @@ Node& TextColumn::addSpace(double height, double gapBelow) {
 
 Label& TextColumn::place(Label& label, double indent, double gapBelow) {
     label.anchored(Anchor::TopLeft).at(indent, -depth);
-    depth += label.wrapped(width() - indent - rightMargin).height() + gapBelow;
+    depth += label.wrapped(wrapWidth.value_or(width() - indent - rightMargin)).height() + gapBelow;
     return label;
 }
 

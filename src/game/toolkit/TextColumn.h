@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     /// A text whose left edge lies `indent` from the view's, with `gapBelow` of room under it.
     Label& addText(const std::string& text, double fontSize, Color color, double indent, double gapBelow);
     Label& addText(std::vector<TextRun> runs, double fontSize, double indent, double gapBelow);
+    /// From now on each text wraps at `width`, wherever its left edge lies.
+    void wrapAt(double width) { wrapWidth = width; }
     /// Room before the next text.
     void skip(double room) { depth += room; }
     /// Room in the column for what is not a text: a node as wide as the view and `height` tall, whose origin is its
@@ -37,6 +40,7 @@ private:
     Label& place(Label& label, double indent, double gapBelow);
 
     double rightMargin;
+    std::optional<double> wrapWidth;
     Handle<Node> texts;
     double depth = 0;
 };

@@ -76,7 +76,11 @@ BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::s
                        const std::function<void(int)>& onTab)
     : Dialog(FRAME, "UI/ui_13_14.png") {
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
+    // The large frame's close button hangs from its very corner.
+    closeButton().at(FRAME.width, FRAME.height - 3);
+    // Lower than the tab picture, so that the row keeps clear of the title above it.
     constexpr Size TAB{TabButton::USUAL_SIZE.width, 21};
+    constexpr double TAB_FONT = 12;
     constexpr double ROW_BOTTOM = FRAME.height - 45;
     tabs = panel().add<TabRow>(TAB, TAB.width).at(20 + TAB.width / 2, ROW_BOTTOM + TAB.height / 2);
     if (tabNames.empty()) return;
@@ -84,13 +88,11 @@ BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::s
     int position = 0;
     for (const std::string& name : tabNames) {
         ++position;
-        tabs->addTab(name, [onTab, position] { onTab(position); }).tagged(position);
+        Button& tab = tabs->addTab(name, [onTab, position] { onTab(position); });
+        tab.tagged(position);
+        tab.caption().setFontSize(TAB_FONT);
     }
-    panel()
-        .add<DynamicSprite>("UI/ui_13_15.png")
-        .sized(FRAME.width - 12, 2)
-        .anchored(Anchor::Top)
-        .at(FRAME.width / 2, ROW_BOTTOM);
+    panel().add<DynamicSprite>("UI/ui_13_15.png").anchored(Anchor::TopLeft).at(1.5, ROW_BOTTOM);
 }
 
 void BaseDialog::selectTab(int position) {

@@ -70,6 +70,7 @@ private:
 class BaseDialog : public Dialog {
 public:
     static constexpr Size FRAME{474, 317.5};
+    static constexpr double SEPARATOR_HEIGHT = 3;
 
     /// `onTab` gets the position of the tapped tab, from 1. An empty title is none.
     explicit BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames = {},
@@ -77,8 +78,8 @@ public:
 
     /// Marks a tab as the current one, without calling `onTab`.
     void selectTab(int position);
-    /// The height on the panel below which content belongs.
-    static constexpr double contentTop() { return FRAME.height - 48; }
+    /// The height on the panel below which content belongs: under the tab row and its separator.
+    static constexpr double contentTop() { return FRAME.height - 46 - SEPARATOR_HEIGHT; }
 
 private:
     Handle<TabRow> tabs;

@@ -1,3 +1,4 @@
+#include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_s2c_scene.h"
@@ -55,9 +56,6 @@ void transaction_Scene_Get_PassReward(const Packet_S2C_Scene_Get_PassReward& rep
 void transaction_Scene_Hangup_Start(const Packet_S2C_Scene_Hangup_Start& reply) {
     const auto sent = sceneRequests.hangUpStart.take();
     if (!sent || sent->scene_id != SCENE_SECT_TRIALS) return;
-    if (reply.result == SceneHangUpStart::Started) {
-        g_sectHangUp = SectHangUpRun{sent->subscene_start, sent->subscene_end, sent->difficulty};
-    }
     sectHangUpStarted.emit(reply.result);
 }
 
@@ -69,15 +67,14 @@ void transaction_Scene_Hangup_Acc(const Packet_S2C_Scene_Hangup_Acc& reply) {
 }
 
 void transaction_Scene_Hangup_DataNtf(const Packet_S2C_Scene_Hangup_DataNtf& notice) {
-    if (notice.scene_id != SCENE_SECT_TRIALS) return;
-    // Each sweep beats every guardian of the hung-up sects once, and each counts for the day's activeness.
-    if (const auto& run = g_sectHangUp) {
-        const int npcCount = sectsNpcCount(run->firstSect, run->lastSect, run->difficulty);
-        for (std::size_t sweep = 0; sweep < notice.data.size(); ++sweep) {
-            for (int npc = 0; npc < npcCount; ++npc) Activeness::finishTask(Deed::SectTrial);
-        }
+    // Each sweep counts for the day's activeness once for every guardian of the sect whose id is the notice's scene
+    // id, at the difficulty the hang-up works with; the server caps the task at what a day may count.
+    const SectConfig* sect = g_sectsConfig->list.find(notice.scene_id);
+    const int npcCount = sect ? sectNpcCount(*sect, g_sectCurrentHard) : 0;
+    for (std::size_t sweep = 0; sweep < notice.data.size(); ++sweep) {
+        for (int npc = 0; npc < npcCount; ++npc) Activeness::finishTask(Deed::SectTrial);
     }
-    sectHangUpSwept.emit(notice.data);
+    if (notice.scene_id == SCENE_SECT_TRIALS) sectHangUpSwept.emit(notice.data);
 }
 
 void transaction_Scene_Dec_Resource(const Packet_S2C_Scene_Dec_Resource& notice) {
@@ -90,7 +87,6 @@ void transaction_Scene_Offline_Hangup_Info(const Packet_S2C_Scene_Offline_Hangup
     if (notice.scene_id != SCENE_SECT_TRIALS) return;
     g_sectCurrentHard = notice.difficulty;
     g_isOfflineSect = notice;
-    g_sectHangUp = SectHangUpRun{notice.subscene_id, notice.subscene_id, notice.difficulty};
 }
 
 // The figures of other players take their looks from the map's own records; of this record only the own role's

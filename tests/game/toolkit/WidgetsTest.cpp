@@ -218,6 +218,32 @@ TEST_F(Toolkit, EachDialogClosesItself) {
     EXPECT_TRUE(newer);
 }
 
+TEST_F(Toolkit, TheLargeFrameHangsItsPartsFromItsTop) {
+    start();
+    auto& dialog = runningScene().add<BaseDialog>("UI/031.png", std::vector<std::string>{"甲", "乙"}, [](int) {});
+    settle();
+    const Rect frame = dialog.panel().screenBounds();
+    const Rect closer = dialog.closeButton().screenBounds();
+    EXPECT_DOUBLE_EQ(closer.right(), frame.right());
+    EXPECT_DOUBLE_EQ(closer.top(), frame.top() - 3);
+
+    Node* line = picture("UI/ui_13_15.png").find();
+    ASSERT_NE(line, nullptr);
+    const Rect separator = line->screenBounds();
+    EXPECT_DOUBLE_EQ(separator.x, frame.x + 1.5);
+    EXPECT_DOUBLE_EQ(separator.top(), frame.top() - 45);
+    EXPECT_EQ(separator.size(), Size(470, 3));
+    EXPECT_DOUBLE_EQ(frame.y + BaseDialog::contentTop(), separator.y - 1);
+
+    // Tab 1 starts 20 in, tab 2 where it ends; their names are at size 12.
+    const Rect first = a<TabButton>().nth(0).find()->screenBounds();
+    EXPECT_DOUBLE_EQ(first.x, frame.x + 20);
+    EXPECT_DOUBLE_EQ(first.y, frame.top() - 45);
+    auto* name = dynamic_cast<Label*>(text("乙").find());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->layout().fontSize, 12);
+}
+
 TEST_F(Toolkit, AGridLeavesNoGapsAndPagesByCells) {
     start();
     auto& grid = runningScene().add<ScrollViewGenerator>(GridLayout{
@@ -273,20 +299,26 @@ TEST(MapSpace, ConvertsAndFindsTheStandPoint) {
 }
 
 // The two icon forms set their counts in slightly different corners, and the common one shows even a zero.
-TEST_F(Toolkit, AnIconSetsItsCountInItsOwnCorner) {
+TEST_F(Toolkit, AnIconSetsItsCountInItsOwnCornerAndItsPictureAtItsSize) {
     start();
-    const ItemIcon money(ITEM_MONEY, 0, 500, ItemIcon::Count::Always);
-    const CommonItemIcon sword(0, g_items.at(STARTER_SWORD), false, 0);
+    const Node& money = runningScene().add<ItemIcon>(ITEM_MONEY, 0, 500, ItemIcon::Count::Always);
+    const Node& sword = runningScene().add<CommonItemIcon>(0, g_items.at(STARTER_SWORD), false, 0);
+    settle();
+    // An icon by its model shows its picture as it comes (the money's is 34 by 34); an owned item's asks for 36 by 36.
+    const Size ownSize{34, 34};
     const struct {
         const Node& icon;
         std::string text;
         Point corner;
-    } cases[] = {{money, "500", {38, 2}}, {sword, "0", {37, 0}}};
-    for (const auto& [icon, text, corner] : cases) {
+        Size picture;
+    } cases[] = {{money, "500", {38, 2}, ownSize}, {sword, "0", {37, 0}, {36, 36}}};
+    for (const auto& [icon, text, corner, picture] : cases) {
         const Label* count = icon.findChild<Label>();
         ASSERT_TRUE(count) << text;
         EXPECT_EQ(count->text(), text);
         EXPECT_EQ(count->position(), corner) << text;
+        ASSERT_GE(icon.children().size(), 2U);
+        EXPECT_EQ(icon.children()[1]->size(), picture) << text;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/WindowCloseButton.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 
@@ -58,6 +59,7 @@ HeroAttrPopup::HeroAttrPopup(const std::vector<HeroSummary>& heroes, std::option
     : Dialog(SIZE, "UI/ui_13_712.png", Z_ORDER), sumsOf(std::move(sumsOf)) {
     dimBackground();
     setTitlePicture("UI/601.png");
+    useWindowCloseButton(*this);
     addHeads(heroes);
     addBaseRows();
     addDetailRows();

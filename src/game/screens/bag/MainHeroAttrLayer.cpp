@@ -20,6 +20,7 @@
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/WindowCloseButton.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -47,6 +48,7 @@ void MainHeroAttrLayer::show() {
 MainHeroAttrLayer::MainHeroAttrLayer() : Dialog(HeroAttrPopup::SIZE, "UI/ui_13_712.png", HeroAttrPopup::Z_ORDER) {
     dimBackground();
     setTitlePicture("UI/602.png");
+    useWindowCloseButton(*this);
     panel().add<DynamicScale9Sprite>("UI/ui_13_731.png", LEFT_BOX.size()).at(LEFT_BOX.center());
     panel().add<DynamicScale9Sprite>("UI/ui_13_729.png", RIGHT_BOX.size()).at(RIGHT_BOX.center());
     addBasics();

@@ -15,35 +15,28 @@ const int announces = (noticesArrived.connect(
                        0);
 
 constexpr Size POPUP{324, 234};
+constexpr Size INNER_PANEL{300, 176.5};
 constexpr Size TAB_AREA{460.5, 290.5};
 constexpr double LIST_HEIGHT = 152;
+constexpr Point LIST_ORIGIN{23, 50};
 
 struct ListStyle {
+    double width{};
     Color title, text;
-    double textIndent{};
+    double titleX{}, textX{};
 };
 
-void addEntries(Node& parent, const Rect& area, const ListStyle& style) {
-    constexpr double MARGIN = 10;
-    constexpr double GAP = 3;
-    auto& list = parent.add<TextColumn>(area.size(), MARGIN / 2).at(area.origin());
-    list.skip(MARGIN);
+/// From 10 below the top: a title with 13 under it, then its text with 3 under it. Both wrap at 260.
+void addEntries(Node& parent, const ListStyle& style) {
+    constexpr double WRAP = 260;
+    auto& list = parent.add<TextColumn>(Size{style.width, LIST_HEIGHT}).at(LIST_ORIGIN);
+    list.wrapAt(WRAP);
+    list.skip(10);
     for (const NoticeEntry& entry : g_noticeInfo) {
-        if (!entry.title.empty()) list.addText(entry.title, 10, style.title, MARGIN, GAP);
-        if (!entry.content.empty()) list.addText(entry.content, 9, style.text, MARGIN + style.textIndent, GAP);
-        if (!entry.title.empty()) list.skip(MARGIN);
+        if (!entry.title.empty()) list.addText(entry.title, 10, style.title, style.titleX, 3 + 10);
+        if (!entry.content.empty()) list.addText(entry.content, 9, style.text, style.textX, 3);
     }
     list.finish();
-}
-
-Node& addBoard(Node& parent, double width, const ListStyle& style) {
-    auto& board = parent.add<DynamicScale9Sprite>("UI/ui_13_580.png", Size{width, POPUP.height});
-    board.at(parent.size().center());
-    board.add<DynamicScale9Sprite>("UI/ui_13_581.png", Size{width - 32, LIST_HEIGHT + 8})
-        .at(width / 2, 50 + LIST_HEIGHT / 2);
-    board.add<DynamicSprite>("UI/484.png").at(width / 2, POPUP.height - 17);
-    addEntries(board, {23, 50, width - 46, LIST_HEIGHT}, style);
-    return board;
 }
 
 }  // namespace
@@ -56,15 +49,25 @@ void NoticeLayer::show() {
 
 std::unique_ptr<Node> NoticeLayer::create() {
     auto page = std::make_unique<Node>(TAB_AREA);
-    addBoard(*page, TAB_AREA.width - 20, {.title = {255, 126, 0}, .text = {255, 234, 0}, .textIndent = 25});
+    // The board and its inner panel stretch across the tab; the panel grows upright a little less.
+    const double across = TAB_AREA.width - 40;
+    const double upright = across / INNER_PANEL.width - 0.2;
+    page->add<DynamicScale9Sprite>("UI/ui_13_580.png", Size{TAB_AREA.width - 20, POPUP.height}).at(235.25, 145.25);
+    page->add<DynamicScale9Sprite>("UI/ui_13_581.png", Size{across, INNER_PANEL.height * upright}).at(246.25, 154.44);
+    page->add<DynamicSprite>("UI/484.png").at(242, 224);
+    addEntries(*page, {.width = 475, .title = {255, 126, 0}, .text = {255, 234, 0}, .titleX = 60, .textX = 85});
     return page;
 }
 
 NoticeLayer::NoticeLayer() : ModalScreen(Z_TIP) {
     dimBackground();
-    addBoard(*this, POPUP.width, {.title = Color::GREEN, .text = Color::YELLOW, .textIndent = 0})
-        .add<TextButton>(buttonPair("UI/ui_7_65"), commonText("common.label.close"), [this] { close(); })
-        .at(POPUP.width / 2, 27);
+    auto& board = add<DynamicScale9Sprite>("UI/ui_13_580.png", POPUP).at(SCREEN_CENTER);
+    board.add<DynamicScale9Sprite>("UI/ui_13_581.png", INNER_PANEL).at(POPUP.width * 0.52, POPUP.height * 0.57);
+    board.add<DynamicSprite>("UI/484.png").at(POPUP.width / 2, POPUP.height - 10);
+    addEntries(board, {.width = 275, .title = Color::GREEN, .text = Color::YELLOW, .titleX = 10, .textX = 10});
+    board.add<TextButton>(buttonPair("UI/ui_7_65"), "", [this] { close(); })
+        .at(POPUP.width / 2, 30)
+        .captioned(commonText("common.label.close"), 12, TEXT_PLAIN);
 }
 
 }  // namespace ink

@@ -126,8 +126,10 @@ bool BattleField::inspectFighterAt(Point point) {
             fighterPanel = add<NPCInfoNode>();
             fighterPanel->moveTo(figure->position() +
                                  Point{facing(figure->side()) * PANEL_DISTANCE, FIGHTER_AREA.height / 3});
+            fighterPanel->update(figure->state());
+        } else {
+            fighterPanel->switchTo(figure->state());
         }
-        fighterPanel->update(figure->state());
         inspectedFighter = figure;
         break;
     }

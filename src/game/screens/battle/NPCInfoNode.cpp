@@ -9,6 +9,7 @@
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/Stacking.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* BACKGROUND = "UI/ui_13_107.png";
 constexpr double WIDTH = 135, MARGIN = 8, USUAL_HEIGHT = 56;
-constexpr double FULL_ANGER = 100;
+constexpr double FULL_ANGER = 100, DESCRIPTION_WIDTH = 125;
 constexpr Color CAPTION{244, 255, 166}, LEVEL{255, 255, 208}, BUFF_NAME{255, 255, 45};
 
 }  // namespace
@@ -24,6 +25,7 @@ constexpr Color CAPTION{244, 255, 166}, LEVEL{255, 255, 208}, BUFF_NAME{255, 255
 InfoPanel::InfoPanel(double panelHeight) : Node({WIDTH, panelHeight}) {
     setAnchor(Anchor::Bottom);
     setZOrder(Z_INFO_PANEL);
+    setTouchPriority(TOUCH_WINDOW);
     add<DynamicScale9Sprite>(BACKGROUND, size()).anchored(Anchor::BottomLeft);
     heading = addLine(panelHeight - 12);
 }
@@ -33,8 +35,8 @@ void InfoPanel::moveTo(Point place) {
         {std::clamp(place.x, WIDTH / 2, SCREEN.width - WIDTH / 2), std::clamp(place.y, 0.0, SCREEN.height - height())});
 }
 
-void InfoPanel::showHeading(const std::string& name, Color color, int level) {
-    heading->setRuns({{name, color}, {fmt::format("  Lv{}", level), LEVEL}});
+void InfoPanel::showHeading(const std::string& name, Color color, int level, std::string_view levelMark) {
+    heading->setRuns({{name, color}, {fmt::format("  {}{}", levelMark, level), LEVEL}});
 }
 
 Label& InfoPanel::addLine(double y) {
@@ -69,8 +71,13 @@ NPCInfoNode::NPCInfoNode() : InfoPanel(USUAL_HEIGHT) {
     buffBox = add();
 }
 
+void NPCInfoNode::switchTo(const BattleFigure& fighter) {
+    switched = true;
+    update(fighter);
+}
+
 void NPCInfoNode::update(const BattleFigure& fighter) {
-    showHeading(fighter.name, qualityColor(fighter.quality), fighter.level);
+    showHeading(fighter.name, qualityColor(fighter.quality), fighter.level, switched ? "lv" : "Lv");
     life.show(fighter.life, fighter.max_life, fmt::format("{}/{}", fighter.life, fighter.max_life));
     anger.show(fighter.anger, FULL_ANGER, std::to_string(fighter.anger));
     listBuffs(fighter);
@@ -94,7 +101,7 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
         lines.add<Label>(joinWords({"  ", buff.count, " ", commonText("battle.label.round")}), 9)
             .anchored(Anchor::Left)
             .at(name.bounds().right(), top - name.height() / 2);
-        for (const std::string& line : buff.info) stack(lines.add<Label>(line, 10).wrapped(WIDTH - MARGIN - 4));
+        for (const std::string& line : buff.info) stack(lines.add<Label>(line, 10).wrapped(DESCRIPTION_WIDTH));
     }
     if (y == 0) return;
 

@@ -26,7 +26,7 @@ protected:
 
     explicit InfoPanel(double height);
 
-    void showHeading(const std::string& name, Color color, int level);
+    void showHeading(const std::string& name, Color color, int level, std::string_view levelMark = "Lv");
     Label& addLine(double y);
     Meter addMeter(std::string_view key, const std::string& fill, double y);
 
@@ -43,10 +43,13 @@ class NPCInfoNode : public InfoPanel {
 public:
     NPCInfoNode();
     void update(const BattleFigure& fighter);
+    /// A panel moved on to another tap writes its level in small letters from then on.
+    void switchTo(const BattleFigure& fighter);
 
 private:
     void listBuffs(const BattleFigure& fighter);
 
+    bool switched = false;
     Meter life, anger;
     Handle<Node> buffBox;
 };

@@ -88,7 +88,8 @@ void EstateScene::enter(bool visit) {
     std::vector<std::string> pictures;
     pictures.reserve(GOODS_PICTURES.size());
     for (const int id : GOODS_PICTURES) pictures.push_back("Equipment/" + std::to_string(id) + ".png");
-    withResources(pictures, [visit] { build(visit); });
+    // Only the copies in the cache count, not those of the app package.
+    withResources(pictures, [visit] { build(visit); }, {.cacheOnly = true});
 }
 
 void EstateScene::showOwn() {

@@ -5,7 +5,7 @@
 namespace ink {
 namespace {
 
-constexpr double MIDDLE = ItemCard::SIZE.width / 2;
+constexpr double MIDDLE = 52;
 
 }  // namespace
 
@@ -15,9 +15,10 @@ void CommonTipLayer::show(const ItemTipInfo& info) {
 
 CommonTipLayer::CommonTipLayer(const ItemTipInfo& info) : ItemCard(info.title, info.clickName, info.callback) {
     if (const ItemConfig* item = info.model_id ? g_items.find(*info.model_id) : nullptr) {
-        add<CommonItemIcon>(item->quality, *item).at(MIDDLE, 93);
+        add<CommonItemIcon>(item->quality, *item).at(MIDDLE, 95);
     }
-    add<Label>(info.content, 9).at(MIDDLE, 53).boxed({98, 36});
+    // Wrapped at 100; a text too long for the room between the icon and the button shrinks rather than run into them.
+    add<Label>(info.content, 9).at(MIDDLE, 55).boxed({100, 36});
     add<CloseButton>([this] { removeFromParent(); }, CloseButton::CARD)
         .anchored(Anchor::TopRight)
         .at(SIZE.width, SIZE.height);

@@ -24,8 +24,9 @@ void InviteFriendLayer::show(int minimumLevel) {
 }
 
 void InviteFriendLayer::showWithQuotaAsked(int minimumLevel) {
-    g_teamInstanceInviteInfo.reset();
+    // The quota of an earlier opening shows until the new one arrives.
     show(minimumLevel);
+    g_teamInstanceInviteInfo.reset();
     send(Packet_C2S_TeamInstanceFriendsInviteInfo{});
 }
 

@@ -19,7 +19,9 @@ namespace ink {
 namespace {
 
 constexpr double UPPER_MIDDLE = 224, BUTTON_Y = 22;
-constexpr Rect BOARD{12, 40, 290, 124};
+/// The board's panel holds its label and, for the chairman, the box over it.
+constexpr Rect BOARD{8, 36, 300, 133};
+constexpr Size BOARD_TEXT{290, 130}, BOARD_BOX{303, 133};
 constexpr Point PICTURE{386, 118};
 constexpr int CITY_LEVEL = 3;
 /// The board's length travels in 16 bits; a board of a few lines needs far less.
@@ -44,9 +46,9 @@ GangInfoPage::GangInfoPage() {
     add<DynamicSprite>("UI/036.png").at(BOARD.center().x, BOARD.top() + 10);
     add<DynamicScale9Sprite>("UI/ui_13_354.png", BOARD.size()).at(BOARD.center());
     m_pBoardcastLabel = add<Label>("", 12, TEXT_PLAIN)
-                            .anchored(Anchor::TopLeft)
-                            .at(BOARD.x + 4, BOARD.top() - 4)
-                            .boxed({BOARD.width - 8, BOARD.height - 8}, Align::Left, VerticalAlign::Top);
+                            .anchored(Anchor::Center)
+                            .at(BOARD.center())
+                            .boxed(BOARD_TEXT, Align::Left, VerticalAlign::Top);
 
     add<DynamicSprite>("UI/554.png").at(PICTURE.x, BOARD.top() + 10);
     add<DynamicSprite>("UI/ui_13_661.jpg").sized(150, 84).at(PICTURE);
@@ -67,7 +69,7 @@ GangInfoPage::GangInfoPage() {
             commonText("gang.label.modifyBoardCast"), [this] { boardcastCallback(); }, Size{84, 22})
             .at(BOARD.center().x, BUTTON_Y);
         m_pDeclareText = add<EditBox>(Size{215, 22}, "", 10).at(0, 0).limited(MAX_DECLEAR_CONTENT_LEN).bare();
-        m_pBoardcastText = add<EditBox>(Size{BOARD.width + 13, BOARD.height + 9}, "", 10)
+        m_pBoardcastText = add<EditBox>(BOARD_BOX, "", 10)
                                .at(BOARD.center())
                                .multiline()
                                .bare(TEXT_PLAIN);

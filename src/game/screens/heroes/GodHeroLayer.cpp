@@ -36,24 +36,50 @@ constexpr int Z_PAGE = Z_WINDOW - 1;
 
 int& pageIndex = runStore<int>(1);
 
-std::vector<TipLayer::Line> describeGroup(const CompanionGroup& group) {
-    std::vector<TipLayer::Line> lines{{{group.name, Color::YELLOW}}, {{commonText("R_84"), Color::YELLOW}}};
-    for (const auto& [type, bonus] : group.attries) {
-        // Chinese writes "攻击+ 4000" as the game always has; Vietnamese sets the sign on the number, "Công +4000".
-        const std::string raise = writesWordsApart() ? joinWords({attrName(type), " +", bonus})
-                                                     : fmt::format("{}+ {}", attrName(type), bonus);
-        lines.push_back({{raise, Color::WHITE}});
-    }
-    lines.push_back({{commonText("R_85"), Color::YELLOW}});
+/// A group's name, what it grants and whom it asks for, a line every 12 units. A touch anywhere closes it.
+class GroupTip : public FloatingBox {
+public:
+    explicit GroupTip(const CompanionGroup& group) : lines(add().z(1)) {
+        addLine({{group.name, Color::YELLOW}}, 9.5);
+        addLine({{commonText("R_84"), Color::YELLOW}});
+        for (const auto& [type, bonus] : group.attries) {
+            // Chinese writes "攻击+ 4000" as the game always has; Vietnamese sets the sign on the number, "Công +4000".
+            const std::string raise = writesWordsApart() ? joinWords({attrName(type), " +", bonus})
+                                                         : fmt::format("{}+ {}", attrName(type), bonus);
+            addLine({{raise, Color::WHITE}}, 8);
+        }
+        addLine({{commonText("R_85"), Color::YELLOW}});
 
-    TipLayer::Line needed{{commonText("R_86"), Color::WHITE}};
-    for (const int heroId : group.conditions) {
-        if (needed.size() > 1) needed.push_back({"、", Color::WHITE});
-        needed.push_back({summarizeHero(heroId).name, isHeroCollected(heroId) ? Color::GREEN : Color::RED});
+        std::vector<TextRun> needed{{commonText("R_86"), Color::WHITE}};
+        for (const int heroId : group.conditions) {
+            if (needed.size() > 1) needed.push_back({"、", Color::WHITE});
+            needed.push_back({summarizeHero(heroId).name, isHeroCollected(heroId) ? Color::GREEN : Color::RED});
+        }
+        addLine(std::move(needed));
+
+        setSize({width + 2 * MARGIN, depth + 2 * MARGIN});
+        lines->at(MARGIN, height() - MARGIN);
+        add<DynamicScale9Sprite>("UI/ui_13_72.png", size()).anchored(Anchor::BottomLeft);
+        closeOnAnyTouch();
     }
-    lines.push_back(needed);
-    return lines;
-}
+
+private:
+    static constexpr double PITCH = 12, MARGIN = 6, WRAP = SCREEN.width / 2;
+
+    void addLine(std::vector<TextRun> runs, double fontSize = 9) {
+        Label& label = lines->add<Label>(std::move(runs), fontSize).aligned(Align::Left);
+        const double oneLine = label.height();
+        if (label.width() > WRAP) label.wrapped(WRAP);
+        // A line's middle sits half a pitch under the last one's; a wrapped line takes the room of its extra rows.
+        const double extra = label.height() - oneLine;
+        label.anchored(Anchor::Left).at(0, -depth - PITCH / 2 - extra / 2);
+        depth += PITCH + extra;
+        width = std::max(width, label.width());
+    }
+
+    Handle<Node> lines;
+    double depth = 0, width = 0;
+};
 
 void addChain(Node& page, Point corner) {
     const Point span = corner - FIGURE;
@@ -128,10 +154,7 @@ bool GodHeroLayer::addGroup(const CompanionGroup& group, Point place) {
     auto& frame = page->add<DynamicSprite>("UI/ui_13_682.png").sized(FRAME).at(place);
     frame.add<DynamicSprite>("UI/ui_13_683.jpg").sized(58, 58).at(FRAME.center());
     frame.add<DynamicSprite>(fmt::format("TaskHead/{}.png", group.head)).sized(55, 55).at(FRAME.center());
-    // Unlike other tips, a touch on it closes it too.
-    const auto describe = [&group, &frame] {
-        runningScene().add<TipLayer>(describeGroup(group), TipStyle{}).closeOnAnyTouch().placeNear(frame);
-    };
+    const auto describe = [&group, &frame] { runningScene().add<GroupTip>(group).placeNear(frame); };
     page->add<Button>(FRAME, describe).at(place);
 
     const bool isComplete = std::ranges::all_of(group.conditions, isHeroCollected);

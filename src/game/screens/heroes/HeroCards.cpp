@@ -23,9 +23,9 @@
 namespace ink {
 namespace {
 
-constexpr double CARD_WIDTH = 184;
 constexpr double MARGIN = 7;
-constexpr double TEXT_WIDTH = CARD_WIDTH - 2 * MARGIN;
+/// Beyond the widest caption of the values, unless the two columns of values need more.
+constexpr double WIDTH_BESIDE_CAPTIONS = 120;
 constexpr double ROW_HEIGHT = 12;
 constexpr double FONT_SIZE = 9;
 
@@ -52,7 +52,12 @@ void HeroDetailInfoLayer::show(int heroId, const Node* control, Form form) {
     card.keepOnScreen();
 }
 
-HeroDetailInfoLayer::HeroDetailInfoLayer(int heroId, Form form) : rows(add<Node>()) {
+HeroDetailInfoLayer::HeroDetailInfoLayer(int heroId, Form form)
+    : rows(add<Node>()),
+      captions(HeroValueTable::widestCaptions()),
+      cardWidth(std::max(std::max(captions.base, captions.growth) + WIDTH_BESIDE_CAPTIONS,
+                         HeroValueTable::neededWidth(captions) + 2 * MARGIN)),
+      innerWidth(cardWidth - 2 * MARGIN) {
     closeOnAnyTouch();
     const HeroConfig& hero = g_heroes.at(heroId);
     addHeading(heroId, hero);
@@ -65,7 +70,7 @@ HeroDetailInfoLayer::HeroDetailInfoLayer(int heroId, Form form) : rows(add<Node>
         addStory(hero);
     }
 
-    setSize({CARD_WIDTH, depth + MARGIN});
+    setSize({cardWidth, depth + MARGIN});
     rows->at(0, height());
     add<DynamicScale9Sprite>("UI/ui_13_72.png", size()).at(size().center()).z(-1);
 }
@@ -87,7 +92,7 @@ void HeroDetailInfoLayer::addHeading(int heroId, const HeroConfig& hero) {
         rows->add<Label>(text, fontSize, color)
             .anchored(Anchor::Left)
             .at(LEFT, y + offset)
-            .fitted(CARD_WIDTH - LEFT - MARGIN);
+            .fitted(cardWidth - LEFT - MARGIN);
     };
     addLine(hero.name, 11, qualityColor(hero.quality), 14);
     addLine(fmt::format("LV.{}", getHeroLevel(heroId)), FONT_SIZE, HERO_LEVEL_COLOR, 0);
@@ -95,7 +100,9 @@ void HeroDetailInfoLayer::addHeading(int heroId, const HeroConfig& hero) {
 }
 
 void HeroDetailInfoLayer::addValues(const HeroConfig& hero) {
-    rows->add<HeroValueTable>(hero, TEXT_WIDTH).anchored(Anchor::Left).at(MARGIN, nextRow(HeroValueTable::HEIGHT));
+    rows->add<HeroValueTable>(hero, innerWidth, captions)
+        .anchored(Anchor::Left)
+        .at(MARGIN, nextRow(HeroValueTable::HEIGHT));
 }
 
 void HeroDetailInfoLayer::addSkill(int skillId) {
@@ -130,16 +137,17 @@ void HeroDetailInfoLayer::addStory(const HeroConfig& hero) {
     const std::vector<TextRun> cards{
         {card->itemName + " ", Color::YELLOW},
         {std::to_string(upgrade.count), needColor(getCurrentItemCount(upgrade.item), upgrade.count)}};
-    rows->add<Label>(cards, FONT_SIZE).anchored(Anchor::Left).at(MARGIN, nextRow(ROW_HEIGHT)).fitted(TEXT_WIDTH);
+    rows->add<Label>(cards, FONT_SIZE).anchored(Anchor::Left).at(MARGIN, nextRow(ROW_HEIGHT)).fitted(innerWidth);
 }
 
 void HeroDetailInfoLayer::addParagraph(std::string_view text, Color color) {
-    Label& label = rows->add<Label>(text, FONT_SIZE, color).anchored(Anchor::Left).wrapped(TEXT_WIDTH);
+    // The skill's description and the hero's story run nearly to the card's edge.
+    Label& label = rows->add<Label>(text, FONT_SIZE, color).anchored(Anchor::Left).wrapped(cardWidth - 10);
     label.at(MARGIN, nextRow(std::max(label.height(), ROW_HEIGHT)));
 }
 
 void HeroDetailInfoLayer::addSeparator() {
-    rows->add<DynamicSprite>("UI/ui_13_25.png").sized(TEXT_WIDTH, 1).at(CARD_WIDTH / 2, nextRow(6));
+    rows->add<DynamicSprite>("UI/ui_13_25.png").sized(innerWidth, 1).at(cardWidth / 2, nextRow(6));
 }
 
 void HeroCardInfoLayer::show(int itemModelId, Point corner) {

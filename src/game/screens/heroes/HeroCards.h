@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/heroes/HeroValues.h"
 #include "game/toolkit/TipLayer.h"
 
 namespace ink {
@@ -29,6 +30,9 @@ private:
 
     /// Its origin is the card's top left corner, so that the rows can hang from it before the height is known.
     Handle<Node> rows;
+    /// The card is as wide as its widest caption of the values and room for the rest.
+    HeroValueTable::Captions captions;
+    double cardWidth, innerWidth;
     double depth = 6;
 };
 

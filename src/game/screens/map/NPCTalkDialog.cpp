@@ -25,8 +25,8 @@ NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions) : opt
     box->add<Label>(withRoleName(line.text, g_leadHero.rolename), 10, LINE_COLOR)
         .anchored(Anchor::TopLeft)
         .at(143, 70)
-        .boxed({195, 46}, Align::Left, VerticalAlign::Top);
-    box->add<Label>(commonText("common.label.continue"), 12, HINT_COLOR).anchored(Anchor::Right).at(338, 17);
+        .boxed({200, 50}, Align::Left, VerticalAlign::Top);
+    box->add<Label>(commonText("common.label.continue"), 12, HINT_COLOR).anchored(Anchor::Right).at(344, 17);
     box->add<CloseButton>([this] { close(); }, CloseButton::PANEL).at(326, 87);
 }
 

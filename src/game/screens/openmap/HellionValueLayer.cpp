@@ -92,7 +92,7 @@ Claim HellionValueLayer::onTouchBegan(const Touch& touch) {
 void HellionValueLayer::addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange) {
     constexpr Color TITLE{92, 222, 170};
     const double y = 149 - 26 * row;
-    panel->add<TickBox>(isOn, std::move(onChange)).at(19, y);
+    panel->add<TickBox>(isOn, std::move(onChange)).scaled(0.75).at(19, y);
     panel->add<Label>(commonText(titleKey), 11, TITLE).anchored(Anchor::Left).at(34, y).fitted(96);
 }
 

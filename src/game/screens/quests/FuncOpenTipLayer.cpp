@@ -28,10 +28,10 @@ FuncOpenTipLayer::FuncOpenTipLayer(const FunctionAnnouncement& announcement)
 
     auto& panel = add<DynamicSprite>("UI/ui_13_399.png").sized(PANEL).at(SCREEN_CENTER);
     if (const FunctionOpenText* words = g_funcBtnNameList->find(announcement.textKey)) {
-        panel.add<Label>(words->text, 10, Color::YELLOW).at(PANEL.center() - Point{0, 6}).boxed({340, 40});
+        panel.add<Label>(words->text, 10, Color::YELLOW).at(PANEL.center()).boxed({340, 40});
     }
     okButton = panel.add<TextButton>(commonText("common.label.ok"), [this] { acknowledge(); }).at(PANEL.width / 2, 22);
-    icon = add<DynamicSprite>(announcement.icon).at(SCREEN_CENTER.x, panel.bounds().top() - 30);
+    icon = add<DynamicSprite>(announcement.icon).at(SCREEN_CENTER.x, panel.bounds().top() - 25);
 
     setY(SCREEN.height);
     run(ease(Ease::SineInOut, moveTo(1, {})));

@@ -115,7 +115,7 @@ void SettingLayer::addShareButtons() {
         if (!channelNetwork(target.network)) continue;
         const auto onTap = [network = target.network] { shareOn(network); };
         Node& middle = panel().add<TextButton>(buttonPair("UI/ui_7_65"), "", onTap, Size{84, 28}).at(x, 32).middle();
-        middle.add<DynamicSprite>(target.flag).sized(20, 20).at(-26, 0);
+        middle.add<DynamicSprite>(target.flag).scaled(0.65).at(-26, 0);
         middle.add<Label>(commonText("sns.label.title"), 11, Color::GREEN).at(11, 0).fitted(50);
         x -= 91;
     }
