@@ -78,6 +78,7 @@ struct Roulette {
         {.item_model_id = 400220, .costs = {{1, 15}}, .limitations_count = 3, .current_count = 0},
         {.item_model_id = 400144, .costs = {{0, 8000}, {2, 60}}, .limitations_count = -1, .current_count = -1},
         {.item_model_id = 400062, .costs = {{1, 40}, {2, 90}}, .limitations_count = 10, .current_count = 10},
+        {.item_model_id = 401025, .costs = {{1, 60}}, .limitations_count = -1, .current_count = -1},
     };
 };
 

@@ -60,8 +60,11 @@ struct Merchant {
     double cooldownEnds = 0;
 };
 
-/// The seller's offers: most goods always, and the veteran sees an activity good for a day, another one not yet.
+/// The seller's offers: most goods always, and the veteran sees an activity good for a day, another one not yet. One
+/// good has a few units left, so that a purchase of more is refused as sold out.
 struct SellerStall {
+    static constexpr int LIMITED_GOOD = 2, LIMITED_STOCK = 2;
+
     explicit SellerStall(Role& role) {
         const auto now = static_cast<std::int32_t>(Clock::seconds());
         for (const auto& [id, good] : g_seller->kItem) {
@@ -73,6 +76,8 @@ struct SellerStall {
                 offer.discount = 80;
             } else if (id % 2) {
                 offer.discount = 90;
+            } else if (id == LIMITED_GOOD) {
+                offer.rest_count = LIMITED_STOCK;
             }
             offers.push_back(offer);
         }
@@ -178,14 +183,17 @@ void buyFromSeller(Session& session, const Packet_C2S_SellerBuyItem& request) {
     const auto answer = [&](SellerBuyResult result) {
         session.send(Packet_S2C_SellerBuyResult{result, record.money, record.golds});
     };
-    const auto& offers = session.state<SellerStall>().offers;
+    auto& offers = session.state<SellerStall>().offers;
     const auto offer = std::ranges::find(offers, request.id, &SellerOffer::id);
     const SellerGood* good = g_seller->kItem.find(request.id);
     if (offer == offers.end() || !good || request.count < 1 || request.count > 99) {
         return answer(SellerBuyResult::Failed);
     }
+    const bool limited = offer->rest_count >= 0;
+    if (limited && request.count > offer->rest_count) return answer(SellerBuyResult::SoldOut);
     const double price = sellerPrice(*good, request.count, offer->discount, cityDiscountOf(session));
     if (!record.payGold(price)) return answer(SellerBuyResult::Failed);
+    if (limited) offer->rest_count -= request.count;
     giveItem(session, good->modelid, request.count);
     answer(SellerBuyResult::Bought);
 }

@@ -15,14 +15,18 @@
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/VillaTexts.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/PublicWidget.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
@@ -195,6 +199,59 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     EXPECT_EQ(EstateInfo.filch_times, 3);
 }
 
+// Each way a theft can end: its own tip, the success tip only when a good was taken, the guard's fight when there was
+// one, and the day's thefts counted every time the server answers with its counters.
+TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShould) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const auto villaText = [](const char* key, std::initializer_list<std::string> values = {}) {
+        return villaPlainText(*g_XmlMountainVilla->execresult.find(key), values);
+    };
+    struct Theft {
+        std::size_t owner;
+        const char* tipKey;
+        bool takes, fights;
+    };
+    const Theft thefts[] = {
+        {sandbox::ESTATE_HOSTS[0], nullptr, true, false},
+        {2, "ESTATE_FILCH_GUARD", false, false},
+        {7, "item_un_Steal", false, false},
+        {9, nullptr, false, true},
+    };
+    int counted = EstateInfo.filch_times;
+    for (const Theft& theft : thefts) {
+        SCOPED_TRACE(theft.owner);
+        const std::int64_t owner = sandbox::otherPlayers(edition)[theft.owner].charac_id;
+        ASSERT_TRUE(visitEstate(owner));
+        waitUntil([&] { return findOpen<OtherEstateLayer>() && findOpen<OtherEstateLayer>()->host() == owner; });
+        settle();
+        if (shows(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>())))
+            tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
+        const VisitedResource good = estateVisits.visited->workshop->resource.front();
+        const std::string taken = villaText("Steal_success", {"1", g_items->at(good.res_model_id).itemName});
+        tips.clear();
+        tap(picture("UI/ui_13_464.png"));
+        if (theft.fights) {
+            waitFor<SingleBattleLayer>();
+        } else {
+            waitWhileBusy();
+        }
+        EXPECT_EQ(EstateInfo.filch_times, ++counted);
+        EXPECT_TRUE(EstateInfo.filchCooldown.isRunning());
+        if (theft.tipKey) {
+            EXPECT_TRUE(tipped(villaText(theft.tipKey)));
+        }
+        EXPECT_EQ(std::ranges::count(tips, taken), theft.takes ? 1 : 0);
+        EXPECT_EQ(findOpen<SingleBattleLayer>() != nullptr, theft.fights);
+        if (theft.fights) {
+            tap("battle.label.result");
+            tap("common.label.conform");
+            settle();
+        }
+        advance(301);
+    }
+}
+
 // The information panel's filch line is red only while the cooldown runs, and its plus and minus answer a thumb that
 // lands beside their small icons.
 TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFoldsFromAThumbsWidth) {
@@ -223,7 +280,26 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     tapAt({plus.x + 15, plus.y - 15});
     EXPECT_TRUE(shows(picture("UI/ui_4_101_2.png").in(panel))) << "unfolded again";
 
-    // A visited estate's box has the own one's places: its workshop lines stand where the own estate's do.
+    // The own booth's line: its state follows the goods' name at a gap of 5, and a tap on it visits the host.
+    const EstateBoothInfo* booth = ownBoothAt(host().charac_id);
+    ASSERT_NE(booth, nullptr);
+    const Target goodsName = text(boothGoods(booth->itemType)->name).in(panel);
+    const Node& goods = waitFor(goodsName);
+    const CountdownLabel* state = nullptr;
+    for (const Node* beside : goods.parent()->children()) {
+        if (const auto* countdown = dynamic_cast<const CountdownLabel*>(beside)) state = countdown;
+    }
+    ASSERT_NE(state, nullptr);
+    EXPECT_NEAR(state->screenBounds().x - goods.screenBounds().right(), 5, 0.01);
+    screenshot("estate/infoPanel");
+    tap(goodsName);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, host().charac_id);
+    tap(picture("UI/134.png"));
+    waitFor<SelfEstateLayer>();
+    settle();
+
     const double workshopAt = waitFor(text("common.text.workshop").in(panel)).screenBounds().y;
     EstateLayer::visit(host().charac_id);
     waitFor<OtherEstateLayer>();
@@ -306,6 +382,25 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     strip.scrollToEnd();
     settle();
     EXPECT_TRUE(shows(text(others[13].charac_name).in(lists)));
+
+    // A booth that goes up or is cleared away changes only that head's badge, one at most: the strip stays where it
+    // was, and so does the list shown. The first head is the host's.
+    strip.setOffset({-10, 0});
+    settle();
+    const Point scrolledTo = strip.offset();
+    const std::int64_t hostId = host().charac_id;
+    for (const auto& [status, badges] :
+         {std::pair{BoothStatus::Cleaned, 0}, {BoothStatus::Standing, 1}, {BoothStatus::Ended, 1}}) {
+        markBoothAt(hostId, status);
+        settle();
+        EXPECT_EQ(countOf(picture("UI/ui_4_174.png").in(lists)), badges) << static_cast<int>(status);
+        EXPECT_EQ(strip.offset(), scrolledTo);
+    }
+    tap(text("estate.gang.title").in(lists));
+    const std::vector<std::string> gangShown = shownTexts();
+    markBoothAt(hostId, BoothStatus::Cleaned);
+    settle();
+    EXPECT_EQ(shownTexts(), gangShown) << "the gang's list stays";
 }
 
 // A friend's head in the strip invites him to be a guest of the hall: the server's answer floats up as a tip, whether

@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/screens/events/WonderfulActivityLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "tests/support/Journey.h"
@@ -72,6 +73,22 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     EXPECT_TRUE(shows("MOUNTAIN_VILLA_24")) << "an event that has ended";
     choose(window, 1);
     screenshot("events/seven-days");
+    // A day's icons are framed in the day's qualities with a plain count; a tap describes the item at its own
+    // quality, as its table has it (the day gives its second item at 0, the table at 1).
+    const std::vector<Node*> dayIcons = a<CommonItemIcon>().in(window.pageBox()).all();
+    ASSERT_EQ(dayIcons.size(), 2u);
+    EXPECT_EQ(dayIcons[1]->picturePath(), "Equipment/1100015.png");
+    for (const Node* count : a<Label>().in(*dayIcons[0]).all()) EXPECT_EQ(count->color(), Color::WHITE);
+    tap(*dayIcons[1]);
+    EXPECT_TRUE(shows(picture("Equipment/1100014.png").in(a<ItemsInformationLayer>())));
+    tapAt({10, 10});
+
+    // A common tier's reward icon is ringed while it is held.
+    choose(window, 2);
+    const auto& held = static_cast<const Button&>(*a<EventRewardIcon>().in(window.pageBox()).find());
+    ASSERT_NE(held.face(Face::Selected), nullptr);
+    EXPECT_TRUE(std::ranges::any_of(held.face(Face::Selected)->children(),
+                                    [](const auto& child) { return child->picturePath() == "UI/ui_4_62.png"; }));
 }
 
 /// The claim buttons of the page shown, from the top.

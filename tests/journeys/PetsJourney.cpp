@@ -242,6 +242,20 @@ TEST_BOTH_EDITIONS(PetsJourney, BuysBaitOneAtATimeAndInABatch) {
     EXPECT_DOUBLE_EQ(g_leadHero.golds, golds - 12 * baitUnitPrice(2));
     expectSameItems();
     expectSamePurse();
+
+    // A refusal that names costs takes nothing, and the pet screen's money and gold do not blink.
+    tapClose(a<BatchBaitDialog>());
+    const PetLayer& pets = *runningScene().findChild<PetLayer>();
+    advance(1);
+    ASSERT_FALSE(pets.goldLabel().hasActions()) << "the blink of the purchase before is over";
+    server.answerWith<Packet_c2s_FishBuyBait>(
+        Packet_s2c_FishBuyBait{.result = FishResult::Failed, .money_cost = 10000, .gold_cost = 28});
+    const double held = g_leadHero.money;
+    tap(text("common.label.buy").in(a<FishingLayer>()).nth(0));
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.money, held);
+    EXPECT_FALSE(pets.moneyLabel().hasActions());
+    EXPECT_FALSE(pets.goldLabel().hasActions());
 }
 
 // The veteran's day holds the discount event: the status bar shows its button, whose tip tells of it, and a gold bait

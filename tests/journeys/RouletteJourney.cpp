@@ -10,6 +10,8 @@
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -154,6 +156,12 @@ TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     for (const char* words : {"ROULETTE_MALL_1", "common.label.buy"})
         EXPECT_EQ(waitFor(text(words).in(a<ScoreMallLayer>()).nth(0)).color(), Color::YELLOW) << words;
     screenshot("roulette/score-mall");
+    // A hero's card, of a quality that glows elsewhere, bears the mall's card mark alone and no glow.
+    const std::vector<Node*> goods = a<ShopItemButton>().in(a<ScoreMallLayer>()).all();
+    ASSERT_EQ(goods.size(), g_mallItemInfo->items.size());
+    EXPECT_EQ(countOf(picture("UI/mall_card.png").in(*goods.back())), 1);
+    EXPECT_EQ(countOf(picture("UI/ui_4_168.png").in(a<ScoreMallLayer>())), 0);
+    EXPECT_EQ(countOf(a<DynamicActionSprite>().in(a<ScoreMallLayer>())), 0);
 
     tap(text("ROULETTE_MALL_1").in(a<ScoreMallLayer>()).nth(0));
     tap("common.label.yes");

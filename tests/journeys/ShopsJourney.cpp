@@ -141,6 +141,24 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     tap("common.label.no");
     EXPECT_EQ(server.count<Packet_C2S_SellerBuyItem>(), 2);
     EXPECT_EQ(seller.page(), 1);
+
+    // More than the few units left of a good: sold out, and the purse as the server tells it.
+    type(a<CountField>().in(a<SellerLayer>()).nth(2), "5");
+    tap(text("common.label.buy").in(a<SellerLayer>()).nth(2));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("seller.label.sellEmpty"));
+    expectSamePurse();
+
+    // Nothing on sale: no goods, on page 1 of none.
+    server.answerWith<Packet_C2S_GetSellerInfo>(Packet_S2C_GetSellerInfoResult{SELLER_NPC, {}});
+    tapClose(a<SellerLayer>());
+    tap(cityNpc(SELLER_NPC));
+    waitFor<SellerLayer>();
+    settle();
+    EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), 0);
+    EXPECT_TRUE(shows(text("1/0").in(a<SellerLayer>())));
+    screenshot("shops/seller-empty");
 }
 
 // The sandbox's discount goods of the day fill every place of the list: one bought already, five to buy.

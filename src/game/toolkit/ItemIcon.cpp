@@ -97,6 +97,17 @@ ItemButton::ItemButton(int modelId, std::optional<int> quality, std::int64_t cou
     setOnTap(onTap ? std::move(onTap) : describe);
 }
 
+ShopItemButton::ShopItemButton(int modelId, std::optional<int> quality, Callback onTap) {
+    auto& frame = addFace<QualityFrame>(Face::Normal, quality.value_or(modelQuality(modelId)));
+    // The picture as an item's icon by its model has it.
+    if (isCurrency(modelId)) {
+        frame.addPictureAsItComes(currencyPicture(modelId));
+    } else if (const ItemConfig* item = g_items.find(modelId)) {
+        frame.addPictureAsItComes(item->iconPath());
+    }
+    setOnTap(std::move(onTap));
+}
+
 QualityStrip::QualityStrip(int quality) {
     Sprite::setSize({131, 26});
     if (quality > 0) show(fmt::format("UI/ui_13_73_{}.png", shownQuality(quality)));

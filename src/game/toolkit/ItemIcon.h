@@ -74,6 +74,14 @@ public:
     explicit ItemButton(int modelId, std::optional<int> quality = {}, std::int64_t count = 0, Callback onTap = {});
 };
 
+/// A shop's good: the model's picture on its quality frames, without a glow, a badge or a count, for a cell that puts
+/// marks of its own on it.
+class ShopItemButton : public Button {
+public:
+    /// Without a quality it has the model's.
+    ShopItemButton(int modelId, std::optional<int> quality, Callback onTap);
+};
+
 /// The coloured strip behind an item's name. It shows nothing for quality 0.
 class QualityStrip : public DynamicSprite {
 public:

@@ -9,7 +9,7 @@
 namespace ink {
 
 Pager::Pager(const std::function<void(int)>& onTurn, PagerLook look)
-    : Node({look.width, look.arrowSize}), greysAtEnds(look.greysAtEnds) {
+    : Node({look.width, look.arrowSize}), greysAtEnds(look.greysAtEnds), countsNoPages(look.countsNoPages) {
     setAnchor(Anchor::Center);
     const Size arrow{look.arrowSize, look.arrowSize};
     previous = add<PictureButton>(buttonPair(look.previousFace), arrow, [this, onTurn] {
@@ -23,10 +23,11 @@ Pager::Pager(const std::function<void(int)>& onTurn, PagerLook look)
 }
 
 void Pager::setPage(int page, int pageCount) {
+    const int total = std::max(pageCount, countsNoPages ? 0 : 1);
     pageCount = std::max(pageCount, 1);
     // With arrows that stay enabled the screen keeps its own page, which may lie past a total that has shrunk.
     current = greysAtEnds ? std::clamp(page, 1, pageCount) : std::max(page, 1);
-    label->setText(fmt::format("{}/{}", current, pageCount));
+    label->setText(fmt::format("{}/{}", current, total));
     previous->setEnabled(!greysAtEnds || current > 1);
     next->setEnabled(!greysAtEnds || current < pageCount);
 }

@@ -15,6 +15,8 @@ struct PagerLook {
     double fontSize = 10;
     /// A screen whose arrows stay enabled on the first and last page checks the page it is asked for itself.
     bool greysAtEnds = true;
+    /// Whether a list with nothing in it reads "1/0" rather than "1/1".
+    bool countsNoPages = false;
     /// The arrows' faces, as `buttonPair` names them.
     std::string_view previousFace = "UI/pager_previous", nextFace = "UI/pager_next";
 };
@@ -32,6 +34,7 @@ private:
     Handle<Button> previous, next;
     Handle<Label> label;
     bool greysAtEnds;
+    bool countsNoPages;
     int current = 1;
 };
 

@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/screens/events/EventPanel.h"
+#include "game/screens/heroes/HeroCards.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/PaidEventStore.h"
+#include "game/tables/Texts.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -84,6 +87,27 @@ TEST_F(EventOffersPanels, AnExchangeShowsEveryItemReceived) {
     ASSERT_EQ(icons.size(), 10U);
     const double button = a<ClaimButton>().find()->screenBounds().x;
     for (const Node* icon : icons) EXPECT_LE(icon->screenBounds().right(), button);
+}
+
+// An event's reward icon describes an item as an item, a hero's invitation too, at the reward's quality; a currency's
+// icon tips its name and amount.
+TEST_F(EventOffersPanels, ARewardIconDescribesItsItemOrTipsItsAmount) {
+    launchBare();
+    const std::optional<RewardIconInfo> invitation =
+        rewardIconOf({.type_id = EventReward::Item, .item_id = 400794, .count = 1, .quality = 2});
+    ASSERT_TRUE(invitation);
+    runningScene().add<EventRewardIcon>(*invitation).at(120, 160);
+    const std::optional<RewardIconInfo> gold = rewardIconOf({.type_id = EventReward::Gold, .count = 50});
+    ASSERT_TRUE(gold);
+    runningScene().add<EventRewardIcon>(*gold).at(360, 160);
+    settle();
+
+    tap(a<EventRewardIcon>().nth(0));
+    EXPECT_EQ(countOf(a<HeroDetailInfoLayer>()), 0);
+    EXPECT_TRUE(shows(picture("Equipment/1100013.png").in(a<ItemsInformationLayer>()))) << "the quality 2 frame";
+    tapAt({10, 10});
+    tap(a<EventRewardIcon>().nth(1));
+    EXPECT_TRUE(tipped(commonText("common.label.gold") + "*50"));
 }
 
 }  // namespace

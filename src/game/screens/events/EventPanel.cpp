@@ -5,7 +5,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/eventTimes.h"
-#include "game/screens/welfare/RewardTips.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
@@ -125,12 +125,19 @@ std::vector<RewardIconInfo> rewardIconsOf(const std::vector<EventReward>& reward
 }
 
 EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}) {
-    auto& frame = middle().add<QualityFrame>(reward.quality);
-    frame.addPicture(reward.picture);
-    frame.addCount(reward.count, COUNT_GREEN);
-    setOnTap([this, reward] {
+    for (const Face face : {Face::Normal, Face::Selected}) {
+        auto& frame = addFace<QualityFrame>(face, reward.quality);
+        frame.addPicture(reward.picture);
+        frame.addCount(reward.count, COUNT_GREEN);
+        // Held down, the icon is ringed.
+        if (face == Face::Selected) {
+            frame.add<DynamicSprite>("UI/ui_4_62.png").sized(SIZE).at(SIZE.center()).z(2).setScale(0.9);
+        }
+    }
+    setOnTap([reward] {
         if (reward.modelId == 0) return showTipText(reward.name + "*" + std::to_string(reward.count));
-        describeRewardItem(reward.modelId, reward.quality, *this);
+        // A hero's invitation too is described as an item.
+        ItemsInformationLayer::show(reward.modelId, reward.quality);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/screens/events/EventPanel.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -192,13 +193,15 @@ private:
         received->setVisible(status == 2);
         tag = status == 1 ? key : -1;
         if (!step) return;
-        double x = EventRewardIcon::SIZE.width / 2;
+        double x = QualityFrame::SIZE.width / 2;
         for (const ActivityItem& item : step->items) {
-            const std::optional<RewardIconInfo> icon = rewardIconOf(
-                {.type_id = EventReward::Item, .item_id = item.id, .count = item.count, .quality = item.quality});
+            const ItemConfig* config = g_items.find(item.id);
             // The day's items end at the first that the table lacks.
-            if (!icon) break;
-            rewards->add<EventRewardIcon>(*icon).at(x, 25);
+            if (!config) break;
+            // The icon has the day's quality and count; its description the item's own quality.
+            auto& icon = rewards->add<Button>(QualityFrame::SIZE, [id = item.id] { ItemsInformationLayer::show(id); });
+            icon.addFace<CommonItemIcon>(Face::Normal, item.quality, *config, false, item.count);
+            icon.at(x, 25);
             x += 45;
         }
     }

@@ -199,7 +199,10 @@ void PetLayer::changed(const PetChange& change) {
     switch (change.kind) {
         case Fed:
         case AutoFed: return showFeedResult(change);
-        case BaitBought: return updateProfit(change.money > 0, change.gold > 0);
+        case BaitBought:
+            // A refused purchase took nothing, whatever costs it names.
+            if (change.result != static_cast<int>(FishResult::Ok)) return;
+            return updateProfit(change.money > 0, change.gold > 0);
         case SpedUp:
             // Only a finished run has spent gold.
             if (change.result == static_cast<int>(FishResult::Ok)) updateProfit(false, true);

@@ -68,7 +68,7 @@ void ScoreMallLayer::fillCell(Node& cell, const MallItem& item, int index) {
     const ItemConfig* config = g_items.find(item.item_model_id);
     const int model = item.item_model_id;
     auto& icon =
-        cell.add<ItemButton>(model, std::nullopt, 0, [model] { ItemsInformationLayer::show(model); }).at(0, 20);
+        cell.add<ShopItemButton>(model, std::nullopt, [model] { ItemsInformationLayer::show(model); }).at(0, 20);
     if (config && config->compositeID != 0) icon.add<DynamicSprite>("UI/mall_composite.png").sized(14, 14).at(8, 32);
     if (config && config->itemType == ItemType::HeroCard) {
         icon.add<DynamicSprite>("UI/mall_card.png").sized(14, 14).at(32, 8);

@@ -93,7 +93,7 @@ void DiscountLayer::showOffer() {
 void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int position, bool sold) {
     cell.add<DynamicScale9Sprite>("UI/ui_13_741.png", Size{CELL.width - 4, CELL.height - 2}).at(CELL.center());
     const int model = commodity.item_id;
-    auto& icon = cell.add<ItemButton>(model, std::nullopt, 0, [model] { ItemsInformationLayer::show(model); })
+    auto& icon = cell.add<ShopItemButton>(model, std::nullopt, [model] { ItemsInformationLayer::show(model); })
                      .at(28, CELL.height / 2);
     icon.add<DynamicSprite>("UI/ui_4_178.png").sized(20, 20).at(32, 32);
 

@@ -70,7 +70,8 @@ SellerLayer::SellerLayer(const std::string& head, const std::string& greeting) :
         if (page > shownPage) onSale = getOnSaleGoods();
         updateGoods(std::clamp(page, 1, std::max(pageCount(onSale.size()), 1)));
     };
-    pager = panel().add<Pager>(turn).at(PANEL.width / 2, 14);
+    // With nothing on sale he is on page 1 of none.
+    pager = panel().add<Pager>(turn, PagerLook{.countsNoPages = true}).at(PANEL.width / 2, 14);
     sellerGoodsChanged.connect(*this, [this] { updateGoods(1); });
     updateGoods(1);
 }
