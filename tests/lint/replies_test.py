@@ -57,6 +57,11 @@ BUSY_REFUSED = [
      "puts something off (`runFunctionAfeterDelay`)"),
     ("src/game/transaction/transaction_a.cpp", "    scheduler().after(Owner::forever(), 1, [] { showTip(\"a\"); });",
      "puts something off (`after`)"),
+    # A screen's own timer for a reply that may never come.
+    ("src/game/screens/a/ALayer.cpp", "    demotionTimeout = after(REPLY_TIMEOUT, [this] { allow(); });",
+     "a reply timer of its own"),
+    ("src/game/screens/a/ALayer.cpp", "    wait = scheduler().after(*this, REPLY_TIMEOUT, [this] { allow(); });",
+     "a reply timer of its own"),
 ]
 
 BUSY_PASSED = [
@@ -65,6 +70,8 @@ BUSY_PASSED = [
     ("src/game/screens/a/ALayer.cpp", "    if (ProgressHUD::isOpen()) return;"),
     ("src/game/screens/a/ALayer.cpp", "    const ProgressHUD::Hold walk = busyUntilReleased({.timeout = WALK_WAIT});"),
     ("src/game/screens/start/RecommendingStart.cpp", "    ProgressHUD::closeQuietly();"),
+    ("src/game/screens/a/ALayer.cpp", "    if (askEquip(id)) awaitReply<Packet_S2C_Equip>(*this, [this] { allow(); });"),
+    ("src/game/screens/a/ALayer.cpp", "    if (!pending.begin(id, REPLY_TIMEOUT)) return;"),
     # A reply's own time stamp is no delay.
     ("src/game/transaction/transaction_a.cpp", "    arena.info.next_after = reply.after_seconds;"),
 ]

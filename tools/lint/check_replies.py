@@ -9,7 +9,7 @@ reply to a function of its file that does.
 The busy indicator closes where its request was sent, on the reply named there or at its time-out: a handler in
 transaction/ neither shows it nor closes it nor waits for a reply, nor puts off what it shows (a tip that waits for a
 screen is the screen's to show), and a screen shows and closes it only through the forms of toolkit/Requests.h, but
-for the few below."""
+for the few below, and keeps no reply timer of its own."""
 import re
 
 from sources import closing, finish, sources
@@ -109,10 +109,17 @@ def listener_reads(text, callback):
 BUSY = re.compile(r"\bProgressHUD::(show|close|closeQuietly)\s*\(")
 WAIT = re.compile(r"\b(sendAndWait\w*|waitFor|waitUntil|busyUntil\w*|ProgressHUD::\w+)\b")
 DELAY = re.compile(r"\b(runFunctionAfeterDelay|after|delay)\s*\(")
+# A timer's delay, after the owner that `scheduler()` takes first.
+REPLY_TIMER = re.compile(r"\b(?:after|every)\s*\((?:[^;(),]*,)?\s*REPLY_TIMEOUT\b")
 # The screens that show or close the indicator by hand, each with why.
 BUSY_BY_HAND = {
     # A new start scene drops the web requests that the indicator waits for, so no completion of theirs will close it.
     "src/game/screens/start/RecommendingStart.cpp",
+}
+# The screens that start a timer as long as a reply's wait, each with why it waits for no reply.
+REPLY_TIMER_SPARED = {
+    # The curtain of a handed-in task gives up on the effect's files, not on a reply, and offers the reward then.
+    "src/game/screens/city/SceneLayerStory.cpp",
 }
 
 
@@ -133,6 +140,11 @@ def indicator_faults(path, text):
             yield found.start(), (f"a screen calls `ProgressHUD::{found.group(1)}` by hand: send with `sendAndWait`, or "
                                   "wait with `waitFor` or `waitUntil`, which close it on the reply or at the time-out; "
                                   "what the screen plays with no request under way takes `busyUntilReleased`")
+        if path in REPLY_TIMER_SPARED:
+            return
+        for found in REPLY_TIMER.finditer(text):
+            yield found.start(), ("a screen keeps a reply timer of its own: wait with `waitFor`, or with `awaitReply` "
+                                  "where the screen stays usable, which end on the reply or at the time-out")
 
 
 def faults(text):

@@ -111,7 +111,6 @@ void EquipStrengthenLayer::followReplies() {
     s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(*this, [this](const auto& reply) {
         if (reply.result == ItemResult::RESULT_OK) celebrate();
     });
-    s2c_dispatch_all.listen<Packet_S2C_DemotionEquipResult>(*this, [this](const auto&) { allowDemotion(); });
 }
 
 void EquipStrengthenLayer::loadHeroEquipments(int heroId) {
@@ -191,12 +190,10 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
 void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {
     if (item.lvl <= 0) return refuse("text.alert.mintip");
     if (!demotionEquip(item.id, item.lvl - 1)) return;
-    // The button stays off until the answer comes, or until the indicator gives up on it.
+    // The button stays off until the answer comes, or until the request gives up on it; the rest of the page stays
+    // usable meanwhile.
     demoteButton->setEnabled(false);
-    waitFor<Packet_S2C_DemotionEquipResult>(
-        {.look = ProgressHUD::Look::Hidden, .onTimeout = [page = Handle<EquipStrengthenLayer>(*this)] {
-             if (page) page->allowDemotion();
-         }});
+    awaitReply<Packet_S2C_DemotionEquipResult>(*this, [this] { allowDemotion(); });
 }
 
 void EquipStrengthenLayer::allowDemotion() {
