@@ -125,8 +125,8 @@ AllianceLayer::AllianceLayer(int sceneID, bool isAlliSeal)
         optionPanel = controls->add<AllianceOptions>(false, AllianceOptionHandlers{
                                                                 .onHealth = [this] { showOrHiddenHealthBar(); },
                                                             });
-        // Under the status bar.
-        optionPanel->setPosition({2, SCREEN.height - 74 - AllianceOptions::SIZE.height});
+        // Under the status bar, clear of its VIP badge and recharge button.
+        optionPanel->setPosition({2, HeroInfoLayer::FOOT - 1 - AllianceOptions::SIZE.height});
         everySecond(*this, [this](int seconds) { updateCD(seconds); });
     }
     if (sceneID != ALLIANCE_BORDER_SCENE) every(0.05, [this] { checkPos(); });
