@@ -171,7 +171,17 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     g_leadHero.gangCityID = 9;
 
     tap(glowingShortcut());
-    tap("subtask.label.alianceTask");
+    // The alliance's rows stand taller than the others, and apart.
+    for (const auto& [tab, height] : {std::pair{"subtask.label.cityTask", 49.0}, {"subtask.label.alianceTask", 52.0}}) {
+        tap(tab);
+        double lastBottom = 1e9;
+        for (const Node* row : picture("UI/ui_13_398.png").in(a<SubTaskLayer>()).all()) {
+            const Rect area = row->screenBounds();
+            EXPECT_NEAR(area.height, height, 0.01) << tab;
+            EXPECT_LT(area.top(), lastBottom) << tab;
+            lastBottom = area.y;
+        }
+    }
     screenshot("boards/panel-alliance");
     tap("subtask.label.cityTask");
     tap(cityTaskLine());
