@@ -161,6 +161,30 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     EXPECT_EQ(countOf(picture("UI/ui_4_138.png")), DAILY_SCORE_BOXES);
 }
 
+// With nothing beside the story the current tab steps aside; a side task taken meanwhile brings it back, first.
+TEST_F(BoardsJourney, TheTabsMakeRoomForASideTaskTakenWhileThePanelIsOpen) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    g_leadHero.iGangId = g_leadHero.alliance_id = 1;
+    g_leadHero.gangCityID = 9;
+    subTaskInfo.clear();
+    dailyTaskData.left = 0;
+    SubTaskLayer::show();
+    settle();
+    const auto tabLeft = [](const char* key) { return Target(text(key)).find()->screenBounds().x; };
+    EXPECT_FALSE(shows("subtask.label.currentTask"));
+    EXPECT_LT(tabLeft("subtask.label.cityTask"), tabLeft("subtask.label.alianceTask"));
+    const double firstSlot = tabLeft("subtask.label.cityTask");
+
+    subTaskInfo.push_back({.task_index = 5001, .cur_count = 2, .status = SubTaskStatus::Running});
+    taskBoardsChanged.emit();
+    settle();
+    ASSERT_TRUE(shows("subtask.label.currentTask"));
+    EXPECT_NEAR(tabLeft("subtask.label.currentTask"), firstSlot, 1);
+    EXPECT_LT(tabLeft("subtask.label.currentTask"), tabLeft("subtask.label.cityTask"));
+    EXPECT_LT(tabLeft("subtask.label.cityTask"), tabLeft("subtask.label.alianceTask"));
+}
+
 TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().map_id = GANG_CITY_MAP;

@@ -107,6 +107,8 @@ void SubTaskLayer::placeTabs() {
 
 void SubTaskLayer::openTab(Tab tab) {
     shownTab = tab;
+    // Any refresh may find a side task taken or the last one handed in: the tabs make room or close ranks first.
+    placeTabs();
     tabRow->singleSelectItem(*tabs[tab]);
     switch (tab) {
         case Tab::Current: return listCurrentTasks();
@@ -116,7 +118,6 @@ void SubTaskLayer::openTab(Tab tab) {
 }
 
 void SubTaskLayer::listCurrentTasks() {
-    placeTabs();
     if (!hasSideContent()) return isSubTaskItemShow() ? openTab(hasGang() ? Tab::City : Tab::Alliance) : close();
 
     sortSubTasks();
