@@ -146,8 +146,19 @@ void tellWorkshop(Session& session, const Packet_C2S_VisitWorkshopFinished& requ
         Packet_S2C_VisitWorkshopFinishedResult{.resource = estate ? estate->goods : std::vector<VisitedResource>{}});
 }
 
-/// A theft takes one of the first good; the cooldown then refuses the next. The gang member's estate has a guard, who
-/// fights the thief and loses.
+/// How a theft in an estate ends, by its owner: the gang member's guard fights the thief and loses, the enemy's stands
+/// watch and turns the thief away, a friend's estate holds only goods that may not be taken, and another friend's guard
+/// fights the thief and wins. Elsewhere the thief takes one of the first good.
+FilchResult filchOutcome(const Neighbourhood& around, std::int64_t owner) {
+    const auto is = [&](std::size_t other) { return around.others.at(other).charac_id == owner; };
+    if (is(ESTATE_HOSTS[2])) return FilchResult::FightWon;
+    if (is(2)) return FilchResult::Guarded;
+    if (is(7)) return FilchResult::CannotSteal;
+    if (is(9)) return FilchResult::FightLost;
+    return FilchResult::Stolen;
+}
+
+/// A theft, whatever its outcome, starts the cooldown, which then refuses the next.
 void filch(Session& session, const Packet_C2S_FilchResource& request) {
     OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.object_characid);
     auto& record = session.state<EstateRecord>();
@@ -157,17 +168,21 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     if (cooldown.isRunning() || record.filch_times >= g_XmlEstate->filchTimes) {
         return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed});
     }
+    const FilchResult outcome = filchOutcome(session.state<Neighbourhood>(), estate->owner.charac_id);
+    const bool fought = outcome == FilchResult::FightWon || outcome == FilchResult::FightLost;
+    // A good is named only when one was taken.
+    const bool took = outcome == FilchResult::Stolen || outcome == FilchResult::FightWon;
     ++record.filch_times;
     cooldown = Countdown::startingNow(FILCH_COOLDOWN);
     record.filch_cd_time = FILCH_COOLDOWN;
-    const bool guarded = estate->owner.charac_id == session.state<Neighbourhood>().others[ESTATE_HOSTS[2]].charac_id;
-    session.send(
-        Packet_S2C_FilchResourceResult{.result = guarded ? FilchResult::FightWon : FilchResult::Stolen,
-                                       .report_id = guarded ? recordFight(session.role(), {.opponents = {GUARD}}) : 0,
-                                       .object_characid = request.object_characid,
-                                       .pos = static_cast<std::int16_t>(estate->goods.front().res_id),
-                                       .filch_times = record.filch_times,
-                                       .filch_cd_time = FILCH_COOLDOWN});
+    session.send(Packet_S2C_FilchResourceResult{
+        .result = outcome,
+        .report_id =
+            fought ? recordFight(session.role(), {.won = outcome == FilchResult::FightWon, .opponents = {GUARD}}) : 0,
+        .object_characid = request.object_characid,
+        .pos = static_cast<std::int16_t>(took ? estate->goods.front().res_id : 0),
+        .filch_times = record.filch_times,
+        .filch_cd_time = FILCH_COOLDOWN});
 }
 
 template <typename Page>

@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/AssistantLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/city/MainCityLayer.h"
@@ -64,8 +65,12 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     tap("daily.label.assistant");
     tap("daily.label.WannaPowerful");
     screenshot("activity/assistant");
+    // Four of the eight rows show at the top: only the arrow under the list tells of more.
+    EXPECT_EQ(waitFor(picture("UI/ui_4_113_3.png").in(a<AssistantLayer>())).size(), (Size{12.5, 6}));
+    EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(a<AssistantLayer>())));
     tap("daily.label.WannaWealthy");
     screenshot("activity/assistant-wealth");
+    EXPECT_EQ(waitFor(picture("UI/615_1.png").in(a<AssistantLayer>())).size(), (Size{44.5, 12}));
     updateBtnAction(BTN_ESCAPEKILL, true);
     // The veteran's mine battle runs; a notice that announces the next one takes its mark away.
     push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_READY, 0, 60}});

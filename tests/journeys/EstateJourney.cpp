@@ -20,6 +20,8 @@
 #include "game/state/FriendStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/VillaTexts.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -193,6 +195,59 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     waitFor<SingleBattleLayer>();
     EXPECT_EQ(server.last<Packet_C2S_FilchResource>().object_characid, member.charac_id);
     EXPECT_EQ(EstateInfo.filch_times, 3);
+}
+
+// Each way a theft can end: its own tip, the success tip only when a good was taken, the guard's fight when there was
+// one, and the day's thefts counted every time the server answers with its counters.
+TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShould) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const auto villaText = [](const char* key, std::initializer_list<std::string> values = {}) {
+        return villaPlainText(*g_XmlMountainVilla->execresult.find(key), values);
+    };
+    struct Theft {
+        std::size_t owner;
+        const char* tipKey;
+        bool takes, fights;
+    };
+    const Theft thefts[] = {
+        {sandbox::ESTATE_HOSTS[0], nullptr, true, false},
+        {2, "ESTATE_FILCH_GUARD", false, false},
+        {7, "item_un_Steal", false, false},
+        {9, nullptr, false, true},
+    };
+    int counted = EstateInfo.filch_times;
+    for (const Theft& theft : thefts) {
+        SCOPED_TRACE(theft.owner);
+        const std::int64_t owner = sandbox::otherPlayers(edition)[theft.owner].charac_id;
+        ASSERT_TRUE(visitEstate(owner));
+        waitUntil([&] { return findOpen<OtherEstateLayer>() && findOpen<OtherEstateLayer>()->host() == owner; });
+        settle();
+        if (shows(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>())))
+            tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
+        const VisitedResource good = estateVisits.visited->workshop->resource.front();
+        const std::string taken = villaText("Steal_success", {"1", g_items->at(good.res_model_id).itemName});
+        tips.clear();
+        tap(picture("UI/ui_13_464.png"));
+        if (theft.fights) {
+            waitFor<SingleBattleLayer>();
+        } else {
+            waitWhileBusy();
+        }
+        EXPECT_EQ(EstateInfo.filch_times, ++counted);
+        EXPECT_TRUE(EstateInfo.filchCooldown.isRunning());
+        if (theft.tipKey) {
+            EXPECT_TRUE(tipped(villaText(theft.tipKey)));
+        }
+        EXPECT_EQ(std::ranges::count(tips, taken), theft.takes ? 1 : 0);
+        EXPECT_EQ(findOpen<SingleBattleLayer>() != nullptr, theft.fights);
+        if (theft.fights) {
+            tap("battle.label.result");
+            tap("common.label.conform");
+            settle();
+        }
+        advance(301);
+    }
 }
 
 // The information panel's filch line is red only while the cooldown runs, and its plus and minus answer a thumb that

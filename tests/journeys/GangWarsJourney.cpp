@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/screens/battlefield/CityWarLayer.h"
@@ -12,11 +13,13 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ServerState.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/LocalTime.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
@@ -93,6 +96,11 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
     tap(text("castellan.label.reward").in(a<CastellanLayer>()));
     EXPECT_TRUE(shows("castellan.label.reward1"));
     screenshot("gangwars/castellan");
+    // The title in orange, the buttons' captions at 10.
+    EXPECT_EQ(waitFor(text("castellan.label.reward").in(a<CastellanLayer>())).color(), Color::ORANGE);
+    const auto& lookUp = dynamic_cast<const Label&>(waitFor(text("castellan.label.lookup")));
+    EXPECT_LE(lookUp.layout().fontSize, 10);
+    EXPECT_GE(lookUp.layout().fontSize, 9);
 
     tap("castellan.label.lookup");
     waitFor<CastellanInfoLayer>();
@@ -121,6 +129,20 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
     ASSERT_TRUE(g_cityWarInfo);
     EXPECT_EQ(g_cityWarInfo->apply_cityId, APPLIED_CITY);
     screenshot("gangwars/applied");
+
+    // The gang's own attack comes later today: its line gives the hour, a blank apart from the Chinese word before it.
+    const CityWarListOfCity* applied = g_cityWarInfo->findCity(APPLIED_CITY);
+    ASSERT_TRUE(applied);
+    const auto ours =
+        std::ranges::find_if(applied->camps, [](const CityAttacker& camp) { return isOwnGang(camp.camp.gang_id); });
+    ASSERT_NE(ours, applied->camps.end());
+    ASSERT_TRUE(isSameLocalDay(ours->start_time, serverNow()));
+    const std::string hour = formatLocalTime(ours->start_time, "%H:%M");
+    tapTheCity(APPLIED_CITY);
+    EXPECT_TRUE(
+        shows(containing(commonText("citywar.label.selfGangWaitTime", writesWordsApart() ? hour : " " + hour, city))));
+    screenshot("gangwars/own-attack-today");
+    tapAt({20, 20});
 
     // One application at a time.
     tap(text("citywar.btn.apply"));

@@ -278,6 +278,21 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     push(Packet_S2C_MapRoleMove{g_leadHero.roleid, 100, 100, 1200, 700});
     advance(2);
     EXPECT_EQ(waitFor(containing(g_leadHero.rolename).in(a<TowerLayer>())).position(), before);
+    const TowerLayer& tower = *findOpen<TowerLayer>();
+    const MapAvatar& own = *tower.g_role_list().at(g_leadHero.roleid);
+    const Point ownPlace = own.position();
+    push(Packet_S2C_MapRoleMove{g_leadHero.roleid, 100, 100, 1200, 700});
+    advance(1);
+    EXPECT_EQ(own.position(), ownPlace);
+
+    // Another player's walk goes on from where the figure stands, whatever source the notice names: it does not leap.
+    const std::int64_t standing = sandbox::Townsfolk::cast().at(0).charac_id;
+    const MapAvatar& walker = *tower.g_role_list().at(standing);
+    const Point stood = walker.position();
+    push(Packet_S2C_MapRoleMove{standing, 1200, 100, 640, 400});
+    advance(0.05);
+    EXPECT_LT((walker.position() - stood).length(), 30) << "from " << stood.x << "," << stood.y;
+    EXPECT_TRUE(walker.isWalking());
 
     tap(picture("UI/008.png"));
     waitFor<SceneLayer>();

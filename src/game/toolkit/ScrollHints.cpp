@@ -4,18 +4,12 @@
 
 namespace ink {
 
-namespace {
-
-constexpr Size ARROW{12.5, 8};
-
-}  // namespace
-
-void addScrollHints(ScrollView& view, double margin) {
+void addScrollHints(ScrollView& view, double margin, Size arrow) {
     const Rect area = view.bounds();
     Node& parent = *view.parent();
     const double x = area.center().x;
-    Node& up = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(ARROW).at(x, area.top() + 4);
-    Node& down = parent.add<DynamicSprite>("UI/ui_4_113_3.png").sized(ARROW).at(x, area.y - 4);
+    Node& up = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(arrow).at(x, area.top() + 4);
+    Node& down = parent.add<DynamicSprite>("UI/ui_4_113_3.png").sized(arrow).at(x, area.y - 4);
 
     const auto follow = [&view, &up, &down, margin] {
         up.setVisible(view.offset().y >= view.minOffset().y + margin);
@@ -31,8 +25,8 @@ void addSideScrollHints(ScrollView& view, double margin) {
     Node& parent = *view.parent();
     // The arrow that points up, turned to point along the view.
     const double y = area.center().y;
-    Node& left = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(ARROW).at(area.x - 4, y);
-    Node& right = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(ARROW).at(area.right() + 4, y);
+    Node& left = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(SCROLL_ARROW).at(area.x - 4, y);
+    Node& right = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(SCROLL_ARROW).at(area.right() + 4, y);
     left.setRotation(-QUARTER_TURN);
     right.setRotation(QUARTER_TURN);
     const auto follow = [&view, &left, &right, margin] {

@@ -53,22 +53,25 @@ void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply
     const std::optional<std::int64_t> owner = estateVisits.filch.take();
     if (!owner) return;
     if (const std::string tip = filchTip(reply.result); !tip.empty()) raiseTipText(tip, VISIT_TIP);
-    if (reply.foughtTheGuard()) {
-        estateVisits.guardFight = reply.report_id;
-        estateGuardFought.emit();
-    }
     if (reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed) return;
 
     EstateInfo.filch_times = reply.filch_times;
     EstateInfo.filchCooldown = Countdown::startingNow(reply.filch_cd_time);
     estateChanged.emit();
 
-    if (!estateVisits.visited || estateVisits.visited->owner() != *owner || !estateVisits.visited->workshop) return;
-    for (const VisitedResource& good : estateVisits.visited->workshop->resource) {
-        if (good.res_id != reply.pos) continue;
-        const ItemConfig* item = g_items->find(good.res_model_id);
-        raiseTipText(villaResultText("Steal_success", {"1", item ? item->itemName : ""}), VISIT_TIP);
-        break;
+    const bool isShown = estateVisits.visited && estateVisits.visited->owner() == *owner;
+    if (isShown && estateVisits.visited->workshop) {
+        for (const VisitedResource& good : estateVisits.visited->workshop->resource) {
+            if (good.res_id != reply.pos) continue;
+            const ItemConfig* item = g_items->find(good.res_model_id);
+            raiseTipText(villaResultText("Steal_success", {"1", item ? item->itemName : ""}), VISIT_TIP);
+            break;
+        }
+    }
+    // The owner's guard fought the thief: the fight plays once the counters and the tips are out.
+    if (reply.foughtTheGuard()) {
+        estateVisits.guardFight = reply.report_id;
+        estateGuardFought.emit();
     }
 }
 

@@ -102,9 +102,10 @@ Button& addButton(Node& row, const Suggestion& suggestion, int position) {
             .at(sitsAside ? middle + Point{-5, -2} : middle);
         return row.add<PictureButton>(buttonPair(suggestion.icon), ICON, go).scaled(BUTTON_SCALE);
     }
+    constexpr Size CAPTION{44.5, 12};
     Button& button = row.add<PictureButton>(buttonPair("UI/ui_7_234"), Size{58, 20.5}, go);
-    button.face(Face::Normal)->add<DynamicSprite>("UI/615_1.png").at(button.size().center());
-    button.face(Face::Selected)->add<DynamicSprite>("UI/615_2.png").at(button.size().center());
+    button.face(Face::Normal)->add<DynamicSprite>("UI/615_1.png").sized(CAPTION).at(button.size().center());
+    button.face(Face::Selected)->add<DynamicSprite>("UI/615_2.png").sized(CAPTION).at(button.size().center());
     return button;
 }
 
@@ -162,7 +163,7 @@ void AssistantLayer::showWish(std::size_t index) {
         fillRow(row, suggestions[position - 1], position);
         return true;
     });
-    addScrollHints(rows, ROW.height);
+    addScrollHints(rows, ROW.height, {12.5, 6});
 }
 
 const ListedScreen<AssistantLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Assistant); }};

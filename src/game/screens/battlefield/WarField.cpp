@@ -260,7 +260,9 @@ void WarField::fightNtf(const NpcFightNotice& fight) {
             return figure.stand();
         }
         figure.hpBar().setPercent(0);
-        fallAt(figure, fallsAt);
+        // Beaten by a soldier, the member lies in the pose's loop until the recover notice raises it.
+        figure.setPosition(geometry.pointToMobile(fallsAt));
+        figure.lieFallen(true, MapAvatar::DEFEATED_BAR);
     });
     rankPlayer(fight.role_id, fight.hurt_val, fight.rank);
     updateRank();

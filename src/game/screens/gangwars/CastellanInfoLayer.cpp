@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/entry/Navigation.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangWars.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -171,7 +172,8 @@ void CastellanInfoLayer::showCityInfo(int cityId) {
             const bool ours = isOwnGang(camp.camp.gang_id);
             if (camp.state == CampState::Applied || camp.state == CampState::Ready) {
                 const WarWait wait = panelWait(camp.start_time, now);
-                const std::string clock = warStartClock(camp.start_time);
+                // The hour stands a blank apart from the word before it; the alphabet's texts keep their own blank.
+                const std::string clock = (writesWordsApart() ? "" : " ") + warStartClock(camp.start_time);
                 lines.push_back({wait.today ? commonText("citywar.label.attackWaitTime", camp.camp.name, clock)
                                             : commonText("citywar.label.attackWaitDay", camp.camp.name, wait.days),
                                  ours ? OWN_COLOR : OTHER_COLOR});

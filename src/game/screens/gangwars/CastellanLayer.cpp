@@ -19,6 +19,7 @@ const NpcScreen opensCastellan{NpcFunction::Castellan, greetCastellan};
 
 constexpr Size PANEL{348, 103.5};
 constexpr Size BUTTON{68.5, 27.5};
+constexpr double CAPTION_SIZE = 10;
 constexpr double TEXT_LEFT = 66, TEXT_WIDTH = 210;
 
 const UnlistedScreen<CastellanLayer> unlisted{"he talks on the gang's city map, to a gang that holds it",
@@ -33,7 +34,7 @@ void CastellanLayer::show() {
 
 CastellanLayer::CastellanLayer() : Dialog(PANEL, "UI/ui_13_7.png") {
     panel().add<DynamicSprite>("TaskHead/1030109.png").sized(58, 58).anchored(Anchor::BottomLeft).at(6, 14);
-    title = panel().add<Label>("", 12, TEXT_HEADING).anchored(Anchor::TopLeft).at(TEXT_LEFT, PANEL.height - 10);
+    title = panel().add<Label>("", 12, Color::ORANGE).anchored(Anchor::TopLeft).at(TEXT_LEFT, PANEL.height - 10);
     title->fitted(TEXT_WIDTH);
     info = panel()
                .add<Label>("", 9, TEXT_DESCRIPTION)
@@ -42,20 +43,15 @@ CastellanLayer::CastellanLayer() : Dialog(PANEL, "UI/ui_13_7.png") {
                .boxed({TEXT_WIDTH, 66}, Align::Left, VerticalAlign::Top);
 
     const double buttonX = PANEL.width - BUTTON.width / 2 - 4;
-    panel()
-        .add<TextButton>(
-            buttonTrio("UI/ui_7_19"), commonText("castellan.label.lookup"), [this] { lookUp(); }, BUTTON)
-        .at(buttonX, 62);
+    const auto addButton = [this, buttonX](std::string_view key, double y, Button::Callback onTap) -> Button& {
+        auto& button = panel().add<TextButton>(buttonTrio("UI/ui_7_19"), "", std::move(onTap), BUTTON).at(buttonX, y);
+        button.captioned(commonText(key), CAPTION_SIZE);
+        return button;
+    };
+    addButton("castellan.label.lookup", 62, [this] { lookUp(); });
     // The rewards and the rules take turns in one place.
-    rewardsButton =
-        panel()
-            .add<TextButton>(
-                buttonTrio("UI/ui_7_19"), commonText("castellan.label.reward"), [this] { showRewards(); }, BUTTON)
-            .at(buttonX, 26);
-    rulesButton = panel()
-                      .add<TextButton>(
-                          buttonTrio("UI/ui_7_19"), commonText("castellan.label.rule"), [this] { showRules(); }, BUTTON)
-                      .at(buttonX, 26);
+    rewardsButton = addButton("castellan.label.reward", 26, [this] { showRewards(); });
+    rulesButton = addButton("castellan.label.rule", 26, [this] { showRules(); });
     showRules();
 }
 

@@ -36,8 +36,8 @@ namespace {
 
 const Entrance toTower{Destination::Tower, [] { TowerLayer::loadTower(); }};
 
-constexpr WalkRules TOWER_WALKING{
-    .speed = 280, .startsAtSource = true, .walksToRelease = true, .reportsEveryStop = true};
+// Another player's walk goes on from where the figure stands; only its length comes from the notice.
+constexpr WalkRules TOWER_WALKING{.speed = 280, .frameSeconds = 0.03, .walksToRelease = true, .reportsEveryStop = true};
 constexpr Color STATE_GREEN{0, 255, 0}, STATE_RED{255, 0, 0};
 constexpr double SIDE_X = 446;
 

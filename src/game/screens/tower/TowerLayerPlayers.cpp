@@ -49,26 +49,25 @@ void TowerLayer::createLoginInPlayer(const Packet_S2C_TowerFloorLoginNtf& notice
     const bool comesUp = notice.flag == FloorWay::Up;
     MapAvatar& figure = addHero(std::move(role), {place.x, comesUp ? 0 : SCREEN.height});
     const Handle<MapAvatar> arriving(figure);
-    const auto land = [arriving, place] {
-        if (!arriving) return;
-        arriving->setPosition(place);
-        arriving->playPose("_lx", playedOnce(*arriving, POSE_FRAME_SECONDS, [arriving, place] {
-                               if (!arriving) return;
-                               arriving->stand();
-                               arriving->setPosition(place);
-                           }));
+    // Whichever way it came, the figure idles in its place once it has landed.
+    const auto landing = [arriving, place] {
+        return playedOnce(*arriving, POSE_FRAME_SECONDS, [arriving, place] {
+            if (!arriving) return;
+            arriving->stand();
+            arriving->setPosition(place);
+        });
     };
     if (comesUp) {
-        figure.playPose("_qt", {.delay = POSE_FRAME_SECONDS});
-        figure.run(sequence(moveTo(RISING_SECONDS, place), call(land)));
+        figure.playPose("_qt", {.delay = POSE_FRAME_SECONDS, .forever = false});
+        figure.run(sequence(moveTo(RISING_SECONDS, place), call([arriving, place, landing] {
+                                if (!arriving) return;
+                                arriving->setPosition(place);
+                                arriving->playPose("_lx", landing());
+                            })));
         return;
     }
-    figure.playPose("_lx", {.delay = POSE_FRAME_SECONDS, .forever = false});
-    figure.run(sequence(moveTo(DROPPING_SECONDS, place), call([arriving, place] {
-                            if (!arriving) return;
-                            arriving->stand();
-                            arriving->setPosition(place);
-                        })));
+    figure.playPose("_lx", landing());
+    figure.run(moveTo(DROPPING_SECONDS, place));
 }
 
 void TowerLayer::freeLoginOutPlayer(const Packet_S2C_TowerFloorLogoutNtf& notice) {
