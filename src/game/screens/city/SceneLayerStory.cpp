@@ -98,14 +98,11 @@ void SceneLayer::endTalk() {
 
     const bool isAccepting = currentTask.task_step == TASK_STEP_ACCEPT;
     if (isAccepting && !Task::checkTaskCondition()) return Task::showTaskConditionTip();
+    const int npcId = step->npcid;
     Task::nextStep();
-    if (isAccepting) {
-        Task::accept();
-    } else {
-        reportTalkDone(step->npcid);
-    }
+    if (isAccepting) Task::accept();
     g_autoFindWayInfo.isAutoFindTask = true;
-    autoFindWay();
+    autoFindWay(isAccepting ? std::nullopt : std::optional(npcId));
 }
 
 void SceneLayer::taskFinished() {
@@ -136,10 +133,12 @@ void SceneLayer::newTaskStart() {
     checkGuid();
 }
 
-void SceneLayer::autoFindWay() {
+void SceneLayer::autoFindWay(std::optional<int> errandNpc) {
     NewGuideLayer::completeIfAt({GUIDE_STEP_FIRST_WALK});
     const TaskStep* step = Task::currentStep();
     if (!step) return;
+    // The guide's step goes first: the errand is told on the way to the next NPC.
+    if (errandNpc) reportTalkDone(*errandNpc);
     if (step->map != g_leadHero.map_id) return moveToTransPoint();
     touchOnFuncNPC(step->npcid);
 }
