@@ -100,7 +100,10 @@ void SceneLayer::endTalk() {
     if (isAccepting && !Task::checkTaskCondition()) return Task::showTaskConditionTip();
     const int npcId = step->npcid;
     Task::nextStep();
-    if (isAccepting) Task::accept();
+    if (isAccepting) {
+        Task::accept();
+        isGetReward = false;
+    }
     g_autoFindWayInfo.isAutoFindTask = true;
     autoFindWay(isAccepting ? std::nullopt : std::optional(npcId));
 }
