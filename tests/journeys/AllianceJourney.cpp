@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_alliance.h"
@@ -44,6 +46,14 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
     advance(3);
     screenshot("alliances/pick");
+    // The hints under their heading: each wrapped at 120, 5 apart.
+    Rect above = waitFor(text("gang.label.addAlliTip0")).screenBounds();
+    for (int hint = 1; hint <= 4; ++hint) {
+        const Rect line = waitFor(text(fmt::format("gang.label.addAlliTip{}", hint))).screenBounds();
+        EXPECT_DOUBLE_EQ(line.width, 120) << hint;
+        EXPECT_NEAR(above.y - line.top(), 5, 0.01) << hint;
+        above = line;
+    }
 
     tap("common.label.join");
     EXPECT_TRUE(shows("gang.label.randomJoinCheck")) << "nothing chosen is a random join";

@@ -501,6 +501,12 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     waitUntil([&] { return shows(*layer.defenceFort()); });
     tap(*layer.defenceFort());
     waitUntil([&] { return server.count<Packet_C2S_CityWarPKFort>() == 1; }, 15);
+    // The strike at the end of the walk there comes before the walk's stop.
+    const std::vector<MessageType> sent = server.receivedTypes();
+    const auto strike = std::ranges::find(sent, C2S_CITY_WAR_PK_FORT);
+    ASSERT_NE(strike, sent.end());
+    ASSERT_NE(strike + 1, sent.end());
+    EXPECT_EQ(*(strike + 1), C2S_MAP_ROLE_MOVE_STOP);
     advance(0.5);
     EXPECT_TRUE(tipped(commonText("citywar.fort.tip1", 40)));
     EXPECT_LE(layer.defenceFort()->life(), fortBefore - 40);

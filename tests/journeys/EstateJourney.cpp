@@ -15,6 +15,7 @@
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
@@ -25,6 +26,7 @@
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/PublicWidget.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
@@ -278,7 +280,26 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     tapAt({plus.x + 15, plus.y - 15});
     EXPECT_TRUE(shows(picture("UI/ui_4_101_2.png").in(panel))) << "unfolded again";
 
-    // A visited estate's box has the own one's places: its workshop lines stand where the own estate's do.
+    // The own booth's line: its state follows the goods' name at a gap of 5, and a tap on it visits the host.
+    const EstateBoothInfo* booth = ownBoothAt(host().charac_id);
+    ASSERT_NE(booth, nullptr);
+    const Target goodsName = text(boothGoods(booth->itemType)->name).in(panel);
+    const Node& goods = waitFor(goodsName);
+    const CountdownLabel* state = nullptr;
+    for (const Node* beside : goods.parent()->children()) {
+        if (const auto* countdown = dynamic_cast<const CountdownLabel*>(beside)) state = countdown;
+    }
+    ASSERT_NE(state, nullptr);
+    EXPECT_NEAR(state->screenBounds().x - goods.screenBounds().right(), 5, 0.01);
+    screenshot("estate/infoPanel");
+    tap(goodsName);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, host().charac_id);
+    tap(picture("UI/134.png"));
+    waitFor<SelfEstateLayer>();
+    settle();
+
     const double workshopAt = waitFor(text("common.text.workshop").in(panel)).screenBounds().y;
     EstateLayer::visit(host().charac_id);
     waitFor<OtherEstateLayer>();
@@ -361,6 +382,25 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     strip.scrollToEnd();
     settle();
     EXPECT_TRUE(shows(text(others[13].charac_name).in(lists)));
+
+    // A booth that goes up or is cleared away changes only that head's badge, one at most: the strip stays where it
+    // was, and so does the list shown. The first head is the host's.
+    strip.setOffset({-10, 0});
+    settle();
+    const Point scrolledTo = strip.offset();
+    const std::int64_t hostId = host().charac_id;
+    for (const auto& [status, badges] :
+         {std::pair{BoothStatus::Cleaned, 0}, {BoothStatus::Standing, 1}, {BoothStatus::Ended, 1}}) {
+        markBoothAt(hostId, status);
+        settle();
+        EXPECT_EQ(countOf(picture("UI/ui_4_174.png").in(lists)), badges) << static_cast<int>(status);
+        EXPECT_EQ(strip.offset(), scrolledTo);
+    }
+    tap(text("estate.gang.title").in(lists));
+    const std::vector<std::string> gangShown = shownTexts();
+    markBoothAt(hostId, BoothStatus::Cleaned);
+    settle();
+    EXPECT_EQ(shownTexts(), gangShown) << "the gang's list stays";
 }
 
 // A friend's head in the strip invites him to be a guest of the hall: the server's answer floats up as a tip, whether

@@ -132,7 +132,14 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
 
     // The rest of the level bought with gold: the next level, from nothing.
     const int level = EstateInfo.workshop.level;
-    tap(picture("UI/forge_levelup_1.png").in(a<WorkshopLayer>()));
+    // Its touch area is wider than its icon, so that a thumb beside the icon finds it.
+    const Point levelUp = waitFor(picture("UI/forge_levelup_1.png").in(a<WorkshopLayer>())).screenBounds().center();
+    tapAt({levelUp.x + 13, levelUp.y - 13});
+    // The price asked in a box of 240 by 35, in letters of 12.
+    const auto& question = dynamic_cast<const Label&>(waitFor(text("MOUNTAIN_VILLA_136")));
+    EXPECT_EQ(question.size(), (Size{240, 35}));
+    EXPECT_EQ(question.layout().fontSize, 12);
+    screenshot("workshop/levelUpQuestion");
     tap("common.label.yes");
     settle();
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = level + 1}));
@@ -280,6 +287,14 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
     EXPECT_TRUE(shows(text("workshop.abandon.sweeper").in(workshop)));
     EXPECT_TRUE(shows(picture(guestHeadPicture(FIRST_ROLE_HERO_ID + 1)).in(workshop)));
     screenshot("workshop/sweeper");
+
+    // With nobody free, the tip is pale yellow at size 10.
+    pushGuests({{7, GuestPost::Steward}, {13, GuestPost::Escort}});
+    tap(text("workshop.employ.sweeper").in(workshop));
+    const auto& noneFree = dynamic_cast<const Label&>(waitFor(text("customer.list.null")));
+    EXPECT_EQ(noneFree.layout().fontSize, 10);
+    EXPECT_EQ(noneFree.color(), (Color{255, 255, 153}));
+    screenshot("workshop/noFreeGuest");
 }
 
 }  // namespace

@@ -27,17 +27,15 @@ bool askEstateMembers(EstateList list, std::int16_t page) {
 }
 
 void markBoothAt(std::int64_t estateOwner, BoothStatus status) {
+    const bool boothable = status != BoothStatus::Cleaned;
     for (const EstateList list : ESTATE_LISTS) {
         std::optional<EstateMemberPage>& held = membersOf(list).held;
         if (!held) continue;
-        bool changed = false;
         for (EstateMember& member : held->members) {
-            if (member.charac_id != estateOwner) continue;
-            member.is_boothable = status == BoothStatus::Cleaned ? 0 : 1;
-            changed = true;
+            if (member.charac_id == estateOwner) member.is_boothable = boothable ? 1 : 0;
         }
-        if (changed) estateMembersChanged.emit(list);
     }
+    estateMemberBoothMarked.emit(estateOwner, boothable);
 }
 
 }  // namespace ink

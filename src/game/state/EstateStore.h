@@ -125,6 +125,8 @@ struct EstateMemberList {
 
 inline auto& estateMembers = roleStore<std::array<EstateMemberList, ESTATE_LISTS.size()>>();
 inline Signal<EstateList> estateMembersChanged;
+/// The booth badge of the player whose estate it is has come or gone: the lists are the same otherwise.
+inline Signal<std::int64_t, bool> estateMemberBoothMarked;
 
 EstateMemberList& membersOf(EstateList list);
 /// Asks for that page of the list, unless a page of it is on its way. True when it was asked for.

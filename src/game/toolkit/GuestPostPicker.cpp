@@ -75,7 +75,7 @@ void GuestPostPicker::popAvailableGuest() {
     const double height = std::max(1.0, static_cast<double>(free.size())) * GUEST_PITCH + 6;
     // An empty list still counts as open, so that the next tap only closes it.
     list = add<Node>(Size{GUEST_BUTTON.width + 8, height}).anchored(look.listAnchor).at(look.list).z(1);
-    if (free.empty()) return showTipText(look.noneFree, look.tipColor);
+    if (free.empty()) return showTipText(look.noneFree, look.tipFont, look.tipColor);
     if (!look.guestArt) addBacking(*list, "UI/ui_13_237.png");
     double y = height - 3 - GUEST_PITCH / 2;
     for (const HallRelation* guest : free) {

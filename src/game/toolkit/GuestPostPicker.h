@@ -24,6 +24,7 @@ struct GuestPostLook {
     /// Tipped when no guest is free to take the post.
     std::string noneFree;
     Color tipColor = Color::YELLOW;
+    double tipFont = DEFAULT_FONT_SIZE;
 
     Size area{96, 100};
     Point slot{48, 78};

@@ -33,6 +33,10 @@ void showTipText(const std::string& text, Color color) {
     InkTipLayer::sharedTip().showText(text, color);
 }
 
+void showTipText(const std::string& text, double fontSize, Color color) {
+    InkTipLayer::sharedTip().showText(text, fontSize, color);
+}
+
 void showGrowthTips(double life, double attack, double defence) {
     // The defence tip has no space before its plus sign, as the game has always shown it.
     showTipText(joinWords({commonText("item.text.life"), " + ", formatWhole(life)}));
@@ -91,7 +95,7 @@ void confirm(const Owner& owner, ConfirmChoice& choice, std::unique_ptr<Node> qu
 
 void initMessages(const Owner& app) {
     InkAlertLayer::setDefaultLabels(commonText("common.label.ok"), commonText("common.label.cancel"));
-    tipRaised.connect(app, showTipText);
+    tipRaised.connect(app, [](const std::string& text, Color color) { showTipText(text, color); });
 }
 
 }  // namespace ink

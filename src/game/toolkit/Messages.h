@@ -14,6 +14,7 @@ class ConfirmChoice;
 class Node;
 
 void showTipText(const std::string& text, Color color = Color::YELLOW);
+void showTipText(const std::string& text, double fontSize, Color color);
 /// What a hero's life, attack and defence have gained, a tip each.
 void showGrowthTips(double life, double attack, double defence);
 

@@ -16,9 +16,11 @@ namespace {
 
 constexpr double HEIGHT = 26, ROW = HEIGHT / 2;
 constexpr Size BAR{84, 10};
+constexpr Size GOLD_ICON{22, 22};
+constexpr Size GOLD_AREA{27, 27};
+constexpr Size QUESTION_BOX{240, 35};
 constexpr double DESCRIPTION_LEFT = 150;
 constexpr int PAID_LEVEL_VIP_LEVEL = 2;
-constexpr Size QUESTION_BOX{240, 35};
 
 }  // namespace
 
@@ -32,9 +34,11 @@ ShopLevelBar::ShopLevelBar(const EstateShop& shop, double width) : Node({width, 
     barArea.setOnTap([this] { TipLayer::show(expText()).placeNear(*bar); });
     bar = barArea.middle().add<PictureBar>("UI/ui_4_13.png", "UI/ui_4_14.png", BAR).anchored(Anchor::Center);
 
-    goldButton = add<PictureButton>(buttonPair("UI/forge_levelup"), Size{22, 22}, [this] {
-                     easetBuildingLevelupByGoldRequest();
-                 }).at(133, ROW);
+    // A small icon in a touch area a thumb finds.
+    goldButton = addChild(createContentSizeMenuItem(std::make_unique<DynamicSprite>("UI/forge_levelup_1.png", GOLD_ICON),
+                                                    std::make_unique<DynamicSprite>("UI/forge_levelup_2.png", GOLD_ICON),
+                                                    GOLD_AREA, [this] { easetBuildingLevelupByGoldRequest(); }));
+    goldButton->at(133, ROW);
     add<Label>(commonText(shop.descriptionKey), 9, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)
         .at(DESCRIPTION_LEFT, ROW)
@@ -69,8 +73,9 @@ void ShopLevelBar::easetBuildingLevelupByGoldRequest() {
         if (!canAfford(price, "gang.label.goldNotEnough")) return;
         send(Packet_c2s_EstateBuildingLevelupByGold{building});
     };
-    auto question = std::make_unique<Label>(commonText("MOUNTAIN_VILLA_136", commonText(shop.nameKey), price), 12);
-    question->boxed(QUESTION_BOX);
+    auto question =
+        std::make_unique<Label>(commonText("MOUNTAIN_VILLA_136", commonText(shop.nameKey), price), 12, TEXT_PLAIN);
+    question->boxed(QUESTION_BOX, Align::Center);
     confirm(*this, shop.paidLevelUp, std::move(question), buy, yesOrAskAgain(shop.paidLevelUp));
 }
 

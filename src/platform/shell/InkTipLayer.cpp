@@ -36,7 +36,11 @@ InkTipLayer& InkTipLayer::sharedTip() {
 }
 
 void InkTipLayer::showText(std::string_view text, Color color, Point center) {
-    show(std::make_unique<Label>(boundedText(text, MOST_CHARACTERS, MOST_LINES), DEFAULT_FONT_SIZE, color), center);
+    showText(text, DEFAULT_FONT_SIZE, color, center);
+}
+
+void InkTipLayer::showText(std::string_view text, double fontSize, Color color, Point center) {
+    show(std::make_unique<Label>(boundedText(text, MOST_CHARACTERS, MOST_LINES), fontSize, color), center);
 }
 
 void InkTipLayer::showColorLabel(std::vector<TextRun> parts, Point center) {

@@ -17,6 +17,8 @@ public:
     static InkTipLayer& sharedTip();
 
     void showText(std::string_view text, Color color = Color::YELLOW, Point center = DEFAULT_PLACE);
+    /// The same in letters of another size.
+    void showText(std::string_view text, double fontSize, Color color, Point center = DEFAULT_PLACE);
     void showColorLabel(std::vector<TextRun> parts, Point center = DEFAULT_PLACE);
     /// Which side of a node kept clear a tip that would meet it goes to.
     enum class Side { Below, Above };

@@ -23,7 +23,7 @@ namespace {
 
 constexpr Size PICK_FRAME{474, 316};
 constexpr Size EMBLEM{103.5, 102.5};
-constexpr double HINT_WIDTH = 120;
+constexpr double HINT_WIDTH = 120, HINT_GAP = 5;
 /// Where each alliance's emblem sits on the pick panel: lower left, lower right, top centre.
 constexpr std::array<Point, 3> EMBLEM_AT{Point{90, 80}, Point{250, 80}, Point{170, 220}};
 constexpr Color HINT_COLOR{255, 249, 207};
@@ -113,12 +113,14 @@ void ChooseAlliancesLayer::buildPick() {
         .withPicture("UI/342.png")
         .at(ASIDE, 20);
 
-    double y = 262;
-    frame.add<Label>(commonText("gang.label.addAlliTip0"), 11, Color::YELLOW).at(ASIDE, y).fitted(HINT_WIDTH);
+    constexpr double HEADING = 262;
+    auto& heading =
+        frame.add<Label>(commonText("gang.label.addAlliTip0"), 11, Color::YELLOW).at(ASIDE, HEADING).fitted(HINT_WIDTH);
+    double y = HEADING - heading.height() / 2;
     for (int tip = 1; tip <= 4; ++tip) {
-        y -= 8;
+        y -= HINT_GAP;
         auto& line = frame.add<Label>(commonText(fmt::format("gang.label.addAlliTip{}", tip)), 9, HINT_COLOR)
-                         .wrapped(HINT_WIDTH - 10);
+                         .wrapped(HINT_WIDTH);
         const double height = line.size().height;
         line.anchored(Anchor::TopLeft).at(ASIDE - HINT_WIDTH / 2 + 10, y);
         frame.add<DynamicSprite>("UI/ui_4_41.png").at(ASIDE - HINT_WIDTH / 2 + 4, y - 5);

@@ -19,12 +19,12 @@ bool CityWarLayer::fightCoolingDown() const {
     return own && own->fightCooldown.left() > 0;
 }
 
-void CityWarLayer::approach(Point target, std::function<void()> act) {
+void CityWarLayer::approach(Point target, std::function<void()> act, Arrival arrival) {
     MapAvatar* lead = ownAvatar();
     if (!lead) return clearIntent();
     if ((lead->position() - target).length() > WITHIN_REACH) {
         // The same walk as a touch of the ground there, with its refusals; the act waits for its end.
-        walkOwnFigure(getMoveToDesPoint(lead->position(), target), std::move(act));
+        walkOwnFigure(getMoveToDesPoint(lead->position(), target), std::move(act), Route::Corrected, arrival);
         return;
     }
     clearIntent();
@@ -35,7 +35,8 @@ void CityWarLayer::approach(Point target, std::function<void()> act) {
 void CityWarLayer::killHero(std::int64_t roleId) {
     const MapAvatar* target = findAvatar(roleId);
     if (!ownAvatar() || !target) return;
-    approach(target->position(), [this, roleId] { killHeroCallback(roleId); });
+    // The duel's request takes the place of the walk's stop; a strike at a fort is followed by it.
+    approach(target->position(), [this, roleId] { killHeroCallback(roleId); }, Arrival::ActInstead);
 }
 
 void CityWarLayer::killHeroCallback(std::int64_t roleId) {
@@ -51,7 +52,7 @@ void CityWarLayer::attackFort(bool attackersFort) {
     if (!attackersFort && g_leadHero.iGangId == defGangId) return;
     const FortFigure* fort = attackersFort ? atkFort.get() : defFort.get();
     if (!fort || !ownAvatar()) return;
-    approach(fort->position(), [this] { killBossCallback(); });
+    approach(fort->position(), [this] { killBossCallback(); }, Arrival::ActFirst);
 }
 
 void CityWarLayer::killBossCallback() {

@@ -47,7 +47,7 @@ private:
     void attackFort(bool attackersFort);
     void killBossCallback();
     /// Walks up to the target and then acts, or acts at once when it is within reach.
-    void approach(Point target, std::function<void()> act);
+    void approach(Point target, std::function<void()> act, Arrival arrival);
     bool fightCoolingDown() const;
 
     // The notices (CityWarEvents.cpp)

@@ -89,6 +89,7 @@ void UploadPopup::changeUploadCDStatus(bool isStart) {
 
 void UploadPopup::upload() {
     if (cooldownLeft() > 0) return showTip("CHAMPIONSHIP_ERROR_52");
+    // The usual time-out: without one, a reply lost on the way would hold the screen for good.
     if (uploadChampionTeam()) waitFor<Packet_S2C_ChampionUpdate>();
 }
 

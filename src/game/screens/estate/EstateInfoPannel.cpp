@@ -22,6 +22,7 @@ constexpr Size FOLD_AREA{40, 40};
 constexpr double FONT = 9;
 constexpr double LINE = 13;
 constexpr double LEFT = 8;
+constexpr double BOOTH_STATE_GAP = 5;
 constexpr Color COUNTING{255, 0, 0};
 constexpr Color CAPTION{255, 204, 102};
 constexpr int DRAWS_A_DAY_AT_MOST = 30;
@@ -155,11 +156,13 @@ void EstateInfoPannel::addOwnBooths(Node& parent, double y) {
         any = true;
         const BoothGoodsConfig* goods = boothGoods(booth.itemType);
         auto line = std::make_unique<Node>(Size{BOX.width - 2 * LEFT, LINE});
-        line->add<Label>(goods ? goods->name : "", FONT).anchored(Anchor::Left).at(0, LINE / 2).fitted(50);
+        auto& name =
+            line->add<Label>(goods ? goods->name : "", FONT).anchored(Anchor::Left).at(0, LINE / 2).fitted(50);
+        // The state follows the goods' name at a small gap, however short the name.
         addCountdown(*line, {booth.cdTime, booth.timeStamp},
                      [](int seconds) { return seconds > 0 ? clock(seconds) : commonText("estate.label.boothCanGet"); })
             .anchored(Anchor::Left)
-            .at(55, LINE / 2);
+            .at(name.width() + BOOTH_STATE_GAP, LINE / 2);
         auto& button = parent.add<Button>(std::move(line), [host = booth.targetID] { EstateLayer::visit(host); });
         button.anchored(Anchor::Left).at(x, y);
         y -= LINE;

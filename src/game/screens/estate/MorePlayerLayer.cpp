@@ -112,6 +112,11 @@ MorePlayerLayer::MorePlayerLayer() {
     }
     tabs->mark(0);
     estateMembersChanged.connect(*this, [this](EstateList list) { listArrived(list); });
+    // Only that head's badge changes: the list shown and the strip's place stay.
+    estateMemberBoothMarked.connect(*this, [this](std::int64_t owner, bool boothable) {
+        const auto badge = badges.find(owner);
+        if (badge != badges.end() && badge->second) badge->second->setVisible(boothable);
+    });
 }
 
 void MorePlayerLayer::onEnter() {
@@ -146,6 +151,7 @@ void MorePlayerLayer::openList(EstateList list) {
     tabs->mark(static_cast<int>(list) - 1);
     strip->content().removeAllChildren();
     heads.clear();
+    badges.clear();
     const std::optional<EstateMemberPage>& held = membersOf(list).held;
     if (!held) return;
     const std::vector<EstateMember>& members = held->members;
@@ -161,9 +167,10 @@ void MorePlayerLayer::openList(EstateList list) {
         heads[member.charac_id] = cell;
         const HeroConfig* hero = g_heroes->find(member.hero_model_id);
         if (hero) cell.add<DynamicSprite>("HeroHeads/" + hero->head + ".png", Size{40, 40}).at(CELL.center());
-        if (member.is_boothable == 1) {
-            cell.add<DynamicSprite>("UI/ui_4_174.png", BADGE).anchored(Anchor::BottomLeft).at(0, 0);
-        }
+        badges[member.charac_id] = cell.add<DynamicSprite>("UI/ui_4_174.png", BADGE)
+                                       .anchored(Anchor::BottomLeft)
+                                       .at(0, 0)
+                                       .visible(member.is_boothable == 1);
         strip->content().add<Label>(member.charac_name, 8, NAME_COLOR).at(x, 4).fitted(CELL.width + 2);
     }
     strip->scrollToStart();

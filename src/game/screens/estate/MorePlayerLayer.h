@@ -39,6 +39,8 @@ private:
     Handle<ScrollView> strip;
     Handle<TabRow> tabs;
     std::map<std::int64_t, Handle<Node>> heads;
+    /// Each head's booth badge, shown while that player's estate holds a booth.
+    std::map<std::int64_t, Handle<Node>> badges;
 };
 
 }  // namespace ink

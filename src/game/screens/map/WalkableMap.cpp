@@ -59,7 +59,7 @@ void WalkableMap::mapRoleMove(const MapFigure& walk) {
     });
 }
 
-bool WalkableMap::walkOwnFigure(Point onGround, std::function<void()> intent, Route route) {
+bool WalkableMap::walkOwnFigure(Point onGround, std::function<void()> intent, Route route, Arrival arrival) {
     clearIntent();
     if (!steeredAvatar() || !mayWalk()) return false;
 
@@ -68,6 +68,7 @@ bool WalkableMap::walkOwnFigure(Point onGround, std::function<void()> intent, Ro
     requestWalk(route == Route::Straight ? aim : corrected);
     mainRoleMove(route == Route::Corrected ? corrected : aim);
     pendingIntent = std::move(intent);
+    pendingArrival = arrival;
     return true;
 }
 
@@ -150,9 +151,13 @@ void WalkableMap::noteTouch() {
 
 void WalkableMap::onOwnArrival() {
     directAction->setVisible(false);
-    send(Packet_C2S_MapRoleMoveStop{});
     const auto intent = std::exchange(pendingIntent, {});
-    if (intent && isOnRunningScene()) intent();
+    const Arrival arrival = std::exchange(pendingArrival, Arrival::StopFirst);
+    const bool acts = intent && isOnRunningScene();
+    if (!acts || arrival == Arrival::StopFirst) send(Packet_C2S_MapRoleMoveStop{});
+    if (!acts) return;
+    intent();
+    if (arrival == Arrival::ActFirst) send(Packet_C2S_MapRoleMoveStop{});
 }
 
 }  // namespace ink

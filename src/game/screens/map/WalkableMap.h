@@ -26,6 +26,12 @@ public:
     explicit WalkableMap(WalkRules rules, MapGeometry geometry = {});
 
 protected:
+    /// How the own figure's arrival orders its stop request and the intent that waits for it.
+    enum class Arrival {
+        StopFirst,     ///< the stop request, then the intent
+        ActFirst,      ///< the intent, then the stop request
+        ActInstead,    ///< the intent alone; the stop request only when no intent is left
+    };
     enum class Route {
         Corrected,         ///< to where `walkTarget` says
         Straight,          ///< to the very point
@@ -53,7 +59,8 @@ protected:
 
     /// Tells the server and walks the own figure to a point of the ground; false when it cannot walk. `intent` runs
     /// when it arrives, unless a touch or another walk comes first.
-    bool walkOwnFigure(Point onGround, std::function<void()> intent = {}, Route route = Route::Corrected);
+    bool walkOwnFigure(Point onGround, std::function<void()> intent = {}, Route route = Route::Corrected,
+                       Arrival arrival = Arrival::StopFirst);
     /// The own figure's walk alone, to a point in map units: no request, and the intent stays.
     void mainRoleMove(Point destination);
     /// Calls the intent off, and ends the walk where the figure stands.
@@ -91,6 +98,7 @@ private:
 
     Handle<DynamicActionSprite> directAction;
     std::function<void()> pendingIntent;
+    Arrival pendingArrival = Arrival::StopFirst;
     Drag drag;
 };
 

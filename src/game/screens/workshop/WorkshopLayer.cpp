@@ -112,6 +112,7 @@ void WorkshopLayer::addSweeperSlot() {
                                                  .dismiss = commonText("workshop.abandon.sweeper"),
                                                  .noneFree = commonText("customer.list.null"),
                                                  .tipColor = PALE_YELLOW,
+                                                 .tipFont = 10,
                                                  .area = SWEEPER_AREA,
                                                  .slot = {middle, 95},
                                                  .name = {middle, 67},
