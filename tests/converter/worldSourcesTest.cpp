@@ -84,8 +84,19 @@ TEST_F(WorldSources, ADropListIgnoresBlanksAroundItsFields) {
     EXPECT_EQ(drops[0].quality, 3);
     EXPECT_EQ(drops[1].itemId, 400144);
 
-    install("openedcopy", openMapWith("dropTip='1|400144'"));
-    EXPECT_THAT([] { g_openedCopyConfig.load(); }, failsWith("copyList[1].dropTip"));
+    // A group's name and description run to the next bar, commas and all; the quality's one digit ends them.
+    install("openedcopy", openMapWith("dropTip='2|77|Bạc, vàng|Rơi, nhặt|2,1|400144|1'"));
+    const auto& withCommas = g_openedCopyConfig->copyList.at(1).dropTip;
+    ASSERT_EQ(withCommas.size(), 2U);
+    EXPECT_EQ(withCommas[0].name, "Bạc, vàng");
+    EXPECT_EQ(withCommas[0].description, "Rơi, nhặt");
+    EXPECT_EQ(withCommas[0].quality, 2);
+    EXPECT_EQ(withCommas[1].quality, 1);
+
+    for (const char* broken : {"dropTip='1|400144'", "dropTip='1|400144|12,'", "dropTip='3|1|1'"}) {
+        install("openedcopy", openMapWith(broken));
+        EXPECT_THAT([] { g_openedCopyConfig.load(); }, failsWith("copyList[1].dropTip")) << broken;
+    }
 }
 
 TEST_F(WorldSources, AnInstancePlaysItsFirstStageOne) {

@@ -203,12 +203,16 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     EXPECT_FALSE(shows("cityTask.label.accept"));
     advance(6);
     screenshot("boards/city-over");
+    EXPECT_TRUE(shows(text("cityTask.label.taskOver").in(a<SubTaskLayer>())));
     tap("cityTask.label.refresh");
     EXPECT_TRUE(tipped("cityTask.label.taskOver"));
 
     tap(picture("UI/ui_7_3_1.png").in(a<CityTaskLayer>()));
     tap("common.label.ok");
     EXPECT_EQ(countOf("cityTask.label.accept"), 3);
+    // A hand-in bought past the VIP level's limit is a city task still to do, on the side panel as on the board.
+    EXPECT_FALSE(shows(text("cityTask.label.taskOver").in(a<SubTaskLayer>())));
+    EXPECT_TRUE(shows(text(cityTaskLine()).in(a<SubTaskLayer>())));
     expectPursesAgree();
 
     g_leadHero.golds = cityTaskRedrawPrice() - 1;

@@ -65,7 +65,12 @@ TEST_BOTH_EDITIONS(InnerForce, PractisesWithPillsThenWithGoldInABatch) {
     EXPECT_TRUE(shows(containing("120")));
     screenshot("innerforce/batch");
     tap(onPopup("innerforce.text.practise"));
+    // The question of the price keeps the count out of reach until it is answered.
+    EXPECT_TRUE(shows("item.no.tip"));
+    EXPECT_FALSE(shows(a<CountField>()));
+    screenshot("innerforce/gold-question");
     tap("common.text.yes");
+    EXPECT_TRUE(shows(a<CountField>()));
     waitWhileBusy();
     const auto batch = server.last<Packet_C2S_PracticeInnerForce>();
     EXPECT_EQ(batch.type, PracticeKind::Gold);

@@ -466,7 +466,7 @@ TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
     EXPECT_EQ(server.last<Packet_c2s_MapGetSceneBossCD>().mapID, VALLEY + 4);
 }
 
-TEST_F(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {
+TEST_BOTH_EDITIONS(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {
     logInOn(1, GANG_BOSS_MAP);
     EXPECT_EQ(map().geometry.ground, SCREEN);
     screenshot("openmap/gang");

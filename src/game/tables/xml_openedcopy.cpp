@@ -8,33 +8,59 @@ namespace ink {
 
 namespace {
 
-constexpr std::size_t ITEM_DROP_FIELDS = 3;
-constexpr std::size_t GROUP_DROP_FIELDS = 5;
+constexpr std::string_view BLANKS = " \t\r\n";
 
-OpenMapDrop readDrop(const Cell& dropTip, std::string_view entry) {
-    // Only the blanks around a field are dropped: those inside it separate Vietnamese words.
-    std::vector<std::string> fields;
-    for (const std::string_view field : split(entry, '|')) fields.emplace_back(trim(field));
-
-    const auto number = [&](const std::string& field) {
-        const std::optional<double> value = parseNumber(field);
-        if (!value) dropTip.fail(fmt::format("'{}' is no number", field));
-        return floorToInt(*value);
-    };
-    if (fields.size() == ITEM_DROP_FIELDS && fields[0] == "1") {
-        return {.itemId = number(fields[1]), .quality = number(fields[2])};
-    }
-    if (fields.size() == GROUP_DROP_FIELDS && fields[0] == "2") {
-        return {.picture = fields[1], .name = fields[2], .description = fields[3], .quality = number(fields[4])};
-    }
-    dropTip.fail(fmt::format("'{}' is no drop", entry));
-}
-
+/// Reads the drops one after another: the kind, the fields up to the quality, one digit, and then one character that
+/// ends the drop. A group's name and description run to the next "|", so they may hold that character too.
 std::vector<OpenMapDrop> readDrops(const Cell& dropTip) {
     const auto text = dropTip.as<std::string>();
+    std::string_view rest = text, drop = rest;
+    const auto refuse = [&] { dropTip.fail(fmt::format("'{}' is no drop", drop.substr(0, drop.find(',')))); };
+    const auto skipBlanks = [&rest] { rest.remove_prefix(std::min(rest.find_first_not_of(BLANKS), rest.size())); };
+    // Only the blanks around a field are dropped: those inside it separate Vietnamese words.
+    const auto field = [&] {
+        const std::size_t bar = rest.find('|');
+        if (bar == std::string_view::npos) refuse();
+        const std::string_view value = trim(rest.substr(0, bar));
+        rest.remove_prefix(bar + 1);
+        return std::string(value);
+    };
+    const auto number = [&](const std::string& value) {
+        const std::optional<double> parsed = parseNumber(value);
+        if (!parsed) dropTip.fail(fmt::format("'{}' is no number", value));
+        return floorToInt(*parsed);
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+
     std::vector<OpenMapDrop> drops;
-    for (const std::string_view entry : split(text, ',')) {
-        if (!trim(entry).empty()) drops.push_back(readDrop(dropTip, entry));
+    for (skipBlanks(); !rest.empty(); skipBlanks()) {
+        drop = rest;
+        // An empty entry is no drop, as before.
+        if (rest.front() == ',') {
+            rest.remove_prefix(1);
+            continue;
+        }
+        const std::string kind = field();
+        OpenMapDrop read;
+        if (kind == "1") {
+            read.itemId = number(field());
+        } else if (kind == "2") {
+            read.picture = field();
+            read.name = field();
+            read.description = field();
+        } else {
+            refuse();
+        }
+        skipBlanks();
+        if (rest.empty() || !isDigit(rest.front())) refuse();
+        read.quality = rest.front() - '0';
+        rest.remove_prefix(1);
+        skipBlanks();
+        if (!rest.empty()) {
+            if (isDigit(rest.front()) || rest.front() == '|') refuse();
+            rest.remove_prefix(1);
+        }
+        drops.push_back(std::move(read));
     }
     return drops;
 }

@@ -33,6 +33,10 @@ constexpr double SLOT_PITCH = 116;
 constexpr double SLOT_Y = 122;
 constexpr double ACTION_Y = 63;
 constexpr Color CYAN{0, 255, 255};
+/// The board's buttons with captions, as the daily board makes them; those of a running task are smaller.
+constexpr Size MENU_ITEM{68.5, 27.5};
+constexpr double MENU_CAPTION = 10;
+constexpr double PAIRED_SCALE = 0.8;
 
 double slotX(int slot) {
     return MIDDLE + (slot - 2) * SLOT_PITCH;
@@ -117,8 +121,9 @@ void CityTaskLayer::addHeading() {
     panel().add<PictureButton>(buttonPair("UI/ui_7_3"), Size{18, 18}, [this] { buyHandIn(); }).at(354, 202);
     panel()
         .add<TextButton>(
-            buttonPair("UI/ui_7_65"), commonText("cityTask.label.refresh"), [this] { redraw(); }, Size{58, 21})
-        .at(335, 180);
+            buttonPair("UI/ui_7_65"), commonText("cityTask.label.refresh"), [this] { redraw(); }, MENU_ITEM)
+        .at(328, 178)
+        .captioned(commonText("cityTask.label.refresh"), MENU_CAPTION, TEXT_PLAIN);
 }
 
 Label& CityTaskLayer::addDetailLine(std::string_view key, double y) {
@@ -153,11 +158,14 @@ void CityTaskLayer::addSlot(int slot) {
 }
 
 void CityTaskLayer::addActions(int slot, const CityTask& task, Node& picture) {
-    constexpr Size ALONE{64, 24};
-    constexpr Size PAIRED{54, 22};
+    constexpr double ALONE = 1;
+    constexpr double PAIRED = PAIRED_SCALE;
     const auto addMark = [&](const std::string& path) { picture.add<DynamicSprite>(path).at(28, 38); };
-    const auto addButton = [&](std::string_view key, double offset, Size size, Button::Callback onTap) {
-        slotRow->add<TextButton>(commonText(key), std::move(onTap), size).at(slotX(slot) + offset, ACTION_Y);
+    const auto addButton = [&](std::string_view key, double offset, double scale, Button::Callback onTap) {
+        const std::string caption = commonText(key);
+        slotRow->add<TextButton>(caption, std::move(onTap), MENU_ITEM * scale)
+            .at(slotX(slot) + offset, ACTION_Y)
+            .captioned(caption, MENU_CAPTION * scale, TEXT_PLAIN);
     };
 
     const std::int8_t index = task.index;
@@ -167,8 +175,8 @@ void CityTaskLayer::addActions(int slot, const CityTask& task, Node& picture) {
             return addButton("cityTask.label.accept", 0, ALONE, [this, slot, index] { accept(slot, index); });
         case CityTaskStatus::Accepted:
             addMark("UI/ui_4_145_3.png");
-            addButton("cityTask.label.quickOver", -28, PAIRED, [this, index] { quickFinish(index); });
-            return addButton("cityTask.label.giveup", 28, PAIRED, [this, slot, index] { giveUp(slot, index); });
+            addButton("cityTask.label.quickOver", -29, PAIRED, [this, index] { quickFinish(index); });
+            return addButton("cityTask.label.giveup", 29, PAIRED, [this, slot, index] { giveUp(slot, index); });
         case CityTaskStatus::Complete:
             addMark("UI/ui_4_145_2.png");
             return addButton("cityTask.label.complete", 0, ALONE, [this, slot, index] { handIn(slot, index); });

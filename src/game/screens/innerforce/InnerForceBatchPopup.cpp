@@ -109,7 +109,11 @@ void InnerForceBatchPopup::takeMost() {
 
 void InnerForceBatchPopup::practise() {
     NewGuideLayer::completeIfAt({654}, [this] { NewGuideLayer::show(*this, LAST_STEP); });
-    practiseInnerForce(*this, practiceType, countBox->count());
+    // The question of a gold practice stands over the popup, and the count waits under it, out of reach.
+    practiseInnerForce(*this, practiceType, countBox->count(), [this](bool asked) {
+        countBox->setVisible(!asked);
+        countBox->setEnabled(!asked);
+    });
 }
 
 void InnerForceBatchPopup::close() {

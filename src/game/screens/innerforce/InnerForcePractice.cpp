@@ -5,13 +5,14 @@
 #include "game/state/CultivationChoices.h"
 #include "game/state/InnerForceStore.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/Label.h"
 
 namespace ink {
 
-void practiseInnerForce(const Owner& asker, PracticeKind kind, int count) {
+void practiseInnerForce(const Owner& asker, PracticeKind kind, int count, const std::function<void(bool)>& whileAsked) {
+    constexpr double QUESTION_WIDTH = 233;
     if (const auto refusal = practiceRefusal(kind, count)) return showTip(*refusal);
 
     const auto practise = [kind, count] {
@@ -19,12 +20,26 @@ void practiseInnerForce(const Owner& asker, PracticeKind kind, int count) {
         if (innerForce.practice.begin(request, PRACTICE_TIMEOUT))
             sendAndWait<Packet_S2C_PracticeInnerForceResult>(request, {.timeout = PRACTICE_TIMEOUT});
     };
-    if (kind == PracticeKind::Pills) return practise();
-    const std::vector<TextRun> question{
+    if (kind == PracticeKind::Pills || !g_goldPractiseTip.asks()) return practise();
+
+    auto question = std::make_unique<Label>(std::vector<TextRun>{
         {commonText("item.is.cost"), Color::WHITE},
         {joinWords({formatWhole(goldPracticeTotal(count)), commonText("item.text.gold")}), Color::YELLOW},
-        {commonText("inner.text.pratise"), Color::WHITE}};
-    confirmPrice(asker, g_goldPractiseTip, question, practise, "common.text.yes", "common.text.no");
+        {commonText("inner.text.pratise"), Color::WHITE}});
+    question->wrapped(QUESTION_WIDTH, Align::Center);
+    const auto answered = [whileAsked] {
+        if (whileAsked) whileAsked(false);
+    };
+    if (whileAsked) whileAsked(true);
+    confirm(asker, g_goldPractiseTip, std::move(question),
+            [practise, answered] {
+                answered();
+                practise();
+            },
+            {.yesLabel = commonText("common.text.yes"),
+             .noLabel = commonText("common.text.no"),
+             .onNo = answered,
+             .checkLabel = commonText("item.no.tip")});
 }
 
 }  // namespace ink

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/protocol/protocol_c2s_innerforce.h"
 
 namespace ink {
@@ -7,7 +9,9 @@ namespace ink {
 class Owner;
 
 /// Checks `count` practices of a kind and sends them behind the busy indicator. Gold asks first, unless the player
-/// has said not to; the question ends with `asker`.
-void practiseInnerForce(const Owner& asker, PracticeKind kind, int count);
+/// has said not to; the question ends with `asker`. `whileAsked` hears true when the question opens and false when it
+/// is answered, either way.
+void practiseInnerForce(const Owner& asker, PracticeKind kind, int count,
+                        const std::function<void(bool)>& whileAsked = {});
 
 }  // namespace ink

@@ -24,14 +24,15 @@ StoryOpponent::StoryOpponent(const CopyNpc& npc, Callback onTap)
     : StoryOpponent(npc.name, "NPCBody/" + npc.modelID, {static_cast<double>(npc.x), static_cast<double>(npc.y)},
                     std::move(onTap)) {}
 
-StoryOpponent::StoryOpponent(const std::string& name, const std::string& animation, Point onMap, Callback onTap)
+StoryOpponent::StoryOpponent(const std::string& name, const std::string& animation, Point onMap, Callback onTap,
+                             double nameSize)
     : Button(TOUCH_BOX, std::move(onTap)) {
     setPosition(changePointToMobile(onMap) + Point{0, SCREEN.height});
     setVisible(false);
     setTouchEnabled(false);
 
     auto& body = add<MoveNPC>().anchored(Anchor::Bottom);
-    auto& plate = add<CaptionedSprite>("UI/ui_13_371.png", Size{72, 14}, name, 9, NAME_COLOR);
+    auto& plate = add<CaptionedSprite>("UI/ui_13_371.png", Size{72, 14}, name, nameSize, NAME_COLOR);
     const auto fitTo = [this, &body, &plate](Size figure) {
         setSize(figure);
         body.at(figure.width / 2, 0);

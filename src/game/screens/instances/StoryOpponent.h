@@ -10,8 +10,11 @@ struct CopyNpc;
 class StoryOpponent : public Button {
 public:
     StoryOpponent(const CopyNpc& npc, Callback onTap);
+    static constexpr double NAME_SIZE = 9;
+
     /// `animation` names the figure's animation; `onMap` is its place in map units.
-    StoryOpponent(const std::string& name, const std::string& animation, Point onMap, Callback onTap);
+    StoryOpponent(const std::string& name, const std::string& animation, Point onMap, Callback onTap,
+                  double nameSize = NAME_SIZE);
 
     /// Falls into its place, and then takes taps.
     void dropIn(std::function<void()> landed);

@@ -183,9 +183,12 @@ void OpenInstanceLayer::addCallBossButton() {
         if (g_leadHero.level < CALL_BOSS_LEVEL) return showTip("common.callboss.limit");
         goTo(Destination::GangBossCall);
     };
-    add<TextButton>(buttonPair("UI/ui_7_66"), joinWords({commonText("common.callboss.call"), "BOSS"}), callBoss,
-                    Size{84, 24})
-        .at(UNDER_STATUS_BAR);
+    // The daily board's button, with its smaller pale caption.
+    constexpr Size BUTTON{68.5, 27.5};
+    const std::string caption = joinWords({commonText("common.callboss.call"), "BOSS"});
+    add<TextButton>(buttonPair("UI/ui_7_66"), caption, callBoss, BUTTON)
+        .at(UNDER_STATUS_BAR)
+        .captioned(caption, 10, TEXT_PLAIN);
 }
 
 void OpenInstanceLayer::createTransPoints() {

@@ -34,6 +34,8 @@ namespace {
 
 constexpr Point REWARD_BOX{285, 138};
 constexpr Size REWARD_BOX_SIZE{77.5, 52.5};
+/// The guardians' names are a size smaller than those of a story instance's opponents.
+constexpr double GUARDIAN_NAME_SIZE = 8;
 
 void showStoryInstance(const SectConfig& sect, const SectFloor& floor) {
     runAppScene(
@@ -98,8 +100,9 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
     initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", floor.background), "Map/1220009.jpg");
     for (const SectNpc* npc : npcs) {
         const Point onMap{static_cast<double>(npc->x), static_cast<double>(npc->y)};
-        opponents.emplace_back(ground().add<StoryOpponent>(npc->name, fmt::format("NPCBody/{}", npc->bodyModel()),
-                                                           onMap, [this] { fightWithNPC(); }));
+        opponents.emplace_back(ground().add<StoryOpponent>(
+            npc->name, fmt::format("NPCBody/{}", npc->bodyModel()), onMap, [this] { fightWithNPC(); },
+            GUARDIAN_NAME_SIZE));
     }
     const Point start{static_cast<double>(floor.road.x), static_cast<double>(floor.road.y)};
     addHero(AvatarInfo::ofLeadHero(), geometry.pointToMobile(start));
