@@ -147,7 +147,10 @@ void RouletteLayer::buildSide() {
     cardCount = line("", 212, Color::GREEN);
     consume = line("", 198, ORANGE);
     score = panel().add<Label>("", 9, ORANGE).anchored(Anchor::Left).at(LEFT + 110, 198).fitted(100);
-    globalLog = panel().add().at(LEFT, 184);
+    // The world's wins keep to the lines asked for: a longer log is cut off at the panel's foot, above the own wins.
+    const Size globalArea{WIDTH, GLOBAL_LOG_ASKED * LINE_PITCH};
+    globalLog = panel().add<Node>(globalArea).at(LEFT, 184 + LINE_PITCH / 2 - globalArea.height);
+    globalLog->setClipsChildren(true);
     selfLog = panel().add().at(LEFT, 84);
     panel()
         .add<TextButton>(
@@ -255,7 +258,7 @@ void RouletteLayer::buyCards() {
 void RouletteLayer::updateGlobalReward() {
     globalLog->removeAllChildren();
     if (!g_kRoulette) return;
-    double y = 0;
+    double y = globalLog->height() - LINE_PITCH / 2;
     for (const RouletteGlobalLog& log : g_kRoulette->g_log) {
         auto& line = globalLog->add<Label>("", 9).anchored(Anchor::Left).at(0, y);
         line.setRuns({{ageOf(log.log_time), Color::GREEN},
