@@ -212,7 +212,7 @@ void RouletteLayer::tick() {
 void RouletteLayer::stopSpin() {
     glow->setVisible(false);
     updateSelfReward();
-    // The reward flies to the corner, and is booked when it gets there.
+    // The reward flies to the screen's lower right corner, and is booked when it gets there.
     const RouletteReward* reward = g_kRoulette->rewardOf(won);
     const int icon = reward ? rewardIcon(*reward) : 0;
     const ItemConfig* item = g_items.find(icon);
@@ -223,7 +223,7 @@ void RouletteLayer::stopSpin() {
         if (button) button->setEnabled(true);
         settleRouletteSpin();
     };
-    flying.run(sequence(moveTo(1, {470, 10}), call(arrived), removeSelf()));
+    flying.run(sequence(moveTo(1, {SCREEN.width, 0}), call(arrived), removeSelf()));
     askForTotalsAndWins();
 }
 
