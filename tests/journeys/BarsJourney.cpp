@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,7 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
+#include "game/screens/bars/VipBadge.h"
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bars/UnclaimedRewardPopup.h"
@@ -156,6 +158,21 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     MainCityLayer::loadMainCity();
     settle();
 
+    // The letter and the digits of the VIP level step two thirds of the letter's width, centred in the left five
+    // sixths of the badge.
+    for (const auto& [level, glyphCount, firstLeft] : {std::tuple{9, 2, 11.17}, {10, 3, 7.17}, {100, 4, 3.17}}) {
+        g_leadHero.vip_level = level;
+        roleValueChanged.emit(RoleValue::VipLevel);
+        const Target glyph{"a glyph of the VIP level",
+                           [](const Node& node) { return node.picturePath().starts_with("UI/001_"); }};
+        const std::vector<Node*> glyphs = glyph.in(a<VipBadge>()).all();
+        ASSERT_EQ(std::ssize(glyphs), glyphCount) << level;
+        EXPECT_NEAR(glyphs.front()->bounds().x, firstLeft, 0.01) << level;
+        EXPECT_NEAR(glyphs.back()->bounds().x - firstLeft, 8.0 * (glyphCount - 1), 0.01) << level;
+    }
+    g_leadHero.vip_level = 10;
+    roleValueChanged.emit(RoleValue::VipLevel);
+
     // A flag that comes later gets a place of its own, so each of them can be tapped.
     push(Packet_S2C_RoleFreeStaminaNtf{.free_stamina = 5});
     // A tip covers the row; a touch where the figure stands closes it and leaves the figure where it is.
@@ -191,6 +208,7 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     tap(picture("UI/ui_4_46_1.png"));
     const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
     EXPECT_EQ(menu.item(MenuSlot::Settings)->position().x - menu.item(MenuSlot::Hero)->position().x, 405);
+    EXPECT_EQ(menu.item(MenuSlot::Instances)->size(), Size(48.5, 49));
     screenshot("bars/menu");
     // The pop-up lies over the friends' notice, and takes the taps where they overlap.
     const Node& pop = waitFor(picture("UI/ui_13_744_2.png"));

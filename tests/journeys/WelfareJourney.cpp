@@ -322,6 +322,7 @@ TEST_F(WelfareJourney, ThePopupListsExplainsAndClaimsOnceInThreeSeconds) {
 
     int polls = 0;
     RewardLayer::show(RewardBundle{}, claim).holdClaimUntil([&polls] { return ++polls < 0; });
+    EXPECT_EQ(waitFor(picture("UI/ui_7_10_3.png")).color(), (Color{130, 130, 130})) << "the waiting claim is greyed";
     tapClose(a<RewardLayer>());
     const int pollsWhenClosed = polls;
     advance(3);

@@ -158,8 +158,10 @@ void RewardLayer::claim() {
 
 void RewardLayer::setClaimable(bool claimable) {
     constexpr Color WAITING{130, 130, 130};
+    const Color tint = claimable ? Color::WHITE : WAITING;
     claimButton->setEnabled(claimable);
-    claimCaption->setColor(claimable ? Color::WHITE : WAITING);
+    for (const Face face : {Face::Normal, Face::Selected, Face::Disabled}) claimButton->face(face)->setColor(tint);
+    claimCaption->setColor(tint);
 }
 
 void RewardLayer::flyOff() const {

@@ -87,7 +87,8 @@ enum class Ease {
     ElasticInOut,
 };
 
-Action ease(Ease curve, Action action);
+/// An elastic curve swings once in `period` of the action's time; the others have no period.
+Action ease(Ease curve, Action action, double period = 0.3);
 
 template <class... Actions>
 std::vector<Action> actionList(Actions... actions) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -119,7 +120,7 @@ private:
     double roundStart = 0;
 };
 
-using Curve = double (*)(double);
+using Curve = std::function<double(double)>;
 
 double sineIn(double t) {
     return 1 - std::cos(t * std::numbers::pi / 2);
@@ -129,39 +130,37 @@ double exponentialIn(double t) {
     return t <= 0 ? 0 : std::exp2(10 * (t - 1));
 }
 
-double elasticIn(double t) {
-    constexpr double PERIOD = 0.3;
-    return exponentialIn(t) * std::cos((t - 1) * 2 * std::numbers::pi / PERIOD);
+double elasticIn(double t, double period) {
+    return exponentialIn(t) * std::cos((t - 1) * 2 * std::numbers::pi / period);
 }
 
-template <Curve easeIn>
-double easeOut(double t) {
-    return 1 - easeIn(1 - t);
+Curve easedOut(Curve easeIn) {
+    return [easeIn = std::move(easeIn)](double t) { return 1 - easeIn(1 - t); };
 }
 
-template <Curve easeIn>
-double easeInOut(double t) {
-    return t < 0.5 ? easeIn(2 * t) / 2 : 1 - easeIn(2 - 2 * t) / 2;
+Curve easedInOut(Curve easeIn) {
+    return [easeIn = std::move(easeIn)](double t) { return t < 0.5 ? easeIn(2 * t) / 2 : 1 - easeIn(2 - 2 * t) / 2; };
 }
 
-Curve curveOf(Ease kind) {
+Curve curveOf(Ease kind, double period) {
+    const Curve elastic = [period](double t) { return elasticIn(t, period); };
     switch (kind) {
         case Ease::SineIn: return sineIn;
-        case Ease::SineOut: return easeOut<sineIn>;
-        case Ease::SineInOut: return easeInOut<sineIn>;
+        case Ease::SineOut: return easedOut(sineIn);
+        case Ease::SineInOut: return easedInOut(sineIn);
         case Ease::ExponentialIn: return exponentialIn;
-        case Ease::ExponentialOut: return easeOut<exponentialIn>;
-        case Ease::ExponentialInOut: return easeInOut<exponentialIn>;
-        case Ease::ElasticIn: return elasticIn;
-        case Ease::ElasticOut: return easeOut<elasticIn>;
-        case Ease::ElasticInOut: return easeInOut<elasticIn>;
+        case Ease::ExponentialOut: return easedOut(exponentialIn);
+        case Ease::ExponentialInOut: return easedInOut(exponentialIn);
+        case Ease::ElasticIn: return elastic;
+        case Ease::ElasticOut: return easedOut(elastic);
+        case Ease::ElasticInOut: return easedInOut(elastic);
     }
     return sineIn;
 }
 
 class Eased final : public Timeline {
 public:
-    Eased(Curve shape, Action action) : Timeline(action->duration()), curve(shape), inner(std::move(action)) {}
+    Eased(Curve shape, Action action) : Timeline(action->duration()), curve(std::move(shape)), inner(std::move(action)) {}
 
     void start(Playback& playback) override { inner->start(playback); }
     void seek(Playback& playback, double time) override {
@@ -192,9 +191,9 @@ Action repeatForever(Action action) {
     return std::make_unique<RepeatForever>(std::move(action));
 }
 
-Action ease(Ease curve, Action action) {
+Action ease(Ease curve, Action action, double period) {
     if (action->duration() == FOREVER) return action;
-    return std::make_unique<Eased>(curveOf(curve), std::move(action));
+    return std::make_unique<Eased>(curveOf(curve, period), std::move(action));
 }
 
 }  // namespace ink

@@ -41,6 +41,7 @@ TEST_F(ActionTest, EachTweenPassesItsMiddleAndEndsExactly) {
         {"sine in and out", ease(Ease::SineInOut, moveBy(1, {100, 0})), x, 60, 110},
         {"exponential out", ease(Ease::ExponentialOut, moveBy(1, {100, 0})), x, 106.875, 110},
         {"elastic overshoot", ease(Ease::ElasticOut, moveBy(1, {100, 0})), x, 111.56, 110},
+        {"elastic of a slow swing", ease(Ease::ElasticOut, moveBy(1, {100, 0}), 1), x, 113.125, 110},
         {"spawn", spawn(moveBy(0.25, {5, 0}), delay(1)), x, 15, 15},
         {"repeat", repeat(moveBy(0.25, {5, 0}), 4), x, 20, 30},
     };

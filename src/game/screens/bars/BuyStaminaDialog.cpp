@@ -53,19 +53,22 @@ BuyStaminaDialog::BuyStaminaDialog(int amount, double price) {
                                         {commonText("hero.label.goldBuy"), Color::WHITE},
                                         {std::to_string(amount), Color::GREEN},
                                         {commonText("hero.label.stamina"), Color::WHITE}};
-    panel.add<Label>(question).at(PANEL.width / 2, 110).fitted(PANEL.width - 28);
-    panel.add<TextButton>(buttonPair("UI/ui_7_34"), commonText("common.label.ok"), [this, price] { buy(price); })
-        .at(75, 68);
-    panel.add<TextButton>(buttonPair("UI/ui_7_10"), commonText("common.label.cancel"), [this] { close(); }).at(171, 68);
+    panel.add<Label>(question, 12).at(PANEL.width / 2, 120).fitted(PANEL.width - 28);
+    const auto addButton = [&panel](const char* stem, const char* caption, Point place, Button::Callback onTap) {
+        panel.add<TextButton>(buttonPair(stem), "", std::move(onTap)).at(place).captioned(commonText(caption), 10,
+                                                                                            TEXT_PLAIN);
+    };
+    addButton("UI/ui_7_34", "common.label.ok", {75, 60}, [this, price] { buy(price); });
+    addButton("UI/ui_7_10", "common.label.cancel", {177, 62}, [this] { close(); });
 
-    panel.add<DynamicSprite>("UI/ui_13_778.png").at(PANEL.width / 2, 45);
+    panel.add<DynamicSprite>("UI/ui_13_778.png").at(PANEL.width / 2, 39);
     int number = 0;
     for (const char* key : {"MAIN_HEAD_0", "hero.label.freeStaminaTips0"}) {
         ++number;
         panel.add<Label>(joinWords({number, ".", commonText(key)}), 10, TEXT_PLAIN)
             .anchored(Anchor::Left)
-            .at(16, 47 - 14 * number)
-            .fitted(PANEL.width - 32);
+            .at(10, 40 - 12 * number)
+            .fitted(PANEL.width - 20);
     }
 }
 

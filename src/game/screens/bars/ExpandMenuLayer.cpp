@@ -37,6 +37,7 @@ constexpr Size BUTTON{43.5, 44.5};
 constexpr double PITCH = 45;
 constexpr Rect TOGGLE{Point{SCREEN.width - 6 - 44, 6}, Size{44, 44}};
 constexpr double SLIDE_SECONDS = 0.5;
+constexpr double SLIDE_IN_SWING = 1;
 constexpr int SLIDE = 1;
 constexpr Point ROW_AWAY{SCREEN.width, 0};
 constexpr Point COLUMN_AWAY{0, -SCREEN.height};
@@ -46,6 +47,7 @@ struct Entry {
     std::optional<GameFunction> gate;
     const char* normal{};
     const char* pressed{};
+    Size size = BUTTON;
 
     bool isOpen() const { return !gate || functionIsOpen(*gate); }
 };
@@ -64,7 +66,7 @@ constexpr Entry BOTTOM_ROW[] = {
 };
 constexpr Entry RIGHT_COLUMN[] = {
     {MenuSlot::Settings, std::nullopt, "UI/ui_7_118_1.png", "UI/ui_7_118_2.png"},
-    {MenuSlot::Instances, GameFunction::OpenScene, "UI/ui_4_72_1.png", ""},
+    {MenuSlot::Instances, GameFunction::OpenScene, "UI/ui_4_72_1.png", "UI/ui_4_72_1.png", {48.5, 49}},
 };
 
 /// Returns the place of the last button.
@@ -74,14 +76,14 @@ Point lineUp(std::span<const Entry> entries, Point step, Node& line, std::map<Me
         if (!entry.isOpen()) continue;
         place += step;
         const auto open = [&entry] { ExpandMenuLayer::open(entry.slot); };
-        items[entry.slot] = line.add<PictureButton>(ButtonArt{entry.normal, entry.pressed}, BUTTON, open).at(place);
+        items[entry.slot] = line.add<PictureButton>(ButtonArt{entry.normal, entry.pressed}, entry.size, open).at(place);
     }
     return place;
 }
 
 void slide(Node& line, bool in, Point away) {
     line.stopAction(SLIDE);
-    line.run(in ? ease(Ease::ElasticOut, moveTo(SLIDE_SECONDS, {})) : moveTo(SLIDE_SECONDS, away), SLIDE);
+    line.run(in ? ease(Ease::ElasticOut, moveTo(SLIDE_SECONDS, {}), SLIDE_IN_SWING) : moveTo(SLIDE_SECONDS, away), SLIDE);
 }
 
 }  // namespace
@@ -118,9 +120,11 @@ void ExpandMenuLayer::reload() {
 void ExpandMenuLayer::addToggle() {
     openButton =
         add<PictureButton>(buttonPair("UI/ui_7_26"), TOGGLE.size(), [this] { expand(true); }).at(TOGGLE.center());
+    // The close button is the open button's arrow turned the other way.
     closeButton = add<PictureButton>(buttonPair("UI/ui_7_25"), TOGGLE.size(), [this] { expand(false); })
                       .at(TOGGLE.center())
                       .visible(false);
+    for (const Face face : {Face::Normal, Face::Selected}) closeButton->face(face)->setFlipX(true);
 }
 
 void ExpandMenuLayer::addBottomRow() {

@@ -25,9 +25,13 @@ constexpr double LABEL_FONT_SIZE = 10;
 constexpr Color AMOUNT{255, 255, 162};
 constexpr Size EXP_BAR{134, 10.5};
 
-Label& addAmount(Node& bar, const std::string& icon, Size iconSize, Point place, double room) {
+/// An icon centred at `place`, and its amount `gap` right of it.
+Label& addAmount(Node& bar, const std::string& icon, Size iconSize, Point place, double gap, double room) {
     bar.add<DynamicSprite>(icon).sized(iconSize).at(place);
-    return bar.add<Label>("", LABEL_FONT_SIZE, AMOUNT).anchored(Anchor::Left).at(place + Point{10, 0}).fitted(room);
+    return bar.add<Label>("", LABEL_FONT_SIZE, AMOUNT)
+        .anchored(Anchor::Left)
+        .at(place + Point{iconSize.width / 2 + gap, 0})
+        .fitted(room);
 }
 
 void flashTo(Label& label, double amount) {
@@ -58,25 +62,28 @@ HeroInfoLayer::HeroInfoLayer(bool showVip, double marqueeEnd) {
 }
 
 void HeroInfoLayer::addPortrait() {
-    constexpr Point HEAD{28, 38};
-    bar->add<DynamicSprite>("UI/status_head.png").sized(54, 54).at(HEAD);
+    constexpr Size HEAD{46, 46};
+    const Point headCorner{0, SIZE.height - 4};
+    const Point headCenter = headCorner + Point{HEAD.width / 2, -HEAD.height / 2};
+    bar->add<DynamicSprite>("UI/status_head.png").sized(52, 52).at(headCenter);
     bar->add<DynamicSprite>(fmt::format("RoleHeads/{}.png", roleHeadPicture(g_leadHero.hero_id)))
-        .sized(48, 48)
-        .at(HEAD);
+        .sized(HEAD)
+        .anchored(Anchor::TopLeft)
+        .at(headCorner);
 
     auto& plate = bar->add<DynamicSprite>("UI/status_level.png").sized(21, 21).at(55, 55);
     levelLabel = plate.add<Label>("", LABEL_FONT_SIZE).at(plate.size().center()).fitted(16);
 
-    auto& title = bar->add<DynamicSprite>("UI/618.png").sized(38.5, 13.5).anchored(Anchor::Left).at(70, 57);
-    potentialDigits = bar->add<PictureNumber>("UI/532_", g_leadHero.potential, PictureNumber::Naming::TwoDigits, 9)
-                          .at(title.bounds().right() + 4, 57);
+    auto& title = bar->add<DynamicSprite>("UI/618.png").sized(38.5, 13.5).anchored(Anchor::Left).at(70, 58);
+    potentialDigits = bar->add<PictureNumber>("UI/532_", g_leadHero.potential, PictureNumber::Naming::TwoDigits, 11)
+                          .at(title.bounds().right() + 4, 58);
 }
 
 void HeroInfoLayer::addAmounts() {
-    silverLabel = addAmount(*bar, "UI/ui_4_293.png", {13, 13}, {77.5, 42}, 48);
-    goldLabel = addAmount(*bar, "UI/ui_4_294.png", {13, 13}, {144.5, 42}, 58);
-    prestigeLabel = addAmount(*bar, "UI/ui_4_295.png", {13, 13}, {77.5, 29}, 48);
-    staminaLabel = addAmount(*bar, "UI/ui_4_296.png", {13, 13}, {144.5, 29}, 42);
+    silverLabel = addAmount(*bar, "UI/ui_4_293.png", {15, 9}, {77.5, 42}, 2, 48);
+    goldLabel = addAmount(*bar, "UI/ui_4_294.png", {14.5, 9}, {144.5, 42}, 2, 58);
+    prestigeLabel = addAmount(*bar, "UI/ui_4_295.png", {13, 11}, {77.5, 29}, 3, 48);
+    staminaLabel = addAmount(*bar, "UI/ui_4_296.png", {16, 11.5}, {144.5, 29}, 2, 30);
     silverLabel->setText(displayNum(g_leadHero.money));
     goldLabel->setText(displayNum(g_leadHero.golds));
     prestigeLabel->setText(displayNum(g_leadHero.prestige));
@@ -90,9 +97,10 @@ void HeroInfoLayer::addButtons(bool showVip) {
     bar->add<Button>(Size{58, 58}, [] { MainHeroAttrLayer::show(); }).anchored(Anchor::BottomLeft);
     bar->add<PictureButton>(buttonPair("UI/ui_7_3"), Size{18, 18}, BuyStaminaDialog::offer)
         .anchored(Anchor::Left)
-        .at(199, 29);
-    vipBadge = bar->add<VipBadge>(VipLayer::show).at(40, 2).visible(showVip);
-    bar->add<PictureButton>(ButtonArt{"UI/ui_7_2_1.png"}, Size{20, 20}, VipLayer::show).at(11, 2).visible(showVip);
+        .at(186, 29);
+    vipBadge = bar->add<VipBadge>(VipLayer::show).at(40, -2).visible(showVip);
+    auto& recharge = bar->add<Button>(Size{24, 40}, VipLayer::show).anchored(Anchor::Left).at(0, -2).visible(showVip);
+    recharge.middle().add<DynamicSprite>("UI/ui_7_2_1.png").sized(20, 20);
     bar->add<StatusTipRow>();
 }
 

@@ -59,7 +59,7 @@ void StatusTipRow::rebuild() {
 
     if (isDiscountEventOn()) {
         const auto explain = [] { explainBelowBar(discountEventTip(), 10, TIP_CORNER); };
-        add<PictureButton>(buttonPair("UI/ui_7_252"), Size{22, 22}, explain).at(207, 7);
+        add<PictureButton>(buttonPair("UI/ui_7_252"), Size{24.5, 24.5}, explain).at(200, 13);
     }
 }
 

@@ -2,36 +2,46 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicSprite.h"
-#include "game/toolkit/PublicWidget.h"
 
 namespace ink {
 namespace {
 
 constexpr Size GLYPH{12, 14};
+constexpr Size BADGE{46, 40};
 constexpr int ZERO_GLYPH = 10;
 constexpr int LETTER_GLYPH = 11;
 
 }  // namespace
 
-VipBadge::VipBadge(Callback onTap) : Button(Size{38, 26}, std::move(onTap)) {
+VipBadge::VipBadge(Callback onTap) : Button(BADGE, std::move(onTap)) {
     middle().add<DynamicSprite>("UI/ui_7_4_1.png").sized(36, 16);
-    glyphs = middle().add();
+    glyphs = add();
     updateMemberLevel();
 }
 
 void VipBadge::updateMemberLevel() {
-    const auto addGlyph = [this](int glyph) {
-        glyphs->add<DynamicSprite>(fmt::format("UI/001_{}.png", glyph)).sized(GLYPH);
-    };
+    std::vector<int> pictures{LETTER_GLYPH};
+    for (const char digit : std::to_string(std::max(g_leadHero.vip_level, 0))) {
+        pictures.push_back(digit == '0' ? ZERO_GLYPH : digit - '0');
+    }
+    // Each glyph steps two thirds of the letter's width; the steps are centred in the left five sixths of the badge.
+    const double step = GLYPH.width * 2 / 3;
+    const double first = (BADGE.width * 5 / 6 - step * static_cast<double>(pictures.size())) / 2;
 
     glyphs->removeAllChildren();
-    addGlyph(LETTER_GLYPH);
-    for (const char digit : std::to_string(std::max(g_leadHero.vip_level, 0))) {
-        addGlyph(digit == '0' ? ZERO_GLYPH : digit - '0');
+    double x = first;
+    for (const int picture : pictures) {
+        glyphs->add<DynamicSprite>(fmt::format("UI/001_{}.png", picture))
+            .sized(GLYPH)
+            .anchored(Anchor::Left)
+            .at(x, BADGE.height / 2);
+        x += step;
     }
-    arrangeInRow(*glyphs, {}, -GLYPH.width / 3);
 }
 
 }  // namespace ink
