@@ -58,7 +58,7 @@ const WorldMapDoor door{
     [](int mapId) { AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, mapId - ALLIANCE_ID_START); },
     WorldMapDoor::Opens::AtOnce};
 
-/// The seal bars' pictures, fetched before a transfer so that the border land's panels show at once.
+/// The seal bars' pictures, fetched into the cache before a transfer so that the border land's panels show at once.
 const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_275_2.png", "UI/ui_4_276_1.png",
                                                  "UI/ui_4_276_2.png"};
 
@@ -268,7 +268,9 @@ void AllianceLayer::touchOnTranspoint(int toMap) {
 }
 
 void AllianceLayer::enterTranspoint(int toMap) {
-    withResources(SEAL_BAR_PICTURES, [toMap] { loadAlliance(AlliEnterWay::ThroughTransfer, toMap); });
+    // Only the copies in the cache count, not those of the app package.
+    withResources(SEAL_BAR_PICTURES, [toMap] { loadAlliance(AlliEnterWay::ThroughTransfer, toMap); },
+                  {.cacheOnly = true});
 }
 
 WalkingNpcFigure* AllianceLayer::findGuard(int guardID) const {
