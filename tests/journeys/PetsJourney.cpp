@@ -13,6 +13,7 @@
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/NumberKeypad.h"
@@ -91,6 +92,23 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
 
     tapClose(a<PetLayer>());
     EXPECT_EQ(server.count<Packet_c2s_LeaveCombatpet>(), 1);
+}
+
+// A level gained inside a stage is carried to the own figure on the map, as a new stage would be.
+TEST_F(PetsJourney, ALevelWithinTheStageReachesTheOwnFigure) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    const int level = usedPet()->pet_lvl;
+    ASSERT_EQ(petStage(level + 1), petStage(level));
+    const int needed = g_combatPet->petList.at(usedPet()->pet_id).lvl_exp.at(level);
+    usedPet()->pet_exp = needed - 1;
+    server.player().state<sandbox::PetYard>().pet->pet_exp = needed - 1;
+    tap(pets.fishCell(1));
+    waitWhileBusy();
+    ASSERT_EQ(usedPet()->pet_lvl, level + 1);
+    EXPECT_TRUE(tipped(commonText("pet.label.petLvlUpTip", "", petLevelInStage(level + 1))));
+    EXPECT_EQ(g_leadHero.pet_lvl, level + 1);
+    expectSamePet();
 }
 
 // A new player has no pet: the panel stays hidden and a fish only tells what it would give.

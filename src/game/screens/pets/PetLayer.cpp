@@ -159,9 +159,10 @@ void PetLayer::updatePetInfo() {
     const PetInfo* pet = usedPet();
     if (!pet) return;
     petPanel->refresh();
+    // Every new level redraws the stage, so that the own figure on the map carries the pet's level too.
+    if (shownPetLevel == pet->pet_lvl) return;
+    shownPetLevel = pet->pet_lvl;
     const int stage = petStage(pet->pet_lvl);
-    if (stage == shownStage) return;
-    shownStage = stage;
     const CombatPetConfig& config = g_combatPet->petList.at(pet->pet_id);
     if (const std::string* picture = config.descImgs.find(stage)) stagePicture->show("UI/" + *picture + ".png");
     if (const std::string* model = config.uiModels.find(stage)) figure->play("Pet/" + *model, {.delay = FRAME_SECONDS});
@@ -207,7 +208,11 @@ void PetLayer::changed(const PetChange& change) {
             // Only a finished run has spent gold.
             if (change.result == static_cast<int>(FishResult::Ok)) updateProfit(false, true);
             return;
-        case SuitBought: updateProfit(false, true); return updatePetInfo();
+        case SuitBought:
+            // A refused suit took no gold and gave no bonus.
+            if (change.result != 0) return;
+            updateProfit(false, true);
+            return updatePetInfo();
         case FishCaught: return updateFish();
         default: return;
     }
