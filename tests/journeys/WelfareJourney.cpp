@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -15,6 +18,7 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/welfare/RewardInfoLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/screens/welfare/VipDailyPanel.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
 #include "game/state/FestivalStore.h"
@@ -26,6 +30,7 @@
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/engine/Director.h"
@@ -166,6 +171,23 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
     tap("common.label.yes");
     EXPECT_TRUE(shows(commonText("vip.label.topVipRestTime", 90)));
     tap(picture("UI/302.png"));
+    // The claimed items fly straight for the window's lower right corner.
+    const Node* window = a<VipDailyPanel>().find()->parent();
+    std::map<const Node*, Point> departed;
+    for (const Node* child : window->children()) {
+        if (dynamic_cast<const ItemIcon*>(child)) departed[child] = child->position();
+    }
+    EXPECT_EQ(std::ssize(departed), std::ssize(vipDailyReward().item));
+    advance(0.2);
+    screenshot("welfare/vip-claimed");
+    for (const auto& [icon, from] : departed) {
+        const Point moved = icon->position() - from, left = Point{480, 0} - from;
+        const double across =
+            (moved.x * left.y - moved.y * left.x) / (std::hypot(moved.x, moved.y) * std::hypot(left.x, left.y));
+        EXPECT_NEAR(across, 0, 0.01) << "from " << from.x << "," << from.y << " by " << moved.x << "," << moved.y;
+        EXPECT_GT(moved.x * left.x + moved.y * left.y, 0);
+    }
+    advance(1);
     tap(picture("UI/302.png"));
     EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 1);
     expectTheServersPurse();

@@ -308,12 +308,12 @@ void bookChampionStage(const Packet_S2C_ChampionUpdateServerStatus& notice) {
 
 void bookChampionRound(const Packet_S2C_ChampionPkRoundNtf& notice) {
     if (!championState.info) return;
-    championState.info->stage = Countdown::startingNow(NEXT_FIGHT_SECONDS);
+    // A match that the championship does not hold has no fight to count down to.
     const auto match = championState.info->matchs.find(notice.matchID);
-    if (match != championState.info->matchs.end()) {
-        match->second.roundTimes = notice.roundTimes;
-        match->second.fightTimes = notice.fightTimes;
-    }
+    if (match == championState.info->matchs.end()) return;
+    championState.info->stage = Countdown::startingNow(NEXT_FIGHT_SECONDS);
+    match->second.roundTimes = notice.roundTimes;
+    match->second.fightTimes = notice.fightTimes;
     changed({.change = ChampionChange::Round, .matchID = notice.matchID, .elimination = notice.elimination()});
 }
 

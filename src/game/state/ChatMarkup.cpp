@@ -116,9 +116,13 @@ Markup eventLink(std::string_view body, const Markup& content) {
 }
 
 Markup ChatNameLink(std::string_view name, int innerForceLevel) {
+    return ChatNameLink(name, innerForceLevel, name);
+}
+
+Markup ChatNameLink(std::string_view name, int innerForceLevel, std::string_view shown) {
     const std::string body =
         fmt::format("101__nameInfo||{{'name':'{}','quality':{}}}", payloadText(name), InnerQuality(innerForceLevel));
-    return colored(eventLink(body, name), colorByInnerLevel(innerForceLevel));
+    return colored(eventLink(body, shown), colorByInnerLevel(innerForceLevel));
 }
 
 Markup ChatItemLink(const LinkedItem& item, std::string_view caption) {

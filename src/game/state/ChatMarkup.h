@@ -47,6 +47,8 @@ Markup eventLink(std::string_view body, const Markup& content);
 
 /// A player's name in the colour of the inner-force level; a tap opens the name card.
 Markup ChatNameLink(std::string_view name, int innerForceLevel);
+/// The same link showing `shown` in place of the bare name, such as the name with its server.
+Markup ChatNameLink(std::string_view name, int innerForceLevel, std::string_view shown);
 
 /// What an item link tells of its item.
 struct LinkedItem {

@@ -73,9 +73,11 @@ void transaction_ChampionQueryPromotionReport(const Packet_S2C_ChampionQueryProm
     bookPairingFights(reply);
 }
 
-/// The champion's name on the system chat, with the server after it; the line carries the champion's inner force.
+/// The champion's name on the system chat, the server written straight after it inside the same link; the line carries
+/// the champion's inner force.
 void transaction_ChampionPromotionEndWinnerInfo(const Packet_S2C_ChampionPromotionEndWinnerInfo& notice) {
-    const Markup champion = ChatNameLink(notice.characName, notice.innerforceLvl) + Markup(notice.serverName);
+    const Markup champion =
+        ChatNameLink(notice.characName, notice.innerforceLvl, notice.characName + notice.serverName);
     postPlayerNotice(markupText(notice.matchID == JUNIOR_MATCH ? "CHAMPIONSHIP_46" : "CHAMPIONSHIP_38", champion),
                      notice.innerforceLvl, notice.innerforceRound);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/protocol/Chunks.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
@@ -199,6 +201,11 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Ended});
     EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::Ended);
     EXPECT_EQ(championState.info->stage.left(), 0);
+    // A fight counter of a match that the championship does not hold changes nothing.
+    events.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPkRoundNtf{.matchID = 7, .matchType = 1, .roundTimes = 4});
+    EXPECT_EQ(championState.info->stage.left(), 0);
+    EXPECT_TRUE(events.empty());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 4});
     EXPECT_EQ(championState.info->stage.left(), NEXT_FIGHT_SECONDS);
     EXPECT_EQ(championState.info->match(JUNIOR_MATCH)->roundTimes, 4);
@@ -215,6 +222,14 @@ TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
     EXPECT_EQ(line.find("<a href='x'>"), std::string::npos) << line;
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
     EXPECT_EQ(g_chatMsg.back().innerForceRound, 2) << "the line carries the champion's round";
+
+    // The server is part of the link, in the champion's colour, not plain text after it.
+    const auto& parts = g_chatMsg.back().msg;
+    const auto link = std::ranges::find_if(parts, [](const ChatMessagePart& part) { return !part.href.empty(); });
+    ASSERT_NE(link, parts.end()) << line;
+    EXPECT_EQ(link->text, "<a href='x'>A</a>S<1>");
+    EXPECT_NE(link->href.find("'name':'"), std::string::npos) << link->href;
+    EXPECT_EQ(link->href.find("S<1>"), std::string::npos) << "the card is asked by the name alone: " << link->href;
 }
 
 }  // namespace

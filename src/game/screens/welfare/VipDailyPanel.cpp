@@ -18,6 +18,8 @@ namespace {
 
 constexpr Size AREA{306, 128};
 constexpr double MIDDLE = AREA.width / 2;
+/// Where a claimed item flies, in the window's content.
+constexpr Point FLY_OFF_END{480, 0};
 
 /// The middle of an icon of the centred row; they count from 0.
 Point iconPlace(int index) {
@@ -82,13 +84,12 @@ void VipDailyPanel::showDailyRewardResult(bool isGranted) {
 }
 
 void VipDailyPanel::flyOff() {
-    // On the window, so that the other panels do not cover them.
+    // On the window, so that the other panels do not cover them; they leave by its lower right corner.
     Node& window = *parent();
-    const Point bag = window.toLocal({SCREEN.width, 0});
     int index = 0;
     for (const ItemReward& item : vipDailyReward().item) {
         auto& copy = window.add<ItemIcon>(item.id, item.quality).at(window.toLocal(toScreen(iconPlace(index++))));
-        copy.run(sequence(moveTo(1, bag), removeSelf()));
+        copy.run(sequence(moveTo(1, FLY_OFF_END), removeSelf()));
     }
 }
 
