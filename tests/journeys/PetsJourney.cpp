@@ -19,6 +19,8 @@
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/Label.h"
+#include "platform/shell/InkTipLayer.h"
 #include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 
@@ -33,6 +35,17 @@ Target key(NumberKeypad::Key which) {
 
 class PetsJourney : public Journey {
 protected:
+    /// The floating tip of that text, while it shows.
+    static const Node* tipShowing(const std::string& text) {
+        for (const Node* tip : InkTipLayer::sharedTip().children()) {
+            for (const Node* part : tip->children()) {
+                const auto* label = dynamic_cast<const Label*>(part);
+                if (label && label->text() == text) return tip;
+            }
+        }
+        return nullptr;
+    }
+
     FishingLayer& openFishing() {
         openPets();
         tap("pet.label.gotoFishing");
@@ -76,15 +89,23 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
     EXPECT_EQ(fed.count, 1);
     EXPECT_EQ(getCurrentItemCount(carp), held - 1);
     EXPECT_EQ(pets.fishCount(1).text(), std::to_string(held - 1));
-    EXPECT_TRUE(tipped(commonText("pet.label.feedPetSuccessed", "", g_fish->at(1).pet_exp, g_fish->at(1).skill_exp,
-                                  g_fish->at(1).group_attr)));
+    const std::string fedTip = commonText("pet.label.feedPetSuccessed", "", g_fish->at(1).pet_exp,
+                                          g_fish->at(1).skill_exp, g_fish->at(1).group_attr);
+    EXPECT_TRUE(tipped(fedTip));
+    const Node* fedTipBox = tipShowing(fedTip);
+    ASSERT_TRUE(fedTipBox);
+    EXPECT_GT(fedTipBox->bounds().center().y, InkTipLayer::DEFAULT_PLACE.y) << "higher than the usual tips";
     expectSamePet();
     expectSameItems();
     screenshot("pets/fed");
 
+    const int level = usedPet()->pet_lvl;
     tap(pets.autoFeedButton());
     waitWhileBusy();
     for (int row = 1; row <= g_fish->size(); ++row) EXPECT_EQ(getCurrentItemCount(g_fish->at(row).id), 0) << row;
+    EXPECT_GT(usedPet()->pet_lvl, level);
+    EXPECT_EQ(petStage(usedPet()->pet_lvl), petStage(level));
+    EXPECT_EQ(g_leadHero.pet_lvl, usedPet()->pet_lvl) << "the own figure's pet follows each level, not only a stage";
     EXPECT_FALSE(pets.autoFeedButton().isEnabled());
     expectSamePet();
     expectSameItems();
