@@ -101,7 +101,8 @@ std::optional<int> SkillBoard::showSlots(int hero) {
             if (!first) first = skill.model_id;
         }
     }
-    highlight(first, true);
+    // Only the slot shows it: the grid keeps the highlight of whatever was picked there.
+    highlightAll(*slotIcons, first);
     return first;
 }
 

@@ -22,7 +22,7 @@ public:
 
     /// The hero's skills in showing order; back to the first page.
     void showSkills(int heroId, const std::vector<int>& skills);
-    /// The skills that the hero's slots show, with the first of them highlighted; gives that one.
+    /// The skills that the hero's slots show, with the first of them highlighted in its slot; gives that one.
     std::optional<int> showSlots(int heroId);
 
     /// What the slots show now.
