@@ -5,6 +5,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/digging/DigLayer.h"
 #include "game/screens/digging/DigPanels.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/state/DiggingChoices.h"
 #include "game/state/DiggingStore.h"
 #include "game/state/ItemStore.h"
@@ -42,6 +43,13 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     EXPECT_NEAR(dig.fillHeight(), 158.5 * 45 / 100, 0.01);
     EXPECT_TRUE(shows("45/100"));
     screenshot("digging/growing");
+
+    // The character button, in its ring, opens the hero window over the digging scene, which stays.
+    EXPECT_TRUE(shows(picture("UI/ui_13_143.png")));
+    tap(picture("UI/ui_4_12_1_1.png"));
+    waitFor<BaseLayer>();
+    closeScreen<BaseLayer>();
+    EXPECT_TRUE(shows(a<DigLayer>()));
 
     // The vein refuses while a crystal waits.
     tap(dig.vein());
