@@ -202,6 +202,15 @@ TEST_F(SkillsJourney, TheTabOpensOnTheFirstSlottedSkillOrElseOnTheGridsFirst) {
     EXPECT_FALSE(isHighlighted(gridSkill(EARLIER)));
     EXPECT_TRUE(shows(g_skillconfig.find(OWN_SKILL)->name));
 
+    // A touch on an empty slot clears the slots' highlight and leaves the grid's alone; one on a slotted skill
+    // highlights that skill in the grid instead.
+    tapAt(slot(SECOND));
+    EXPECT_FALSE(isHighlighted(slottedSkill(OWN_SKILL)));
+    EXPECT_FALSE(isHighlighted(gridSkill(OWN_SKILL)));
+    tapAt(slot(FIRST));
+    EXPECT_FALSE(isHighlighted(slottedSkill(OWN_SKILL)));
+    EXPECT_TRUE(isHighlighted(gridSkill(OWN_SKILL)));
+
     drag(slot(FIRST), {240, 300});
     closeScreen<BaseLayer>();
     openTab();

@@ -140,4 +140,8 @@ void SkillBoard::highlight(std::optional<int> skillId, bool inSlots) {
     highlightAll(*slotIcons, inSlots ? skillId : std::nullopt);
 }
 
+void SkillBoard::unhighlightSlots() {
+    highlightAll(*slotIcons, std::nullopt);
+}
+
 }  // namespace ink

@@ -37,6 +37,8 @@ public:
 
     /// Highlights the skill's icons in the grid and, if `inSlots`, in the slots; clears every other one.
     void highlight(std::optional<int> skillId, bool inSlots);
+    /// Clears the slots' highlight and leaves the grid's as it is.
+    void unhighlightSlots();
 
 private:
     void addSlotRow();
