@@ -58,6 +58,7 @@ constexpr Size TILE{112, 30};
 /// Seven teams' rows.
 constexpr Size TEAM_VIEW{150, 210};
 constexpr double TIP_DELAY = 0.1;
+constexpr double CALL_TIP_DELAY = 0.2;
 
 constexpr double TILE_GAP = 3;
 constexpr double DETAIL_WIDTH = 150;
@@ -89,6 +90,9 @@ const int opensLobby = [] {
     driftLobbyWanted.connect(Owner::forever(), [] {
         if (!isLayerExit<DriftWarLayer>()) openAsScene<DriftWarLayer>();
     });
+    // The lobby may not be built yet when the whole scene has arrived in one chunk: the tip waits for it to be up.
+    driftCallRefused.connect(
+        Owner::forever(), [] { runFunctionAfeterDelay([] { showTip("drift.label.teamNotExist"); }, CALL_TIP_DELAY); });
     return 0;
 }();
 

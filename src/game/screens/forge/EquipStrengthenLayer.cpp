@@ -17,6 +17,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
 #include "platform/base/Numbers.h"
 
@@ -115,8 +116,6 @@ void EquipStrengthenLayer::followReplies() {
     s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(*this, [this](const auto& reply) {
         if (reply.result == ItemResult::RESULT_OK) celebrate();
     });
-    s2c_dispatch_all.listen<Packet_S2C_DemotionEquipResult>(
-        *this, [this](const auto&) { demoteButton->setEnabled(selected != 0); });
 }
 
 void EquipStrengthenLayer::loadHeroEquipments(int heroId) {
@@ -196,10 +195,15 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
 
 void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {
     if (item.lvl <= 0) return refuse("text.alert.mintip");
-    demotionEquip(item.id, item.lvl - 1);
+    if (!demotionEquip(item.id, item.lvl - 1)) return;
+    // The button stays off until the answer comes, or until the request gives up on it; the rest of the page stays
+    // usable meanwhile.
     demoteButton->setEnabled(false);
-    demotionTimeout.cancel();
-    demotionTimeout = after(REPLY_TIMEOUT, [this] { demoteButton->setEnabled(selected != 0); });
+    awaitReply<Packet_S2C_DemotionEquipResult>(*this, [this] { allowDemotion(); });
+}
+
+void EquipStrengthenLayer::allowDemotion() {
+    demoteButton->setEnabled(selected != 0);
 }
 
 void EquipStrengthenLayer::demoteToLowest(const ItemInstance& item) {
