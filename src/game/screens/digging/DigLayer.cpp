@@ -286,9 +286,11 @@ void DigLayer::updateRestTimes() {
 }
 
 void DigLayer::updateInformation() {
+    // The crystal is shown as the model that the server named; its level picks the identify item.
     const DugCrystal& crystal = *diggingState.crystal;
     const DigLevel* row = g_dig->kItems.find(crystal.level);
-    panel->showCrystal(row ? row->item_id : crystal.itemId, identifyTypeAt(crystal.level));
+    const bool named = g_items.find(crystal.itemId) != nullptr;
+    panel->showCrystal(named || !row ? crystal.itemId : row->item_id, identifyTypeAt(crystal.level));
 }
 
 void DigLayer::setNoItem() {
