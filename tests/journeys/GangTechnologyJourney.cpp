@@ -11,6 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -62,14 +63,16 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_TRUE(tipped(commonText("GANG_RESULT_120", g_gang->skills.kSkillsInfo.at(STARTING_SKILL).sName, 7)));
 
     tap("GANG_57_1");
-    waitFor<MoneyContriPannel>();
+    auto& donation = waitFor<MoneyContriPannel>();
     type(a<EditBox>().in(a<MoneyContriPannel>()), "3");
     EXPECT_TRUE(shows(text(commonText("GANG_61_1", "12000"))));
     screenshot("gang/money-donation");
     const double money = g_leadHero.money;
     const int deeds = server.count<Packet_c2s_ActivenessTaskFinished>();
     tap(text("GANG_57_1").in(a<MoneyContriPannel>()).nth(1));
+    EXPECT_FALSE(donation.countField().isVisible() || donation.countField().isEnabled()) << "put away while asked";
     tap("common.label.ok");
+    EXPECT_TRUE(donation.countField().isVisible() && donation.countField().isEnabled());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_GangContriByMoney>().times, 3);
     EXPECT_EQ(g_leadHero.money, money - 12000);
@@ -107,6 +110,11 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_EQ(g_leadHero.golds, gold - g_goldconfig.at(GANG_SKILL_RESET_PRICE));
     EXPECT_EQ(ownGang()->iCurContris, server.player().state<sandbox::GangStanding>().points);
     expectSamePurse();
+
+    // The records are asked for afresh at the next opening.
+    EXPECT_FALSE(ownGang()->kContrisInfos.empty());
+    tapClose(a<GangLayer>());
+    EXPECT_TRUE(ownGang()->kContrisInfos.empty());
 }
 
 TEST_F(GangTechnologyJourney, AnUpgradeAnsweredLateRaisesTheSkillThatTheReplyNames) {
