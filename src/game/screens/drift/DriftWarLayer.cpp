@@ -9,8 +9,10 @@
 #include "game/formulas/mapEvents.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/drift/DriftFightLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
@@ -28,6 +30,8 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/ShortcutButton.h"
+#include "game/toolkit/Sound.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
@@ -58,6 +62,10 @@ constexpr Size TILE{112, 30};
 /// Seven teams' rows.
 constexpr Size TEAM_VIEW{150, 210};
 constexpr double TIP_DELAY = 0.1;
+constexpr const char* MUSIC = "Sound/mizongshandong.mp3";
+/// The heroes, the chat and the heart methods, along the foot below the rivers.
+constexpr double SHORTCUT_Y = 24, SHORTCUT_STEP = 44;
+constexpr Size SHORTCUT{40, 40};
 
 constexpr double TILE_GAP = 3;
 constexpr double DETAIL_WIDTH = 150;
@@ -148,6 +156,7 @@ DriftWarLayer::DriftWarLayer() {
             .setPosition(SCREEN_CENTER);
     }).at(440, 20);
     add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
+    addShortcuts();
     add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).anchored(Anchor::Right).at(360, 296);
     rewardNode = add().at(380, 296);
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
@@ -172,6 +181,22 @@ DriftWarLayer::DriftWarLayer() {
     refreshTeams();
     refreshMembers();
     refreshIncome();
+    playBackgroundMusic(MUSIC);
+}
+
+void DriftWarLayer::addShortcuts() {
+    addShortcutButton(*this, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png", [lobby = Handle<DriftWarLayer>(*this)] {
+        // A drift ticket used in the bag adds runs that pay.
+        BaseLayer::show(Page::GeneralInfo, [lobby] {
+            if (lobby) lobby->refreshIncome();
+        });
+    }).setPosition({10 + SHORTCUT.width / 2, SHORTCUT_Y});
+    add<PictureButton>(buttonPair("UI/ui_4_7"), SHORTCUT, [] {
+        ChatLayer::show();
+    }).at(10 + SHORTCUT.width / 2 + SHORTCUT_STEP, SHORTCUT_Y);
+    add<PictureButton>(buttonPair("UI/ui_4_47"), SHORTCUT, [] {
+        XinfaLayer::addToRunningLayer();
+    }).at(10 + SHORTCUT.width / 2 + 2 * SHORTCUT_STEP, SHORTCUT_Y);
 }
 
 void DriftWarLayer::onEnter() {
@@ -210,7 +235,8 @@ void DriftWarLayer::close() {
 }
 
 void DriftWarLayer::addSceneColumn() {
-    sceneColumn = add().at(10, 22);
+    // Above the shortcuts at the foot.
+    sceneColumn = add().at(10, 50);
 }
 
 /// The rivers from the first at the foot upward; one out of reach is grey and cannot be picked.
