@@ -12,6 +12,7 @@
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -62,6 +63,15 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_EQ(ownGang()->iCurContris, 800 - price);
     EXPECT_TRUE(tipped(commonText("GANG_RESULT_120", g_gang->skills.kSkillsInfo.at(STARTING_SKILL).sName, 7)));
 
+    // The grid keeps its place while what it shows changes.
+    const auto grid = [] {
+        return dynamic_cast<const ScrollView*>(a<ScrollViewGenerator>().in(a<GangTechnologyPage>()).find());
+    };
+    drag(a<ScrollViewGenerator>().in(a<GangTechnologyPage>()), {0, 30});
+    advance(1);
+    const Point scrolled = grid()->offset();
+    ASSERT_NE(scrolled, grid()->minOffset()) << "the third row is in view";
+
     tap("GANG_57_1");
     auto& donation = waitFor<MoneyContriPannel>();
     type(a<EditBox>().in(a<MoneyContriPannel>()), "3");
@@ -88,6 +98,7 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     expectSamePurse();
     // Now the next one costs more.
     EXPECT_TRUE(shows(text(commonText("gang.label.contrisTimes", "", "", "", 12))));
+    EXPECT_EQ(grid()->offset(), scrolled);
     advance(4);
     screenshot("gang/money-donated");
     tapClose(a<MoneyContriPannel>());
