@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
@@ -20,6 +24,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_activeness.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/engine/Label.h"
 #include "tests/support/Journey.h"
@@ -50,6 +55,15 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_TRUE(shows("80/305"));
     tap(picture("UI/ui_4_292_1.png"));
     EXPECT_TRUE(shows("BRISK_2"));
+    {
+        // The last chest gives no prestige: its line stays, empty, between the money and the items.
+        const auto line = [this](const std::string& text) { return waitFor(containing(text)).screenBounds(); };
+        const Rect money = line(fmt::format("{}*100000", commonText("common.label.money")));
+        const double firstItemTop =
+            std::max(line(g_items.at(400144).itemName).top(), line(g_items.at(400720).itemName).top());
+        EXPECT_NEAR(money.y - firstItemTop, money.height, 0.5);
+        EXPECT_FALSE(shows(containing(commonText("common.label.prestige"))));
+    }
     screenshot("activity/activeness");
 
     const double money = g_leadHero.money;

@@ -243,7 +243,7 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
 
     const double money = g_leadHero.money;
     offerBoxes({.estimate = 0x88, .money = 900, .hero = {{g_leadHero.hero_id, 45}}, .item = {LOOT[0], LOOT[1]}});
-    runningScene().add<InstancePassPopup>(*passGateReward, [this] { outcomes.emplace_back("passed"); });
+    InstancePassPopup::show(runningScene(), *passGateReward, [this] { outcomes.emplace_back("passed"); });
     catchMoment(a<InstancePassPopup>(), 3, "passed");
     tap(a<QualityFrame>().in(a<InstancePassPopup>()));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));

@@ -70,7 +70,7 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
     type(more.countField(), "45");
     tap(more.saveButton());
     EXPECT_TRUE(panel.runCount().isVisible());
-    EXPECT_EQ(bookHouseChoices.l_kHangupSet.iLotValue, 45);
+    EXPECT_EQ(panel.hangupSet().iLotValue, 45);
 
     const int divesBefore = dives();
     const double goldBefore = g_leadHero.golds;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_champion.h"
@@ -20,6 +22,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Championship.h"
 #include "tests/journeys/ChampionshipWay.h"
@@ -48,6 +51,27 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_FALSE(bracket.isLit(41, 20));
     EXPECT_FALSE(bracket.isLit(20, 10)) << "not fought yet";
     screenshot("championship/promotion");
+
+    // With the first round alone decided, the reports list it, the tab after it lists nothing, the rounds ahead are
+    // out of reach, and the bar's fill is uncovered a sixth of the way up.
+    tap(picture("UI/684_1.png"));
+    BracketReports& reports = waitFor<BracketReports>();
+    EXPECT_EQ(reports.listedRound(), 16);
+    EXPECT_EQ(reports.rowCount(), 16);
+    const ScrollView& pairings = reports.pairingList();
+    EXPECT_NEAR(pairings.content().children().front()->screenBounds().top(), pairings.screenBounds().top(), 0.01)
+        << "the first pairing at the list's top";
+    EXPECT_TRUE(shows(picture("UI/540_5.png").in(a<BracketReports>())));
+    EXPECT_TRUE(shows(picture("UI/539.png").in(a<BracketReports>())));
+    for (int tab = 1; tab <= 6; ++tab) {
+        const int face = tab == 5 ? 2 : tab == 6 ? 1 : 3;
+        EXPECT_TRUE(shows(picture(fmt::format("UI/542_{}_{}.png", face, tab)).in(a<BracketReports>()))) << tab;
+    }
+    EXPECT_DOUBLE_EQ(reports.progressBar().height(), 212.0 / 6);
+    EXPECT_DOUBLE_EQ(reports.progressBar().children().front()->height(), 212) << "uncovered, not squeezed";
+    screenshot("championship/reports-first-round");
+    tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
+    waitUntilGone(a<BracketReports>());
 
     // Winners that point in a circle draw what they can and hang nothing.
     push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 1, .winID = 2});
@@ -236,10 +260,18 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     BracketReports& reports = waitFor<BracketReports>();
     EXPECT_EQ(reports.listedRound(), 1) << "the final, once it is decided";
     EXPECT_EQ(reports.rowCount(), 1);
+    // The chosen tab wears its own drawing of the round's name.
+    const auto caption = [this](int state, int tab) {
+        return shows(picture(fmt::format("UI/542_{}_{}.png", state, tab)).in(a<BracketReports>()));
+    };
+    EXPECT_TRUE(caption(2, 1));
+    EXPECT_FALSE(caption(1, 1));
     screenshot("championship/reports");
     tap(picture("UI/542_1_4.png"));
     EXPECT_EQ(reports.listedRound(), 8);
     EXPECT_EQ(reports.rowCount(), 8);
+    EXPECT_TRUE(caption(2, 4));
+    EXPECT_TRUE(caption(1, 1));
 
     tap(picture("UI/542_1_1.png"));
     tap(text("battle.label.report").in(a<BracketReports>()));

@@ -371,6 +371,28 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     tap("text.lower.label");
     EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2);
     EXPECT_EQ(worn(0).lvl, level);
+
+    // One that is never answered shows no indicator: its button stays off until the request gives up on it, and the
+    // rest of the page takes taps meanwhile (the bag's list, which turns the buttons on).
+    const auto demote = [this]() -> Button& {
+        return dynamic_cast<Button&>(waitFor(a<TextButton>().near("text.lower.label")));
+    };
+    server.holdReplies();
+    tap(demote());
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_FALSE(demote().isEnabled());
+    jump(REPLY_TIMEOUT - 1);
+    EXPECT_FALSE(demote().isEnabled());
+    jump(2);
+    EXPECT_TRUE(demote().isEnabled());
+    tap(demote());
+    EXPECT_FALSE(demote().isEnabled());
+    tap("common.text.bag");
+    EXPECT_TRUE(demote().isEnabled());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 4);
+    EXPECT_EQ(worn(0).lvl, level);
     tapClose();
     EXPECT_EQ(g_leadHero.guid_step, 1);
 }

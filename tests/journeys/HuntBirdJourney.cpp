@@ -55,6 +55,14 @@ protected:
         return waitFor<HuntBirdMainLayer>();
     }
 
+    /// The chat's notices that a flock has come, as the lobby's first field opens or as one is called.
+    static long firstFieldNotices() {
+        const std::string notice = commonText("HUNT_BIRD_30");
+        return std::ranges::count_if(g_chatMsg, [&](const ChatMessage& line) {
+            return line.msg.size() == 1 && line.msg.front().text == notice;
+        });
+    }
+
     /// Aims ahead of a bird inside the field, as far as it flies while the arrow comes, and shoots there.
     void shootAtABird(HuntBirdMainLayer& field) {
         waitUntil([&] { return field.isBowReady() && !field.shownBirds().empty(); }, 20);
@@ -104,6 +112,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_EQ(field.arrowCountLabel().text(), "60");
     advance(3);
     EXPECT_FALSE(field.shownBirds().empty());
+    EXPECT_EQ(firstFieldNotices(), 1);
     screenshot("huntbird/field");
 
     // A shot spends an arrow; a hit asks the server, whose kill brings stones and the bird type's score.
@@ -178,8 +187,10 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_TRUE(lobby.ruleButton().isVisible());
 
     // Hunting on until the event is over: the lobby leaves for the map without a word.
+    const long notices = firstFieldNotices();
     HuntBirdMainLayer& again = openField(lobby);
     hitBirds(again, server.count<Packet_c2s_HuntBird_KILL>() + 1);
+    EXPECT_EQ(firstFieldNotices(), notices) << "the lobby's second field";
     jump(huntBirdState.info->event.left() - 2);
     advance(4);
     waitFor<SceneLayer>();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "game/entry/Connection.h"
 #include "game/protocol/Dispatch.h"
@@ -21,11 +22,14 @@
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_loadingTip.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/CachedFiles.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
+#include "platform/engine/Assets.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -305,12 +309,18 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     advance(1);
     EXPECT_TRUE(shows(a<RegisterLayer>()));
 
+    // The hero's frames came from the download cache, and go with the scene.
+    const std::string presentation = fmt::format("MainRole/dl_{}", g_heroes.at(100002).model);
+    const SheetPtr presented = assets().findSheet(presentation);
+    ASSERT_TRUE(presented && isInCache(presentation + ".plist"));
+
     server.restore<Packet_C2S_CreateRole>();
     server.ignore<Packet_C2S_GetRoleInfo>();
     tap("login.label.create");
     EXPECT_EQ(server.last<Packet_C2S_CreateRole>().headid, 1030097);
     advance(4);
     EXPECT_TRUE(shows(containing("ink.example")));
+    EXPECT_NE(assets().findSheet(presentation), presented);
     screenshot("login/loading");
 
     push(Packet_S2C_RoleInfoNtf{static_cast<const LeadRole&>(server.player().state<RoleRecord>())});

@@ -448,7 +448,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, FightsAndTheirEndings) {
                                               .money = 900,
                                               .hero = {{g_leadHero.hero_id, 45}},
                                               .item = {{{402010, 1, 1}, {400220, 3, 5}}}})});
-    runningScene().add<InstancePassPopup>(*passGateReward, [] {});
+    InstancePassPopup::show(runningScene(), *passGateReward, [] {});
     photograph("battle-passed");
     tapAt({5, 160});
     waitUntilGone(a<InstancePassPopup>());

@@ -263,6 +263,8 @@ TEST_BOTH_EDITIONS(SectsJourney, TheKeysBoundTheSweepsOfAHangUp) {
     setCurrentItemCountByModelId(SECT_KEY_ITEM, -spent);
     SectsHangUpLayer::show(1, SECT_HARD);
     waitFor<SectsHangUpLayer>();
+    // The screen's difficulty is the one the hang-up works with: its sweeps count by it, even once it has closed.
+    EXPECT_EQ(g_sectCurrentHard, SECT_HARD);
     tap("common.label.max");
     EXPECT_EQ(waitFor<EditBox>().text(), "1");
     EXPECT_TRUE(shows("3"));
@@ -270,6 +272,7 @@ TEST_BOTH_EDITIONS(SectsJourney, TheKeysBoundTheSweepsOfAHangUp) {
 
     tap(text(commonText("sects.label.hard")).in(a<SectsHangUpLayer>()));
     tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    EXPECT_EQ(g_sectCurrentHard, SECT_NORMAL);
     type(a<EditBox>(), "9999");
     EXPECT_EQ(waitFor<EditBox>().text(), "5");
     EXPECT_TRUE(shows("00:10:00"));

@@ -1,4 +1,5 @@
 #include "game/screens/activity/ShakeBatchPanel.h"
+#include "game/screens/activity/ShakeExchangePage.h"
 #include "game/screens/activity/ShakeLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -50,6 +51,9 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     screenshot("activity/shake");
 
     tap(picture("UI/452.png"));
+    // The exchange draws its gold as the ingot item; the shake page drew the gold it won with the currency's icon.
+    EXPECT_TRUE(shows(picture("Equipment/400236.png").in(a<ShakeExchangePage>())));
+    EXPECT_FALSE(shows(picture("Equipment/1180003.png").in(a<ShakeExchangePage>())));
     tap(picture("UI/302.png").nth(0));
     EXPECT_EQ(server.last<Packet_c2s_ShakeReward_GetReward>().reward_id, 11);
     EXPECT_TRUE(tipped("common.label.getSuccessed"));

@@ -12,6 +12,7 @@
 #include "game/state/SkillStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_heroes.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Skills.h"
 #include "tests/support/Journey.h"
@@ -210,7 +211,10 @@ TEST_F(SkillsJourney, TheGuidePutsItsSkillIntoTheFirstSlot) {
     enterGame();
     BaseLayer::show(Page::Kungfu);
     waitFor<KungfuLayer>();
+    // The flight holds the tab behind the indicator until the skill has landed.
+    EXPECT_TRUE(ProgressHUD::isOpen());
     advance(1.5);
+    EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_THAT(server.last<Packet_C2S_SkillEquipNtf>(), FieldsAre(LEAD, GUIDE_SKILL, FIRST));
     EXPECT_EQ(maskOf(GUIDE_SKILL), SkillSlotMask{1});
     EXPECT_EQ(maskOf(OWN_SKILL), SkillSlotMask{});

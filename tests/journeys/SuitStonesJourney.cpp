@@ -105,7 +105,9 @@ TEST_BOTH_EDITIONS(SuitStones, InlaysAStoneWithoutBeingAskedAgainAndTakesItOut) 
 
 TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
     enterWithPage(Page::SuitStone);
+    const auto marked = [](int index) { return static_cast<const Button*>(stone(index).find())->isSelected(); };
     tap(stone(2));
+    EXPECT_TRUE(marked(2)) << "the stone touched keeps its frame";
     EXPECT_FALSE(shows(a<StoneDetailInfoLayer>())) << "a second tap may yet follow";
     advance(0.3);
     EXPECT_TRUE(shows(a<StoneDetailInfoLayer>()));
@@ -117,7 +119,24 @@ TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
     EXPECT_FALSE(shows(a<StoneDetailInfoLayer>()));
     advance(0.3);
     EXPECT_TRUE(shows(containing("(LV.1)").in(a<StoneDetailInfoLayer>())));
+    EXPECT_TRUE(marked(7));
+    EXPECT_FALSE(marked(2)) << "one stone at a time";
     EXPECT_EQ(server.count<Packet_C2S_SuitStoneInlay>(), 0);
+}
+
+TEST_BOTH_EDITIONS(SuitStones, TheStoneListOpensAgainOnThePageItWasLeftOn) {
+    enterGameAsVeteran();
+    g_stones.add({2, 1}, 3);
+    BaseLayer::show(Page::SuitStone);
+    settle();
+    ASSERT_TRUE(shows(text("1/2").in(a<SuitStoneLayer>())));
+    flick(stone(0), {-120, 0});
+    EXPECT_TRUE(shows(text("2/2").in(a<SuitStoneLayer>())));
+
+    tapClose();
+    BaseLayer::show(Page::SuitStone);
+    settle();
+    EXPECT_TRUE(shows(text("2/2").in(a<SuitStoneLayer>())));
 }
 
 // The list holds the three inlaid stones first, then the loose ones from the highest id: two of model 12, one each of

@@ -116,8 +116,7 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     tap(picture("UI/008.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_TowerFloorExit>(), 1);
-    EXPECT_FALSE(towerVisit);
-    EXPECT_EQ(g_towerInfo->floor_id, floorOf(6)) << "the highest floor passed";
+    EXPECT_EQ(highestTowerFloorPassed(), floorOf(6));
 }
 
 TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFromTheList) {

@@ -118,6 +118,15 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(board.players().shownNames().back(), g_leadHero.rolename) << "the own row comes last";
     screenshot("travel/board");
 
+    // A tapped cell lists its players: a name with rounds carries the board's own badge.
+    tap(*board.cells().tileOf(7));
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 7);
+    EXPECT_TRUE(shows(picture("UI/ui_4_216_1.png").in(a<TravelPlayerList>())));
+    EXPECT_FALSE(shows(picture("UI/ui_4_183_1.png").in(a<TravelPlayerList>())));
+    screenshot("travel/cell-players");
+    tap(*board.cells().tileOf(4));
+    EXPECT_EQ(board.players().shownNames().back(), g_leadHero.rolename);
+
     // The event log: a line with another player opens that player's card, and a fight offers its replay.
     tap(board.eventLogButton());
     waitWhileBusy();

@@ -55,6 +55,32 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     EXPECT_EQ(findWornHeartMethod(lead)->lvl, 58);
     expectSameAsServer();
 
+    // The detail popup: a row for each of the first ten steps, the first taken by its active second tier, and the
+    // popup as wide as its widest row.
+    tap(picture("UI/ui_4_36_1.png").in(a<XinfaTips>()));
+    tap(picture("UI/106.png").in(a<XinfaTips>()));
+    const Node& detail = waitFor<XinfaTips>().detailPopup();
+    ASSERT_TRUE(detail.isVisible());
+    double widest = 0, rightmost = 0;
+    int rows = 0, advanced = 0;
+    for (const Node* child : detail.children()) {
+        const auto* label = dynamic_cast<const Label*>(child);
+        if (!label) continue;
+        ++rows;
+        widest = std::max(widest, label->size().width);
+        rightmost = std::max(rightmost, label->position().x + label->size().width);
+        if (label->text().find(commonText("xinfa.label.yijinjie")) != std::string::npos) {
+            ++advanced;
+            EXPECT_EQ(label->color(), Color::GREEN);
+        }
+    }
+    EXPECT_EQ(rows, 13) << "two headings, the values and ten steps";
+    EXPECT_EQ(advanced, 1) << "level 58 reaches the eleventh step";
+    EXPECT_DOUBLE_EQ(detail.size().width, widest + 20);
+    EXPECT_LE(rightmost, detail.size().width);
+    screenshot("xinfa/detail");
+    tap(picture("UI/ui_4_36_1.png").in(a<XinfaTips>()));
+
     // The free method goes on the lead hero, whose old one joins the free list.
     tap(picture("Effect/xf002_2"));
     EXPECT_EQ(server.last<Packet_c2s_XinFa_Equip>().hero_id, lead);

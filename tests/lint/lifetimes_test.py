@@ -31,6 +31,7 @@ REFUSED = [
     ("void LobbyLayer::show() {\n    runAppScene([](Scene& scene) {\n        visit.emplace();\n"
      "        scene.add<LobbyLayer>();\n    });\n}", "visit", None),
     ("LobbyLayer::LobbyLayer() {\n    visit->floor = 3;\n}", "visit", None),
+    ("LobbyLayer::LobbyLayer() : Dialog({320, 220}) {\n    leaveAll();\n}", "lobbyList", "leaveAll"),
 ]
 
 PASSED = [
@@ -40,6 +41,10 @@ PASSED = [
     "LobbyLayer::LobbyLayer() {\n    onTap = [] { leaveLobby(); };\n}",
     "void LobbyLayer::leave() {\n    leaveLobby();\n}",
     "void LobbyLayer::show() {\n    runAppScene([](Scene& scene) { scene.add<LobbyLayer>(); });\n}",
+    # A builder and a hook that only send, the store written by the tap that opened them.
+    "void LobbyLayer::show() {\n    leaveLobby();\n    runAppScene([](Scene& scene) {\n"
+    "        scene.add<LobbyLayer>();\n        askForLobby();\n    });\n}",
+    "void LobbyLayer::onExit() {\n    send(Packet_C2S_Leave{});\n}",
 ]
 
 

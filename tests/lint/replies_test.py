@@ -51,13 +51,29 @@ BUSY_REFUSED = [
     ("src/game/transaction/transaction_a.cpp", "    if (done) ProgressHUD::close();", "`ProgressHUD::close`"),
     ("src/game/transaction/transaction_a.cpp", "    sendAndWait<Packet_S2C_Info>(Packet_C2S_Query{});", "`sendAndWait`"),
     ("src/game/screens/a/ALayer.cpp", "    if (requestEquip(equip)) ProgressHUD::show(SLOT_TIMEOUT);", "by hand"),
+    ("src/game/screens/a/ALayer.cpp", "    void arrive() {\n        ProgressHUD::closeQuietly();", "by hand"),
+    # A tip put off until the screen that it waits for is up.
+    ("src/game/transaction/transaction_a.cpp", "    runFunctionAfeterDelay([] { showTip(\"a.gone\"); }, 0.2);",
+     "puts something off (`runFunctionAfeterDelay`)"),
+    ("src/game/transaction/transaction_a.cpp", "    scheduler().after(Owner::forever(), 1, [] { showTip(\"a\"); });",
+     "puts something off (`after`)"),
+    # A screen's own timer for a reply that may never come.
+    ("src/game/screens/a/ALayer.cpp", "    demotionTimeout = after(REPLY_TIMEOUT, [this] { allow(); });",
+     "a reply timer of its own"),
+    ("src/game/screens/a/ALayer.cpp", "    wait = scheduler().after(*this, REPLY_TIMEOUT, [this] { allow(); });",
+     "a reply timer of its own"),
 ]
 
 BUSY_PASSED = [
     ("src/game/transaction/transaction_a.cpp", "    send(Packet_C2S_Query{});  // ProgressHUD::close();"),
     ("src/game/screens/a/ALayer.cpp", "    if (requestEquip(equip)) waitFor<Packet_S2C_Equip>({.timeout = SLOT_TIMEOUT});"),
     ("src/game/screens/a/ALayer.cpp", "    if (ProgressHUD::isOpen()) return;"),
-    ("src/game/screens/skills/KungfuLayer.cpp", "    ProgressHUD::show(GUIDE_WAIT);"),
+    ("src/game/screens/a/ALayer.cpp", "    const ProgressHUD::Hold walk = busyUntilReleased({.timeout = WALK_WAIT});"),
+    ("src/game/screens/start/RecommendingStart.cpp", "    ProgressHUD::closeQuietly();"),
+    ("src/game/screens/a/ALayer.cpp", "    if (askEquip(id)) awaitReply<Packet_S2C_Equip>(*this, [this] { allow(); });"),
+    ("src/game/screens/a/ALayer.cpp", "    if (!pending.begin(id, REPLY_TIMEOUT)) return;"),
+    # A reply's own time stamp is no delay.
+    ("src/game/transaction/transaction_a.cpp", "    arena.info.next_after = reply.after_seconds;"),
 ]
 
 

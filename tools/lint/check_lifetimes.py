@@ -5,7 +5,7 @@
 - a store keeps no screen's address, which only such a guard would want;
 - a screen that opens or closes leaves the stores as they are: its constructor, its `onEnter`, its `onExit` and its
   destructor write none, nor does the builder that makes its scene, nor a function of state/ that they call and that
-  writes a store, but for the few below, which follow the screen as it opens or goes. What a callback of the screen
+  writes a store, but for the one below, which follows the screen as it goes. What a callback of the screen
   writes later is another rule's."""
 import re
 
@@ -26,32 +26,9 @@ STATE_FUNCTION = re.compile(r"^(?:[\w:<>,&*]+[ \t]+)+[*&]?(\w+)\s*\([^;{}]*\)\s*
 LAMBDA = re.compile(r"\[[^\[\]{};]*\]\s*(?:\([^{};]*?\)\s*)?(?:mutable\s*)?(?:->\s*[\w:<>&* ]+?\s*)?\{")
 # The stores that a screen writes as it opens or goes, or the functions of state/ through which it does, each with why.
 KEPT_AS_IT_GOES = {
-    # A visit to the tower lasts as long as one of its floors is shown: the server hears the player enter a floor as
-    # its scene is built, and leave it as the scene goes, whatever takes its place.
-    ("src/game/screens/tower/TowerLayer.cpp", "towerVisit"),
-    ("src/game/screens/tower/TowerLayer.cpp", "g_towerInfo"),
-    ("src/game/screens/tower/TowerLayer.cpp", "enterTowerFloor"),
-    ("src/game/screens/tower/TowerLayer.cpp", "leaveTower"),
-    # The server keeps the player in the team lobby until it hears that the lobby has gone, whatever closed it.
-    ("src/game/screens/instances/ChallengeCopyLayer.cpp", "leaveTeamLobby"),
-    # A spin that the wheel still shows is settled when the wheel goes before it stops.
+    # A spin that the wheel still shows is settled when the wheel goes before it stops: its prize is booked as the
+    # wheel lands on it, and a wheel that goes first must not take the prize with it.
     ("src/game/screens/roulette/RouletteLayer.cpp", "settleRouletteSpin"),
-    # The reward of a fight in an instance is credited as its popup shows it.
-    ("src/game/screens/battle/InstancePassPopup.cpp", "creditFightReward"),
-    # Automatic practice lasts for the run and takes the state of the wing's toggle whenever the wing is left.
-    ("src/game/screens/wing/EstateWingLayer.cpp", "isAutoPrac"),
-    # A city map that opens lets the current task's reward be asked for again.
-    ("src/game/screens/city/SceneLayer.cpp", "isGetReward"),
-    # The treasure hunt's automatic run ends whenever its screen is built anew.
-    ("src/game/screens/hunt/HuntLayer.cpp", "fossickState"),
-    # The bird hunt's lobby counts the openings of its field from its own, for the field's first-entry notice.
-    ("src/game/screens/huntbird/HuntBirdLayer.cpp", "huntBirdState"),
-    # Each opening of the book house's hang-up panel takes its working settings afresh from those last reported.
-    ("src/game/screens/bookhouse/AutoDiveBookshouseLayer.cpp", "bookHouseChoices"),
-    # The roulette's score, as last shown, starts from nothing whenever its screen opens.
-    ("src/game/screens/roulette/RouletteLayer.cpp", "rouletteRun"),
-    # The sect hang-up's difficulty is the one its screen opens with, which the sweeps' replies count keys by.
-    ("src/game/screens/sects/SectsHangUpLayer.cpp", "g_sectCurrentHard"),
 }
 
 

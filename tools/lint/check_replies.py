@@ -7,8 +7,9 @@ reads a notice's fields with no result code to test is a second route, and is re
 reply to a function of its file that does.
 
 The busy indicator closes where its request was sent, on the reply named there or at its time-out: a handler in
-transaction/ neither shows it nor closes it nor waits for a reply, and a screen shows and closes it only through
-`sendAndWait`, `waitFor` or `waitUntil` (toolkit/Requests.h), but for the few below."""
+transaction/ neither shows it nor closes it nor waits for a reply, nor puts off what it shows (a tip that waits for a
+screen is the screen's to show), and a screen shows and closes it only through the forms of toolkit/Requests.h, but
+for the few below, and keeps no reply timer of its own."""
 import re
 
 from sources import closing, finish, sources
@@ -105,12 +106,20 @@ def listener_reads(text, callback):
     return None
 
 
-BUSY = re.compile(r"\bProgressHUD::(show|close)\s*\(")
-WAIT = re.compile(r"\b(sendAndWait\w*|waitFor|waitUntil|busyUntilDone|ProgressHUD::\w+)\b")
+BUSY = re.compile(r"\bProgressHUD::(show|close|closeQuietly)\s*\(")
+WAIT = re.compile(r"\b(sendAndWait\w*|waitFor|waitUntil|busyUntil\w*|ProgressHUD::\w+)\b")
+DELAY = re.compile(r"\b(runFunctionAfeterDelay|after|delay)\s*\(")
+# A timer's delay, after the owner that `scheduler()` takes first.
+REPLY_TIMER = re.compile(r"\b(?:after|every)\s*\((?:[^;(),]*,)?\s*REPLY_TIMEOUT\b")
 # The screens that show or close the indicator by hand, each with why.
 BUSY_BY_HAND = {
-    # The guide's skill flies into its slot with no request under way: the indicator covers the flight alone.
-    "src/game/screens/skills/KungfuLayer.cpp",
+    # A new start scene drops the web requests that the indicator waits for, so no completion of theirs will close it.
+    "src/game/screens/start/RecommendingStart.cpp",
+}
+# The screens that start a timer as long as a reply's wait, each with why it waits for no reply.
+REPLY_TIMER_SPARED = {
+    # The curtain of a handed-in task gives up on the effect's files, not on a reply, and offers the reward then.
+    "src/game/screens/city/SceneLayerStory.cpp",
 }
 
 
@@ -123,10 +132,19 @@ def indicator_faults(path, text):
             yield found.start(), (f"a handler uses the busy indicator (`{found.group(1)}`): it closes where its request "
                                   "was sent, on the reply named there; a request that a handler sends is waited for "
                                   "by the screen that sent the first, with `waitUntil`")
+        for found in DELAY.finditer(text):
+            yield found.start(), (f"a handler puts something off (`{found.group(1)}`): it books the reply and emits the "
+                                  "store's signal, and the screen that shows it waits, with its own `after`")
     elif path.startswith("src/game/screens/") and path not in BUSY_BY_HAND:
         for found in BUSY.finditer(text):
             yield found.start(), (f"a screen calls `ProgressHUD::{found.group(1)}` by hand: send with `sendAndWait`, or "
-                                  "wait with `waitFor` or `waitUntil`, which close it on the reply or at the time-out")
+                                  "wait with `waitFor` or `waitUntil`, which close it on the reply or at the time-out; "
+                                  "what the screen plays with no request under way takes `busyUntilReleased`")
+        if path in REPLY_TIMER_SPARED:
+            return
+        for found in REPLY_TIMER.finditer(text):
+            yield found.start(), ("a screen keeps a reply timer of its own: wait with `waitFor`, or with `awaitReply` "
+                                  "where the screen stays usable, which end on the reply or at the time-out")
 
 
 def faults(text):

@@ -12,6 +12,7 @@ AccountType storedAccountType() {
 
 void storeAccountType(AccountType type) {
     preferences().setString(pref::ACCOUNT_TYPE, type == AccountType::Publisher ? "1" : "0");
+    preferences().flush();
 }
 
 std::optional<std::string> failureText(const std::optional<AccountReply>& reply) {

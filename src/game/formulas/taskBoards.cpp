@@ -35,8 +35,15 @@ std::vector<int> activenessTasksOfTab(int tab, const std::function<int(int)>& ti
         if (tab == ALL_ACTIVENESS_TABS || tab == id) tasks.insert(tasks.end(), row.str.begin(), row.str.end());
     }
     std::erase_if(tasks, [](int task) { return !g_activeness->task.contains(task); });
-    std::stable_partition(tasks.begin(), tasks.end(),
-                          [&](int task) { return timesDone(task) < g_activeness->task.at(task).maxTimes; });
+    // Each completed task is exchanged with every later open one, so the open ones come first and the completed
+    // ones follow, not in their table order (C1 O1 C2 O2 becomes O1 O2 C2 C1).
+    const auto isComplete = [&](int task) { return timesDone(task) == g_activeness->task.at(task).maxTimes; };
+    const auto isOpen = [&](int task) { return timesDone(task) < g_activeness->task.at(task).maxTimes; };
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        for (std::size_t j = i + 1; j < tasks.size(); ++j) {
+            if (isComplete(tasks[i]) && isOpen(tasks[j])) std::swap(tasks[i], tasks[j]);
+        }
+    }
     return tasks;
 }
 

@@ -79,8 +79,6 @@ struct BookHouseChoices {
     /// The settings saved on the server, with a lot and the special rule on where their types are set; nothing until
     /// they have been asked for.
     std::optional<HangupSettings> l_kHangupConfig;
-    /// The hang-up panel's working settings, which its lot dialog edits too; filled again at each opening.
-    HangupWheels l_kHangupSet;
 };
 
 inline auto& bookHouseChoices = runStore<BookHouseChoices>();

@@ -109,6 +109,8 @@ inline Signal<> driftRunChanged;
 inline Signal<> driftLobbyWanted;
 /// A ready answer began a run: the raft opens.
 inline Signal<> driftRaftWanted;
+/// The team that a chat call named was full or gone once its scene had arrived: the lobby that the call opens says so.
+inline Signal<> driftCallRefused;
 
 /// The own team, as the last list of its members left it. Nothing outside a team.
 struct DriftOwnTeam {

@@ -29,8 +29,6 @@ struct HuntBirdInfo {
     std::vector<bool> birdDeadedTabel;
     /// What the shop can still exchange.
     std::vector<HuntBirdStock> itemTable;
-    /// Times the hunt tab was opened since the lobby opened.
-    int enterHuntBirdLayerCnt = 0;
 };
 
 /// An exchange of the shop that waits for its answer.

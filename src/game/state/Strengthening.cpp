@@ -66,9 +66,10 @@ void strengthenWholeBody(int heroId) {
     if (strengthenRequests.wholeBody.begin(heroId)) send(Packet_C2S_WholeBodyStrengthenEquip{.hero_id = heroId});
 }
 
-void demotionEquip(std::int64_t itemId, int targetLevel) {
-    if (!strengthenRequests.demotion.begin({itemId, targetLevel})) return;
+bool demotionEquip(std::int64_t itemId, int targetLevel) {
+    if (!strengthenRequests.demotion.begin({itemId, targetLevel})) return false;
     send(Packet_C2S_DemotionEquip{.equip_id = itemId, .target_level = targetLevel});
+    return true;
 }
 
 }  // namespace ink

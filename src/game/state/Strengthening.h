@@ -40,6 +40,7 @@ double strengthenWholeBodyCost(int heroId);
 // Each of these sends nothing while an earlier request of its kind waits.
 void strengthenEquip(std::int64_t itemId, int levels);
 void strengthenWholeBody(int heroId);
-void demotionEquip(std::int64_t itemId, int targetLevel);
+/// False when nothing was sent.
+bool demotionEquip(std::int64_t itemId, int targetLevel);
 
 }  // namespace ink

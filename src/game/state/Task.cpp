@@ -29,7 +29,6 @@ std::string taskFlagAnimation(TaskFlag flag) {
 }
 
 void Task::init() {
-    isGetReward = false;
     if (place().chapter_id == 0) place() = {1, 1, TASK_STEP_ACCEPT, TaskStatus::NotAccepted};
     const TaskConfig* task = currentTask();
     if (!task) return;
@@ -84,7 +83,6 @@ const StoryCopyConfig* Task::queryTaskInstanceID() {
 void Task::accept() {
     send(Packet_C2S_TaskAccept{.chapter_id = static_cast<std::int16_t>(place().chapter_id),
                                .task_id = static_cast<std::int16_t>(place().task_id)});
-    isGetReward = false;
 }
 
 void Task::nextStep() {

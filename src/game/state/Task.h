@@ -13,8 +13,6 @@ struct StoryCopyConfig;
 
 /// The wins or kills that the server has counted for the current task.
 inline auto& haskillednum = roleStore<int>();
-/// The hand-in has begun, so a second hand-in talk does nothing. Accepting a task or opening a city clears it.
-inline auto& isGetReward = roleStore<bool>();
 /// The task whose reward has been asked for and not yet paid. A reward that nobody asked for moves nothing on.
 inline auto& pendingTaskReward = roleStore<PendingRequest<QuestPosition>>();
 /// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.

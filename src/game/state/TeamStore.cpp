@@ -8,12 +8,6 @@
 
 namespace ink {
 
-void leaveTeamLobby() {
-    send(Packet_C2S_LeaveTeamInstanceNtf{});
-    g_teamInstanceList.reset();
-    teamListChanged.emit();
-}
-
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId) {
     if (!teamId || !g_teamInstanceList) return nullptr;
     const auto found = std::ranges::find(*g_teamInstanceList, *teamId, &InstanceTeamEntry::team_id);

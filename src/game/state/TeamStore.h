@@ -11,7 +11,8 @@
 
 namespace ink {
 
-/// The open teams of the instance selected in the lobby; nothing until they have arrived, or once the lobby is left.
+/// The open teams of the instance last selected in the lobby; nothing until they have arrived. Once the lobby has gone
+/// the server keeps them up no longer, and the first page of the next answer replaces them.
 inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();
 inline Signal<> teamListChanged;
 /// What the server last told of the player's own team in the lobby.
@@ -41,9 +42,6 @@ inline auto& g_challengecopy_members = roleStore<std::vector<InstanceTeamMember>
 inline auto& isAutoStartFight = runStore<bool>();
 /// The leader's switch: after a battle, create a new team and invite the friends of the old one.
 inline auto& isAutoCreate = runStore<bool>();
-
-/// Tells the server that the player has left the lobby, so that its list of teams is no longer kept up; the list goes.
-void leaveTeamLobby();
 
 /// Null when the list does not hold it.
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId);

@@ -34,15 +34,32 @@ void enterTowerFloor(FloorId floor) {
     towerVisit->enterNextFloor = floor;
     towerVisit->statueQuery.take();
     (void)towerVisit->statueQuery.begin(floor);
-    send(Packet_C2S_TowerFloorEnter{floor});
-    send(Packet_C2S_TowerFloorStatueQuery{floor});
+    sendTowerFloorEntry(floor);
 }
 
-void leaveTower() {
-    if (!towerVisit) return;
-    if (g_towerInfo) g_towerInfo->floor_id = towerVisit->passMaxFloor_idx;
-    towerVisit.reset();
-    send(Packet_C2S_TowerFloorExit{});
+FloorId highestTowerFloorPassed() {
+    if (towerVisit) return towerVisit->passMaxFloor_idx;
+    return g_towerInfo ? g_towerInfo->floor_id : NO_FLOOR;
+}
+
+FloorId beginTowerVisit(std::optional<FloorNumber> number) {
+    if (!g_towerInfo) return NO_FLOOR;
+    // The visit before, if any, puts the highest floor passed back into the progress.
+    g_towerInfo->floor_id = highestTowerFloorPassed();
+    towerVisit.emplace();
+    towerVisit->passMaxFloor_idx = g_towerInfo->floor_id;
+    if (number) g_towerInfo->floor_id = idOf(*number) + -1;
+    const FloorId shown = floorToShow(g_towerInfo->floor_id);
+    g_towerInfo->floor_id = shown;
+    (void)towerVisit->entering.begin(shown);
+    towerVisit->enterNextFloor = shown;
+    (void)towerVisit->statueQuery.begin(shown);
+    return shown;
+}
+
+void sendTowerFloorEntry(FloorId floor) {
+    send(Packet_C2S_TowerFloorEnter{floor});
+    send(Packet_C2S_TowerFloorStatueQuery{floor});
 }
 
 SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, int times) {

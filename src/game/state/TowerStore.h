@@ -15,7 +15,8 @@ namespace ink {
 
 /// How far the player has climbed, and the attacks in hand.
 struct TowerProgress {
-    /// The highest floor passed; while the floor scene is open, the floor shown.
+    /// The highest floor passed; during a visit, and after it until the next, the floor shown: the highest passed is
+    /// `highestTowerFloorPassed()` then.
     FloorId floor_id = NO_FLOOR;
     int rest_count{};
     /// As the server counts them. The next reset's price follows from its count.
@@ -40,7 +41,8 @@ struct TowerReset {
     double price{};
 };
 
-/// What the tower holds from entering it to leaving it. Replies about a floor that come after are dropped.
+/// What the tower holds from entering it to entering it again: the last visit stays once the player has left, and the
+/// next one ends it. Replies about a floor are booked in it by what it asked for; before any visit they are dropped.
 struct TowerVisit {
     /// The last floor that the server let the player onto.
     std::optional<FloorEntered> towerInfo;
@@ -122,8 +124,14 @@ inline Signal<const Packet_S2C_TowerFloorLogoutNtf&> towerVisitorLeft;
 
 /// Asks for the floor and its statue, which the floor scene shows when they come.
 void enterTowerFloor(FloorId floor);
-/// Puts the highest floor passed back into the progress, forgets the visit and tells the server.
-void leaveTower();
+/// The highest floor passed, whether a visit holds it or the progress. `NO_FLOOR` before the progress has come.
+FloorId highestTowerFloorPassed();
+/// Begins a visit on that floor, or on the first one not passed yet, as the player enters the tower: the visit before
+/// ends, putting the highest floor passed back into the progress. The floor to show is the one returned, whose enter
+/// and statue requests now wait for `sendTowerFloorEntry`; `NO_FLOOR`, and nothing begun, before the progress has come.
+FloorId beginTowerVisit(std::optional<FloorNumber> number);
+/// Sends the requests for the floor and its statue that a visit waits for.
+void sendTowerFloorEntry(FloorId floor);
 
 /// What a hang-up of those choices would take. Floors are numbers, as the player picks them.
 struct SweepEstimate {

@@ -93,13 +93,18 @@ DynamicModel::DynamicModel(int modelID) {
 }
 
 Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay,
-                                            std::function<void()> done) {
+                                            std::function<void()> done, WhenAbsent absent) {
     auto& effect = parent.add<DynamicActionSprite>();
     const auto finish = [&effect, done = std::move(done)] {
         effect.removeFromParent();
         if (done) done();
     };
-    effect.play(base, {.delay = delay, .forever = false, .onceDone = finish});
+    if (absent == WhenAbsent::Skipped) {
+        // An action of no time in place of the frames that are not here, so that `done` still waits for the next step.
+        effect.run(sequence(DynamicAction::create(base, {.delay = delay, .forever = false}), call(finish)));
+    } else {
+        effect.play(base, {.delay = delay, .forever = false, .onceDone = finish});
+    }
     return effect;
 }
 

@@ -68,8 +68,16 @@ public:
     explicit DynamicModel(int modelID);
 };
 
-/// Adds an effect that plays once and removes itself.
+/// What an effect that plays once does while its files are not on this machine.
+enum class WhenAbsent {
+    /// It plays once they have come.
+    Awaited,
+    /// It takes no time, as if it had played, and they are fetched for the next time.
+    Skipped,
+};
+
+/// Adds an effect that plays once and removes itself, then runs `done`.
 Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay,
-                                            std::function<void()> done = {});
+                                            std::function<void()> done = {}, WhenAbsent absent = WhenAbsent::Awaited);
 
 }  // namespace ink

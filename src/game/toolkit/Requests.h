@@ -60,6 +60,36 @@ void waitForFirstChunk(Wait wait = {}) {
      ...);
 }
 
+/// Waits for one of `Replies` without the busy indicator, for a screen whose other controls stay usable while its
+/// request is under way (a button that stays off until its answer): `over` runs once, on the first of them (the last
+/// page of a paged one) or at the time-out, unless `screen` has gone by then.
+///     if (demotionEquip(id, level)) awaitReply<Packet_S2C_DemotionEquipResult>(*this, [this] { allowDemotion(); });
+template <typename... Replies>
+void awaitReply(Node& screen, std::function<void()> over, double timeout = REPLY_TIMEOUT) {
+    static_assert(sizeof...(Replies) > 0, "a wait for no reply is a timer");
+    // The wait is a node of the screen's, so that its listeners and its time-out end with the screen and each other.
+    Node& wait = screen.add<Node>();
+    const auto end = [&wait, over = std::move(over)] {
+        const std::function<void()> call = over;
+        wait.removeFromParent();
+        if (call) call();
+    };
+    wait.after(timeout, end);
+    (s2c_dispatch_all.listen<Replies>(wait,
+                                      [end](const Replies& reply) {
+                                          if (answersRequest(reply)) end();
+                                      }),
+     ...);
+}
+
+/// Shows the busy indicator over what a screen plays with no request under way (a guided flight, a walk), until the
+/// end of it releases the hold that this gives, or until the time-out:
+///     mainHero->walkTo(end, seconds, [walk = busyUntilReleased({.timeout = WALK_WAIT})] { walk.release(); });
+inline ProgressHUD::Hold busyUntilReleased(Wait wait = {}) {
+    waitFor<>(std::move(wait));
+    return ProgressHUD::holdPastReply();
+}
+
 /// Sends a request behind the busy indicator, which closes on the first of the replies named or at the time-out:
 ///     sendAndWait<Packet_S2C_BuyStaminaResult>(Packet_C2S_BuyStamina{});
 /// At least one reply must be named; for a request that only holds the player off, see `sendAndWaitOutTimeout`.

@@ -17,9 +17,7 @@
 namespace ink {
 namespace {
 
-constexpr Size SIDE_PANEL{109.5, 59.5};
 constexpr Size RANK_ROW{180.5, WarMapFrame::RANK_ROW_HEIGHT};
-constexpr double TOP_UNDER_STATUS_BAR = 250;
 constexpr Color SWITCH_TITLE{92, 222, 170}, SIDE_TEXT{255, 255, 170};
 
 std::string clockText(int secondsLeft) {
@@ -36,7 +34,7 @@ template <typename Value, typename Start>
 Value& addSideLine(Node& panel, double fontSize, double y, const std::string& title, Start start) {
     auto& titleLabel = panel.add<Label>(title, fontSize, SIDE_TEXT).anchored(Anchor::Left).at(5, y).fitted(62);
     Value& value = panel.add<Value>(start, fontSize, Color::GREEN).anchored(Anchor::Left).at(7 + titleLabel.width(), y);
-    value.fitted(SIDE_PANEL.width - 12 - titleLabel.width());
+    value.fitted(WarMapFrame::SIDE_PANEL.width - 12 - titleLabel.width());
     return value;
 }
 
@@ -63,7 +61,7 @@ WarMapFrame::~WarMapFrame() = default;
 
 void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     auto& panel =
-        add<DynamicSprite>("UI/ui_13_321.png").sized(SIDE_PANEL).anchored(Anchor::TopLeft).at(2, TOP_UNDER_STATUS_BAR);
+        add<DynamicSprite>("UI/ui_13_321.png").sized(SIDE_PANEL).anchored(Anchor::TopLeft).at(2, SIDE_PANEL_TOP);
     // Each title is held to the room before the next box, or the panel's edge.
     const auto addSwitch = [&panel](double x, double titleWidth, std::string_view titleKey, bool on,
                                     std::function<void(bool)> onChange) {

@@ -50,6 +50,10 @@ public:
     /// The rank board hangs from the top right corner; what runs along the top keeps left of it.
     static constexpr double RANK_PANEL_RIGHT = 478, RANK_PANEL_LEFT = RANK_PANEL_RIGHT - RANK_PANEL.width;
     static constexpr double RANK_ROW_HEIGHT = 16.5;
+    /// The side panel at the top left, clear of the status bar's VIP badge and recharge button too, which hang below
+    /// its picture and take taps there.
+    static constexpr Size SIDE_PANEL{109.5, 59.5};
+    static constexpr double SIDE_PANEL_TOP = 229, SIDE_PANEL_FOOT = SIDE_PANEL_TOP - SIDE_PANEL.height;
     static constexpr int RANK_ROWS_SHOWN = 4;
 
     explicit WarMapFrame(const WarMapFrameSetup& setup);

@@ -11,15 +11,10 @@
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
-
-/// The most rest-income times that a role holds.
-/// The chat call's tip waits for the lobby to be up.
-constexpr double CALL_TIP_DELAY = 0.2;
 
 bool isOwnRole(std::int64_t roleId) {
     return roleId == g_leadHero.roleid;
@@ -63,7 +58,7 @@ void answerChatCall() {
         send(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{*called}});
         return;
     }
-    runFunctionAfeterDelay([] { showTip("drift.label.teamNotExist"); }, CALL_TIP_DELAY);
+    driftCallRefused.emit();
 }
 
 void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply) {

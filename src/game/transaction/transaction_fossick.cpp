@@ -57,6 +57,8 @@ void transaction_Fossick_Base_Info(const Packet_S2C_Fossick_Base_Info& reply) {
     // The log starts empty with each board; the private log that follows fills it.
     fossickState.rewardLog.clear();
     const bool entered = fossickState.entry.take().has_value();
+    // An automatic run does not outlive the screen that ran it: the way in opens that screen anew.
+    if (entered) fossickState.autoRun.reset();
     fossickChanged.emit({.kind = entered ? Kind::Entered : Kind::Board});
 }
 

@@ -34,6 +34,9 @@ TEST(TaskBoards, CityTasksCountDegreesAndIndexesFromZero) {
 TEST(TaskBoards, ActivenessListsUnfinishedTasksFirstAndOpensChestsByScore) {
     const auto onceEach = [](int task) { return task == 2 ? 10 : 1; };
     EXPECT_THAT(activenessTasksOfTab(1, onceEach), ElementsAre(1, 3, 2, 4));
+    // Completed tasks go behind the open ones by exchanges, which turn their own order round.
+    const auto firstAndThirdDone = [](int task) { return task == 1 || task == 3 ? 10 : 0; };
+    EXPECT_THAT(activenessTasksOfTab(1, firstAndThirdDone), ElementsAre(2, 4, 3, 1));
     EXPECT_EQ(activenessTasksOfTab(ALL_ACTIVENESS_TABS, onceEach).size(), 29U);
 
     EXPECT_TRUE(canClaimActivenessChest(5, 0, 260));

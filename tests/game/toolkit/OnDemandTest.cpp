@@ -213,6 +213,35 @@ TEST_F(Toolkit, OnlyTheMissingHalfOfAnAnimationIsFetchedAndEachNodeKeepsItsOptio
     EXPECT_TRUE(looping.hasActions());
 }
 
+// While its files are fetched, an effect that plays once waits for them or takes no time, as its caller asks; either
+// way its end comes once, and its files are there for the next time.
+TEST_F(Toolkit, AnEffectWhoseFilesAreNotHereIsAwaitedOrTakesNoTime) {
+    start();
+    struct Case {
+        std::string effect;
+        WhenAbsent absent;
+        int endedWhileFetched;
+    };
+    for (const Case& at : {Case{RING, WhenAbsent::Awaited, 0}, Case{"Effect/1320066", WhenAbsent::Skipped, 1}}) {
+        SCOPED_TRACE(at.effect);
+        server.web.hold(at.effect);
+        int ended = 0;
+        const auto end = [&] { ++ended; };
+        const Handle<Node> effect = playEffectOnce(runningScene(), at.effect, 0.05, end, at.absent);
+        EXPECT_EQ(ended, 0) << "not before the next step";
+        advance(0.5);
+        EXPECT_EQ(ended, at.endedWhileFetched);
+        EXPECT_EQ(static_cast<bool>(effect), at.endedWhileFetched == 0);
+
+        server.web.release();
+        settle();
+        advance(2);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(effect);
+        EXPECT_THAT(Download::missingAmong({at.effect + ".plist", at.effect + ".pvr.ccz"}), testing::IsEmpty());
+    }
+}
+
 TEST_F(Toolkit, EachListEndsByItselfAndNothingIsStoredOutsideTheCacheOrFromAFailure) {
     start();
     allowMissing("ui_13_25");

@@ -134,6 +134,40 @@ TEST_F(Toolkit, ARequestOfSeveralStepsIsBusyUntilItsLastStep) {
     EXPECT_FALSE(ProgressHUD::isOpen());
 }
 
+// A page that stays usable while it waits: no indicator, its other buttons take taps, and its wait ends once, on the
+// answer or at the time-out, but never after the page has gone.
+TEST_F(Toolkit, AWaitWithoutTheIndicatorEndsOnceAndWithItsScreen) {
+    start();
+    struct Case {
+        std::string what;
+        int answeredAfter;  // seconds; 20 is never
+        bool pageGoes;
+        std::vector<int> endsAt;
+    };
+    for (const Case& at : {Case{"answered", 2, false, {2}}, Case{"unanswered", 20, false, {5}},
+                           Case{"answered late", 7, false, {5}}, Case{"its page gone", 20, true, {}}}) {
+        SCOPED_TRACE(at.what);
+        int taps = 0;
+        int second = 0;
+        std::vector<int> endsAt;
+        Node& page = runningScene().add<Screen>();
+        page.add<TextButton>("go", [&] { ++taps; }).at(100, 100);
+        awaitReply<Packet_S2C_ServerTimeResult>(
+            page, [&] { endsAt.push_back(second); }, 4.5);
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        tap("go");
+        EXPECT_EQ(taps, 1);
+        if (at.pageGoes) page.removeFromParent();
+        for (second = 1; second <= 10; ++second) {
+            advance(1);
+            if (second == at.answeredAfter) s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{1000});
+        }
+        s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{1001});
+        EXPECT_EQ(endsAt, at.endsAt);
+        if (!at.pageGoes) page.removeFromParent();
+    }
+}
+
 TEST_F(Toolkit, AConfirmationRemembersItsTickAndEndsWithItsScreen) {
     start();
     int bought = 0;

@@ -179,5 +179,15 @@ TEST_F(FossickReplies, TheAutomaticRunsBeat) {
     EXPECT_STREQ(broke.tip, "common.label.notEnoughGold");
 }
 
+// An automatic run ends with the way in that opens the screen anew, not with a board that nobody asked for.
+TEST_F(FossickReplies, TheWayInEndsAnAutomaticRun) {
+    fossickState.autoRun = AutoHuntRun{.endCount = 2};
+    s2c_dispatch_all.deliver(board(3));
+    EXPECT_TRUE(fossickState.autoRun);
+    ASSERT_TRUE(enterTreasureHunt());
+    s2c_dispatch_all.deliver(board(3));
+    EXPECT_FALSE(fossickState.autoRun);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -79,8 +79,7 @@ TEST_F(Tower, FloorRepliesCountOnlyForWhatWasAskedDuringAVisit) {
     s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{1, 0}});
     EXPECT_EQ(g_towerInfo->floor_id, floorOf(3));
 
-    towerVisit.emplace();
-    enterTowerFloor(floorOf(4));
+    EXPECT_EQ(beginTowerVisit(std::nullopt), floorOf(4)) << "the first floor not passed";
     s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{1, 0}});
     EXPECT_EQ(g_towerInfo->floor_id, floorOf(4));
     EXPECT_EQ(towerVisit->lastBeaten(), 1);
@@ -100,10 +99,30 @@ TEST_F(Tower, FloorRepliesCountOnlyForWhatWasAskedDuringAVisit) {
     ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 20}));
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NothingToReset, floorOf(4)});
     EXPECT_TRUE(tipped("tower.tip.resetTip2"));
+}
 
-    leaveTower();
-    EXPECT_EQ(g_towerInfo->floor_id, NO_FLOOR) << "the visit began with nothing passed";
-    EXPECT_FALSE(towerVisit);
+TEST_F(Tower, AVisitBeginsAsThePlayerEntersAndEndsAsTheNextBegins) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(3)};
+    EXPECT_EQ(highestTowerFloorPassed(), floorOf(3));
+    // A floor number counts from 1: the third floor is id 2.
+    EXPECT_EQ(beginTowerVisit(FloorNumber{3}), floorOf(2));
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(2)) << "the floor shown";
+    EXPECT_EQ(highestTowerFloorPassed(), floorOf(3));
+    // What the visit asks waits for its answers, which the floor's scene sends for.
+    EXPECT_TRUE(towerVisit->entering.isWaiting());
+    EXPECT_TRUE(towerVisit->statueQuery.isWaiting());
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{0, 0}});
+    EXPECT_EQ(towerVisit->lastBeaten(), 0);
+
+    // The floor above the highest passed is cleared: the visit holds it until it ends.
+    towerVisit->passMaxFloor_idx = floorOf(4);
+    EXPECT_EQ(highestTowerFloorPassed(), floorOf(4));
+    EXPECT_EQ(beginTowerVisit(std::nullopt), floorOf(5)) << "the first floor not passed";
+    EXPECT_EQ(towerVisit->passMaxFloor_idx, floorOf(4));
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN) << "nothing of the visit before";
+
+    g_towerInfo.reset();
+    EXPECT_EQ(beginTowerVisit(std::nullopt), NO_FLOOR);
 }
 
 TEST_F(Tower, TheResetPriceClimbsByTheResetsBought) {

@@ -44,14 +44,16 @@ void openChest(int chest) {
 }
 
 void describe(const ActivenessChest& chest, const Node& button) {
-    std::vector<TextRun> lines{{commonText("BRISK_2", chest.needScore)}};
-    const auto list = [&lines](const std::string& name, double amount) {
-        if (amount > 0) lines.push_back({fmt::format("{}*{:.0f}", name, amount)});
+    const auto line = [](const std::string& name, double amount) -> TextRun {
+        return {fmt::format("{}*{:.0f}", name, amount)};
     };
-    list(commonText("common.label.money"), chest.money);
-    list(commonText("common.label.prestige"), chest.prestige);
+    // The prestige keeps its line when there is none, so the items always start on the fourth.
+    std::vector<TextRun> lines{
+        {commonText("BRISK_2", chest.needScore)},
+        line(commonText("common.label.money"), chest.money),
+        chest.prestige > 0 ? line(commonText("common.label.prestige"), chest.prestige) : TextRun{}};
     for (const ItemReward& reward : chest.item) {
-        if (const ItemConfig* item = g_items.find(reward.id)) list(item->itemName, reward.count);
+        if (const ItemConfig* item = g_items.find(reward.id)) lines.push_back(line(item->itemName, reward.count));
     }
     TipLayer::showMsgListTip(lines, NARROW_TIP).placeNear(button);
 }

@@ -9,6 +9,7 @@
 #include "game/screens/activity/ShakePictures.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ShakeStore.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollViewGenerator.h"
@@ -20,6 +21,8 @@ constexpr Size CELL{177.5, 80};
 constexpr Rect VIEW{57, 8, 360, 260};
 constexpr Point CLAIM_PLACE{138, 52};
 constexpr std::size_t PRIZES_SHOWN = 2;
+/// A cell's gold is drawn as the ingot of the item table, where a shake's gold prize has the currency's own icon.
+constexpr int GOLD_INGOT = 400236;
 
 void getReward(int rewardId) {
     if (!pendingShakeClaim.begin(rewardId)) return;
@@ -47,8 +50,9 @@ Node& addPrize(Node& cell, const IconGridReward& prize) {
         return cell.add<TooltipItemButton>(prize.id, prize.quality, prize.count);
     }
     const PrizeLook look = lookOf(prize);
+    const ItemConfig* ingot = prize.type == IconGridReward::Kind::Gold ? g_items.find(GOLD_INGOT) : nullptr;
     Button& button = cell.add<Button>();
-    button.addFace<QualityFrame>(Face::Normal, 0).addPicture(look.picture);
+    button.addFace<QualityFrame>(Face::Normal, 0).addPicture(ingot ? ingot->iconPath() : look.picture);
     button.setOnTap([&button, line = fmt::format("{} * {}", look.name, prize.count)] {
         TipLayer::showMsgListTip({{line}}).placeNear(button);
     });

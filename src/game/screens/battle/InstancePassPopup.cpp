@@ -24,9 +24,14 @@ std::vector<HeroCell> formationWith(const std::vector<HeroExpGain>& gains) {
 
 }  // namespace
 
+Placed<InstancePassPopup>& InstancePassPopup::show(Node& parent, const PassGateReward& reward,
+                                                   std::function<void()> callback) {
+    creditFightReward(reward.money, reward.hero);
+    return parent.add<InstancePassPopup>(reward, std::move(callback));
+}
+
 InstancePassPopup::InstancePassPopup(const PassGateReward& reward, std::function<void()> callback)
     : ResultPopup(reward.boxes().empty() ? Frame::Small : Frame::WithItems, "UI/020.png") {
-    creditFightReward(reward.money, reward.hero);
     onClosed = [callback = std::move(callback)] {
         passGateReward.reset();
         if (callback) callback();

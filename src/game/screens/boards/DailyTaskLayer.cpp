@@ -72,12 +72,7 @@ void roll(DailyRefresh kind) {
     sendAndWait<Packet_s2c_DailyTask_Create>(Packet_c2s_DailyTask_Create{kind}, {.look = ProgressHUD::Look::Hidden});
 }
 
-/// An effect whose files have not arrived takes no time.
-void playEffect(Node& parent, const std::string& effect, std::function<void()> done) {
-    auto& sprite = parent.add<Sprite>().at(parent.size().center()).z(1);
-    sprite.run(
-        sequence(DynamicAction::create(effect, {.delay = 0.1, .forever = false}), call(std::move(done)), removeSelf()));
-}
+constexpr double EFFECT_FRAME = 0.1;
 
 }  // namespace
 
@@ -185,12 +180,15 @@ void DailyTaskLayer::refreshScore() {
 }
 
 void DailyTaskLayer::playCreateAnimate() {
-    playEffect(card->clearGiver(), "Effect/1320066", [this, held = ProgressHUD::holdPastReply()] {
+    // An effect whose files have not arrived takes no time, here and on the score's boxes.
+    Node& giver = card->clearGiver();
+    const auto drawCard = [this, held = ProgressHUD::holdPastReply()] {
         card->refresh();
         refreshButton();
         refreshBuyTime();
         held.release();
-    });
+    };
+    playEffectOnce(giver, "Effect/1320066", EFFECT_FRAME, drawCard, WhenAbsent::Skipped).at(giver.size().center()).z(1);
 }
 
 void DailyTaskLayer::refresh() {
@@ -199,7 +197,12 @@ void DailyTaskLayer::refresh() {
     const int newBoxes =
         std::clamp(dailyTaskData.point, 0, DAILY_SCORE_BOXES) - std::clamp(oldPoint, 0, DAILY_SCORE_BOXES);
     if (newBoxes <= 0) return refreshScore();
-    for (int box = 0; box < newBoxes; ++box) playEffect(panel(), "Effect/bx", [this] { refreshScore(); });
+    const auto scored = [this] { refreshScore(); };
+    for (int box = 0; box < newBoxes; ++box) {
+        playEffectOnce(panel(), "Effect/bx", EFFECT_FRAME, scored, WhenAbsent::Skipped)
+            .at(panel().size().center())
+            .z(1);
+    }
 }
 
 void DailyTaskLayer::close() {

@@ -52,7 +52,7 @@ void AutoDiveBookshouseLayer::hangupQueryNtf(Scene& scene, const BHHangupQueryRe
 
 AutoDiveBookshouseLayer::AutoDiveBookshouseLayer() : Dialog(SIZE) {
     const int house = bookHouseChoices.l_iFloorId;
-    bookHouseChoices.l_kHangupSet =
+    l_kHangupSet =
         hangupWheelsOf(bookHouseChoices.l_kHangupConfig.value_or(HangupSettings{}), houseResourceKinds(house));
     title = setTitle(commonText("bookshouse.label.hangup"));
     initLeft();
@@ -99,12 +99,10 @@ void AutoDiveBookshouseLayer::initLeft() {
         .anchored(Anchor::Left)
         .at(LEFT, 162)
         .fitted(120);
-    box = on.add<TickBox>(bookHouseChoices.l_kHangupSet.iDrawlot == 1, [this](bool ticked) {
-                boxCallback(ticked);
-            }).at(152, 162);
+    box = on.add<TickBox>(l_kHangupSet.iDrawlot == 1, [this](bool ticked) { boxCallback(ticked); }).at(152, 162);
     lotState = on.add<DynamicSprite>("UI/ui_4_152_2.png").sized(40, 20).at(190, 162);
     wheels = on.add();
-    buildWheels(bookHouseChoices.l_kHangupSet.iDrawlot == 1);
+    buildWheels(l_kHangupSet.iDrawlot == 1);
 
     double y = 96;
     for (const char* key :
@@ -150,22 +148,22 @@ void AutoDiveBookshouseLayer::initRight() {
 }
 
 void AutoDiveBookshouseLayer::buildWheels(bool turnable) {
-    HangupWheels& set = bookHouseChoices.l_kHangupSet;
+    HangupWheels& set = l_kHangupSet;
     set.iDrawlotType = std::max(set.iDrawlotType, 1);
     set.iDrawlotValue = std::max(set.iDrawlotValue, 1);
     wheels->removeAllChildren();
     const bool bright = startMode && set.iDrawlot == 1;
     drawlotType = addLotWheel(
         *wheels, lotTypePictures(), {50, 104}, set.iDrawlotType,
-        [](int position) { bookHouseChoices.l_kHangupSet.iDrawlotType = position; }, turnable, bright);
+        [this](int position) { l_kHangupSet.iDrawlotType = position; }, turnable, bright);
     drawlotValue = addLotWheel(
         *wheels, lotValuePictures(), {120, 104}, set.iDrawlotValue,
-        [](int position) { bookHouseChoices.l_kHangupSet.iDrawlotValue = position; }, turnable, bright);
+        [this](int position) { l_kHangupSet.iDrawlotValue = position; }, turnable, bright);
     lotState->show(set.iDrawlot == 1 ? "UI/ui_4_152_1.png" : "UI/ui_4_152_2.png");
 }
 
 void AutoDiveBookshouseLayer::boxCallback(bool on) {
-    bookHouseChoices.l_kHangupSet.iDrawlot = on ? 1 : 0;
+    l_kHangupSet.iDrawlot = on ? 1 : 0;
     buildWheels(on);
 }
 
@@ -187,7 +185,7 @@ void AutoDiveBookshouseLayer::startCallback() {
     const Packet_c2s_BooksHouse_HangupStart order{
         .house_id = house,
         .count = static_cast<std::int16_t>(runs),
-        .settings = hangupSettingsOf(bookHouseChoices.l_kHangupSet, houseResourceKinds(house))};
+        .settings = hangupSettingsOf(l_kHangupSet, houseResourceKinds(house))};
     if (!bookHouseRequests.hangupStart.begin(order)) return;
     ordered = runs;
     sendAndWait<Packet_s2c_BooksHouse_HangupStartRes>(order);

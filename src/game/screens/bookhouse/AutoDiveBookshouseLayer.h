@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/bookHouse.h"
 #include "game/protocol/BookHouseRecords.h"
 #include "game/toolkit/Window.h"
 
@@ -38,6 +39,8 @@ public:
     Button& startButton() const { return *start; }
     Button& maxButton() const { return *maxer; }
     Button& moreButton() const { return *more; }
+    /// The panel's working settings, which its lot dialog edits too; taken afresh from those last reported as it opens.
+    HangupWheels& hangupSet() { return l_kHangupSet; }
     WheelPicker& typeWheel() const { return *drawlotType; }
     WheelPicker& valueWheel() const { return *drawlotValue; }
     const Label& titleLabel() const { return *title; }
@@ -75,6 +78,7 @@ private:
     void sendClaim(bool withIndicator);
     void rebuild(const BHHangupQueryResult& hangUp);
 
+    HangupWheels l_kHangupSet;
     std::map<int, int> m_kAllIncome;
     int m_iCostMoney = 0, m_iCostGold = 0;
     int m_iHangupFlag = 1;

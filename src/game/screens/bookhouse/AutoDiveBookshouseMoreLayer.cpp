@@ -25,10 +25,7 @@ AutoDiveBookshouseMoreLayer& AutoDiveBookshouseMoreLayer::create(AutoDiveBooksho
 }
 
 AutoDiveBookshouseMoreLayer::AutoDiveBookshouseMoreLayer(AutoDiveBookshouseLayer& panel)
-    : Dialog(SIZE),
-      owner(panel),
-      copy(bookHouseChoices.l_kHangupSet),
-      kinds(houseResourceKinds(bookHouseChoices.l_iFloorId)) {
+    : Dialog(SIZE), owner(panel), copy(panel.hangupSet()), kinds(houseResourceKinds(bookHouseChoices.l_iFloorId)) {
     setTitle(commonText("bookshouse.label.moreSet"));
     Node& on = this->panel();
     double y = SIZE.height - 32;
@@ -79,7 +76,8 @@ void AutoDiveBookshouseMoreLayer::updateSpecialDrawlot() {
 }
 
 void AutoDiveBookshouseMoreLayer::saveCallback() {
-    HangupWheels& set = bookHouseChoices.l_kHangupSet;
+    if (!owner) return close();
+    HangupWheels& set = owner->hangupSet();
     set.iSpecialDrawlot = copy.iSpecialDrawlot;
     set.iSpecialDrawlotType = copy.iSpecialDrawlotType;
     set.iSpecialDrawlotValue = copy.iSpecialDrawlotValue;

@@ -58,7 +58,7 @@ BracketPanel::BracketPanel() : Node(SCREEN) {
         names[place] = slot.add<Label>("", 9, NAME_PLAIN)
                            .anchored(Anchor::Center)
                            .at(SLOT.width / 2, SLOT.height / 2)
-                           .boxed(Size{SLOT.width - 4, 10}, left ? Align::Left : Align::Right);
+                           .boxed(Size{SLOT.width - 4, 10}, Align::Left);
     }
     for (int node = LAST_PLAYER_PLACE / 2; node >= FINAL_NODE; --node) {
         addLink(2 * node, node);

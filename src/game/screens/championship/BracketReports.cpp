@@ -13,7 +13,7 @@
 namespace ink {
 namespace {
 
-constexpr Size LIST{372, 206};
+constexpr Size LIST{380, 210};
 constexpr double LIST_LEFT = 92, LIST_BOTTOM = 14;
 constexpr double ROW = 52;
 constexpr Size BAR{8.5, 212};
@@ -61,15 +61,23 @@ BracketReports::BracketReports() {
         "UI/ui_13_633.png");
     list = add<ScrollView>(LIST).anchored(Anchor::BottomLeft).at(LIST_LEFT, LIST_BOTTOM);
     add<DynamicSprite>("UI/ui_4_239_1.png", BAR).at(BAR_X, LIST_BOTTOM + BAR.height / 2).sized(BAR.width, BAR.height);
-    progress = add<DynamicSprite>("UI/ui_4_239_2.png", BAR).anchored(Anchor::Bottom).at(BAR_X, LIST_BOTTOM);
+    // The fill is uncovered from the foot up, as far as the promotion has come.
+    progress = add().sized(BAR.width, 0).anchored(Anchor::Bottom).at(BAR_X, LIST_BOTTOM);
+    progress->setClipsChildren(true);
+    progress->add<DynamicSprite>("UI/ui_4_239_2.png", BAR).sized(BAR.width, BAR.height).anchored(Anchor::BottomLeft);
     add<DynamicSprite>("UI/ui_4_239_3.png", BAR).at(BAR_X, LIST_BOTTOM + BAR.height / 2).sized(BAR.width, BAR.height);
 
     tabMenu = add<InkSingleMenu>().anchored(Anchor::BottomLeft).at(0, 0);
     for (int tab = 1; tab <= TABS; ++tab) {
-        tabs[static_cast<std::size_t>(tab - 1)] =
+        auto& button =
             tabMenu->add<PictureButton>(buttonTrio("UI/ui_7_174"), Size{48, 30}, [this, tab] { fillData(tab); })
-                .at(TAB_X, LIST_BOTTOM + 16 + (TABS - tab) * TAB_PITCH)
-                .withPicture(fmt::format("UI/542_1_{}.png", tab));
+                .at(TAB_X, LIST_BOTTOM + 16 + (TABS - tab) * TAB_PITCH);
+        // Each face carries its own drawing of the round's name: plain, chosen and out of reach.
+        for (const auto& [face, stem] : {std::pair{Face::Normal, "UI/542_1"}, std::pair{Face::Selected, "UI/542_2"},
+                                         std::pair{Face::Disabled, "UI/542_3"}}) {
+            button.face(face)->add<DynamicSprite>(fmt::format("{}_{}.png", stem, tab)).at(button.size().center());
+        }
+        tabs[static_cast<std::size_t>(tab - 1)] = button;
     }
 
     championChanged.connect(*this, [this](const ChampionEvent& event) {
@@ -108,8 +116,7 @@ void BracketReports::refresh32Report() {
         tip->add<DynamicSprite>(fmt::format("UI/540_{}.png", tipNumber), Size{160, 20}).at(0, 10);
         tip->add<DynamicSprite>("UI/539.png", Size{160, 16}).at(0, -10);
     }
-    progress->setVisible(fill > 0);
-    if (fill > 0) progress->sized(BAR.width, BAR.height * fill);
+    progress->setSize({BAR.width, BAR.height * fill});
 
     for (int tab = 1; tab <= TABS; ++tab) {
         Button& button = *tabs[static_cast<std::size_t>(tab - 1)];
@@ -144,7 +151,7 @@ void BracketReports::fillData(int tab) {
     list->setContentSize({LIST.width, height});
     for (const auto& [node, first, second] : pairings) {
         addRow(node, *first, second);
-        list->content().children().back()->at(0, height - ROW * rows);
+        list->content().children().back()->at(0, height - ROW * (rows - 1));
     }
     list->scrollToStart();
 }

@@ -23,6 +23,9 @@ public:
     /// The round whose tab is chosen: the number of its pairings, 1 for the final.
     int listedRound() const { return listed; }
     int rowCount() const { return rows; }
+    const ScrollView& pairingList() const { return *list; }
+    /// The part of the bar that shows its fill.
+    const Node& progressBar() const { return *progress; }
 
 private:
     /// The round under way, the bar and the tip; lists that round.
@@ -34,7 +37,7 @@ private:
     std::array<Handle<DynamicActionSprite>, 2> selections;
     std::array<Handle<Button>, 6> tabs;
     Handle<InkSingleMenu> tabMenu;
-    Handle<DynamicSprite> progress;
+    Handle<Node> progress;
     Handle<Node> tip;
     Handle<ScrollView> list;
     int listed = 0;

@@ -73,6 +73,7 @@ void askForScene() {
 /// A new role that has reached a city can no longer be given up.
 void keepRole() {
     preferences().setBool(pref::ROLE_STORE_TEMPORARY, false);
+    preferences().flush();
     GAME_LOG("setAccountInfo={}", preferences().getBool(pref::ROLE_STORE_TEMPORARY));
 }
 

@@ -28,7 +28,6 @@ SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneCo
     createNpc();
     updateNPCState();
     createTransPoint();
-    isGetReward = false;
     taskChanged.connect(*this, [this] { updateNPCState(); });
     // Also while a battle's scene lies over the city.
     firstRankChanged.connect(*this, [this] { createFirstPlayerMenuItem(); });

@@ -101,6 +101,7 @@ void SceneLayer::endTalk() {
     Task::nextStep();
     if (isAccepting) {
         Task::accept();
+        isGetReward = false;
     } else {
         reportTalkDone(step->npcid);
     }

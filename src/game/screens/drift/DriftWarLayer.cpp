@@ -66,6 +66,7 @@ constexpr const char* MUSIC = "Sound/mizongshandong.mp3";
 /// The heroes, the chat and the heart methods, along the foot below the rivers.
 constexpr double SHORTCUT_Y = 24, SHORTCUT_STEP = 44;
 constexpr Size SHORTCUT{40, 40};
+constexpr double CALL_TIP_DELAY = 0.2;
 
 constexpr double TILE_GAP = 3;
 constexpr double DETAIL_WIDTH = 150;
@@ -97,6 +98,9 @@ const int opensLobby = [] {
     driftLobbyWanted.connect(Owner::forever(), [] {
         if (!isLayerExit<DriftWarLayer>()) openAsScene<DriftWarLayer>();
     });
+    // The lobby may not be built yet when the whole scene has arrived in one chunk: the tip waits for it to be up.
+    driftCallRefused.connect(
+        Owner::forever(), [] { runFunctionAfeterDelay([] { showTip("drift.label.teamNotExist"); }, CALL_TIP_DELAY); });
     return 0;
 }();
 

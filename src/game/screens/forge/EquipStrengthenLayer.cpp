@@ -16,6 +16,7 @@
 #include "game/state/Strengthening.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/base/Numbers.h"
@@ -110,8 +111,6 @@ void EquipStrengthenLayer::followReplies() {
     s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(*this, [this](const auto& reply) {
         if (reply.result == ItemResult::RESULT_OK) celebrate();
     });
-    s2c_dispatch_all.listen<Packet_S2C_DemotionEquipResult>(
-        *this, [this](const auto&) { demoteButton->setEnabled(selected != 0); });
 }
 
 void EquipStrengthenLayer::loadHeroEquipments(int heroId) {
@@ -190,10 +189,15 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
 
 void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {
     if (item.lvl <= 0) return refuse("text.alert.mintip");
-    demotionEquip(item.id, item.lvl - 1);
+    if (!demotionEquip(item.id, item.lvl - 1)) return;
+    // The button stays off until the answer comes, or until the request gives up on it; the rest of the page stays
+    // usable meanwhile.
     demoteButton->setEnabled(false);
-    demotionTimeout.cancel();
-    demotionTimeout = after(REPLY_TIMEOUT, [this] { demoteButton->setEnabled(selected != 0); });
+    awaitReply<Packet_S2C_DemotionEquipResult>(*this, [this] { allowDemotion(); });
+}
+
+void EquipStrengthenLayer::allowDemotion() {
+    demoteButton->setEnabled(selected != 0);
 }
 
 void EquipStrengthenLayer::demoteToLowest(const ItemInstance& item) {

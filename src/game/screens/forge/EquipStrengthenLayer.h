@@ -39,6 +39,7 @@ private:
     void askWholeBody(int heroId);
     void demoteOnce(const ItemInstance& item);
     void demoteToLowest(const ItemInstance& item);
+    void allowDemotion();
 
     Handle<EquipmentList> list;
     Handle<EquipmentDetailInfoLayer> details;
@@ -46,7 +47,6 @@ private:
     Handle<Label> costLabel;
     std::vector<Handle<Button>> buttons;
     Handle<Button> demoteButton, wholeBodyButton;
-    Timer demotionTimeout;
 
     /// Nothing while the bag is listed.
     std::optional<int> hero;

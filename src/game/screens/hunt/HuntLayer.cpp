@@ -93,8 +93,6 @@ void HuntLayer::loadHuntLayer() {
 }
 
 HuntLayer::HuntLayer() {
-    // A run does not outlive the screen that ran it.
-    fossickState.autoRun.reset();
     vipGrow = g_leadHero.vip_level >= VIP_FOR_MUCH_GOLD;
     initBackgroungLayer(*this, "Map/1230003.jpg");
 

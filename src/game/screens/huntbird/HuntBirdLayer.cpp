@@ -111,7 +111,6 @@ void HuntBirdLayer::show() {
 }
 
 HuntBirdLayer::HuntBirdLayer() {
-    huntBirdState.info->enterHuntBirdLayerCnt = 0;
     // The hunt names its own spoils; the bag's gain tips would repeat them.
     muteItemRewardTips(*this);
     add<DynamicSprite>("UI/005_.jpg").anchored(Anchor::BottomLeft).sized(SCREEN.width * 1.5, SCREEN.height).z(1);
@@ -192,8 +191,8 @@ void HuntBirdLayer::openTab(HuntBirdTab tab) {
     closeItem->setVisible(false);
     switch (tab) {
         case HuntBirdTab::Hunt:
-            huntBirdState.info->enterHuntBirdLayerCnt += 1;
-            shown = contentHolder->add<HuntBirdMainLayer>().z(100);
+            enterHuntBirdLayerCnt += 1;
+            shown = contentHolder->add<HuntBirdMainLayer>(enterHuntBirdLayerCnt == 1).z(100);
             break;
         case HuntBirdTab::Shop: shown = contentHolder->add<HuntBirdShop>().z(100); break;
         case HuntBirdTab::Gallery: shown = contentHolder->add<HuntBirdGallery>().z(100); break;

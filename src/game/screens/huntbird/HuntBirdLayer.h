@@ -52,6 +52,8 @@ private:
     void flash(Label& label, const double& held);
     void exitHuntBird();
 
+    /// Times the hunt tab was opened since the lobby opened.
+    int enterHuntBirdLayerCnt = 0;
     Handle<Node> contentHolder, shown, menu, infoLayer, leftTimeRow;
     Handle<Button> playReadme, backItem, closeItem;
     std::array<Handle<Button>, 4> tabs;

@@ -48,7 +48,7 @@ Rect birdBox(const Node& sprite) {
 
 }  // namespace
 
-HuntBirdMainLayer::HuntBirdMainLayer() : Node(SCREEN) {
+HuntBirdMainLayer::HuntBirdMainLayer(bool isLobbysFirst) : Node(SCREEN), isLobbysFirst(isLobbysFirst) {
     for (int way = 1; way <= BIRD_WAY_COUNT; ++way) birdWayTab[static_cast<std::size_t>(way - 1)] = birdWay(way);
 
     buildField();
@@ -95,7 +95,7 @@ void HuntBirdMainLayer::enterField() {
     }
     if (hunt.leftBirdCnt <= 0) return waitForFlock();
     releaseFlock(std::min(hunt.leftBirdCnt, MOST_BIRDS_SHOWN));
-    if (hunt.enterHuntBirdLayerCnt == 1) postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
+    if (isLobbysFirst) postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
 }
 
 void HuntBirdMainLayer::onEnter() {

@@ -30,7 +30,8 @@ struct HuntBirdKind;
 /// anew from the store, which the replies keep whether or not the field is shown.
 class HuntBirdMainLayer : public Node {
 public:
-    HuntBirdMainLayer();
+    /// The lobby's first opening of the field tells the chat so.
+    explicit HuntBirdMainLayer(bool isLobbysFirst = false);
 
     /// The bird flying on each way, in the field's frame, for those who aim.
     std::vector<const Node*> shownBirds() const;
@@ -108,6 +109,7 @@ private:
     void callBery();
     void runCall();
 
+    const bool isLobbysFirst;
     Handle<Node> background, birdsNode, scorePlate;
     Handle<HuntBirdBow> bow;
     Handle<ChatMapLayer> chatStrip;

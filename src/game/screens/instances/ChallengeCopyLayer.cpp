@@ -84,7 +84,9 @@ void ChallengeCopyLayer::followReplies() {
 }
 
 void ChallengeCopyLayer::onExit() {
-    leaveTeamLobby();
+    // The server keeps the player in the lobby, and its list of teams up, until it hears that the lobby has gone,
+    // whatever closed it. The list stays as it was until the next entry's answer replaces it.
+    send(Packet_C2S_LeaveTeamInstanceNtf{});
 }
 
 void ChallengeCopyLayer::addButtons() {

@@ -238,7 +238,7 @@ void StoryInstanceLayer::showPassReward() {
     if (!awaitsPassReward || !passGateReward) return;
     awaitsPassReward = false;
     // On the scene, so that the bars do not cover it.
-    parent()->add<InstancePassPopup>(*passGateReward, [story = Handle(this)] { story->passGate(); }).z(Z_WINDOW + 1);
+    InstancePassPopup::show(*parent(), *passGateReward, [story = Handle(this)] { story->passGate(); }).z(Z_WINDOW + 1);
     passGateReward.reset();
 }
 

@@ -128,8 +128,11 @@ void IntruderLayer::buildControls() {
     hud = add<WarMapFrame>(setup).z(FRAME_Z);
 
     // The defence value, under the side panel.
-    auto& defence =
-        add<DynamicSprite>("UI/ui_13_319.png").sized(DEFENCE_PANEL).anchored(Anchor::TopLeft).at(2, 188).z(FRAME_Z);
+    auto& defence = add<DynamicSprite>("UI/ui_13_319.png")
+                        .sized(DEFENCE_PANEL)
+                        .anchored(Anchor::TopLeft)
+                        .at(2, WarMapFrame::SIDE_PANEL_FOOT - 2.5)
+                        .z(FRAME_Z);
     defence.add<DynamicSprite>("UI/ui_4_193.jpg").sized(14, 14).at(10, DEFENCE_PANEL.height / 2);
     defenceBar = defence.add<PictureBar>("UI/ui_4_74.png", "UI/ui_4_75.png", DEFENCE_BAR)
                      .anchored(Anchor::Left)

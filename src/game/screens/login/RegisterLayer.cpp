@@ -141,6 +141,7 @@ void RegisterLayer::backToLoginLayer() {
         g_platform.isAutoLogin = false;
     } else {
         preferences().setString(pref::SER_ID, "");
+        preferences().flush();
     }
     disconnectServer();
     AppStartLayer::show();

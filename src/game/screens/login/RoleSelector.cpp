@@ -2,6 +2,7 @@
 
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/CachedFiles.h"
 
 namespace ink {
 namespace {
@@ -79,11 +80,12 @@ void RoleSelector::presentSelected() {
     presentation->add<DynamicActionSprite>(skillOf(hero), 1.0 / 12).at(340, 165).setFlipX(true);
 }
 
-/// Play never needs these large animations again.
+/// Play never needs these large animations again. Those that came with the app package stay.
 void RoleSelector::onExit() {
     for (const OfferedHero& hero : OFFERED_HEROES) {
-        assets().forget(presentationOf(hero));
-        assets().forget(skillOf(hero));
+        for (const std::string& frames : {presentationOf(hero), skillOf(hero)}) {
+            if (isInCache(frames + ".plist")) assets().forget(frames);
+        }
     }
 }
 

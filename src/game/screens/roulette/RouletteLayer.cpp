@@ -72,12 +72,13 @@ void askForTotalsAndWins() {
 
 void RouletteLayer::show() {
     if (!g_kRoulette) return;
+    // The score shown starts from nothing until the totals asked for as the screen opens have come.
+    rouletteRun.total_credits = 0;
     openScreen<RouletteLayer>();
 }
 
 RouletteLayer::RouletteLayer() : Dialog(PANEL) {
     setTitlePicture("UI/roulette_title.png");
-    rouletteRun.total_credits = 0;
     // A won item would give the prize away before the wheel stops; the spin's end names it instead.
     muteItemRewardTips(*this);
     buildWheel();

@@ -103,9 +103,13 @@ void SectsHangUpLayer::selectSect(int sectId) {
 }
 
 void SectsHangUpLayer::selectHard(int difficulty) {
-    order.closeChoices();
     g_sectCurrentHard = difficulty;
-    hardName->setText(sectDifficultyName(difficulty));
+    showHard();
+}
+
+void SectsHangUpLayer::showHard() {
+    order.closeChoices();
+    hardName->setText(sectDifficultyName(g_sectCurrentHard));
     initData();
 }
 

@@ -30,21 +30,27 @@ HangUpRewardRound asRun(const SceneHangupReward& sweep) {
 }  // namespace
 
 void SectsHangUpLayer::show(int sectId, int difficulty) {
-    openScreen<SectsHangUpLayer>(sectId, difficulty);
+    open(sectId, difficulty);
 }
 
 void SectsHangUpLayer::offineLineHangup() {
     if (!g_isOfflineSect || findOpen<SectsHangUpLayer>()) return;
-    openScreen<SectsHangUpLayer>(g_isOfflineSect->subscene_id, g_isOfflineSect->difficulty).resumeOffline();
+    open(g_isOfflineSect->subscene_id, g_isOfflineSect->difficulty).resumeOffline();
 }
 
-SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png") {
+SectsHangUpLayer& SectsHangUpLayer::open(int sectId, int difficulty) {
+    // The hang-up works with the difficulty that its screen opens with, and its sweeps count by it, whether the
+    // screen stays open or not.
+    g_sectCurrentHard = difficulty;
+    return openScreen<SectsHangUpLayer>(sectId);
+}
+
+SectsHangUpLayer::SectsHangUpLayer(int sectId) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png") {
     addOrderForm();
     addHarvest();
     addHelp();
     setRunning(false);
-    g_sectCurrentHard = difficulty;
-    selectHard(difficulty);
+    showHard();
     selectSect(sectId);
     followReplies();
 }

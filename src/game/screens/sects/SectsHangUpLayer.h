@@ -15,11 +15,15 @@ public:
     /// Opens running for the hang-up that went on while the player was away, once.
     static void offineLineHangup();
 
-    SectsHangUpLayer(int sectId, int difficulty);
+    /// On the sect given, at the difficulty that the hang-up works with.
+    explicit SectsHangUpLayer(int sectId);
 
     bool isRunning() const { return isHangUping; }
 
 private:
+    /// Makes that difficulty the one the hang-up works with, and opens the screen.
+    static SectsHangUpLayer& open(int sectId, int difficulty);
+
     void followReplies();
     void hangUpResult(SceneHangUpStart result, bool keepsList);
     void hangUpAccResult(SceneResult result);
@@ -36,7 +40,9 @@ private:
     void chooseHard();
     void openChooser(const HangUpCount::Choices& choices);
     void selectSect(int sectId);
+    /// The chooser's pick: it becomes the difficulty the hang-up works with.
     void selectHard(int difficulty);
+    void showHard();
     void initData() override;
     void setTimes(int sweeps);
     void setMaxTimes();

@@ -14,7 +14,7 @@
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/Gestures.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
 
 namespace ink {
@@ -185,11 +185,10 @@ void KungfuLayer::guideEquipSkill(int skillId) {
     const LearntSkill* skill = findLearntSkill(lead, skillId);
     if (!skill || !skill->pos.isEmpty()) return;
 
-    ProgressHUD::show(GUIDE_WAIT);
     const Point slot = skillBoard->slotOnScreen(SkillSlot::First);
-    const auto place = [lead, skillId] {
+    const auto place = [lead, skillId, flight = busyUntilReleased({.timeout = GUIDE_WAIT})] {
         ink::equipSkill(lead, skillId, SkillSlot::First, ScrollHandover::NotAsked);
-        ProgressHUD::close();
+        flight.release();
         if (g_leadHero.guid_step != GUIDE_OFF) NewGuideLayer::newGuideComplete_c2s();
     };
     liftIcon(skillId, slot - GUIDE_FLIGHT)

@@ -93,7 +93,10 @@ void MakerStart::show(bool /*isNotLogin*/) {
 }
 
 void MakerStart::prepareRecord() {
-    if (has(RESETS_ACCOUNT_TYPE)) preferences().setString(pref::ACCOUNT_TYPE, "");
+    if (has(RESETS_ACCOUNT_TYPE)) {
+        preferences().setString(pref::ACCOUNT_TYPE, "");
+        preferences().flush();
+    }
     if (!has(HAS_SDK)) return;
     const std::string type = preferences().getString(pref::ACCOUNT_TYPE);
     isSdkAccount = !type.empty() && type != "0";

@@ -89,6 +89,7 @@ void SdkServerStart::onNotLogin() {
     login.arm();
     writeAccountType();
     preferences().setString(pref::LOGIN_ID, "");
+    preferences().flush();
 }
 
 void SdkServerStart::buildGuardedScene() {

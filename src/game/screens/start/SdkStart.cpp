@@ -83,6 +83,7 @@ void SdkStart::show(bool isNotLogin) {
 
 void SdkStart::onAccountStored() {
     if (has(CHECKS_SERVER)) preferences().setInteger(pref::ROLE_ID, NO_ROLE);
+    preferences().flush();
     if (isLoginDataInvalid()) return buildScene();
 
     const auto retry = [this] { has(CHECKS_SERVER) ? buildScene() : show(false); };

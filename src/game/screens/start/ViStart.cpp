@@ -28,6 +28,7 @@ void requestLogin() {
 
 void ViStart::show(bool /*isNotLogin*/) {
     preferences().setInteger(pref::ROLE_ID, NO_ROLE);
+    preferences().flush();
     if (g_platform.isAutoLogin && !isUserDataInvalid() && !isLoginDataInvalid()) return connectServer();
 
     InkChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::ViLoginSuccessed, [this] {

@@ -11,6 +11,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Store.h"
 #include "game/state/SuitStoneChoices.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/tables/xml_items.h"
@@ -32,6 +33,9 @@ constexpr Point POPUP{15, 4};
 const PageOf<SuitStoneLayer> page{Page::SuitStone};
 const ListedPage<SuitStoneLayer> listed{Page::SuitStone};
 
+/// The stone list's page, which the next opening of the tab shows again.
+auto& shownStonePage = runStore<int>(0);
+
 std::string costQuestion(double cost, std::string_view purposeKey) {
     return joinWords({commonText("common.alert.askCost"), amountWithUnit(cost, commonText("general.tip.money")),
                       commonText(purposeKey)});
@@ -46,6 +50,7 @@ void payAndSend(double cost, const std::function<void()>& request) {
 }  // namespace
 
 SuitStoneLayer::SuitStoneLayer() {
+    const int stonePageBefore = shownStonePage;
     list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },
                                                      .captionKey = "suitstone.select.equip"});
     buildMiddle();
@@ -54,6 +59,7 @@ SuitStoneLayer::SuitStoneLayer() {
     add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { loadHeroEquipments(heroId); },
                                           .onBag = [this] { loadBagEquipment(); }});
     loadStonesList();
+    stones->showPage(stonePageBefore);
     suitStonesChanged.connect(*this, [this](const SuitStoneChange& change) { afterChange(change); });
 }
 
@@ -72,7 +78,10 @@ void SuitStoneLayer::buildMiddle() {
     add<Label>(commonText("text.suit.selectStone"), 10, TEXT_HEADING).at(MIDDLE.x, 148).fitted(160);
     stones = add<ItemPager>(PagerLayout{{180, 100}, 4, 2, {44, 48}, 90}).at(MIDDLE.x - 90, 30);
     stonePage = add<Label>("", 9, TEXT_PLAIN).at(MIDDLE.x, 20);
-    stones->pageShown.connect(*this, [this] { stonePage->setText(stones->pageText()); });
+    stones->pageShown.connect(*this, [this] {
+        stonePage->setText(stones->pageText());
+        shownStonePage = stones->page();
+    });
 }
 
 void SuitStoneLayer::loadHeroEquipments(int heroId) {
@@ -96,19 +105,31 @@ void SuitStoneLayer::clearChoice() {
 
 void SuitStoneLayer::loadStonesList() {
     g_stones.sortHighestFirst();
+    markedStone.reset();
     std::vector<SuitStoneId> cells;
     for (const StoneStack& stack : g_stones.stones) cells.insert(cells.end(), stack.count, stack.stone_id);
-    stones->setCells(static_cast<int>(cells.size()), [this, cells](Node& cell, int index) {
+    stoneCount = static_cast<int>(cells.size());
+    stones->setCells(stoneCount, [this, cells](Node& cell, int index) {
         const SuitStoneId stone = cells[index];
         const auto showDetails = [this, stone] {
             gestures->cancel();
             add<StoneDetailInfoLayer>(stone).at(POPUP);
         };
-        cell.add<SuitStoneCell>(
-                *gestures, stone,
-                GestureTaps{.onSingle = showDetails, .onDouble = [this, stone] { suitStoneInlay(stone); }})
-            .anchored(Anchor::Center);
+        cell.add<SuitStoneCell>(*gestures, stone,
+                                GestureTaps{.onTouch = [this, index] { markStone(index); },
+                                            .onSingle = showDetails,
+                                            .onDouble = [this, stone] { suitStoneInlay(stone); }})
+            .anchored(Anchor::Center)
+            .setSelected(markedStone == index);
     });
+}
+
+void SuitStoneLayer::markStone(int index) {
+    markedStone = index;
+    for (int cell = 0; cell < stoneCount; ++cell) {
+        const Node* built = stones->findCell(cell);
+        if (auto* stone = built ? built->findChild<SuitStoneCell>() : nullptr) stone->setSelected(cell == index);
+    }
 }
 
 void SuitStoneLayer::loadEqDetails(std::int64_t itemId) {

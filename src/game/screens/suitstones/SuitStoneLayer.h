@@ -36,6 +36,8 @@ private:
     /// The chosen piece's icon, with its stone on a badge.
     void showInSlot(const ItemInstance& item);
     void afterChange(const SuitStoneChange& change);
+    /// The stone last touched keeps its frame until the list is drawn anew.
+    void markStone(int index);
 
     Handle<EquipmentList> list;
     Handle<EquipmentDetailInfoLayer> details;
@@ -48,6 +50,8 @@ private:
     std::int64_t chosen = 0;
     /// Nothing while the bag is shown.
     std::optional<int> hero;
+    std::optional<int> markedStone;
+    int stoneCount = 0;
 };
 
 }  // namespace ink

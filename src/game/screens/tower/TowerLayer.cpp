@@ -47,21 +47,16 @@ const GuidedScreen<TowerLayer> guided{"TowerLayer"};
 
 void TowerLayer::loadTower(std::optional<FloorNumber> number) {
     if (!g_towerInfo) return;
+    const FloorId shown = beginTowerVisit(number);
     runAppScene(
-        [number](Scene& scene) {
-            // A floor shown until now has left the tower as it exited.
-            towerVisit.emplace();
-            towerVisit->passMaxFloor_idx = g_towerInfo->floor_id;
-            if (number) g_towerInfo->floor_id = idOf(*number) + -1;
-            const FloorId shown = floorToShow(g_towerInfo->floor_id);
-            g_towerInfo->floor_id = shown;
-
+        [shown](Scene& scene) {
             TowerLayer& layer = scene.add<TowerLayer>();
             scene.add<HeroInfoLayer>();
             scene.add<ExpandMenuLayer>([layer = Handle(layer)] { layer->expandMenuCallback(); });
             createBackToCityMenu(scene, [layer = Handle(layer)] { layer->backToCity(); });
             scene.add<ChatMapLayer>();
-            enterTowerFloor(shown);
+            // After the floor shown until now has told the server that it left, as it exited.
+            sendTowerFloorEntry(shown);
         },
         FADE_SECONDS);
     NewGuideLayer::completeIfAt({701});
@@ -106,8 +101,9 @@ void TowerLayer::onEnter() {
 }
 
 void TowerLayer::onExit() {
-    // Another scene takes the place of this one, a newer floor of the tower included.
-    leaveTower();
+    // Another scene takes the place of this one, a newer floor of the tower included: the server hears that the
+    // player has left, and the visit ends as the next one begins.
+    if (towerVisit) send(Packet_C2S_TowerFloorExit{});
     WalkableMap::onExit();
 }
 
@@ -117,16 +113,18 @@ const TowerFloor* TowerLayer::floor() const {
 
 void TowerLayer::buildHeadUp() {
     constexpr double LEFT = 8;
+    // The lines stand clear of the status bar's VIP badge, which hangs below the bar.
+    constexpr double COUNTER_Y = 232;
     add<DynamicSprite>("UI/ui_13_229.png").sized({100, 22}).at(SCREEN.width / 2, 298);
     floorName = add<Label>("", 12, Color::YELLOW).at(SCREEN.width / 2, 298).fitted(96);
-    add<DynamicSprite>("UI/ui_13_246.png").sized({112, 18}).anchored(Anchor::Left).at(LEFT - 4, 240);
-    attackCount = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, 240).fitted(100);
+    add<DynamicSprite>("UI/ui_13_246.png").sized({112, 18}).anchored(Anchor::Left).at(LEFT - 4, COUNTER_Y);
+    attackCount = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, COUNTER_Y).fitted(100);
     buyButton =
-        add<PictureButton>(buttonTrio("UI/ui_7_3"), Size{18, 18}, [this] { addAtkCount(); }).at(LEFT + 118, 240);
+        add<PictureButton>(buttonTrio("UI/ui_7_3"), Size{18, 18}, [this] { addAtkCount(); }).at(LEFT + 118, COUNTER_Y);
     fightState = add<InkColorLabel>(std::vector<TextRun>{{"", STATE_GREEN}, {"", Color::WHITE}, {"", Color::GREEN}}, 10)
                      .anchored(Anchor::Left)
-                     .at(LEFT, 222);
-    enemyCountLine = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, 206).fitted(130);
+                     .at(LEFT, COUNTER_Y - 18);
+    enemyCountLine = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, COUNTER_Y - 34).fitted(130);
 }
 
 void TowerLayer::buildSideButtons() {

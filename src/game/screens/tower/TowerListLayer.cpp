@@ -77,7 +77,7 @@ void TowerListLayer::show() {
 void TowerListLayer::gotoFloor(std::optional<FloorNumber> number) {
     if (!g_towerInfo) return showTip("B_31");
     // Within the tower the progress holds the floor shown, which may lie below the highest one passed.
-    const FloorId passed = towerVisit ? towerVisit->passMaxFloor_idx : g_towerInfo->floor_id;
+    const FloorId passed = highestTowerFloorPassed();
     if (number && toInt(*number) > toInt(numberOf(passed))) {
         showTip("UPGRADE_HERO_22");
         return TowerLayer::loadTower();

@@ -77,6 +77,7 @@ public:
     std::vector<std::string> shownNames() const;
 
 private:
+    void addNameRow(const GridPlayer& row, double y);
     void tapName(const GridPlayer& row);
 
     TravelLayer& board;

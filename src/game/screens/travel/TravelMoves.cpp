@@ -101,13 +101,17 @@ void TravelLayer::showBeginActionResult(const TravelChange& change) {
     const double seconds = std::hypot(end.x - start.x, end.y - start.y) / WALK_SPEED;
     if (goodsFigure) goodsFigure->play("NPCModel/1060311", {.delay = GOODS_WALK_FRAME});
     // The walk holds the player off for a while; it is not cut short when that ends first.
-    waitFor<>({.timeout = WALK_WAIT_SECONDS, .look = ProgressHUD::Look::Hidden});
+    const ProgressHUD::Hold walk = busyUntilReleased({.timeout = WALK_WAIT_SECONDS, .look = ProgressHUD::Look::Hidden});
     mainHero->walkTo(
-        end, seconds, [this] { arrive(); }, WALK_FRAME);
+        end, seconds,
+        [this, walk] {
+            walk.release();
+            arrive();
+        },
+        WALK_FRAME);
 }
 
 void TravelLayer::arrive() {
-    ProgressHUD::closeQuietly();
     if (goodsFigure) goodsFigure->play("NPCBody/1010311", {.delay = GOODS_IDLE_FRAME});
     if (arriveAtDestination()) waitFor<Packet_S2C_Travel_ArriveDst>({.timeout = WAIT_SECONDS});
     askForCellPlayers(info().current_grid_id);

@@ -1,13 +1,15 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/travel/TravelCells.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
-#include "game/toolkit/NameButton.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr Size ROB_ICON{14.5, 17};
 constexpr double ROB_RIGHT = 145, NAME_WIDTH = 120, TITLE_Y = 97;
+constexpr double NAME_FONT = 10, BADGE_GAP = 2;
+constexpr Size BADGE{20, 20};
 
 /// Sorts by this in turn: the own row last, escorts first, and of two escorts the one that may be robbed first.
 /// A key rather than a comparison of rules, so that rows no rule separates are equal and the order is strict.
@@ -48,10 +52,7 @@ void TravelPlayerList::updateGridPlayers(const std::vector<GridPlayer>& players)
     view->setContentSize({VIEW.width, std::max(height, VIEW.height)});
     double y = std::max(height, VIEW.height) - ROW_HEIGHT / 2;
     for (const GridPlayer& row : rows) {
-        view->content()
-            .add<NameButton>(row.name, row.innerForceLvl, row.innerForceRound, NAME_WIDTH,
-                             [this, row] { tapName(row); })
-            .at(0, y);
+        addNameRow(row, y);
         names.push_back(row.name);
         if (row.status.has(TravelStatus::ESCORTING)) {
             const bool grey = isOwnTravelRow(row) || row.status.has(TravelStatus::ROB_REFUSED) ||
@@ -67,6 +68,24 @@ void TravelPlayerList::updateGridPlayers(const std::vector<GridPlayer>& players)
     }
     view->setDraggable(isDraggable());
     view->scrollToStart();
+}
+
+void TravelPlayerList::addNameRow(const GridPlayer& row, double y) {
+    auto& button = view->content().add<Button>([this, row] { tapName(row); }).anchored(Anchor::Left).at(0, y);
+    // The round's badge stands two units after the name.
+    const double room = row.innerForceRound != 0 ? BADGE_GAP + BADGE.width : 0;
+    auto& name = button.add<Label>(row.name, NAME_FONT, colorByInnerLevel(row.innerForceLvl))
+                     .anchored(Anchor::Left)
+                     .fitted(NAME_WIDTH - room);
+    const Size size{name.width() + room, std::max(name.height(), room > 0 ? BADGE.height : 0.0)};
+    button.setSize(size);
+    name.at(0, size.height / 2);
+    if (room > 0) {
+        button.add<DynamicSprite>(fmt::format("UI/ui_4_216_{}.png", row.innerForceRound))
+            .sized(BADGE)
+            .anchored(Anchor::Right)
+            .at(size.width, size.height / 2);
+    }
 }
 
 bool TravelPlayerList::isDraggable() const {

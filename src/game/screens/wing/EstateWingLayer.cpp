@@ -134,11 +134,6 @@ void EstateWingLayer::onEnter() {
     updateCDTime();
 }
 
-void EstateWingLayer::onExit() {
-    if (autoToggle) isAutoPrac = autoToggle->isSelected();
-    Dialog::onExit();
-}
-
 Point EstateWingLayer::cardPosition(int level) const {
     const int index = level - 1;
     const int row = index / 2;

@@ -30,7 +30,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void initUI();

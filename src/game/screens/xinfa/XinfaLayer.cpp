@@ -18,6 +18,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/base/Numbers.h"
@@ -56,6 +57,7 @@ constexpr double FREE_PITCH = 62;
 constexpr double SWIPE_LEFT_EDGE = 300;
 constexpr double SWIPE_LENGTH = 25;
 constexpr double FRAME_SECONDS = 0.1;
+constexpr double SCENE_FADE = 0.5;
 constexpr int OPEN_HEART_METHODS = 754, PICK_LEAD = 755, EQUIP = 756, PRACTISE = 757, GO_BACK = 758;
 
 const GuidedScreen<XinfaLayer> guided{"XinfaLayer"};
@@ -78,7 +80,7 @@ DriftRefusal::DriftRefusal(bool (*isOpen)(), const char* tip) {
 
 void XinfaLayer::scene() {
     NewGuideLayer::completeIfAt({OPEN_HEART_METHODS});
-    openAsScene<XinfaLayer>(true);
+    runAppScene([](Scene& scene) { scene.add<XinfaLayer>(true); }, SCENE_FADE);
 }
 
 void XinfaLayer::addToRunningLayer() {
@@ -163,7 +165,8 @@ void XinfaLayer::showUI() {
     xiuweiButton->setVisible(method == nullptr);
 }
 
-void XinfaLayer::showFeichu() {
+void XinfaLayer::showFeichu(bool keepPlace) {
+    const Point place = freeList->offset();
     freeList->content().removeAllChildren();
     firstFree = {};
     std::vector<OwnedHeartMethod> free;
@@ -188,6 +191,7 @@ void XinfaLayer::showFeichu() {
             .add<WordButton>(commonText("xinfa.label.remove"), 9, Color::YELLOW, [this, method] { askRemoval(method); })
             .at(x, 8);
     }
+    if (keepPlace) return freeList->setOffset(place);
     freeList->scrollToStart();
 }
 
@@ -212,9 +216,12 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
                 showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
             closeScreen<XinfaAdvanceLayer>();
             break;
-        case Listed:
         case Equipped:
-        case Unequipped: break;
+        case Unequipped:
+            showUI();
+            showFeichu(true);
+            return;
+        case Listed: break;
     }
     showUI();
     showFeichu();

@@ -41,7 +41,8 @@ private:
     void showHero();
     void pickHero(int heroId);
     void showUI();
-    void showFeichu();
+    /// Lists the free methods; after a method goes on or comes off, the list stays where it was scrolled to.
+    void showFeichu(bool keepPlace = false);
     void changed(const HeartMethodChange& change);
     void equip(int methodId);
     void takeOff();

@@ -1,7 +1,9 @@
 #include "game/screens/xinfa/XinfaPanels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "game/formulas/Attributes.h"
 #include "game/formulas/Colors.h"
@@ -35,6 +37,12 @@ std::string nameLine(const HeartMethodConfig& method, int level) {
 
 std::string triggerText(const HeartMethodStep& step) {
     return attrName(step.type) + " +" + heartMethodValueText(step.val);
+}
+
+/// The detail popup writes its steps by their attribute: the attack and defence rates as percentages, the others whole.
+std::string detailValueText(const HeartMethodStep& step) {
+    const bool isRate = step.type == ATTR_ATK_PER || step.type == ATTR_DEF_PER;
+    return isRate ? formatWhole(step.val * 100) + "%" : formatWhole(step.val);
 }
 
 /// Mark 1 at the top, the others clockwise.
@@ -257,46 +265,49 @@ void XinfaTips::toggleDetail() {
     detail->setVisible(true);
 }
 
-namespace {
-
-/// Two steps to a row.
-double rowOf(int step) {
-    const int row = step / 2;
-    return row;
-}
-
-}  // namespace
-
 void XinfaTips::buildDetail(const HeartMethodConfig& method, int level) {
     constexpr int PLAIN_STEPS = 10;
-    constexpr double ROW = 11;
+    constexpr double ROW = 11, MARGIN = 10, FONT = 8;
     Node& box = *detail;
     box.removeAllChildren();
-    addBacking(box, "UI/ui_13_237.png").setOpacity(220);
-    box.add<Label>(commonText("xinfa.label.xinfaAttr"), 9, TEXT_HEADING).at(100, 140);
-    box.add<Label>(joinWords({commonText("xinfa.label.attack"), formatWhole(valueAt(method, ATTR_ATK, level)), "  ",
-                              commonText("xinfa.label.defend"), formatWhole(valueAt(method, ATTR_DEF, level))}),
-                   8)
-        .at(100, 127)
-        .fitted(190);
-    box.add<Label>(commonText("xinfa.label.ativateAttr"), 9, TEXT_HEADING).at(100, 114);
 
+    // A row for each of the first ten steps; the second-tier form of a step takes its row once it is active.
+    std::vector<Handle<Label>> lines;
+    const auto line = [&](std::string text, double fontSize, Color color) -> Label& {
+        Label& label = box.add<Label>(std::move(text), fontSize, color).anchored(Anchor::Left);
+        lines.emplace_back(label);
+        return label;
+    };
+    line(commonText("xinfa.label.xinfaAttr"), 9, TEXT_HEADING);
+    line(joinWords({commonText("xinfa.label.attack"), formatWhole(valueAt(method, ATTR_ATK, level)), "  ",
+                    commonText("xinfa.label.defend"), formatWhole(valueAt(method, ATTR_DEF, level))}),
+         FONT, TEXT_PLAIN);
+    line(commonText("xinfa.label.ativateAttr"), 9, TEXT_HEADING);
     const int active = level / HEART_METHOD_LEVELS_PER_STEP;
-    std::array<Handle<Label>, PLAIN_STEPS> rows;
     for (int step = 0; step < PLAIN_STEPS; ++step) {
         const HeartMethodStep* plain = method.trigger.find(step);
         if (!plain) continue;
-        rows.at(step) = box.add<Label>(triggerText(*plain), 7, step + 1 <= active ? Color::YELLOW : TEXT_PLAIN)
-                            .at(10 + (step % 2) * 95, 100 - ROW * rowOf(step))
-                            .anchored(Anchor::Left)
-                            .fitted(90);
-        // The second-tier form of a step takes its row once it is active.
         const HeartMethodStep* advanced = method.trigger.find(step + PLAIN_STEPS);
         if (advanced && step + PLAIN_STEPS + 1 <= active) {
-            rows.at(step)->setText(joinWords({attrName(advanced->type), commonText("xinfa.label.yijinjie"), " +",
-                                              heartMethodValueText(advanced->val)}));
-            rows.at(step)->setColor(Color::GREEN);
+            line(joinWords(
+                     {attrName(advanced->type), commonText("xinfa.label.yijinjie"), " +", detailValueText(*advanced)}),
+                 FONT, Color::GREEN);
+        } else {
+            line(attrName(plain->type) + " +" + detailValueText(*plain), FONT,
+                 step + 1 <= active ? Color::YELLOW : TEXT_PLAIN);
         }
+    }
+
+    // As wide as its widest row.
+    double widest = 0;
+    for (const auto& label : lines) widest = std::max(widest, label->size().width);
+    const Size size{widest + 2 * MARGIN, ROW * static_cast<double>(lines.size()) + MARGIN};
+    box.setSize(size);
+    addBacking(box, "UI/ui_13_237.png").z(-1).setOpacity(220);
+    double y = size.height - MARGIN / 2 - ROW / 2;
+    for (const auto& label : lines) {
+        label->at(MARGIN, y);
+        y -= ROW;
     }
 }
 

@@ -68,6 +68,7 @@ public:
     void showLong(bool isLong);
     bool isLong() const { return longShown; }
     void hideDetail();
+    const Node& detailPopup() const { return *detail; }
 
 private:
     void fillShort(const HeartMethodConfig& method, int level);
