@@ -69,6 +69,8 @@ constexpr Size SHORTCUT{40, 40};
 constexpr double CALL_TIP_DELAY = 0.2;
 
 constexpr double TILE_GAP = 3;
+/// The grey-green of a river's name and band out of the role's reach.
+constexpr Color OUT_OF_REACH{140, 160, 140};
 constexpr double DETAIL_WIDTH = 150;
 constexpr double NO_ASSASSIN_RAISE = 20;
 
@@ -254,10 +256,10 @@ void DriftWarLayer::refreshSceneColumn() {
         tile.add<DynamicSprite>(fmt::format("UI/{}_{}.jpg", course.xmlIcon, open ? "01" : "02"))
             .sized(TILE)
             .at(TILE.center());
-        const Color shade = open ? Color::GREEN : Color::GREY;
+        const Color shade = open ? Color::GREEN : OUT_OF_REACH;
         tile.add<Label>(course.xmlName, 10, shade).anchored(Anchor::Left).at(6, 21).fitted(70);
         tile.add<Label>(fmt::format("LV{}～{}", course.xmlLevelDown, course.xmlLevelUp), 8,
-                        open ? Color::YELLOW : Color::GREY)
+                        open ? Color::YELLOW : OUT_OF_REACH)
             .anchored(Anchor::Left)
             .at(6, 8);
         const int teams = open ? driftTeamCountOf(scene) : 0;
