@@ -33,6 +33,7 @@ constexpr int DAILY_FREE_DRAWS = 10;
 constexpr int SECONDS_TO_THEFT = 20;
 constexpr int STOLEN_GOOD = 400241;
 constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
+constexpr int STEWARD_SHARE = 1000;
 
 enum EventKind : std::int8_t { GetRes = 2, BeFilched = 4, BoothCreate = 28, SelfReward = 13, Found = 6 };
 
@@ -158,10 +159,20 @@ void leaveMaster(Session& session, const Packet_C2S_RemoveMasterRelation& reques
     std::erase_if(session.state<Hall>().masters, [&](const HallRelation& m) { return m.roleId == request.master_id; });
 }
 
+bool hasSteward(const Hall& hall) {
+    return std::ranges::count(hall.guests, GuestPost::Steward, &HallRelation::position_type) > 0;
+}
+
+/// A steward takes a share more with each draw; the hall is told of the new amount at once.
 void changePost(Session& session, const Packet_C2S_ChangeVisitorPosition& request) {
-    for (HallRelation& guest : session.state<Hall>().guests) {
+    Hall& hall = session.state<Hall>();
+    const bool hadSteward = hasSteward(hall);
+    for (HallRelation& guest : hall.guests) {
         if (guest.roleId == request.visitor_id) guest.position_type = request.position_type;
     }
+    if (hasSteward(hall) == hadSteward) return;
+    hall.reward_money += hadSteward ? -STEWARD_SHARE : STEWARD_SHARE;
+    session.send(Packet_S2C_RewardChangeNtf{.reward_money = hall.reward_money});
 }
 
 /// The hall rises for money once the three buildings have reached the next level's.

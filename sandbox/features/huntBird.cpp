@@ -22,6 +22,7 @@ constexpr int HUNT_ACTIVITY = 20;
 constexpr int FLOCK_SIZE = 8, FLOCKS = 3;
 constexpr int KILL_ALL_PRICE = 601, CALL_PRICE = 602;
 constexpr auto REFUSED = static_cast<HuntBirdResult>(1);
+constexpr int KILLS_PER_DROP = 3;
 
 /// The role's bird hunt: the veteran has hunted for a while, with stones, score and arrows; the new role starts out.
 struct HuntBird {
@@ -54,6 +55,9 @@ struct HuntBird {
     double ends;
     int level = 1, score = 0, stone1 = 0, stone2 = 0, arrows = 20;
     int flocksLeft = FLOCKS, flocksSent = 0;
+    /// The kills that the hits have earned and not yet made, and the kills made.
+    double killsDue = 1;
+    int kills = 0;
     /// When the next flock comes by itself, while none flies.
     std::optional<double> nextFlockAt;
     std::vector<HuntBirdEntry> flock;
@@ -117,22 +121,35 @@ void allDead(Session& session, HuntBird& hunt) {
     });
 }
 
-/// Every hit kills: the bird gives its stones and its score.
+/// A hit kills by the odds of the bird's type, dealt out evenly rather than drawn, so that a hunt goes the same way
+/// each time: each hit adds its odds to what is due, and each kill takes one. The first hits of a hunt kill. A bird
+/// that lives flies on and brings nothing; a dead one gives its stones and its score, and every third kill its item.
 void kill(Session& session, const Packet_c2s_HuntBird_KILL& request) {
     HuntBird& hunt = session.state<HuntBird>();
     const auto bird = std::ranges::find(hunt.flock, request.birdId, &HuntBirdEntry::bird_id);
     if (bird == hunt.flock.end()) return session.send(Packet_s2c_HuntBird_Kill{.result = REFUSED});
     const HuntBirdKind* kind = g_huntBird->findBird(bird->birdType);
+    hunt.killsDue += kind && kind->killPro > 0 ? kind->killPro : 1;
+    if (hunt.killsDue < 1) return session.send(Packet_s2c_HuntBird_Kill{.birdId = request.birdId, .isDead = 0});
+    hunt.killsDue -= 1;
+
     const int stone1 = kind ? kind->stone1 : 0, stone2 = kind ? kind->stone2 : 0, score = kind ? kind->score : 0;
     hunt.stone1 += stone1;
     hunt.stone2 += stone2;
     hunt.score += score;
     hunt.flock.erase(bird);
-    session.send(Packet_s2c_HuntBird_Kill{.birdId = request.birdId,
-                                          .isDead = 1,
-                                          .stone1 = static_cast<std::int16_t>(stone1),
-                                          .stone2 = static_cast<std::int16_t>(stone2),
-                                          .score = static_cast<std::int16_t>(score)});
+    Packet_s2c_HuntBird_Kill reply{.birdId = request.birdId,
+                                   .isDead = 1,
+                                   .stone1 = static_cast<std::int16_t>(stone1),
+                                   .stone2 = static_cast<std::int16_t>(stone2),
+                                   .score = static_cast<std::int16_t>(score)};
+    if (++hunt.kills % KILLS_PER_DROP == 0 && kind && !kind->item.empty()) {
+        const ItemReward& drop = kind->item.front();
+        giveItem(session, drop.id, std::max(1, drop.count));
+        reply.itemID = drop.id;
+        reply.itemCount = static_cast<std::int8_t>(std::max(1, drop.count));
+    }
+    session.send(reply);
     if (hunt.flock.empty()) allDead(session, hunt);
 }
 

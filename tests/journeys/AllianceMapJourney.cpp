@@ -23,6 +23,7 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
@@ -131,7 +132,11 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_TRUE(robber.hpBar().isVisible());
     EXPECT_DOUBLE_EQ(nameHeight(), withBar);
 
-    transfer(BORDER);
+    // The first transfer fetches the seal bars' pictures into the cache behind the loading box.
+    bringIntoView(*map().transferPoint(BORDER));
+    tap(*map().transferPoint(BORDER));
+    EXPECT_TRUE(shows(text("common.tip.downloadRes").in(waitFor(a<LoadingNode>()))));
+    waitForMap(BORDER);
     EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::ThroughTransfer);
     EXPECT_FALSE(map().isAlliSeal);
     const int store = allianceStoreCount();
@@ -162,7 +167,16 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     advance(1.5);
 
     const int material = g_allianceTaskInfo.count1;
-    transfer(OWN_BASE);
+    // Once they are there, a transfer goes at once.
+    bringIntoView(*map().transferPoint(OWN_BASE));
+    tap(*map().transferPoint(OWN_BASE));
+    bool boxed = false;
+    waitUntil([&] {
+        boxed = boxed || shows(a<LoadingNode>());
+        return server.count<Packet_c2s_AlliEnter>() == 3;
+    });
+    EXPECT_FALSE(boxed);
+    waitForMap(OWN_BASE);
     EXPECT_EQ(map().carried(g_leadHero.roleid), 20) << "the load comes along";
     tap(*map().pile(1));
     waitUntil([this] { return server.count<Packet_c2s_AlliSubmitItem>() == 1; });
@@ -307,8 +321,15 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     // The whole amount, on a line of the list that begins with a capital.
     EXPECT_TRUE(shows(capitalized(joinWords({commonText("general.tip.money"), "  ", "250000"}))));
     screenshot("alliances/sealResult");
+    // The winning alliance's flag stands at half its size.
+    const Node* flag = nullptr;
+    for (const char* each : {"UI/ui_4_165_1.png", "UI/ui_4_165_2.png", "UI/ui_4_165_3.png"})
+        if (!flag) flag = picture(each).in(a<AlliSealResultPanel>()).find();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_DOUBLE_EQ(flag->scaleX(), 0.5);
     tap("common.label.ok");
     waitFor<WorldMapLayer>();
+    EXPECT_FALSE(findOpen<AlliSealResultPanel>());
 }
 
 // The veteran's day brings the seal event by itself a few minutes after his login: he finds the pointer in his base

@@ -383,6 +383,18 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     expectSameItemsAsServer();
 }
 
+// The server spends a heart-method item whatever it answers: a refusal lowers the stack it names and teaches nothing.
+TEST_F(BagJourney, AHeartMethodAnswerSpendsTheItemItNamesEvenWhenItRefuses) {
+    enterBag();
+    server.answerWith<Packet_c2s_XinFa_Add>(Packet_s2c_XinFa_Add{HeartMethodAddResult::Failed, idOf(HEART_METHOD)});
+    const int held = getCurrentItemCount(HEART_METHOD);
+    const auto methods = ownedHeartMethods.size();
+    doubleTap(cellOf(HEART_METHOD));
+    tap("common.label.yes");
+    EXPECT_EQ(getCurrentItemCount(HEART_METHOD), held - 1);
+    EXPECT_EQ(ownedHeartMethods.size(), methods);
+}
+
 TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
     // The method that the guide's item teaches is a new one.
     server.player().state<sandbox::HeartMethodBook>().methods.clear();

@@ -674,6 +674,11 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
                                      .dec_fort_hp = 20});
     EXPECT_TRUE(tipped(commonText("citywar.fort.tip0", 20)));
     EXPECT_EQ(layer.attackFort()->lifeLine().text(), "980/1000");
+    // The striker lies down after the blow, and stays down until he revives.
+    advance(5);
+    const MapAvatar& struck = *layer.findAvatar(striker.role_id);
+    EXPECT_TRUE(struck.sprite().picturePath().ends_with("_g"));
+    EXPECT_TRUE(struck.sprite().isPlaying());
 
     // The defenders held the city to the end.
     const std::size_t queries = server.count<Packet_C2S_CityWarQueryReward>();

@@ -161,6 +161,30 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     EXPECT_EQ(countOf(picture("UI/ui_4_138.png")), DAILY_SCORE_BOXES);
 }
 
+// With nothing beside the story the current tab steps aside; a side task taken meanwhile brings it back, first.
+TEST_F(BoardsJourney, TheTabsMakeRoomForASideTaskTakenWhileThePanelIsOpen) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    g_leadHero.iGangId = g_leadHero.alliance_id = 1;
+    g_leadHero.gangCityID = 9;
+    subTaskInfo.clear();
+    dailyTaskData.left = 0;
+    SubTaskLayer::show();
+    settle();
+    const auto tabLeft = [](const char* key) { return Target(text(key)).find()->screenBounds().x; };
+    EXPECT_FALSE(shows("subtask.label.currentTask"));
+    EXPECT_LT(tabLeft("subtask.label.cityTask"), tabLeft("subtask.label.alianceTask"));
+    const double firstSlot = tabLeft("subtask.label.cityTask");
+
+    subTaskInfo.push_back({.task_index = 5001, .cur_count = 2, .status = SubTaskStatus::Running});
+    taskBoardsChanged.emit();
+    settle();
+    ASSERT_TRUE(shows("subtask.label.currentTask"));
+    EXPECT_NEAR(tabLeft("subtask.label.currentTask"), firstSlot, 1);
+    EXPECT_LT(tabLeft("subtask.label.currentTask"), tabLeft("subtask.label.cityTask"));
+    EXPECT_LT(tabLeft("subtask.label.cityTask"), tabLeft("subtask.label.alianceTask"));
+}
+
 TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().map_id = GANG_CITY_MAP;
@@ -171,7 +195,17 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     g_leadHero.gangCityID = 9;
 
     tap(glowingShortcut());
-    tap("subtask.label.alianceTask");
+    // The alliance's rows stand taller than the others, and apart.
+    for (const auto& [tab, height] : {std::pair{"subtask.label.cityTask", 49.0}, {"subtask.label.alianceTask", 52.0}}) {
+        tap(tab);
+        double lastBottom = 1e9;
+        for (const Node* row : picture("UI/ui_13_398.png").in(a<SubTaskLayer>()).all()) {
+            const Rect area = row->screenBounds();
+            EXPECT_NEAR(area.height, height, 0.01) << tab;
+            EXPECT_LT(area.top(), lastBottom) << tab;
+            lastBottom = area.y;
+        }
+    }
     screenshot("boards/panel-alliance");
     tap("subtask.label.cityTask");
     tap(cityTaskLine());

@@ -1,6 +1,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
+#include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseMoreLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
@@ -115,6 +116,26 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
     EXPECT_FALSE(panel.hasTimers());
     tapClose(panel);
     waitUntilGone(a<AutoDiveBookshouseLayer>());
+}
+
+// A run's notice names both totals; only the purse that paid its lot takes its own, whether the panel is open or not.
+TEST_F(BookHouseHangupJourney, ARunSetsOnlyThePurseThatPaidItsLot) {
+    enterGameAsVeteran();
+    const double money = g_leadHero.money, gold = g_leadHero.golds;
+    server.push(
+        Packet_s2c_BooksHouse_HangupRewardNtf{.money = money - 500,
+                                              .gold = gold + 77,
+                                              .info = {.reward_idx = 1, .drawlot_type = 1, .consume_money_gold = 500}});
+    settle();
+    EXPECT_EQ(g_leadHero.money, money - 500);
+    EXPECT_EQ(g_leadHero.golds, gold);
+    server.push(
+        Packet_s2c_BooksHouse_HangupRewardNtf{.money = money + 99,
+                                              .gold = gold - 20,
+                                              .info = {.reward_idx = 2, .drawlot_type = 2, .consume_money_gold = 20}});
+    settle();
+    EXPECT_EQ(g_leadHero.money, money - 500);
+    EXPECT_EQ(g_leadHero.golds, gold - 20);
 }
 
 TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCityAndStopsOnClose) {

@@ -11,6 +11,7 @@
 #include "game/state/BossStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/TipLayer.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -104,6 +105,15 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     EXPECT_TRUE(ladder.blessPanel().showsEffect());
     EXPECT_EQ(ladder.blessPanel().fill(), 1);
     screenshot("boss/blessing");
+    // The bar explains the blessing in the middle of the window.
+    tap(ladder.blessPanel().bar());
+    const Node& explained = waitFor(a<TipLayer>());
+    const std::string explanation = commonText("CHALLENGE_17", 100);
+    EXPECT_TRUE(shows(explanation.substr(0, explanation.find("<br>"))));
+    EXPECT_NEAR(explained.screenBounds().center().x, SCREEN_CENTER.x, 1);
+    EXPECT_NEAR(explained.screenBounds().center().y, SCREEN_CENTER.y, 1);
+    screenshot("boss/blessingTip");
+    tapAt({6, 6});
 
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();

@@ -210,6 +210,10 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     city().updateNPCState();
     city().updateSellerNpc();
     EXPECT_EQ(countOf(a<CityNpc>()), withoutMerchant + 1);
+    // The seller's sign stands on the foot of its bubble, not inside it.
+    const Rect sign = Target(picture("UI/397_5.png").in(cityNpc(SELLER_NPC))).find()->screenBounds();
+    const Rect bubble = Target(picture("UI/398.png").in(cityNpc(SELLER_NPC))).find()->screenBounds();
+    EXPECT_NEAR(sign.y, bubble.y, 0.01);
     screenshot("city/main");
 
     tap(cityNpc(300031));

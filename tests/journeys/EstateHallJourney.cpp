@@ -82,9 +82,15 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_EQ(appointed.position_type, GuestPost::Steward);
     EXPECT_EQ(appointed.visitor_id, sandbox::otherPlayers(edition)[13].charac_id);
     EXPECT_TRUE(shows(text("estate.abandon.title").in(hall)));
+    // The steward's share comes by a notice, which changes the amount's line and not the hall's record.
+    settle();
+    EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "6000"})).in(hall)));
+    EXPECT_EQ(HallInfo->reward_money, 5000);
     tap(text("estate.abandon.title").in(hall));
     EXPECT_EQ(server.last<Packet_C2S_ChangeVisitorPosition>().position_type, GuestPost::None);
     EXPECT_TRUE(shows(text("estate.arrange.title").in(hall)));
+    settle();
+    EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "5000"})).in(hall)));
 
     // Leaving a master's hall: the hall is asked for again, and its notice empties the slot.
     const int asked = server.count<Packet_C2S_GetHallInfo>();

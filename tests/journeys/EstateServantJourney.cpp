@@ -56,6 +56,8 @@ TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMass
     tap(text("estate.level.up").in(levels));
     auto& choice = waitFor<ServantLevelChoice>();
     screenshot("estate/servantChoice");
+    tapAt({5, 5});
+    EXPECT_TRUE(shows(a<ServantLevelChoice>())) << "only its close button or its choice closes it";
     const double money = g_leadHero.money;
     tap(text("estate.level.up").in(choice));
     waitWhileBusy();

@@ -196,6 +196,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     // Reopened, the toggle is remembered, and clearing the cooldown sends the price shown.
     openWing();
     EXPECT_TRUE(isAutoPrac);
+    screenshot("wing/cooldown");
     const double price = wingCooldownClearPrice();
     tap("estate.wing.clear");
     tap("common.label.yes");

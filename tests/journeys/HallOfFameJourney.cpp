@@ -14,6 +14,7 @@
 #include "game/state/HallOfFameStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Ornaments.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -75,6 +76,10 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, WorshipsBeatsTheEliteClaimsABoxAndWatchesA
     const double golds = g_leadHero.golds;
     tap(*panels.worshipButton());
     advance(1);
+    // The question is a little smaller than the alerts' own texts.
+    const auto& question =
+        dynamic_cast<const Label&>(waitFor(containing(commonText("halloffame.worship_1")).in(a<InkAlertLayer>())));
+    EXPECT_EQ(question.layout().fontSize, 11.5);
     screenshot("halloffame/worship");
     tap("common.label.yes");
     waitWhileBusy();

@@ -6,6 +6,7 @@
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/huntbird/HuntBirdGallery.h"
+#include "game/screens/huntbird/HuntBirdGeometry.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/screens/huntbird/HuntBirdRanking.h"
@@ -104,6 +105,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_EQ(lobby.stoneLabel(1).text(), "*120");
     EXPECT_TRUE(lobby.closeButton().isVisible());
     EXPECT_FALSE(lobby.backButton().isVisible());
+    // The time left shows from the clock's first second.
+    advance(1);
     screenshot("huntbird/lobby");
 
     HuntBirdMainLayer& field = openField(lobby);
@@ -339,7 +342,12 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
 // The hunt shows its own spoils, so an item that arrives while it is open raises no tip of its own.
 TEST_BOTH_EDITIONS(HuntBirdJourney, AnItemThatArrivesWhileTheHuntIsOpenGetsNoTipOfItsOwn) {
     enterGame();
-    HuntBirdLayer& lobby = openLobby(false);
+    HuntBirdLayer::loadHuntBird();
+    HuntBirdLayer& lobby = waitFor<HuntBirdLayer>();
+    // The time left is blank until the clock's first second.
+    EXPECT_EQ(lobby.timeLeft().text(), "");
+    advance(1.1);
+    EXPECT_EQ(lobby.timeLeft().text(), huntTimeText(huntBirdState.info->event.left()));
     const std::string name = g_items.at(402003).itemName;
     sandbox::giveItem(server.session(), 402003);
     settle();

@@ -1,4 +1,5 @@
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/itemAttributes.h"
 #include "game/formulas/suitStones.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
@@ -9,6 +10,7 @@
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
+#include "game/screens/items/ItemSheet.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/items/TargetEquipDetailInfoLayer.h"
 #include "game/screens/quests/NewTipLayer.h"
@@ -135,8 +137,20 @@ TEST_F(ItemPopups, TheBossBlessingPreviewsTheEquipmentItPromises) {
 
 TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     start();
-    EquipDetailInfoLayer::show(ownFinestSword(4), 69);
+    const std::int64_t sword = ownFinestSword(4);
+    EquipDetailInfoLayer::show(sword, 69);
     settle();
+    // Every value starts in one column, 10 right of the widest caption (at least 45 wide).
+    const AttrList attrs = strengthenedAttrs(findOwnedItem(sword)->attach_attr, 80);
+    double widest = 45;
+    for (const AttrEntry& attr : attrs)
+        widest = std::max(widest, Label(attrName(attr.type), ItemSheet::FONT_SIZE).width());
+    const double captionsLeft =
+        waitFor(text(attrName(attrs.front().type)).in(a<EquipDetailInfoLayer>())).screenBounds().x;
+    for (const AttrEntry& attr : attrs) {
+        const Node& value = waitFor(text(formatAttrValue(attr.type, attr.val)).in(a<EquipDetailInfoLayer>()));
+        EXPECT_NEAR(value.screenBounds().x, captionsLeft + widest + 10, 0.5) << attrName(attr.type);
+    }
     // Chinese keeps its two blanks; Vietnamese writes one.
     EXPECT_TRUE(shows(nameOf(FINEST_SWORD) + worded("  +80", " +80")));
     EXPECT_TRUE(shows(containing(worded("(LV.8)  (4/8)", " (LV.8) (4/8)"))));

@@ -171,7 +171,10 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     expectSamePurse();
     expectSameSuits();
 
-    // The server refuses a suit that is owned already; nothing changes.
+    // The server refuses a suit that is owned already; nothing changes, and the pet screen's gold does not blink.
+    const PetLayer& pets = *runningScene().findChild<PetLayer>();
+    advance(1);
+    ASSERT_FALSE(pets.goldLabel().hasActions()) << "the blink of the purchase before is over";
     server.answerWith<Packet_C2S_BuyPetSuit>(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::AlreadyOwned});
     const double after = g_leadHero.golds;
     buyPetSuit(DEAR_SUIT);
@@ -179,6 +182,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     EXPECT_TRUE(tipped("pet.tip.alreadyHaveSuit"));
     EXPECT_EQ(g_leadHero.golds, after);
     EXPECT_EQ(g_petSuitInfo.suit_count, count + 1);
+    EXPECT_FALSE(pets.goldLabel().hasActions());
 }
 
 // The called suits: one that he owns is dressed in place; one that he lacks leads to calling, which takes the place of

@@ -13,11 +13,14 @@
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/Label.h"
+#include "platform/shell/InkTipLayer.h"
 #include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 
@@ -32,6 +35,17 @@ Target key(NumberKeypad::Key which) {
 
 class PetsJourney : public Journey {
 protected:
+    /// The floating tip of that text, while it shows.
+    static const Node* tipShowing(const std::string& text) {
+        for (const Node* tip : InkTipLayer::sharedTip().children()) {
+            for (const Node* part : tip->children()) {
+                const auto* label = dynamic_cast<const Label*>(part);
+                if (label && label->text() == text) return tip;
+            }
+        }
+        return nullptr;
+    }
+
     FishingLayer& openFishing() {
         openPets();
         tap("pet.label.gotoFishing");
@@ -75,15 +89,23 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
     EXPECT_EQ(fed.count, 1);
     EXPECT_EQ(getCurrentItemCount(carp), held - 1);
     EXPECT_EQ(pets.fishCount(1).text(), std::to_string(held - 1));
-    EXPECT_TRUE(tipped(commonText("pet.label.feedPetSuccessed", "", g_fish->at(1).pet_exp, g_fish->at(1).skill_exp,
-                                  g_fish->at(1).group_attr)));
+    const std::string fedTip = commonText("pet.label.feedPetSuccessed", "", g_fish->at(1).pet_exp,
+                                          g_fish->at(1).skill_exp, g_fish->at(1).group_attr);
+    EXPECT_TRUE(tipped(fedTip));
+    const Node* fedTipBox = tipShowing(fedTip);
+    ASSERT_TRUE(fedTipBox);
+    EXPECT_GT(fedTipBox->bounds().center().y, InkTipLayer::DEFAULT_PLACE.y) << "higher than the usual tips";
     expectSamePet();
     expectSameItems();
     screenshot("pets/fed");
 
+    const int level = usedPet()->pet_lvl;
     tap(pets.autoFeedButton());
     waitWhileBusy();
     for (int row = 1; row <= g_fish->size(); ++row) EXPECT_EQ(getCurrentItemCount(g_fish->at(row).id), 0) << row;
+    EXPECT_GT(usedPet()->pet_lvl, level);
+    EXPECT_EQ(petStage(usedPet()->pet_lvl), petStage(level));
+    EXPECT_EQ(g_leadHero.pet_lvl, usedPet()->pet_lvl) << "the own figure's pet follows each level, not only a stage";
     EXPECT_FALSE(pets.autoFeedButton().isEnabled());
     expectSamePet();
     expectSameItems();
@@ -91,6 +113,23 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
 
     tapClose(a<PetLayer>());
     EXPECT_EQ(server.count<Packet_c2s_LeaveCombatpet>(), 1);
+}
+
+// A level gained inside a stage is carried to the own figure on the map, as a new stage would be.
+TEST_F(PetsJourney, ALevelWithinTheStageReachesTheOwnFigure) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    const int level = usedPet()->pet_lvl;
+    ASSERT_EQ(petStage(level + 1), petStage(level));
+    const int needed = g_combatPet->petList.at(usedPet()->pet_id).lvl_exp.at(level);
+    usedPet()->pet_exp = needed - 1;
+    server.player().state<sandbox::PetYard>().pet->pet_exp = needed - 1;
+    tap(pets.fishCell(1));
+    waitWhileBusy();
+    ASSERT_EQ(usedPet()->pet_lvl, level + 1);
+    EXPECT_TRUE(tipped(commonText("pet.label.petLvlUpTip", "", petLevelInStage(level + 1))));
+    EXPECT_EQ(g_leadHero.pet_lvl, level + 1);
+    expectSamePet();
 }
 
 // A new player has no pet: the panel stays hidden and a fish only tells what it would give.

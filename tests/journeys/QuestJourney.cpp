@@ -132,6 +132,24 @@ TEST_F(QuestJourney, ATalkTaskIsWalkedFromTheTrackerAndStartsASeriesOfTheGuide) 
     EXPECT_FALSE(shows(a<GuideBubble>()));
 }
 
+// The end of an errand's talk walks on to the next NPC: the guide's walking step is stored first, then the errand told.
+TEST_F(QuestJourney, AnErrandTalkedThroughIsToldAfterTheGuidesWalkingStep) {
+    enterAt({1, 3}, 2, 1);
+    tap(tracker());
+    hearOutThisStep();
+    ASSERT_EQ(currentTask.task_step, TASK_STEP_RUNNING);
+    g_leadHero.guid_step = record().guid_step = 201;
+    server.forgetReceived();
+
+    hearOutThisStep();
+    const std::vector<MessageType> sent = server.receivedTypes();
+    const auto guide = std::ranges::find(sent, Packet_C2S_Login_Guide_Complete::MESSAGE);
+    const auto errand = std::ranges::find(sent, Packet_C2S_TaskSubmitStep::MESSAGE);
+    ASSERT_NE(errand, sent.end());
+    EXPECT_LT(guide, errand);
+    EXPECT_EQ(server.last<Packet_C2S_TaskSubmitStep>().npc_id, 300004);
+}
+
 // A bubble that points at a button or an item leaves in sight what its step asks the player to read: the cost of
 // strengthening the whole body or of raising a skill a level, and the other items of the bag, which the series goes on
 // to use. It stays on the screen.

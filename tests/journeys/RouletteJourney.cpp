@@ -140,6 +140,25 @@ TEST_BOTH_EDITIONS(RouletteJourney, AnItemThatArrivesWhileTheWheelIsOpenGetsNoTi
     EXPECT_TRUE(tipped(name));
 }
 
+// The world's log keeps to its six lines when the server sends more: the rest are cut off above the own wins.
+TEST_BOTH_EDITIONS(RouletteJourney, TheWorldsLogKeepsToItsLines) {
+    enterGame();
+    openRoulette();
+    Packet_S2C_RouletteAwardLogResult log;
+    for (int entry = 0; entry < 10; ++entry) {
+        log.logs.push_back({.log_time = static_cast<std::int32_t>(Clock::seconds()) - 120,
+                            .name = "Winner" + std::to_string(entry),
+                            .if_lvl = 10,
+                            .rwd_id = 5});
+    }
+    push(log);
+    settle();
+    for (int entry = 0; entry < 10; ++entry) {
+        EXPECT_EQ(shows(containing("Winner" + std::to_string(entry))), entry < 6) << entry;
+    }
+    screenshot("roulette/longLog");
+}
+
 // The score mall sells for the roulette's score: the stock and both score labels drop, a sold-out good cannot be
 // bought, and the list is asked for once.
 TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {

@@ -23,11 +23,11 @@ std::vector<TextRun> goldQuestion(double gold, std::vector<TextRun> purpose) {
 }
 
 void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,
-                  std::string_view yesKey, std::string_view noKey) {
+                  std::string_view yesKey, std::string_view noKey, double fontSize) {
     constexpr double WIDTH = 233;
     if (!choice.asks()) return onYes();
 
-    auto content = std::make_unique<Label>(std::move(question));
+    auto content = std::make_unique<Label>(std::move(question), fontSize);
     content->wrapped(WIDTH, Align::Center);
     const auto onButton = [asker = Witness(owner), &choice, onYes = std::move(onYes)](AlertButton button) {
         if (button != AlertButton::First) return choice.setAsks(true);

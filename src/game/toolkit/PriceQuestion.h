@@ -17,6 +17,7 @@ std::vector<TextRun> goldQuestion(double gold, std::vector<TextRun> purpose);
 /// Asks before something is paid for: "yes", "no" and a "don't ask again" box, whose tick holds only with a yes.
 /// Once it holds, `onYes` runs at once.
 void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,
-                  std::string_view yesKey = "common.label.yes", std::string_view noKey = "common.label.no");
+                  std::string_view yesKey = "common.label.yes", std::string_view noKey = "common.label.no",
+                  double fontSize = DEFAULT_FONT_SIZE);
 
 }  // namespace ink

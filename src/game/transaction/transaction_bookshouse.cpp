@@ -191,8 +191,12 @@ void transaction_BooksHouse_HangupRewardNtf(const Packet_s2c_BooksHouse_HangupRe
     // Each run used a dive and brought its resources, whether the panel is open or not.
     g_pBookshouseInfo.addReses(reply.info.reses_info);
     g_pBookshouseInfo.useDive(std::nullopt);
-    setMoney(reply.money);
-    setGold(reply.gold);
+    // Only the purse that paid the run's lot takes the total that the notice names.
+    if (reply.info.drawlot_type == static_cast<int>(BookHouseLotKind::Money)) {
+        setMoney(reply.money);
+    } else {
+        setGold(reply.gold);
+    }
     Activeness::finishTask(Deed::BookHouse);
     if (bookHouseHangup) {
         bookHouseHangup->runs.push_back(reply.info);

@@ -143,9 +143,10 @@ void transaction_UseZhuguoItemResult(const Packet_S2C_UseZhuguoItemResult& reply
 
 void transaction_XinFa_Add(const Packet_s2c_XinFa_Add& reply) {
     const bool isNew = reply.result == HeartMethodAddResult::Learnt;
+    // The server spends the item whatever it answers, and names it in every answer.
+    updateItemCount(reply.xinfa_equip_id, 1);
     const auto use = takeUse(ItemType::HeartMethod, isNew || reply.result == HeartMethodAddResult::AlreadyKnown);
     if (!use) return;
-    useUp(*use);
 
     const int methodId = heartMethodTaughtBy(use->modelId).value();
     const HeartMethodConfig& method = g_xinfa->at(methodId);

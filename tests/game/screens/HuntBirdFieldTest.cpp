@@ -4,6 +4,9 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_huntBirds.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
@@ -47,6 +50,47 @@ TEST_F(HuntBirdFieldTest, EightWaysAtMostAndTheWaitingTakeTheFreedOnes) {
         EXPECT_EQ(shown(field), afterAKill) << flock;
         EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 0) << flock;
         EXPECT_EQ(huntBirdState.info->leftBirdCnt, flock - 1);
+        field.removeFromParent();
+        settle();
+    }
+}
+
+// A hit that the bird survives leaves it flying and uncounted; a kill tells the bird's name and what it brought.
+TEST_F(HuntBirdFieldTest, AKillTellsWhatItBroughtAndASurvivedHitKeepsTheBirdFlying) {
+    const std::string bird = commonText("HUNT_BIRD_31", g_huntBird->findBird(1)->name);
+    const std::string first = commonText("HUNT_BIRD_10"), second = commonText("HUNT_BIRD_11");
+    const std::string item = g_items.at(400241).itemName;
+    struct Case {
+        std::int16_t stone1, stone2;
+        std::int32_t itemId;
+        std::int8_t itemCount;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 0, bird + first + "*2"},
+        {0, 3, 0, 0, bird + second + "*3"},
+        {2, 3, 0, 0, bird + first + "*2," + second + "*3"},
+        {0, 0, 400241, 1, bird + "," + item + "*1"},
+        {2, 3, 400241, 2, bird + first + "*2," + second + "*3," + item + "*2"},
+        {1, 0, 400241, 0, bird + first + "*1"},
+    };
+    for (const Case& each : cases) {
+        HuntBirdMainLayer& field = fieldWith(3);
+        advance(3);
+        const int id = field.flyingBirdIds().front();
+        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 0});
+        EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 1) << each.tip;
+        EXPECT_EQ(huntBirdState.info->leftBirdCnt, 3);
+
+        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id),
+                                                          .isDead = 1,
+                                                          .itemID = each.itemId,
+                                                          .itemCount = each.itemCount,
+                                                          .stone1 = each.stone1,
+                                                          .stone2 = each.stone2});
+        EXPECT_TRUE(tipped(each.tip));
+        EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 0) << each.tip;
+        EXPECT_EQ(huntBirdState.info->leftBirdCnt, 2);
         field.removeFromParent();
         settle();
     }

@@ -58,7 +58,7 @@ const WorldMapDoor door{
     [](int mapId) { AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, mapId - ALLIANCE_ID_START); },
     WorldMapDoor::Opens::AtOnce};
 
-/// The seal bars' pictures, fetched before a transfer so that the border land's panels show at once.
+/// The seal bars' pictures, fetched into the cache before a transfer so that the border land's panels show at once.
 const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_275_2.png", "UI/ui_4_276_1.png",
                                                  "UI/ui_4_276_2.png"};
 
@@ -125,8 +125,8 @@ AllianceLayer::AllianceLayer(int sceneID, bool isAlliSeal)
         optionPanel = controls->add<AllianceOptions>(false, AllianceOptionHandlers{
                                                                 .onHealth = [this] { showOrHiddenHealthBar(); },
                                                             });
-        // Under the status bar.
-        optionPanel->setPosition({2, SCREEN.height - 74 - AllianceOptions::SIZE.height});
+        // Under the status bar, clear of its VIP badge and recharge button.
+        optionPanel->setPosition({2, HeroInfoLayer::FOOT - 1 - AllianceOptions::SIZE.height});
         everySecond(*this, [this](int seconds) { updateCD(seconds); });
     }
     if (sceneID != ALLIANCE_BORDER_SCENE) every(0.05, [this] { checkPos(); });
@@ -268,7 +268,9 @@ void AllianceLayer::touchOnTranspoint(int toMap) {
 }
 
 void AllianceLayer::enterTranspoint(int toMap) {
-    withResources(SEAL_BAR_PICTURES, [toMap] { loadAlliance(AlliEnterWay::ThroughTransfer, toMap); });
+    // Only the copies in the cache count, not those of the app package.
+    withResources(SEAL_BAR_PICTURES, [toMap] { loadAlliance(AlliEnterWay::ThroughTransfer, toMap); },
+                  {.cacheOnly = true});
 }
 
 WalkingNpcFigure* AllianceLayer::findGuard(int guardID) const {

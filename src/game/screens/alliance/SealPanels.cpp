@@ -267,7 +267,7 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
     const int winner = outcome.outcome.win_alliance_id;
     static constexpr const char* EMBLEMS[] = {"UI/ui_4_165_3.png", "UI/ui_4_165_3.png", "UI/ui_4_165_1.png",
                                               "UI/ui_4_165_2.png"};
-    panel.add<DynamicSprite>(EMBLEMS[winner >= 1 && winner <= 3 ? winner : 0]).at(60, top - 66);
+    panel.add<DynamicSprite>(EMBLEMS[winner >= 1 && winner <= 3 ? winner : 0]).scaled(0.5).at(60, top - 66);
     if (winner != 0) {
         panel.add<Label>(numberedText("gang.label.allianceName", winner), 11, GREEN).at(60, top - 98);
         panel.add<DynamicSprite>("UI/584.png").scaled(0.6).at(86, top - 46);
@@ -301,7 +301,13 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
         y -= GANG_ROW;
     }
 
-    panel.add<TextButton>(buttonPair("UI/ui_7_16"), commonText("common.label.ok"), [] { AllianceLayer::backToCity(); })
+    // The panel goes first, also when the way back asks about a load and the player stays.
+    panel
+        .add<TextButton>(buttonPair("UI/ui_7_16"), commonText("common.label.ok"),
+                         [this] {
+                             close();
+                             AllianceLayer::backToCity();
+                         })
         .at(PANEL.width / 2, 18);
 }
 

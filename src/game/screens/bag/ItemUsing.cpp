@@ -128,7 +128,7 @@ void useItemBook(const Owner& screen, const ItemUse& use) {
     };
     const std::string question = joinWords({commonText("general.tip.letornot"), summarizeHero(use.heroId).name,
                                             commonText("general.tip.studykunfu", use.model().itemName)});
-    confirm(screen, question, study, yesOrNo());
+    confirm(screen, question, study, {commonText("common.text.yes"), commonText("common.text.no")});
 }
 
 void useItemForFixedProp(const ItemUse& use, int pieces) {

@@ -98,8 +98,9 @@ void HeroInfoLayer::addButtons(bool showVip) {
     bar->add<PictureButton>(buttonPair("UI/ui_7_3"), Size{18, 18}, BuyStaminaDialog::offer)
         .anchored(Anchor::Left)
         .at(186, 29);
-    vipBadge = bar->add<VipBadge>(VipLayer::show).at(40, -2).visible(showVip);
-    auto& recharge = bar->add<Button>(Size{24, 40}, VipLayer::show).anchored(Anchor::Left).at(0, -2).visible(showVip);
+    vipBadge = bar->add<VipBadge>(VipLayer::show).at(40, VIP_BUTTONS_Y).visible(showVip);
+    auto& recharge =
+        bar->add<Button>(RECHARGE_BUTTON, VipLayer::show).anchored(Anchor::Left).at(0, VIP_BUTTONS_Y).visible(showVip);
     recharge.middle().add<DynamicSprite>("UI/ui_7_2_1.png").sized(20, 20);
     bar->add<StatusTipRow>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/bars/VipBadge.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Window.h"
 
@@ -7,12 +8,16 @@ namespace ink {
 
 class PictureBar;
 class PictureNumber;
-class VipBadge;
 
 /// The status bar at the top left of every main scene, with the notice marquee. It follows the role by itself.
 class HeroInfoLayer : public Screen {
 public:
     static constexpr Size SIZE{224, 67.5};
+    /// The VIP badge and the recharge button, as tall as each other, are centred 2 below the bar's foot.
+    static constexpr Size RECHARGE_BUTTON{24, VipBadge::SIZE.height};
+    static constexpr double VIP_BUTTONS_Y = -2;
+    /// The lowest edge of what the bar draws and takes taps on: a panel under the status bar starts below it.
+    static constexpr double FOOT = SCREEN.height - SIZE.height + VIP_BUTTONS_Y - VipBadge::SIZE.height / 2;
     /// Where the notice marquee ends, unless a panel hangs from the top right corner further to the left.
     static constexpr double MARQUEE_END = SIZE.width + 100;
 

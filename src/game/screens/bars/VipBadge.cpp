@@ -1,9 +1,9 @@
 #include "game/screens/bars/VipBadge.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -12,13 +12,12 @@ namespace ink {
 namespace {
 
 constexpr Size GLYPH{12, 14};
-constexpr Size BADGE{46, 40};
 constexpr int ZERO_GLYPH = 10;
 constexpr int LETTER_GLYPH = 11;
 
 }  // namespace
 
-VipBadge::VipBadge(Callback onTap) : Button(BADGE, std::move(onTap)) {
+VipBadge::VipBadge(Callback onTap) : Button(SIZE, std::move(onTap)) {
     middle().add<DynamicSprite>("UI/ui_7_4_1.png").sized(36, 16);
     glyphs = add();
     updateMemberLevel();
@@ -31,7 +30,7 @@ void VipBadge::updateMemberLevel() {
     }
     // Each glyph steps two thirds of the letter's width; the steps are centred in the left five sixths of the badge.
     const double step = GLYPH.width * 2 / 3;
-    const double first = (BADGE.width * 5 / 6 - step * static_cast<double>(pictures.size())) / 2;
+    const double first = (SIZE.width * 5 / 6 - step * static_cast<double>(pictures.size())) / 2;
 
     glyphs->removeAllChildren();
     double x = first;
@@ -39,7 +38,7 @@ void VipBadge::updateMemberLevel() {
         glyphs->add<DynamicSprite>(fmt::format("UI/001_{}.png", picture))
             .sized(GLYPH)
             .anchored(Anchor::Left)
-            .at(x, BADGE.height / 2);
+            .at(x, SIZE.height / 2);
         x += step;
     }
 }

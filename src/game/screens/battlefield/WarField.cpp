@@ -287,7 +287,8 @@ void WarField::strike(MapAvatar& figure, std::function<void(MapAvatar&)> then) {
 
 void WarField::fallAt(MapAvatar& figure, Point where) {
     figure.setPosition(geometry.pointToMobile(where));
-    figure.lieFallen(false, MapAvatar::DEFEATED_BAR);
+    // As one beaten by a soldier, in the pose's loop until the revival notice raises the figure.
+    figure.lieFallen(true, MapAvatar::DEFEATED_BAR);
 }
 
 void WarField::rankPlayer(std::int64_t roleId, int hurt, int rank) {

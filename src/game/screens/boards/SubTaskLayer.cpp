@@ -22,8 +22,12 @@ namespace {
 constexpr Size PANEL{178, 243};
 constexpr Size TAB{50, 22};
 constexpr Size ROW{174, 49};
-constexpr double ROW_PITCH = 51;
+// The alliance's rows hold two lines and stand a little taller.
+constexpr Size ALLIANCE_ROW{174, 52};
+constexpr double ROW_GAP = 2;
+constexpr double ROW_PITCH = ROW.height + ROW_GAP;
 constexpr double TOP_MARGIN = 6;
+constexpr double TEXT_WIDTH = 165;
 constexpr Size LIST{PANEL.width, 200};
 constexpr double LIST_BOTTOM = 10;
 
@@ -103,6 +107,8 @@ void SubTaskLayer::placeTabs() {
 
 void SubTaskLayer::openTab(Tab tab) {
     shownTab = tab;
+    // Any refresh may find a side task taken or the last one handed in: the tabs make room or close ranks first.
+    placeTabs();
     tabRow->singleSelectItem(*tabs[tab]);
     switch (tab) {
         case Tab::Current: return listCurrentTasks();
@@ -112,7 +118,6 @@ void SubTaskLayer::openTab(Tab tab) {
 }
 
 void SubTaskLayer::listCurrentTasks() {
-    placeTabs();
     if (!hasSideContent()) return isSubTaskItemShow() ? openTab(hasGang() ? Tab::City : Tab::Alliance) : close();
 
     sortSubTasks();
@@ -142,27 +147,31 @@ void SubTaskLayer::listCityTask() {
 
 void SubTaskLayer::listAllianceTasks() {
     startList(3);
-    addRow(allianceSummaryLines(), showAllianceTasks);
-    addRow(allianceMaterialLine(), [] { pursueAllianceTask(g_allianceTaskInfo.count1, ALLIANCE_MATERIAL_GOAL); });
-    addRow(allianceEnemyLine(), [] { pursueAllianceTask(g_allianceTaskInfo.count2, ALLIANCE_ENEMY_GOAL); });
+    addRow(allianceSummaryLines(), showAllianceTasks, Color::YELLOW, ALLIANCE_ROW);
+    addRow(
+        allianceMaterialLine(), [] { pursueAllianceTask(g_allianceTaskInfo.count1, ALLIANCE_MATERIAL_GOAL); },
+        Color::YELLOW, ALLIANCE_ROW);
+    addRow(
+        allianceEnemyLine(), [] { pursueAllianceTask(g_allianceTaskInfo.count2, ALLIANCE_ENEMY_GOAL); }, Color::YELLOW,
+        ALLIANCE_ROW);
 }
 
 void SubTaskLayer::startList(int rows) {
     const double height = std::max(LIST.height, TOP_MARGIN + ROW_PITCH * rows);
-    rowCount = 0;
+    nextRowTop = height - TOP_MARGIN;
     list->content().removeAllChildren();
     list->setContentSize({LIST.width, height});
     list->setDraggable(height > LIST.height);
     list->scrollToStart();
 }
 
-Button& SubTaskLayer::addRow(const std::string& text, Button::Callback onTap, Color color) {
+Button& SubTaskLayer::addRow(const std::string& text, Button::Callback onTap, Color color, Size size) {
     const std::string picture = "UI/ui_13_398.png";
-    const double top = list->content().height() - TOP_MARGIN - ROW_PITCH * rowCount++;
-    auto& row = list->content().add<PictureButton>(ButtonArt{picture, picture}, ROW, std::move(onTap));
-    row.anchored(Anchor::Top).at(LIST.width / 2, top);
+    auto& row = list->content().add<PictureButton>(ButtonArt{picture, picture}, size, std::move(onTap));
+    row.anchored(Anchor::Top).at(LIST.width / 2, nextRowTop);
+    nextRowTop -= size.height + ROW_GAP;
     row.face(Face::Selected)->setColor({128, 128, 128});
-    row.middle().add<Label>(text, 10, color).boxed({160, ROW.height - 6}, Align::Left);
+    row.middle().add<Label>(text, 10, color).boxed({TEXT_WIDTH, size.height - 6}, Align::Left);
     return row;
 }
 

@@ -30,7 +30,7 @@ private:
     void listCityTask();
     void listAllianceTasks();
     void startList(int rows);
-    Button& addRow(const std::string& text, Button::Callback onTap, Color color = Color::YELLOW);
+    Button& addRow(const std::string& text, Button::Callback onTap, Color color = Color::YELLOW, Size size = {174, 49});
     void addNote(std::string_view key, Button::Callback onTap = {});
 
     Handle<Node> background, firstClaimable;
@@ -38,7 +38,7 @@ private:
     std::map<Tab, Handle<Button>> tabs;
     Handle<ScrollView> list;
     Tab shownTab = Tab::Current;
-    int rowCount = 0;
+    double nextRowTop = 0;
 };
 
 }  // namespace ink

@@ -188,7 +188,8 @@ BossBlessPanel::BossBlessPanel() : Node({150, 40}) {
                     for (const std::string_view line : split(text, '\n')) {
                         lines.push_back({std::string(line), lines.empty() ? Color::YELLOW : Color::WHITE});
                     }
-                    TipLayer::showMsgListTip(lines).at(SCREEN.width / 2 - 80, SCREEN.height / 2);
+                    TipLayer& tip = TipLayer::showMsgListTip(lines);
+                    tip.setPosition(SCREEN_CENTER - Point{tip.width() / 2, tip.height() / 2});
                 }).at(88, 20);
     setVisible(false);
 }

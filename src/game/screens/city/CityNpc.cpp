@@ -46,7 +46,9 @@ void CityNpc::showSellerBadge(bool shown) {
     constexpr Size BADGE{60, 60};
     sellerBadge = add<DynamicActionSprite>("Effect/1320118", 0.1).sized(BADGE).anchored(Anchor::Bottom).at(HEAD_TOP);
     sellerBadge->add<DynamicSprite>("UI/520.png").at(BADGE.center());
-    addBubble(*sellerBadge, "UI/397_5.png").anchored(Anchor::Bottom).at(30, 15);
+    // The bubble and its sign stand on the same foot, unlike the bubbles over the other heads.
+    sellerBadge->add<DynamicSprite>("UI/398.png").sized(BUBBLE).anchored(Anchor::Bottom).at(30, 15);
+    sellerBadge->add<DynamicSprite>("UI/397_5.png").anchored(Anchor::Bottom).at(30, 15);
 }
 
 void CityNpc::addHeadTip(const std::string& sign, const std::string& icon) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/screens/map/WalkableMap.h"
 #include "game/screens/quests/TaskTipLayer.h"
 
@@ -30,7 +32,7 @@ public:
     // Way finding. Fill `g_autoFindWayInfo` first.
 
     /// Walks on to the current step of the main task.
-    void autoFindWay() override;
+    void autoFindWay() override { autoFindWay(std::nullopt); }
     /// Walks to the NPC `desNPCID` of the city `desCityID`.
     void autoFindNPC();
     /// Walks to the transport point, and leaves the city as the way finding says.
@@ -58,6 +60,8 @@ private:
     void createLoginInPlayer(const MapFigure& arrived) override;
     MapAvatar* admit(const MapRoleInfo& role, Point place);
     void resumeWayFinding();
+    /// Walks on, first telling the server of the errand just talked through at `errandNpc`.
+    void autoFindWay(std::optional<int> errandNpc);
 
     void createNpc();
     void createTransPoint();

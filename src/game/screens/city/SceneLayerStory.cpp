@@ -98,15 +98,14 @@ void SceneLayer::endTalk() {
 
     const bool isAccepting = currentTask.task_step == TASK_STEP_ACCEPT;
     if (isAccepting && !Task::checkTaskCondition()) return Task::showTaskConditionTip();
+    const int npcId = step->npcid;
     Task::nextStep();
     if (isAccepting) {
         Task::accept();
         isGetReward = false;
-    } else {
-        reportTalkDone(step->npcid);
     }
     g_autoFindWayInfo.isAutoFindTask = true;
-    autoFindWay();
+    autoFindWay(isAccepting ? std::nullopt : std::optional(npcId));
 }
 
 void SceneLayer::taskFinished() {
@@ -137,10 +136,12 @@ void SceneLayer::newTaskStart() {
     checkGuid();
 }
 
-void SceneLayer::autoFindWay() {
+void SceneLayer::autoFindWay(std::optional<int> errandNpc) {
     NewGuideLayer::completeIfAt({GUIDE_STEP_FIRST_WALK});
     const TaskStep* step = Task::currentStep();
     if (!step) return;
+    // The guide's step goes first: the errand is told on the way to the next NPC.
+    if (errandNpc) reportTalkDone(*errandNpc);
     if (step->map != g_leadHero.map_id) return moveToTransPoint();
     touchOnFuncNPC(step->npcid);
 }

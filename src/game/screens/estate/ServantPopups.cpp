@@ -266,6 +266,11 @@ ServantLevelChoice::ServantLevelChoice() : PopupPanel(CHOICE) {
         .at(CHOICE.width / 2, 20);
 }
 
+// A touch beside the panel reaches nothing and leaves the choice open.
+Claim ServantLevelChoice::onTouchBegan(const Touch&) {
+    return Claim::Swallow;
+}
+
 void ServantLevelChoice::choose(bool money) {
     byMoney = money;
     highlight->setY(money ? 80 : 50);

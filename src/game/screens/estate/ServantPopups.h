@@ -36,10 +36,13 @@ private:
     Handle<Button> serviceButton;
 };
 
-/// The choice between raising the servant for money and for gold.
+/// The choice between raising the servant for money and for gold. Only its close button or its choice closes it.
 class ServantLevelChoice : public PopupPanel {
 public:
     ServantLevelChoice();
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override;
 
 private:
     void choose(bool money);

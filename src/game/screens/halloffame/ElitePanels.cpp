@@ -46,10 +46,12 @@ constexpr Point MIDDLE_PLACE{282, 160};
 constexpr Point FIGURE_FEET{100, 80};
 constexpr Point NEXT_FEET{SCREEN.width * 0.8, 100};
 constexpr double FIGURE_SCALE = 0.9;
-constexpr double BELOW_FEET = 40;
+constexpr Point WAITING_ANCHOR{0.5, 0.35};
+constexpr double SOLES_BELOW_FEET = 8;
 constexpr Color NAME_COLOR{255, 255, 162};
 constexpr Color SERVER_COLOR{6, 255, 0};
 constexpr Color QUESTION_COLOR{255, 255, 204};
+constexpr double QUESTION_FONT_SIZE = 11.5;
 
 const NumberPictures FORCE_DIGITS{.prefix = "UI/481_", .naming = NumberPictures::Naming::TwoDigits, .digitWidth = 11};
 const NumberPictures DECREASE_DIGITS{.prefix = "UI/510_", .zero = NumberPictures::Zero::Itself, .digitWidth = 8};
@@ -71,12 +73,18 @@ std::int64_t shownStrength(const EliteInfo& elite) {
     return floorToInt64(eliteStrength(elite.potential, elite.level, elite.worship_times));
 }
 
+/// A figure waits as the stand-in on its point; once its frames are there it stands with the foot of what they show
+/// a little below that point, whatever margin the frames leave under the soles.
 Placed<DynamicActionSprite>& createRole(Node& parent, const EliteInfo& elite, Point feet) {
     const std::string prefix = eliteActionPrefix(elite.hero_id, elite.innerforce_round, elite.fashion_id);
-    return parent.add<DynamicActionSprite>(prefix + "_dj", 0.3)
-        .scaled(FIGURE_SCALE)
-        .anchored(Anchor::Bottom)
-        .at(feet.x, feet.y - BELOW_FEET * FIGURE_SCALE);
+    auto& figure = parent.add<DynamicActionSprite>().scaled(FIGURE_SCALE).anchored(WAITING_ANCHOR).at(feet);
+    figure.setPicture("MainRole/npc.png");
+    figure.play(prefix + "_dj",
+                {.delay = 0.3, .onBuilt = [&figure, feet](const SpriteFrame& frame) {
+                     figure.setAnchor(Anchor::Bottom);
+                     figure.setPosition({feet.x, feet.y - SOLES_BELOW_FEET - frame.trimmed.y * FIGURE_SCALE});
+                 }});
+    return figure;
 }
 
 }  // namespace
@@ -277,7 +285,7 @@ void ElitePanels::showBuyTips() {
                  {{joinWords({commonText("halloffame.worship_1"), "\n"}), QUESTION_COLOR},
                   {joinWords({commonText("halloffame.worship_2", formatWhole(price)), "\n"}), Color::YELLOW},
                   {commonText("halloffame.worship_3"), QUESTION_COLOR}},
-                 buy);
+                 buy, "common.label.yes", "common.label.no", QUESTION_FONT_SIZE);
 }
 
 void ElitePanels::challengePressed() {

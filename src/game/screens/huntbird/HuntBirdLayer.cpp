@@ -126,6 +126,8 @@ HuntBirdLayer::HuntBirdLayer() {
                         .whenOver([this] { exitHuntBird(); });
     leftTimeValue->anchored(Anchor::Left).at(48, 8);
     leftTimeValue->fitted(100);
+    // The time left shows from the clock's first second on, blank until then.
+    leftTimeValue->setText("");
 
     auto& strip = infoLayer->add<DynamicSprite>("UI/ui_13_689.png").sized(144, 20).at(272, 300);
     strip.add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(10, 10);

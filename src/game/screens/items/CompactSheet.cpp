@@ -10,6 +10,11 @@ constexpr double HEAD_HEIGHT = 66;
 /// What the values and the icon take of the width.
 constexpr double BESIDE_CAPTIONS = 110;
 constexpr double ICON_COLUMN = 56;
+/// From the widest caption to the values.
+constexpr double VALUE_GAP = 10;
+constexpr double NAME_WRAP = 80;
+/// The description wraps this much short of the sheet's width.
+constexpr double DESCRIPTION_INSET = 10;
 
 constexpr Color BASE_CAPTION{255, 255, 191};
 constexpr Color EXTRA_CAPTION{85, 163, 255};
@@ -37,15 +42,18 @@ CompactSheet::CompactSheet(const ShownItem& shown, const AttrList& attrs, int bo
 CompactSheet::CompactSheet(const ShownItem& shown, const AttrLines& lines)
     : ItemSheet(shown, captionWidth(lines) + BESIDE_CAPTIONS) {
     addStrip();
-    addName(true);
+    addName(true, NAME_WRAP);
     itemIcon = addIcon<CommonItemIcon>(item.quality, item.model, item.hasStone());
+    setInset(margin, width() - DESCRIPTION_INSET);
 
-    const double captionRoom = width() - BESIDE_CAPTIONS;
-    const double valueRight = width() - ICON_COLUMN;
+    // The values stand in one column after the widest caption; beside the icon they stop short of it.
+    const double valueLeft = margin + width() - BESIDE_CAPTIONS + VALUE_GAP;
     depth = BASE_LINES_TOP;
-    for (const AttrLine& line : lines.base) addAttribute(line, BASE_CAPTION, Color::WHITE, captionRoom, valueRight);
+    for (const AttrLine& line : lines.base)
+        addColumnAttribute(line, BASE_CAPTION, Color::WHITE, valueLeft, width() - ICON_COLUMN);
     skipTo(HEAD_HEIGHT);
-    for (const AttrLine& line : lines.extra) addAttribute(line, EXTRA_CAPTION, Color::WHITE, captionRoom, valueRight);
+    for (const AttrLine& line : lines.extra)
+        addColumnAttribute(line, EXTRA_CAPTION, Color::WHITE, valueLeft, width() - margin);
     addSeparator();
 }
 

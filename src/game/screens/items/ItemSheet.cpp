@@ -65,13 +65,13 @@ void ItemSheet::addStrip() {
     add<QualityStrip>(item.quality).sized(width() - 4, 26).anchored(Anchor::Top).at(width() / 2, -2);
 }
 
-void ItemSheet::addName(bool withLevel) {
+void ItemSheet::addName(bool withLevel, std::optional<double> wrapWidth) {
     const std::string level = withLevel && item.level != 0 ? fmt::format("+{}", item.level) : "";
     add<Label>(joinWords({item.model.itemName, level.empty() ? "" : "  ", level}), NAME_FONT_SIZE,
                qualityColor(item.quality))
         .anchored(Anchor::TopLeft)
         .at(margin, -3)
-        .boxed({width() - margin - ICON_ROOM, 24}, Align::Left);
+        .boxed({wrapWidth.value_or(width() - margin - ICON_ROOM), 24}, Align::Left);
 }
 
 void ItemSheet::addSubtitle(const std::string& text, Color color) {
@@ -103,6 +103,13 @@ void ItemSheet::addAttribute(const AttrLine& line, Color caption, Color value, d
     const double y = nextLine();
     const double captionEnd = margin + addText(line.caption, caption, {margin, y}, captionRoom).width();
     addText(line.value, value, {valueRight, y}, valueRight - captionEnd - 2).setAnchor(Anchor::Right);
+}
+
+void ItemSheet::addColumnAttribute(const AttrLine& line, Color caption, Color value, double valueLeft,
+                                   double valueRight) {
+    const double y = nextLine();
+    addText(line.caption, caption, {margin, y}, valueLeft - margin);
+    addText(line.value, value, {valueLeft, y}, valueRight - valueLeft);
 }
 
 void ItemSheet::addSchools(const std::string& caption, Color captionColor, Color nameColor) {

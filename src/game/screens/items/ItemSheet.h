@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/screens/items/AttrLines.h"
 #include "game/state/SuitStones.h"
 #include "game/toolkit/ItemIcon.h"
@@ -57,8 +59,8 @@ public:
     QualityFrame& addIcon(const Args&... args) {
         return add<Icon>(args...).anchored(Anchor::TopRight).at(width() - 5, -5).z(1);
     }
-    /// `withLevel` adds the strengthening level, unless it is 0.
-    void addName(bool withLevel);
+    /// `withLevel` adds the strengthening level, unless it is 0. By default the name wraps short of the icon.
+    void addName(bool withLevel, std::optional<double> wrapWidth = std::nullopt);
     void addSubtitle(const std::string& text, Color color);
 
     // The flowing lines
@@ -94,6 +96,8 @@ public:
 protected:
     /// Values end at `valueRight`, and captions get at most `captionRoom`.
     void addAttribute(const AttrLine& line, Color caption, Color value, double captionRoom, double valueRight);
+    /// Values start at `valueLeft`, in a column, and end no further right than `valueRight`.
+    void addColumnAttribute(const AttrLine& line, Color caption, Color value, double valueLeft, double valueRight);
     double innerWidth() const { return width() - 2 * margin; }
     double bonusLeft() const;
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
-#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -47,13 +46,16 @@ std::string mailDate(std::int64_t time) {
     return formatLocalTime(time, "%Y/%m/%d");
 }
 
+std::string mailSentAt(std::int64_t time) {
+    return joinWordsOf({formatLocalTime(time, "%Y"), commonText("mail.label.year"), formatLocalTime(time, "%-m"),
+                        commonText("mail.label.month"), formatLocalTime(time, "%-d"), commonText("mail.label.day"),
+                        formatLocalTime(time, " %H:%M")});
+}
+
 MailLetter::MailLetter(const Mail& mail) : Node(SIZE) {
     addCaption(commonText("mail.label.from"), 170);
     add<Label>(mail.opp_name, 12, Color::YELLOW).anchored(Anchor::Left).at(VALUE_LEFT, 170).fitted(150);
-    add<Label>(wordedDate(mail.time, {.padded = false, .timeApart = true}), 10, TEXT_DESCRIPTION)
-        .anchored(Anchor::Right)
-        .at(SIZE.width - 6, 170)
-        .fitted(130);
+    add<Label>(mailSentAt(mail.time), 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(SIZE.width - 6, 170).fitted(130);
     addCaption(commonText("mail.label.subject"), 143);
     add<Label>(mail.title, 12, TEXT_PLAIN).anchored(Anchor::Left).at(VALUE_LEFT, 143).fitted(288);
 

@@ -25,5 +25,7 @@ private:
 
 /// The day on which a mail was sent, in local time: "2024/06/12".
 std::string mailDate(std::int64_t time);
+/// When an opened mail was sent, in local time and the mailbox's own words: "2024年6月12日 04:00".
+std::string mailSentAt(std::int64_t time);
 
 }  // namespace ink

@@ -31,6 +31,7 @@
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -48,6 +49,14 @@ constexpr double FRAME_SECONDS = 0.1;
 const ListedScreen<PetLayer> listed{[] { PetLayer::show(); }};
 
 const Wait FEEDING{.look = ProgressHUD::Look::Hidden};
+
+/// What a feeding gave and raised is told over the middle of the screen, under the pet's picture.
+constexpr Point FEED_TIP{SCREEN.width / 2, SCREEN.height * 0.7};
+
+template <typename... Values>
+void feedTip(std::string_view key, const Values&... values) {
+    InkTipLayer::sharedTip().showText(commonText(key, values...), Color::YELLOW, FEED_TIP);
+}
 
 }  // namespace
 
@@ -159,13 +168,14 @@ void PetLayer::updatePetInfo() {
     const PetInfo* pet = usedPet();
     if (!pet) return;
     petPanel->refresh();
+    // Every new level redraws the stage, so that the own figure on the map carries the pet's level too.
+    if (shownPetLevel == pet->pet_lvl) return;
+    shownPetLevel = pet->pet_lvl;
     const int stage = petStage(pet->pet_lvl);
-    if (stage == shownStage) return;
-    shownStage = stage;
     const CombatPetConfig& config = g_combatPet->petList.at(pet->pet_id);
     if (const std::string* picture = config.descImgs.find(stage)) stagePicture->show("UI/" + *picture + ".png");
     if (const std::string* model = config.uiModels.find(stage)) figure->play("Pet/" + *model, {.delay = FRAME_SECONDS});
-    // The own figure on the map follows the pet's stage, unless a suit dresses it.
+    // The own figure on the map follows the pet's level, unless a suit dresses it.
     if (g_leadHero.pet_suit_id == 0) InkHero::resetPetSuit(g_leadHero.roleid, pet->pet_id, pet->pet_lvl);
 }
 
@@ -207,7 +217,11 @@ void PetLayer::changed(const PetChange& change) {
             // Only a finished run has spent gold.
             if (change.result == static_cast<int>(FishResult::Ok)) updateProfit(false, true);
             return;
-        case SuitBought: updateProfit(false, true); return updatePetInfo();
+        case SuitBought:
+            // A refused suit took no gold and gave no bonus.
+            if (change.result != 0) return;
+            updateProfit(false, true);
+            return updatePetInfo();
         case FishCaught: return updateFish();
         default: return;
     }
@@ -221,7 +235,7 @@ void PetLayer::showFeedResult(const PetChange& change) {
     }
     if (change.result == 0) {
         const PetGains& gains = change.gains;
-        showTip("pet.label.feedPetSuccessed", "", gains.pet_exp, gains.skill_exp, gains.halo_exp);
+        feedTip("pet.label.feedPetSuccessed", "", gains.pet_exp, gains.skill_exp, gains.halo_exp);
         if (change.before) showGrowthTips(*change.before, gains);
         updatePetInfo();
         return updateFish();
@@ -241,27 +255,27 @@ void PetLayer::showGrowthTips(const PetInfo& before, const PetGains& gains) {
     if (gains.pet_exp > 0) {
         const int top = config->lvl_exp.size();
         if (after->pet_lvl == top) {
-            showTip("pet.label.petLvlUpMaxTip", "", top);
+            feedTip("pet.label.petLvlUpMaxTip", "", top);
         } else if (after->pet_lvl > before.pet_lvl) {
             const int stage = petStage(after->pet_lvl);
-            if (stage != petStage(before.pet_lvl)) showTip("pet.label.petEvolveTip", "", petStageName(stage));
-            showTip("pet.label.petLvlUpTip", "", petLevelInStage(after->pet_lvl));
+            if (stage != petStage(before.pet_lvl)) feedTip("pet.label.petEvolveTip", "", petStageName(stage));
+            feedTip("pet.label.petLvlUpTip", "", petLevelInStage(after->pet_lvl));
         }
     }
     if (gains.skill_exp > 0) {
         const int top = config->skill_lvl.size();
         if (after->skill_lvl == top) {
-            showTip("pet.label.petSkillUpMaxTip", "", top);
+            feedTip("pet.label.petSkillUpMaxTip", "", top);
         } else if (after->skill_lvl > before.skill_lvl) {
-            showTip("pet.label.petSkillUpTip", "", after->skill_lvl);
+            feedTip("pet.label.petSkillUpTip", "", after->skill_lvl);
         }
     }
     // The halo is told every time, also without a gain of its own.
     const int top = config->assist_lvl.size();
     if (after->halo_lvl == top) {
-        showTip("pet.label.teamUpMaxTip", "", top);
+        feedTip("pet.label.teamUpMaxTip", "", top);
     } else if (after->halo_lvl != before.halo_lvl) {
-        showTip("pet.label.teamUpTip", "", after->halo_lvl);
+        feedTip("pet.label.teamUpTip", "", after->halo_lvl);
     }
 }
 

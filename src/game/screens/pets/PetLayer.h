@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/state/PetStore.h"
@@ -56,7 +57,8 @@ private:
     Handle<Button> autoFeed;
     std::vector<Handle<Button>> fishCells;
     std::vector<Handle<Label>> fishCounts;
-    int shownStage = 0;
+    /// The pet level last drawn; nothing before the first refresh.
+    std::optional<int> shownPetLevel;
 };
 
 }  // namespace ink

@@ -148,7 +148,10 @@ void RouletteLayer::buildSide() {
     cardCount = line("", 212, Color::GREEN);
     consume = line("", 198, ORANGE);
     score = panel().add<Label>("", 9, ORANGE).anchored(Anchor::Left).at(LEFT + 110, 198).fitted(100);
-    globalLog = panel().add().at(LEFT, 184);
+    // The world's wins keep to the lines asked for: a longer log is cut off at the panel's foot, above the own wins.
+    const Size globalArea{WIDTH, GLOBAL_LOG_ASKED * LINE_PITCH};
+    globalLog = panel().add<Node>(globalArea).at(LEFT, 184 + LINE_PITCH / 2 - globalArea.height);
+    globalLog->setClipsChildren(true);
     selfLog = panel().add().at(LEFT, 84);
     panel()
         .add<TextButton>(
@@ -210,7 +213,7 @@ void RouletteLayer::tick() {
 void RouletteLayer::stopSpin() {
     glow->setVisible(false);
     updateSelfReward();
-    // The reward flies to the corner, and is booked when it gets there.
+    // The reward flies to the screen's lower right corner, and is booked when it gets there.
     const RouletteReward* reward = g_kRoulette->rewardOf(won);
     const int icon = reward ? rewardIcon(*reward) : 0;
     const ItemConfig* item = g_items.find(icon);
@@ -221,7 +224,7 @@ void RouletteLayer::stopSpin() {
         if (button) button->setEnabled(true);
         settleRouletteSpin();
     };
-    flying.run(sequence(moveTo(1, {470, 10}), call(arrived), removeSelf()));
+    flying.run(sequence(moveTo(1, {SCREEN.width, 0}), call(arrived), removeSelf()));
     askForTotalsAndWins();
 }
 
@@ -256,7 +259,7 @@ void RouletteLayer::buyCards() {
 void RouletteLayer::updateGlobalReward() {
     globalLog->removeAllChildren();
     if (!g_kRoulette) return;
-    double y = 0;
+    double y = globalLog->height() - LINE_PITCH / 2;
     for (const RouletteGlobalLog& log : g_kRoulette->g_log) {
         auto& line = globalLog->add<Label>("", 9).anchored(Anchor::Left).at(0, y);
         line.setRuns({{ageOf(log.log_time), Color::GREEN},
