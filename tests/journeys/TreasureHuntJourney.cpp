@@ -180,6 +180,16 @@ TEST_F(TreasureHuntJourney, ABoxOpensAtOnceWhileItsEffectsAreFetched) {
     settle();
     EXPECT_THAT(Download::missingAmong({"Effect/132003_2.plist", "Effect/132003_2.pvr.ccz"}), testing::IsEmpty());
     expectSameBoard();
+
+    // With its files here, the next box plays its hit and its break before it goes.
+    tap(hunt.box(2));
+    waitWhileBusy();
+    advance(0.1);
+    EXPECT_TRUE(hunt.box(2).isVisible());
+    advance(0.2);
+    screenshot("hunt/breaking");
+    advance(1);
+    EXPECT_FALSE(hunt.box(2).isVisible());
 }
 
 // The automatic run opens the boxes at its level, grows the board with money when none is left, and stops when it

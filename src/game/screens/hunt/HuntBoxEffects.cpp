@@ -106,17 +106,19 @@ void HuntLayer::breakBox(int number, int level, double frameSeconds) {
     const auto index = static_cast<std::size_t>(number - 1);
     animating[index] = true;
     boxImages[index]->show("");
-    // The broken box's last frame goes with the break, so that a box that comes back shows whole. A reset that takes
-    // the break away before its end leaves the box to the new board.
+    // The break plays where the box stood, under its level. The broken box's last frame goes with the break, so that
+    // a box that comes back shows whole. A reset that takes the break away before its end leaves the box to the new
+    // board.
     playEffectOnce(
-        *boxImages[index], fmt::format("Effect/1320060_{}_2", level), frameSeconds,
+        *boxes[index], fmt::format("Effect/1320060_{}_2", level), frameSeconds,
         [this, number, index] {
             animating[index] = false;
             showBox(number);
             if (allBoxesBroken() && resetBoard()) waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});
         },
         LATER)
-        .at(BREAK_POINT);
+        .at(BREAK_POINT)
+        .z(-1);
 }
 
 void HuntLayer::shimmer(int number, int level, std::function<void()> done) {
