@@ -88,6 +88,14 @@ void MapAvatar::lieFallen(bool forever, double barHeight) {
     placeOverhead(barHeight);
 }
 
+void MapAvatar::fallOnce() {
+    // Until the pose's frames have come.
+    placeOverhead(FALLEN_BAR);
+    playPose("_g", {.delay = IDLE_FRAME_SECONDS, .forever = false, .onBuilt = [this](const SpriteFrame& frame) {
+                        placeOverhead(frame.trimmed.height);
+                    }});
+}
+
 void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {
     stopAction(HERO_MV_ACTION_TAG);
     body->play(posePrefix().append(suffix), std::move(options));
