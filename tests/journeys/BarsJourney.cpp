@@ -17,10 +17,10 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
-#include "game/screens/bars/VipBadge.h"
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bars/UnclaimedRewardPopup.h"
+#include "game/screens/bars/VipBadge.h"
 #include "game/screens/battle/RewardBoxRow.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -248,8 +248,13 @@ TEST_F(BarsJourney, AnnouncementsStandTheirTextsUnderTheirTitlesAndWrapAt260) {
         double textIndent;
     };
     const Form forms[] = {
-        {"popup", [] () -> Node& { NoticeLayer::show(); return *findOpen<NoticeLayer>(); }, 0},
-        {"tab", [] () -> Node& { return runningScene().addChild(NoticeLayer::create()).z(Z_TIP); }, 25},
+        {"popup",
+         []() -> Node& {
+             NoticeLayer::show();
+             return *findOpen<NoticeLayer>();
+         },
+         0},
+        {"tab", []() -> Node& { return runningScene().addChild(NoticeLayer::create()).z(Z_TIP); }, 25},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);

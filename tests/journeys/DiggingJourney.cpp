@@ -1,15 +1,18 @@
 #include "game/formulas/digging.h"
 #include "game/protocol/protocol_c2s_dig.h"
+#include "game/protocol/protocol_s2c_dig.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/digging/DigLayer.h"
 #include "game/screens/digging/DigPanels.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/state/DiggingChoices.h"
 #include "game/state/DiggingStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_dig.h"
+#include "game/tables/xml_items.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -42,6 +45,13 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     EXPECT_NEAR(dig.fillHeight(), 158.5 * 45 / 100, 0.01);
     EXPECT_TRUE(shows("45/100"));
     screenshot("digging/growing");
+
+    // The character button, in its ring, opens the hero window over the digging scene, which stays.
+    EXPECT_TRUE(shows(picture("UI/ui_13_143.png")));
+    tap(picture("UI/ui_4_12_1_1.png"));
+    waitFor<BaseLayer>();
+    closeScreen<BaseLayer>();
+    EXPECT_TRUE(shows(a<DigLayer>()));
 
     // The vein refuses while a crystal waits.
     tap(dig.vein());
@@ -103,6 +113,19 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     tap(picture("UI/ui_7_56_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_DigExitNtf>(), 1);
+}
+
+// The panel shows the crystal that the reply names, and the identify item of the reply's level.
+TEST_F(DiggingJourney, ShowsTheCrystalThatTheReplyNames) {
+    enterGame();
+    DigLayer& dig = openDigging();
+    const int named = g_dig->kItems.at(5).item_id;
+    push(Packet_S2C_DigQueryResult{
+        .cResult = DigResult::Ok, .iObtainCount = 1, .iItemId = named, .iCurValue = 45, .iBegLvl = 3, .iCurLvl = 3});
+    advance(1);
+    EXPECT_TRUE(shows(containing(g_items.at(named).itemName).in(a<DigCrystalPanel>())));
+    EXPECT_TRUE(shows(picture(fmt::format("UI/085_{}.png", g_dig->kItems.at(3).type)).in(a<DigCrystalPanel>())));
+    EXPECT_EQ(dig.shownValue(), 45);
 }
 
 // The replies are booked with no screen to show them: a pick-up that comes after the player has left still counts.

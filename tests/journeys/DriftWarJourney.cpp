@@ -8,9 +8,12 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/chat/ChatLayer.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/map/MapAvatar.h"
+#include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/DriftStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
@@ -328,6 +331,36 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
 }
 
+// The leader of a team of two goes: the player who is left leads it, in the panel and in its row; a notice of another
+// river's team changes no row here.
+TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    tap(text("1/3").in(a<DriftWarLayer>()));
+    settle();
+    tap(text("drift.label.join").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(driftTeam);
+    ASSERT_EQ(driftTeam->members.size(), 2U);
+    const DriftTeamMember leader = driftTeam->members.front();
+    const std::string teamId = driftTeam->team_id;
+    EXPECT_FALSE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>())));
+
+    Packet_S2C_DriftWarLeaveTeamNtf gone;
+    gone.server_id = leader.server_id;
+    gone.member_id = leader.role_id;
+    server.push(gone);
+    waitUntil([] { return driftTeam && driftTeam->members.size() == 1; });
+    server.push(Packet_S2C_DriftWarTeamMemberChangeNtf{.scene_id = 2, .team_id = teamId, .member_count = 3});
+    settle();
+    EXPECT_TRUE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>()))) << "the leader's buttons";
+    EXPECT_EQ(findDriftTeam(teamId)->teamer.role_id, g_leadHero.roleid);
+    EXPECT_EQ(findDriftTeam(teamId)->member_count, 1) << "the other river's count is not this row's";
+    EXPECT_FALSE(shows(text(leader.name).in(a<DriftWarLayer>())));
+}
+
 // However many teams a river holds, each has its row: those beyond the view scroll into it and can be picked.
 TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
     enterGameAsVeteran();
@@ -376,6 +409,24 @@ TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
     // The shown river's tile changes nothing.
     tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
     EXPECT_FALSE(shows(a<TipLayer>()));
+}
+
+TEST_F(DriftWarJourney, TheLobbysShortcutsOpenTheHeroesTheChatAndTheHeartMethods) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(picture("UI/ui_4_12_1_1.png").in(a<DriftWarLayer>()));
+    waitFor<BaseLayer>();
+    // What the bag gave meanwhile shows once the window is closed.
+    g_leadHero.drift_rest_income = 3;
+    tapClose(a<BaseLayer>());
+    EXPECT_TRUE(shows(text(joinWords({commonText("drift.label.times"), "3"})).in(a<DriftWarLayer>())));
+
+    tap(picture("UI/ui_4_7_1.png").in(a<DriftWarLayer>()));
+    waitFor<ChatLayer>();
+    tapClose(a<ChatLayer>());
+    tap(picture("UI/ui_4_47_1.png").in(a<DriftWarLayer>()));
+    waitFor<XinfaLayer>();
+    screenshot("drift/heartMethods");
 }
 
 // The guide leads a new player through the lobby: the first river, a team, the call for players and the start.

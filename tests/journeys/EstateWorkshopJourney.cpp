@@ -5,12 +5,14 @@
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/screens/workshop/WorkshopBag.h"
 #include "game/screens/workshop/WorkshopLayer.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/EstateHallStore.h"
+#include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
@@ -19,7 +21,9 @@
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_workshop.h"
 #include "game/toolkit/GuestPostPicker.h"
+#include "game/toolkit/ItemPager.h"
 #include "game/toolkit/TickBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
@@ -145,6 +149,44 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = level + 1}));
     EXPECT_TRUE(tipped("REEL_19"));
     expectSamePurse();
+
+    // Opened again, the page lists the first grade's goods, whichever grade was chosen before.
+    tapClose(a<BaseLayer>());
+    tap(picture("UI/135_01.png"));
+    waitFor<WorkshopLayer>();
+    waitWhileBusy();
+    const auto tab = [&](const char* chinese, const char* vietnamese) {
+        return text(worded(chinese, vietnamese)).in(a<WorkshopLayer>()).find()->findAncestor<Button>()->isSelected();
+    };
+    EXPECT_TRUE(tab("20级", "Cấp 20"));
+    EXPECT_FALSE(tab("35级", "Cấp 35"));
+}
+
+TEST_F(EstateWorkshopJourney, AGradeOpenedWhileThePageStandsKeepsTheChosenOne) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    EstateInfo.workshop = {.level = 49};
+    tap(picture("UI/135_01.png"));
+    auto& page = waitFor<WorkshopLayer>();
+    waitWhileBusy();
+    const auto tab = [&](int grade) { return text(fmt::format("{}级", grade)).in(page); };
+    EXPECT_FALSE(shows(tab(80)));
+    // The fifth tab, 70, stands on the second page of four.
+    tap(picture("UI/forge_next_1.png").in(page));
+    tap(tab(70));
+    const int goodOf70 = g_workshop->produce_level.at(70).item.at(1);
+    EXPECT_TRUE(shows(picture(g_items.at(goodOf70).iconPath()).in(page)));
+
+    workshopShop().gainExp(g_workshop->upgrade_level.at(49).exp);
+    EXPECT_TRUE(tipped(commonText("workshop.can.produceNextlevel", 80)));
+    // The row starts again at its first page, and the goods are still those of the grade chosen.
+    const ItemPager& tabs = *waitFor(tab(20)).findAncestor<ItemPager>();
+    EXPECT_EQ(tabs.page(), 0);
+    EXPECT_EQ(tabs.pageCount(), 2);
+    EXPECT_TRUE(shows(picture(g_items.at(goodOf70).iconPath()).in(page)));
+    tap(picture("UI/forge_next_1.png").in(page));
+    EXPECT_TRUE(waitFor(tab(70)).findAncestor<Button>()->isSelected());
+    EXPECT_TRUE(shows(tab(80)));
 }
 
 TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStoppedAndOpensABox) {

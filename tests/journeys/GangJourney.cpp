@@ -220,6 +220,13 @@ TEST_F(GangJourney, ANameOrFlagLosesItsBlanksBeforeItIsCut) {
     enterGameAsVeteran();
     openGangs();
     EXPECT_FALSE(shows(text(g_leadHero.rolename).in(a<GangListPage>()))) << "the gang that he left has a new chairman";
+    const auto searchBox = [] { return dynamic_cast<const EditBox*>(a<EditBox>().in(a<GangListPage>()).find()); };
+    tap("gang.label.create");
+    waitFor<CreateGangPanel>();
+    EXPECT_FALSE(searchBox()->isEnabled()) << "the search takes no typing while the panel is open";
+    tap(text("common.label.cancel").in(a<CreateGangPanel>()));
+    waitUntilGone(a<CreateGangPanel>());
+    EXPECT_TRUE(searchBox()->isEnabled());
     tap("gang.label.create");
     waitFor<CreateGangPanel>();
     const auto box = [](int which) { return a<EditBox>().in(a<CreateGangPanel>()).nth(which); };

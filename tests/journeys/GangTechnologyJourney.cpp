@@ -11,6 +11,8 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -61,15 +63,26 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_EQ(ownGang()->iCurContris, 800 - price);
     EXPECT_TRUE(tipped(commonText("GANG_RESULT_120", g_gang->skills.kSkillsInfo.at(STARTING_SKILL).sName, 7)));
 
+    // The grid keeps its place while what it shows changes.
+    const auto grid = [] {
+        return dynamic_cast<const ScrollView*>(a<ScrollViewGenerator>().in(a<GangTechnologyPage>()).find());
+    };
+    drag(a<ScrollViewGenerator>().in(a<GangTechnologyPage>()), {0, 30});
+    advance(1);
+    const Point scrolled = grid()->offset();
+    ASSERT_NE(scrolled, grid()->minOffset()) << "the third row is in view";
+
     tap("GANG_57_1");
-    waitFor<MoneyContriPannel>();
+    auto& donation = waitFor<MoneyContriPannel>();
     type(a<EditBox>().in(a<MoneyContriPannel>()), "3");
     EXPECT_TRUE(shows(text(commonText("GANG_61_1", "12000"))));
     screenshot("gang/money-donation");
     const double money = g_leadHero.money;
     const int deeds = server.count<Packet_c2s_ActivenessTaskFinished>();
     tap(text("GANG_57_1").in(a<MoneyContriPannel>()).nth(1));
+    EXPECT_FALSE(donation.countField().isVisible() || donation.countField().isEnabled()) << "put away while asked";
     tap("common.label.ok");
+    EXPECT_TRUE(donation.countField().isVisible() && donation.countField().isEnabled());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_GangContriByMoney>().times, 3);
     EXPECT_EQ(g_leadHero.money, money - 12000);
@@ -85,6 +98,7 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     expectSamePurse();
     // Now the next one costs more.
     EXPECT_TRUE(shows(text(commonText("gang.label.contrisTimes", "", "", "", 12))));
+    EXPECT_EQ(grid()->offset(), scrolled);
     advance(4);
     screenshot("gang/money-donated");
     tapClose(a<MoneyContriPannel>());
@@ -107,6 +121,11 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_EQ(g_leadHero.golds, gold - g_goldconfig.at(GANG_SKILL_RESET_PRICE));
     EXPECT_EQ(ownGang()->iCurContris, server.player().state<sandbox::GangStanding>().points);
     expectSamePurse();
+
+    // The records are asked for afresh at the next opening.
+    EXPECT_FALSE(ownGang()->kContrisInfos.empty());
+    tapClose(a<GangLayer>());
+    EXPECT_TRUE(ownGang()->kContrisInfos.empty());
 }
 
 TEST_F(GangTechnologyJourney, AnUpgradeAnsweredLateRaisesTheSkillThatTheReplyNames) {

@@ -12,6 +12,7 @@
 #include "game/state/SkillStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Skills.h"
@@ -37,6 +38,15 @@ Target gridSkill(int skillId) {
             }};
 }
 
+Target slottedSkill(int skillId) {
+    return {fmt::format("slotted skill {}", skillId), [skillId](const Node& node) {
+                const auto* badge = dynamic_cast<const SkillBadge*>(&node);
+                const auto* tab = BaseLayer::findPage<KungfuLayer>();
+                return badge && tab && badge->skillId() == skillId &&
+                       tab->board().isInSlotRow(badge->screenBounds().center());
+            }};
+}
+
 class SkillsJourney : public Journey {
 protected:
     KungfuLayer& openTab() {
@@ -53,6 +63,8 @@ protected:
         while (node && !dynamic_cast<const Button*>(node)) node = node->parent();
         return node && dynamic_cast<const Button*>(node)->isEnabled();
     }
+
+    bool isHighlighted(const Target& badge) { return dynamic_cast<const SkillBadge&>(waitFor(badge)).isHighlighted(); }
 
     SkillSlotMask maskOf(int skillId) { return findLearntSkill(LEAD, skillId)->pos; }
     SkillSlotMask serverMaskOf(int skillId) {
@@ -177,6 +189,35 @@ TEST_F(SkillsJourney, BothLevelUpsAskOnlyForTheFirstStepsMoney) {
     tap("common.label.ok");
     EXPECT_TRUE(shows("LV.2"));
     expectSamePurse();
+}
+
+// A hero with a slotted skill opens on the first of them, highlighted in its slot; one with none, on the first skill of
+// the grid, highlighted there.
+TEST_F(SkillsJourney, TheTabOpensOnTheFirstSlottedSkillOrElseOnTheGridsFirst) {
+    constexpr int EARLIER = 600002;
+    server.player().state<sandbox::LearntSkills>().learn(LEAD, EARLIER, 10);
+    enterGame();
+    openTab();
+    EXPECT_TRUE(isHighlighted(slottedSkill(OWN_SKILL)));
+    EXPECT_FALSE(isHighlighted(gridSkill(OWN_SKILL)));
+    EXPECT_FALSE(isHighlighted(gridSkill(EARLIER)));
+    EXPECT_TRUE(shows(g_skillconfig.find(OWN_SKILL)->name));
+
+    // A touch on an empty slot clears the slots' highlight and leaves the grid's alone; one on a slotted skill
+    // highlights that skill in the grid instead.
+    tapAt(slot(SECOND));
+    EXPECT_FALSE(isHighlighted(slottedSkill(OWN_SKILL)));
+    EXPECT_FALSE(isHighlighted(gridSkill(OWN_SKILL)));
+    tapAt(slot(FIRST));
+    EXPECT_FALSE(isHighlighted(slottedSkill(OWN_SKILL)));
+    EXPECT_TRUE(isHighlighted(gridSkill(OWN_SKILL)));
+
+    drag(slot(FIRST), {240, 300});
+    closeScreen<BaseLayer>();
+    openTab();
+    EXPECT_TRUE(isHighlighted(gridSkill(EARLIER)));
+    EXPECT_FALSE(isHighlighted(gridSkill(OWN_SKILL)));
+    EXPECT_TRUE(shows(g_skillconfig.find(EARLIER)->name));
 }
 
 TEST_F(SkillsJourney, TheArrowsTurnThePagesOfMoreThanNineSkills) {

@@ -25,9 +25,6 @@ struct Workshop {
     /// The share done when the countdown began, in per cent.
     int startPercent{};
 
-    /// The grade whose goods the page lists, from one opening to the next.
-    int current_selected_level = FIRST_WORKSHOP_GRADE;
-
     /// The good asked for, the entry collected, and whether a finish for gold waits.
     PendingRequest<std::int32_t> produce, collect;
     PendingRequest<bool> clear;

@@ -35,9 +35,10 @@ ShopLevelBar::ShopLevelBar(const EstateShop& shop, double width) : Node({width, 
     bar = barArea.middle().add<PictureBar>("UI/ui_4_13.png", "UI/ui_4_14.png", BAR).anchored(Anchor::Center);
 
     // A small icon in a touch area a thumb finds.
-    goldButton = addChild(createContentSizeMenuItem(std::make_unique<DynamicSprite>("UI/forge_levelup_1.png", GOLD_ICON),
-                                                    std::make_unique<DynamicSprite>("UI/forge_levelup_2.png", GOLD_ICON),
-                                                    GOLD_AREA, [this] { easetBuildingLevelupByGoldRequest(); }));
+    goldButton =
+        addChild(createContentSizeMenuItem(std::make_unique<DynamicSprite>("UI/forge_levelup_1.png", GOLD_ICON),
+                                           std::make_unique<DynamicSprite>("UI/forge_levelup_2.png", GOLD_ICON),
+                                           GOLD_AREA, [this] { easetBuildingLevelupByGoldRequest(); }));
     goldButton->at(133, ROW);
     add<Label>(commonText(shop.descriptionKey), 9, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)

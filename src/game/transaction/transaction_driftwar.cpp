@@ -42,6 +42,13 @@ void countOwnTeam() {
     if (driftTeam) countTeam(driftTeam->team_id, static_cast<int>(driftTeam->members.size()));
 }
 
+/// When the leader that the own team's row shows has gone, the first who is left leads it there.
+void showFirstAsLeader(const std::string& goneName) {
+    if (!driftTeam || driftTeam->members.empty()) return;
+    auto row = std::ranges::find(driftData.teams, driftTeam->team_id, &DriftTeamInfo::team_id);
+    if (row != driftData.teams.end() && row->teamer.name == goneName) row->teamer = driftTeam->members.front();
+}
+
 /// A chat call joins its team once the whole scene has arrived, as the team may come in any chunk.
 void answerChatCall() {
     const std::optional<std::string> called = std::exchange(chatCallTeamId, std::nullopt);
@@ -109,6 +116,8 @@ void transaction_DriftWarLeaveTeamResult(const Packet_S2C_DriftWarLeaveTeamResul
         if (const DriftTeamInfo* left = findDriftTeam(driftTeam->team_id)) {
             countTeam(left->team_id, std::max(left->member_count - 1, 0));
         }
+        std::erase_if(driftTeam->members, [](const DriftTeamMember& member) { return isOwnRole(member.role_id); });
+        showFirstAsLeader(g_leadHero.rolename);
     }
     driftTeam.reset();
     driftTeamChanged.emit();
@@ -120,9 +129,13 @@ void dropMember(const DriftMemberId& gone) {
     if (!driftTeam) return;
     // The player's own record may carry no server.
     const bool own = isOwnRole(gone.member_id);
-    std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) {
+    const auto isGone = [&](const DriftTeamMember& member) {
         return member.role_id == gone.member_id && (own || member.server_id == gone.server_id);
-    });
+    };
+    const auto found = std::ranges::find_if(driftTeam->members, isGone);
+    const std::string goneName = found != driftTeam->members.end() ? found->name : std::string{};
+    std::erase_if(driftTeam->members, isGone);
+    if (!goneName.empty()) showFirstAsLeader(goneName);
     countOwnTeam();
     if (own) driftTeam.reset();
     driftTeamChanged.emit();
@@ -166,6 +179,8 @@ void transaction_DriftWarSceneTeamCountNtf(const Packet_S2C_DriftWarSceneTeamCou
 }
 
 void transaction_DriftWarTeamMemberChangeNtf(const Packet_S2C_DriftWarTeamMemberChangeNtf& reply) {
+    // A team of another river has no row here, even under the same id.
+    if (!sceneId || reply.scene_id != *sceneId) return;
     auto found = std::ranges::find(driftData.teams, reply.team_id, &DriftTeamInfo::team_id);
     if (found == driftData.teams.end()) return;
     found->member_count = reply.member_count;

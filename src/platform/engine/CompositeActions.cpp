@@ -160,7 +160,8 @@ Curve curveOf(Ease kind, double period) {
 
 class Eased final : public Timeline {
 public:
-    Eased(Curve shape, Action action) : Timeline(action->duration()), curve(std::move(shape)), inner(std::move(action)) {}
+    Eased(Curve shape, Action action)
+        : Timeline(action->duration()), curve(std::move(shape)), inner(std::move(action)) {}
 
     void start(Playback& playback) override { inner->start(playback); }
     void seek(Playback& playback, double time) override {

@@ -55,8 +55,9 @@ BuyStaminaDialog::BuyStaminaDialog(int amount, double price) {
                                         {commonText("hero.label.stamina"), Color::WHITE}};
     panel.add<Label>(question, 12).at(PANEL.width / 2, 120).fitted(PANEL.width - 28);
     const auto addButton = [&panel](const char* stem, const char* caption, Point place, Button::Callback onTap) {
-        panel.add<TextButton>(buttonPair(stem), "", std::move(onTap)).at(place).captioned(commonText(caption), 10,
-                                                                                            TEXT_PLAIN);
+        panel.add<TextButton>(buttonPair(stem), "", std::move(onTap))
+            .at(place)
+            .captioned(commonText(caption), 10, TEXT_PLAIN);
     };
     addButton("UI/ui_7_34", "common.label.ok", {75, 60}, [this, price] { buy(price); });
     addButton("UI/ui_7_10", "common.label.cancel", {177, 62}, [this] { close(); });

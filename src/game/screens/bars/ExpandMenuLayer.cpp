@@ -83,7 +83,8 @@ Point lineUp(std::span<const Entry> entries, Point step, Node& line, std::map<Me
 
 void slide(Node& line, bool in, Point away) {
     line.stopAction(SLIDE);
-    line.run(in ? ease(Ease::ElasticOut, moveTo(SLIDE_SECONDS, {}), SLIDE_IN_SWING) : moveTo(SLIDE_SECONDS, away), SLIDE);
+    line.run(in ? ease(Ease::ElasticOut, moveTo(SLIDE_SECONDS, {}), SLIDE_IN_SWING) : moveTo(SLIDE_SECONDS, away),
+             SLIDE);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void CityWarLayer::killHero(std::int64_t roleId) {
     const MapAvatar* target = findAvatar(roleId);
     if (!ownAvatar() || !target) return;
     // The duel's request takes the place of the walk's stop; a strike at a fort is followed by it.
-    approach(target->position(), [this, roleId] { killHeroCallback(roleId); }, Arrival::ActInstead);
+    approach(
+        target->position(), [this, roleId] { killHeroCallback(roleId); }, Arrival::ActInstead);
 }
 
 void CityWarLayer::killHeroCallback(std::int64_t roleId) {
@@ -52,7 +53,8 @@ void CityWarLayer::attackFort(bool attackersFort) {
     if (!attackersFort && g_leadHero.iGangId == defGangId) return;
     const FortFigure* fort = attackersFort ? atkFort.get() : defFort.get();
     if (!fort || !ownAvatar()) return;
-    approach(fort->position(), [this] { killBossCallback(); }, Arrival::ActFirst);
+    approach(
+        fort->position(), [this] { killBossCallback(); }, Arrival::ActFirst);
 }
 
 void CityWarLayer::killBossCallback() {

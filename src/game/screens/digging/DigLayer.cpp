@@ -22,6 +22,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/MapShortcuts.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
@@ -125,10 +126,9 @@ DigLayer::DigLayer() {
                 .anchored(Anchor::Center)
                 .at(390, 182);
 
-    add<DynamicSprite>("UI/ui_13_142.png").at(200, 26);
-    characterButton = add<PictureButton>(ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, Size{43.5, 44.5}, [] {
-                          BaseLayer::show(Page::GeneralInfo);
-                      }).at(200, 26);
+    // The character button sits in its round slot under a gold rim, as on the maps.
+    characterButton = addMapShortcut(*this, ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, {200, 26},
+                                     [] { BaseLayer::show(Page::GeneralInfo); });
     add<PictureButton>(buttonPair("UI/ui_4_42"), Size{43.5, 44.5}, [] {
         BaseLayer::show(Page::Strengthen);
     }).at(250, 26);
@@ -286,9 +286,11 @@ void DigLayer::updateRestTimes() {
 }
 
 void DigLayer::updateInformation() {
+    // The crystal is shown as the model that the server named; its level picks the identify item.
     const DugCrystal& crystal = *diggingState.crystal;
     const DigLevel* row = g_dig->kItems.find(crystal.level);
-    panel->showCrystal(row ? row->item_id : crystal.itemId, identifyTypeAt(crystal.level));
+    const bool named = g_items.find(crystal.itemId) != nullptr;
+    panel->showCrystal(named || !row ? crystal.itemId : row->item_id, identifyTypeAt(crystal.level));
 }
 
 void DigLayer::setNoItem() {

@@ -95,7 +95,8 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
         figure->setPosition(at);
         figure->turnDirect(at.x, npcAt.x);
         figure->setHpPercent(fight.role_life_percent);
-        figure->playPose("_gj", {.delay = 0.12, .forever = false});
+        // A member who wins strikes a little faster.
+        figure->playPose("_gj", {.delay = falls ? 0.12 : 0.1, .forever = false});
         const std::int64_t roleId = fight.role_id;
         after(0.5, [this, roleId, falls] {
             MapAvatar* again = memberFigure(roleId);

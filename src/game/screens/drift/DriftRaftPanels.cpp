@@ -47,16 +47,20 @@ Node& addMemberNode(Node& parent, const DriftWarMember& member, int place, int s
     auto& node = parent.add<DynamicSprite>(own ? "UI/ui_13_264_2.png" : "UI/ui_13_264_1.png")
                      .sized(MEMBER)
                      .anchored(Anchor::Left);
-    node.add<DynamicSprite>("UI/ui_4_115.png").sized(38, 36).at(22, MEMBER.height / 2);
-    node.add<DynamicSprite>(headOf(member.member.hero_id)).sized(32, 32).at(22, MEMBER.height / 2);
-    auto& badge = node.add<DynamicSprite>("UI/ui_4_114.png").sized(18, 19).at(8, MEMBER.height - 9);
-    badge.add<DynamicSprite>(fmt::format("UI/189_{}.png", std::clamp(place, 1, 3))).at(9, 9.5);
-    node.add<Label>(member.member.name, 11).anchored(Anchor::Left).at(46, 36).fitted(62);
-    node.add<Label>(fmt::format("LV.{}", member.member.level), 10, Color::YELLOW).anchored(Anchor::Left).at(110, 36);
+    constexpr Size HEAD_FRAME{48.5, 46}, BADGE{23.5, 24.5};
+    constexpr double HEAD_X = 2 + HEAD_FRAME.width / 2, TEXT_X = 4 + HEAD_FRAME.width;
+    node.add<DynamicSprite>("UI/ui_4_115.png").sized(HEAD_FRAME).at(HEAD_X, MEMBER.height / 2);
+    node.add<DynamicSprite>(headOf(member.member.hero_id)).sized(38, 38).at(HEAD_X, MEMBER.height / 2);
+    auto& badge = node.add<DynamicSprite>("UI/ui_4_114.png")
+                      .sized(BADGE)
+                      .at(BADGE.width / 2 - 2, MEMBER.height - BADGE.height / 2 + 2);
+    badge.add<DynamicSprite>(fmt::format("UI/189_{}.png", std::clamp(place, 1, 3))).at(BADGE.center());
+    node.add<Label>(member.member.name, 11).anchored(Anchor::Left).at(TEXT_X, 36).fitted(112 - TEXT_X);
+    node.add<Label>(fmt::format("LV.{}", member.member.level), 10, Color::YELLOW).anchored(Anchor::Left).at(114, 36);
     node.add<Label>(joinWords({commonText("drift.label.killScore"), std::to_string(score)}), 10, Color::GREEN)
         .anchored(Anchor::Left)
-        .at(46, 14)
-        .fitted(100);
+        .at(TEXT_X, 14)
+        .fitted(MEMBER.width - TEXT_X - 4);
     return node;
 }
 

@@ -9,8 +9,10 @@
 #include "game/formulas/mapEvents.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/drift/DriftFightLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
@@ -28,6 +30,8 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/ShortcutButton.h"
+#include "game/toolkit/Sound.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
@@ -58,9 +62,15 @@ constexpr Size TILE{112, 30};
 /// Seven teams' rows.
 constexpr Size TEAM_VIEW{150, 210};
 constexpr double TIP_DELAY = 0.1;
+constexpr const char* MUSIC = "Sound/mizongshandong.mp3";
+/// The heroes, the chat and the heart methods, along the foot below the rivers.
+constexpr double SHORTCUT_Y = 24, SHORTCUT_STEP = 44;
+constexpr Size SHORTCUT{40, 40};
 constexpr double CALL_TIP_DELAY = 0.2;
 
 constexpr double TILE_GAP = 3;
+/// The grey-green of a river's name and band out of the role's reach.
+constexpr Color OUT_OF_REACH{140, 160, 140};
 constexpr double DETAIL_WIDTH = 150;
 constexpr double NO_ASSASSIN_RAISE = 20;
 
@@ -152,6 +162,7 @@ DriftWarLayer::DriftWarLayer() {
             .setPosition(SCREEN_CENTER);
     }).at(440, 20);
     add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
+    addShortcuts();
     add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).anchored(Anchor::Right).at(360, 296);
     rewardNode = add().at(380, 296);
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
@@ -176,6 +187,22 @@ DriftWarLayer::DriftWarLayer() {
     refreshTeams();
     refreshMembers();
     refreshIncome();
+    playBackgroundMusic(MUSIC);
+}
+
+void DriftWarLayer::addShortcuts() {
+    addShortcutButton(*this, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png", [lobby = Handle<DriftWarLayer>(*this)] {
+        // A drift ticket used in the bag adds runs that pay.
+        BaseLayer::show(Page::GeneralInfo, [lobby] {
+            if (lobby) lobby->refreshIncome();
+        });
+    }).setPosition({10 + SHORTCUT.width / 2, SHORTCUT_Y});
+    add<PictureButton>(buttonPair("UI/ui_4_7"), SHORTCUT, [] {
+        ChatLayer::show();
+    }).at(10 + SHORTCUT.width / 2 + SHORTCUT_STEP, SHORTCUT_Y);
+    add<PictureButton>(buttonPair("UI/ui_4_47"), SHORTCUT, [] {
+        XinfaLayer::addToRunningLayer();
+    }).at(10 + SHORTCUT.width / 2 + 2 * SHORTCUT_STEP, SHORTCUT_Y);
 }
 
 void DriftWarLayer::onEnter() {
@@ -214,7 +241,8 @@ void DriftWarLayer::close() {
 }
 
 void DriftWarLayer::addSceneColumn() {
-    sceneColumn = add().at(10, 22);
+    // Above the shortcuts at the foot.
+    sceneColumn = add().at(10, 50);
 }
 
 /// The rivers from the first at the foot upward; one out of reach is grey and cannot be picked.
@@ -228,10 +256,10 @@ void DriftWarLayer::refreshSceneColumn() {
         tile.add<DynamicSprite>(fmt::format("UI/{}_{}.jpg", course.xmlIcon, open ? "01" : "02"))
             .sized(TILE)
             .at(TILE.center());
-        const Color shade = open ? Color::GREEN : Color::GREY;
+        const Color shade = open ? Color::GREEN : OUT_OF_REACH;
         tile.add<Label>(course.xmlName, 10, shade).anchored(Anchor::Left).at(6, 21).fitted(70);
         tile.add<Label>(fmt::format("LV{}～{}", course.xmlLevelDown, course.xmlLevelUp), 8,
-                        open ? Color::YELLOW : Color::GREY)
+                        open ? Color::YELLOW : OUT_OF_REACH)
             .anchored(Anchor::Left)
             .at(6, 8);
         const int teams = open ? driftTeamCountOf(scene) : 0;

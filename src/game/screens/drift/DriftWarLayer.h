@@ -37,6 +37,8 @@ protected:
 private:
     /// The guide's bubble of the current step, by the control that the step asks for.
     void showGuide();
+    /// The heroes, the chat and the heart methods.
+    void addShortcuts();
     void guideOn(int step);
 
     // The rivers

@@ -156,8 +156,7 @@ void EstateInfoPannel::addOwnBooths(Node& parent, double y) {
         any = true;
         const BoothGoodsConfig* goods = boothGoods(booth.itemType);
         auto line = std::make_unique<Node>(Size{BOX.width - 2 * LEFT, LINE});
-        auto& name =
-            line->add<Label>(goods ? goods->name : "", FONT).anchored(Anchor::Left).at(0, LINE / 2).fitted(50);
+        auto& name = line->add<Label>(goods ? goods->name : "", FONT).anchored(Anchor::Left).at(0, LINE / 2).fitted(50);
         // The state follows the goods' name at a small gap, however short the name.
         addCountdown(*line, {booth.cdTime, booth.timeStamp},
                      [](int seconds) { return seconds > 0 ? clock(seconds) : commonText("estate.label.boothCanGet"); })

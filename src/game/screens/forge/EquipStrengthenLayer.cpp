@@ -16,9 +16,9 @@
 #include "game/state/Strengthening.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
-#include "game/toolkit/YesOrNo.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -40,6 +40,11 @@ const GuidedScreen<EquipStrengthenLayer> guided{"EquipStrengthenLayer"};
 
 void refuse(std::string_view textKey) {
     showTipText(commonText(textKey), STRENGTHEN_TIP_COLOR);
+}
+
+/// The two answers of the strengthening questions; no does `onNo`.
+Answers yesOrNoOfStrengthening(std::function<void()> onNo = {}) {
+    return {commonText("common.text.yes"), commonText("common.text.no"), std::move(onNo)};
 }
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
@@ -172,7 +177,7 @@ void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
     if (!canAffordMoney(cost, "text.money.notenoughbody", STRENGTHEN_TIP_COLOR)) return;
     confirm(
         costQuestion(cost, "text.alert.strengthen"), [id = item.id, levels] { strengthenEquip(id, levels); },
-        yesOrNo());
+        yesOrNoOfStrengthening());
 }
 
 void EquipStrengthenLayer::askWholeBody(int heroId) {
@@ -184,7 +189,8 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
         strengthenWholeBody(heroId);
         NewGuideLayer::completeIfAt({452, 502});
     };
-    confirm(costQuestion(cost, "text.alert.strengthenbodyAsk"), strengthen, yesOrNo(NewGuideLayer::leaveSeries));
+    confirm(costQuestion(cost, "text.alert.strengthenbodyAsk"), strengthen,
+            yesOrNoOfStrengthening(NewGuideLayer::leaveSeries));
 }
 
 void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {

@@ -36,8 +36,8 @@ int offeredSkill(int place) {
 const UnlistedScreen<CreateGangPanel> unlisted{"opens from the gang list of a role without a gang",
                                                [] { CreateGangPanel::show(); }};
 
-void CreateGangPanel::show() {
-    openScreen<CreateGangPanel>();
+CreateGangPanel& CreateGangPanel::show() {
+    return openScreen<CreateGangPanel>();
 }
 
 CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/toolkit/Window.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -10,9 +11,13 @@ class Label;
 /// Founding a gang: its name, its flag's icon and character, and the skill that it starts with.
 class CreateGangPanel : public Dialog {
 public:
-    static void show();
+    static CreateGangPanel& show();
 
     CreateGangPanel();
+
+    void onExit() override { closed.emit(); }
+    /// However the panel goes: founded, cancelled or closed.
+    Signal<> closed;
 
     /// Drops what a name or a flag may not hold: control characters and blanks.
     static std::string textLimited(std::string_view typed);

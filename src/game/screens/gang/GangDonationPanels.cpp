@@ -16,6 +16,7 @@
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -164,8 +165,19 @@ void DonationPanel::showTotal() {
 
 void DonationPanel::ask(int count) {
     const DonationKind& sent = kind;
+    // While the question is out the count is put away, and whichever the answer it comes back as it was.
+    const auto holdCount = [this](bool held) {
+        countField().endEditing();
+        countField().setEnabled(!held);
+        countField().setVisible(!held);
+    };
+    if (kind.choice.asks()) holdCount(true);
     confirm(kind.choice, commonText(kind.questionKey, formatWhole(kind.cost(count))),
-            [&sent, count] { sent.send(count); });
+            [&sent, count, holdCount] {
+                holdCount(false);
+                sent.send(count);
+            },
+            {.onNo = [holdCount] { holdCount(false); }});
 }
 
 void MoneyContriPannel::show() {

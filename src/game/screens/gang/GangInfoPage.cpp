@@ -69,10 +69,7 @@ GangInfoPage::GangInfoPage() {
             commonText("gang.label.modifyBoardCast"), [this] { boardcastCallback(); }, Size{84, 22})
             .at(BOARD.center().x, BUTTON_Y);
         m_pDeclareText = add<EditBox>(Size{215, 22}, "", 10).at(0, 0).limited(MAX_DECLEAR_CONTENT_LEN).bare();
-        m_pBoardcastText = add<EditBox>(BOARD_BOX, "", 10)
-                               .at(BOARD.center())
-                               .multiline()
-                               .bare(TEXT_PLAIN);
+        m_pBoardcastText = add<EditBox>(BOARD_BOX, "", 10).at(BOARD.center()).multiline().bare(TEXT_PLAIN);
         // Outside editing the label holds the board, which the button sends.
         m_pBoardcastText->began.connect(*this, [this] {
             boardEditing = true;

@@ -81,4 +81,12 @@ void GangLayer::showTab(GangTab tab) {
     content->addChild(build());
 }
 
+void GangLayer::onExit() {
+    BaseDialog::onExit();
+    if (GangRecord* own = ownGang()) {
+        own->kApplyInfos.clear();
+        own->kContrisInfos.clear();
+    }
+}
+
 }  // namespace ink

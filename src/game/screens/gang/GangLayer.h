@@ -21,6 +21,8 @@ public:
 
     GangTab currentTab() const { return m_iType; }
     void showTab(GangTab tab);
+    /// The own gang's applicants and donation records are asked for afresh at the next opening.
+    void onExit() override;
 
 private:
     GangTab m_iType;

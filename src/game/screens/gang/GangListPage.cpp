@@ -173,7 +173,11 @@ void GangListPage::apply() {
 }
 
 void GangListPage::openCreation() {
-    if (mayFound() && !rejoinCooldown().isRunning()) CreateGangPanel::show();
+    if (!mayFound() || rejoinCooldown().isRunning()) return;
+    // The search takes no typing while the panel is open.
+    searchBox->endEditing();
+    searchBox->setEnabled(false);
+    CreateGangPanel::show().closed.connect(*this, [this] { searchBox->setEnabled(true); });
 }
 
 void GangListPage::updateButtons() {

@@ -122,6 +122,9 @@ void GangTechnologyPage::showTechnology() {
 }
 
 void GangTechnologyPage::showSkillGrid() {
+    // A skill's new level, or a donation, redraws the grid where it was scrolled to.
+    const std::optional<Point> scrolled =
+        skillCells ? std::optional(skillCells->offset() - skillCells->minOffset()) : std::nullopt;
     grid->removeAllChildren();
     icons.clear();
     const GridLayout layout{.totalNumber = skillCount(),
@@ -131,6 +134,7 @@ void GangTechnologyPage::showSkillGrid() {
                             .spacing = GRID_SPACING};
     const double width = GRID_COLUMNS * CELL.width + (GRID_COLUMNS - 1) * GRID_SPACING;
     auto& cells = grid->add<ScrollViewGenerator>(layout).at(WELL.x + 123 - width / 2, 178);
+    skillCells = Handle<ScrollView>(cells);
     cells.passData([this](Node& cell, int skillId) {
         const int level = gangSkillLevel(skillId);
         auto& icon = cell.add<Button>(std::make_unique<GangSkillIcon>(skillId, level, level == 0),
@@ -140,6 +144,7 @@ void GangTechnologyPage::showSkillGrid() {
         return true;
     });
     addScrollHints(cells, CELL.height);
+    if (scrolled) cells.setOffset(cells.minOffset() + *scrolled);
     if (const auto chosen = icons.find(m_iCurSkill); chosen != icons.end()) {
         selection =
             chosen->second->add<DynamicSprite>("UI/ui_4_19.png").sized(CELL).at(CELL.width / 2, CELL.height / 2);

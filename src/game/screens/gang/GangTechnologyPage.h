@@ -9,6 +9,7 @@ namespace ink {
 class Button;
 class Label;
 class PictureBar;
+class ScrollView;
 
 /// The technology tab: the gang's level and its way to the next, the skills that contribution points raise, and the
 /// donations that raise both.
@@ -33,6 +34,7 @@ private:
     bool recordsAsked = false;
     std::map<int, Handle<Node>> icons;
     Handle<Node> grid, m_pGangFlag, m_pSkillIcon, selection;
+    Handle<ScrollView> skillCells;
     Handle<Label> m_pLvlLabel, m_pLvlNumLabel, m_pSkillNameLvlLabel, m_pSkillCharacterLabel, m_pSkillNextLvlLabel,
         m_pCostContriLabel, m_pCurContriLabel;
     Handle<PictureBar> m_pLvlBar;

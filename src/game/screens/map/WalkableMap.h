@@ -28,9 +28,9 @@ public:
 protected:
     /// How the own figure's arrival orders its stop request and the intent that waits for it.
     enum class Arrival {
-        StopFirst,     ///< the stop request, then the intent
-        ActFirst,      ///< the intent, then the stop request
-        ActInstead,    ///< the intent alone; the stop request only when no intent is left
+        StopFirst,   ///< the stop request, then the intent
+        ActFirst,    ///< the intent, then the stop request
+        ActInstead,  ///< the intent alone; the stop request only when no intent is left
     };
     enum class Route {
         Corrected,         ///< to where `walkTarget` says

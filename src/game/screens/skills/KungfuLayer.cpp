@@ -114,7 +114,7 @@ Claim KungfuLayer::onTouchBegan(const Touch& touch) {
     if (skillBoard->isInSlotRow(touch.location)) {
         const std::optional<SkillSlot> slot = skillBoard->slotAt(touch.location);
         if (slot) fromPos = *slot;
-        skillBoard->highlight(detail->skill(), false);
+        skillBoard->unhighlightSlots();
         if (const std::optional<int> slotted = slot ? skillBoard->config()[static_cast<int>(*slot)] : std::nullopt) {
             drag = {.skillId = slotted, .fromSlot = true};
             select(*slotted);

@@ -11,6 +11,7 @@ public:
 
     int skillId() const { return skill; }
     void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return highlight->isVisible(); }
     /// A small mark for each of its sub-skills that a stone switches on for the hero.
     void addActiveMarks(int heroId);
 

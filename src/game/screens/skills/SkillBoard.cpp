@@ -101,7 +101,8 @@ std::optional<int> SkillBoard::showSlots(int hero) {
             if (!first) first = skill.model_id;
         }
     }
-    highlight(first, true);
+    // Only the slot shows it: the grid keeps the highlight of whatever was picked there.
+    highlightAll(*slotIcons, first);
     return first;
 }
 
@@ -137,6 +138,10 @@ Point SkillBoard::slotOnScreen(SkillSlot slot) const {
 void SkillBoard::highlight(std::optional<int> skillId, bool inSlots) {
     highlightAll(*grid, skillId);
     highlightAll(*slotIcons, inSlots ? skillId : std::nullopt);
+}
+
+void SkillBoard::unhighlightSlots() {
+    highlightAll(*slotIcons, std::nullopt);
 }
 
 }  // namespace ink

@@ -22,7 +22,7 @@ public:
 
     /// The hero's skills in showing order; back to the first page.
     void showSkills(int heroId, const std::vector<int>& skills);
-    /// The skills that the hero's slots show, with the first of them highlighted; gives that one.
+    /// The skills that the hero's slots show, with the first of them highlighted in its slot; gives that one.
     std::optional<int> showSlots(int heroId);
 
     /// What the slots show now.
@@ -37,6 +37,8 @@ public:
 
     /// Highlights the skill's icons in the grid and, if `inSlots`, in the slots; clears every other one.
     void highlight(std::optional<int> skillId, bool inSlots);
+    /// Clears the slots' highlight and leaves the grid's as it is.
+    void unhighlightSlots();
 
 private:
     void addSlotRow();

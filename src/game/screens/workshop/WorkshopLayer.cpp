@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
@@ -128,23 +129,26 @@ void WorkshopLayer::updateSweeperHead() {
 }
 
 void WorkshopLayer::loadTabButtons() {
+    drawTabs();
+    tabs->showPage(0);
+    loadProduceByLevel(selectedGrade);
+}
+
+void WorkshopLayer::drawTabs() {
     const std::vector<int> grades = openWorkshopGrades();
-    int& selected = g_kWorkShopInfo.current_selected_level;
-    if (std::ranges::find(grades, selected) == grades.end()) selected = FIRST_WORKSHOP_GRADE;
+    if (std::ranges::find(grades, selectedGrade) == grades.end()) selectedGrade = FIRST_WORKSHOP_GRADE;
     tabs->setCells(static_cast<int>(grades.size()), [this, grades](Node& cell, int index) {
         const int grade = grades[static_cast<std::size_t>(index)];
         const std::string caption = capitalized(commonText("common.label.grade", grade));
         cell.add<TabButton>(
                 caption, [this, grade] { loadProduceByLevel(grade); }, Size{61, 24})
-            .setSelected(grade == g_kWorkShopInfo.current_selected_level);
+            .setSelected(grade == selectedGrade);
     });
-    loadProduceByLevel(selected);
 }
 
 void WorkshopLayer::loadProduceByLevel(int grade) {
-    const bool changed = g_kWorkShopInfo.current_selected_level != grade;
-    g_kWorkShopInfo.current_selected_level = grade;
-    if (changed) return loadTabButtons();
+    // A tab chosen on a later page leaves the row on that page.
+    if (std::exchange(selectedGrade, grade) != grade) drawTabs();
 
     goods->removeAllChildren();
     const ProduceGrade* row = g_workshop->produce_level.find(grade);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/screens/frame/FramePage.h"
+#include "game/state/WorkshopStore.h"
 #include "platform/engine/Scheduler.h"
 
 namespace ink {
@@ -26,7 +27,9 @@ private:
     void addSweeperSlot();
     /// The sweeper from the hall's guests as they stand, each time the page opens.
     void updateSweeperHead();
+    /// The tabs from the first page, with the goods of the chosen grade.
     void loadTabButtons();
+    void drawTabs();
     void loadProduceByLevel(int grade);
     void produceResourceRequest(int modelId);
     void rebuildQueue();
@@ -46,6 +49,9 @@ private:
     /// The part of the producing entry's icon that shows how far it has come.
     Handle<Node> producingFill;
     Timer tick;
+    /// The grade whose goods are listed. Each opening starts at the first; a grade that opens while the page stands
+    /// leaves the choice as it is.
+    int selectedGrade = FIRST_WORKSHOP_GRADE;
 };
 
 }  // namespace ink
