@@ -432,7 +432,8 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     waitUntilGone(picture("Effect/1320047"), 20);
 
     // Beaten by the boss, a player falls once, and his bar comes down over the pose he ends in.
-    const MapAvatar& stranger = *map().findAvatar(STRANGER);
+    MapAvatar& stranger = *map().findAvatar(STRANGER);
+    stranger.setPosition(map().geometry.pointToMobile({640, 560}));
     const double standingBar = stranger.hpBar().position().y;
     push(Packet_S2C_MapOpenScenePVEResult{.role_id = STRANGER,
                                           .is_boss = 1,
@@ -442,6 +443,7 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     advance(2);
     EXPECT_LT(stranger.hpBar().position().y, standingBar);
     EXPECT_NE(stranger.hpBar().position().y, MapAvatar::FALLEN_BAR);
+    screenshot("openmap/fallen");
 
     push(Packet_S2C_MapOpenSceneNpcEmerge{1, {.id = 9999}});
     push(Packet_S2C_MapOpenSceneNpcEmerge{1, {.id = VALLEY_BOSS, .hp = 1, .x = 900, .y = 600}});
