@@ -159,12 +159,20 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     tap(*map().findAvatar(BORDER_RIVAL));
     waitUntil([this] { return server.count<Packet_c2s_AlliPkPlayer>() == 1; });
     EXPECT_EQ(server.last<Packet_c2s_AlliPkPlayer>().characID, BORDER_RIVAL);
+    // The attack holds the player off for two seconds: the panel shows the last one as 00:00:00, and its words from
+    // the next second on.
+    const auto attackPause = [this](const std::string& shown) {
+        return bool(shows(text(shown).in(a<AllianceOptions>())));
+    };
+    waitUntil([&] { return attackPause("00:00:01"); }, 2);
     advance(1);
+    EXPECT_TRUE(attackPause("00:00:00"));
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     EXPECT_EQ(map().findAvatar(BORDER_RIVAL)->info.state, AvatarState::Dead);
     screenshot("alliances/fought");
-    // The attack holds the player off for two seconds.
-    advance(1.5);
+    advance(1);
+    EXPECT_TRUE(attackPause(commonText("battle.label.allowFight")));
+    advance(0.5);
 
     const int material = g_allianceTaskInfo.count1;
     // Once they are there, a transfer goes at once.

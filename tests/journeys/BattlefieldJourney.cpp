@@ -75,10 +75,12 @@ protected:
 
     /// A veteran on a city war's field between gangs 1 and 2 in city 2, with the player and `mates` on the attacking
     /// side and no one else, built from a snapshot of its own rather than the sandbox's war.
-    CityWarLayer& showOwnCityWar(int state, std::int8_t leaveTimes, std::vector<PlayerInfo> mates = {}) {
+    /// With `garrison`, the city is defended by those soldiers, not by a gang.
+    CityWarLayer& showOwnCityWar(int state, std::int8_t leaveTimes, std::vector<PlayerInfo> mates = {},
+                                 std::vector<NpcInfo> garrison = {}) {
         enterGameAsVeteran();
         allowMissing("NPCModel/");
-        CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
+        CityWarSnapshot city{.pk_type = garrison.empty() ? CityWarPkType::Pvp : CityWarPkType::Pve,
                              .state = static_cast<std::int8_t>(state),
                              .count_down = 300,
                              .atk_gang_id = 1,
@@ -93,6 +95,7 @@ protected:
                                   .hpPercent = 100,
                                   .leave_times = leaveTimes}};
         city.player.insert(city.player.end(), mates.begin(), mates.end());
+        city.def_npc = std::move(garrison);
         g_cityWarInfo = CityWarInfo{};
         g_cityWarInfo->city_id = 2;
         g_cityWarInfo->state = state;
@@ -617,6 +620,28 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersBu
     EXPECT_FALSE(other.isNameShown()) << "each name turns over by itself";
     EXPECT_TRUE(own.isNameShown());
     g_isShowHealthBar = barsWereShown;
+}
+
+// Against the garrison, the name switch turns each soldier's name over by itself: one who marches in while the names
+// are hidden shows his, and the next switch hides it as it shows the others'.
+TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
+    const NpcInfo soldier{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3, {}, {soldier});
+    ASSERT_TRUE(layer.findNpc(1));
+    EXPECT_FALSE(layer.defenceFort()) << "the garrison holds no fort";
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_FALSE(layer.findNpc(1)->isNameShown());
+
+    NpcInfo newcomer = soldier;
+    newcomer.npc_id = 2;
+    newcomer.dst_x = 950;
+    push(Packet_S2C_CityWarNpcMoveNtf{{.npc = {newcomer}}});
+    ASSERT_TRUE(layer.findNpc(2));
+    EXPECT_TRUE(layer.findNpc(2)->isNameShown());
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_TRUE(layer.findNpc(1)->isNameShown());
+    EXPECT_FALSE(layer.findNpc(2)->isNameShown());
+    EXPECT_TRUE(layer.ownAvatar()->isNameShown());
 }
 
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {

@@ -209,6 +209,18 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
     screenshot("championship/rules");
     tap(text("common.label.close").in(a<ChampionRuleDialog>()));
     waitUntilGone(a<ChampionRuleDialog>());
+
+    // The promotion has no fight to count down to: the running countdown goes blank and stays so.
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Promotion});
+    waitWhileBusy();
+    advance(1.5);
+    EXPECT_TRUE(shows(containing(commonText("champion.promotion.des"))));
+    EXPECT_FALSE(shows(containing("04:5"))) << "the elimination's countdown, stopped";
+    EXPECT_EQ(championState.info->stage.left(), 0);
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::PromotionFights});
+    advance(1.5);
+    EXPECT_FALSE(shows(containing("04:")) || shows(containing("05:00")))
+        << "no time left to the next fight until a round says so";
 }
 
 TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHere) {

@@ -143,6 +143,11 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_TRUE(tipped("drift.label.costjili"));
+    // The gold flashes before it shows what is left.
+    EXPECT_TRUE(shows(text(fmt::format("{:.0f}", gold)).in(a<DriftFightLayer>())));
+    advance(0.7);
+    EXPECT_LT(g_leadHero.golds, gold);
+    EXPECT_TRUE(shows(text(fmt::format("{:.0f}", g_leadHero.golds)).in(a<DriftFightLayer>())));
     tap(picture("UI/ui_7_86_1.png").in(a<DriftFightLayer>()));
     tap("common.label.yes");
     waitWhileBusy();

@@ -96,6 +96,10 @@ TEST_BOTH_EDITIONS(ItemPopups, TheTooltipDescribesAModel) {
     EXPECT_EQ(countOf("EQUIP_ATTR_RANDOM"), 6);
     EXPECT_EQ(colorOf(containing(commonText("common.label.needLevel"))), Color::RED);
     screenshot("items/tooltip-preview");
+    // The description wraps 16 short of the panel.
+    const Node* description = text(g_items.at(FINEST_SWORD).description).in(a<ItemsInformationLayer>()).find();
+    ASSERT_NE(description, nullptr);
+    EXPECT_DOUBLE_EQ(description->width(), description->parent()->width() - 16);
 
     Node& tooltip = waitFor<ItemsInformationLayer>();
     drag(SCREEN_CENTER, {1, 1});

@@ -130,6 +130,18 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillJoin>(), 2);
     EXPECT_EQ(again.killerList().size(), 7u);
     screenshot("escapekill/next-round");
+
+    // Leaving stops the map's clocks while the way to the city is still out.
+    server.holdReplies();
+    again.close();
+    const std::string left = again.phaseClock().text();
+    const double climbing = again.killerList().at(DOWN_RIVAL).hpPercent;
+    advance(2.5);
+    EXPECT_EQ(again.phaseClock().text(), left);
+    EXPECT_EQ(again.killerList().at(DOWN_RIVAL).hpPercent, climbing);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 2);
+    server.releaseReplies();
+    waitFor<SceneLayer>();
 }
 
 // Each rival that the player beats to nothing adds one to his streak, as the map's notice tells everybody.

@@ -313,8 +313,14 @@ TEST_F(MineBattleJourney, FightsRevivalsAndBarsFollowTheNotices) {
     tap(a<TickBox>().in(a<MineCountdownPanel>()));
     EXPECT_FALSE(first->hpBar().isVisible());
     EXPECT_TRUE(map.ownAvatar()->hpBar().isVisible());
+    // One who joins meanwhile shows the bar all the same, until the switch is used again.
+    push(Packet_S2C_MineBattle_PlayerNtf{minePlayer(++id, 2, 1500, 800)});
+    const MapAvatar* joined = map.findAvatar(id);
+    ASSERT_TRUE(joined);
+    EXPECT_TRUE(joined->hpBar().isVisible());
     tap(a<TickBox>().in(a<MineCountdownPanel>()));
     EXPECT_TRUE(first->hpBar().isVisible());
+    EXPECT_TRUE(joined->hpBar().isVisible());
 
     // The server's walks of the player's own figure do not move it.
     const Point own = map.ownAvatar()->position();

@@ -382,6 +382,7 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     push(revenge);
     advance(1);
     EXPECT_EQ(own().position(), map().geometry.pointToMobile({map().floor.fx, map().floor.fy}));
+    EXPECT_EQ(own().hpBar().position().y, MapAvatar::DEFEATED_BAR) << "a beaten player's bar lies by his feet";
     tapAt({300, 20});
     EXPECT_TRUE(tipped("battle.tip.hroRestore"));
     advance(4);
@@ -429,6 +430,20 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     tap(picture("UI/029.png"));
     EXPECT_THAT(tips, testing::Contains(testing::EndsWith(commonText("battle.tip.getRewardLocked"))));
     waitUntilGone(picture("Effect/1320047"), 20);
+
+    // Beaten by the boss, a player falls once, and his bar comes down over the pose he ends in.
+    MapAvatar& stranger = *map().findAvatar(STRANGER);
+    stranger.setPosition(map().geometry.pointToMobile({640, 560}));
+    const double standingBar = stranger.hpBar().position().y;
+    push(Packet_S2C_MapOpenScenePVEResult{.role_id = STRANGER,
+                                          .is_boss = 1,
+                                          .npc_id = VALLEY_BOSS,
+                                          .boss_npc_hp = 1,
+                                          .npc_reward = OpenSceneFightReward{}});
+    advance(2);
+    EXPECT_LT(stranger.hpBar().position().y, standingBar);
+    EXPECT_NE(stranger.hpBar().position().y, MapAvatar::FALLEN_BAR);
+    screenshot("openmap/fallen");
 
     push(Packet_S2C_MapOpenSceneNpcEmerge{1, {.id = 9999}});
     push(Packet_S2C_MapOpenSceneNpcEmerge{1, {.id = VALLEY_BOSS, .hp = 1, .x = 900, .y = 600}});

@@ -346,6 +346,29 @@ TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     waitFor(recommendedServer().name);
 }
 
+// The screen's own fetch, which no indicator covers, and the login button's are both under way: the first answer
+// ends the button's wait.
+TEST_F(StartJourney, AnyRecommendationEndsTheLoginButtonsWait) {
+    server.web.hold(RECOMMENDATION);
+    openStartScreen(CHANNEL_LENOVO);
+    advance(2);
+    const int before = server.web.count(RECOMMENDATION);
+    tap(loginButton());
+    ASSERT_EQ(server.web.count(RECOMMENDATION), before + 1);
+    ASSERT_TRUE(shows(a<ProgressHUD>()));
+
+    const std::string target = server.web.requests(RECOMMENDATION).back().target;
+    const auto stamp = target.find("timestamp=");
+    const std::string buttonsFetch = target.substr(stamp, target.find('&', stamp) - stamp + 1);
+    server.web.release();
+    server.web.hold(buttonsFetch);
+    waitFor(recommendedServer().name);
+    EXPECT_FALSE(shows(a<ProgressHUD>()));
+    jump(31);
+    EXPECT_FALSE(shows("network.tip.error1"));
+    server.web.release();
+}
+
 TEST_F(StartJourney, ARecommendationThatComesOnceAConnectionHasBegunIsDropped) {
     server.web.hold(RECOMMENDATION);
     server.ignore<Packet_C2S_Login>();

@@ -44,10 +44,14 @@ std::optional<GridCell> firstWalkableCell(const WalkGrid& grid) {
     });
 }
 
-std::optional<GridCell> searchRowAndColumn(const WalkGrid& grid, GridCell target, GridCell source) {
+/// `searchesColumn` is false when the column's search runs away from the walker's row and so looks at nothing.
+std::optional<GridCell> searchRowAndColumn(const WalkGrid& grid, GridCell target, GridCell source,
+                                           bool searchesColumn) {
     const auto inRow =
         search(target.column, source.column, [&](int column) { return ifWalkable(grid, target.row, column); });
-    const auto inColumn = search(target.row, source.row, [&](int row) { return ifWalkable(grid, row, target.column); });
+    const auto inColumn =
+        searchesColumn ? search(target.row, source.row, [&](int row) { return ifWalkable(grid, row, target.column); })
+                       : std::nullopt;
     if (!inRow || !inColumn) return inRow ? inRow : inColumn;
     return std::abs(inRow->column - target.column) <= std::abs(inColumn->row - target.row) ? inRow : inColumn;
 }
@@ -67,7 +71,7 @@ std::optional<GridCell> searchLine(const WalkGrid& grid, GridCell target, GridCe
 
 }  // namespace
 
-MapPoint adjustPosition(const WalkGrid& grid, MapPoint target, std::optional<MapPoint> source) {
+MapPoint adjustPosition(const WalkGrid& grid, MapPoint target, std::optional<MapPoint> source, RowSearch rows) {
     const GridCell aimed{WalkGrid::rowOf(target.y), WalkGrid::columnOf(target.x)};
     const GridCell cell{std::clamp(aimed.row, 0, CELL_ROW_NUM - 1), std::clamp(aimed.column, 1, CELL_COL_NUM)};
     if (grid.isWalkable(cell.row, cell.column)) {
@@ -77,7 +81,11 @@ MapPoint adjustPosition(const WalkGrid& grid, MapPoint target, std::optional<Map
 
     const std::optional<GridCell> from = source ? cellOfWalker(*source) : firstWalkableCell(grid);
     if (!from) return target;
-    if (const auto found = searchRowAndColumn(grid, cell, *from)) return referencePoint(*found);
+    // Map y grows downward: for feet at or below the target's height the rows are searched downward.
+    const bool searchesDown = source && source->y >= target.y;
+    const bool searchesColumn = rows == RowSearch::TowardsWalkerRow || !source ||
+                                (searchesDown ? from->row >= cell.row : from->row <= cell.row);
+    if (const auto found = searchRowAndColumn(grid, cell, *from, searchesColumn)) return referencePoint(*found);
     if (const auto found = searchLine(grid, cell, *from)) return referencePoint(*found);
     return source.value_or(referencePoint(*from));
 }

@@ -48,6 +48,10 @@ void WalkingNpcFigure::showName(bool shown) {
     nameLabel->setVisible(shown);
 }
 
+bool WalkingNpcFigure::isNameShown() const {
+    return nameLabel->isVisible();
+}
+
 void WalkingNpcFigure::setNameColor(Color color) {
     nameLabel->setColor(color);
 }

@@ -29,6 +29,7 @@ public:
     /// The life bar, and the name above it whether or not the bar shows.
     void showLifeBar(bool shown);
     void showName(bool shown);
+    bool isNameShown() const;
     void setNameColor(Color color);
 
     void faceRight(bool right);

@@ -63,9 +63,9 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     auto& panel =
         add<DynamicSprite>("UI/ui_13_321.png").sized(SIDE_PANEL).anchored(Anchor::TopLeft).at(2, SIDE_PANEL_TOP);
     // Each title is held to the room before the next box, or the panel's edge.
-    const auto addSwitch = [&panel](double x, double titleWidth, std::string_view titleKey, bool on,
-                                    std::function<void(bool)> onChange) {
-        panel.add<TickBox>(on, std::move(onChange)).scaled(0.7).at(x, 48);
+    const auto addSwitch = [&panel, scale = setup.switchScale](double x, double titleWidth, std::string_view titleKey,
+                                                               bool on, std::function<void(bool)> onChange) {
+        panel.add<TickBox>(on, std::move(onChange)).scaled(scale).at(x, 48);
         panel.add<Label>(commonText(titleKey), 8, SWITCH_TITLE).anchored(Anchor::Left).at(x + 8, 48).fitted(titleWidth);
     };
     addSwitch(9, 37, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);

@@ -38,6 +38,8 @@ struct WarMapFrameSetup {
     bool showsRevivals = true;
     /// Of the fight state line.
     double fightStateFontSize = 12;
+    /// Of the switches' boxes, against their pictures.
+    double switchScale = 0.7;
 };
 
 /// The head-up frame that the war maps share over their scrolling ground: the side panel with the life-bar and name

@@ -50,6 +50,31 @@ TEST(CityWalk, CorrectsBlockedTargets) {
     }
 }
 
+// A story instance's scene searches the target's column only in the direction of the walker's height, so a target
+// in the walker's own row, above his feet, finds nothing in its column.
+TEST(CityWalk, SearchesTheColumnByHeightInAStoryScene) {
+    struct Case {
+        const char* what;
+        MapPoint target;
+        RowSearch rows;
+        MapPoint expected;
+    };
+    // In row 10, above that row's bottom edge: the row above counts as his for the search.
+    const MapPoint walker{(10 - 0.5) * W, 10 * 48.0 + 30};
+    const Case cases[] = {
+        {"the city searches the row above", inside(10, 5), RowSearch::TowardsWalkerRow, feetOn(9, 5)},
+        {"a story scene does not", inside(10, 5), RowSearch::ByHeight, feetOn(10, 8)},
+        {"below the walker both search up", inside(12, 5), RowSearch::ByHeight, feetOn(11, 5)},
+    };
+    std::string path(std::size_t{CELL_COL_NUM} * CELL_ROW_NUM, '0');
+    for (const auto& [row, column] : {std::pair{9, 5}, {10, 8}, {11, 5}, {12, 8}})
+        path[row * CELL_COL_NUM + column - 1] = '1';
+    const TableValue source(path);
+    const auto grid = Cell(source, "test", "path").as<WalkGrid>();
+    for (const Case& each : cases)
+        EXPECT_EQ(adjustPosition(grid, each.target, walker, each.rows), each.expected) << each.what;
+}
+
 constexpr WanderRect FIELD{.left = 0, .right = 1000, .top = 0, .bottom = 800};
 
 TEST(NpcMove, TurnsOnlyWhereThereIsRoom) {

@@ -50,8 +50,14 @@ AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& han
 
     const double attackY = SIZE.height - 12 - ROW_HEIGHT * row - 2;
     add<Label>(commonText("battle.label.fightCD"), 9, ATTACK).anchored(Anchor::Left).at(8, attackY).fitted(60);
-    attackCD = addClock(*this, attackY, ATTACK, [](int seconds) {
-        return seconds > 0 ? dateFormate(seconds) : commonText("battle.label.allowFight");
+    // The pause shows the second at which it runs out as 00:00:00, and its words from the next one on.
+    attackCD = addClock(*this, attackY, ATTACK, [this](int seconds) {
+        return seconds > 0 || attackEnding ? dateFormate(seconds) : commonText("battle.label.allowFight");
+    });
+    attackCD->whenTicked([this] {
+        if (attackCD->isCounting() || !attackEnding) return;
+        attackEnding = false;
+        attackCD->count(0, CountdownLabel::Shown::AtNextSecond);
     });
     const double healthY = attackY - CLOCK_LINE;
     restoreTitle = add<Label>(commonText("battle.label.restoreHealthCD"), 9, HEALTH)
@@ -75,6 +81,7 @@ void AllianceOptions::addSwitch(int row, std::string_view titleKey, bool isOn, s
 }
 
 void AllianceOptions::setAttackCooldown(int seconds) {
+    attackEnding = seconds > 0;
     attackCD->count(seconds, CountdownLabel::Shown::AtNextSecond);
 }
 

@@ -34,6 +34,8 @@ private:
 
     Handle<CountdownLabel> attackCD, restoreCD, reviveCD;
     Handle<Label> restoreTitle, reviveTitle;
+    /// The attack pause is at its last second, which still shows as a count.
+    bool attackEnding = false;
 };
 
 }  // namespace ink

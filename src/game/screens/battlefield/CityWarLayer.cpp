@@ -72,7 +72,8 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
         .sized(geometry.ground)
         .anchored(Anchor::BottomLeft)
         .z(-1);
-    buildFrame(10);
+    // The city war's switches are half the size of their pictures.
+    buildFrame(10, 0.5);
 
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.atk_gang_id) side = Side::Attack;
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.def_gang_id) side = Side::Defence;
@@ -161,9 +162,11 @@ void CityWarLayer::showHealth(bool shown) {
         if (avatar && !avatar->info.isOwn()) avatar->showHpBar(shown);
 }
 
-void CityWarLayer::showNames(bool shown) {
-    WarField::showNames(shown);
-    // Each player's name turns over by itself, so one who came in since the last switch shows the other way.
+void CityWarLayer::showNames(bool) {
+    // Each name turns over by itself, so a player or soldier who came in since the last switch, name shown, shows
+    // the other way.
+    for (const auto& [id, npc] : npcs)
+        if (npc) npc->showName(!npc->isNameShown());
     for (const auto& [id, avatar] : g_role_list())
         if (avatar && !avatar->info.isOwn()) avatar->showNameLabel(!avatar->isNameShown());
 }

@@ -100,12 +100,13 @@ void WarField::onEnter() {
     ChatMapLayer::keepClearIn(*this, hud->footLeft());
 }
 
-void WarField::buildFrame(double sideFontSize) {
+void WarField::buildFrame(double sideFontSize, double switchScale) {
     WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
     setup.showHealth = g_isShowHealthBar;
     setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
     setup.onShowNames = [this](bool shown) { showNames(shown); };
     setup.sideFontSize = sideFontSize;
+    setup.switchScale = switchScale;
     hud = add<WarMapFrame>(setup).z(FRAME_Z);
 }
 

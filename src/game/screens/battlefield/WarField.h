@@ -64,8 +64,8 @@ protected:
     WarField(std::vector<RankInfo> ranking, std::vector<PlayerInfo> players);
     void onEnter() override;
 
-    /// The frame over the field, with the side panel's font of the war.
-    void buildFrame(double sideFontSize);
+    /// The frame over the field, with the side panel's font and switch size of the war.
+    void buildFrame(double sideFontSize, double switchScale = WarMapFrameSetup{}.switchScale);
     /// The soldier's row of the war's rules; nothing for one they lack.
     virtual const BattlefieldNpc* npcRow(int npcId) const = 0;
     /// The war's countdown of its phase; nothing once it has ended.

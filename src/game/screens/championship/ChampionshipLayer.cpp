@@ -295,14 +295,23 @@ void ChampionshipLayer::changeServerState(ChampionStage stage) {
         case ChampionStage::Elimination: return showStageText(commonText("champion.elemination.des"));
         case ChampionStage::EliminationFights: showStageText(commonText("CHAMPIONSHIP_42")); return startChampionCD();
         case ChampionStage::Promotion:
+            endStageCountdown();
             showStageText(commonText("champion.promotion.des"));
             waitFor<Packet_S2C_ChampionNodesInfo>();
             return askChampionBracket(shownMatch());
         case ChampionStage::PromotionFights: showStageText(commonText("CHAMPIONSHIP_44")); return startChampionCD();
-        case ChampionStage::Ended: return showStageText(capitalized(commonText("champion.status.tip6")));
+        case ChampionStage::Ended:
+            endStageCountdown();
+            return showStageText(capitalized(commonText("champion.status.tip6")));
         case ChampionStage::None: break;
     }
     showStageText("");
+}
+
+void ChampionshipLayer::endStageCountdown() {
+    // The promotion and the end have no fight to count down to, also when the screen opens on them.
+    championState.info->stage = {};
+    stageCountdown->follow({});
 }
 
 void ChampionshipLayer::startChampionCD() {

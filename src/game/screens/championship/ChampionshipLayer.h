@@ -46,6 +46,8 @@ private:
     void showBracketNodes(int changedNode);
     void changeServerState(ChampionStage stage);
     void startChampionCD();
+    /// Clears the time to the next fight, and its countdown.
+    void endStageCountdown();
     void showStageText(const std::string& text);
     void refreshSelfState();
     void joinChampion();

@@ -39,8 +39,10 @@ constexpr double WALK_SPEED = 200;
 /// The river's strips: their pictures, their speeds in design units a second, from the back to the front.
 constexpr std::string_view STRIP_PICTURES[3] = {"UI/1260017_2.png", "UI/1260017_4.png", "UI/1260017_3.png"};
 constexpr double STRIP_SPEEDS[3] = {30, 10, 20};
-/// The pictures' own width, and the seconds that the river flows whatever the distance.
-constexpr double STRIP_WIDTH = 383;
+/// The pictures' own width and the height of the lowest, and the seconds that the river flows whatever the distance.
+constexpr double STRIP_WIDTH = 383, STRIP_HEIGHT = 230;
+/// The shore beside the river's pictures.
+constexpr double SHORE_SCALE = 0.6;
 constexpr int RIVER_SECONDS = 60;
 /// How far a bandit jumps onto the raft, and how long each of its two hops takes.
 constexpr double JUMP_HEIGHT = 40, HOP_SECONDS = 0.2;
@@ -167,8 +169,9 @@ MapAvatar* DriftFightLayer::memberFigure(std::int64_t roleId) const {
 }
 
 /// Three strips of river, each with a copy at its right edge, slide left at their own speeds for the run's minute.
+/// The pictures are stretched to the window on either axis.
 void DriftFightLayer::addRiver() {
-    const double scaleX = SCREEN.width / STRIP_WIDTH;
+    const double scaleX = SCREEN.width / STRIP_WIDTH, scaleY = SCREEN.height / STRIP_HEIGHT;
     for (int index = 0; index < 3; ++index) {
         const bool top = index == 1;
         auto& strip = add().at(0, top ? SCREEN.height : 0).z(-3 + index);
@@ -176,12 +179,14 @@ void DriftFightLayer::addRiver() {
             auto& picture = strip.add<DynamicSprite>(std::string(STRIP_PICTURES[index]))
                                 .anchored(top ? Anchor::TopLeft : Anchor::BottomLeft)
                                 .at(copy * SCREEN.width, 0);
-            picture.setScale(scaleX);
+            picture.setScale(scaleX, scaleY);
         }
         riverStrips[index] = Handle<Node>(strip);
     }
     // The shore comes into view on the last lap, so that its right edge meets the window's when the river stops.
-    shore = riverStrips[0]->add<DynamicSprite>("UI/1260017_5.png").anchored(Anchor::BottomRight).scaled(0.6).z(1);
+    // It is stretched with the river's pictures.
+    shore = riverStrips[0]->add<DynamicSprite>("UI/1260017_5.png").anchored(Anchor::BottomRight).z(1);
+    shore->setScale(SHORE_SCALE * scaleX, SHORE_SCALE * scaleY);
     shore->setVisible(false);
 }
 

@@ -28,7 +28,9 @@ namespace {
 
 constexpr Color PURSE{255, 255, 204};
 constexpr Size TEAM_SMALL{160, 82}, TEAM_LARGE{160, 189}, MEMBER{151, 48.5};
-constexpr Size REPORTS{138, 47}, REPORT_VIEW{130, 44}, COOL_DOWNS{138, 35};
+constexpr Size REPORTS{138, 47}, REPORT_VIEW{130, 44}, COOL_DOWNS{138, 35}, WORD_PLATE{40, 12};
+/// The team panel's left edge.
+constexpr double TEAM_LEFT = 4;
 constexpr double MENU_SECONDS = 0.3;
 constexpr double PANEL_RIGHT = 476, PANEL_TOP = 316;
 
@@ -75,12 +77,13 @@ void DriftFightLayer::addCurrencyBar() {
         moneyLabel->setText(fmt::format("{:.0f}", g_leadHero.money));
         const std::string gold = fmt::format("{:.0f}", g_leadHero.golds);
         if (goldLabel->text() == gold) return;
-        // The gold flashes red and white, and then shows the new sum.
-        goldLabel->setText(gold);
-        for (int flash = 0; flash < 6; ++flash) {
-            after(0.1 * flash, [this, flash] { goldLabel->setColor(flash % 2 == 0 ? Color::RED : Color::WHITE); });
-        }
-        after(0.6, [this] { goldLabel->setColor(PURSE); });
+        // The gold flashes red and white, and only then shows the sum that the role holds by then.
+        goldLabel->stopAllActions();
+        goldLabel->run(createRefreshBenifitAction([label = goldLabel] {
+            if (!label) return;
+            label->setText(fmt::format("{:.0f}", g_leadHero.golds));
+            label->setColor(PURSE);
+        }));
     });
 }
 
@@ -102,8 +105,10 @@ void DriftFightLayer::addTitle() {
 
 /// The smaller panel shows the player's own row; the larger, opened by its button, every member's.
 void DriftFightLayer::addTeamPanel() {
-    collapsedTeam = add<DynamicScale9Sprite>("UI/ui_13_265.png", TEAM_SMALL).anchored(Anchor::TopLeft).at(4, 298);
-    expandedTeam = add<DynamicScale9Sprite>("UI/ui_13_265.png", TEAM_LARGE).anchored(Anchor::TopLeft).at(4, 298);
+    collapsedTeam =
+        add<DynamicScale9Sprite>("UI/ui_13_265.png", TEAM_SMALL).anchored(Anchor::TopLeft).at(TEAM_LEFT, 298);
+    expandedTeam =
+        add<DynamicScale9Sprite>("UI/ui_13_265.png", TEAM_LARGE).anchored(Anchor::TopLeft).at(TEAM_LEFT, 298);
     expandedTeam->setVisible(false);
     const auto swap = [this](bool open) {
         collapsedTeam->setVisible(!open);
@@ -205,10 +210,11 @@ void DriftFightLayer::addPaidButtons() {
             add<PictureButton>(ButtonArt{"UI/ui_7_85_1.png", "UI/ui_7_85_2.png"}, Size{44, 44}, std::move(onTap))
                 .at(x, 232);
         button.withPicture(icon);
-        Node& plate = button.add<DynamicSprite>("UI/194.png").at(22, 44 / 8.0);
-        plate.add<DynamicSprite>(word).at(22, 7);
+        // The word sits in the middle of its plate, three fifths of the way up.
+        Node& plate = button.add<DynamicSprite>("UI/194.png").sized(WORD_PLATE).at(22, 44 / 8.0);
+        plate.add<DynamicSprite>(word).at(WORD_PLATE.width / 2, WORD_PLATE.height * 3 / 5);
     };
-    const double left = 168, right = PANEL_RIGHT - REPORTS.width;
+    const double left = TEAM_LEFT + TEAM_SMALL.width, right = PANEL_RIGHT - REPORTS.width;
     wordButton("UI/ui_7_86_1.png", "UI/193.png", left + (right - left) / 3, [this] { boost(); });
     wordButton("UI/ui_7_87_1.png", "UI/192.png", left + 2 * (right - left) / 3, [this] {
         // Before the raft has covered its first step there is nobody to call.

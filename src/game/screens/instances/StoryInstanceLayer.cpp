@@ -141,7 +141,8 @@ void StoryInstanceLayer::walkTo(Point onGround) {
 }
 
 Point StoryInstanceLayer::sceneAdjustPoint(Point aim, Point walker) const {
-    const auto [x, y] = adjustPosition(copy.level.road.path, {aim.x, aim.y}, MapPoint{walker.x, walker.y});
+    const auto [x, y] =
+        adjustPosition(copy.level.road.path, {aim.x, aim.y}, MapPoint{walker.x, walker.y}, RowSearch::ByHeight);
     return {x, y};
 }
 

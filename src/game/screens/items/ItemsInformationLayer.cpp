@@ -11,6 +11,8 @@ namespace ink {
 namespace {
 
 constexpr double LEAST_WIDTH = 135;
+/// The description wraps this much short of the panel's width.
+constexpr double DESCRIPTION_INSET = 16;
 
 double widthFor(const ItemConfig& model) {
     const double name = Label(model.itemName, ItemSheet::NAME_FONT_SIZE).width();
@@ -48,6 +50,7 @@ ItemsInformationLayer::ItemsInformationLayer(int iItemId, int quality, Options o
     const AttrMap attrs = itemAttrTable(attrsToShow(item, options));
 
     auto& sheet = add<ItemSheet>(item, widthFor(item.model));
+    sheet.setInset(ItemSheet::MARGIN, sheet.width() - DESCRIPTION_INSET);
     sheet.addStrip();
     sheet.addName(false);
     sheet.addIcon<ItemIcon>(iItemId, quality);

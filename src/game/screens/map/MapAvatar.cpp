@@ -14,6 +14,8 @@ namespace {
 constexpr double WIDTH = 40;
 constexpr double MIDDLE = WIDTH / 2;
 constexpr double IDLE_FRAME_SECONDS = 0.3;
+/// How far a standing figure's soles reach below its position.
+constexpr double SOLES_BELOW_POSITION = 8;
 constexpr double EFFECT_FRAME_SECONDS = 0.1;
 
 double figureHeight(int heroId) {
@@ -86,6 +88,16 @@ void MapAvatar::revive() {
 void MapAvatar::lieFallen(bool forever, double barHeight) {
     playPose("_g", {.delay = IDLE_FRAME_SECONDS, .forever = forever});
     placeOverhead(barHeight);
+}
+
+void MapAvatar::fallOnce() {
+    // Until the pose's frames have come.
+    placeOverhead(FALLEN_BAR);
+    playPose("_g",
+             {.delay = IDLE_FRAME_SECONDS, .forever = false, .onBuilt = [this](const SpriteFrame& frame) {
+                  // As far over the fallen figure's top as over a standing one's.
+                  placeOverhead(body->position().y + frame.trimmed.y + frame.trimmed.height + SOLES_BELOW_POSITION);
+              }});
 }
 
 void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {
@@ -189,7 +201,6 @@ void MapAvatar::showIdle() {
 }
 
 void MapAvatar::fitTo(const SpriteFrame& frame) {
-    constexpr double SOLES_BELOW_POSITION = 8;
     body->setY(-frame.trimmed.y - SOLES_BELOW_POSITION);
     placeOverhead(frame.trimmed.height);
 }

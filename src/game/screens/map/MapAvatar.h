@@ -51,6 +51,8 @@ public:
 
     /// Stops where it is and lies down, with its name and life bar lowered to `barHeight`.
     void lieFallen(bool forever = true, double barHeight = FALLEN_BAR);
+    /// Falls once, with its name and life bar over the height of the pose it ends in.
+    void fallOnce();
     /// Stops where it is and plays another pose, such as "_gj".
     void playPose(std::string_view suffix, AnimationOptions options);
     /// Faces right for a move from `sx` to a greater `dx`, and else left. The pet trails behind.

@@ -106,7 +106,7 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
         *timeTipLabel, 1, [] { return g_escapeKill ? g_escapeKill->count_down : Countdown{}; },
         [](int seconds) { return dateFormate(seconds, ClockFormat::MinutesSeconds); });
     timeClock->heldAtLastSecond().showNow();
-    everySecond(*this, [this](int seconds) { updateCD(seconds); });
+    secondTick = everySecond(*this, [this](int seconds) { updateCD(seconds); });
 
     for (const EscapeKillPlayerInfo& player : joined.player) addKiller(player);
     refreshKillerNumber();
@@ -177,6 +177,10 @@ void EscapeKillLayer::buildPanels() {
     if (functionIsOpen(GameFunction::Equip))
         addMapShortcut(frame, buttonPair("UI/ui_4_42"), {455, 126}, [] { BaseLayer::show(Page::Strengthen); });
     frame.add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, [this] { exitEscape(); }).at(455, 24);
+}
+
+const Label& EscapeKillLayer::phaseClock() const {
+    return *timeTipLabel;
 }
 
 const Label& EscapeKillLayer::fightCooldown() const {
@@ -302,6 +306,10 @@ void EscapeKillLayer::exitEscape() {
 }
 
 void EscapeKillLayer::close() {
+    // The map's clocks stand still from here on, while the city is on its way.
+    secondTick.cancel();
+    timeClock.reset();
+    for (CountdownLabel* row : {fightCD.get(), restoreCD.get(), recoverCD.get()}) row->stop();
     send(Packet_C2S_EscapeKillLeave{});
     backToCity();
 }

@@ -47,6 +47,8 @@ public:
     // What the journeys and tests read.
     const std::map<std::int64_t, Killer>& killerList() const { return killers; }
     const Label& playerCount() const { return *killerTipLabel; }
+    /// The phase's caption and its time left.
+    const Label& phaseClock() const;
     const Label& fightCooldown() const;
     /// The texts of the fight log, top to bottom.
     std::vector<std::string> logTexts() const;
@@ -87,6 +89,8 @@ private:
     std::map<std::int64_t, Killer> killers;
     Handle<InkColorLabel> timeTipLabel;
     std::unique_ptr<CountdownRun> timeClock;
+    /// The players' clocks of each second, from the map's start to its leaving.
+    Timer secondTick;
     Handle<Label> killerTipLabel;
     Handle<Label> fightTitle, restoreTitle, recoverTitle;
     Handle<CountdownLabel> fightCD, restoreCD, recoverCD;

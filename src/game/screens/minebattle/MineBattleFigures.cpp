@@ -59,8 +59,8 @@ MapAvatar* MineBattleLayer::createHeroByPlayer(const MineBattlePlayerInfo& recor
                                 {.isShowHP = true, .onTap = [this, id] { playerCallback(id); }, .isMineBattle = true});
     miners[id] = {};
     copyInto(figure, record, false);
+    // A player who joins shows the life bar whatever the switch says; the switch acts on those it finds.
     figure.setHpPercent(figure.info.hpPercent);
-    if (!figure.info.isOwn()) figure.showHpBar(g_isShowHealthBar);
     if (figure.info.state == AvatarState::Dead) figure.lieFallen();
 
     if (figure.info.isOwn()) {

@@ -108,7 +108,7 @@ void OpenInstanceLayer::playFight(MapAvatar& fighter, MapNpc& npc, bool won) {
     strike(fighter, FIGHT_FRAME_SECONDS, [won, isOwn](MapAvatar& figure) {
         figure.setHpPercent(won ? figure.info.hpPercent : 0);
         if (won) return figure.stand();
-        figure.lieFallen(false);
+        figure.fallOnce();
         if (isOwn && isAutoFighting()) g_isAutoFightNPC = AutoFight::Waiting;
     });
 }
@@ -169,7 +169,7 @@ void OpenInstanceLayer::knockOut(MapAvatar& loser) {
     constexpr int FIRST_FLOOR = 1;
     if (floor.id == FIRST_FLOOR) {
         loser.setHpPercent(0);
-        loser.lieFallen();
+        loser.lieFallen(true, MapAvatar::DEFEATED_BAR);
         loser.setPosition(startPoint());
     } else if (loser.info.isOwn() && isOnRunningScene()) {
         loadOpenInstance(FIRST_FLOOR);

@@ -63,6 +63,8 @@ void RecommendingStart::fetchServerAndWait(Wait wait) {
 
 void RecommendingStart::takeServer(const std::optional<ServerEntry>& server) {
     if (!layer) return;
+    // Any recommendation also ends the wait of the login button's fetch, which would otherwise report a time-out.
+    ProgressHUD::closeQuietly();
     ink_closeProgress();
     if (!server) return showNotice(commonText("server.tip.noServer"));
 

@@ -84,7 +84,8 @@ void SdkStart::show(bool isNotLogin) {
 void SdkStart::onAccountStored() {
     if (has(CHECKS_SERVER)) preferences().setInteger(pref::ROLE_ID, NO_ROLE);
     preferences().flush();
-    if (isLoginDataInvalid()) return buildScene();
+    // The 91 build lets the server pick the role, so only the server must be good.
+    if (has(CHECKS_SERVER) ? isServerDataInvalid() : isLoginDataInvalid()) return buildScene();
 
     const auto retry = [this] { has(CHECKS_SERVER) ? buildScene() : show(false); };
     checkAccountAndServerIsInvalid(requests(), busyUntilDone({.timeout = CHECK_PATIENCE}, connectOr(retry)),
@@ -121,7 +122,7 @@ void SdkStart::applyWelcomeRule() {
 }
 
 void SdkStart::onServerStored(const ServerEntry&) {
-    if (g_platform.isHaveGuest && !isLoginDataInvalid()) openChooser();
+    if (!has(CHECKS_SERVER) && g_platform.isHaveGuest && !isLoginDataInvalid()) openChooser();
 }
 
 bool SdkStart::needsLogin() const {
