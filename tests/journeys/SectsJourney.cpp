@@ -230,6 +230,10 @@ TEST_BOTH_EDITIONS(SectsJourney, HangsUpAPassedSectAndFinishesItAtOnce) {
     ASSERT_TRUE(trials.hangUpButton().isEnabled());
     tap(trials.hangUpButton());
     SectsHangUpLayer& hangUp = waitFor<SectsHangUpLayer>();
+    // Its start, exit and max buttons have the sect screen's own pictures.
+    for (const char* face : {"UI/ui_7_19_1.png", "UI/ui_7_14_1.png", "UI/ui_7_24_1.png"}) {
+        EXPECT_TRUE(shows(picture(face).in(a<SectsHangUpLayer>()))) << face;
+    }
     tap("common.label.max");
     EXPECT_TRUE(shows(std::to_string(getCurrentItemCount(SECT_KEY_ITEM))));
     tap("common.label.start");

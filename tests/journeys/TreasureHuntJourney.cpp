@@ -13,6 +13,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/Download.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
@@ -161,6 +162,34 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     tap(picture("UI/ui_7_56_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 1);
+}
+
+// While the files of the hit and the break are still on their way, the box opens without them: it goes at once, and
+// the files come for the next box.
+TEST_F(TreasureHuntJourney, ABoxOpensAtOnceWhileItsEffectsAreFetched) {
+    enterGame();
+    HuntLayer& hunt = openHunt();
+    server.web.hold("Effect/1320");
+    tap(hunt.box(1));
+    waitWhileBusy();
+    advance(0.1);
+    EXPECT_FALSE(hunt.box(1).isVisible());
+    EXPECT_EQ(hunt.hammerLabel().text(), "11");
+    EXPECT_GT(server.web.count("Effect/132003_2"), 0) << "the hit's files are asked for";
+    server.web.release();
+    settle();
+    EXPECT_THAT(Download::missingAmong({"Effect/132003_2.plist", "Effect/132003_2.pvr.ccz"}), testing::IsEmpty());
+    expectSameBoard();
+
+    // With its files here, the next box plays its hit and its break before it goes.
+    tap(hunt.box(2));
+    waitWhileBusy();
+    advance(0.1);
+    EXPECT_TRUE(hunt.box(2).isVisible());
+    advance(0.2);
+    screenshot("hunt/breaking");
+    advance(1);
+    EXPECT_FALSE(hunt.box(2).isVisible());
 }
 
 // The automatic run opens the boxes at its level, grows the board with money when none is left, and stops when it

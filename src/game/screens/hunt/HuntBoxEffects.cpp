@@ -25,6 +25,8 @@ constexpr double RESET_WAIT = 10, DROP_HEIGHT = 35, DROP_SECONDS = 0.04;
 constexpr Point HIT_POINT{23, 30}, BREAK_POINT{17, 35}, BOX_MIDDLE{22.25, 26};
 constexpr Point REWARD_TARGET{100, 21};
 constexpr int REWARD_Z = 20;
+/// An effect whose files are not here yet takes no time: the board goes on at once, and they come for the next time.
+constexpr WhenAbsent LATER = WhenAbsent::Skipped;
 
 const std::array<const char*, FOSSICK_TOP_LEVEL> BOX_PICTURES{
     "UI/099_01.png", "UI/099_02.png", "UI/099_03.png", "UI/099_04.png", "UI/099_05.png",
@@ -84,10 +86,14 @@ void HuntLayer::openBox(int number, const std::optional<FossickLogLine>& reward)
     Button& button = *boxes[index];
     const int level = fossickState.boxInfo->box(number).level;
     animating[index] = true;
-    playEffectOnce(button, "Effect/132003_2", HIT_FRAME, [this, number, level, reward] {
-        if (reward) flyReward(number, *reward);
-        breakBox(number, level, HIT_FRAME);
-    }).at(HIT_POINT);
+    playEffectOnce(
+        button, "Effect/132003_2", HIT_FRAME,
+        [this, number, level, reward] {
+            if (reward) flyReward(number, *reward);
+            breakBox(number, level, HIT_FRAME);
+        },
+        LATER)
+        .at(HIT_POINT);
 }
 
 void HuntLayer::flyReward(int number, const FossickLogLine& reward) {
@@ -99,28 +105,33 @@ void HuntLayer::flyReward(int number, const FossickLogLine& reward) {
 void HuntLayer::breakBox(int number, int level, double frameSeconds) {
     const auto index = static_cast<std::size_t>(number - 1);
     animating[index] = true;
-    DynamicActionSprite& image = boxImages[index]->add<DynamicActionSprite>().at(BREAK_POINT);
     boxImages[index]->show("");
-    // The broken box's last frame goes with the break, so that a box that comes back shows whole.
-    const Handle<DynamicActionSprite> breaking(image);
-    image.play(fmt::format("Effect/1320060_{}_2", level),
-               playedOnce(*this, frameSeconds, [this, number, index, breaking] {
-                   if (breaking) breaking->removeFromParent();
-                   animating[index] = false;
-                   showBox(number);
-                   if (allBoxesBroken() && resetBoard()) waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});
-               }));
+    // The break plays where the box stood, under its level. The broken box's last frame goes with the break, so that
+    // a box that comes back shows whole. A reset that takes the break away before its end leaves the box to the new
+    // board.
+    playEffectOnce(
+        *boxes[index], fmt::format("Effect/1320060_{}_2", level), frameSeconds,
+        [this, number, index] {
+            animating[index] = false;
+            showBox(number);
+            if (allBoxesBroken() && resetBoard()) waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});
+        },
+        LATER)
+        .at(BREAK_POINT)
+        .z(-1);
 }
 
 void HuntLayer::shimmer(int number, int level, std::function<void()> done) {
     const auto index = static_cast<std::size_t>(number - 1);
     animating[index] = true;
-    playEffectOnce(*boxes[index], fmt::format("Effect/1320060_{}_1", level), FLASH_FRAME,
-                   [this, number, index, done = std::move(done)] {
-                       animating[index] = false;
-                       if (done) done();
-                       showBox(number);
-                   })
+    playEffectOnce(
+        *boxes[index], fmt::format("Effect/1320060_{}_1", level), FLASH_FRAME,
+        [this, number, index, done = std::move(done)] {
+            animating[index] = false;
+            if (done) done();
+            showBox(number);
+        },
+        LATER)
         .at(BOX_MIDDLE);
 }
 
@@ -128,7 +139,7 @@ void HuntLayer::boxGrowUp(int number, FossickGrowth growth, int levelBefore, boo
     const auto index = static_cast<std::size_t>(number - 1);
     switch (growth) {
         case FossickGrowth::Rose:
-            playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME).at(BOX_MIDDLE);
+            playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME, {}, LATER).at(BOX_MIDDLE);
             return shimmer(number, levelBefore, {});
         case FossickGrowth::Broke: return breakBox(number, levelBefore, GROWN_BREAK_FRAME);
         case FossickGrowth::Kept:
@@ -142,7 +153,7 @@ void HuntLayer::boxUpGrade(int number, int levelBefore, bool brokenBefore) {
     // A broken box stands again at once; a standing one rises with its effects.
     if (brokenBefore) return showBox(number);
     const auto index = static_cast<std::size_t>(number - 1);
-    playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME).at(BOX_MIDDLE);
+    playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME, {}, LATER).at(BOX_MIDDLE);
     shimmer(number, levelBefore, {});
 }
 

@@ -12,7 +12,8 @@
 
 namespace ink {
 
-HangUpForm::HangUpForm(const std::string& background, bool showsExp, std::string rowPlate) : BaseDialog(background) {
+HangUpForm::HangUpForm(const std::string& background, bool showsExp, std::string rowPlate, const HangUpButtonArt& art)
+    : BaseDialog(background) {
     setZOrder(Z_POPUP);
     setTitle(commonText("battle.label.hangUpInstance"));
     auto& well = panel().add<HeadedWell>(Size{279, 274}, "").at(8, 12);
@@ -21,11 +22,11 @@ HangUpForm::HangUpForm(const std::string& background, bool showsExp, std::string
     // Its caption follows the hang-up's state.
     startButton = panel()
                       .add<TextButton>(
-                          "", [this] { hangUp(); }, Size{76, 24})
+                          art.start, "", [this] { hangUp(); }, Size{76, 24})
                       .at(333, 26);
     panel()
         .add<TextButton>(
-            commonText("common.label.exit"), [this] { close(); }, Size{76, 24})
+            art.exit, commonText("common.label.exit"), [this] { close(); }, Size{76, 24})
         .at(423, 26);
 }
 

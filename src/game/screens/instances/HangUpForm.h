@@ -21,7 +21,8 @@ public:
 
 protected:
     /// Without `showsExp`, a row of the well tells only the money and the items; `rowPlate` is the picture under it.
-    HangUpForm(const std::string& background, bool showsExp, std::string rowPlate);
+    /// `art` gives the start and exit buttons their pictures.
+    HangUpForm(const std::string& background, bool showsExp, std::string rowPlate, const HangUpButtonArt& art = {});
 
     /// The start button: starts, or stops what is under way.
     virtual void hangUp() = 0;

@@ -60,14 +60,16 @@ CountdownLabel& addHangUpClock(Node& panel, std::string_view key, double y, doub
     return value;
 }
 
-HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std::function<void()> onMax) {
+HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std::function<void()> onMax,
+                           const ButtonArt& maxArt) {
     addHangUpField(panel, "battle.label.times", y, 1);
     HangUpCount count;
     count.box =
         panel.add<CountField>(Size{62, 18}, 4).anchored(Anchor::Left).at(HANG_UP_VALUES, y).between(0, std::move(most));
-    count.maxButton = panel.add<TextButton>(commonText("common.label.max"), std::move(onMax), HANG_UP_SMALL_BUTTON)
-                          .anchored(Anchor::Right)
-                          .at(HANG_UP_RIGHT, y);
+    count.maxButton =
+        panel.add<TextButton>(maxArt, commonText("common.label.max"), std::move(onMax), HANG_UP_SMALL_BUTTON)
+            .anchored(Anchor::Right)
+            .at(HANG_UP_RIGHT, y);
     return count;
 }
 

@@ -45,6 +45,10 @@ inline constexpr double HANG_UP_LEFT = 293, HANG_UP_VALUES = 347, HANG_UP_RIGHT 
 inline constexpr Size HANG_UP_SMALL_BUTTON{46, 20};
 /// As many runs as the count box holds.
 inline constexpr int HANG_UP_MOST_RUNS = 9999;
+/// The pictures of a hang-up window's text buttons, where a screen has its own.
+struct HangUpButtonArt {
+    ButtonArt start = buttonPair("UI/ui_7_42"), exit = buttonPair("UI/ui_7_42"), max = buttonPair("UI/ui_7_42");
+};
 
 /// A line of a hang-up's form: its caption and a colon, and the empty label of its value.
 Label& addHangUpField(Node& panel, std::string_view key, double y, double valueWidth);
@@ -67,7 +71,8 @@ struct HangUpCount {
     void closeChoices();
     void setEnabled(bool enabled);
 };
-HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std::function<void()> onMax);
+HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std::function<void()> onMax,
+                           const ButtonArt& maxArt = HangUpButtonArt{}.max);
 
 /// The numbered tips of a hang-up screen, "1." to "3." with the texts `stem` + 1 to 3, one box of `line` each,
 /// downward from `top`.

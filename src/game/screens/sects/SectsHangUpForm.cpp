@@ -36,7 +36,7 @@ void SectsHangUpLayer::addOrderForm() {
         "sects.label.hard1", 254, [this] { chooseHard(); }, hardName);
 
     order = addHangUpCount(
-        panel(), 232, [this] { return affordableSweeps(); }, [this] { setMaxTimes(); });
+        panel(), 232, [this] { return affordableSweeps(); }, [this] { setMaxTimes(); }, BUTTONS.max);
     order.box->changed.connect(*this, [this] { setTimes(order.box->count()); });
     order.box->ended.connect(*this, [this] { order.box->count() < 1 ? initData() : setTimes(order.box->count()); });
 

@@ -45,7 +45,10 @@ SectsHangUpLayer& SectsHangUpLayer::open(int sectId, int difficulty) {
     return openScreen<SectsHangUpLayer>(sectId);
 }
 
-SectsHangUpLayer::SectsHangUpLayer(int sectId) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png") {
+const HangUpButtonArt SectsHangUpLayer::BUTTONS{
+    .start = buttonTrio("UI/ui_7_19"), .exit = buttonTrio("UI/ui_7_14"), .max = buttonPair("UI/ui_7_24")};
+
+SectsHangUpLayer::SectsHangUpLayer(int sectId) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png", BUTTONS) {
     addOrderForm();
     addHarvest();
     addHelp();

@@ -21,6 +21,9 @@ public:
     bool isRunning() const { return isHangUping; }
 
 private:
+    /// Its start, exit and max buttons have pictures of their own.
+    static const HangUpButtonArt BUTTONS;
+
     /// Makes that difficulty the one the hang-up works with, and opens the screen.
     static SectsHangUpLayer& open(int sectId, int difficulty);
 
