@@ -99,8 +99,8 @@ void discComboEffect(Node& field, const FighterFigure& attacker, int combo, std:
     const int corner = attacker.side() == BattleSide::Attacker ? POSITIONS_PER_SIDE : SINGLE_BATTLE_ARRAY_SIZE;
     auto& banner = field.add<DynamicSprite>("UI/450.png").sized(BANNER).z(Z_BANNER);
     banner.at(NPC_FORMATION_POSITION(corner) + Point{0, 70});
-    banner.add<DynamicSprite>("UI/451.png").at(54, BANNER.height / 2);
-    banner.add<DynamicSprite>(fmt::format("UI/339_0{}.png", combo)).at(22, BANNER.height / 2);
+    banner.add<DynamicSprite>("UI/451.png").at(58, BANNER.height / 2);
+    banner.add<DynamicSprite>(fmt::format("UI/339_0{}.png", combo)).at(34, BANNER.height / 2);
 
     const auto afterFlash = [&banner, strike = std::move(strike)] {
         strike();
