@@ -19,6 +19,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChampionshipChoices.h"
+#include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
@@ -343,6 +344,10 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     EXPECT_EQ(championState.info->championScore, 840u);
     EXPECT_EQ(tournament().championScore, 840u);
+    // Everyone online reads of the exchange, with a link to the good.
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        return std::ranges::count(line.msg, "[" + item + "]", &ChatMessagePart::text) == 1;
+    }));
     EXPECT_TRUE(shows(commonText("seller.label.rest", 0)));
     Node* caption = &waitFor(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(0));
     while (caption && !dynamic_cast<Button*>(caption)) caption = caption->parent();
