@@ -196,6 +196,17 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     EXPECT_THAT(shownTexts(), IsSupersetOf({"+3", "156", "12", "12.5%"}));
     EXPECT_FALSE(shows(nameOf(FINEST_SWORD)));
     EXPECT_TRUE(shows(commonText("text.equip.potential") + " " + formatWhole(getEquipPotential(pine))));
+    // Each value follows its caption, and the extra lines start below the two rows of the main attribute, which
+    // stay even when an item has no main attribute.
+    const auto boundsOf = [&embedded](const std::string& shown) {
+        return text(shown).in(embedded).find()->screenBounds();
+    };
+    const Rect attack = boundsOf(commonText("item.atk.value"));
+    EXPECT_NEAR(boundsOf("156").x, attack.x + attack.width + 3, 0.5);
+    const double firstExtraY = boundsOf(attrName(ATTR_CRIT_HURT)).y;
+    embedded.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .attach_attr = {{7, 12.9}}}));
+    EXPECT_FALSE(shows(text(commonText("item.atk.value")).in(embedded)));
+    EXPECT_DOUBLE_EQ(boundsOf(attrName(ATTR_CRIT_HURT)).y, firstExtraY);
 
     auto& recast = runningScene().add<Panel>(Panel::DetailType::Foundry).at(170, 30).z(Z_POPUP);
     auto& built = runningScene().add<BlacksmithEquipDetailInfoLayer>().at(330, 30).z(Z_POPUP);
