@@ -324,6 +324,26 @@ TEST_F(ItemNotices, GiftsOverflowIntoTheTemporaryPackageAndArePickedUp) {
     EXPECT_EQ(allEquipments.back().count, 99);
 }
 
+TEST_F(ItemNotices, TheServerTellsEveryoneOfAFindInABox) {
+    constexpr int GOLD_EGG = 400832, EGG_TREASURE = 402030;
+    enterGame();
+    // A box yields its entries in turn: only the third of a go gives the treasure that the table announces.
+    sandbox::giveItem(server.session(), GOLD_EGG, 5);
+    settle();
+    const std::size_t lines = g_chatMsg.size();
+    send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 2});
+    settle();
+    EXPECT_EQ(g_chatMsg.size(), lines);
+
+    send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 3});
+    settle();
+    ASSERT_EQ(g_chatMsg.size(), lines + 1);
+    std::string words;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) words += part.text;
+    EXPECT_EQ(words, commonText("EGG_11", g_leadHero.rolename, nameOf(GOLD_EGG), "[" + nameOf(EGG_TREASURE) + "*1]"));
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+}
+
 TEST_F(ItemNotices, ANewcomerIsPointedToTheFirstNewItem) {
     enterGame();
     g_leadHero.level = 5;
