@@ -114,7 +114,7 @@ void invite(Session& session, const Packet_C2S_OpenInviteHeroItem& request) {
 }
 
 void study(Session& session, const Packet_C2S_SkillBookStudy& request) {
-    const ItemConfig* book = g_items.find(spend(session, request.item_id, 1));
+    const ItemConfig* book = g_items.find(spend(session, request.skill_book_id, 1));
     if (!book) return;
     const auto now = static_cast<std::int32_t>(Clock::seconds());
     session.state<LearntSkills>().learn(request.hero_id, book->skillID, now);
