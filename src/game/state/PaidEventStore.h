@@ -130,8 +130,8 @@ struct EventClaim {
 /// How long the window waits for the server's lists and contents.
 inline constexpr double EVENTS_PATIENCE = 30;
 
-/// What the events window shows, as its requests' replies left it. A reply is booked by the request that it answers,
-/// also after the window has closed.
+/// What the events window shows, as its requests' replies left it. A reply is booked by the request that it answers;
+/// the window empties it all when it closes.
 struct EventsWindowState {
     std::optional<std::vector<EventStatusEntry>> allCheckStatusPack;
     StatusEventStates states;
