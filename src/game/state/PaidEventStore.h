@@ -146,6 +146,10 @@ struct EventsWindowState {
 };
 
 inline auto& g_eventsWindow = roleStore<EventsWindowState>();
+/// The window has closed: nothing of what it was told outlives it. A status, state or content reply that comes after
+/// finds no request to answer, and the next opening starts from empty records. Claims keep their own pending request,
+/// so that a late answer still shows its tip.
+void closeEventsWindow();
 /// Claims outlast the window, so that a late answer still shows its tip.
 inline auto& g_eventClaim = roleStore<PendingRequest<EventClaim>>();
 

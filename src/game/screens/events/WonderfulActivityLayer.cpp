@@ -71,10 +71,7 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
 }
 
 void WonderfulActivityLayer::onExit() {
-    // Nothing of the window outlives it: a status, state or content reply that comes after it has closed finds no
-    // request to answer, and the next opening starts from empty records. Claims keep their own pending request, so
-    // that a late answer still shows its tip.
-    g_eventsWindow = EventsWindowState{};
+    closeEventsWindow();
     Dialog::onExit();
 }
 
