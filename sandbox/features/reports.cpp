@@ -4,6 +4,9 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
@@ -31,7 +34,19 @@ void countPlayTime(Session& session, const Packet_C2S_Login&) {
     if (session.state<RoleRecord>().fcm == 1) remindOfPlayTime(session, 0);
 }
 
-void verifyRealName(Session& session, const Packet_C2S_AvoidSystemAuth&) {
+/// The device compares only the years; the register knows the birthday, and 18 comes on it.
+bool isAdultByBirthday(const std::string& idcard) {
+    if (idcard.size() != static_cast<std::size_t>(MAX_IDCARD_LEN)) return false;
+    const auto birth = parseInteger(std::string_view(idcard).substr(6, 8));
+    if (!birth) return false;
+    const LocalDateTime today = localDateTime(Clock::seconds());
+    constexpr int ADULT_AGE = 18;
+    return *birth <= (today.year - ADULT_AGE) * 10'000 + today.month * 100 + today.day;
+}
+
+void verifyRealName(Session& session, const Packet_C2S_AvoidSystemAuth& request) {
+    constexpr std::int8_t REFUSED = 1;
+    if (!isAdultByBirthday(request.idcard)) return session.send(Packet_S2C_AvoidSystemAuthResult{REFUSED});
     session.state<RoleRecord>().fcm = 0;
     session.send(Packet_S2C_AvoidSystemAuthResult{});
 }
