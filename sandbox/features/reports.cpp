@@ -1,6 +1,9 @@
 // The web hosts that take the client's reports and the player's feedback, and the real-name check.
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
@@ -12,7 +15,19 @@ WebReply receipt(bool isGenuine) {
     return isGenuine ? WebReply("ok") : WebReply("wrong signature", WebReply::FORBIDDEN);
 }
 
-void verifyRealName(Session& session, const Packet_C2S_AvoidSystemAuth&) {
+/// The device compares only the years; the register knows the birthday, and 18 comes on it.
+bool isAdultByBirthday(const std::string& idcard) {
+    if (idcard.size() != static_cast<std::size_t>(MAX_IDCARD_LEN)) return false;
+    const auto birth = parseInteger(std::string_view(idcard).substr(6, 8));
+    if (!birth) return false;
+    const LocalDateTime today = localDateTime(Clock::seconds());
+    constexpr int ADULT_AGE = 18;
+    return *birth <= (today.year - ADULT_AGE) * 10'000 + today.month * 100 + today.day;
+}
+
+void verifyRealName(Session& session, const Packet_C2S_AvoidSystemAuth& request) {
+    constexpr std::int8_t REFUSED = 1;
+    if (!isAdultByBirthday(request.idcard)) return session.send(Packet_S2C_AvoidSystemAuthResult{REFUSED});
     session.state<RoleRecord>().fcm = 0;
     session.send(Packet_S2C_AvoidSystemAuthResult{});
 }

@@ -33,6 +33,7 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
@@ -245,6 +246,17 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     EXPECT_TRUE(shows(a<FestivalLayer>()));
     push(Packet_S2C_FestivalActiveEndNtf{2});
     EXPECT_FALSE(shows(a<FestivalLayer>()));
+}
+
+TEST_F(WelfareJourney, TheFestivalEndsWhenItsTimeIsUp) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(g_kFestival && g_kFestival->bOpen);
+    EXPECT_TRUE(isButtonMarked(BTN_FESTIVAL));
+    const auto left = static_cast<double>(g_kFestival->iTimeStamp + g_kFestival->iEndCountDown) - Clock::now();
+    jump(left - 2);
+    EXPECT_TRUE(g_kFestival->bOpen);
+    jump(2);
+    EXPECT_FALSE(g_kFestival->bOpen || isButtonMarked(BTN_FESTIVAL));
 }
 
 TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {

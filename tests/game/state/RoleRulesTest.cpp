@@ -14,6 +14,7 @@
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_suitStone.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -23,6 +24,16 @@ using testing::ElementsAre;
 using RoleRules = StateTest;
 
 constexpr int BAG_CELL_ITEM = 401030;
+
+TEST_F(RoleRules, AStoredRoleRecordKeepsOnlyAKnownAllianceAndDatesItsTopVipCard) {
+    for (const auto& [sent, kept] : {std::pair{3, 3}, {4, 0}, {0, 0}}) {
+        storeLeadRole({.alliance_id = sent, .top_vip_expire = 0});
+        EXPECT_EQ(g_leadHero.alliance_id, kept) << sent;
+        EXPECT_EQ(g_leadHero.top_vip_end, Clock::seconds());
+    }
+    storeLeadRole({.top_vip_expire = 600});
+    EXPECT_EQ(g_leadHero.top_vip_end, Clock::seconds() + 600);
+}
 
 TEST_F(RoleRules, GainsAreTippedInOrderAndStaminaStopsAtItsCap) {
     g_leadHero.stamina_max = 10;
@@ -97,7 +108,9 @@ TEST_F(RoleRules, ExperienceLevelsHeroesUpButNonePassesTheLead) {
     EXPECT_EQ(allHeros[1].exp, expToNextLevel(3) - 1);
     EXPECT_EQ(allHeros[2].level, 1);
 
-    updateTotalRewardData({.hero = {{.hero_id = LEAD, .exp = 5, .lvl = 9999}}}, HeroExpForm::CurrentValues);
+    updateTotalRewardData({.hero = {{.hero_id = LEAD, .exp = 5, .lvl = 9999}, {.hero_id = LEAD, .exp = 1, .lvl = 2}}},
+                          HeroExpForm::CurrentValues);
+    EXPECT_EQ(g_leadHero.exp_cur, 5);
     updateHeroExp(LEAD, 10);
     EXPECT_EQ(g_leadHero.level, 9999);
     EXPECT_EQ(g_leadHero.exp_cur, 0);
