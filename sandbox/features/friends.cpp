@@ -94,12 +94,14 @@ void addByName(Session& session, const Packet_C2S_Friends_Search_Friend& request
     });
 }
 
-/// A player whom the role whispers to, and who is on none of its lists, asks a moment later to become a friend.
+/// A player online whom the role whispers to, and who is on none of its lists, asks a moment later to become a friend.
 void applyAfterWhisper(Session& session, const Packet_C2S_ChatMsg& said) {
     if (said.channel_id != ChatChannel::Private) return;
     const Players others = otherPlayers(session.edition);
     const auto player = std::ranges::find(others, said.receiveUser, &FriendInfo::charac_name);
-    if (player == others.end() || isListed(session.state<Relations>(), player->charac_id)) return;
+    if (player == others.end() || !player->isOnline() || isListed(session.state<Relations>(), player->charac_id)) {
+        return;
+    }
     session.after(SECONDS_TO_ANSWER, [applicant = *player](Session& later) {
         auto& held = later.state<Relations>();
         if (isListed(held, applicant.charac_id)) return;

@@ -35,6 +35,7 @@
 #include "platform/shell/DesktopBridge.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -138,11 +139,16 @@ TEST_BOTH_EDITIONS(FriendsJourney, AStrangerWhisperedToAppliesAndAnEnemyRefuses)
     EXPECT_TRUE(shows(text(stranger).in(a<FriendNoticeLayer>())));
     tapClose(a<FriendNoticeLayer>());
 
-    // One on the lists whom the role whispers to does not apply, and an enemy refuses to become a friend.
-    ChatLayer::privateTalk(enemy);
-    type(a<EditBox>().near("chat.label.face"), worded("幸会", "Hân hạnh"));
-    tap("chat.label.send");
-    tapClose(a<ChatLayer>());
+    // One who is offline hears nothing, and one on the lists does not apply; an enemy refuses to become a friend.
+    const auto offline = std::ranges::find(sandbox::scriptedPlayers(), false, &sandbox::ScriptedPlayer::online);
+    ASSERT_NE(offline, sandbox::scriptedPlayers().end());
+    for (const std::string& name : {offline->name.in(edition), enemy}) {
+        ChatLayer::privateTalk(name);
+        type(a<EditBox>().near("chat.label.face"), worded("幸会", "Hân hạnh"));
+        tap("chat.label.send");
+        tapClose(a<ChatLayer>());
+    }
+    EXPECT_TRUE(tipped("chat.tip.msgRetType1"));
     requestRelation(Relation::Application, enemy);
     advance(4);
     EXPECT_FALSE(shows(a<FriendNoticeButton>()));
