@@ -515,6 +515,12 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     EXPECT_EQ(server.count<Packet_C2S_WrestWarApply>(), 1);
     waitUntilGone(a<ProgressHUD>());
 
+    // The server moves a role only to a place of the world map.
+    WorldMapLayer::enterCity(STORYINSTANCE_ID_START + 1);
+    waitUntilGone(a<ProgressHUD>());
+    EXPECT_TRUE(tipped("common.label.moveMapFailed"));
+    EXPECT_EQ(g_leadHero.map_id, MAIN_CITY_MAP);
+
     const Point home = own().position();
     server.ignore<Packet_C2S_MoveMap>();
     tap(place(HENGSHAN));
