@@ -131,6 +131,8 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     EXPECT_TRUE(g_unreceivedReward.empty());
     EXPECT_FALSE(shows(picture("UI/ui_7_172_1.png")));
 
+    EXPECT_EQ(picture("UI/ui_7_93_1.png").find()->screenBounds().size(), (Size{50, 50}));
+    screenshot("bars/visitor");
     tap(picture("UI/ui_7_93_1.png"));
     tap("common.text.disagree");
     EXPECT_EQ(server.last<Packet_C2S_ProcessVisitorMessage>().result, 0);
