@@ -163,7 +163,9 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     recharged(1);
     EXPECT_TRUE(hasRing(picture("UI/430_1.png")));
 
+    push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 60});
     openDailyEvents();
+    EXPECT_TRUE(hasRing(picture("UI/588.png")));
     const std::string before = waitFor(containing("00:01:")).shownText();
     advance(3);
     EXPECT_LT(waitFor(containing("00:01:")).shownText(), before);
@@ -179,7 +181,6 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     g_wrestWarInfo = WrestWarInfo{{WAR_APPLYING, Countdown::startingNow(3600)}};
     g_treasureWarInfo = TreasureWarInfo{{WAR_APPLYING, Countdown::startingNow(3600)}};
     updateBtnAction(BTN_TREASUREWAR, true);
-    push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 60});
     EXPECT_TRUE(hasRing(picture("UI/057.png")));
     advance(1);
     EXPECT_THAT(allLayoutFaults(*findOpen<DailyLayer>()), testing::IsEmpty());
@@ -204,6 +205,19 @@ TEST_F(ActivityJourney, OnlyARunningActivityIsFollowedUpAndAWinnersNameForgesNot
     }
     EXPECT_THAT(g_btn_action, testing::ElementsAre(BTN_GOLDEGG));
     EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), askedAtLogin + 1);
+
+    // The bird hunt's dot is only marked, for the next build of the bar or the menu, and a report of its end leaves
+    // the mark as it was.
+    int redraws = 0;
+    const Owner listener;
+    btnActionChanged.connect(listener, [&redraws](ActivityButton, bool) { ++redraws; });
+    push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 60});
+    EXPECT_TRUE(isButtonMarked(BTN_HUNTBIRD));
+    EXPECT_TRUE(activityWasReportedRunning(ACTIVITY_HUNTBIRD));
+    push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 0});
+    EXPECT_TRUE(isButtonMarked(BTN_HUNTBIRD));
+    EXPECT_FALSE(activityWasReportedRunning(ACTIVITY_HUNTBIRD));
+    EXPECT_EQ(redraws, 0);
 
     const std::string name = "<a href='event:1'>{1}</a>";
     push(Packet_s2c_ShakeReward_Reward_Ntf{.name = name, .icon_id = 2});

@@ -30,13 +30,16 @@ void addExp(int heroId, int gain) {
     if (heroId == g_leadHero.hero_id) mirrorInLeadRole(*hero, g_leadHero.level, hero->level != levelBefore);
 }
 
-void setCurrentValues(const RewardHeroExp& current) {
-    OwnedHero* hero = findOwnedHero(current.hero_id);
-    if (!hero) return;
+/// Each hero of the roster, in roster order, takes the first values the list gives for it.
+void setCurrentValues(const std::vector<RewardHeroExp>& currents) {
+    for (OwnedHero& hero : allHeros) {
+        const auto current = std::ranges::find(currents, hero.id, &RewardHeroExp::hero_id);
+        if (current == currents.end()) continue;
 
-    const int levelBefore = std::exchange(hero->level, current.lvl);
-    hero->exp = current.exp;
-    if (hero->id == g_leadHero.hero_id) mirrorInLeadRole(*hero, levelBefore, hero->level != levelBefore);
+        const int levelBefore = std::exchange(hero.level, current->lvl);
+        hero.exp = current->exp;
+        if (hero.id == g_leadHero.hero_id) mirrorInLeadRole(hero, levelBefore, hero.level != levelBefore);
+    }
 }
 
 void holdHeroesToLeadLevel() {
@@ -57,7 +60,7 @@ void updateHeroExp(int heroId, int exp) {
 void updateHerosExp(const std::vector<RewardHeroExp>& heroes, HeroExpForm form) {
     if (heroes.empty()) return;
     if (form == HeroExpForm::CurrentValues) {
-        std::ranges::for_each(heroes, setCurrentValues);
+        setCurrentValues(heroes);
     } else {
         for (const RewardHeroExp& gain : heroes) addExp(gain.hero_id, gain.exp);
         holdHeroesToLeadLevel();

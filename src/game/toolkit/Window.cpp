@@ -64,12 +64,16 @@ void Dialog::setTitlePicture(const std::string& path) {
 }
 
 void Dialog::addOkAndCancel(std::function<void()> onOk) {
-    const ButtonArt art{"UI/ui_7_9_1.png", "UI/ui_7_9_2.png"};
+    // The buttons keep their picture's size and stand 3 units above the bottom edge.
+    constexpr Size BUTTON{70, 26};
+    constexpr double BOTTOM_GAP = 3;
+    const ButtonArt art{"UI/ui_7_9_1.png", "UI/ui_7_9_2.png", "UI/ui_7_9_2.png"};
     const auto leave = [this] { close(); };
     const double quarter = panel().width() / 4;
+    const double y = BOTTOM_GAP + BUTTON.height / 2;
     if (!onOk) onOk = leave;
-    panel().add<TextButton>(art, commonText("common.label.ok"), std::move(onOk)).at(quarter, 20);
-    panel().add<TextButton>(art, commonText("common.label.cancel"), leave).at(3 * quarter, 20);
+    panel().add<TextButton>(art, commonText("common.label.ok"), std::move(onOk), BUTTON).at(quarter, y);
+    panel().add<TextButton>(art, commonText("common.label.cancel"), leave, BUTTON).at(3 * quarter, y);
 }
 
 BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames,

@@ -55,7 +55,10 @@ void followRunningActivity(int activityId) {
         case ACTIVITY_SCENE_DROP: return send(Packet_C2S_ActivityRewardQueryInfos{});
         case ACTIVITY_GOLDEGG: return updateBtnAction(BTN_GOLDEGG, true);
         case ACTIVITY_FIGHTRANK: return updateBtnAction(BTN_FIGHTRANK, true);
-        case ACTIVITY_HUNTBIRD: return updateBtnAction(BTN_HUNTBIRD, true);
+        case ACTIVITY_HUNTBIRD:
+            // Marked quietly: the dot shows when the bar or the daily menu is next built.
+            g_btn_action.insert(BTN_HUNTBIRD);
+            return;
         case ACTIVITY_OPENSERVERRWD:
             if (functionIsOpen(GameFunction::OpenServerReward)) updateBtnAction(BTN_OPENSERVERREWARD, true);
             return;

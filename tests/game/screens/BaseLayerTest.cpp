@@ -55,6 +55,7 @@ TEST_F(TabbedFrame, ALockedTabLeavesNoGapAndItsPageStillOpens) {
     EXPECT_EQ(frame.page(), Page::Meridian);
     EXPECT_FALSE(shows("R_70"));
     EXPECT_EQ(waitFor(tab("R_88")).position(), Point(251, 287));
+    EXPECT_EQ(waitFor(tab("R_88")).size(), Size(68, 26)) << "as large as its picture";
     EXPECT_FALSE(isMarked("R_88"));
 
     tap("R_88");

@@ -97,7 +97,9 @@ TEST_F(RoleRules, ExperienceLevelsHeroesUpButNonePassesTheLead) {
     EXPECT_EQ(allHeros[1].exp, expToNextLevel(3) - 1);
     EXPECT_EQ(allHeros[2].level, 1);
 
-    updateTotalRewardData({.hero = {{.hero_id = LEAD, .exp = 5, .lvl = 9999}}}, HeroExpForm::CurrentValues);
+    updateTotalRewardData({.hero = {{.hero_id = LEAD, .exp = 5, .lvl = 9999}, {.hero_id = LEAD, .exp = 1, .lvl = 2}}},
+                          HeroExpForm::CurrentValues);
+    EXPECT_EQ(g_leadHero.exp_cur, 5);
     updateHeroExp(LEAD, 10);
     EXPECT_EQ(g_leadHero.level, 9999);
     EXPECT_EQ(g_leadHero.exp_cur, 0);

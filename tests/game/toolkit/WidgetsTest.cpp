@@ -252,6 +252,38 @@ TEST_F(Toolkit, EachDialogClosesItself) {
     EXPECT_TRUE(newer);
 }
 
+/// A panel with the usual answers.
+class AnsweredPanel : public Dialog {
+public:
+    explicit AnsweredPanel(std::function<void()> onOk) : Dialog({300, 250}) { addOkAndCancel(std::move(onOk)); }
+};
+
+TEST_F(Toolkit, APanelsAnswersStandOnItsBottomAndOnlyOkWithoutActionCloses) {
+    start();
+    int oks = 0;
+    const Handle<Dialog> asked = runningScene().add<AnsweredPanel>([&oks] { ++oks; });
+    settle();
+    const Rect frame = asked->panel().screenBounds();
+    for (const int quarter : {1, 3}) {
+        const Node* button = a<TextButton>().in(a<AnsweredPanel>()).nth(quarter / 2).find();
+        ASSERT_NE(button, nullptr);
+        const Rect place = button->screenBounds();
+        EXPECT_EQ(place.size(), Size(70, 26));
+        EXPECT_DOUBLE_EQ(place.y, frame.y + 3);
+        EXPECT_DOUBLE_EQ(place.center().x, frame.x + frame.width * quarter / 4);
+    }
+    tap("common.label.ok");
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(asked) << "an action of its own leaves the panel open";
+    tap("common.label.cancel");
+    EXPECT_FALSE(asked);
+
+    const Handle<Dialog> plain = runningScene().add<AnsweredPanel>(nullptr);
+    settle();
+    tap("common.label.ok");
+    EXPECT_FALSE(plain);
+}
+
 TEST_F(Toolkit, TheLargeFrameHangsItsPartsFromItsTop) {
     start();
     auto& dialog = runningScene().add<BaseDialog>("UI/031.png", std::vector<std::string>{"甲", "乙"}, [](int) {});

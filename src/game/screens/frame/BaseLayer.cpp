@@ -48,6 +48,8 @@ constexpr Tab TABS[] = {
 // The guide's arrows point at these places.
 constexpr Point FIRST_TAB{41, 287};
 constexpr double TAB_PITCH = 70;
+/// The size of the tab's picture.
+constexpr Size TAB{68, 26};
 constexpr Point CLOSE_BUTTON{448, 297};
 
 const Tab& tabOf(Page page) {
@@ -93,8 +95,10 @@ void BaseLayer::addTabs() {
     Point place = FIRST_TAB;
     for (const Tab& tab : TABS) {
         if (tab.frame != tabOf(first).frame || (tab.gate && !functionIsOpen(*tab.gate))) continue;
-        tabs[tab.page] =
-            panel().add<TabButton>(commonText(tab.textKey), [this, &tab] { chooseTab(tab.page); }).at(place);
+        tabs[tab.page] = panel()
+                             .add<TabButton>(
+                                 commonText(tab.textKey), [this, &tab] { chooseTab(tab.page); }, TAB)
+                             .at(place);
         place.x += TAB_PITCH;
     }
 }
