@@ -243,6 +243,12 @@ void buy(Session& session, const Packet_c2s_ChampionBuy& request) {
     --left;
     giveItem(session, good->item_id, 1, good->quality);
     answer(ChampionAnswer::Done);
+    if (good->ntf == 0) return;
+    const RoleRecord& record = session.state<RoleRecord>();
+    session.sandbox.push(Packet_S2C_ChampionRechargeBroadcast{.itemID = good->item_id,
+                                                              .name = record.rolename,
+                                                              .innerForceLevel = record.inner_force_lvl,
+                                                              .quality = static_cast<std::int8_t>(good->quality)});
 }
 
 void tellEliminationFights(Session& session, const Packet_c2s_ChampionQueryEleminationReport&) {

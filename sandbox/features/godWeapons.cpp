@@ -132,6 +132,12 @@ void openGrave(Session& session, const c2S_OpenGodWeaponGrave& request) {
     if (const ResourceReward* reward = weapon->sealRewards.find(request.seal_level)) grantAndReport(session, *reward);
     if (request.seal_level > LAST_SEAL) {
         weapons.owned.godWeapons.push_back({.god_weapon_id = grave.god_weapon_id, .gold_weapon_level = 1});
+        // Every player online hears of it.
+        const RoleRecord& record = session.state<RoleRecord>();
+        session.sandbox.push(Packet_S2C_GodWeaponBroadcast{.name = record.rolename,
+                                                           .if_lvl = record.inner_force_lvl,
+                                                           .innerForceRound = record.inner_force_round,
+                                                           .weapon_id = grave.god_weapon_id});
         grave = {grave.god_weapon_id + 1, 0};
     } else {
         grave.seal_level = request.seal_level;

@@ -1,6 +1,12 @@
 // The web hosts that take the client's reports and the player's feedback, and the real-name check.
+#include <algorithm>
+
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
@@ -12,7 +18,35 @@ WebReply receipt(bool isGenuine) {
     return isGenuine ? WebReply("ok") : WebReply("wrong signature", WebReply::FORBIDDEN);
 }
 
-void verifyRealName(Session& session, const Packet_C2S_AvoidSystemAuth&) {
+constexpr double HOUR = 3600;
+
+/// Each hour online, a role under the play-time rules is told how many it has played, until it proves its age.
+void remindOfPlayTime(Session& session, int hours) {
+    session.after(HOUR, [hours](Session& later) {
+        if (later.state<RoleRecord>().fcm != 1) return;
+        later.send(Packet_S2C_AvoidSystemTip{static_cast<std::int8_t>(std::min(hours + 1, 127)),
+                                             static_cast<std::int32_t>((hours + 1) * HOUR)});
+        remindOfPlayTime(later, hours + 1);
+    });
+}
+
+void countPlayTime(Session& session, const Packet_C2S_Login&) {
+    if (session.state<RoleRecord>().fcm == 1) remindOfPlayTime(session, 0);
+}
+
+/// The device compares only the years; the register knows the birthday, and 18 comes on it.
+bool isAdultByBirthday(const std::string& idcard) {
+    if (idcard.size() != static_cast<std::size_t>(MAX_IDCARD_LEN)) return false;
+    const auto birth = parseInteger(std::string_view(idcard).substr(6, 8));
+    if (!birth) return false;
+    const LocalDateTime today = localDateTime(Clock::seconds());
+    constexpr int ADULT_AGE = 18;
+    return *birth <= (today.year - ADULT_AGE) * 10'000 + today.month * 100 + today.day;
+}
+
+void verifyRealName(Session& session, const Packet_C2S_AvoidSystemAuth& request) {
+    constexpr std::int8_t REFUSED = 1;
+    if (!isAdultByBirthday(request.idcard)) return session.send(Packet_S2C_AvoidSystemAuthResult{REFUSED});
     session.state<RoleRecord>().fcm = 0;
     session.send(Packet_S2C_AvoidSystemAuthResult{});
 }
@@ -37,6 +71,7 @@ const Feature reports([](Sandbox& sandbox) {
     sandbox.settings["feedbackHost"] = sandbox.web.address();
     sandbox.web.route("/game/feedback", [](const WebRequest&) { return "ok"; });
     sandbox.on(verifyRealName);
+    sandbox.alsoOn(countPlayTime);
 });
 
 }  // namespace

@@ -47,6 +47,7 @@ struct Welfare {
                     .iMoney = 50'000,
                     .iPrestige = 300,
                     .kItems = {{400144, 1, 5}, {400268, 2, 1}}};
+        festivalTime = Countdown::startingNow(festival->iEndCountDown);
     }
 
     void awaitStep(int id) {
@@ -62,6 +63,8 @@ struct Welfare {
     std::int16_t daysAway = 0;
     Packet_S2C_RewardSystemStatus login{.day_count = 1};
     std::optional<FestivalActivity> festival;
+    /// Until the festival ends; a later login is told what is left of it.
+    Countdown festivalTime;
     bool hasTakenGift = false;
 };
 
@@ -70,6 +73,20 @@ struct GiftCodes {
     std::set<std::string> unused{"INKBLADE", "JIANGHU"};
     std::set<std::string> used{"USED"};
 };
+
+/// Its start, with the time left, and at the end of that time its end.
+void announceFestival(Session& session) {
+    Welfare& welfare = session.state<Welfare>();
+    if (!welfare.festivalTime.isRunning()) return welfare.festival.reset();
+    welfare.festival->iEndCountDown = welfare.festivalTime.left();
+    session.send(Packet_S2C_FestivalActiveStartNtf{*welfare.festival});
+    session.after(welfare.festival->iEndCountDown, [id = welfare.festival->iActiveId](Session& later) {
+        std::optional<FestivalActivity>& festival = later.state<Welfare>().festival;
+        if (!festival || festival->iActiveId != id) return;
+        festival.reset();
+        later.send(Packet_S2C_FestivalActiveEndNtf{id});
+    });
+}
 
 void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) {
     const Welfare& welfare = session.state<Welfare>();
@@ -81,7 +98,7 @@ void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) 
         const auto level = static_cast<std::int16_t>(session.state<RoleRecord>().level);
         session.send(Packet_S2C_OfflineRewardStatus{welfare.daysAway, level});
     }
-    if (welfare.festival) session.send(Packet_S2C_FestivalActiveStartNtf{*welfare.festival});
+    if (welfare.festival) announceFestival(session);
     // The login's own query is answered before the client knows which functions are open.
     session.after(1, [](Session& later) { later.send(later.state<Welfare>().login); });
 }

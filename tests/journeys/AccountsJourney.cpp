@@ -336,10 +336,17 @@ TEST_BOTH_EDITIONS(AccountsJourney, APlayerVerifiesTheirNameAndTheVolumesSurvive
     screenshot("accounts/verify");
     tap("fcm.label.commit");
     EXPECT_TRUE(tipped("fcm.label.IDerror"));
+    // The device counts years only; the server refuses one who turns 18 later this year, and the form keeps it all.
+    fill<FCMAuthLayer>({longName, "110105200612010023"});
+    tap("fcm.label.commit");
+    EXPECT_TRUE(tipped("fcm.label.IDerror"));
+    EXPECT_EQ(server.count<Packet_C2S_AvoidSystemAuth>(), 1);
+    EXPECT_TRUE(shows("110105200612010023"));
+    EXPECT_EQ(g_leadHero.fcm, 1);
     fill<FCMAuthLayer>({longName, "11010519491231002x"});
     tap("fcm.label.commit");
     EXPECT_TRUE(tipped("fcm.label.authSuccess"));
-    EXPECT_EQ(server.count<Packet_C2S_AvoidSystemAuth>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_AvoidSystemAuth>(), 2);
     EXPECT_EQ(server.last<Packet_C2S_AvoidSystemAuth>().name, longName.substr(0, 178)) << "59 whole characters fit";
     EXPECT_EQ(g_leadHero.fcm, 0);
 

@@ -182,6 +182,21 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     if (edition == Edition::Vietnamese) {
         EXPECT_THAT(scriptFaults(waitFor<SwapPopup>()), testing::IsEmpty());
     }
+    {
+        // As wide as the widest line and 5, and 20 a line and 10.
+        const auto& popup = waitFor<SwapPopup>();
+        double widest = 0;
+        int lines = 0;
+        for (const Node* child : popup.children()) {
+            if (const auto* line = dynamic_cast<const Label*>(child)) {
+                widest = std::max(widest, line->width());
+                ++lines;
+            }
+        }
+        EXPECT_GT(lines, 1);
+        EXPECT_DOUBLE_EQ(popup.width(), widest + 5);
+        EXPECT_DOUBLE_EQ(popup.height(), 20 * (lines - 1) + 30);
+    }
     tap(text(summarizeHero(NOVICE).name).in(a<SwapPopup>()));
     EXPECT_TRUE(tipped("tip.swap.success"));
     EXPECT_EQ(wearerOf(idOf(EARRING)), NOVICE);

@@ -19,6 +19,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChampionshipChoices.h"
+#include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
@@ -360,6 +361,15 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_ChampionBuy>().itemID, 400249);
+    // Everyone online reads of an exchange of a good that the table marks, and only of that one, with a link to it.
+    const auto toldOf = [](int itemId) {
+        const std::string link = "[" + g_items.at(itemId).itemName + "]";
+        return std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+            return std::ranges::count(line.msg, link, &ChatMessagePart::text) == 1;
+        });
+    };
+    EXPECT_TRUE(toldOf(400249));
+    EXPECT_FALSE(toldOf(400241));
     EXPECT_EQ(championState.info->promotionScore, 50u);
     EXPECT_EQ(championState.info->championScore, 840u) << "the answer carries both scores, but only one paid";
     EXPECT_TRUE(shows(commonText("seller.label.rest", 4)));

@@ -8,6 +8,7 @@
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/godweapon/SacrificeDialog.h"
+#include "game/state/ChatBus.h"
 #include "game/state/GodWeaponStore.h"
 #include "game/state/GraveStore.h"
 #include "game/state/ItemStore.h"
@@ -142,6 +143,12 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     waitFor<MagicArmsLayer>();
     EXPECT_FALSE(findOpen<MagicArmsLayerGrave>());
     EXPECT_TRUE(tipped("GOD_WEAPON_23"));
+    // The server tells everyone online, the winner too, on the chat's system line.
+    const std::string& weaponName = data_Utils_xmlUtils_getGodWeaponById(2)->name;
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        return line.message.find(weaponName) != std::string::npos &&
+               line.message.find(g_leadHero.rolename) != std::string::npos;
+    }));
     ASSERT_EQ(godWeaponInfo->godWeapons.size(), 3U);
     EXPECT_EQ(godWeaponInfo->godWeapons.back().god_weapon_id, 2);
     EXPECT_TRUE(shows(picture("UI/weaponIcon_2.png")));

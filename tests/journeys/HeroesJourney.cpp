@@ -315,5 +315,31 @@ TEST_F(HeroesJourney, ThePickCarriesOverAndTheGuidePlacesItsHero) {
     EXPECT_FALSE(NewGuideLayer::isAt({601}));
 }
 
+TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShowsTheTopOtherwise) {
+    enterGameAsVeteran();
+    enterTavern();
+    auto& view = *findOpen<HeroPubLayer>()->findChild<ScrollView>();
+    ASSERT_FALSE(view.isAtEnd()) << "the list must be longer than the view";
+    const auto scrollDown = [&] {
+        view.scrollToEnd();
+        settle();
+    };
+
+    scrollDown();
+    tap(text("R_76"));
+    tapClose(a<TokenExchangeLayer>());
+    EXPECT_FALSE(view.isAtStart());
+
+    recruit(TOKEN_HERO);
+    tap("common.label.ok");
+    EXPECT_FALSE(shows(ofHero<TavernCard>(TOKEN_HERO)));
+    EXPECT_FALSE(view.isAtStart());
+
+    scrollDown();
+    tap(picture("UI/ui_4_12_1_1.png"));
+    tapClose(a<BaseLayer>());
+    EXPECT_TRUE(view.isAtStart());
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -33,6 +33,8 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -205,6 +207,9 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     enterGameAsVeteran();
     EXPECT_TRUE(isButtonMarked(BTN_ONLINEACTIVITY));
     openFromHub(ONLINE_TIME);
+    // The date plate reads the day as the period line under it does: day first in Vietnamese.
+    const std::int64_t today = g_online_activity_detail->date_time;
+    EXPECT_TRUE(shows(formatLocalTime(today, edition == Edition::Vietnamese ? "%-d/%-m" : "%-m月%-d日")));
     tap("item.text.draw");
     EXPECT_TRUE(shows("dailytask.label.got"));
     EXPECT_FALSE(shows("item.text.draw") || isButtonMarked(BTN_ONLINEACTIVITY));
@@ -241,6 +246,17 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     EXPECT_TRUE(shows(a<FestivalLayer>()));
     push(Packet_S2C_FestivalActiveEndNtf{2});
     EXPECT_FALSE(shows(a<FestivalLayer>()));
+}
+
+TEST_F(WelfareJourney, TheFestivalEndsWhenItsTimeIsUp) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(g_kFestival && g_kFestival->bOpen);
+    EXPECT_TRUE(isButtonMarked(BTN_FESTIVAL));
+    const auto left = static_cast<double>(g_kFestival->iTimeStamp + g_kFestival->iEndCountDown) - Clock::now();
+    jump(left - 2);
+    EXPECT_TRUE(g_kFestival->bOpen);
+    jump(2);
+    EXPECT_FALSE(g_kFestival->bOpen || isButtonMarked(BTN_FESTIVAL));
 }
 
 TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {

@@ -11,7 +11,7 @@ std::optional<ChampionCurrency> ChampionGood::currency() const {
 }
 
 TABLE_ROW(ChampionNotice, msg)
-TABLE_ROW(ChampionGood, item_id, count, quality, champion_cost, promotion_cost)
+TABLE_ROW(ChampionGood, item_id, count, quality, champion_cost, promotion_cost, ntf)
 TABLE_ROW(ChampionConfig, ntfs, exchangeItems)
 
 const Table<ChampionConfig> g_championConfig{"xml_champion", "g_championConfig"};

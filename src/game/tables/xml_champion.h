@@ -18,6 +18,8 @@ struct ChampionGood {
     int quality{};
     int champion_cost{};
     int promotion_cost{};
+    /// Not 0 when the server tells every player online of an exchange of it.
+    int ntf{};
 
     /// Nothing for a good without a price, which is on neither tab.
     std::optional<ChampionCurrency> currency() const;

@@ -21,5 +21,9 @@ void transaction_InheritStart(const Packet_s2c_InheritStart& reply) {
 
 const Handlers handlers{transaction_InheritInfo, transaction_InheritStart};
 
+// Nothing acts on the status, so it has no handler; it stands in the list of messages all the same, so that its
+// layout is checked with the others.
+[[maybe_unused]] const MessageKind& statusAnswer = kindOf<Packet_s2c_InheritStatus>();
+
 }  // namespace
 }  // namespace ink

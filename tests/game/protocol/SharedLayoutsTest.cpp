@@ -33,6 +33,38 @@ TEST(SharedLayouts, TheThreeRewardFormsDiffer) {
               hex("c702 0100 61 0200 03000000 8101" + masked));
 }
 
+template <typename Message>
+Message fromBytes(std::string_view spaced) {
+    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
+}
+
+std::string repeated(const std::string& bytes, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += bytes;
+    return all;
+}
+
+// The reward overlay and the festival window draw at most ten; a refusal ends at its result.
+TEST(SharedLayouts, TheLoginRepliesKeepTheirFirstTenAndARefusalCarriesNothingMore) {
+    const std::string instance = "0200000000000000 01 05000000 03" + repeated("07000000 01 0200", 4);
+    const std::string task = "0100000000000000 02";
+    const auto unclaimed = fromBytes<Packet_S2C_GetUnreceivedRewardResult>("0c" + instance + repeated(task, 11));
+    ASSERT_EQ(unclaimed.rewards.size(), 10U);
+    EXPECT_EQ(unclaimed.rewards[0].instance_id, 5);
+    EXPECT_EQ(unclaimed.rewards[0].items[3].count, 2);
+    EXPECT_EQ(unclaimed.rewards[9].type, REWARD_TYPE_TASK);
+
+    const std::string festival = "04000000 00 3c000000 0000 0000 0000" + zeros(16);
+    const std::string item = "07000000 01 05000000";
+    EXPECT_EQ(fromBytes<Packet_S2C_FestivalActiveStartNtf>(festival + "0c" + repeated(item, 12)).festival.kItems.size(),
+              10U);
+    EXPECT_TRUE(fromBytes<Packet_S2C_FestivalActiveStartNtf>(festival + "00").festival.kItems.empty());
+
+    EXPECT_EQ(fromBytes<Packet_S2C_RevFestivalActiveRewardResult>("01").cResult, FestivalClaimResult::Failed);
+    EXPECT_TRUE(fromBytes<Packet_S2C_RankQueryRankResult>("01").rows.empty());
+    EXPECT_TRUE(fromBytes<Packet_S2C_QueryRoleResult>("01 00000000 0000 0000").roles.empty());
+}
+
 TEST(SharedLayouts, TheLoginRequestPadsItsTexts) {
     const Packet_C2S_Login login{"ab", "1", 2, 1, std::string(32, 'f'), "", "", 3};
     EXPECT_EQ(hexOf(login), hex("0200 6162" + zeros(178) + "0100 31" + zeros(29) + "02000000 01" +

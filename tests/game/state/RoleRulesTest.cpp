@@ -14,6 +14,7 @@
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_suitStone.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -23,6 +24,16 @@ using testing::ElementsAre;
 using RoleRules = StateTest;
 
 constexpr int BAG_CELL_ITEM = 401030;
+
+TEST_F(RoleRules, AStoredRoleRecordKeepsOnlyAKnownAllianceAndDatesItsTopVipCard) {
+    for (const auto& [sent, kept] : {std::pair{3, 3}, {4, 0}, {0, 0}}) {
+        storeLeadRole({.alliance_id = sent, .top_vip_expire = 0});
+        EXPECT_EQ(g_leadHero.alliance_id, kept) << sent;
+        EXPECT_EQ(g_leadHero.top_vip_end, Clock::seconds());
+    }
+    storeLeadRole({.top_vip_expire = 600});
+    EXPECT_EQ(g_leadHero.top_vip_end, Clock::seconds() + 600);
+}
 
 TEST_F(RoleRules, GainsAreTippedInOrderAndStaminaStopsAtItsCap) {
     g_leadHero.stamina_max = 10;

@@ -15,7 +15,10 @@ namespace ink {
 namespace {
 
 constexpr double LINE_PITCH = 20;
+/// Below the first line and above the last.
 constexpr double MARGIN = 5;
+/// The popup is as wide as its widest line and this, shared by both sides.
+constexpr double SIDES = 5;
 
 std::vector<TextRun> lineOf(const HeroSummary& hero) {
     std::vector<TextRun> line{{hero.name, hero.nameColor}};
@@ -37,15 +40,15 @@ SwapPopup::SwapPopup(int heroId) {
     for (const int other : others) {
         const Label& name = add<Label>(lineOf(summarizeHero(other)), 11)
                                 .anchored(Anchor::Left)
-                                .at(MARGIN, y + LINE_PITCH / 2)
+                                .at(SIDES / 2, y + LINE_PITCH / 2)
                                 .fitted(190);
         add<Button>(Size{name.width(), LINE_PITCH}, [heroId, other] { swapHeroItems(heroId, other); })
             .anchored(Anchor::BottomLeft)
-            .at(MARGIN, y);
+            .at(SIDES / 2, y);
         widest = std::max(widest, name.width());
         y += LINE_PITCH;
     }
-    Node::setSize({widest + 2 * MARGIN, y + MARGIN});
+    Node::setSize({widest + SIDES, y + MARGIN});
     addBacking(*this, "UI/ui_13_237.png").z(-1);
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/heroes/HeroPubLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
@@ -31,7 +32,7 @@ const MenuScreen opensTavern{MenuSlot::Tavern, HeroPubLayer::show};
 
 const GuidedScreen<HeroPubLayer> guided{"HeroPubLayer"};
 
-constexpr Size VIEW{435.5, 246.5};
+constexpr Size VIEW{435, 246.5};
 constexpr int COLUMNS = 3, VISIBLE_ROWS = 3;
 constexpr Size CARD_PITCH{150, 82.5};
 constexpr double FADE_SECONDS = 0.5;
@@ -66,6 +67,7 @@ void HeroPubLayer::recruitedHeroByID(int heroId) {
     const auto invite = [heroId] {
         waitFor<Packet_S2C_HeroRecruiteResult>();
         inviteHero(heroId);
+        keepScroll = true;
         NewGuideLayer::removeGuideLaye();
     };
     const std::optional<RecruitTokens> tokens = recruitTerms(heroId).tokens;
@@ -104,7 +106,7 @@ void HeroPubLayer::updateResourceInfo(const TokenCounts& tokens) {
     purse->showTokens(tokens);
 }
 
-// The view keeps its top where it is, so the list does not jump when a card goes.
+// A kept view holds its top row where it is, so the list does not jump when a card goes.
 void HeroPubLayer::updateHeroList() {
     const std::vector<int> heroList = sorteRecuriteHeroesList();
     const int count = static_cast<int>(heroList.size());
@@ -118,6 +120,7 @@ void HeroPubLayer::updateHeroList() {
         const Point topLeft{column * CARD_PITCH.width, height - 2 - row * CARD_PITCH.height};
         view->content().add<TavernCard>(heroList[index], orderType).anchored(Anchor::TopLeft).at(topLeft);
     }
+    if (!std::exchange(keepScroll, false)) view->scrollToStart();
 }
 
 }  // namespace ink

@@ -17,6 +17,7 @@ public:
 
     explicit HeroPubLayer(TavernPurse& purse);
 
+    /// Shows the top of the list, unless a recruitment or the exchange has asked to stay where the player was.
     void updateHeroList();
 
     /// Leaves the tavern for the map, as its exit button does: the tavern is a scene of its own, and taking the screen
@@ -28,12 +29,15 @@ protected:
 
 private:
     void onReturn() override { updateHeroList(); }
+    void onExchangeOpening() override { keepScroll = true; }
     void updateResourceInfo(const TokenCounts& tokens);
 
     Handle<TavernPurse> purse;
     Handle<ScrollView> view;
     /// The tokens as last counted or reported, which colour the cards' prices.
     TokenCounts orderType{};
+    /// Set when a recruitment is sent or the exchange opens; the next build of the list keeps the view, once.
+    static inline bool keepScroll = false;
 };
 
 }  // namespace ink

@@ -22,7 +22,10 @@ TavernScreen::TavernScreen(const std::string& backdrop, int z) : ModalScreen(z) 
         if (screen) screen->onReturn();
     };
 
-    const auto exchange = [comeBack] { openScreen<TokenExchangeLayer>(comeBack); };
+    const auto exchange = [this, comeBack] {
+        openScreen<TokenExchangeLayer>(comeBack);
+        onExchangeOpening();
+    };
     add<TextButton>(buttonPair("UI/ui_7_10"), "", exchange)
         .at(444, 305)
         .captioned(commonText("R_76"), 11, TEXT_HEADING);

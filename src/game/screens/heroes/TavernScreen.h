@@ -13,6 +13,8 @@ protected:
     void addFootButton(std::string_view art, double x, Button::Callback onTap);
     /// The player is back from the exchange or the hero window, where tokens and heroes may have changed.
     virtual void onReturn() = 0;
+    /// The exchange is about to open over the screen.
+    virtual void onExchangeOpening() {}
 
 private:
     void addShortcut(const std::string& icon, const std::string& pressedIcon, double x, Button::Callback onTap);
