@@ -19,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/TipLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
@@ -116,6 +117,21 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     tap(onTab("common.text.figure"));
     waitFor<FigureLayer>();
     screenshot("innerforce/figures");
+
+    // A card's tip: a round passed shows its top level, the current one its own level, one to come its first.
+    struct Card {
+        int round, level;
+    };
+    for (const Card card : {Card{0, INNER_FORCE_TOP_LEVEL}, Card{1, 1}, Card{2, 1}}) {
+        SCOPED_TRACE(card.round);
+        tap(picture("UI/" + std::to_string(408 + card.round) + ".png").in(a<FigureLayer>()));
+        const InnerForceAttributes values = FigureLayer::getAttrValue(card.round, card.level);
+        EXPECT_TRUE(shows(text(innerForceLevelText(card.round, card.level)).in(a<TipLayer>())));
+        EXPECT_TRUE(shows(containing("+" + std::to_string(static_cast<long long>(values.atk))).in(a<TipLayer>())));
+        EXPECT_TRUE(shows(containing("+" + std::to_string(static_cast<long long>(values.back))).in(a<TipLayer>())));
+        if (card.round == 0) screenshot("innerforce/figure-detail");
+        tapAt({4, 4});
+    }
     tapClose();
 }
 
