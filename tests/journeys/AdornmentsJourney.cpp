@@ -63,6 +63,24 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, WearsTitlesThatTheMapFigureShows) {
     EXPECT_TRUE(shows(picture("Effect/" + g_titles.at(1).titles.at(1).icon)));
 }
 
+TEST_BOTH_EDITIONS(AdornmentsJourney, TheHuntsTitleGoesWhenTheNextHuntIsOverAndTheOpenTabFollows) {
+    constexpr int HUNT = 2, SECOND_PLACE = 2;
+    enterGame();
+    BaseLayer::show(Page::GeneralInfo);
+    tap("R_88");
+    TitleLayer& tab = waitFor<TitleLayer>();
+    tap(a<PictureButton>().near(text(g_titles.at(HUNT).name)));
+    EXPECT_TRUE(dynamic_cast<Button&>(waitFor(rowButton(HUNT, SECOND_PLACE))).isEnabled());
+
+    // The veteran's score of this hunt places nowhere near the top three.
+    jump(2 * 60 * 60);
+    settle();
+    EXPECT_EQ(getTitleinfo(HUNT, SECOND_PLACE), nullptr);
+    EXPECT_NE(getTitleinfo(1, 1), nullptr) << "the other kinds stay";
+    EXPECT_EQ(tab.currentType(), HUNT);
+    EXPECT_FALSE(dynamic_cast<Button&>(waitFor(rowButton(HUNT, SECOND_PLACE))).isEnabled());
+}
+
 TEST_BOTH_EDITIONS(AdornmentsJourney, WearsACostumeAndCountsItsTimeDown) {
     enterGame();
     BaseLayer::show(Page::GeneralInfo);
