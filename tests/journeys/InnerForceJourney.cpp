@@ -20,6 +20,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
@@ -132,6 +133,13 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
         if (card.round == 0) screenshot("innerforce/figure-detail");
         tapAt({4, 4});
     }
+
+    // A drag that starts on a card moves the strip and shows no tip.
+    const auto& strip = dynamic_cast<const ScrollView&>(waitFor(a<ScrollView>().in(a<FigureLayer>())));
+    const Point before = strip.offset();
+    drag(picture("UI/409.png").in(a<FigureLayer>()), {-80, 0});
+    EXPECT_LT(strip.offset().x, before.x);
+    EXPECT_EQ(countOf(a<TipLayer>()), 0);
     tapClose();
 }
 
