@@ -104,6 +104,10 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     EXPECT_EQ(g_leadHero.inner_force_round, 1);
     EXPECT_TRUE(shows(containing(worded("1转0重1层", "Chuyển 1, trọng 0, tầng 1"))));
     screenshot("innerforce/next-round");
+    // The world hears of it, the player too.
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_THAT(g_chatMsg.back().msg, testing::Contains(testing::Field(&ChatMessagePart::text, g_leadHero.rolename)));
+    EXPECT_EQ(g_chatMsg.back().innerForceRound, 1);
 
     // Another player's round reaches the chat, whatever is open.
     push(Packet_S2C_BroadcastPlayerChangeRound{"远行客", 2, 12});
