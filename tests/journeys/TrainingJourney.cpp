@@ -8,6 +8,7 @@
 #include "game/state/HeroProperty.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TrainingStore.h"
+#include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -58,9 +59,31 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     EXPECT_FALSE(shows(onTab("stone.kufu.fastUp")));
     screenshot("training/tier-full");
 
+    // The first breakthrough needs role level 1 and the first inner-force level: each need unmet refuses it with its
+    // own tip, and nothing goes out.
+    const int roleLevel = g_leadHero.level, round = g_leadHero.inner_force_round, level = g_leadHero.inner_force_lvl;
+    g_leadHero.level = 0;
+    tap(onTab("trainbook_turn_text"));
+    EXPECT_TRUE(tipped("INNERFORCE_ERROR_4"));
+    g_leadHero.level = roleLevel;
+    g_leadHero.inner_force_round = 0;
+    g_leadHero.inner_force_lvl = 0;
+    tap(onTab("trainbook_turn_text"));
+    EXPECT_TRUE(tipped(commonText("INNERFORCE_ERROR_10", 0, 0, 1)));
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureActive>(), 0);
+    // The server holds to the same needs.
+    std::swap(g_leadHero.inner_force_round, record().inner_force_round);
+    std::swap(g_leadHero.inner_force_lvl, record().inner_force_lvl);
     tap(onTab("trainbook_turn_text"));
     settle();
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureActive>(), 1);
+    EXPECT_EQ(findTrainingSlot(1)->break_level, 0);
+    record().inner_force_round = round;
+    record().inner_force_lvl = static_cast<std::int16_t>(level);
+
+    tap(onTab("trainbook_turn_text"));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureActive>(), 2);
     EXPECT_EQ(findTrainingSlot(1)->break_level, 10);
     EXPECT_TRUE(shows(onTab("stone.kufu.fastUp")));
     screenshot("training/broken-through");
