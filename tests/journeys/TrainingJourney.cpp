@@ -1,11 +1,15 @@
 #include <regex>
 
+#include "game/formulas/training.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/frame/CommonTipLayer.h"
 #include "game/screens/heroes/HeroHead.h"
+#include "game/screens/shops/MarketLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
 #include "game/state/HeroProperty.h"
+#include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TrainingStore.h"
 #include "sandbox/Belongings.h"
@@ -92,6 +96,17 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     tap(onTab("stone.kufu.fastUp"));
     EXPECT_TRUE(tipped("INNERFORCE_37"));
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+
+    // One book short of ten, the fast training offers the books, whose button leads to the mall in the window's place.
+    g_leadHero.vip_level = 4;
+    constexpr int BOOK = 400996;
+    setCurrentItemCountByModelId(BOOK, QUICK_TRAINING_ITEMS - 1 - getCurrentItemCount(BOOK));
+    tap(onTab("stone.kufu.fastUp"));
+    waitFor(text("TIP_TITLE_22").in(a<CommonTipLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+    tap(text("TIP_BTN_21").in(a<CommonTipLayer>()));
+    waitFor<MarketLayer>();
+    EXPECT_FALSE(shows(a<BaseLayer>()));
 }
 
 // The fast-training help holds up a higher VIP level to every player who has fast training and is not at the top: the
