@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_fashion.h"
 #include "game/protocol/protocol_c2s_start.h"
@@ -139,6 +140,27 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, ACostumesTimeRunsOnTheServerTooAndAtZeroIt
     EXPECT_EQ(g_fashionInfo.size(), server.player().state<sandbox::Wardrobe>().fashions.size());
     EXPECT_FALSE(shows(containing(commonText("APP_TIAN"))));
     screenshot("fashion/expired");
+}
+
+TEST_BOTH_EDITIONS(AdornmentsJourney, TheTimeLeftNamesDaysHoursMinutesAndSecondsAndStopsAtZero) {
+    constexpr std::int32_t DAY = 24 * 60 * 60;
+    enterGame();
+    BaseLayer::show(Page::GeneralInfo);
+    tap(picture("UI/bag_costume_1.png"));
+    waitFor<FashionLayer>();
+    push(Packet_S2C_FashionsChanged{
+        {{.fashion_id = 1, .expire_time = 2}, {.fashion_id = 2, .expire_time = DAY + 3661}}});
+    const auto left = [](int days, int hours, int minutes, int seconds) {
+        return joinWords({commonText("FASHION_2"), days, commonText("APP_TIAN"), hours, commonText("APP_H"), minutes,
+                          commonText("APP_F"), seconds, commonText("APP_S")});
+    };
+    tap(a<ItemIcon>().in(a<FashionLayer>()).nth(1));
+    EXPECT_TRUE(shows(text(left(1, 1, 1, 1)).in(a<FashionLayer>())));
+
+    tap(a<ItemIcon>().in(a<FashionLayer>()).nth(0));
+    advance(4);
+    EXPECT_TRUE(shows(text(left(0, 0, 0, 0)).in(a<FashionLayer>())));
+    EXPECT_EQ(fashionState(1), FashionWear::Owned) << "the server's next list tells what is left";
 }
 
 // A costume runs out while the popup shows it: the server's new list takes it away, and its button, which now reads
