@@ -6,6 +6,8 @@
 namespace ink::sandbox {
 namespace {
 
+constexpr int FINE_QUALITY = 3;
+
 void combineFragments(Inventory& inventory, int modelId, ItemChangeList& changes) {
     const ItemConfig& fragment = g_items.at(modelId);
     if (fragment.compositeID == 0) return;
@@ -48,6 +50,29 @@ bool takeItem(Session& session, int modelId, int count) {
 
 void reportQuietly(Session& session, const ItemChangeList& changes) {
     session.send(Packet_S2C_BuyEquipResult{ItemResult::RESULT_OK, changes});
+}
+
+void announceFineItem(Session& session, EquipBroadcastKind kind, const ItemInstance& item) {
+    if (item.qnt_type < FINE_QUALITY) return;
+    const RoleRecord& maker = session.state<RoleRecord>();
+    session.send(Packet_S2C_EquipmentBroadcast{.bc_type = kind,
+                                               .charac_name = maker.rolename,
+                                               .model_id = item.model_id,
+                                               .quality = item.qnt_type,
+                                               .item_lvl = static_cast<std::int16_t>(item.lvl),
+                                               .if_lvl = maker.inner_force_lvl,
+                                               .attach_attr = item.attach_attr,
+                                               .innerForceRound = maker.inner_force_round});
+}
+
+void announceGoodThings(Session& session, int boxModelId, const std::vector<GoodThing>& finds) {
+    if (finds.empty()) return;
+    const RoleRecord& finder = session.state<RoleRecord>();
+    session.send(Packet_S2C_BroadcastOpenGoodThing{.open_item_id = boxModelId,
+                                                   .name = finder.rolename,
+                                                   .player_if_level = finder.inner_force_lvl,
+                                                   .group = finds,
+                                                   .playerInnerForceRound = finder.inner_force_round});
 }
 
 }  // namespace ink::sandbox

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Session.h"
 
@@ -21,5 +22,10 @@ std::int64_t giveItem(Session& session, int modelId, int count = 1, std::optiona
 
 /// Reports changes made through `Inventory`, with no tips for the new items.
 void reportQuietly(Session& session, const ItemChangeList& changes);
+
+/// The server tells every player of a fine item that one has made, its maker too: purple or better.
+void announceFineItem(Session& session, EquipBroadcastKind kind, const ItemInstance& item);
+/// And of what one has found in a box, where the box's table asks for it. Nothing when `finds` is empty.
+void announceGoodThings(Session& session, int boxModelId, const std::vector<GoodThing>& finds);
 
 }  // namespace ink::sandbox

@@ -104,6 +104,7 @@ void recast(Session& session, const Packet_C2S_FoundEquip& request) {
                                                 .quality_type = item.qnt_type,
                                                 .attach_attr = item.attach_attr,
                                                 .foundry_exp = EXP_PER_RECAST});
+    announceFineItem(session, EquipBroadcastKind::EQUIP_BC_FOUND, item);
 }
 
 const Feature estateShops([](Sandbox& sandbox) {

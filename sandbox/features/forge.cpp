@@ -147,7 +147,10 @@ void compose(Session& session, const Packet_C2S_EquipComposite& request) {
 
     for (const std::int64_t material : request.item_ids) std::ignore = inventory.consume(material, 1);
     const int made = request.isAdvancedComposite ? *quality + 1 : *quality;
-    session.send(Packet_S2C_EquipCompositeResult{.new_item_id = giveItem(session, request.item_model_id, 1, made)});
+    const std::int64_t madeId = giveItem(session, request.item_model_id, 1, made);
+    session.send(Packet_S2C_EquipCompositeResult{.new_item_id = madeId});
+    if (const ItemInstance* item = inventory.find(madeId))
+        announceFineItem(session, EquipBroadcastKind::EQUIP_BC_COMPOSITE, *item);
 }
 
 const Feature forge([](Sandbox& sandbox) {

@@ -76,11 +76,13 @@ void useConsumable(Session& session, const Packet_C2S_UseItem& request) {
 /// A fixed box holds all of its entries. A random one yields them in turn.
 template <typename Request>
 void openBoxes(Session& session, const Request& request) {
-    const ItemConfig* box = g_items.find(spend(session, request.item_id, request.count));
+    const int boxModel = spend(session, request.item_id, request.count);
+    const ItemConfig* box = g_items.find(boxModel);
     Packet_S2C_OpenItemResult reply{verdict(box != nullptr)};
     if (!box) return session.send(reply);
 
     std::vector<ItemGift> gifts;
+    std::vector<GoodThing> finds;
     const int kinds = box->obtain.size();
     for (int place = 0; place < kinds; ++place) {
         const ItemObtainEntry& entry = box->obtain.at(place);
@@ -89,9 +91,12 @@ void openBoxes(Session& session, const Request& request) {
         if (times == 0 || !g_items.find(entry.id)) continue;
         gifts.push_back({entry.id, entry.count * times});
         reply.obtain_item.push_back({entry.id, entry.count * times});
+        if (entry.needbroadcast != 0)
+            finds.push_back({GoodThing::Kind::Item, entry.id, std::int64_t{entry.count} * times, entry.quality});
     }
     session.send(reply);
     giveItems(session, gifts);
+    if (box->itemType == ItemType::RandomBox) announceGoodThings(session, boxModel, finds);
 }
 
 void exchange(Session& session, const Packet_C2S_ItemExchange& request) {
@@ -109,7 +114,7 @@ void invite(Session& session, const Packet_C2S_OpenInviteHeroItem& request) {
 }
 
 void study(Session& session, const Packet_C2S_SkillBookStudy& request) {
-    const ItemConfig* book = g_items.find(spend(session, request.item_id, 1));
+    const ItemConfig* book = g_items.find(spend(session, request.skill_book_id, 1));
     if (!book) return;
     const auto now = static_cast<std::int32_t>(Clock::seconds());
     session.state<LearntSkills>().learn(request.hero_id, book->skillID, now);

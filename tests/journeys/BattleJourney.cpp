@@ -123,6 +123,8 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     catchMoment(picture("UI/339_02.png"), 0.2, "combo");
     catchMoment(picture("SkillName/065.png"), 0.25, "critical");
     catchMoment(picture("Effect/1310037"), 0.4, "trick");
+    // The banner flies over the whole window, its switch too, and keeps still while the field shakes.
+    EXPECT_EQ(picture("Effect/1310037").find()->findAncestor<BattleField>(), nullptr);
     const PetFigure& pet = *field.pets().front();
     waitUntil([&] { return pet.position() != PET_FORMATION_POSITION(pet.side()); }, LONG_FIGHT);
     advance(0.2);

@@ -212,6 +212,12 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     EXPECT_EQ(allEquipments.back().qnt_type, 4);
     EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3);
     expectSameBooks();
+    // The server tells everyone of the orange sword, its maker too, with a link to it.
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("equipment.label.boardType1")));
+    EXPECT_THAT(g_chatMsg.back().message,
+                testing::HasSubstr(fmt::format("'m_ModelID':{},'m_Level':0,'m_Quality':4", ORANGE_SWORD)));
 
     std::vector<std::string> values;
     for (const auto& [type, value] : extraAttrsOf(allEquipments.back().attach_attr))
@@ -224,6 +230,7 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     tapClose();
     ChatLayer::show();
     settle();
+    screenshot("forge/composed-chat");
     tap(containing("[" + g_items.at(ORANGE_SWORD).itemName + "]").in(a<ChatLayer>()));
     for (const std::string& value : values) EXPECT_TRUE(shows(containing(value).in(a<ChatEquipDetailInfoLayer>())));
 }

@@ -196,6 +196,17 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     EXPECT_THAT(shownTexts(), IsSupersetOf({"+3", "156", "12", "12.5%"}));
     EXPECT_FALSE(shows(nameOf(FINEST_SWORD)));
     EXPECT_TRUE(shows(commonText("text.equip.potential") + " " + formatWhole(getEquipPotential(pine))));
+    // Each value follows its caption, and the extra lines start below the two rows of the main attribute, which
+    // stay even when an item has no main attribute.
+    const auto boundsOf = [&embedded](const std::string& shown) {
+        return text(shown).in(embedded).find()->screenBounds();
+    };
+    const Rect attack = boundsOf(commonText("item.atk.value"));
+    EXPECT_NEAR(boundsOf("156").x, attack.x + attack.width + 3, 0.5);
+    const double firstExtraY = boundsOf(attrName(ATTR_CRIT_HURT)).y;
+    embedded.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .attach_attr = {{7, 12.9}}}));
+    EXPECT_FALSE(shows(text(commonText("item.atk.value")).in(embedded)));
+    EXPECT_DOUBLE_EQ(boundsOf(attrName(ATTR_CRIT_HURT)).y, firstExtraY);
 
     auto& recast = runningScene().add<Panel>(Panel::DetailType::Foundry).at(170, 30).z(Z_POPUP);
     auto& built = runningScene().add<BlacksmithEquipDetailInfoLayer>().at(330, 30).z(Z_POPUP);
@@ -311,6 +322,26 @@ TEST_F(ItemNotices, GiftsOverflowIntoTheTemporaryPackageAndArePickedUp) {
     push(Packet_S2C_PickUpEquipResult{
         .changes = {.new_items = {{.new_item_id = 1, .new_model_id = BOOK, .new_count = 150}}}});
     EXPECT_EQ(allEquipments.back().count, 99);
+}
+
+TEST_F(ItemNotices, TheServerTellsEveryoneOfAFindInABox) {
+    constexpr int GOLD_EGG = 400832, EGG_TREASURE = 402030;
+    enterGame();
+    // A box yields its entries in turn: only the third of a go gives the treasure that the table announces.
+    sandbox::giveItem(server.session(), GOLD_EGG, 5);
+    settle();
+    const std::size_t lines = g_chatMsg.size();
+    send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 2});
+    settle();
+    EXPECT_EQ(g_chatMsg.size(), lines);
+
+    send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 3});
+    settle();
+    ASSERT_EQ(g_chatMsg.size(), lines + 1);
+    std::string words;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) words += part.text;
+    EXPECT_EQ(words, commonText("EGG_11", g_leadHero.rolename, nameOf(GOLD_EGG), "[" + nameOf(EGG_TREASURE) + "*1]"));
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
 }
 
 TEST_F(ItemNotices, ANewcomerIsPointedToTheFirstNewItem) {

@@ -119,6 +119,10 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     EXPECT_EQ(g_scrollScore, score - 3 * priceOf(602));
     EXPECT_EQ(heldScrollCount(602), 8);
+    // Choosing the tab that is shown starts its rows afresh.
+    tap(text("color.skill.index1").in(exchange));
+    EXPECT_EQ(dynamic_cast<CountField&>(waitFor(a<CountField>().in(exchange).nth(0))).count(), 1);
+    EXPECT_FALSE(shows(text(std::to_string(3 * priceOf(602))).in(exchange)));
     tapClose(a<SkillStoneExchangeLayer>());
 
     tap(stone(602, false));

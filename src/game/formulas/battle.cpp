@@ -73,6 +73,14 @@ double calcTeamInvitedRewardMoney(double role_lvl) {
     return 5000 + std::ceil(role_lvl / 10) * 1000;
 }
 
+double calcPetPotential(double speed) {
+    return speed * 10 / 10;
+}
+
+double calcMaxLife(double player_life, double item_life) {
+    return player_life + item_life;
+}
+
 double calcDamangePower(double hero_att, double item_att, double buff_att, double skill_coef, double item_attper,
                         double buff_attper, double add_atk) {
     const double attack = std::max(hero_att + item_att + buff_att + add_atk, LEAST_POWER);
@@ -113,8 +121,17 @@ double calcAbsorbHP(double absorb_coef, double absorb_add, double skill_level, d
     return damege_all * (absorb_coef + absorb_add * (skill_level - 1));
 }
 
+double calcBuffHurtPower(double hero_att, double item_att, double buff_att, double buff_coef, double item_attper,
+                         double buff_attper) {
+    return (hero_att + item_att + buff_att) * buff_coef * (1 + item_attper) * (1 + buff_attper);
+}
+
 double calcBuffHurtPercent(double hero_def, double item_def, double buff_def, double item_defper, double buff_defper) {
     return throughDefence((hero_def + item_def + buff_def) * (1 + item_defper) * (1 + buff_defper));
+}
+
+double calcBuffHurt(double buff_hurt_power, double buff_hurt_percent) {
+    return buff_hurt_power * buff_hurt_percent;
 }
 
 double calcMiss_probability(ChanceRating target, ChanceRating attacker, double target_level) {
@@ -145,6 +162,7 @@ int calcPassGateGrade(double round_count, double life_ratio) {
     return calcBattleLifeScore(life_ratio) + calcBattleRoundScore(round_count);
 }
 
+/// A grade of 11 ranks with 8 to 10 here as for a cleared stage: it is worth no more than a grade of 20.
 double calcWinNpcExp(double base, double role_lvl, double npc_lvl, int grade) {
     const double overLevel = std::clamp((role_lvl - npc_lvl) * 0.02, -1.0, 0.5);
     return base * (1 - overLevel) * gradeFactor({0, 1.03, 1.06, 1.09, 1.12, 1.15}, grade);

@@ -21,6 +21,8 @@ std::string estimateFight(int value);
 // The rules by which the server fights. The combat power, `calcBattleAttrPotential`, is `getPotentialByAttr`.
 
 double calcTeamInvitedRewardMoney(double role_lvl);
+double calcPetPotential(double speed);
+double calcMaxLife(double player_life, double item_life);
 
 double calcDamangePower(double hero_att, double item_att, double buff_att, double skill_coef, double item_attper,
                         double buff_attper, double add_atk);
@@ -35,7 +37,10 @@ double calcDamange(double attack_power, double def_power, double skill_damege, d
 double calcTreat(double treat_coef, double treat_add, double treat_Percent, double target_maxhp, double skill_level);
 double calcAbsorbHP(double absorb_coef, double absorb_add, double skill_level, double damege_all);
 
+double calcBuffHurtPower(double hero_att, double item_att, double buff_att, double buff_coef, double item_attper,
+                         double buff_attper);
 double calcBuffHurtPercent(double hero_def, double item_def, double buff_def, double item_defper, double buff_defper);
+double calcBuffHurt(double buff_hurt_power, double buff_hurt_percent);
 
 /// A fighter's rating in dodging or in countering, by where it comes from.
 struct ChanceRating {

@@ -1,6 +1,8 @@
 #include "game/formulas/skills.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/tables/Texts.h"
 #include "game/tables/xml_books.h"
@@ -29,6 +31,19 @@ std::optional<double> takeBracedNumber(std::string_view& text) {
     const std::optional<double> number = parseNumber(text.substr(1, close - 1));
     if (number) text.remove_prefix(close + 1);
     return number;
+}
+
+/// Takes a buff's placeholder, a brace, decimal digits and a brace, off the start of `text`. Anything else in braces
+/// is plain text.
+std::optional<int> takePlaceholder(std::string_view& text) {
+    const std::size_t close = text.find('}');
+    if (!text.starts_with('{') || close == std::string_view::npos || close == 1) return std::nullopt;
+    const std::string_view digits = text.substr(1, close - 1);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    const std::optional<std::int64_t> number = parseInteger(digits);
+    if (!number) return std::nullopt;
+    text.remove_prefix(close + 1);
+    return static_cast<int>(std::min<std::int64_t>(*number, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -107,13 +122,13 @@ std::vector<std::string> buffDescriptionLines(const BuffConfig& buff, int skillL
     std::vector<std::string> lines;
     std::string line;
     for (std::string_view rest = buff.buffinfo; !rest.empty();) {
-        const std::optional<double> number = takeBracedNumber(rest);
+        const std::optional<int> number = takePlaceholder(rest);
         if (!number) {
             if (rest.front() != ' ' && rest.front() != '\r') line += rest.front();
             rest.remove_prefix(1);
             continue;
         }
-        const BuffEffect* effect = buff.effects.find(floorToInt(*number));
+        const BuffEffect* effect = buff.effects.find(*number);
         const double value = effect ? std::abs(effect->atLevel(skillLevel)) : 0;
         const bool isPercent = rest.starts_with('%');
         if (isPercent) rest.remove_prefix(1);

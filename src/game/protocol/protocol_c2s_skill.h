@@ -65,9 +65,10 @@ struct Packet_C2S_SkillUnEquipNtf {
 struct Packet_C2S_SkillBookStudy {
     static constexpr MessageType MESSAGE = C2S_SKILL_BOOK_STUDY;
     std::int32_t hero_id{};
-    std::int64_t item_id{};
+    /// The book in the bag, by its item id.
+    std::int64_t skill_book_id{};
 
-    void fields(Wire& wire) { wire(hero_id, item_id); }
+    void fields(Wire& wire) { wire(hero_id, skill_book_id); }
 };
 
 struct Packet_c2s_SkillDelete {

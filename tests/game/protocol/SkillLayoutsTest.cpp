@@ -23,6 +23,9 @@ TEST(SkillLayouts, TheSkillIdWidensForTheFastLevelUp) {
     EXPECT_EQ(hexOf(Packet_C2S_SkillLevelUp{7, 600017}), hex("07000000 d1270900"));
     EXPECT_EQ(hexOf(Packet_C2S_SkillFastLevelUp{7, 600017}), hex("07000000 d127090000000000"));
     EXPECT_EQ(hexOf(Packet_c2s_SkillDelete{7, 600017}), hex("07000000 d1270900"));
+    // The book is named by its item id, as wide as every item id.
+    EXPECT_EQ(hexOf(Packet_C2S_SkillBookStudy{.hero_id = 7, .skill_book_id = 0x0102030405}),
+              hex("07000000 0504030201000000"));
     EXPECT_EQ(hexOf(Packet_c2s_SubSkillScrollReplace{7, 600291, 600001}), hex("07000000 e3280900 c1270900"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/screens/battle/BattleAnimations.h"
 #include "game/screens/battle/BattleStage.h"
+#include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/FighterFigure.h"
 #include "game/state/BattleSettings.h"
 #include "game/tables/xml_skillconfig.h"
@@ -45,22 +46,34 @@ std::string trickTitle(int skillId) {
     return fmt::format("Trick/{}", skillId);
 }
 
-void flyBannerIn(Node& field, const Trickster& trickster, int skillId) {
-    constexpr Size BANNER{485, 81.5};
-    constexpr Point PLACE{SCREEN_CENTER.x, SCREEN.height * 0.75};
-    const bool fromLeft = trickster.side == BattleSide::Attacker;
-    auto& banner = field.add(BANNER).anchored(Anchor::Center).z(Z_BANNER);
-    banner.at(PLACE - Point{facing(trickster.side) * SCREEN.width, 0}).run(moveTo(0.2, PLACE));
+constexpr Size TRICK_BANNER{485, 81.5};
 
-    addPassingEffect(banner, TRICK_STREAKS, BANNER_FRAME_SECONDS).at(BANNER.center());
+void dressBanner(Node& banner, const Trickster& trickster, int skillId) {
+    const bool fromLeft = trickster.side == BattleSide::Attacker;
+    addPassingEffect(banner, TRICK_STREAKS, BANNER_FRAME_SECONDS).at(TRICK_BANNER.center());
     addPassingEffect(banner, trickTitle(skillId), BANNER_FRAME_SECONDS, [&banner] {
         banner.removeFromParent();
-    }).at(BANNER.center());
+    }).at(TRICK_BANNER.center());
     if (trickster.headID.empty()) return;
     banner.add<DynamicSprite>(portrait(trickster.headID))
         .anchored(fromLeft ? Anchor::BottomLeft : Anchor::BottomRight)
-        .at(fromLeft ? 0 : BANNER.width, 0)
+        .at(fromLeft ? 0 : TRICK_BANNER.width, 0)
         .setFlipX(trickster.mirrored);
+}
+
+void flyBannerIn(Node& field, const Trickster& trickster, int skillId) {
+    constexpr Point PLACE{SCREEN_CENTER.x, SCREEN.height * 0.75};
+    const Point start = PLACE - Point{facing(trickster.side) * SCREEN.width, 0};
+    // Over the whole window of the fight, its switch and its rows of members too, yet under a result popup that comes
+    // after it; and it does not shake with the field.
+    if (auto* viewer = field.findAncestor<BattleViewer>()) {
+        auto& banner = viewer->add(TRICK_BANNER).anchored(Anchor::Center);
+        banner.at(viewer->toLocal(start)).run(moveTo(0.2, viewer->toLocal(PLACE)));
+        return dressBanner(banner, trickster, skillId);
+    }
+    auto& banner = field.add(TRICK_BANNER).anchored(Anchor::Center).z(Z_BANNER);
+    banner.at(start).run(moveTo(0.2, PLACE));
+    dressBanner(banner, trickster, skillId);
 }
 
 }  // namespace
@@ -99,8 +112,8 @@ void discComboEffect(Node& field, const FighterFigure& attacker, int combo, std:
     const int corner = attacker.side() == BattleSide::Attacker ? POSITIONS_PER_SIDE : SINGLE_BATTLE_ARRAY_SIZE;
     auto& banner = field.add<DynamicSprite>("UI/450.png").sized(BANNER).z(Z_BANNER);
     banner.at(NPC_FORMATION_POSITION(corner) + Point{0, 70});
-    banner.add<DynamicSprite>("UI/451.png").at(54, BANNER.height / 2);
-    banner.add<DynamicSprite>(fmt::format("UI/339_0{}.png", combo)).at(22, BANNER.height / 2);
+    banner.add<DynamicSprite>("UI/451.png").at(58, BANNER.height / 2);
+    banner.add<DynamicSprite>(fmt::format("UI/339_0{}.png", combo)).at(34, BANNER.height / 2);
 
     const auto afterFlash = [&banner, strike = std::move(strike)] {
         strike();

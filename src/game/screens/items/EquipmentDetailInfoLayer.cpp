@@ -37,7 +37,7 @@ void EquipmentDetailInfoLayer::loadEquipDetailInfo(std::int64_t id) {
     icon.add<Label>(fmt::format("+{}", shown.level), 8)
         .anchored(Anchor::TopRight)
         .at(icon.width() - 2, icon.height() - 1);
-    sheet.addAttributes(orderedAttrLines(property.attrs));
+    sheet.addAttributesAfterCaptions(orderedAttrLines(property.attrs));
     sheet.addSeparator();
     sheet.addStoneSetOrDescription(stoneSetOf(*item), {.activeName = Color::GREEN});
 

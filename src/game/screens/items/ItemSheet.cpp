@@ -25,6 +25,8 @@ constexpr double BONUS_FONT = 8;
 /// From the left margin.
 constexpr double BONUS_INDENT = 22;
 constexpr double BONUS_GAP = 3;
+/// What an attribute's caption leaves at least for its value.
+constexpr double VALUE_ROOM = 32;
 
 }  // namespace
 
@@ -89,7 +91,6 @@ void ItemSheet::addSeparator() {
 }
 
 void ItemSheet::addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values) {
-    constexpr double VALUE_ROOM = 32;
     for (const AttrLine& line : lines)
         addAttribute(line, captions, values, innerWidth() - VALUE_ROOM, width() - margin);
 }
@@ -97,6 +98,23 @@ void ItemSheet::addAttributes(const std::vector<AttrLine>& lines, Color captions
 void ItemSheet::addAttributes(const AttrLines& lines) {
     addAttributes(lines.base, Color::YELLOW, Color::YELLOW);
     addAttributes(lines.extra, EXTRA_ATTR_CYAN, EXTRA_ATTR_CYAN);
+}
+
+void ItemSheet::addAttributesAfterCaptions(const AttrLines& lines) {
+    constexpr std::size_t BASE_ROWS = 2;
+    constexpr double GAP = 3;
+    const double baseTop = depth;
+    const auto addLines = [this](const std::vector<AttrLine>& group, Color color) {
+        for (const AttrLine& line : group) {
+            const double y = nextLine();
+            const double captionEnd =
+                margin + addText(line.caption, color, {margin, y}, innerWidth() - VALUE_ROOM).width();
+            addText(line.value, color, {captionEnd + GAP, y}, width() - margin - captionEnd - GAP);
+        }
+    };
+    addLines(lines.base, Color::YELLOW);
+    skipTo(baseTop + BASE_ROWS * LINE_HEIGHT);
+    addLines(lines.extra, EXTRA_ATTR_CYAN);
 }
 
 void ItemSheet::addAttribute(const AttrLine& line, Color caption, Color value, double captionRoom, double valueRight) {

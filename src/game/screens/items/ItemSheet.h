@@ -71,6 +71,10 @@ public:
     void addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values);
     /// The main lines in yellow and the extra ones in cyan, as the large panels have them.
     void addAttributes(const AttrLines& lines);
+    /// The same as a panel of an owned item lays them out: each value right after its caption, and the main
+    /// attribute and its growth on two rows of their own, kept even when the item lacks them, so that the extra
+    /// lines always start at the same height.
+    void addAttributesAfterCaptions(const AttrLines& lines);
     /// The party types that may learn a book.
     void addSchools(const std::string& caption, Color captionColor, Color nameColor);
     void addDescription();
