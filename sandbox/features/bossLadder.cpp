@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -21,6 +22,8 @@ constexpr int BOSS_COOLDOWN = 13;
 constexpr int FREE_FIGHTS = 5, MOST_BOUGHT = 3, REFIGHTS = 10;
 constexpr int COOLDOWN_AFTER_WIN = 300, COOLDOWN_AFTER_LOSS = 20;
 constexpr double ATTEMPT_PRICE = 50;
+/// The blessing points that a win adds, and the points at which the next win gives the special reward.
+constexpr int BLESSING_PER_WIN = 10, FULL_BLESSING = 100;
 
 /// The role's ladder. The veteran has beaten four bosses, two of them again today, and waits out a cooldown.
 struct BossLadder {
@@ -90,6 +93,25 @@ void tellLadder(Session& session, const Packet_C2S_BossInfoNtf&) {
                                            ladder.refights, REFIGHTS, serialOf(ladder.killed)});
 }
 
+/// A won fight fills the blessing of a boss with a special reward that the role does not hold yet; a win with the
+/// blessing full gives the first special reward instead. The reward won, or null.
+const ItemReward* blessWin(Session& session, const BossConfig& boss, int bossId, Packet_S2C_BossFightResult& reply) {
+    if (boss.specialrewards.empty()) return nullptr;
+    BossLadder::Blessing& blessing = session.state<BossLadder>().blessings[bossId];
+    if (blessing.has_got == BlessingReward::Held) return nullptr;
+    if (blessing.point < FULL_BLESSING) {
+        blessing.point = std::min(blessing.point + BLESSING_PER_WIN, FULL_BLESSING);
+        reply.point = blessing.point;
+        return nullptr;
+    }
+    const ItemReward& special = boss.specialrewards.front();
+    blessing.has_got = BlessingReward::Held;
+    grantReward(session, {.item = {{.id = special.id, .quality = special.quality, .count = 1}}});
+    reply.get_special = 1;
+    reply.point = blessing.point;
+    return &special;
+}
+
 void fight(Session& session, const Packet_C2S_BossInstance& request) {
     BossLadder& ladder = session.state<BossLadder>();
     const BossConfig* boss = g_bossConfig->bossMsg.find(request.boss_id);
@@ -125,7 +147,17 @@ void fight(Session& session, const Packet_C2S_BossInstance& request) {
         if (!record.payGold(bossReactivePrice(ladder.refights))) (void)record.payGold(record.golds);
         ladder.refights += 1;
     }
+    const ItemReward* special = won ? blessWin(session, *boss, request.boss_id, reply) : nullptr;
     session.send(reply);
+    if (special) {
+        // Everyone connected hears who has won the boss's special reward.
+        session.sandbox.push(Packet_S2C_NtfGetSpecialReward{.boss_id = request.boss_id,
+                                                            .role_name = record.rolename,
+                                                            .innerForceLevel = record.inner_force_lvl,
+                                                            .innerForceRound = record.inner_force_round,
+                                                            .item_id = special->id,
+                                                            .quality = special->quality});
+    }
 
     FirstKills& kills = firstKills(session);
     if (won && !kills.byBoss.contains(request.boss_id)) {

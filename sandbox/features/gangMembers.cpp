@@ -72,6 +72,14 @@ void transfer(Session& session, const Packet_C2S_gangTransfer& request) {
     gang->owner = {heir->row.name, heir->vietnameseName};
     record.gang_position = GANG_POSITION_COMMON;
     session.send(Packet_S2C_Gang_TransPosition{{GANG_OK}});
+    // The gang hears who holds the chair now.
+    session.send(
+        wrapBroadcast(ChatChannel::Gang, Update_Gang_TransPosition{.charac_id = heir->row.charac_id,
+                                                                   .charac_name = gang->owner.in(session.edition),
+                                                                   .another_id = record.roleid,
+                                                                   .another_name = record.rolename,
+                                                                   .another_neigong_lvl = record.inner_force_lvl,
+                                                                   .alliance_id = gang->alliance}));
 }
 
 void exit(Session& session, const Packet_C2S_gangExit&) {
@@ -91,9 +99,20 @@ void disband(Session& session, const Packet_C2S_gangDismissGang&) {
         return session.send(Packet_S2C_Gang_Dismiss{{GANG_ERR_NO_PERMISSION}});
     }
     const int gangId = gang->id;
+    const std::string gangName = gang->name.in(session.edition);
+    const int alliance = gang->alliance;
     leave(session, *gang);
     std::erase_if(session.sandbox.state<GangWorld>().gangs, [gangId](const SandboxGang& g) { return g.id == gangId; });
     session.send(Packet_S2C_Gang_Dismiss{{GANG_OK}});
+    // Everyone connected hears of it.
+    const RoleRecord& record = session.state<RoleRecord>();
+    session.sandbox.push(
+        wrapBroadcast(ChatChannel::System, Update_Gang_Dismiss{.gang_id = gangId,
+                                                               .alli_id = alliance,
+                                                               .owner = record.rolename,
+                                                               .owner_if_lvl = record.inner_force_lvl,
+                                                               .gang_name = gangName,
+                                                               .ownerInnerForceRound = record.inner_force_round}));
 }
 
 void expel(Session& session, const Packet_C2S_gangDismiss& request) {
@@ -181,6 +200,18 @@ void accept(Session& session, const Packet_C2S_applyAgree& request) {
     GangMemberRecord told = joined.row;
     if (session.edition == Edition::Vietnamese) told.name = joined.vietnameseName;
     session.send(Packet_S2C_Gang_Agree{GANG_OK, told});
+    // The gang hears who has joined.
+    session.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_Agree{.charac_id = told.charac_id,
+                                                                    .gang_id = gang->id,
+                                                                    .gang_name = gang->name.in(session.edition),
+                                                                    .flag = gang->flag.in(session.edition),
+                                                                    .charac_name = told.name,
+                                                                    .position = told.position,
+                                                                    .level = told.level,
+                                                                    .contribution = told.contribution,
+                                                                    .fightable = told.fightable,
+                                                                    .logout_time = told.logout_time,
+                                                                    .isonline = told.isonline}));
 }
 
 void refuse(Session& session, const Packet_C2S_applyDisagree& request) {
@@ -197,11 +228,18 @@ void acceptAll(Session& session, const Packet_C2S_gangApplyAgreeAll&) {
     if (!gang || !decides(session) || gang->applicants.empty()) {
         return session.send(Packet_S2C_GangAgreeAll{{GANG_ERR_NOT_EXIST}});
     }
+    int accepted = 0;
     while (!gang->applicants.empty() && !isFull(session, *gang)) {
         gang->members.push_back(asMember(gang->applicants.front()));
         gang->applicants.erase(gang->applicants.begin());
+        ++accepted;
     }
     session.send(Packet_S2C_GangAgreeAll{{GANG_OK}});
+    // The gang hears how many have joined.
+    session.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_AgreeAll{.gang_id = gang->id,
+                                                                       .suc_count = accepted,
+                                                                       .flag = gang->flag.in(session.edition),
+                                                                       .gang_name = gang->name.in(session.edition)}));
 }
 
 void invite(Session& session, const Packet_C2S_GangInvist&) {
@@ -277,6 +315,11 @@ void recordDonation(Session& session, SandboxGang& gang, int gain, std::int8_t k
                                                                    .innerForceRound = record.inner_force_round});
 }
 
+/// The gang hears of its new total after each donation.
+void tellGangTotal(Session& session, const SandboxGang& gang) {
+    session.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_LevelInc{gang.contris}));
+}
+
 void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) {
     SandboxGang* gang = gangOf(session);
     auto& standing = session.state<GangStanding>();
@@ -291,6 +334,7 @@ void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) 
     gang->contris += gain;
     recordDonation(session, *gang, gain, MONEY_DONATION);
     session.send(Packet_s2c_GangContriByMoney{GANG_OK, gang->contris, gain, floorToInt(cost)});
+    tellGangTotal(session, *gang);
 }
 
 void donateGold(Session& session, const Packet_c2s_GangContrisGold& request) {
@@ -307,6 +351,7 @@ void donateGold(Session& session, const Packet_c2s_GangContrisGold& request) {
     gang->contris += gain;
     recordDonation(session, *gang, gain, GOLD_DONATION);
     session.send(Packet_s2c_GangContriByGold{GANG_OK, gang->contris, gain});
+    tellGangTotal(session, *gang);
 }
 
 // The station's bosses.

@@ -78,7 +78,8 @@ std::int16_t leadSetEffect(Session& session) {
 
 void tellSetEffect(Session& session, const ItemInstance& item) {
     if (item.hero_id != session.state<RoleRecord>().hero_id) return;
-    session.send(Packet_S2C_SuitStoneEffectNtf{session.state<RoleRecord>().roleid, leadSetEffect(session)});
+    // Everyone connected hears of it: a client shows it only for a figure on its own map.
+    session.sandbox.push(Packet_S2C_SuitStoneEffectNtf{session.state<RoleRecord>().roleid, leadSetEffect(session)});
 }
 
 void answerList(Session& session, const Packet_C2S_SuitStoneGetAll&) {

@@ -201,9 +201,10 @@ void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
         TowerFightProgress{request.floor_id, request.npc_idx, static_cast<std::int16_t>(climb.rest)}});
     if (!clearsFloor || request.floor_id != climb.passed + 1) return;
     climb.passed = request.floor_id;
+    // The first to clear a floor is told to everyone connected, wherever each is.
     const RoleRecord& record = session.state<RoleRecord>();
-    session.send(Packet_S2C_TowerFirstPassFloor{record.rolename, request.floor_id, record.inner_force_lvl,
-                                                record.inner_force_round});
+    session.sandbox.push(Packet_S2C_TowerFirstPassFloor{record.rolename, request.floor_id, record.inner_force_lvl,
+                                                        record.inner_force_round});
 }
 
 void claimBox(Session& session, const Packet_C2S_TowerRecvBOX&) {

@@ -11,7 +11,10 @@
 #include "game/state/BossStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EstateHallStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_boss.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/TipLayer.h"
 #include "tests/support/Journey.h"
 
@@ -115,6 +118,24 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     EXPECT_NEAR(explained.screenBounds().center().y, SCREEN_CENTER.y, 1);
     screenshot("boss/blessingTip");
     tapAt({6, 6});
+
+    // With the blessing full, beating the sixth wins its special reward, which everyone hears of.
+    const ItemReward& special = g_bossConfig->bossMsg.at(6).specialrewards.front();
+    const int held = getCurrentItemCount(special.id);
+    tap(ladder.challengeButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    advance(1);
+    tap(ladder.challengeButton());
+    EXPECT_THAT(server.last<Packet_C2S_BossInstance>(), FieldsAre(6, BossAttack::BOSS_NO_REACTIVE_FIGHT));
+    watchFight();
+    EXPECT_EQ(getCurrentItemCount(special.id), held + 1);
+    const bool told = std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::Broadcast &&
+               line.message.find(g_items.at(special.id).itemName) != std::string::npos;
+    });
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(boss(ladder, 6).hasBlessingMark()) << "its reward is held now";
 
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();

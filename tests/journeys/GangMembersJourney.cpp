@@ -122,6 +122,8 @@ TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplica
     EXPECT_EQ(server.last<Packet_C2S_applyAgree>().lCharacId, FIRST_APPLICANT);
     ASSERT_NE(member(FIRST_APPLICANT), nullptr);
     EXPECT_EQ(AllGangMembers->back().charac_id, FIRST_APPLICANT);
+    // The gang hears of its new member.
+    EXPECT_TRUE(chatHas(commonText("gang.label.welcomeOtherEnterGang", member(FIRST_APPLICANT)->name)));
     EXPECT_EQ(ownGang()->kApplyInfos.size(), 1u);
 
     tap(text("gang.label.refuse").in(a<ApplyListPannel>()));
@@ -197,6 +199,8 @@ TEST_BOTH_EDITIONS(GangMembersJourney, TheChairIsHandedOverAndTheFormerChairmanL
     EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_COMMON);
     EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_COMMON);
     EXPECT_EQ(ownGang()->sOwnerName, member(VICE)->name);
+    // The gang hears who holds the chair now.
+    EXPECT_TRUE(chatHas(commonText("gang.label.transferUp", g_leadHero.rolename, member(VICE)->name)));
     // Now a common member: he may leave or ask for promotion, and no longer hands over or expels.
     EXPECT_TRUE(shows(text("gang.label.exitgang")));
     EXPECT_TRUE(shows(text("gang.label.promptPost")));

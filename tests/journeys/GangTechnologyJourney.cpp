@@ -7,6 +7,7 @@
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangTechnologyPage.h"
 #include "game/state/Activeness.h"
+#include "game/state/ChatBus.h"
 #include "game/state/GangTechnology.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_gang.h"
@@ -88,6 +89,12 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_EQ(g_leadHero.money, money - 12000);
     EXPECT_EQ(ownGang()->iMoneyTimes, 12);
     EXPECT_EQ(ownGang()->iContris, 1200 + 3 * g_gang->contri_money_value);
+    // The gang hears of its new total, and the level that it makes.
+    const int total = 1200 + 3 * g_gang->contri_money_value;
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [total](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::Gang &&
+               line.message.find(commonText("gang.label.levelUpBoard", calulateGangLevel(total))) != std::string::npos;
+    }));
     // The tip tells the points gained and, apart from them, the gang's experience: a hundredth of them, rounded up.
     EXPECT_TRUE(tipped(commonText("GANG_RESULT_100", 3 * g_gang->contri_money_value, 1)));
     for (const char* key : {"gang.label.getTip", "GANG_RESULT_100", "GANG_RESULT_101"}) {

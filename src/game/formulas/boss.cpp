@@ -28,6 +28,10 @@ int calcBossFightMaxTimesOfDay(int role_lvl) {
     return 3 + std::min(role_lvl, TOP_LEVEL) / LEVELS_PER_FIGHT;
 }
 
+double calcBossAddAttackCost(double add_attack_price, int times) {
+    return add_attack_price * times;
+}
+
 double calcBossVipReactiveCost(double reactive_price, int times) {
     constexpr double STEP = 10, MOST = 100;
     return std::min(reactive_price + (times - 1) * STEP, MOST);

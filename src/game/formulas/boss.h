@@ -9,6 +9,8 @@ double calcBossClearCDTimeCost(double rest_time, double cd_time_price);
 double calcBossReactiveCost(double first_reactive_price, double in_reactive_price, double max_reactive_price,
                             int times);
 int calcBossFightMaxTimesOfDay(int role_lvl);
+/// The gold of attempts bought at one price each.
+double calcBossAddAttackCost(double add_attack_price, int times);
 double calcBossVipReactiveCost(double reactive_price, int times);
 int calcBossMaxCanAddOfDay(int role_level, int vip_extra_times);
 /// The cooldown after a fight, in seconds; the server sends the one in force.

@@ -68,6 +68,7 @@ TEST(BossLadderFormulas, PricesAtTheShippedRates) {
     }
     EXPECT_EQ(calcBossFightMaxTimesOfDay(45), 5);
     EXPECT_EQ(calcBossFightMaxTimesOfDay(200), 8);
+    EXPECT_EQ(calcBossAddAttackCost(50, 3), 150);
     EXPECT_EQ(calcBossVipReactiveCost(20, 1), 20);
     EXPECT_EQ(calcBossMaxCanAddOfDay(45, 2), 8);
     EXPECT_EQ(calcBossCDTime(1, true), 300);
