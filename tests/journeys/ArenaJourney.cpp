@@ -18,6 +18,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
@@ -117,6 +118,10 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     jump(31);
     EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
     screenshot("arena/defended");
+    // The chat link stands 20 after the play link on every line.
+    const Rect play = containing(commonText("castellan.label.lookup")).in(a<ArenaLayer>()).find()->screenBounds();
+    const Rect post = containing(commonText("battle.label.sendreport")).in(a<ArenaLayer>()).find()->screenBounds();
+    EXPECT_NEAR(post.x, play.x + play.width + 20, 0.5);
 
     // A name is shown as it was sent, markup and placeholders included.
     push(Packet_S2C_ArenaPKResultNtf{.pk_position = 300, .result = 1, .report_id = 9, .target_name = "<b>{0}</b>"});
@@ -156,6 +161,8 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
     EXPECT_TRUE(shows(text("RACE_24").in(a<ArenaExchangeLayer>()))) << "the first row out of reach";
     screenshot("arena/shop");
+    // Two cards within reach take one line, and the list still stands 240 high.
+    EXPECT_DOUBLE_EQ(dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(shop))).content().height(), 240);
 
     const PrestigeGood& good = g_prestExchange->at(1);
     const int prestige = g_leadHero.prestige;
