@@ -14,6 +14,7 @@
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
@@ -204,6 +205,20 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_EQ(g_leadHero.prestige, prestige + 600);
     EXPECT_EQ(g_leadHero.day_reward_state, 0);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
+
+    // The ladder's day turns: the next reward is announced and can be claimed in the arena still open.
+    auto& arena = waitFor<ArenaLayer>();
+    jump(3600);
+    EXPECT_EQ(g_leadHero.day_reward_state, 1);
+    EXPECT_EQ(g_leadHero.day_reward_prestige, 600);
+    EXPECT_TRUE(g_btn_action.contains(BTN_ARENAREWARD));
+    EXPECT_TRUE(waitFor(picture("UI/090.png").in(arena)).findAncestor<Button>()->isEnabled());
+    // Left waiting, it is granted by the server at the next turn, and a new one is announced.
+    jump(3600);
+    EXPECT_TRUE(tipped(joinWords({withColon(commonText("battle.label.autoGetReward")), "600"})));
+    EXPECT_EQ(g_leadHero.prestige, prestige + 1200);
+    EXPECT_EQ(record().prestige, g_leadHero.prestige);
+    EXPECT_EQ(g_leadHero.day_reward_state, 1);
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheArena) {
