@@ -72,6 +72,11 @@ public:
     void push(const Message& message) {
         for (const auto& each : game.sessions()) each->send(message);
     }
+    /// Runs `call(session)` for every connected client.
+    template <typename Call>
+    void forEachSession(Call call) {
+        for (const auto& each : game.sessions()) call(*each);
+    }
 
     WebHost web;
     int gamePort() const { return game.port(); }

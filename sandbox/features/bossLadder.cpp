@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/tables/xml_boss.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
@@ -190,4 +191,13 @@ const Feature bossLadder([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+int startBossDay(Role& role) {
+    BossLadder& ladder = role.state<BossLadder>();
+    ladder.killed.clear();
+    ladder.fights = ladder.bought = ladder.refights = 0;
+    ladder.allowed = FREE_FIGHTS;
+    return ladder.allowed;
+}
+
 }  // namespace ink::sandbox

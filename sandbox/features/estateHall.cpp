@@ -16,6 +16,7 @@
 #include "game/tables/xml_rulecfg.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/DailyRefresh.h"
 #include "sandbox/Discounts.h"
 #include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
@@ -30,6 +31,8 @@ constexpr int DRAW_COOLDOWN = 1800;
 constexpr int DRAW_PRICE_BEFORE_FIVE = 208;
 constexpr int DRAW_PRICE_PER_FIVE = 209;
 constexpr int DAILY_FREE_DRAWS = 10;
+/// The free draws that can be saved up, as many as the hall shows.
+constexpr int FREE_DRAWS_SAVED = 30;
 constexpr int SECONDS_TO_THEFT = 20;
 constexpr int STOLEN_GOOD = 400241;
 constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
@@ -233,4 +236,11 @@ const Feature estateHall([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+int startHallDay(Role& role) {
+    Hall& hall = role.state<Hall>();
+    hall.leftFreeCount = std::min(hall.leftFreeCount + DAILY_FREE_DRAWS, FREE_DRAWS_SAVED);
+    return hall.leftFreeCount;
+}
+
 }  // namespace ink::sandbox

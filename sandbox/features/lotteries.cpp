@@ -136,6 +136,10 @@ void lotteryDraw(Session& session, const Packet_C2S_OpenServerReward_start&) {
         default: giveItem(session, next->id, next->count, next->quality);
     }
     session.send(Packet_s2c_OpenServerReward_Start{OpenServerDrawResult::Won, next->reward_id});
+    // The world hears of the win, the winner too.
+    session.sandbox.push(Packet_s2c_GetRewardBroadcast{
+        .winner = {record.rolename, record.inner_force_lvl, record.inner_force_round},
+        .items = {{static_cast<std::int8_t>(next->type), next->count, next->id, next->quality}}});
 }
 
 const Feature lotteries([](Sandbox& sandbox) {

@@ -1,5 +1,8 @@
 // The web hosts that take the client's reports and the player's feedback, and the real-name check.
+#include <algorithm>
+
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
@@ -13,6 +16,22 @@ namespace {
 
 WebReply receipt(bool isGenuine) {
     return isGenuine ? WebReply("ok") : WebReply("wrong signature", WebReply::FORBIDDEN);
+}
+
+constexpr double HOUR = 3600;
+
+/// Each hour online, a role under the play-time rules is told how many it has played, until it proves its age.
+void remindOfPlayTime(Session& session, int hours) {
+    session.after(HOUR, [hours](Session& later) {
+        if (later.state<RoleRecord>().fcm != 1) return;
+        later.send(Packet_S2C_AvoidSystemTip{static_cast<std::int8_t>(std::min(hours + 1, 127)),
+                                             static_cast<std::int32_t>((hours + 1) * HOUR)});
+        remindOfPlayTime(later, hours + 1);
+    });
+}
+
+void countPlayTime(Session& session, const Packet_C2S_Login&) {
+    if (session.state<RoleRecord>().fcm == 1) remindOfPlayTime(session, 0);
 }
 
 /// The device compares only the years; the register knows the birthday, and 18 comes on it.
@@ -52,6 +71,7 @@ const Feature reports([](Sandbox& sandbox) {
     sandbox.settings["feedbackHost"] = sandbox.web.address();
     sandbox.web.route("/game/feedback", [](const WebRequest&) { return "ok"; });
     sandbox.on(verifyRealName);
+    sandbox.alsoOn(countPlayTime);
 });
 
 }  // namespace

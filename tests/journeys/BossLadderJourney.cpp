@@ -10,6 +10,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/state/BossStore.h"
 #include "game/state/ChatBus.h"
+#include "game/state/EstateHallStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/TipLayer.h"
 #include "tests/support/Journey.h"
@@ -118,6 +119,36 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_ExitBossNtf>(), 1);
+}
+
+// The journey starts at four in the morning, the server's early refresh; the afternoon one comes twelve hours later.
+TEST_F(BossLadderJourney, EachDailyRefreshStartsTheLaddersDayAndTheEarlyOneAddsFreeDraws) {
+    constexpr double HALF_A_DAY = 12 * 3600;
+    enterGame();
+    BossLayer& ladder = openLadder();
+    ASSERT_TRUE(HallInfo);
+    const int draws = HallInfo->leftFreeCount;
+    ASSERT_TRUE(boss(ladder, 1).isKilled());
+    ASSERT_LT(bossInfo.max_fight_times - bossInfo.cur_times, 5);
+
+    jump(HALF_A_DAY);
+    advance(1);
+    EXPECT_FALSE(boss(ladder, 1).isKilled()) << "the open ladder is redrawn";
+    EXPECT_EQ(bossInfo.max_fight_times - bossInfo.cur_times, 5);
+    EXPECT_EQ(HallInfo->leftFreeCount, draws) << "the afternoon refresh leaves the hall";
+
+    tap(boss(ladder, 1));
+    tapAt({460, 300});
+    waitWhileBusy();
+    tap(ladder.challengeButton());
+    EXPECT_THAT(server.last<Packet_C2S_BossInstance>(), FieldsAre(1, BossAttack::BOSS_NO_REACTIVE_FIGHT));
+    watchFight();
+    EXPECT_TRUE(boss(ladder, 1).isKilled()) << "the server, too, has started the day";
+
+    jump(HALF_A_DAY);
+    advance(1);
+    EXPECT_FALSE(boss(ladder, 1).isKilled());
+    EXPECT_EQ(HallInfo->leftFreeCount, std::min(draws + 10, 30));
 }
 
 TEST_BOTH_EDITIONS(BossLadderJourney, AFirstKillInsideAChatPacketPostsItsLine) {

@@ -18,6 +18,7 @@
 #include "game/screens/login/GameLoadingLayer.h"
 #include "game/screens/login/MultiRoleLayer.h"
 #include "game/screens/login/RegisterLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/LoginState.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
@@ -400,6 +401,26 @@ TEST_F(LoginJourney, AChannelsOwnAntiAddictionTakesThePlaceOfTheTip) {
     channel = 20007;
     enterGame();
     EXPECT_FALSE(shows(a<FCMTipLayer>()));
+}
+
+// Each hour online the server tells a player under the play-time rules how long he has played, until he proves his age.
+TEST_BOTH_EDITIONS(LoginJourney, ThePlayTimeRulesRemindEachHourUntilTheAgeIsProved) {
+    RoleRecord& role = server.player().state<RoleRecord>();
+    role.fcm = 1;
+    enterGame();
+    const auto lastLine = [] { return g_chatMsg.empty() ? std::string() : g_chatMsg.back().message; };
+    for (const int hours : {1, 2, 3}) {
+        jump(3600);
+        advance(1);
+        EXPECT_EQ(g_leadHero.wallowStat, hours);
+    }
+    EXPECT_THAT(lastLine(), testing::HasSubstr(commonText("common.label.FCM2")));
+
+    role.fcm = 0;
+    const std::size_t lines = g_chatMsg.size();
+    jump(3600);
+    advance(1);
+    EXPECT_EQ(g_chatMsg.size(), lines) << "a proved age ends the reminders";
 }
 
 TEST_F(LoginJourney, TheSecondLoadingHasTheFetchedBarAndTurnsItsTips) {

@@ -133,6 +133,11 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 3);
     EXPECT_EQ(g_leadHero.golds, golds);
     expectSamePurse();
+    // The server announces the win to the world, the winner too, as a line of the broadcast channel.
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(g_leadHero.rolename));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("common.label.gold") + "*50"));
     screenshot("lotteries/open-server-won");
 
     // The lottery's items glow only at qualities 3 and 4, each with its own glow.

@@ -34,6 +34,7 @@
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -206,6 +207,9 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     enterGameAsVeteran();
     EXPECT_TRUE(isButtonMarked(BTN_ONLINEACTIVITY));
     openFromHub(ONLINE_TIME);
+    // The date plate reads the day as the period line under it does: day first in Vietnamese.
+    const std::int64_t today = g_online_activity_detail->date_time;
+    EXPECT_TRUE(shows(formatLocalTime(today, edition == Edition::Vietnamese ? "%-d/%-m" : "%-m月%-d日")));
     tap("item.text.draw");
     EXPECT_TRUE(shows("dailytask.label.got"));
     EXPECT_FALSE(shows("item.text.draw") || isButtonMarked(BTN_ONLINEACTIVITY));

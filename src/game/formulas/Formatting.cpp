@@ -46,12 +46,14 @@ std::vector<std::string> splitAtBreaks(const std::string& text) {
 }
 
 std::string wordedDate(std::int64_t time, DateStyle style) {
-    std::vector<std::string> pieces;
-    if (style.withYear) pieces = {formatLocalTime(time, "%Y"), commonText("APP_Y")};
-    pieces.insert(pieces.end(), {formatLocalTime(time, style.padded ? "%m" : "%-m"), commonText("APP_M"),
-                                 formatLocalTime(time, style.padded ? "%d" : "%-d"), commonText("APP_D"),
-                                 formatLocalTime(time, style.timeApart ? " %H:%M" : "%H:%M")});
-    return joinWordsOf(std::move(pieces));
+    constexpr std::string_view SHAPES[2][2]{{"common.date.monthDay", "common.date.yearMonthDay"},
+                                            {"common.date.monthDayNumbers", "common.date.yearMonthDayNumbers"}};
+    const std::string date = commonText(SHAPES[style.numbers][style.withYear], formatLocalTime(time, "%Y"),
+                                        formatLocalTime(time, style.padded ? "%m" : "%-m"),
+                                        formatLocalTime(time, style.padded ? "%d" : "%-d"));
+    if (!style.withTime) return date;
+    const std::string clock = formatLocalTime(time, "%H:%M");
+    return style.timeApart ? joinWords({date, " ", clock}) : commonText("common.date.atTime", date, clock);
 }
 
 std::string displayNum(double amount) {

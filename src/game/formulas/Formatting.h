@@ -30,16 +30,20 @@ std::string dateFormate(std::int64_t seconds, ClockFormat format = ClockFormat::
 /// A rules text of the tables cut into its lines, which "<br>" separates.
 std::vector<std::string> splitAtBreaks(const std::string& text);
 
-/// How a date in the edition's words is written.
+/// How a date in the edition's words is written. The edition's texts give the order of its parts: Chinese writes the
+/// year first, Vietnamese the day.
 struct DateStyle {
     /// "03月07日", or "3月7日".
     bool padded = true;
     bool withYear = true;
+    /// Numbers and slashes alone, "2026/03/07" and "07/03/2026", in place of the edition's words.
+    bool numbers = false;
+    bool withTime = true;
     /// A space between the day and the time of day, in both editions.
     bool timeApart = false;
 };
 
-/// A date and its time of day in the edition's words: "2026年03月07日08:05", "2026/03/07 08:05".
+/// A date and its time of day in the edition's words: "2026年03月07日08:05", "07/03/2026 08:05".
 std::string wordedDate(std::int64_t time, DateStyle style = {});
 
 /// An amount in whole ten-thousands, ten-millions or hundred-millions once it reaches them.

@@ -32,15 +32,18 @@ TrapScope::~TrapScope() {
 }
 
 void reportTrappedError() {
-    std::string message = currentMessage();
+    const std::string error = currentMessage();
+    std::string trace;
     for (const TrapScope* scope = innermost; scope; scope = scope->outer) {
-        message += fmt::format("\n    in {}", scope->what);
+        trace += fmt::format("\n    in {}", scope->what);
     }
+    // Four entries: a rule, the error and a line break, the traps that it passed, a rule.
     const std::string rule(40, '-');
     logError("{}", rule);
-    logError("ERROR: {}", message);
+    logError("SCRIPT ERROR: {}\n", error);
+    logError("{}", trace.empty() ? trace : trace.substr(1));
     logError("{}", rule);
-    if (errorObserver) errorObserver(message);
+    if (errorObserver) errorObserver(error + trace);
 }
 
 void observeTrappedErrors(std::function<void(std::string_view)> observer) {

@@ -28,20 +28,33 @@ using testing::ElementsAre;
 
 class Dates : public TimeZoneTest {};
 
-// A date in words is written one way wherever it is shown: with or without its year, padded or bare, and the time of
-// day joined to the day or set apart.
-TEST_F(Dates, ADateInWordsTakesTheWordsOfItsEdition) {
+// A date is written one way wherever it is shown: with or without its year and its time of day, padded or bare, in
+// the edition's words or in numbers alone. Chinese writes the year first, Vietnamese the day.
+TEST_F(Dates, ADateTakesTheWordsAndTheOrderOfItsEdition) {
     inZone("UTC0");
     constexpr std::int64_t MORNING = 1772870700;  // 2026-03-07 08:05
-    const DateStyle bare{.padded = false, .timeApart = true};
-    loadTexts(Edition::Chinese, {appPackageFolder()});
-    EXPECT_EQ(wordedDate(MORNING), "2026年03月07日08:05");
-    EXPECT_EQ(wordedDate(MORNING, {.withYear = false}), "03月07日08:05");
-    EXPECT_EQ(wordedDate(MORNING, bare), "2026年3月7日 08:05");
-    loadTexts(Edition::Vietnamese, {appPackageFolder()});
-    EXPECT_EQ(wordedDate(MORNING), "2026/03/07 08:05");
-    EXPECT_EQ(wordedDate(MORNING, {.withYear = false}), "03/07 08:05");
-    EXPECT_EQ(wordedDate(MORNING, bare), "2026/3/7 08:05");
+    struct Case {
+        const char* where;
+        DateStyle style;
+        const char* chinese;
+        const char* vietnamese;
+    };
+    const Case cases[]{
+        {"the event tips", {}, "2026年03月07日08:05", "07/03/2026 08:05"},
+        {"the drop tip", {.withYear = false}, "03月07日08:05", "07/03 08:05"},
+        {"a mail's sent line", {.padded = false, .timeApart = true}, "2026年3月7日 08:05", "7/3/2026 08:05"},
+        {"the online-time plate", {.padded = false, .withYear = false, .withTime = false}, "3月7日", "7/3"},
+        {"the mail list", {.numbers = true, .withTime = false}, "2026/03/07", "07/03/2026"},
+        {"the VIP tip", {.padded = false, .numbers = true, .timeApart = true}, "2026/3/7 08:05", "7/3/2026 08:05"},
+        {"numbers without a year", {.withYear = false, .numbers = true, .withTime = false}, "03/07", "07/03"},
+    };
+    for (const auto edition : {Edition::Chinese, Edition::Vietnamese}) {
+        loadTexts(edition, {appPackageFolder()});
+        for (const Case& date : cases) {
+            EXPECT_EQ(wordedDate(MORNING, date.style), edition == Edition::Chinese ? date.chinese : date.vietnamese)
+                << date.where;
+        }
+    }
 }
 
 TEST(Formatting, ARulesTextIsCutIntoItsLinesAtEachBreak) {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Digest.h"
+#include "platform/base/ErrorTrap.h"
 #include "platform/base/Files.h"
 #include "platform/base/List.h"
 #include "platform/base/Log.h"
@@ -49,6 +50,21 @@ TEST(Signal, SurvivesListenersThatThrowSubscribeOrEndOthers) {
 
     observeTrappedErrors({});
     EXPECT_THAT(events, ElementsAre("broken\n    in signal", "7"));
+}
+
+TEST(ErrorTrap, LogsTheErrorAndTheTrapsItPassedBetweenTwoRules) {
+    const TemporaryFolder folder;
+    setLogFile(folder.path() / "log");
+    const bool finished = trap("a timer", [] { trap("a touch", [] { throw std::runtime_error("broken"); }); });
+    const bool abandoned = !trap("a key", [] { throw std::runtime_error("lost"); });
+    setLogFile("");
+
+    EXPECT_TRUE(finished) << "only the call that failed is abandoned";
+    EXPECT_TRUE(abandoned);
+    const std::string rule(40, '-');
+    const std::string log = readFile(folder.path() / "log").value();
+    EXPECT_THAT(log, testing::ContainsRegex(rule + "\n.*SCRIPT ERROR: broken\n\n.*in a touch\n    in a timer\n.*" +
+                                            rule + "\n.*SCRIPT ERROR: lost\n\n.*in a key\n.*" + rule));
 }
 
 TEST(Numbers, ConvertWithoutOverflow) {

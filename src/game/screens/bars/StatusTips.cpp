@@ -13,7 +13,6 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
-#include "platform/base/LocalTime.h"
 
 namespace ink {
 namespace {
@@ -65,7 +64,8 @@ std::vector<TextRun> freeStaminaTip() {
 
 std::vector<TextRun> topVipTip() {
     return whiteLines(
-        {commonText("vip.label.topVipTips", formatLocalTime(g_leadHero.top_vip_end, "%Y/%-m/%-d %H:%M"))});
+        {commonText("vip.label.topVipTips",
+                    wordedDate(g_leadHero.top_vip_end, {.padded = false, .numbers = true, .timeApart = true}))});
 }
 
 std::vector<TextRun> captureDiscountTip() {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/LinkTargets.h"
 #include "game/toolkit/Window.h"
-#include "platform/base/LocalTime.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/MarkupParser.h"
 
@@ -43,13 +43,11 @@ int emptyLinesIn(std::string_view text) {
 }  // namespace
 
 std::string mailDate(std::int64_t time) {
-    return formatLocalTime(time, "%Y/%m/%d");
+    return wordedDate(time, {.numbers = true, .withTime = false});
 }
 
 std::string mailSentAt(std::int64_t time) {
-    return joinWordsOf({formatLocalTime(time, "%Y"), commonText("mail.label.year"), formatLocalTime(time, "%-m"),
-                        commonText("mail.label.month"), formatLocalTime(time, "%-d"), commonText("mail.label.day"),
-                        formatLocalTime(time, " %H:%M")});
+    return wordedDate(time, {.padded = false, .timeApart = true});
 }
 
 MailLetter::MailLetter(const Mail& mail) : Node(SIZE) {

@@ -23,9 +23,9 @@ private:
     Handle<Node> selectionFrame;
 };
 
-/// The day on which a mail was sent, in local time: "2024/06/12".
+/// The day on which a mail was sent, in local time and the edition's order: "2024/06/12", "12/06/2024".
 std::string mailDate(std::int64_t time);
-/// When an opened mail was sent, in local time and the mailbox's own words: "2024年6月12日 04:00".
+/// When an opened mail was sent, in local time and the edition's words: "2024年6月12日 04:00", "12/6/2024 04:00".
 std::string mailSentAt(std::int64_t time);
 
 }  // namespace ink

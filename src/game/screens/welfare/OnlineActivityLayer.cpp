@@ -120,8 +120,7 @@ OnlineActivityLayer::OnlineActivityLayer(const Daily_Reward& day) : Dialog(FRAME
 
 void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
     constexpr double SIDE = 54;
-    const std::string date = joinWords({formatLocalTime(day.date_time, "%-m"), commonText("mail.label.month"),
-                                        formatLocalTime(day.date_time, "%-d"), commonText("mail.label.day")});
+    const std::string date = wordedDate(day.date_time, {.padded = false, .withYear = false, .withTime = false});
     panel().add<CaptionedSprite>("UI/412.png", Size{76, 22}, date, 11, TEXT_HEADING).at(SIDE, 199);
     panel()
         .add<Label>(commonText("onlineActivity.label.tip1"), 10, TEXT_DESCRIPTION)
