@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_s2c_arena.h"
@@ -12,6 +11,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_vip.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
@@ -26,9 +26,7 @@ constexpr int CHALLENGE_COOLDOWN_SECONDS = 600;
 constexpr int WIN_PRESTIGE = 60, LOSS_PRESTIGE = 20;
 constexpr int DAILY_EXCHANGES = 5;
 constexpr int DEFENCE_DELAY_SECONDS = 30;
-/// The ladder's day, short here: when it turns, a reward still waiting is granted by the server itself, and the next
-/// one is announced.
-constexpr int LADDER_DAY_SECONDS = 3600;
+/// The ranking reward that each day brings.
 constexpr int DAILY_PRESTIGE = 600;
 
 using Entrant = ArenaEntrant;
@@ -72,27 +70,10 @@ struct Arena {
     std::vector<ArenaFirstReport> topFights;
     std::map<int, int> exchangesLeft;
     bool defended = false;
-    bool daysTurn = false;
 };
-
-void turnLadderDays(Session& session) {
-    session.after(LADDER_DAY_SECONDS, [](Session& later) {
-        RoleRecord& record = later.state<RoleRecord>();
-        if (record.day_reward_state != 0) {
-            record.prestige += record.day_reward_prestige;
-            record.day_reward_state = 0;
-            later.send(Packet_S2C_ArenaRankRewardForceRevNtf{record.prestige});
-        }
-        record.day_reward_state = 1;
-        record.day_reward_prestige = DAILY_PRESTIGE;
-        later.send(Packet_S2C_ArenaRankRewardRevNtf{record.day_reward_prestige});
-        turnLadderDays(later);
-    });
-}
 
 void openArena(Session& session, const Packet_C2S_LoginArena&) {
     Arena& arena = session.state<Arena>();
-    if (!std::exchange(arena.daysTurn, true)) turnLadderDays(session);
     RoleRecord& record = session.state<RoleRecord>();
     record.areaLvl = arena.rankingOf(record.roleid);
     session.send(Packet_S2C_LoginArenaResult{{.ranking = record.areaLvl,
@@ -235,4 +216,17 @@ const Feature arena([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+ArenaDay startArenaDay(Role& role) {
+    RoleRecord& record = role.state<RoleRecord>();
+    ArenaDay day;
+    if (record.day_reward_state != 0) {
+        record.prestige += record.day_reward_prestige;
+        day.grantedTotal = record.prestige;
+    }
+    record.day_reward_state = 1;
+    record.day_reward_prestige = day.reward = DAILY_PRESTIGE;
+    return day;
+}
+
 }  // namespace ink::sandbox

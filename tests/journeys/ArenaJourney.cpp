@@ -206,15 +206,22 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_EQ(g_leadHero.day_reward_state, 0);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
 
-    // The ladder's day turns: the next reward is announced and can be claimed in the arena still open.
+    // The journey starts at four in the morning, when the server's day turns: the next day's reward is announced and
+    // can be claimed in the arena still open.
     auto& arena = waitFor<ArenaLayer>();
-    jump(3600);
+    const auto nextDay = [this] {
+        for (int half = 0; half < 2; ++half) {
+            jump(12 * 3600);
+            advance(1);
+        }
+    };
+    nextDay();
     EXPECT_EQ(g_leadHero.day_reward_state, 1);
     EXPECT_EQ(g_leadHero.day_reward_prestige, 600);
     EXPECT_TRUE(g_btn_action.contains(BTN_ARENAREWARD));
     EXPECT_TRUE(waitFor(picture("UI/090.png").in(arena)).findAncestor<Button>()->isEnabled());
     // Left waiting, it is granted by the server at the next turn, and a new one is announced.
-    jump(3600);
+    nextDay();
     EXPECT_TRUE(tipped(joinWords({withColon(commonText("battle.label.autoGetReward")), "600"})));
     EXPECT_EQ(g_leadHero.prestige, prestige + 1200);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
