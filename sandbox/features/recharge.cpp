@@ -25,6 +25,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
+#include "sandbox/MoneyTree.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -177,6 +178,8 @@ void creditRecharge(Session& session, int gold) {
     RoleRecord& role = session.state<RoleRecord>();
     role.golds += gold;
     role.vip_pay_sum = saturatingAdd(role.vip_pay_sum, gold);
+    // Any recharge earns today's reward of the daily recharge.
+    if (gold > 0) session.state<MoneyTree>().recharged = true;
     const int before = std::exchange(role.vip_level, vipLevelOf(role.vip_pay_sum));
     // The new level's extra stamina comes at once; the client raises its cap by the same table.
     role.stamina_max += staminaCapChange(before, role.vip_level);

@@ -12,6 +12,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/GrowthFund.h"
 #include "sandbox/MoneyTree.h"
+#include "sandbox/Recharge.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -240,6 +241,14 @@ TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
     tap(inTree("bridge.label.tipHead"));
     EXPECT_TRUE(shows(commonText("DAILY_RECHARGE_3").substr(0, commonText("DAILY_RECHARGE_3").find("<br>"))));
     screenshot("moneytree/rules");
+
+    // A recharge earns today's reward, which the next opening offers.
+    sandbox::creditRecharge(server.session(), 60);
+    tapClose(a<EveryDayChargeLayer>());
+    waitUntilGone(a<EveryDayChargeLayer>());
+    openMoneyTree();
+    EXPECT_TRUE(shows(picture("UI/029.png").in(a<EveryDayChargeLayer>())));
+    EXPECT_FALSE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
 }
 
 }  // namespace

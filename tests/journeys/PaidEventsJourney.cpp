@@ -6,6 +6,7 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
+#include "game/toolkit/Scenes.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -130,6 +131,17 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndCla
     EXPECT_EQ(server.receivedTypes(),
               (std::vector<MessageType>{C2S_REBATE_QUERY_SELL_NUM, C2S_REBATE_QUERY_INFOS,
                                         C2S_DAILY_CONSUME_QUERY_CONSUME, C2S_DAILY_CONSUME_QUERY_INFOS}));
+
+    // Closing the window drops what it was told, and a state that answers it too late asks for no content.
+    server.forgetReceived();
+    askStatusEvent(DAY_CONSUMPTION_ACTIVITY);
+    closeScreen<WonderfulActivityLayer>();
+    advance(1);
+    EXPECT_EQ(server.count<Packet_c2s_Daily_Consume_Query_Consume>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_Daily_Consume_Query_Infos>(), 0);
+    EXPECT_FALSE(g_eventsWindow.allCheckStatusPack.has_value());
+    EXPECT_FALSE(g_eventsWindow.states.dailyConsumePack.has_value());
+    EXPECT_FALSE(g_eventsWindow.newActivityData.has_value());
 }
 
 TEST_BOTH_EDITIONS(PaidEventsJourney, ANewRoleClaimsItsFirstDayAndTheHubStopsRinging) {

@@ -29,6 +29,9 @@ KEPT_AS_IT_GOES = {
     # A spin that the wheel still shows is settled when the wheel goes before it stops: its prize is booked as the
     # wheel lands on it, and a wheel that goes first must not take the prize with it.
     ("src/game/screens/roulette/RouletteLayer.cpp", "settleRouletteSpin"),
+    # The events window's lists, records and contents are its own: each opening starts from empty records, and a
+    # reply to one of its questions that comes after it has closed is dropped, asking for nothing more.
+    ("src/game/screens/events/WonderfulActivityLayer.cpp", "closeEventsWindow"),
 }
 
 

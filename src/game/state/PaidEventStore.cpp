@@ -375,6 +375,10 @@ std::optional<EventContent> parseEventContent(int eventId, std::string_view text
                         .json = std::string(text)};
 }
 
+void closeEventsWindow() {
+    g_eventsWindow = EventsWindowState{};
+}
+
 void askEventsList() {
     g_eventsWindow.listQuery.take();
     if (g_eventsWindow.listQuery.begin(0, EVENTS_PATIENCE)) send(Packet_c2s_ActivityInfos{});

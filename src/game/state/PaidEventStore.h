@@ -130,8 +130,8 @@ struct EventClaim {
 /// How long the window waits for the server's lists and contents.
 inline constexpr double EVENTS_PATIENCE = 30;
 
-/// What the events window shows, as its requests' replies left it. A reply is booked by the request that it answers,
-/// also after the window has closed.
+/// What the events window shows, as its requests' replies left it. A reply is booked by the request that it answers;
+/// the window empties it all when it closes.
 struct EventsWindowState {
     std::optional<std::vector<EventStatusEntry>> allCheckStatusPack;
     StatusEventStates states;
@@ -146,6 +146,10 @@ struct EventsWindowState {
 };
 
 inline auto& g_eventsWindow = roleStore<EventsWindowState>();
+/// The window has closed: nothing of what it was told outlives it. A status, state or content reply that comes after
+/// finds no request to answer, and the next opening starts from empty records. Claims keep their own pending request,
+/// so that a late answer still shows its tip.
+void closeEventsWindow();
 /// Claims outlast the window, so that a late answer still shows its tip.
 inline auto& g_eventClaim = roleStore<PendingRequest<EventClaim>>();
 

@@ -70,6 +70,11 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
     waitFor<Packet_s2c_All_Check_Status>({.timeout = EVENTS_PATIENCE});
 }
 
+void WonderfulActivityLayer::onExit() {
+    closeEventsWindow();
+    Dialog::onExit();
+}
+
 int WonderfulActivityLayer::selectedEvent() const {
     return selActivityType;
 }

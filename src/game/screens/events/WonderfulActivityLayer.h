@@ -26,6 +26,9 @@ public:
     /// The box on the right, in which the page draws.
     Node& pageBox() const { return *rightBoxBg; }
 
+protected:
+    void onExit() override;
+
 private:
     struct Entry {
         int eventId{};
