@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "sandbox/Role.h"
 
 namespace ink::sandbox {
@@ -11,5 +13,14 @@ namespace ink::sandbox {
 int startBossDay(Role& role);
 /// The hall adds the day's free draws to those saved up, to at most as many as it shows. Gives the draws left.
 int startHallDay(Role& role);
+
+struct ArenaDay {
+    /// The prestige after the last day's ranking reward, which the server grants itself when it was left waiting.
+    std::optional<int> grantedTotal;
+    /// The new day's reward, which waits to be claimed.
+    int reward{};
+};
+/// The arena's ranking day turns: a reward still waiting is granted, and the new day's waits.
+ArenaDay startArenaDay(Role& role);
 
 }  // namespace ink::sandbox

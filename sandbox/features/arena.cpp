@@ -11,6 +11,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_vip.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
@@ -25,6 +26,8 @@ constexpr int CHALLENGE_COOLDOWN_SECONDS = 600;
 constexpr int WIN_PRESTIGE = 60, LOSS_PRESTIGE = 20;
 constexpr int DAILY_EXCHANGES = 5;
 constexpr int DEFENCE_DELAY_SECONDS = 30;
+/// The ranking reward that each day brings.
+constexpr int DAILY_PRESTIGE = 600;
 
 using Entrant = ArenaEntrant;
 
@@ -213,4 +216,17 @@ const Feature arena([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+ArenaDay startArenaDay(Role& role) {
+    RoleRecord& record = role.state<RoleRecord>();
+    ArenaDay day;
+    if (record.day_reward_state != 0) {
+        record.prestige += record.day_reward_prestige;
+        day.grantedTotal = record.prestige;
+    }
+    record.day_reward_state = 1;
+    record.day_reward_prestige = day.reward = DAILY_PRESTIGE;
+    return day;
+}
+
 }  // namespace ink::sandbox

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <map>
 
+#include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_refresh.h"
 #include "platform/base/Clock.h"
 #include "sandbox/DailyRefresh.h"
@@ -25,15 +26,21 @@ std::pair<double, bool> nextRefresh(double now) {
 void refresh(Sandbox& sandbox, bool early) {
     struct Day {
         int fights{}, draws{};
+        ArenaDay arena;
     };
     // A role that two clients play starts its day once, and both are told the same.
     std::map<Role*, Day> started;
     sandbox.forEachSession([&](Session& session) {
         Role& role = session.role();
-        if (!started.contains(&role)) started[&role] = {startBossDay(role), early ? startHallDay(role) : 0};
+        if (!started.contains(&role)) {
+            started[&role] = {startBossDay(role), early ? startHallDay(role) : 0,
+                              early ? startArenaDay(role) : ArenaDay{}};
+        }
         const Day& day = started.at(&role);
         if (!early) return session.send(Packet_S2C_DailyUpdateNtfOn16{day.fights});
         session.send(Packet_S2C_DailyUpdateNtfOn4{day.fights, static_cast<std::uint8_t>(day.draws)});
+        if (day.arena.grantedTotal) session.send(Packet_S2C_ArenaRankRewardForceRevNtf{*day.arena.grantedTotal});
+        session.send(Packet_S2C_ArenaRankRewardRevNtf{day.arena.reward});
     });
 }
 

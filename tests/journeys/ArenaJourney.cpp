@@ -14,10 +14,12 @@
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
@@ -117,6 +119,10 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     jump(31);
     EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
     screenshot("arena/defended");
+    // The chat link stands 20 after the play link on every line.
+    const Rect play = containing(commonText("castellan.label.lookup")).in(a<ArenaLayer>()).find()->screenBounds();
+    const Rect post = containing(commonText("battle.label.sendreport")).in(a<ArenaLayer>()).find()->screenBounds();
+    EXPECT_NEAR(post.x, play.x + play.width + 20, 0.5);
 
     // A name is shown as it was sent, markup and placeholders included.
     push(Packet_S2C_ArenaPKResultNtf{.pk_position = 300, .result = 1, .report_id = 9, .target_name = "<b>{0}</b>"});
@@ -156,6 +162,8 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
     EXPECT_TRUE(shows(text("RACE_24").in(a<ArenaExchangeLayer>()))) << "the first row out of reach";
     screenshot("arena/shop");
+    // Two cards within reach take one line, and the list still stands 240 high.
+    EXPECT_DOUBLE_EQ(dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(shop))).content().height(), 240);
 
     const PrestigeGood& good = g_prestExchange->at(1);
     const int prestige = g_leadHero.prestige;
@@ -197,6 +205,27 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_EQ(g_leadHero.prestige, prestige + 600);
     EXPECT_EQ(g_leadHero.day_reward_state, 0);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
+
+    // The journey starts at four in the morning, when the server's day turns: the next day's reward is announced and
+    // can be claimed in the arena still open.
+    auto& arena = waitFor<ArenaLayer>();
+    const auto nextDay = [this] {
+        for (int half = 0; half < 2; ++half) {
+            jump(12 * 3600);
+            advance(1);
+        }
+    };
+    nextDay();
+    EXPECT_EQ(g_leadHero.day_reward_state, 1);
+    EXPECT_EQ(g_leadHero.day_reward_prestige, 600);
+    EXPECT_TRUE(g_btn_action.contains(BTN_ARENAREWARD));
+    EXPECT_TRUE(waitFor(picture("UI/090.png").in(arena)).findAncestor<Button>()->isEnabled());
+    // Left waiting, it is granted by the server at the next turn, and a new one is announced.
+    nextDay();
+    EXPECT_TRUE(tipped(joinWords({withColon(commonText("battle.label.autoGetReward")), "600"})));
+    EXPECT_EQ(g_leadHero.prestige, prestige + 1200);
+    EXPECT_EQ(record().prestige, g_leadHero.prestige);
+    EXPECT_EQ(g_leadHero.day_reward_state, 1);
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheArena) {

@@ -14,6 +14,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/EstateHall.h"
@@ -169,6 +170,12 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     auto& window = waitFor<EstateLevelUpLayer>();
     EXPECT_TRUE(shows(picture("UI/127_4.png").in(window)));
     screenshot("estate/levelUp");
+    // The current level's tip opens over its box.
+    const Node& box = *waitFor(picture("UI/127_3.png").in(window)).findAncestor<Button>();
+    tap(box);
+    const Rect tip = waitFor(a<TipLayer>()).screenBounds();
+    EXPECT_NEAR(tip.y, box.screenBounds().top() + 2, 0.5);
+    EXPECT_NEAR(tip.center().x, box.screenBounds().center().x, 0.5);
 
     // For money the buildings must have reached the next level's: the refusal names the workshop's.
     tap(text("estate.level.up").in(window));

@@ -27,6 +27,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
@@ -105,6 +106,14 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     tap(picture("UI/131.png"));
     auto& manage = waitFor<ManageLayer>();
     screenshot("estate/setUpBooth");
+    // A booth type's costs and gains open just over its button.
+    const Node& tea =
+        waitFor(picture("Equipment/" + std::to_string(g_XmlEstate->boothsItem.at(1).imageIco) + ".png").in(manage));
+    tap(tea);
+    const Rect facts = waitFor(a<TipLayer>()).screenBounds();
+    EXPECT_NEAR(facts.y, tea.screenBounds().top(), 5);
+    EXPECT_NEAR(facts.center().x, tea.screenBounds().center().x, 0.5);
+    EXPECT_TRUE(shows(text("estate.label.boothTime").in(a<TipLayer>())));
     tap(text("estate.booth.text").in(manage));
     tap("common.label.yes");
     waitWhileBusy();

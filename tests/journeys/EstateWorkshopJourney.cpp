@@ -276,6 +276,10 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
     auto& wing = waitFor<EstateWingLayer>();
     EXPECT_TRUE(shows(text(other(11).charac_name).in(wing)));
     EXPECT_TRUE(shows(text(wingWords("escort_test")).in(wing)));
+    // The escort button's caption is small and pale yellow.
+    const auto& caption = dynamic_cast<const Label&>(waitFor(text(wingWords("un_employ_Escort")).in(wing)));
+    EXPECT_EQ(caption.layout().fontSize, 10);
+    EXPECT_EQ(caption.color(), (Color{255, 255, 204}));
 
     // Dismissed, the escort is free at once and offered with the others, in the hall's order.
     tap(text(wingWords("un_employ_Escort")).in(wing));

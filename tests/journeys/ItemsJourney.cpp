@@ -230,6 +230,18 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     EXPECT_DOUBLE_EQ(text(g_items.at(FINEST_SWORD).description).in(built).find()->width(), 110);
     screenshot("items/panels-full");
 
+    // The built item's values follow their captions too, and its extra lines keep their height without a main one.
+    built.loadEquipDetailInfo(pine, PINE_SWORD);
+    const auto builtBounds = [&built](const std::string& shown) {
+        return text(shown).in(built).find()->screenBounds();
+    };
+    const Rect builtAttack = builtBounds(commonText("item.atk.value"));
+    EXPECT_NEAR(builtBounds("156").x, builtAttack.x + builtAttack.width + 3, 0.5);
+    const double builtExtraY = builtBounds(attrName(ATTR_CRIT_HURT)).y;
+    built.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .attach_attr = {{7, 12.9}}}), PINE_SWORD);
+    EXPECT_FALSE(shows(text(commonText("item.atk.value")).in(built)));
+    EXPECT_DOUBLE_EQ(builtBounds(attrName(ATTR_CRIT_HURT)).y, builtExtraY);
+
     embedded.loadEquipDetailInfo(0);
     EXPECT_FALSE(shows(text(nameOf(FINEST_SWORD)).in(embedded)));
 }

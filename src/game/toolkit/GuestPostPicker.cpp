@@ -30,6 +30,8 @@ GuestPostPicker::GuestPostPicker(GuestPostLook chosen) : Node(chosen.area), look
     button = add<TextButton>(
                  "", [this] { tap(); }, look.buttonSize)
                  .at(look.button);
+    if (look.buttonFont) button->caption().setFontSize(*look.buttonFont);
+    if (look.buttonColor) button->caption().setColor(*look.buttonColor);
     // A list of free guests from before the change is no longer true.
     hallGuestsChanged.connect(*this, [this] {
         closeList();

@@ -34,6 +34,9 @@ struct GuestPostLook {
     Color nameColor = Color::WHITE;
     Point button{48, 20};
     Size buttonSize{84, 24};
+    /// The button's caption; nothing keeps the button's own.
+    std::optional<double> buttonFont;
+    std::optional<Color> buttonColor;
     /// The free guests' list hangs from this point, or stands on it with `Anchor::Bottom`.
     Point list{48, 6};
     Point listAnchor = Anchor::Top;

@@ -22,6 +22,8 @@ constexpr Size PANEL{372, 282};
 constexpr Size VIEW{348, 206};
 constexpr Size CARD{112, 70};
 constexpr double CARD_GAP = 5;
+/// The list is never shorter than this, even with a single line of cards.
+constexpr double LEAST_HEIGHT = 240;
 constexpr int PER_LINE = 3;
 constexpr double COUNTS_TIMEOUT = 5;
 constexpr double PRESTIGE_UNIT = 10000;
@@ -56,7 +58,7 @@ void ArenaExchangeLayer::loadItemList() {
     std::size_t reached = 0;
     for (const PrestigeGood* good : goods) reached += good->need <= g_leadHero.prestige ? 1 : 0;
     const double lines = std::ceil(static_cast<double>(reached) / PER_LINE);
-    const double height = std::max(VIEW.height, lines * CARD.height + (lines - 1) * CARD_GAP + 4);
+    const double height = std::max(LEAST_HEIGHT, lines * CARD.height + (lines - 1) * CARD_GAP + 4);
     view.setContentSize({VIEW.width, height});
     for (std::size_t index = 0; index < goods.size(); ++index) {
         const double column = static_cast<double>(index % PER_LINE);

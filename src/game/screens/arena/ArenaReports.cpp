@@ -25,7 +25,10 @@ constexpr Color CYAN{0, 255, 255};
 
 constexpr double TOP_HEIGHT = 52, OWN_HEIGHT = 50;
 constexpr double LINK_COLUMN = 265;
-constexpr double LINK_GAP = 6;
+/// Between the play link and the chat link.
+constexpr double LINK_GAP = 20;
+/// What a line's words leave before its links.
+constexpr double WORDS_GAP = 6;
 constexpr double FONT = 9;
 constexpr int VISIBLE_LINES = 3;
 constexpr std::int64_t POST_PAUSE_SECONDS = 20;
@@ -163,7 +166,7 @@ void ArenaReports::addFirstFight(const ArenaFirstReport& report) {
     row.text(between);
     row.link(report.target_name, Color::GREEN, nameLink(report.target_name));
     row.text(after);
-    row.end(LINK_COLUMN - LINK_GAP);
+    row.end(LINK_COLUMN - WORDS_GAP);
     addLinks(line, *topList, report.report_id, report.attack_name, report.target_name);
 }
 
@@ -196,7 +199,7 @@ void ArenaReports::addOwnFight(const ArenaPKReport& report) {
         case FightEnding::Down: row.text(joinWords({commonText("battle.label.AernaDown"), words.place, "."})); break;
         case FightEnding::Stays: row.text(joinWords({commonText("battle.label.AernaDog"), "."})); break;
     }
-    row.end(LINK_COLUMN - LINK_GAP);
+    row.end(LINK_COLUMN - WORDS_GAP);
     const std::string& self = g_leadHero.rolename;
     addLinks(line, *ownList, report.report_id, isAttack ? self : report.target_name,
              isAttack ? report.target_name : self);

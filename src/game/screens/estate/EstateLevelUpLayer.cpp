@@ -99,8 +99,11 @@ Button& EstateLevelUpLayer::addLevelBox(int level, double x, bool withConditions
             lines.insert(lines.end(), condition.begin(), condition.end());
         }
     }
-    auto& box =
-        panel().add<Button>(BOX, [lines, x] { TipLayer::showMsgListTip(lines).at(x + 60, BOX_Y + 80); }).at(x, BOX_Y);
+    auto& box = panel().add<Button>(BOX, Button::Callback{}).at(x, BOX_Y);
+    const Handle<Node> tapped(box);
+    box.setOnTap([lines, tapped] {
+        if (tapped) TipLayer::showMsgListTip(lines).placeNear(*tapped);
+    });
     addBacking(box, "UI/ui_13_237.png");
     box.add<DynamicSprite>("Scene/003_" + std::to_string(level) + ".jpg", PICTURE)
         .sized(PICTURE)

@@ -256,7 +256,12 @@ void ManageLayer::choose(const BoothGoodsConfig& goods) {
     for (const TextRun& line : rewardLines(goods)) lines.push_back({line.text, Color::WHITE});
     lines.push_back({commonText("estate.label.boothTime"), Color::YELLOW});
     lines.push_back({joinWords({std::to_string(goods.cdTime / 3600), commonText("common.label.hour")}), Color::WHITE});
-    TipLayer::showMsgListTip(lines).at(SCREEN.width / 2, SCREEN.height / 2);
+    TipLayer& tip = TipLayer::showMsgListTip(lines);
+    if (const Handle<Node>& button = boothButtons[goods.id]) {
+        tip.placeNear(*button);
+    } else {
+        tip.at(SCREEN.width / 2, SCREEN.height / 2);
+    }
 }
 
 void ManageLayer::askSetUp() {

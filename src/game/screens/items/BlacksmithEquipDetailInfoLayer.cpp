@@ -31,7 +31,7 @@ void BlacksmithEquipDetailInfoLayer::loadEquipDetailInfo(std::int64_t id, int mo
     sheet.setInset(CONTENT_LEFT, DESCRIPTION_WIDTH);
     sheet.addName(model->isEquipment());
     sheet.addIcon<CommonItemIcon>(shown.quality, *model);
-    if (model->isEquipment()) sheet.addAttributes(orderedAttrLines(property.attrs));
+    if (model->isEquipment()) sheet.addAttributesAfterCaptions(orderedAttrLines(property.attrs));
     sheet.addSeparator();
     sheet.addDescription();
     sheet.addRequirement(Color::WHITE, ItemSheet::FONT_SIZE + 1);

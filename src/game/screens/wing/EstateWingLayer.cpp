@@ -212,6 +212,8 @@ void EstateWingLayer::addEscortPanel() {
                                                      .nameColor = Color::GREEN,
                                                      .button = {RIGHT_X, 13},
                                                      .buttonSize = {80, 22},
+                                                     .buttonFont = 10,
+                                                     .buttonColor = ESCORT_WORDS,
                                                      .list = {RIGHT_X, 26},
                                                      .listAnchor = Anchor::Bottom,
                                                      .guestArt = buttonPair("UI/ui_7_68"),
