@@ -2,13 +2,24 @@
 #include "game/protocol/protocol_s2c_chat.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
 namespace {
 
+/// The code by which the server refuses a private line to a player who is not online.
+constexpr std::int8_t RECEIVER_OFFLINE = 1;
+
+/// A line reaches everyone, the role too; one in private to a player of the world who is offline comes back refused.
 void echoLine(Session& session, const Packet_C2S_ChatMsg& said) {
+    if (said.channel_id == ChatChannel::Private) {
+        const ScriptedPlayer* receiver = scriptedNamed(said.receiveUser);
+        if (receiver && !receiver->online) {
+            return session.send(Packet_S2C_ChatMsg{{.channel_id = said.channel_id, .ret_type = RECEIVER_OFFLINE}});
+        }
+    }
     const RoleRecord& role = session.state<RoleRecord>();
     session.send(Packet_S2C_ChatMsg{{
         .channel_id = said.channel_id,

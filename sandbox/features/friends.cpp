@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -57,7 +59,16 @@ void tellList(Session& session, const Packet_c2s_Friend_Qurry& query) {
     }
 }
 
-/// Everyone agrees to an application after a moment.
+bool holds(const Players& list, std::int64_t id) {
+    return std::ranges::find(list, id, &FriendInfo::charac_id) != list.end();
+}
+
+bool isListed(const Relations& held, std::int64_t id) {
+    return std::ranges::any_of(std::array{&held.friends, &held.enemies, &held.blacklist, &held.applicants},
+                               [id](const Players* list) { return holds(*list, id); });
+}
+
+/// After a moment, an enemy refuses an application and anyone else agrees to it.
 void addByName(Session& session, const Packet_C2S_Friends_Search_Friend& request) {
     const auto refuse = [&](FriendResult why) { session.send(Packet_S2C_Friends_Add_Friend{why}); };
     const Players others = otherPlayers(session.edition);
@@ -75,9 +86,28 @@ void addByName(Session& session, const Packet_C2S_Friends_Search_Friend& request
         held.of(request.relation).push_back(*player);
         return;
     }
-    session.after(SECONDS_TO_ANSWER, [asked = *player](Session& later) {
+    const bool isEnemy = holds(held.enemies, player->charac_id);
+    session.after(SECONDS_TO_ANSWER, [asked = *player, isEnemy](Session& later) {
+        if (isEnemy) return later.send(Packet_S2C_Friends_RefuseNtf{asked});
         later.state<Relations>().befriend(asked);
         later.send(Packet_S2C_Friends_AgreeNtf{asked});
+    });
+}
+
+/// A player online whom the role whispers to, and who is on none of its lists, asks a moment later to become a friend.
+void applyAfterWhisper(Session& session, const Packet_C2S_ChatMsg& said) {
+    if (said.channel_id != ChatChannel::Private) return;
+    const Players others = otherPlayers(session.edition);
+    const auto player = std::ranges::find(others, said.receiveUser, &FriendInfo::charac_name);
+    if (player == others.end() || !player->isOnline() || isListed(session.state<Relations>(), player->charac_id)) {
+        return;
+    }
+    session.after(SECONDS_TO_ANSWER, [applicant = *player](Session& later) {
+        auto& held = later.state<Relations>();
+        if (isListed(held, applicant.charac_id)) return;
+        held.applicants.push_back(applicant);
+        later.send(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OtherPlayer, Relation::Application,
+                                                 applicant});
     });
 }
 
@@ -135,6 +165,7 @@ const Feature friends([](Sandbox& sandbox) {
     sandbox.on(agreeToAll);
     sandbox.on(refuseAll);
     sandbox.on(tellNearbyPlayers);
+    sandbox.alsoOn(applyAfterWhisper);
 });
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/protocol/protocol_s2c_start.h"
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_huntBirds.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
+#include "sandbox/Adornments.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
@@ -23,6 +25,9 @@ constexpr int FLOCK_SIZE = 8, FLOCKS = 3;
 constexpr int KILL_ALL_PRICE = 601, CALL_PRICE = 602;
 constexpr auto REFUSED = static_cast<HuntBirdResult>(1);
 constexpr int KILLS_PER_DROP = 3;
+/// The kind of title that the hunt's top three scores hold, the first place's title first.
+constexpr std::int16_t HUNT_TITLES = 2;
+constexpr int TITLED_PLACES = 3;
 
 /// The role's bird hunt: the veteran has hunted for a while, with stones, score and arrows; the new role starts out.
 struct HuntBird {
@@ -58,6 +63,8 @@ struct HuntBird {
     /// The kills that the hits have earned and not yet made, and the kills made.
     double killsDue = 1;
     int kills = 0;
+    /// Its titles have been handed out.
+    bool settled = false;
     /// When the next flock comes by itself, while none flies.
     std::optional<double> nextFlockAt;
     std::vector<HuntBirdEntry> flock;
@@ -68,8 +75,12 @@ int secondsToNextFlock(const HuntBird& hunt) {
     return hunt.nextFlockAt ? std::max(0, floorToInt(*hunt.nextFlockAt - Clock::seconds())) : 0;
 }
 
+void settle(Session& session);
+
 void status(Session& session, const Packet_c2s_HuntBirds_check_status&) {
-    session.send(Packet_s2c_Activity_Status{HUNT_ACTIVITY, session.state<HuntBird>().secondsLeft()});
+    const HuntBird& hunt = session.state<HuntBird>();
+    session.send(Packet_s2c_Activity_Status{HUNT_ACTIVITY, hunt.secondsLeft()});
+    if (!hunt.settled) session.after(hunt.secondsLeft(), settle);
 }
 
 void query(Session& session, const Packet_c2s_HuntBird_Query_Infos&) {
@@ -202,8 +213,8 @@ struct HuntersScore {
 constexpr HuntersScore HUNTERS[] = {{5200, 9}, {4100, 7}, {2600, 6}, {1500, 5}, {1300, 4}, {1100, 4},
                                     {900, 3},  {800, 3},  {600, 2},  {500, 2},  {300, 1}};
 
-/// The role among the scripted hunters, the best first; a few more than the ten places are listed.
-void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
+/// The role among the scripted hunters, the best first, each with his place; a few more than the ten places are listed.
+std::vector<HuntBirdRankEntry> standings(Session& session) {
     const HuntBird& hunt = session.state<HuntBird>();
     const RoleRecord& record = session.state<RoleRecord>();
     const int minutes = std::max(0, floorToInt((Clock::seconds() - (hunt.ends - EVENT_SECONDS)) / 60));
@@ -218,13 +229,34 @@ void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
     }
     rows.push_back({0, record.rolename, record.hero_id, hunt.score, 0, record.inner_force_lvl});
     std::ranges::stable_sort(rows, std::ranges::greater{}, &HuntBirdRankEntry::score);
-    int role_rank = 0;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        rows[index].rank = static_cast<std::int16_t>(index + 1);
-        if (rows[index].name == record.rolename) role_rank = static_cast<int>(index + 1);
-    }
-    session.send(
-        Packet_s2c_HuntBird_ScoreRank{.role_score = hunt.score, .role_rank = role_rank, .rankPlayersInfo = rows});
+    for (std::size_t index = 0; index < rows.size(); ++index) rows[index].rank = static_cast<std::int16_t>(index + 1);
+    return rows;
+}
+
+/// The role's place, from 1.
+int placeOf(Session& session, const std::vector<HuntBirdRankEntry>& rows) {
+    const auto own = std::ranges::find(rows, session.state<RoleRecord>().rolename, &HuntBirdRankEntry::name);
+    return own == rows.end() ? 0 : own->rank;
+}
+
+void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
+    const std::vector<HuntBirdRankEntry> rows = standings(session);
+    session.send(Packet_s2c_HuntBird_ScoreRank{
+        .role_score = session.state<HuntBird>().score, .role_rank = placeOf(session, rows), .rankPlayersInfo = rows});
+}
+
+/// Once the hunt is over, the title that the role held from the hunt before goes, and one of this hunt's places comes
+/// if the role took it: the role is told its titles anew.
+void settle(Session& session) {
+    HuntBird& hunt = session.state<HuntBird>();
+    if (hunt.settled || hunt.secondsLeft() > 0) return;
+    hunt.settled = true;
+    const int place = placeOf(session, standings(session));
+    std::vector<RoleTitle>& titles = session.state<TitleShelf>().titles;
+    std::erase_if(titles, [](const RoleTitle& title) { return title.type_id == HUNT_TITLES; });
+    if (place >= 1 && place <= TITLED_PLACES)
+        titles.push_back({.title_id = static_cast<std::int16_t>(place), .type_id = HUNT_TITLES});
+    session.send(Packet_S2C_TitlesChanged{titles});
 }
 
 void exchange(Session& session, const Packet_c2s_BuyItem& request) {

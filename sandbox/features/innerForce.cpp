@@ -89,6 +89,10 @@ void changeRound(Session& session, const Packet_C2S_ChangeToNextRound&) {
     record.inner_force_exp = 0;
     session.send(Packet_S2C_ChangeToNextRoundResult{
         .round = NewRound{record.inner_force_round, record.inner_force_lvl, record.inner_force_exp}});
+    // Every player online hears of it.
+    session.sandbox.push(Packet_S2C_BroadcastPlayerChangeRound{.name = record.rolename,
+                                                               .innerForceRound = record.inner_force_round,
+                                                               .innerForceLevel = record.inner_force_lvl});
     reportPotential(session);
 }
 

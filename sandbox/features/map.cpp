@@ -7,7 +7,9 @@
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_world.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
@@ -342,7 +344,14 @@ void tellWorldMap(Session& session, const Packet_C2S_GetWordMap&) {
     session.send(Packet_S2C_GetWordMapResult{.enableWalledCity = 1});
 }
 
+/// A role travels only to a place on the world map, or from the fort to its gang's map.
+bool isPlace(int mapId) {
+    return g_worldConfig.contains(mapId) || mapId == GANG_BOSS_MAP;
+}
+
 void moveMap(Session& session, const Packet_C2S_MoveMap& request) {
+    if (!isPlace(request.mapid))
+        return session.send(Packet_S2C_MoveMapResult{.mapid = request.mapid, .result = MoveMapResult::Refused});
     RoleRecord& role = session.state<RoleRecord>();
     role.map_id = request.mapid;
     role.floor_id = cityOf(session) ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
+#include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
@@ -176,6 +177,17 @@ void claim(Session& session, const Packet_c2s_RankActivity_GetReward& request) {
     session.send(reply);
 }
 
+/// The first four of the power board wear the chat's titles, told as the role enters the game.
+void tellChatTitles(Session& session, const Packet_C2S_GetRoleInfo&) {
+    constexpr std::size_t TITLES = 4;
+    Packet_S2C_ChatTitleNtf notice;
+    for (const BoardPlace& place : leaderboard(session, RankKind::CombatPower)) {
+        if (notice.titles.size() == TITLES) break;
+        notice.titles.push_back({place.innerForce, place.innerForceRound, place.name});
+    }
+    session.send(notice);
+}
+
 /// The activity runs for the veteran only, so that a new role's welfare hub stays as it starts.
 void tellActivityStatus(Session& session, const Packet_c2s_Activity_Check_Status&) {
     if (!session.role().isVeteran()) return;
@@ -192,6 +204,7 @@ const Feature rankings([](Sandbox& sandbox) {
     sandbox.on(tellDayRanking);
     sandbox.on(claim);
     sandbox.alsoOn(tellActivityStatus);
+    sandbox.alsoOn(tellChatTitles);
 });
 
 }  // namespace

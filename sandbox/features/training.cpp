@@ -97,7 +97,13 @@ void breakThrough(Session& session, const Packet_C2S_HeroCultureActive& request)
     const BreakthroughConfig* row = slot && position ? nextBreakthrough(*position, slot->break_level) : nullptr;
     const auto& record = session.state<RoleRecord>();
     Packet_S2C_HeroCultureActiveResult reply{.result = {}, .pos = request.pos};
-    if (!row || slot->exp < tierEnd(*position, *slot) || record.level < row->needrolelvel) return session.send(reply);
+    if (!row) return session.send(reply);
+    // A refusal tells the inner force that the breakthrough needs.
+    reply.need_inner_force_round = row->needinnerforceround;
+    reply.need_inner_force_lvl = row->needinnerforcelvl;
+    if (slot->exp < tierEnd(*position, *slot) || record.level < row->needrolelvel ||
+        !row->isMetBy(record.inner_force_round, record.inner_force_lvl))
+        return session.send(reply);
     ItemChangeList changes;
     if (!session.state<Inventory>().take(row->tupoitemid, row->count, changes)) return session.send(reply);
     reportQuietly(session, changes);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_fashion.h"
 #include "game/protocol/protocol_c2s_start.h"
@@ -63,6 +64,24 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, WearsTitlesThatTheMapFigureShows) {
     EXPECT_TRUE(shows(picture("Effect/" + g_titles.at(1).titles.at(1).icon)));
 }
 
+TEST_BOTH_EDITIONS(AdornmentsJourney, TheHuntsTitleGoesWhenTheNextHuntIsOverAndTheOpenTabFollows) {
+    constexpr int HUNT = 2, SECOND_PLACE = 2;
+    enterGame();
+    BaseLayer::show(Page::GeneralInfo);
+    tap("R_88");
+    TitleLayer& tab = waitFor<TitleLayer>();
+    tap(a<PictureButton>().near(text(g_titles.at(HUNT).name)));
+    EXPECT_TRUE(dynamic_cast<Button&>(waitFor(rowButton(HUNT, SECOND_PLACE))).isEnabled());
+
+    // The veteran's score of this hunt places nowhere near the top three.
+    jump(2 * 60 * 60);
+    settle();
+    EXPECT_EQ(getTitleinfo(HUNT, SECOND_PLACE), nullptr);
+    EXPECT_NE(getTitleinfo(1, 1), nullptr) << "the other kinds stay";
+    EXPECT_EQ(tab.currentType(), HUNT);
+    EXPECT_FALSE(dynamic_cast<Button&>(waitFor(rowButton(HUNT, SECOND_PLACE))).isEnabled());
+}
+
 TEST_BOTH_EDITIONS(AdornmentsJourney, WearsACostumeAndCountsItsTimeDown) {
     enterGame();
     BaseLayer::show(Page::GeneralInfo);
@@ -121,6 +140,27 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, ACostumesTimeRunsOnTheServerTooAndAtZeroIt
     EXPECT_EQ(g_fashionInfo.size(), server.player().state<sandbox::Wardrobe>().fashions.size());
     EXPECT_FALSE(shows(containing(commonText("APP_TIAN"))));
     screenshot("fashion/expired");
+}
+
+TEST_BOTH_EDITIONS(AdornmentsJourney, TheTimeLeftNamesDaysHoursMinutesAndSecondsAndStopsAtZero) {
+    constexpr std::int32_t DAY = 24 * 60 * 60;
+    enterGame();
+    BaseLayer::show(Page::GeneralInfo);
+    tap(picture("UI/bag_costume_1.png"));
+    waitFor<FashionLayer>();
+    push(Packet_S2C_FashionsChanged{
+        {{.fashion_id = 1, .expire_time = 2}, {.fashion_id = 2, .expire_time = DAY + 3661}}});
+    const auto left = [](int days, int hours, int minutes, int seconds) {
+        return joinWords({commonText("FASHION_2"), days, commonText("APP_TIAN"), hours, commonText("APP_H"), minutes,
+                          commonText("APP_F"), seconds, commonText("APP_S")});
+    };
+    tap(a<ItemIcon>().in(a<FashionLayer>()).nth(1));
+    EXPECT_TRUE(shows(text(left(1, 1, 1, 1)).in(a<FashionLayer>())));
+
+    tap(a<ItemIcon>().in(a<FashionLayer>()).nth(0));
+    advance(4);
+    EXPECT_TRUE(shows(text(left(0, 0, 0, 0)).in(a<FashionLayer>())));
+    EXPECT_EQ(fashionState(1), FashionWear::Owned) << "the server's next list tells what is left";
 }
 
 // A costume runs out while the popup shows it: the server's new list takes it away, and its button, which now reads

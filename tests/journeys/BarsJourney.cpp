@@ -126,11 +126,16 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     tap(a<Button>().in(a<RewardBoxRow>()).nth(1));
     EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 1);
     advance(3);
+    // A fight result's frame with items, whose upper panel stays empty and whose lower one holds the boxes.
+    EXPECT_TRUE(shows(picture("UI/ui_13_116.png").in(a<UnclaimedRewardPopup>())));
+    EXPECT_EQ(countOf(picture("UI/ui_13_117.png").in(a<UnclaimedRewardPopup>())), 2);
     screenshot("bars/unclaimed");
     tap("drift.label.leave");
     EXPECT_TRUE(g_unreceivedReward.empty());
     EXPECT_FALSE(shows(picture("UI/ui_7_172_1.png")));
 
+    EXPECT_EQ(picture("UI/ui_7_93_1.png").find()->screenBounds().size(), (Size{50, 50}));
+    screenshot("bars/visitor");
     tap(picture("UI/ui_7_93_1.png"));
     tap("common.text.disagree");
     EXPECT_EQ(server.last<Packet_C2S_ProcessVisitorMessage>().result, 0);

@@ -13,6 +13,7 @@
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/ChatBus.h"
 #include "game/state/GangStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/tables/xml_KeyWord.h"
@@ -58,6 +59,11 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
         EXPECT_TRUE(shows(text(masked).in(display)));
         EXPECT_TRUE(shows(picture("Face/Face02").in(display)));
     }
+
+    // The world gives its titles to the first four of the power board as the role enters.
+    ASSERT_EQ(g_chatTitle.size(), 4U);
+    hear(g_chatTitle[1].name, Markup(worded("有人切磋吗", "Ai luận võ không")));
+    EXPECT_TRUE(shows(inList("rank.label.rangking2")));
 
     push(Packet_S2C_ChatTitleNtf{{{.name = townsName("燕归人")}}});
     push(Packet_S2C_ChatMsg{

@@ -23,6 +23,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Story.h"
 #include "sandbox/Townsfolk.h"
@@ -482,7 +483,16 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     server.player().state<sandbox::StoryPlace>().chapter_id = 8;
     enterGame();
     push(Packet_S2C_WordMapUpdateNtf{{{.id = 21, .value = 1}}});
-    openWorldMap();
+    // A walk on its way to a place that is not open yet ends at the map, with the map's own yellow words.
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = 900002};
+    WorldMapLayer::loadWorldMap();
+    const auto& notOpen = dynamic_cast<Label&>(waitFor(text("common.label.notReachCond").in(a<InkAlertLayer>()), 3));
+    EXPECT_EQ(notOpen.color(), Color::YELLOW);
+    EXPECT_EQ(notOpen.letterArea().size(), Label(notOpen.text(), 12).letterArea().size());
+    EXPECT_FALSE(g_autoFindWayInfo.isAutoFindCity);
+    screenshot("city/not-open");
+    tap("common.label.ok");
+    advance(0.3);
     EXPECT_EQ(std::ssize(findOpen<WorldMapLayer>()->ground().findChild<Menu>()->items()), g_worldConfig->size() - 1);
     EXPECT_TRUE(shows(picture("Map/coverCloud.png").in(a<WorldMapPlace>().near(place(900002)))));
     screenshot("city/clouded");
@@ -514,6 +524,12 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     tap("common.text.yes");
     EXPECT_EQ(server.count<Packet_C2S_WrestWarApply>(), 1);
     waitUntilGone(a<ProgressHUD>());
+
+    // The server moves a role only to a place of the world map.
+    WorldMapLayer::enterCity(STORYINSTANCE_ID_START + 1);
+    waitUntilGone(a<ProgressHUD>());
+    EXPECT_TRUE(tipped("common.label.moveMapFailed"));
+    EXPECT_EQ(g_leadHero.map_id, MAIN_CITY_MAP);
 
     const Point home = own().position();
     server.ignore<Packet_C2S_MoveMap>();

@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
+#include "game/screens/chat/ChatLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/friends/AddFriendPanel.h"
 #include "game/screens/friends/FriendLayer.h"
@@ -16,9 +17,11 @@
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/friends/OperatePanel.h"
+#include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/HeroStore.h"
@@ -26,11 +29,13 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_items.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -115,6 +120,42 @@ TEST_F(FriendsJourney, ClosingTheApplicantsLetsThemGoUntilTheNextApplication) {
         return rebuilt && rebuilt != city;
     });
     EXPECT_FALSE(shows(a<FriendNoticeButton>()));
+}
+
+TEST_BOTH_EDITIONS(FriendsJourney, AStrangerWhisperedToAppliesAndAnEnemyRefuses) {
+    enterGameAsVeteran();
+    tap(a<FriendNoticeButton>());
+    tap("friend.label.allDisagree");
+    ASSERT_FALSE(shows(a<FriendNoticeButton>()));
+
+    const std::string stranger = townsName("苏挽月"), enemy = townsName("铁无双");
+    ChatLayer::privateTalk(stranger);
+    type(a<EditBox>().near("chat.label.face"), worded("幸会", "Hân hạnh"));
+    tap("chat.label.send");
+    tapClose(a<ChatLayer>());
+    advance(4);
+    EXPECT_TRUE(tipped(joinWords({stranger, commonText("friend.label.applyAdd")})));
+    tap(a<FriendNoticeButton>());
+    EXPECT_TRUE(shows(text(stranger).in(a<FriendNoticeLayer>())));
+    tapClose(a<FriendNoticeLayer>());
+
+    // One who is offline hears nothing, and one on the lists does not apply; an enemy refuses to become a friend.
+    const auto offline = std::ranges::find(sandbox::scriptedPlayers(), false, &sandbox::ScriptedPlayer::online);
+    ASSERT_NE(offline, sandbox::scriptedPlayers().end());
+    for (const std::string& name : {offline->name.in(edition), enemy}) {
+        ChatLayer::privateTalk(name);
+        type(a<EditBox>().near("chat.label.face"), worded("幸会", "Hân hạnh"));
+        tap("chat.label.send");
+        tapClose(a<ChatLayer>());
+    }
+    EXPECT_TRUE(tipped("chat.tip.msgRetType1"));
+    requestRelation(Relation::Application, enemy);
+    advance(4);
+    EXPECT_FALSE(shows(a<FriendNoticeButton>()));
+    ASSERT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    std::string told;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) told += part.text;
+    EXPECT_EQ(told, replaceAll(commonText("friend.label.chatDisagree"), "{1}", enemy));
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {

@@ -147,6 +147,15 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, TheCelebritiesArrowsNameTheGroupOfTheFirst
     EXPECT_FALSE(panel.onArrow()->isEnabled());
     EXPECT_TRUE(panel.backArrow()->isEnabled());
     screenshot("halloffame/celebritiesEnd");
+    // And back to the first card, four at a time.
+    titles.clear();
+    for (int press = 0; press < 7; ++press) {
+        tap(*panel.backArrow());
+        titles.push_back(panel.title()->text());
+    }
+    EXPECT_THAT(titles, testing::ElementsAre(group(3), group(2), group(2), group(1), group(1), group(1), group(1)));
+    EXPECT_FALSE(panel.backArrow()->isEnabled());
+    EXPECT_TRUE(panel.onArrow()->isEnabled());
     tapAt({452, 26});
     waitUntilGone(a<CelebrityPanel>());
     EXPECT_TRUE(shows(a<HallOfFameLayer>()));

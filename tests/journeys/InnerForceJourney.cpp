@@ -19,6 +19,8 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
@@ -102,6 +104,10 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     EXPECT_EQ(g_leadHero.inner_force_round, 1);
     EXPECT_TRUE(shows(containing(worded("1转0重1层", "Chuyển 1, trọng 0, tầng 1"))));
     screenshot("innerforce/next-round");
+    // The world hears of it, the player too.
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_THAT(g_chatMsg.back().msg, testing::Contains(testing::Field(&ChatMessagePart::text, g_leadHero.rolename)));
+    EXPECT_EQ(g_chatMsg.back().innerForceRound, 1);
 
     // Another player's round reaches the chat, whatever is open.
     push(Packet_S2C_BroadcastPlayerChangeRound{"远行客", 2, 12});
@@ -116,6 +122,28 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     tap(onTab("common.text.figure"));
     waitFor<FigureLayer>();
     screenshot("innerforce/figures");
+
+    // A card's tip: a round passed shows its top level, the current one its own level, one to come its first.
+    struct Card {
+        int round, level;
+    };
+    for (const Card card : {Card{0, INNER_FORCE_TOP_LEVEL}, Card{1, 1}, Card{2, 1}}) {
+        SCOPED_TRACE(card.round);
+        tap(picture("UI/" + std::to_string(408 + card.round) + ".png").in(a<FigureLayer>()));
+        const InnerForceAttributes values = FigureLayer::getAttrValue(card.round, card.level);
+        EXPECT_TRUE(shows(text(innerForceLevelText(card.round, card.level)).in(a<TipLayer>())));
+        EXPECT_TRUE(shows(containing("+" + std::to_string(static_cast<long long>(values.atk))).in(a<TipLayer>())));
+        EXPECT_TRUE(shows(containing("+" + std::to_string(static_cast<long long>(values.back))).in(a<TipLayer>())));
+        if (card.round == 0) screenshot("innerforce/figure-detail");
+        tapAt({4, 4});
+    }
+
+    // A drag that starts on a card moves the strip and shows no tip.
+    const auto& strip = dynamic_cast<const ScrollView&>(waitFor(a<ScrollView>().in(a<FigureLayer>())));
+    const Point before = strip.offset();
+    drag(picture("UI/409.png").in(a<FigureLayer>()), {-80, 0});
+    EXPECT_LT(strip.offset().x, before.x);
+    EXPECT_EQ(countOf(a<TipLayer>()), 0);
     tapClose();
 }
 

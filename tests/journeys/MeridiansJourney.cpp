@@ -66,6 +66,9 @@ TEST_BOTH_EDITIONS(MeridiansJourney, OpensAHighlightedPointAndResetsTheMeridian)
 
     // Raising an open point asks nothing.
     tap(tagged(NEXT_POINT).in(a<MeridianLayer>()));
+    waitFor(text("ROLE_CHANNEL_14"));
+    EXPECT_TRUE(shows(containing(commonText("ROLE_CHANNEL_6"))));
+    screenshot("meridians/point-open");
     tap("R_10");
     settle();
     EXPECT_EQ(getPointLevel(1, NEXT_POINT), 2);

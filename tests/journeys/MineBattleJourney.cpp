@@ -435,9 +435,13 @@ TEST_BOTH_EDITIONS(MineBattleJourney, UsesABoxUpFallsRevivesAndLeavesMidGatherin
     tap(*box);
     waitUntil([&map] { return map->workBar() != nullptr; }, 20);
     screenshot("minebattle/explore-gathering");
+    const int stops = server.count<Packet_C2S_MineBattle_Stop>();
     tap(picture("UI/ui_7_55_1.png"));
     tap("common.label.yes");
     waitFor<SceneLayer>();
+    // The gathering he left is called off once the server has let him go.
+    waitUntil([&] { return server.count<Packet_C2S_MineBattle_Stop>() == stops + 1; }, 5);
+    EXPECT_TRUE(g_mineBattle_store.retry.isRunning());
 
     advance(g_mineBattle->reEntryCd + 1);
     map = &enterFromDailyEvents();

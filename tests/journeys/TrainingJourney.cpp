@@ -1,13 +1,18 @@
 #include <regex>
 
+#include "game/formulas/training.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/frame/CommonTipLayer.h"
 #include "game/screens/heroes/HeroHead.h"
+#include "game/screens/shops/MarketLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
 #include "game/state/HeroProperty.h"
+#include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TrainingStore.h"
+#include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -58,9 +63,31 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     EXPECT_FALSE(shows(onTab("stone.kufu.fastUp")));
     screenshot("training/tier-full");
 
+    // The first breakthrough needs role level 1 and the first inner-force level: each need unmet refuses it with its
+    // own tip, and nothing goes out.
+    const int roleLevel = g_leadHero.level, round = g_leadHero.inner_force_round, level = g_leadHero.inner_force_lvl;
+    g_leadHero.level = 0;
+    tap(onTab("trainbook_turn_text"));
+    EXPECT_TRUE(tipped("INNERFORCE_ERROR_4"));
+    g_leadHero.level = roleLevel;
+    g_leadHero.inner_force_round = 0;
+    g_leadHero.inner_force_lvl = 0;
+    tap(onTab("trainbook_turn_text"));
+    EXPECT_TRUE(tipped(commonText("INNERFORCE_ERROR_10", 0, 0, 1)));
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureActive>(), 0);
+    // The server holds to the same needs.
+    std::swap(g_leadHero.inner_force_round, record().inner_force_round);
+    std::swap(g_leadHero.inner_force_lvl, record().inner_force_lvl);
     tap(onTab("trainbook_turn_text"));
     settle();
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureActive>(), 1);
+    EXPECT_EQ(findTrainingSlot(1)->break_level, 0);
+    record().inner_force_round = round;
+    record().inner_force_lvl = static_cast<std::int16_t>(level);
+
+    tap(onTab("trainbook_turn_text"));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureActive>(), 2);
     EXPECT_EQ(findTrainingSlot(1)->break_level, 10);
     EXPECT_TRUE(shows(onTab("stone.kufu.fastUp")));
     screenshot("training/broken-through");
@@ -69,6 +96,17 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     tap(onTab("stone.kufu.fastUp"));
     EXPECT_TRUE(tipped("INNERFORCE_37"));
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+
+    // One book short of ten, the fast training offers the books, whose button leads to the mall in the window's place.
+    g_leadHero.vip_level = 4;
+    constexpr int BOOK = 400996;
+    setCurrentItemCountByModelId(BOOK, QUICK_TRAINING_ITEMS - 1 - getCurrentItemCount(BOOK));
+    tap(onTab("stone.kufu.fastUp"));
+    waitFor(text("TIP_TITLE_22").in(a<CommonTipLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+    tap(text("TIP_BTN_21").in(a<CommonTipLayer>()));
+    waitFor<MarketLayer>();
+    EXPECT_FALSE(shows(a<BaseLayer>()));
 }
 
 // The fast-training help holds up a higher VIP level to every player who has fast training and is not at the top: the

@@ -32,6 +32,8 @@ struct CityWarInfo : EventCountdown {
     CityWarCamp attack, defence;
     /// The battlefield as the player joined it; nothing before.
     std::optional<CityWarSnapshot> joined;
+    /// The city of that battlefield: its camps' flags tell of no other city.
+    int joinedCity{};
 
     const CityWarListOfCity* findCity(int cityId) const;
 };

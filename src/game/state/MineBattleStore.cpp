@@ -1,5 +1,7 @@
 #include "game/state/MineBattleStore.h"
 
+#include <utility>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
@@ -64,6 +66,7 @@ void leaveMineBattleRequest() {
 void bookMineBattleEntered() {
     auto& store = g_mineBattle_store;
     store.retry = {};
+    store.leftWhileGathering = false;
     store.boxes.clear();
     store.players.clear();
     send(Packet_C2S_MineBattle_GetBattleInfo{});
@@ -72,7 +75,9 @@ void bookMineBattleEntered() {
 }
 
 void bookMineBattleLeft() {
-    g_mineBattle_store.retry = Countdown::startingNow(MINE_BATTLE_REENTRY_SECONDS);
+    auto& store = g_mineBattle_store;
+    if (std::exchange(store.leftWhileGathering, false)) send(Packet_C2S_MineBattle_Stop{});
+    store.retry = Countdown::startingNow(MINE_BATTLE_REENTRY_SECONDS);
 }
 
 void bookMineBattleState(const MineBattleState& state) {

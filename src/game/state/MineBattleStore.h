@@ -36,6 +36,8 @@ struct MineBattleStore {
     std::optional<Packet_S2C_MineBattle_Atk> fight;
     /// The points of the player's last gathering that succeeded.
     std::int32_t minedScore{};
+    /// The player left the map while gathering: the gathering is called off once the server has let him go.
+    bool leftWhileGathering{};
 };
 
 inline auto& g_mineBattle_store = roleStore<MineBattleStore>();
@@ -84,7 +86,7 @@ void enterMineBattleRequest();
 void leaveMineBattleRequest();
 /// The map has let the player in: the re-entry count stops, and the map's battle, players and boxes are asked for.
 void bookMineBattleEntered();
-/// The player has left the map: entering again waits for the re-entry time.
+/// The player has left the map: entering again waits for the re-entry time, and a gathering he left is called off.
 void bookMineBattleLeft();
 
 /// Books a state notice: the event's state and the re-entry count, the chat's announcement and the activity bar's

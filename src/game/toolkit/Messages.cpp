@@ -56,6 +56,10 @@ void showNotice(const Owner& owner, const std::string& text, std::function<void(
     ask(owner, text, std::move(onOk), {}, {.singleButton = true});
 }
 
+void showNotice(const Owner& owner, std::unique_ptr<Node> text, std::function<void()> onOk) {
+    ask(owner, std::move(text), std::move(onOk), {}, {.singleButton = true});
+}
+
 void confirm(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers) {
     ask(owner, question, std::move(onYes), std::move(answers), {});
 }

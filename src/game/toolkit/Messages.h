@@ -30,6 +30,8 @@ void showClaimTip(bool isGranted);
 /// An alert with one button.
 void showNotice(const std::string& text);
 void showNotice(const Owner& owner, const std::string& text, std::function<void()> onOk);
+/// The same with a text of its own looks.
+void showNotice(const Owner& owner, std::unique_ptr<Node> text, std::function<void()> onOk = {});
 
 struct Answers {
     /// Empty for "OK" and "Cancel".

@@ -125,6 +125,7 @@ void transaction_CityWarQueryResult(const Packet_S2C_CityWarQueryResult& reply) 
         next.count_down = g_cityWarInfo->count_down;
         next.state = g_cityWarInfo->state;
         next.joined = std::move(g_cityWarInfo->joined);
+        next.joinedCity = g_cityWarInfo->joinedCity;
     }
     const auto tell = [&](const Markup& tip) {
         if (isInGang() && !hadRecord && !tip.str().empty()) postOnGang(tip);
@@ -161,6 +162,7 @@ void transaction_CityWarJoinResult(const Packet_S2C_CityWarJoinResult& reply) {
     war.state = reply.snapshot->state;
     war.count_down = Countdown::startingNow(reply.snapshot->count_down);
     war.joined = reply.snapshot;
+    war.joinedCity = war.city_id;
     gangWarsChanged.emit();
 }
 
@@ -173,8 +175,9 @@ void flyOwnersFlag(int cityId, const std::string& flag) {
 void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
     CityWarInfo& war = cityWar();
     // A field that the player has joined tells the camps' flags, and the winner's goes up over the city with the
-    // outcome; the war's list of cities learns of a taken city from it too.
-    const CityWarSnapshot* field = war.joined ? &*war.joined : nullptr;
+    // outcome; the war's list of cities learns of a taken city from it too. The end of a war in another city keeps
+    // to what its notice says: the field's flags are those of other gangs.
+    const CityWarSnapshot* field = war.joined && war.joinedCity == notice.city_id ? &*war.joined : nullptr;
     war.city_id = notice.city_id;
     war.state = WAR_ENDED;
     updateBtnAction(BTN_CITYWAR, false);

@@ -100,7 +100,7 @@ void postAnswer(std::string_view key, const FriendInfo& player) {
     static const List<Color, 0> TIER_COLORS{Color::WHITE, {51, 204, 255}, {102, 255, 51}, {128, 0, 255}, Color::ORANGE};
     const Markup name = colored(player.charac_name, TIER_COLORS.at(InnerQuality(player.if_lvl)));
     // These texts name the player by their second placeholder.
-    postNotice(ChatChannel::System, markupText(key, "", name));
+    postPlayerNotice(markupText(key, "", name), player.if_lvl, player.innerForceRound);
 }
 
 void transaction_Friends_AgreeNtf(const Packet_S2C_Friends_AgreeNtf& notice) {

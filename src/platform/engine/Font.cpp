@@ -21,6 +21,8 @@ constexpr unsigned FULL_DPI = 72;
 constexpr unsigned CONDENSED_DPI = 63;
 /// Wider than the typeface's own, which outlines would close up.
 constexpr double BLANK_ADVANCE = 0.25;
+/// A tab sets what follows it apart, as in "name<tab>+12", by a whole character's room.
+constexpr double TAB_ADVANCE = 1;
 constexpr std::size_t MAX_CACHED_GLYPHS = 8192;
 /// A contour costs about three times as much to draw as the plain glyph.
 constexpr std::uint64_t CONTOUR_WORK = 3;
@@ -112,6 +114,7 @@ bool typefaceDraws(char32_t character) {
 }
 
 double glyphAdvance(char32_t character) {
+    if (character == U'\t') return TAB_ADVANCE;
     if (character < U' ') return 0;
     if (character == U' ') return BLANK_ADVANCE;
 

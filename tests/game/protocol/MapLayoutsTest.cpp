@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "tests/game/protocol/Bytes.h"
@@ -19,6 +20,24 @@ TEST(MapLayouts, ARoleTravelsInTwoOrders) {
     EXPECT_EQ(hexOf(MapRolePosition{role, 0x21, 0x22, 0x23, 0x24, 0x25}),
               hex("0100000000000000 2100 2200 2300 2400 25000000 02000000 04000000 03000000 05000000 06000000" + names +
                   "30000000" + tail));
+}
+
+// Each name of a page of nearby players fills a field of thirty bytes whatever its length, and the walk requests end
+// in an index that no caller gives.
+TEST(MapLayouts, ANearbyNameFillsItsFieldAndAWalkEndsInAZeroIndex) {
+    const std::string first = "0100000000000000 03000000 0200 6162" + zeros(28);
+    const std::string second = "0400000000000000 05000000 0100 63" + zeros(29);
+    EXPECT_EQ(hexOf(Packet_S2C_MapUserInfo{2, {{1, 3, "ab"}, {4, 5, "c"}}}), hex("02000000 02" + first + second));
+    // A length beyond the field reads as the field, and the next player is still read where he lies.
+    const auto page = decode<Packet_S2C_MapUserInfo>(
+        ProtocolPacket(Packet_S2C_MapUserInfo::MESSAGE,
+                       bytesOf("02000000 02 0100000000000000 03000000 2800" + std::string(60, '6') + second)));
+    ASSERT_EQ(page.users.size(), 2U);
+    EXPECT_EQ(page.users[0].role_name, std::string(30, 'f'));
+    EXPECT_EQ(page.users[1].role_name, "c");
+
+    EXPECT_EQ(hexOf(Packet_C2S_MapRoleMove{.x = 1, .y = 2}), hex("0100 0200 00"));
+    EXPECT_EQ(hexOf(Packet_C2S_MapRoleMoveStop{}), hex("00"));
 }
 
 TEST(MapLayouts, TheTopTenHasThreeShapes) {

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_meridian.h"
+#include "game/protocol/protocol_s2c_meridian.h"
 #include "game/state/Dismissal.h"
 #include "game/state/Formation.h"
 #include "game/state/HeartMethodStore.h"
@@ -38,6 +41,45 @@ TEST(HeroLayouts, MeridianInheritanceAndTokenMessages) {
     EXPECT_EQ(hexOf(Packet_s2c_InheritInfo{{1, 2, 3, 4}, {}}), hex("01000000 02000000 03000000 04" + zeros(13)));
     EXPECT_EQ(hexOf(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Failed, {1, 2, 3, 4}}),
               hex("00 01000000 02000000 03000000 04000000"));
+}
+
+TEST_F(HeroRules, TheEndPointOpensTheThroughEffectOnceAndARaiseFeedsTheEntryOfItsKind) {
+    constexpr int END = 9, INNER_ATTACK = 17;
+    const MeridianConfig& meridian = g_meridian->meridians.at(1);
+    ASSERT_EQ(meridian.endPoint, END);
+    const MeridianThroughEffect& through = meridian.throughEffect;
+    meridianRequests.heldHero = LEAD;
+    meridians = {{1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}}};
+    allHeros.front().effects = {{static_cast<std::int8_t>(through.id), 100}};
+    g_leadHero.antecedents = 10000;
+    const auto raise = [](int level, double value, double nextValue, int cost) {
+        requestPointRaise({.heroId = LEAD,
+                           .meridianId = 1,
+                           .pointId = END,
+                           .level = level,
+                           .attribute = INNER_ATTACK,
+                           .value = value,
+                           .nextValue = nextValue,
+                           .cost = cost});
+        s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, 0});
+    };
+    const std::string innerAttack = commonText(g_attrKey.at(INNER_ATTACK));
+
+    raise(0, 0, 50, 900);
+    EXPECT_EQ(getPointLevel(1, END), 1);
+    EXPECT_THAT(raisedTips, ElementsAre(commonText("ROLE_CHANNEL_5", fmt::format("{}{}", through.name, through.value)),
+                                        fmt::format("{} + {}", through.name, through.value), innerAttack + " + 50"));
+    EXPECT_THAT(allHeros.front().effects,
+                ElementsAre(FieldsAre(through.id, 100 + through.value), FieldsAre(INNER_ATTACK, 50)));
+
+    // Raised further, the end point adds only its own gain, to the same entry.
+    raisedTips.clear();
+    raise(1, 50, 100, 1050);
+    EXPECT_EQ(getPointLevel(1, END), 2);
+    EXPECT_THAT(raisedTips, ElementsAre(innerAttack + " + 50"));
+    EXPECT_THAT(allHeros.front().effects,
+                ElementsAre(FieldsAre(through.id, 100 + through.value), FieldsAre(INNER_ATTACK, 100)));
+    EXPECT_EQ(g_leadHero.antecedents, 10000 - 900 - 1050);
 }
 
 TEST(HeroTavern, TheFameBoundIsTheNextThreshold) {

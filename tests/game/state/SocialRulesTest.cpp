@@ -2,11 +2,13 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/protocol/protocol_s2c_mail.h"
+#include "game/state/ChatBus.h"
 #include "game/state/ChatTyping.h"
 #include "game/state/FriendStore.h"
 #include "game/state/LinkTargets.h"
 #include "game/state/MailAttachments.h"
 #include "game/state/NearbyPlayers.h"
+#include "platform/base/Strings.h"
 #include "platform/shell/MarkupParser.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -137,6 +139,30 @@ TEST_F(StateTest, FriendsKeepTheServersOrderAndTheOtherListsPutThoseOnlineFirst)
     s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Enemies{{}, sent});
     EXPECT_THAT(namesIn(AllFriends), ElementsAre("away", "here", "late"));
     EXPECT_THAT(namesIn(AllEnemies), ElementsAre("here", "away"));
+}
+
+TEST_F(StateTest, AnAnsweredApplicationIsToldInTheSystemChannelWithTheNameInItsTiersColour) {
+    const struct {
+        std::int16_t innerForceLevel;
+        const char* color;
+    } cases[]{{0, "#ffffff"},  {10, "#ffffff"}, {11, "#33ccff"}, {21, "#66ff33"},
+              {31, "#8000ff"}, {41, "#ff8000"}, {90, "#ff8000"}};
+    for (const auto& [level, color] : cases) {
+        const FriendInfo player{.charac_id = 7, .charac_name = "甲", .if_lvl = level, .innerForceRound = 2};
+        s2c_dispatch_all.deliver(Packet_S2C_Friends_AgreeNtf{player});
+        const ChatMessage& line = g_chatMsg.back();
+        EXPECT_EQ(line.channel_id, ChatChannel::System);
+        EXPECT_FALSE(line.hasSender());
+        EXPECT_EQ(line.if_lvl, level);
+        EXPECT_EQ(line.innerForceRound, 2);
+        const auto name = std::ranges::find(line.msg, "甲", &ChatMessagePart::text);
+        ASSERT_NE(name, line.msg.end()) << level;
+        EXPECT_EQ(name->color, color) << level;
+    }
+    s2c_dispatch_all.deliver(Packet_S2C_Friends_RefuseNtf{{.charac_name = "乙"}});
+    std::string shown;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) shown += part.text;
+    EXPECT_EQ(shown, replaceAll(commonText("friend.label.chatDisagree"), "{1}", "乙"));
 }
 
 TEST_F(StateTest, FriendsToInviteComeOnlineFirstAndThenByLevel) {

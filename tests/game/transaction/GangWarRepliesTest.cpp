@@ -124,11 +124,13 @@ TEST_F(GangWarReplies, AnEndChangesOnlyAListedOwnerAndTheCaptureOfItsSides) {
     EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("common.label.unknowError"));
 }
 
-// With a field joined, its camps' flags are the ones that go up over the city, open field or none: the attackers'
-// over a taken city, which the war's list of cities then names as theirs, and the holders' over a held one.
-TEST_F(GangWarReplies, AnEndFliesTheJoinedFieldsFlagOverTheCity) {
+// With a field joined, its camps' flags are the ones that go up over its city, open field or none: the attackers'
+// over a taken city, which the war's list of cities then names as theirs, and the holders' over a held one. The end
+// of a war in another city keeps to its notice: the field's flags are no gang's of that city.
+TEST_F(GangWarReplies, AnEndFliesTheJoinedFieldsFlagOverItsCityAlone) {
     g_citysOwner = {{CITY, "旧"}, {OTHER_CITY, "他"}};
     s2c_dispatch_all.deliver(Packet_S2C_CityWarQueryResult{.city_info = {city(CITY, OTHER_GANG), city(OTHER_CITY, 9)}});
+    joinCityWar(CITY);
     s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinResult{
         .snapshot = CityWarSnapshot{.atk_gang_id = OWN_GANG, .atk_gang_flag = "攻", .def_gang_flag = "守"}});
 
@@ -142,9 +144,15 @@ TEST_F(GangWarReplies, AnEndFliesTheJoinedFieldsFlagOverTheCity) {
 
     s2c_dispatch_all.deliver(
         Packet_S2C_CityWarEndNtf{OTHER_CITY, {OWN_GANG, "w"}, {9, "n"}, CityWarOutcome::HeldToTheEnd, ""});
-    EXPECT_EQ(g_citysOwner[1].totems, "守");
+    EXPECT_EQ(g_citysOwner[1].totems, "他") << "a held city keeps its flag";
     EXPECT_EQ(g_cityWarInfo->findCity(OTHER_CITY)->camp.gang_id, 9);
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{OTHER_CITY, {10, "x"}, {9, "n"}, CityWarOutcome::Taken, "奪"});
+    EXPECT_EQ(g_citysOwner[1].totems, "奪") << "the notice's flag, not the joined field's";
     EXPECT_EQ(g_citysOwner[0].totems, "攻") << "another city's flag stays";
+
+    s2c_dispatch_all.deliver(
+        Packet_S2C_CityWarEndNtf{CITY, {OTHER_GANG, "o"}, {OWN_GANG, "w"}, CityWarOutcome::HeldToTheEnd, ""});
+    EXPECT_EQ(g_citysOwner[0].totems, "守") << "the joined field's holders over its own city";
 }
 
 // The city war's field is booked for its map whether or not one is open, each notice told as it comes; the end is

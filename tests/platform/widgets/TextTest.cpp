@@ -46,6 +46,11 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
     }
 }
 
+TEST(TextLayout, ATabLeavesTheRoomOfACharacter) {
+    EXPECT_DOUBLE_EQ(textWidth("攻\t+12", 10), textWidth("攻+12", 10) + 10);
+    EXPECT_DOUBLE_EQ(textWidth("\r\n", 10), 0);
+}
+
 TEST_F(Text, LongTextShrinksToItsRoomAndShortTextDoesNot) {
     Label label("Mua thêm một lượt khiêu chiến", 12);
     EXPECT_NEAR(label.fitted(60).width(), 60, 0.001);

@@ -17,13 +17,14 @@ namespace {
 constexpr Point ROW_START{240, 85};
 constexpr double ROW_PITCH = 40;
 constexpr Size ROW_BUTTON{34.5, 34.5};
+constexpr Size NOTICE_BUTTON{50, 50};
 
 }  // namespace
 
 SystemNTFLayer::SystemNTFLayer(Point noticePlace) {
     setTouchPriority(TOUCH_MAP - 1);
     noticeButton =
-        add<PictureButton>(buttonPair("UI/ui_7_93"), Size{40, 40}, [this] { loadSystemNTFInfo(); }).at(noticePlace);
+        add<PictureButton>(buttonPair("UI/ui_7_93"), NOTICE_BUTTON, [this] { loadSystemNTFInfo(); }).at(noticePlace);
 
     for (const UnreceivedReward& reward : g_unreceivedReward) {
         Button& box = addRowButton("UI/ui_7_172");
@@ -62,6 +63,7 @@ void SystemNTFLayer::showOrHideNotificationButton() {
 void SystemNTFLayer::loadSystemNTFInfo() {
     // A newer message may arrive while the alert is open: the answer is to the one that it shows.
     const VisitorMessage message = SystemNTF;
+    if (message.message_count == 0) return;
     const auto answer = [message](bool agreed) {
         return [message, agreed] {
             send(Packet_C2S_ProcessVisitorMessage{message.visitor_id, message.message_type, agreed});

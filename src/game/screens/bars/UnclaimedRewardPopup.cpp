@@ -7,13 +7,14 @@
 namespace ink {
 
 UnclaimedRewardPopup::UnclaimedRewardPopup(const UnreceivedReward& reward, std::function<void()> onLeft)
-    : ResultPopup(Frame::Small, "UI/366.png") {
+    : ResultPopup(Frame::WithItems, "UI/366.png") {
     std::vector<WonItem> boxes;
     boxes.reserve(reward.items.size());
     for (const GrantedItem& item : reward.items) {
         boxes.push_back({item.id, static_cast<std::uint8_t>(item.quality), item.count});
     }
-    fill<RewardBoxRow>(*upperWell, reward.id, std::move(boxes)).guardExit(addMainButton("drift.label.leave"));
+    // The frame of a fight's result with its upper panel empty: this reward has no money and no heroes' experience.
+    fill<RewardBoxRow>(*lowerWell, reward.id, std::move(boxes)).guardExit(addMainButton("drift.label.leave"));
 
     onClosed = [id = reward.id, onLeft = std::move(onLeft)] {
         std::erase_if(g_unreceivedReward, [id](const UnreceivedReward& entry) { return entry.id == id; });

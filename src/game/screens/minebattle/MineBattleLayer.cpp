@@ -230,6 +230,11 @@ void MineBattleLayer::close() {
 }
 
 void MineBattleLayer::leave() {
+    // The bar goes with the map; the gathering itself is called off once the server has let the player go.
+    if (bar) {
+        g_mineBattle_store.leftWhileGathering = true;
+        bar->close();
+    }
     leaveMineBattleRequest();
     backToCity();
 }

@@ -69,10 +69,12 @@ void SNSLayer::addNetwork(SnsNetwork network, double y) {
 }
 
 void SNSLayer::addRewardLine() {
+    constexpr std::string_view KEY = "sns.label.bind";
     const TextRun gold = goldPrice(BIND_REWARD_GOLD);
-    // The reward's placeholder is the second.
+    // The reward's placeholder is the second; a wording without it leaves the amount alone.
+    const bool namesReward = commonText(KEY).find("{1}") != std::string::npos;
     panel()
-        .add<Label>(coloredText("sns.label.bind", Color::GREEN, {{}, gold}), 11)
+        .add<Label>(namesReward ? coloredText(KEY, Color::GREEN, {{}, gold}) : std::vector{gold}, 11)
         .at(FRAME.width / 2, 22)
         .fitted(FRAME.width - 24);
 }

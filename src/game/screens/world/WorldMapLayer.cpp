@@ -16,6 +16,7 @@
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/engine/Label.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -120,7 +121,9 @@ void WorldMapLayer::continueAutoWalk() {
     way.isAutoFindCity = false;
     WorldMapPlace* place = findPlace(way.desCityID);
     if (!place) return;
-    if (!place->isEnabled()) return showNotice(commonText("common.label.notReachCond"));
+    if (!place->isEnabled()) {
+        return showNotice(*this, std::make_unique<Label>(commonText("common.label.notReachCond"), 12, Color::YELLOW));
+    }
     place->activate();
 }
 
