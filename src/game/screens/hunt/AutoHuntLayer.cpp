@@ -148,9 +148,9 @@ void AutoHuntLayer::updateHammerUplevelCard() {
 }
 
 void AutoHuntLayer::refreshMsg() {
-    const auto& run = fossickState.autoRun;
-    playerMoneyLabel->setText(formatNumber(std::floor(run ? run->money : 0)));
-    playerGoldLabel->setText(formatNumber(std::floor(run ? run->gold : 0)));
+    const AutoHuntTotals& totals = fossickState.autoTotals;
+    playerMoneyLabel->setText(formatNumber(std::floor(totals.money)));
+    playerGoldLabel->setText(formatNumber(std::floor(totals.gold)));
 }
 
 void AutoHuntLayer::stop() {
@@ -208,6 +208,7 @@ void AutoHuntLayer::begin(int num) {
 
 void HuntLayer::autoOpenBox(GrowType growType, int level, int endCount) {
     fossickState.autoRun = AutoHuntRun{.growType = growType, .level = level, .endCount = endCount};
+    fossickState.autoTotals = {};
     autoTickId = every(AUTO_BEAT, [this] { autoBeat(); });
     setRunning(true);
 }
