@@ -199,9 +199,22 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     HuntLayer& hunt = openHunt();
     tap(hunt.autoButton());
     AutoHuntLayer& panel = waitFor<AutoHuntLayer>();
+    screenshot("hunt/autoPanel");
     tap(panel.levelButton());
     tap(panel.levelChoice(8));
     EXPECT_EQ(panel.chosenLevel(), 8);
+    // An empty box holds no number; a 0 starts a run that keeps every hammer and stops at its first beat.
+    tap(panel.startButton());
+    EXPECT_TRUE(tipped("hunt.label.error"));
+    type(panel.countBox(), "0");
+    EXPECT_EQ(panel.countBox().text(), "0");
+    tap(panel.startButton());
+    tap("common.label.yes");
+    EXPECT_TRUE(fossickState.autoRun);
+    advance(1.3);
+    EXPECT_FALSE(fossickState.autoRun);
+    EXPECT_EQ(server.count<Packet_C2S_FossickOpenBox>(), 0);
+    EXPECT_TRUE(panel.startButton().isVisible());
     type(panel.countBox(), "20");
     tap(panel.startButton());
     EXPECT_TRUE(tipped("hunt.label.error"));

@@ -61,14 +61,17 @@ struct FossickLogLine {
 /// The ways of growing the board: 1 pays money, 2 and 3 gold.
 enum class GrowType : std::int8_t { Money = 1, Gold = 2, MuchGold = 3 };
 
+/// What the grows of the last automatic run cost. It starts at nothing with each run and stays after the run ends.
+struct AutoHuntTotals {
+    double money = 0, gold = 0;
+};
+
 /// An automatic run: opens the boxes at or above a level, grows the board when none is left, and keeps some hammers.
 struct AutoHuntRun {
     GrowType growType = GrowType::Money;
     int level = 5;
     /// The hammers to keep.
     int endCount = 0;
-    /// Spent on grows during this run.
-    double money = 0, gold = 0;
     /// A grow of the run waits for a box to rise.
     bool isAutoGrowing = false;
 };
@@ -80,6 +83,8 @@ struct FossickState {
     std::deque<FossickLogLine> rewardLog;
     /// The run, while one lasts.
     std::optional<AutoHuntRun> autoRun;
+    /// Only the grows of a run count; a grow answered after its run has stopped leaves them as they were.
+    AutoHuntTotals autoTotals;
     /// Where leaving the hunt goes: the screen that entered it, or the map when none was given.
     std::function<void()> leaveTo;
 

@@ -122,12 +122,13 @@ void transaction_FossickGrowupResult(const Packet_S2C_FossickGrowupResult& reply
     if (!sent || reply.result != FossickGrowResult::Ok || !fossickState.boxInfo) return;
     const double price = growCharge(*sent);
     AutoHuntRun* run = fossickState.autoRun ? &*fossickState.autoRun : nullptr;
+    AutoHuntTotals& totals = fossickState.autoTotals;
     if (growPaysGold(*sent)) {
         spendGold(price);
-        if (run) run->gold += price;
+        if (run) totals.gold += price;
     } else {
         spendMoney(price);
-        if (run) run->money += price;
+        if (run) totals.money += price;
     }
     FossickBoxInfo& board = *fossickState.boxInfo;
     FossickChange change = snapshot(Kind::Grown, board);

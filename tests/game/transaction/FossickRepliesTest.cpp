@@ -54,10 +54,18 @@ TEST_F(FossickReplies, AGrowIsChargedByTheTypeThatWasSent) {
     ASSERT_TRUE(growBoard(GrowType::Money));
     s2c_dispatch_all.deliver(grown({FossickGrowth::Rose, FossickGrowth::NewBox}));
     EXPECT_EQ(g_leadHero.money, 10'000 - g_fossickItem->costMoney.at(1));
-    EXPECT_EQ(fossickState.autoRun->money, g_fossickItem->costMoney.at(1));
+    EXPECT_EQ(fossickState.autoTotals.money, g_fossickItem->costMoney.at(1));
     EXPECT_FALSE(fossickState.autoRun->isAutoGrowing);
     EXPECT_EQ(fossickState.boxInfo->box(2).level, 1);
     EXPECT_FALSE(fossickState.boxInfo->box(2).broken);
+
+    // A run stopped while its grow is out keeps its totals: the late reply charges the role and adds nothing.
+    ASSERT_TRUE(growBoard(GrowType::Gold));
+    fossickState.autoRun.reset();
+    s2c_dispatch_all.deliver(grown({FossickGrowth::Kept}));
+    EXPECT_EQ(g_leadHero.golds, 100 - 2 * g_fossickItem->costGold.at(2));
+    EXPECT_EQ(fossickState.autoTotals.money, g_fossickItem->costMoney.at(1));
+    EXPECT_EQ(fossickState.autoTotals.gold, 0);
 }
 
 // An opened box gives its prize from the table by its level at the reply, and costs a hammer; a refused one stays in

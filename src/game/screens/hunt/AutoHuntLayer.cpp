@@ -93,8 +93,9 @@ AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
     moreInfoSprite->setVisible(false);
 
     head("hunt.label.langtou", 100);
-    pInputText = panel().add<CountField>(Size{90, 24}, 8).at(ROW_X + 45, 100);
-    pInputText->between(0, MAX_INPUT_COUNT).blankAtZero();
+    // A typed 0 stays: it starts a run that keeps every hammer. An empty box only shows the 0 it would take.
+    pInputText = panel().add<CountField>(Size{90, 24}, 8, DEFAULT_FONT_SIZE, "0").at(ROW_X + 45, 100);
+    pInputText->between(0, MAX_INPUT_COUNT);
     maxItem = panel()
                   .add<TextButton>(
                       commonText("common.label.max"),
@@ -148,9 +149,9 @@ void AutoHuntLayer::updateHammerUplevelCard() {
 }
 
 void AutoHuntLayer::refreshMsg() {
-    const auto& run = fossickState.autoRun;
-    playerMoneyLabel->setText(formatNumber(std::floor(run ? run->money : 0)));
-    playerGoldLabel->setText(formatNumber(std::floor(run ? run->gold : 0)));
+    const AutoHuntTotals& totals = fossickState.autoTotals;
+    playerMoneyLabel->setText(formatNumber(std::floor(totals.money)));
+    playerGoldLabel->setText(formatNumber(std::floor(totals.gold)));
 }
 
 void AutoHuntLayer::stop() {
@@ -208,6 +209,7 @@ void AutoHuntLayer::begin(int num) {
 
 void HuntLayer::autoOpenBox(GrowType growType, int level, int endCount) {
     fossickState.autoRun = AutoHuntRun{.growType = growType, .level = level, .endCount = endCount};
+    fossickState.autoTotals = {};
     autoTickId = every(AUTO_BEAT, [this] { autoBeat(); });
     setRunning(true);
 }

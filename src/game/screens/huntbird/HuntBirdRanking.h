@@ -20,6 +20,8 @@ public:
     /// Each tier's holder, as its row shows it.
     const Label& holderName(int tier) const { return *holders.at(static_cast<std::size_t>(tier - 1)); }
     Button& topTenButton() const { return *topTen; }
+    /// The player's own place, or the words for none among the ten.
+    const Label& placeLine() const { return *placeLabel; }
     /// The tier of a place: 1 to 3 their own, 4 to 10 the fourth, none beyond.
     static int tierOfPlace(int place);
 

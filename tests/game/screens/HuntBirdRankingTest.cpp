@@ -1,0 +1,67 @@
+#include <string>
+#include <vector>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/screens/huntbird/HuntBirdRanking.h"
+#include "game/state/HuntBirdStore.h"
+#include "game/tables/Texts.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Scene.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class HuntBirdRankingTest : public Journey {
+protected:
+    HuntBirdRankingTest() {
+        launchBare();
+        huntBirdState.entered = true;
+        huntBirdState.info = HuntBirdInfo{.event = Countdown::startingNow(3600)};
+    }
+
+    /// The ranking tab over a reply whose rows hold these places in this order, each named after its place.
+    ScoreOrderLayer& rankingWith(int ownPlace, const std::vector<int>& places) {
+        Packet_s2c_HuntBird_ScoreRank reply{.role_score = 120, .role_rank = ownPlace};
+        for (const int place : places) {
+            reply.rankPlayersInfo.push_back(
+                {.rank = static_cast<std::int16_t>(place), .name = "p" + std::to_string(place)});
+        }
+        ScoreOrderLayer& ranking = runningScene().add<ScoreOrderLayer>();
+        s2c_dispatch_all.deliver(reply);
+        return ranking;
+    }
+};
+
+// Places 1 to 3 hold their own tiers and the first of places 4 to 10 the fourth, in the reply's order; a tier that
+// nobody holds keeps its waiting words. The player's place reads as a number only among the ten.
+TEST_F(HuntBirdRankingTest, EachTierShowsTheFirstPlayerOfItsPlaces) {
+    const std::string nobody = commonText("HUNT_BIRD_29"), unranked = commonText("HUNT_BIRD_38");
+    struct Case {
+        int ownPlace;
+        std::vector<int> places;
+        std::vector<std::string> holders;
+        bool placeShown;
+    };
+    const std::vector<Case> cases{
+        {10, {1, 2, 3, 5, 6}, {"p1", "p2", "p3", "p5"}, true},
+        {0, {7, 4}, {nobody, nobody, nobody, "p7"}, false},
+        {11, {1, 2}, {"p1", "p2", nobody, nobody}, false},
+        {1, {0, 11, 3}, {nobody, nobody, "p3", nobody}, true},
+    };
+    for (const Case& test : cases) {
+        ScoreOrderLayer& ranking = rankingWith(test.ownPlace, test.places);
+        for (int tier = 1; tier <= 4; ++tier) {
+            EXPECT_EQ(ranking.holderName(tier).text(), test.holders.at(tier - 1)) << test.ownPlace << " tier " << tier;
+        }
+        const std::string& place = ranking.placeLine().text();
+        EXPECT_EQ(place.find(std::to_string(test.ownPlace)) != std::string::npos, test.placeShown) << place;
+        EXPECT_EQ(place.find(unranked) != std::string::npos, !test.placeShown) << place;
+        ranking.removeFromParent();
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace ink::test
