@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/StoryRecruits.h"
 #include "game/formulas/instances.h"
 #include "game/formulas/openMaps.h"
 #include "game/formulas/questText.h"
@@ -84,9 +85,18 @@ private:
 
 TEST(SampleStory, CanBePlayedToItsEndOnItsOwnRewards) {
     StoryWalker walker;
-    for (int chapter = 1; chapter <= 7; ++chapter) {
-        for (int task = 1; task <= 6; ++task) walker.play(chapter, g_tasksConfig.at(chapter).tasks.at(task));
+    // The story moves on to the next id, of a task and then of a chapter, so a gap would end it early.
+    int chapterId = 0;
+    for (const auto& [id, chapter] : *g_tasksConfig) {
+        EXPECT_EQ(id, ++chapterId);
+        int taskId = 0;
+        for (const auto& [key, task] : chapter.tasks) {
+            EXPECT_EQ(key, ++taskId) << "chapter " << id;
+            walker.play(id, task);
+        }
     }
+    // The heroes who join after these two put on their rewards.
+    for (const StoryRecruit& recruit : STORY_RECRUITS) EXPECT_NE(findTask(recruit.task), nullptr) << recruit.heroId;
 }
 
 TEST(SampleStory, StartsAndExitsLieOnWalkableGround) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "game/formulas/MapIds.h"
 #include "game/formulas/openMaps.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_activeness.h"
@@ -131,6 +132,10 @@ TEST(References, OpenMaps) {
             for (const OpenMapDrop& drop : map.dropTip) EXPECT_ROW_OR_NONE(g_items, drop.itemId) << map.name;
             for (const auto& [floorId, floor] : map.floor) expectFloor(map, floor);
         }
+        // The list places each map at its id's distance from the first, and the gang calls the bosses of one floor.
+        int listed = OPENINSTANCE_ID_START;
+        for (const OpenMapConfig* map : listedOpenMaps()) EXPECT_EQ(map->id, ++listed) << edition;
+        EXPECT_FALSE(g_openedCopyConfig->copyList.at(GANG_BOSS_MAP).floor.at(1).bosses.empty()) << edition;
     }
 }
 

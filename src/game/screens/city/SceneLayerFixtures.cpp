@@ -77,9 +77,10 @@ void SceneLayer::updateNPCState() {
     }
 }
 
+/// An arriving merchant still stands only where the role's level and quest would show him.
 void SceneLayer::showMerchant(bool visible) {
     for (const auto& [id, npc] : funcNPCList) {
-        if (npc->isMerchant()) npc->setVisible(visible);
+        if (npc->isMerchant()) npc->setVisible(visible && isSceneNpcShown(npc->config, roleProgress()));
     }
 }
 
