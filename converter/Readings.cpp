@@ -11,8 +11,12 @@ namespace {
 
 template <typename Number>
 Number leadingNumber(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    if (text.starts_with('+')) text.remove_prefix(1);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n\v\f"), text.size()));
+    // One sign at most: the parser takes a '-' but no '+', so "+-3" must not reach it as "-3".
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return {};
+    }
     Number number{};
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;

@@ -16,13 +16,15 @@ using Reading = SourceTest;
 
 TEST_F(Reading, ValuesReadAsIntegerRealNumberOrText) {
     writeFile(folder.path() / "a.xml",
-              "<r i=' -12x' f='0.07' r='2.52' w='1\n2' d='3,4, 5'>\n\ta<b/><![CDATA[<br>]]></r>");
+              "<r i=' -12x' s='+-3' f='0.07' r='2.52' w='1\n2' d='3,4, 5'>\n\ta<b/><![CDATA[<br>]]></r>");
     XmlConfigStore store(folder.path());
     const Element root = store.XML("a");
 
     EXPECT_EQ(root.record("i f absent n=f:number none=i:number empty=absent:text w:line d:digits"),
               table(R"({ i = -12, f = 0, absent = 0, n = 0.07, empty = "", w = "12", d = { 3, 4 } })"));
     EXPECT_EQ(root.real("r"), static_cast<double>(2.52F));
+    EXPECT_EQ(root.integer("s"), 0);
+    EXPECT_EQ(root.real("s"), 0);
     EXPECT_EQ(root.text("w"), "1\n2");
     EXPECT_EQ(root.content(), "\n\ta<br>");
     EXPECT_THAT(splitAt("1,2,,3,"), testing::ElementsAre("1", "2", "", "3"));

@@ -15,6 +15,7 @@ constexpr std::string_view HEROES = R"(
 TEST_F(HeroAndItemSources, HeroesAndTheirUpgrades) {
     const TableValue heroes = converted("heroes", HEROES);
     EXPECT_EQ(heroes[1]["model"], 1020180);
+    EXPECT_EQ(heroes[2]["model"], 1020002);
     EXPECT_EQ(heroes[1]["skill_id"], 9);
     EXPECT_EQ(heroes[1]["cost"]["item"], table("{}"));
     EXPECT_EQ(heroes[1]["upgrade"], table("{}"));
@@ -40,6 +41,86 @@ TEST_F(HeroAndItemSources, AnItemsKindChoosesItsFields) {
     EXPECT_TRUE(items[1]["sell_score"].isNothing());
     EXPECT_TRUE(items[2]["equipType"].isNothing());
     EXPECT_EQ(items[2]["obtain"], table("{ [0] = { id = 5, count = 2 }, [1] = { id = 6, count = 0 } }"));
+}
+
+TEST_F(HeroAndItemSources, ListsOfRewardsTakeEveryChildAndUnlistedKindsOnlyTheCommonValues) {
+    const TableValue items = converted("items", R"(
+        <i id="6" itemType="6" obtainCount="2" description="a&#10;b&#13;c"><a id="1"/><b id="2" prob="5"/><a/></i>
+        <i id="24" itemType="24" equipType="3" countlimit="4" itemName="n"/>
+        <i id="28" itemType="28" countlimit="4"/>)");
+    EXPECT_EQ(items[6]["obtainCount"], 2);
+    EXPECT_EQ(items[6]["description"], "abc");
+    EXPECT_EQ(items[6]["obtain"].pairs().size(), 3U);
+    EXPECT_EQ(items[6]["obtain"][1], table("{ type = 0, size = 0, id = 2, prob = 5, count = 0, quality = 0, "
+                                           "needbroadcast = 0 }"));
+    EXPECT_TRUE(items[6]["obtain"][3].isNothing());
+    EXPECT_EQ(items[24].pairs().size(), 17U);
+    EXPECT_EQ(items[24]["itemName"], "n");
+    EXPECT_EQ(items[28]["countlimit"], 4);
+}
+
+TEST_F(HeroAndItemSources, InnerForceRoundsCountFromZeroAndVipLevelsGoByTheirNumber) {
+    const TableValue force = converted("innerforce", R"(
+        <practices><p type="1" cost="5"/><p type="1" cost="7"/></practices>
+        <innerForce><round showLevel="2"><l lvl="3" atk="4"/></round><note/><round changeLevel="9"/></innerForce>
+        <wash><w id="2" needrolelvl="30"><attries><a id="1" percent="5" value="6"/></attries></w></wash>)");
+    EXPECT_EQ(force["practice"][1]["cost"], 7);
+    EXPECT_EQ(force["round"][0]["showLevel"], 2);
+    EXPECT_EQ(force["round"][0]["force"][3]["atk"], 4);
+    EXPECT_EQ(force["round"][1], table("{ showLevel = 0, changeLevel = 9, force = {} }"));
+    EXPECT_TRUE(force["round"][2].isNothing());
+    EXPECT_EQ(force["wash"][2]["attries"], table("{ [1] = { percent = 5, value = 6 } }"));
+
+    EXPECT_EQ(converted("vip", R"(<v value="3" pay="60"><p type="2" name="n" value="5" comment="c"/></v><v/>)"),
+              table(R"({ [0] = { pay = 0, Item = {} },
+                         [3] = { pay = 60, Item = { [2] = { name = "n", value = 5, comment = "c" } } } })"));
+}
+
+TEST_F(HeroAndItemSources, ASkillsEffectsAreAllItsChildrenByTarget) {
+    const TableValue skill = converted("skillconfig", R"(<s id="1">
+        <skilleffect target="4" hurtCoefficient="2.52" buffTarget="1.5" buffID="3"/><other target="1"/></s>)")[1];
+    EXPECT_EQ(skill["skilleffect"].pairs().size(), 2U);
+    EXPECT_EQ(skill["skilleffect"][4]["hurtCoefficient"], static_cast<double>(2.52F));
+    EXPECT_EQ(skill["skilleffect"][4]["buffTarget"], 1);
+    EXPECT_EQ(skill["skilleffect"][4]["buffID"], 3);
+    EXPECT_EQ(skill["skilleffect"][1]["hurtCoefficient"], 0);
+}
+
+std::string combatPet(int id) {
+    std::string pet = fmt::format(R"(<pet id="{}" atkActiveVal="100">)", id);
+    for (const char* list : {"lvl_exp", "skill_lvl", "assist_lvl", "fightSpeeds", "models", "runModels", "uiModels",
+                             "names", "sounds", "descImgs", "heads", "bodyPics", "critPer", "critVal"}) {
+        pet += fmt::format(R"(<{0} name="{0}!">1,2</{0}>)", list);
+    }
+    return pet + R"(<skill_evolution><skill lvl="20" id="11"/></skill_evolution>
+        <assist_attr name="aura"><attr id="2">5,6</attr></assist_attr>
+        <condition comment="c"><type id="1" chapter_id="2" task_id="3" value="9"/><type id="5" value="40"/></condition>
+        </pet>)";
+}
+
+TEST_F(HeroAndItemSources, ACombatPetSplitsItsListsButNotItsCriticalValues) {
+    const TableValue pets = converted("combatPet", fmt::format(R"(<ui background="bg"><rule>r</rule></ui>
+            <fruit><f id="1" speed="2"><attries><a id="4" value="8"/></attries></f></fruit>
+            <name_color>a,b,c,d,e</name_color><pets evolutionPerLevel="10" evolutionTip="t">{}{}{}</pets>)",
+                                                               combatPet(9), combatPet(4), combatPet(7)));
+    EXPECT_EQ(pets["background"], "bg");
+    EXPECT_EQ(pets["rule"], "r");
+    EXPECT_EQ(pets["name_color"], table(R"({ "a", "b", "c", "d", "e" })"));
+    EXPECT_EQ(pets["fruit"][1]["attries"], table("{ [4] = { percent = 0, value = 8 } }"));
+    EXPECT_EQ(pets["evolutionPerLevel"], 10);
+    EXPECT_EQ(pets["petList"].pairs().size(), 3U);
+
+    const TableValue& pet = pets["petList"][4];
+    EXPECT_EQ(pet["id"], 4);
+    EXPECT_EQ(pet["fightSpeeds"], table(R"({ "1", "2" })"));
+    EXPECT_EQ(pet["fightSpeeds_name"], "fightSpeeds!");
+    EXPECT_EQ(pet["critPer"], "1,2");
+    EXPECT_EQ(pet["critVal_name"], "critVal!");
+    EXPECT_EQ(pet["assist_attr_name"], "aura");
+    EXPECT_EQ(pet["attrList"], table(R"({ [2] = { "5", "6" } })"));
+    EXPECT_EQ(pet["skillList"], table("{ [20] = 11 }"));
+    EXPECT_EQ(pet["condition"],
+              table(R"({ comment = "c", { id = 1, chapter_id = 2, task_id = 3 }, { id = 5, value = 40 } })"));
 }
 
 TEST_F(HeroAndItemSources, SkillSourcesLeaveOutWhatIsEmpty) {

@@ -15,6 +15,7 @@
 #include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -88,10 +89,14 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     EXPECT_TRUE(waitFor<MerchantLayer>().isCoolingDown());
     settle();
 
-    // The sandbox tells of his leaving at the end of his half-hour stay: the screen closes and he is gone.
+    // The sandbox tells of his leaving at the end of his half-hour stay: the screen closes with its open question
+    // and he is gone.
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    EXPECT_TRUE(shows(a<InkAlertLayer>()));
     jump(30 * 60);
     advance(1);
     EXPECT_FALSE(shows(a<MerchantLayer>()));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
     EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
     EXPECT_FALSE(g_kMerchant.isIn(g_leadHero.map_id));
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("merchant.label.disappear")));

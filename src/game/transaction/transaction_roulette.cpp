@@ -10,6 +10,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
+#include "game/tables/xml_items.h"
 
 namespace ink {
 namespace {
@@ -74,8 +75,10 @@ void transaction_RouletteAwardLogNtf(const Packet_S2C_RouletteAwardLogNtf& notic
     logs.push_back(notice.log);
     rouletteChanged.emit();
 
-    // A win of a reward that the wheel lacks tells nothing.
-    if (rouletteRewardText(notice.log.rwd_id).empty()) return;
+    // A win of a reward that the wheel lacks, or of an item that the item table lacks, tells nothing.
+    const RouletteReward* reward = g_kRoulette->rewardOf(notice.log.rwd_id);
+    if (!reward || rouletteRewardText(notice.log.rwd_id).empty()) return;
+    if (reward->rwd_type == RouletteRewardType::Item && !g_items.find(reward->model_id)) return;
     const Markup line =
         markupText("ROULETTE_4", ChatNameLink(notice.log.name, notice.log.if_lvl), rewardMarkup(notice.log.rwd_id));
     chatMsgNTF({.channel_id = ChatChannel::Broadcast,

@@ -71,6 +71,14 @@ TEST_F(RouletteReplies, TheGlobalLogKeepsItsNewestWinsAndTellsThemInTheChat) {
     EXPECT_EQ(g_kRoulette->g_log.front().name, "b");
     EXPECT_EQ(g_kRoulette->g_log.back().name, "f");
 
+    // A win of a reward that the wheel lacks, or of an item that the tables lack, is logged but not told.
+    const std::size_t lines = g_chatMsg.size();
+    g_kRoulette->rwds[5].model_id = 999999999;
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("g", 5)});
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("h", 40)});
+    EXPECT_EQ(g_chatMsg.size(), lines);
+    EXPECT_EQ(g_kRoulette->g_log.back().name, "h");
+
     // A later state with no score leaves the score mall open.
     info.single_credits = 0;
     s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{info});

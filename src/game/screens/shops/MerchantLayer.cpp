@@ -142,6 +142,7 @@ void MerchantLayer::askToBuy(int position) {
         if (buyFromMerchant(position, cooling)) waitFor<Packet_S2C_GetMerchantBuyItemResult>();
     };
     confirm(question, buy, yesOrNo([this] { asking.reset(); }));
+    this->question = findOpen<InkAlertLayer>();
 }
 
 void MerchantLayer::setRestTime(int seconds) {
@@ -158,8 +159,13 @@ void MerchantLayer::cooldownOver() {
     cooldown->setVisible(false);
     if (!asking) return;
     // The open question still names the surcharge: it is asked again without it.
-    if (auto* question = findOpen<InkAlertLayer>()) question->removeFromParent();
+    if (auto* open = question.get()) open->removeFromParent();
     askToBuy(*asking);
+}
+
+void MerchantLayer::onExit() {
+    if (auto* open = question.get()) open->removeFromParent();
+    Dialog::onExit();
 }
 
 }  // namespace ink

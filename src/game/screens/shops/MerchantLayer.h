@@ -8,6 +8,7 @@
 namespace ink {
 
 class CountdownLabel;
+class InkAlertLayer;
 
 /// The travelling merchant's eight goods, the time that he still stays and the player's purchase cooldown. A
 /// purchase costs the good's gold less the city's discount, and a surcharge while the last one's cooldown runs.
@@ -21,6 +22,10 @@ public:
     double priceOf(const MerchantGood& good) const;
     bool isCoolingDown() const;
 
+protected:
+    /// However he closes, his open question goes with him.
+    void onExit() override;
+
 private:
     void createGoodsList();
     void addTile(Node& tile, const MerchantGood& good, int position);
@@ -33,6 +38,7 @@ private:
     Handle<CountdownLabel> restTime, cooldown;
     /// The position, from 0, of the good that the open question is about.
     std::optional<int> asking;
+    Handle<InkAlertLayer> question;
 };
 
 }  // namespace ink
