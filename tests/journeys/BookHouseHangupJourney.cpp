@@ -13,6 +13,7 @@
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/TickBox.h"
 #include "game/toolkit/WheelPicker.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -62,6 +63,30 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
     drag(panel.valueWheel(), {0, 30});
     const int value = panel.valueWheel().chosen();
     EXPECT_NE(value, lotWheelPosition(2));
+
+    // The special lot's wheels turn only while it is on, keep their places when it is switched, and a close without
+    // saving leaves the panel's settings as they were.
+    const HangupWheels before = panel.hangupSet();
+    tap(panel.moreButton());
+    {
+        AutoDiveBookshouseMoreLayer& draft = waitFor<AutoDiveBookshouseMoreLayer>();
+        if (before.iSpecialDrawlot == 1) tap(draft.tickBox());
+        const int type = draft.typeWheel().chosen();
+        drag(draft.typeWheel(), {0, 30});
+        EXPECT_EQ(draft.typeWheel().chosen(), type);
+        EXPECT_FALSE(draft.countField().isEnabled());
+        tap(draft.tickBox());
+        EXPECT_TRUE(draft.countField().isEnabled());
+        drag(draft.typeWheel(), {0, 30});
+        const int turned = draft.typeWheel().chosen();
+        EXPECT_NE(turned, type);
+        tap(draft.tickBox());
+        tap(draft.tickBox());
+        EXPECT_EQ(draft.typeWheel().chosen(), turned);
+        tap(draft.closeButton());
+    }
+    EXPECT_EQ(panel.hangupSet(), before);
+    EXPECT_TRUE(panel.runCount().isVisible());
 
     // The special lot, edited and saved.
     tap(panel.moreButton());

@@ -19,6 +19,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CachedFiles.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/ScrollView.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -181,6 +182,14 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ExchangesABookAndRecoloursWhatCanNoLongerBe
     const Node& strip = *exchange.resourceLabel(lastKind).parent()->parent();
     EXPECT_LE(exchange.resourceLabel(lastKind).screenBounds().right(), strip.screenBounds().right());
     drag(exchange.resourceLabel(4), {80, 0});
+
+    // The book grid comes to rest on the column nearest to where the drag let go, however far it went.
+    ASSERT_GE(booksInExchangeOrder().size(), 7U);
+    for (const auto& [by, rest] : {std::pair{-160.0, -150.0}, {-80.0, -300.0}, {300.0, 0.0}}) {
+        drag(exchange.grid(), {by, 0});
+        advance(1);
+        EXPECT_EQ(exchange.grid().offset().x, rest) << by;
+    }
 
     tap(exchange.bookCell(1));
     waitFor<ItemsInformationLayer>();

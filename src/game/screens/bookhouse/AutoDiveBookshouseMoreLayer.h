@@ -25,6 +25,7 @@ public:
     void close() override;
 
     WheelPicker& typeWheel() const { return *lotType; }
+    TickBox& tickBox() const { return *box; }
     WheelPicker& valueWheel() const { return *lotValue; }
     CountField& countField() const { return *count; }
     Button& saveButton() const { return *saver; }

@@ -35,6 +35,24 @@ constexpr double COLUMN_PITCH = CELL.width + CELL_GAP;
 constexpr Color PALE_YELLOW{255, 245, 180};
 constexpr double FLY_SECONDS = 0.5;
 
+/// The book grid: a drag comes to rest on the column nearest to where the finger let go, however fast it went.
+class BookGrid : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+protected:
+    void onTouchEnded(const Touch& touch) override {
+        const bool dragged = isDragging();
+        ScrollView::onTouchEnded(touch);
+        if (!dragged) return;
+        const double x = offset().x;
+        setOffset({std::floor((x + COLUMN_PITCH / 2) / COLUMN_PITCH) * COLUMN_PITCH, offset().y}, SNAP_SECONDS);
+    }
+
+private:
+    static constexpr double SNAP_SECONDS = 0.25;
+};
+
 Color needColor(int kind, int amount) {
     return g_pBookshouseInfo.resource(kind) >= amount ? Color::GREEN : Color::RED;
 }
@@ -91,9 +109,9 @@ void ExchangedBooksLayer::buildBooks() {
     const int count = static_cast<int>(order.size());
     const int pages = std::max(1, (count + PER_PAGE - 1) / PER_PAGE);
     m_pBooksScrollView =
-        add<ScrollView>(GRID, Scrolling::Horizontal).anchored(Anchor::Center).at(PANEL_AT.x, PANEL_AT.y - 4);
+        add<BookGrid>(GRID, Scrolling::Horizontal).anchored(Anchor::Center).at(PANEL_AT.x, PANEL_AT.y - 4);
     m_pBooksScrollView->setContentSize({pages * (2 * CELL.width + CELL_GAP) + (pages - 1) * CELL_GAP, GRID.height});
-    // Each drag settles on a column.
+    // The wheel turns a column at a time.
     m_pBooksScrollView->enablePaging(COLUMN_PITCH);
     for (int i = 0; i < count; ++i) {
         const int place = i + 1;
