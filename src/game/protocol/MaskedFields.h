@@ -17,8 +17,10 @@ struct CountedList : std::vector<Row> {
     void fields(Wire& wire) { wire.list<Count, Row>(*this); }
 };
 
-/// Holds the place of a bit that adds no field.
+/// Holds the place of a bit that adds no field; remembers whether the bit was set.
 struct UnusedBit {
+    bool sent = false;
+
     void fields(Wire&) {}
 };
 
@@ -27,7 +29,7 @@ namespace masked {
 template <typename Field>
 bool isPresent(const Field& field) {
     if constexpr (std::is_same_v<Field, UnusedBit>) {
-        return false;
+        return field.sent;
     } else if constexpr (requires { field.empty(); }) {
         return !field.empty();
     } else {
@@ -38,6 +40,11 @@ bool isPresent(const Field& field) {
 template <typename Field>
 void transfer(Wire& wire, Field& field) {
     wire(field);
+}
+
+// Only a set bit gets here: read, it is kept as set.
+inline void transfer(Wire&, UnusedBit& bit) {
+    bit.sent = true;
 }
 
 inline void transfer(Wire& wire, std::string& text) {

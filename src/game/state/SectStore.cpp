@@ -121,7 +121,8 @@ std::optional<Markup> sectFirstPassLine(const Packet_S2C_Sects_Firstpass_Ntf& no
     const std::string difficulty = sectDifficultyName(info.difficulty);
     switch (notice.fir_type) {
         case SectsFirstPassKind::Sect: return markupText("SECTS_7_1", name, sect->name, difficulty);
-        case SectsFirstPassKind::Broadcast: return markupText("sects.label.guangbo", name, sect->name, difficulty);
+        // The broadcast's wording counts its places from 1.
+        case SectsFirstPassKind::Broadcast: return markupText("sects.label.guangbo", "", name, sect->name, difficulty);
     }
     return std::nullopt;
 }

@@ -48,10 +48,10 @@ std::string part(std::string_view key, std::int64_t amount) {
     return joinWords({commonText(key), "*", amount});
 }
 
-/// Whether the reward's mask named anything that it carries.
+/// Whether the reward's mask has any bit set, the sub-skill scroll's too, though the text leaves it out.
 bool anySent(const TravelResource& reward) {
     return reward.money || reward.gold || reward.ant || reward.prestige || reward.xiuwei || reward.exp ||
-           reward.gangContris || reward.crystals || reward.items || reward.subSkillScore;
+           reward.gangContris || reward.crystals || reward.items || reward.subSkillScore || reward.subSkillScroll.sent;
 }
 
 std::string bossName(const TravelEventInfo& event) {

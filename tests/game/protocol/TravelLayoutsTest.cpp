@@ -98,6 +98,7 @@ TEST(TravelLayouts, AnEventCarriesOnlyThePartsItsMasksName) {
     EXPECT_EQ(event.report->fightReport, 42);
     EXPECT_EQ(event.boss_id, 2);
     EXPECT_FALSE(gains.subSkillScore);
+    EXPECT_TRUE(gains.subSkillScroll.sent) << "bit 10 is kept, though nothing follows it";
     EXPECT_EQ(full.info.size(), 1u) << "bit 10 reads nothing, so nothing is left over";
 }
 

@@ -135,7 +135,14 @@ TEST_F(SectRules, AFirstPassIsToldInTheColourOfItsTierAndOnlyInItsTwoWordings) {
     EXPECT_THAT(told, HasSubstr(commonText("sects.label.hard")));
     EXPECT_THAT(told, Not(HasSubstr("<b>"))) << "the name is escaped";
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
-    EXPECT_THAT(line(9, SectsFirstPassKind::Broadcast), HasSubstr(commonText("sects.label.hard")));
+    // Both wordings are filled in every place: the broadcast's places count from 1.
+    for (const SectsFirstPassKind kind : {SectsFirstPassKind::Sect, SectsFirstPassKind::Broadcast}) {
+        const std::string each = line(9, kind);
+        EXPECT_THAT(each, HasSubstr(commonText("sects.label.hard")));
+        EXPECT_THAT(each, HasSubstr(g_sectsConfig->list.at(1).name));
+        EXPECT_THAT(each, HasSubstr("&lt;b&gt;"));
+        EXPECT_THAT(each, Not(HasSubstr("{")));
+    }
     EXPECT_EQ(line(9, SectsFirstPassKind{3}), "");
 }
 

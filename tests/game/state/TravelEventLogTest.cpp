@@ -54,6 +54,9 @@ TEST_F(TravelEventLog, ALineFollowsItsTypeAndOffersOnlyWhatItHas) {
     TravelEventInfo paid = lost;
     paid.res = TravelResource{.ant = 10};
     EXPECT_THAT(travelEventLine(paid), EndsWith(commonText("TRAVEL_19", "other", amount("ASSET_ANTECEDENT", 10))));
+    // A scroll alone is a gain, though the reward's text leaves it out.
+    paid.res = TravelResource{.subSkillScroll = {.sent = true}};
+    EXPECT_THAT(travelEventLine(paid), EndsWith(commonText("TRAVEL_19", "other", "")));
     EXPECT_THAT(travelEventLine({.type = 20}), EndsWith(commonText("TRAVEL_18_2", g_travel->meditationRewardInterval)));
     EXPECT_THAT(travelEventLine({.type = 20, .res = TravelResource{}}), EndsWith(commonText("TRAVEL_18_1", "")));
     EXPECT_EQ(travelEventLine({.time = WHEN, .type = 23}), formatLocalTime(WHEN, "%Y-%m-%d %H:%M:%S") + " ")

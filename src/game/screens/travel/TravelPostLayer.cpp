@@ -82,14 +82,15 @@ void TravelPostLayer::updateInfo() {
     holder->setSize({});
     if (inn && !inn->name.empty())
         addTravelHolder(*holder, inn->name, inn->innerForceLvl, inn->innerForceRound, LINE_FONT);
-    price->setText(formatNumber(inn ? inn->buyCost : 0));
+    shownCost = inn ? inn->buyCost : 0;
+    price->setText(formatNumber(shownCost));
     // A holding that has run out keeps the countdown as it was.
     if (cell && cell->innLeft.isRunning()) left->restart(cell->innLeft);
 }
 
 void TravelPostLayer::buyCallback() {
-    const InnInfo* inn = innOf(gridId);
-    const double cost = inn ? inn->buyCost : 0;
+    // The price asked is the one on the panel, as last refreshed.
+    const double cost = shownCost;
     const std::string question =
         commonText("TRAVEL_59", amountWithUnit(cost, commonText("common.label.money")), innName(gridId));
     confirm(question, [cost] {

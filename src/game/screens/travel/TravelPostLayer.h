@@ -24,6 +24,7 @@ private:
     void buyCallback();
 
     int gridId{};
+    double shownCost{};
     Handle<Node> holder;
     Handle<CountdownLabel> left;
     Handle<Label> price;
