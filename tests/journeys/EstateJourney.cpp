@@ -410,6 +410,11 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     markBoothAt(hostId, BoothStatus::Cleaned);
     settle();
     EXPECT_EQ(shownTexts(), gangShown) << "the gang's list stays";
+
+    // Leaving the estate closes the lists, and their pages go with them.
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    for (const EstateList list : ESTATE_LISTS) EXPECT_FALSE(membersOf(list).held) << static_cast<int>(list);
 }
 
 // A friend's head in the strip invites him to be a guest of the hall: the server's answer floats up as a tip, whether

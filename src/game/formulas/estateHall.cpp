@@ -16,9 +16,12 @@ double calcVipCostEstateReward(int reward_times, double price_before5, double pr
     return std::ceil(reward_times / static_cast<double>(BLOCK_OF_DRAWS)) * price_after5;
 }
 
-double calcEstateRewardCDTimeToGold(int cd_time, double unit_price) {
-    // Whole units first, then the price: the amount shown, checked and sent is the same.
-    return std::ceil(cd_time / SECONDS_PER_UNIT) * unit_price;
+double calcEstateRewardCDTimeToGold(int cd_time, double base_price) {
+    return std::ceil(cd_time / SECONDS_PER_UNIT * base_price);
+}
+
+double calcEstateForceRemoveCDCost(int leftTimes) {
+    return std::ceil(leftTimes / 60.0) * 1;
 }
 
 }  // namespace ink

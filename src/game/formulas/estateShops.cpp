@@ -44,14 +44,19 @@ EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, cons
 double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProgress progress, int neededExp,
                                          double basePrice) {
     const double gathered = neededExp > 0 ? std::floor(static_cast<double>(progress.exp) / neededExp * 100) / 100 : 0;
-    const double factor = building == EstateBuilding::Foundry ? 3.0 * progress.level : 10.0 + progress.level;
+    double factor = 0;
+    switch (building) {
+        case EstateBuilding::Workshop:
+        case EstateBuilding::Blacksmith: factor = 10.0 + progress.level; break;
+        case EstateBuilding::Foundry: factor = progress.level * 3.0; break;
+        default: return -1;
+    }
     return std::ceil((1 - gathered) * factor * basePrice);
 }
 
 double calcProduceCDTimeToGold(int secondsLeft, double goldPerMinute) {
-    // A tenth of a gold a minute makes 6.000000000000001 of an hour: what lies within rounding is not a started gold.
-    constexpr double ROUNDING = 1e-9;
-    return std::ceil(std::max(secondsLeft, 0) / 60.0 * goldPerMinute - ROUNDING);
+    // In doubles, in this order, with nothing taken off before the rounding up.
+    return std::ceil(std::max(secondsLeft, 0) / 60.0 * goldPerMinute);
 }
 
 int calcEstateWingPracCDTimeToGold(int secondsLeft) {

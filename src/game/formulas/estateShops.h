@@ -22,7 +22,8 @@ struct EstateShopProgress {
 EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, const EstateShopLevels& levels,
                                    int topLevel);
 
-/// The gold for the rest of a building's level. What has been gathered counts in whole per cent.
+/// The gold for the rest of a building's level. What has been gathered counts in whole per cent. -1 for a building
+/// without a price.
 double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProgress progress, int neededExp,
                                          double basePrice);
 

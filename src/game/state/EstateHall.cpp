@@ -57,7 +57,9 @@ int drawCooldownLeft() {
 }
 
 double drawCooldownClearPrice() {
-    return calcEstateRewardCDTimeToGold(drawCooldownLeft(), g_goldconfig.at(DRAW_COOLDOWN_UNIT_PRICE));
+    // Priced at a base of 1 and then scaled, so that the whole units are counted first; the same amount is shown,
+    // checked and sent.
+    return calcEstateRewardCDTimeToGold(drawCooldownLeft(), 1) * g_goldconfig.at(DRAW_COOLDOWN_UNIT_PRICE);
 }
 
 }  // namespace ink

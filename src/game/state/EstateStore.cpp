@@ -26,6 +26,10 @@ bool askEstateMembers(EstateList list, std::int16_t page) {
     return true;
 }
 
+void forgetEstateMembers() {
+    for (EstateMemberList& list : estateMembers) list.held.reset();
+}
+
 void markBoothAt(std::int64_t estateOwner, BoothStatus status) {
     const bool boothable = status != BoothStatus::Cleaned;
     for (const EstateList list : ESTATE_LISTS) {

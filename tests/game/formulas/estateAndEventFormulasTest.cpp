@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/formulas/bookHouse.h"
+#include "game/formulas/estateHall.h"
 #include "game/formulas/estateRules.h"
 #include "game/formulas/estateShops.h"
 #include "game/formulas/gangRules.h"
@@ -73,6 +74,38 @@ TEST(EstateShopRules, ClearingTimeCostsEachStartedUnit) {
     const EstateShopProgress tenth{.level = 10, .exp = 10};
     EXPECT_EQ(calcEstateBuildingLevelupGoldCost(EstateBuilding::Workshop, {.level = 10}, 21, 1), 20);
     EXPECT_EQ(calcEstateBuildingLevelupGoldCost(EstateBuilding::Workshop, tenth, 21, 1), 11);
+
+    // The draw's cooldown in started seven minutes, and the booth's in started minutes.
+    for (const auto& [seconds, gold] : Cases{{0, 0}, {1, 1}, {420, 1}, {421, 2}}) {
+        EXPECT_EQ(calcEstateRewardCDTimeToGold(seconds, 1), gold) << seconds;
+    }
+    EXPECT_EQ(calcEstateRewardCDTimeToGold(421, 0.5), 1) << "the base price scales before the rounding";
+    for (const auto& [seconds, gold] : Cases{{0, 0}, {60, 1}, {61, 2}}) {
+        EXPECT_EQ(calcEstateForceRemoveCDCost(seconds), gold) << seconds;
+    }
+}
+
+TEST(EstateShopRules, ABuildingLevelBoughtOutrightRoundsItsDoublesUp) {
+    struct Case {
+        int type, level, exp, needed;
+        double gold;
+    };
+    // 70 per cent leaves 0.30000000000000004, so the price lies just above a whole number.
+    for (const Case& c : {Case{1, 10, 7, 10, 7},
+                          {4, 10, 7, 10, 10},
+                          {1, 5, 57, 100, 7},
+                          {1, 5, 99, 100, 1},
+                          {1, 1, 0, 10, 11},
+                          {3, 1, 0, 10, 11},
+                          {4, 5, 0, 10, 15},
+                          {1, 5, 10, 10, 0},
+                          {1, 5, 20, 10, -15},
+                          {2, 5, 0, 10, -1},
+                          {9, 5, 0, 10, -1}}) {
+        EXPECT_EQ(calcEstateBuildingLevelupGoldCost(static_cast<EstateBuilding>(c.type), {c.level, c.exp}, c.needed, 1),
+                  c.gold)
+            << c.type << " " << c.level << " " << c.exp;
+    }
 }
 
 TEST(EstateRules, AWingCardChangesWithItsThreeServantLevels) {

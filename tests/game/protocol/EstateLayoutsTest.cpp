@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/protocol_s2c_estate.h"
+#include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
 #include "tests/game/protocol/Bytes.h"
 
 namespace ink::test {
@@ -20,6 +22,54 @@ TEST(EstateLayouts, AVisitorMessageKeepsTheFirstThirtyBytesOfALongName) {
     std::string longName = "0100 01 0900000000000000 2300";
     for (int letter = 0; letter < 35; ++letter) longName += " 61";
     EXPECT_EQ(read(longName).visitor_name, std::string(30, 'a'));
+}
+
+template <typename Record>
+Record readBytes(std::string_view spaced) {
+    ProtocolPacket packet(Record::MESSAGE, bytesOf(spaced));
+    return readRecord<Record>(packet);
+}
+
+TEST(EstateLayouts, HallRepliesKeepTheirFieldOrder) {
+    // No guests: the master count follows at once.
+    const auto hall = readBytes<Packet_S2C_VisitorInfoNtf>(
+        "00 02 0100000000000000 0a000000 01 0100 61 0200000000000000 0b000000 03 0100 62");
+    EXPECT_TRUE(hall.visitors.empty());
+    ASSERT_EQ(hall.masters.size(), 2u);
+    EXPECT_EQ(hall.masters[1].roleId, 2);
+    EXPECT_EQ(hall.masters[1].position_type, GuestPost::Escort);
+    EXPECT_EQ(hall.masters[1].name, "b");
+
+    // A draw refused for its cooldown still carries every field.
+    const auto draw =
+        readBytes<Packet_S2C_GetEstateRewardResult>("1d 64000000 00000000 0200 00000000 13000000 01 3c000000");
+    EXPECT_EQ(draw.result, EstateResult::GetRewardCdTime);
+    EXPECT_EQ(draw.leftFreeCount, 2);
+    EXPECT_EQ(draw.cd_id, 19);
+    EXPECT_EQ(draw.cd_time, 60);
+}
+
+TEST(EstateLayouts, BoothRepliesReadEveryFieldWhateverTheResult) {
+    const auto created = readBytes<Packet_s2c_EstateBoothCreate>("00 03 64000000 0300 616263 10270000 05000000");
+    EXPECT_EQ(created.result, EstateResult::Err);
+    EXPECT_EQ(created.boothID, 3);
+    EXPECT_EQ(created.cost, 100);
+    EXPECT_EQ(created.targetName, "abc");
+    EXPECT_EQ(created.cdTime, 10000);
+    EXPECT_EQ(created.heroID, 5);
+
+    // The ratios are 64-bit floats.
+    const auto driven = readBytes<Packet_s2c_EstateBoothForceRemove>("01 000000000000e03f 2c010000 02");
+    EXPECT_EQ(driven.rewardRatio, 0.5);
+    EXPECT_EQ(driven.cdTime, 300);
+    EXPECT_EQ(driven.boothID, 2);
+    EXPECT_EQ(readBytes<Packet_s2c_EstateBoothRemove>("01 000000000000e03f 04 0300").itemType, 3);
+    EXPECT_EQ(readBytes<Packet_s2c_EstateManageManager>("01 000000000000f83f").rewardRatio, 1.5);
+
+    EXPECT_EQ(hexOf(Packet_s2c_EstateSysRemoveMaster{.boothID = 5}), hex("05"));
+    EXPECT_EQ(hexOf(Packet_s2c_EstateManageInfo{1, 2, 3, 4, 5, 6}), hex("01000000 02 03 04 05 06"));
+    EXPECT_EQ(hexOf(Packet_s2c_EstateBoothClean{EstateResult::Ok, 7, 8, 9, 10}),
+              hex("01 07000000 0800000000000000 0900000000000000 0a"));
 }
 
 }  // namespace

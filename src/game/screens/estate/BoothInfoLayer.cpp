@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/estateHall.h"
 #include "game/formulas/estateRules.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
@@ -35,7 +36,7 @@ const UnlistedScreen<BoothInfoLayer> unlisted{
 
 /// The gold that ends the cooldown after driving a booth out: a gold for every minute begun.
 int forceCooldownPrice(int secondsLeft) {
-    return static_cast<int>(std::ceil(secondsLeft / 60.0));
+    return static_cast<int>(calcEstateForceRemoveCDCost(secondsLeft));
 }
 
 std::string goodsName(int itemType) {

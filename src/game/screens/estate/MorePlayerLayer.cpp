@@ -128,6 +128,11 @@ void MorePlayerLayer::onEnter() {
     if (asked) waitFor<Packet_S2C_EstateEnemyMemberResult>();
 }
 
+void MorePlayerLayer::onExit() {
+    forgetEstateMembers();
+    Screen::onExit();
+}
+
 Claim MorePlayerLayer::onTouchBegan(const Touch& touch) {
     const Rect area{{SCREEN.width - PANEL.width, SCREEN.height - TOUCH_HEIGHT}, {PANEL.width, TOUCH_HEIGHT}};
     return expanded && area.contains(touch.location) ? Claim::Swallow : Claim::Pass;

@@ -22,6 +22,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
     Claim onTouchBegan(const Touch& touch) override;
 
 private:
