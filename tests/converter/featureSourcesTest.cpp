@@ -13,7 +13,8 @@ TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
             <skills><skill id="0"> 1,
                 2 </skill></skills>
             <triggers><trigger level="5" type="10" val="0.15"/><trigger level="10" type="2" val="x"/></triggers>
-            <values> 3, 4 </values>
+            <values> 3,
+                4 </values>
         </xinfa>
         <advances/>)");
     EXPECT_EQ(methods[4]["skil"][0], TableValue("1,2"));
