@@ -30,6 +30,8 @@ TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
         <advances><advance preid="10" postid="15" itemid="7" count="3"/></advances>)");
     EXPECT_EQ(stones["crystals"], table(R"({ [2] = {name = "b", description = "", source = ""} })"));
     EXPECT_EQ(stones["advances"][10], table(R"({ postid = 15, itemid = 7, need_count = 3, description = "" })"));
+    EXPECT_THAT([&] { converted("suitStone", "<crystals/><stones/>"); }, failsWith("the child <effects> is missing"));
+    EXPECT_THAT([&] { converted("suitStone", "<crystals/><effects/>"); }, failsWith("the child <advances> is missing"));
 
     EXPECT_EQ(converted("rareTreasure", R"(<a id="1"/><b id="7" name="n"/><c id="3"/>)"),
               table(R"({ chapter = { [7] = {id = 7, name = "n", item = {}} } })"));
