@@ -183,6 +183,25 @@ TEST_F(FeatureSources, ABattlefieldMergesItsGroupsAndTreasuresGoByPosition) {
     EXPECT_EQ(treasures[2]["guard"][1]["npcList"], table(R"({ [3] = {id = 3, name = "late", modelID = "106"} })"));
 }
 
+TEST_F(FeatureSources, DigLevelsStandBesideTheDigAndHuntPrizesShareTheirItems) {
+    const TableValue dig =
+        converted("dig", R"(<dig goldIdentRatio="1.5"><identifyTypes><identifyType type="2" gold="9"/>
+        </identifyTypes><items><level id="5"/></items></dig><items><level id="1" item_id="8" type="2"/></items>)");
+    EXPECT_EQ(dig["fGoldIdentRatio"], 1.5);
+    EXPECT_EQ(dig["kIdentify"][2]["gold"], 9);
+    EXPECT_EQ(dig["kItems"], table("{ { id = 1, item_id = 8, type = 2 } }"));
+    EXPECT_TRUE(
+        converted("dig", "<dig goldIdentRatio=''><identifyTypes/></dig><items/>")["fGoldIdentRatio"].isNothing());
+
+    const TableValue hunt = converted("fossickItem", R"(<boxes><box type="3" quality="2"><items>
+        <item id="1" item_id="40" count="1"/><item id="2" item_id="40" count="2"/><item id="2" item_id="41"/>
+        </items></box><box type="4"><items/></box></boxes><grow><growway type="2" costGold="10"/></grow>)");
+    EXPECT_EQ(hunt["rewardPic"][3], table("{ { itemId = 40, itemCount = 1 }, { itemId = 41, itemCount = 0 } }"));
+    EXPECT_EQ(hunt["rewardItem"][3], table("{ [40] = 40, [41] = 41 }"));
+    EXPECT_EQ(hunt["rewardItem"][4], table("{}"));
+    EXPECT_EQ(hunt["costGold"][2], 10);
+}
+
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
     const TableValue travel = converted("travel", R"(
         <grids><rewards/><grid id="1" type="7"><npcs/></grid></grids>
