@@ -101,6 +101,27 @@ TEST_F(FeatureSources, ABattlefieldMergesItsGroupsAndTreasuresGoByPosition) {
     EXPECT_EQ(treasures[2]["guard"][1]["npcList"], table(R"({ [3] = {id = 3, name = "late", modelID = "106"} })"));
 }
 
+TEST_F(FeatureSources, TheIntruderMapKeepsItsPricesPlainAndItsSoldiersByType) {
+    const TableValue intruder = converted("intruder", R"(<revival gold="5"/>
+        <area><player_origin right="412"/><battle_field/><npc_origin bottom="666"/></area>
+        <beacon first_gold="200" gold="150"/>
+        <npc_types><a type="4" name="scout" model="1060191"/><b type="6" model="7"/></npc_types>)");
+    EXPECT_EQ(intruder["revival"], TableValue(5));
+    EXPECT_EQ(intruder["beacon"], table("{ first_gold = 200, gold = 150 }"));
+    EXPECT_EQ(intruder["aera"]["player_origin_right"], TableValue(412));
+    EXPECT_EQ(intruder["aera"]["npc_origin_bottom"], TableValue(666));
+    EXPECT_EQ(
+        intruder["npcList"],
+        table(R"({ [4] = {id = 1, name = "scout", modelID = 1060191}, [6] = {id = 1, name = "", modelID = 7} })"));
+
+    const TableValue wrest = converted("wrest", R"(<city id="9" bg="b"><reward money="3"/>
+        <area><player_origin/><battle_field top="2"/><npc_origin/></area>
+        <groups><group id="40"><npc id="1" model="x"/></group></groups></city>)");
+    EXPECT_EQ(wrest[9]["battle_field_top"], TableValue(2));
+    EXPECT_EQ(wrest[9]["reward"], table("{ money = 3, prestige = 0 }"));
+    EXPECT_EQ(wrest[9]["npcList"], table(R"({ [1] = {id = 1, name = "", modelID = "x"} })"));
+}
+
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
     const TableValue travel = converted("travel", R"(
         <grids><rewards/><grid id="1" type="7"><npcs/></grid></grids>
