@@ -122,6 +122,35 @@ TEST_F(FeatureSources, TheIntruderMapKeepsItsPricesPlainAndItsSoldiersByType) {
     EXPECT_EQ(wrest[9]["npcList"], table(R"({ [1] = {id = 1, name = "", modelID = "x"} })"));
 }
 
+TEST_F(FeatureSources, EstateTextsKeepTheirMarkupAndOnlyResultsAreKeyedByNumber) {
+    const TableValue texts = converted("MountainVilla", R"(<language>
+        <Result><info id="1" vlue="{0} won"/></Result>
+        <execresult><info id="clear_booths_money" vlue="a&lt;br&gt;b"/></execresult>
+        <exectip><info id="1" vlue="tip"/></exectip>
+        <updatelevel><Level lev="2"><x vlue="one"/><y vlue="two"/><x vlue="three"/></Level>
+            <MiniLevel lev="2" info="short"/><condition need1="n"/><updatecondition condition="c"/></updatelevel>
+        <Slavey><updateinfo leading="3"><info level="1" value="up"/></updateinfo>
+            <roletalk><dalliance_1 value="d"/><chat value="c1"/><chat value="c2"/></roletalk>
+            <info id="7" vlue="servant"/></Slavey>
+        <wing><info id="1" value="w"/></wing></language>)");
+    EXPECT_EQ(texts["Result"], TableValue::table().set(1, "{0} won"));
+    EXPECT_EQ(texts["execresult"]["clear_booths_money"], TableValue("a<br>b"));
+    EXPECT_EQ(texts["exectip"], TableValue::table().set("1", "tip"));
+    EXPECT_EQ(texts["wing"], TableValue::table().set("1", "w"));
+    EXPECT_EQ(texts["Slavey_info"], TableValue::table().set("7", "servant"));
+    EXPECT_EQ(texts["updatelevel"]["Level"][2], table(R"({ "one", "two", "three" })"));
+    EXPECT_EQ(texts["Slavey_updateinfo"], table(R"({ [1] = "up", leading = 3 })"));
+    EXPECT_EQ(texts["Slavey_roletalk"], table("{}"));
+    EXPECT_EQ(texts["Slavey_roletalk_dalliance1"], table(R"({ "d" })"));
+    EXPECT_EQ(texts["Slavey_roletalk_chat"], table(R"({ "c1", "c2" })"));
+
+    const TableValue shop = converted("dailyCommodity", R"(<items><good id="0" item_id="5" cur_sell_gold="9"/></items>
+        <npc id="3" name="m"><p level_id="1" x="10" y="20"/><p level_id="4" x="1"/></npc>)");
+    EXPECT_EQ(shop["itemList"][0]["item_id"], TableValue(5));
+    EXPECT_EQ(shop["itemList"][0]["cur_sell_gold"], TableValue(9));
+    EXPECT_EQ(shop["npc"]["pos"], table("{ [1] = {x = 10, y = 20}, [4] = {x = 1, y = 0} }"));
+}
+
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
     const TableValue travel = converted("travel", R"(
         <grids><rewards/><grid id="1" type="7"><npcs/></grid></grids>
