@@ -151,6 +151,52 @@ TEST_F(FeatureSources, EstateTextsKeepTheirMarkupAndOnlyResultsAreKeyedByNumber)
     EXPECT_EQ(shop["npc"]["pos"], table("{ [1] = {x = 10, y = 20}, [4] = {x = 1, y = 0} }"));
 }
 
+TEST_F(FeatureSources, OnlyTheAlliancesOwnScenesHaveGuardsAndTheSealKeepsItsValuesAsTexts) {
+    std::string scenes;
+    for (int id = 1; id <= 4; ++id) {
+        scenes += fmt::format(R"(<scene id="{}"><land_zone/><entries><e x="1"/><e x="2"/></entries><dispatchs/>
+            <materials value="5"><m id="8"/></materials><guards><g id="1"/><g id="2"/><g id="3"/></guards>
+            <envoys><e id="11101" name="envoy"/></envoys></scene>)",
+                              id);
+    }
+    const TableValue league = converted("league", fmt::format(R"(<scenes exit_alli_cost="100">{}</scenes><tasks/>
+        <seal startTime="20:30" duration="1800"><score/><sealNTF/><sealRewards>
+            <rewards rank="10"><reward id="2" money="50"/></rewards>
+            <rewards rank="1"><reward id="1"><items><item id="7" count="2"/><item id="9"/></items></reward></rewards>
+        </sealRewards></seal>)",
+                                                              scenes));
+    EXPECT_EQ(league["exit_alli_cost"], TableValue(100));
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_EQ(std::ssize(league["scene"][id]["guards"].pairs()), 3) << id;
+        EXPECT_EQ(league["scene"][id]["envoys"][11101]["name"], TableValue("envoy")) << id;
+    }
+    const TableValue& border = league["scene"][4];
+    EXPECT_TRUE(border["guards"].isNothing());
+    EXPECT_TRUE(border["envoys"].isNothing());
+    EXPECT_TRUE(border["id"].isNothing());
+    EXPECT_EQ(border["materials_value"], TableValue(5));
+    EXPECT_EQ(std::ssize(border["entries"].pairs()), 2);
+    const TableValue& seal = league["seal"];
+    EXPECT_EQ(seal["startTime"], TableValue("20:30"));
+    EXPECT_EQ(seal["duration"], TableValue("1800"));
+    EXPECT_EQ(seal["sealRewards"]["rewards"][10], table("{ id = 2, money = 50, gold = 0, prestige = 0 }"));
+    EXPECT_EQ(seal["sealRewards"]["rewards"][1]["item"], table("{ id = 7, quality = 0, count = 2 }"));
+
+    const TableValue chat = converted("chat", R"(<configs><specialTitles><t id="0" name="gm" color="#ff0000"/>
+        </specialTitles></configs><expressions><f id="3" code="/smile:03"/></expressions>)");
+    EXPECT_EQ(chat["title"][0]["color"], TableValue("#ff0000"));
+    EXPECT_EQ(chat["expression"][3]["code"], TableValue("/smile:03"));
+
+    const TableValue cities = converted("citywar", R"(<citys><city id="2"><fort pk_hp="9"/><reward/>
+        <area><attack_origin left="3"/><battle_field/><defence_origin/></area>
+        <groups><g id="1"><n id="1"/><n id="5"/></g><g id="2"><n id="6" model="12"/></g></groups></city></citys>)");
+    const TableValue& city = cities["citys"][2];
+    EXPECT_EQ(city["pk_hp"], TableValue(9));
+    EXPECT_EQ(city["attack_origin_left"], TableValue(3));
+    EXPECT_EQ(city["npcList"][6]["modelID"], TableValue("12"));
+    EXPECT_EQ(std::ssize(city["npcList"].pairs()), 3);
+}
+
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
     const TableValue travel = converted("travel", R"(
         <grids><rewards/><grid id="1" type="7"><npcs/></grid></grids>
