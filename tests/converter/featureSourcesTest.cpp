@@ -83,6 +83,35 @@ TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {
     EXPECT_TRUE(estate["foundLimit"].isNothing());
 }
 
+TEST_F(FeatureSources, ABoothKeepsItsRatiosAsNumbersAndAHallPlacesItsObjectsByName) {
+    const TableValue estate = converted("estate", R"(<config rewardTimes="3"/><servant/><wing escortTime="60"/>
+        <visitorPositions><p id="2" name="gate"><target rewardType="1" value="5"/></p></visitorPositions>
+        <hallInfo><levels><level level="3"><boothsPoses><boothsPos id="4" x="10" y="20"/></boothsPoses>
+            <manage maxTimes="2"><manager exp="7"/><cleaner/></manage>
+            <ObjPos><pos id="workshopPos" x="1" y="2"/><pos id="1" x="3"/></ObjPos></level></levels></hallInfo>
+        <boothsItem><boothItem id="6" imageIco="1180157" removeMasterRatio="0.1" cleanRatio="x">
+            <costs gold="8"/><reward id="9"/><quality namecolor="0xffcc00"/></boothItem></boothsItem>)");
+    EXPECT_EQ(estate["rewardTimes"], TableValue(3));
+    EXPECT_EQ(estate["estateWing"], table("{ escortTime = 60, iMaxLvl = 0 }"));
+    EXPECT_EQ(estate["visitorPositions"][2]["target"], table("{ rewardType = 1, value = 5, percent = 0 }"));
+    EXPECT_TRUE(estate["visitorPositions"][2]["self"].isNothing());
+    const TableValue& hall = estate["hallInfo"][3];
+    EXPECT_TRUE(hall["level"].isNothing());
+    EXPECT_TRUE(hall["conditions"].isNothing());
+    EXPECT_EQ(hall["boothsPos"], table("{ [4] = {x = 10, y = 20} }"));
+    EXPECT_EQ(hall["manage"]["manager"]["exp"], TableValue(7));
+    EXPECT_EQ(hall["ObjPos"], table(R"({ workshopPos = {x = 1, y = 2}, ["1"] = {x = 3, y = 0} })"));
+    const TableValue& booth = estate["boothsItem"][6];
+    EXPECT_EQ(booth["id"], TableValue(6));
+    EXPECT_EQ(booth["imageIco"], TableValue(1180157));
+    EXPECT_EQ(booth["removeMasterRatio"], TableValue(0.1));
+    EXPECT_TRUE(booth["cleanRatio"].isNothing());
+    EXPECT_EQ(booth["costs_gold"], TableValue(8));
+    EXPECT_EQ(booth["reward_id"], TableValue(9));
+    EXPECT_EQ(booth["reward_item"], table("{}"));
+    EXPECT_EQ(booth["quality_namecolor"], TableValue("0xffcc00"));
+}
+
 TEST_F(FeatureSources, AProductOfTwoGradesKeepsItsLaterRowAndAMissingSectionLoadsEmpty) {
     install("workshop", R"(<produce>
         <level id="20"><item id="7" exp="1"/></level><level id="35"><item id="7" exp="2"/></level></produce>)");
