@@ -165,6 +165,35 @@ TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {
     EXPECT_TRUE(estate["foundLimit"].isNothing());
 }
 
+TEST_F(FeatureSources, ABoothKeepsItsRatiosAsNumbersAndAHallPlacesItsObjectsByName) {
+    const TableValue estate = converted("estate", R"(<config rewardTimes="3"/><servant/><wing escortTime="60"/>
+        <visitorPositions><p id="2" name="gate"><target rewardType="1" value="5"/></p></visitorPositions>
+        <hallInfo><levels><level level="3"><boothsPoses><boothsPos id="4" x="10" y="20"/></boothsPoses>
+            <manage maxTimes="2"><manager exp="7"/><cleaner/></manage>
+            <ObjPos><pos id="workshopPos" x="1" y="2"/><pos id="1" x="3"/></ObjPos></level></levels></hallInfo>
+        <boothsItem><boothItem id="6" imageIco="1180157" removeMasterRatio="0.1" cleanRatio="x">
+            <costs gold="8"/><reward id="9"/><quality namecolor="0xffcc00"/></boothItem></boothsItem>)");
+    EXPECT_EQ(estate["rewardTimes"], TableValue(3));
+    EXPECT_EQ(estate["estateWing"], table("{ escortTime = 60, iMaxLvl = 0 }"));
+    EXPECT_EQ(estate["visitorPositions"][2]["target"], table("{ rewardType = 1, value = 5, percent = 0 }"));
+    EXPECT_TRUE(estate["visitorPositions"][2]["self"].isNothing());
+    const TableValue& hall = estate["hallInfo"][3];
+    EXPECT_TRUE(hall["level"].isNothing());
+    EXPECT_TRUE(hall["conditions"].isNothing());
+    EXPECT_EQ(hall["boothsPos"], table("{ [4] = {x = 10, y = 20} }"));
+    EXPECT_EQ(hall["manage"]["manager"]["exp"], TableValue(7));
+    EXPECT_EQ(hall["ObjPos"], table(R"({ workshopPos = {x = 1, y = 2}, ["1"] = {x = 3, y = 0} })"));
+    const TableValue& booth = estate["boothsItem"][6];
+    EXPECT_EQ(booth["id"], TableValue(6));
+    EXPECT_EQ(booth["imageIco"], TableValue(1180157));
+    EXPECT_EQ(booth["removeMasterRatio"], TableValue(0.1));
+    EXPECT_TRUE(booth["cleanRatio"].isNothing());
+    EXPECT_EQ(booth["costs_gold"], TableValue(8));
+    EXPECT_EQ(booth["reward_id"], TableValue(9));
+    EXPECT_EQ(booth["reward_item"], table("{}"));
+    EXPECT_EQ(booth["quality_namecolor"], TableValue("0xffcc00"));
+}
+
 TEST_F(FeatureSources, AProductOfTwoGradesKeepsItsLaterRowAndAMissingSectionLoadsEmpty) {
     install("workshop", R"(<produce>
         <level id="20"><item id="7" exp="1"/></level><level id="35"><item id="7" exp="2"/></level></produce>)");
@@ -200,6 +229,102 @@ TEST_F(FeatureSources, DigLevelsStandBesideTheDigAndHuntPrizesShareTheirItems) {
     EXPECT_EQ(hunt["rewardItem"][3], table("{ [40] = 40, [41] = 41 }"));
     EXPECT_EQ(hunt["rewardItem"][4], table("{}"));
     EXPECT_EQ(hunt["costGold"][2], 10);
+}
+
+TEST_F(FeatureSources, TheIntruderMapKeepsItsPricesPlainAndItsSoldiersByType) {
+    const TableValue intruder = converted("intruder", R"(<revival gold="5"/>
+        <area><player_origin right="412"/><battle_field/><npc_origin bottom="666"/></area>
+        <beacon first_gold="200" gold="150"/>
+        <npc_types><a type="4" name="scout" model="1060191"/><b type="6" model="7"/></npc_types>)");
+    EXPECT_EQ(intruder["revival"], TableValue(5));
+    EXPECT_EQ(intruder["beacon"], table("{ first_gold = 200, gold = 150 }"));
+    EXPECT_EQ(intruder["aera"]["player_origin_right"], TableValue(412));
+    EXPECT_EQ(intruder["aera"]["npc_origin_bottom"], TableValue(666));
+    EXPECT_EQ(
+        intruder["npcList"],
+        table(R"({ [4] = {id = 1, name = "scout", modelID = 1060191}, [6] = {id = 1, name = "", modelID = 7} })"));
+
+    const TableValue wrest = converted("wrest", R"(<city id="9" bg="b"><reward money="3"/>
+        <area><player_origin/><battle_field top="2"/><npc_origin/></area>
+        <groups><group id="40"><npc id="1" model="x"/></group></groups></city>)");
+    EXPECT_EQ(wrest[9]["battle_field_top"], TableValue(2));
+    EXPECT_EQ(wrest[9]["reward"], table("{ money = 3, prestige = 0 }"));
+    EXPECT_EQ(wrest[9]["npcList"], table(R"({ [1] = {id = 1, name = "", modelID = "x"} })"));
+}
+
+TEST_F(FeatureSources, EstateTextsKeepTheirMarkupAndOnlyResultsAreKeyedByNumber) {
+    const TableValue texts = converted("MountainVilla", R"(<language>
+        <Result><info id="1" vlue="{0} won"/></Result>
+        <execresult><info id="clear_booths_money" vlue="a&lt;br&gt;b"/></execresult>
+        <exectip><info id="1" vlue="tip"/></exectip>
+        <updatelevel><Level lev="2"><x vlue="one"/><y vlue="two"/><x vlue="three"/></Level>
+            <MiniLevel lev="2" info="short"/><condition need1="n"/><updatecondition condition="c"/></updatelevel>
+        <Slavey><updateinfo leading="3"><info level="1" value="up"/></updateinfo>
+            <roletalk><dalliance_1 value="d"/><chat value="c1"/><chat value="c2"/></roletalk>
+            <info id="7" vlue="servant"/></Slavey>
+        <wing><info id="1" value="w"/></wing></language>)");
+    EXPECT_EQ(texts["Result"], TableValue::table().set(1, "{0} won"));
+    EXPECT_EQ(texts["execresult"]["clear_booths_money"], TableValue("a<br>b"));
+    EXPECT_EQ(texts["exectip"], TableValue::table().set("1", "tip"));
+    EXPECT_EQ(texts["wing"], TableValue::table().set("1", "w"));
+    EXPECT_EQ(texts["Slavey_info"], TableValue::table().set("7", "servant"));
+    EXPECT_EQ(texts["updatelevel"]["Level"][2], table(R"({ "one", "two", "three" })"));
+    EXPECT_EQ(texts["Slavey_updateinfo"], table(R"({ [1] = "up", leading = 3 })"));
+    EXPECT_EQ(texts["Slavey_roletalk"], table("{}"));
+    EXPECT_EQ(texts["Slavey_roletalk_dalliance1"], table(R"({ "d" })"));
+    EXPECT_EQ(texts["Slavey_roletalk_chat"], table(R"({ "c1", "c2" })"));
+
+    const TableValue shop = converted("dailyCommodity", R"(<items><good id="0" item_id="5" cur_sell_gold="9"/></items>
+        <npc id="3" name="m"><p level_id="1" x="10" y="20"/><p level_id="4" x="1"/></npc>)");
+    EXPECT_EQ(shop["itemList"][0]["item_id"], TableValue(5));
+    EXPECT_EQ(shop["itemList"][0]["cur_sell_gold"], TableValue(9));
+    EXPECT_EQ(shop["npc"]["pos"], table("{ [1] = {x = 10, y = 20}, [4] = {x = 1, y = 0} }"));
+}
+
+TEST_F(FeatureSources, OnlyTheAlliancesOwnScenesHaveGuardsAndTheSealKeepsItsValuesAsTexts) {
+    std::string scenes;
+    for (int id = 1; id <= 4; ++id) {
+        scenes += fmt::format(R"(<scene id="{}"><land_zone/><entries><e x="1"/><e x="2"/></entries><dispatchs/>
+            <materials value="5"><m id="8"/></materials><guards><g id="1"/><g id="2"/><g id="3"/></guards>
+            <envoys><e id="11101" name="envoy"/></envoys></scene>)",
+                              id);
+    }
+    const TableValue league = converted("league", fmt::format(R"(<scenes exit_alli_cost="100">{}</scenes><tasks/>
+        <seal startTime="20:30" duration="1800"><score/><sealNTF/><sealRewards>
+            <rewards rank="10"><reward id="2" money="50"/></rewards>
+            <rewards rank="1"><reward id="1"><items><item id="7" count="2"/><item id="9"/></items></reward></rewards>
+        </sealRewards></seal>)",
+                                                              scenes));
+    EXPECT_EQ(league["exit_alli_cost"], TableValue(100));
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_EQ(std::ssize(league["scene"][id]["guards"].pairs()), 3) << id;
+        EXPECT_EQ(league["scene"][id]["envoys"][11101]["name"], TableValue("envoy")) << id;
+    }
+    const TableValue& border = league["scene"][4];
+    EXPECT_TRUE(border["guards"].isNothing());
+    EXPECT_TRUE(border["envoys"].isNothing());
+    EXPECT_TRUE(border["id"].isNothing());
+    EXPECT_EQ(border["materials_value"], TableValue(5));
+    EXPECT_EQ(std::ssize(border["entries"].pairs()), 2);
+    const TableValue& seal = league["seal"];
+    EXPECT_EQ(seal["startTime"], TableValue("20:30"));
+    EXPECT_EQ(seal["duration"], TableValue("1800"));
+    EXPECT_EQ(seal["sealRewards"]["rewards"][10], table("{ id = 2, money = 50, gold = 0, prestige = 0 }"));
+    EXPECT_EQ(seal["sealRewards"]["rewards"][1]["item"], table("{ id = 7, quality = 0, count = 2 }"));
+
+    const TableValue chat = converted("chat", R"(<configs><specialTitles><t id="0" name="gm" color="#ff0000"/>
+        </specialTitles></configs><expressions><f id="3" code="/smile:03"/></expressions>)");
+    EXPECT_EQ(chat["title"][0]["color"], TableValue("#ff0000"));
+    EXPECT_EQ(chat["expression"][3]["code"], TableValue("/smile:03"));
+
+    const TableValue cities = converted("citywar", R"(<citys><city id="2"><fort pk_hp="9"/><reward/>
+        <area><attack_origin left="3"/><battle_field/><defence_origin/></area>
+        <groups><g id="1"><n id="1"/><n id="5"/></g><g id="2"><n id="6" model="12"/></g></groups></city></citys>)");
+    const TableValue& city = cities["citys"][2];
+    EXPECT_EQ(city["pk_hp"], TableValue(9));
+    EXPECT_EQ(city["attack_origin_left"], TableValue(3));
+    EXPECT_EQ(city["npcList"][6]["modelID"], TableValue("12"));
+    EXPECT_EQ(std::ssize(city["npcList"].pairs()), 3);
 }
 
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
