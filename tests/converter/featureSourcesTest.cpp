@@ -13,7 +13,8 @@ TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
             <skills><skill id="0"> 1,
                 2 </skill></skills>
             <triggers><trigger level="5" type="10" val="0.15"/><trigger level="10" type="2" val="x"/></triggers>
-            <values> 3, 4 </values>
+            <values> 3,
+                4 </values>
         </xinfa>
         <advances/>)");
     EXPECT_EQ(methods[4]["skil"][0], TableValue("1,2"));
@@ -29,6 +30,8 @@ TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
         <advances><advance preid="10" postid="15" itemid="7" count="3"/></advances>)");
     EXPECT_EQ(stones["crystals"], table(R"({ [2] = {name = "b", description = "", source = ""} })"));
     EXPECT_EQ(stones["advances"][10], table(R"({ postid = 15, itemid = 7, need_count = 3, description = "" })"));
+    EXPECT_THAT([&] { converted("suitStone", "<crystals/><stones/>"); }, failsWith("the child <effects> is missing"));
+    EXPECT_THAT([&] { converted("suitStone", "<crystals/><effects/>"); }, failsWith("the child <advances> is missing"));
 
     EXPECT_EQ(converted("rareTreasure", R"(<a id="1"/><b id="7" name="n"/><c id="3"/>)"),
               table(R"({ chapter = { [7] = {id = 7, name = "n", item = {}} } })"));
@@ -64,6 +67,85 @@ TEST_F(FeatureSources, GangListsCountFromZeroAndLevelCostsAreSummed) {
 
 TEST_F(FeatureSources, AGangCostListThatEndsEarlyIsAnError) {
     EXPECT_THAT([&] { converted("gang", gangSource("50, 100, 150")); }, failsWith("gang_levelup_cost"));
+}
+
+TEST_F(FeatureSources, BookHouseListsGoByIdAndAHouseWithoutAreasKeepsItsEllipse) {
+    const TableValue house = converted("bookshouse", R"(
+        <cdtime><total>60</total><fight>5</fight><life>3</life></cdtime>
+        <ui><entry background="e"/><exchanged background="x"/></ui>
+        <dialog><name>n</name><head>12</head><content>c</content></dialog>
+        <draw><drawlotses><drawlots><lots id="1" price="5"/><lots id="2"/></drawlots></drawlotses></draw>
+        <npcgroups><npcgroup id="1"/></npcgroups>
+        <rewards><reward id="1"><type id="1"><item id="2"/><item id="3"/><item id="4"/></type></reward></rewards>
+        <houses>
+            <house id="1"><enter x="3" y="4"/><areas px="10" py="20" a="30" b="40"/></house>
+            <house id="2"><enter/><areas><area id="1" r="9"/></areas></house>
+        </houses>)");
+    EXPECT_EQ(house["cd_total"], TableValue(60));
+    EXPECT_EQ(house["dialog_head"], TableValue(12));
+    EXPECT_EQ(house["kDrawLots"][1]["price"], TableValue(5));
+    EXPECT_EQ(house["kDrawLots"][2]["id"], TableValue(2));
+    EXPECT_EQ(house["kRewards"][1]["kTypes"][1]["kItems"], table("{ {id = 2}, {id = 3}, {id = 4} }"));
+    EXPECT_EQ(house["iNpcGroupCount"], TableValue(1));
+    EXPECT_EQ(house["iHouseCount"], TableValue(2));
+
+    const TableValue& open = house["kHouses"][1];
+    EXPECT_EQ(open["kAreas"], table("{}"));
+    for (const auto& [field, value] :
+         {std::pair{"enter_x", 3}, {"enter_y", 4}, {"area_px", 10}, {"area_py", 20}, {"area_a", 30}, {"area_b", 40}}) {
+        EXPECT_EQ(open[field], TableValue(value)) << field;
+    }
+    EXPECT_EQ(house["kHouses"][2]["kAreas"][1]["r"], TableValue(9));
+}
+
+TEST_F(FeatureSources, GiftAttributesAndGoodsMayUseTheKeyZero) {
+    const TableValue gifts = converted("firstRecharge", R"(
+        <time above_money="9"><notificatioan content="{0}"/><rewards recruitTxt="r">
+            <gift id="1" itemId="7"><a type="0" val="5"/><a type="1" val="6"/></gift><gift id="2"/>
+        </rewards></time>
+        <time above_money="1"><notificatioan/><rewards/></time>)");
+    EXPECT_EQ(gifts["time"][1]["above_money"], TableValue(9));
+    EXPECT_EQ(gifts["time"][2]["above_money"], TableValue(1));
+    EXPECT_EQ(gifts["time"][1]["notificatioan"]["content"], TableValue("{0}"));
+    const TableValue& reward = gifts["time"][1]["rewards"]["reward"];
+    EXPECT_EQ(reward[1]["attr"], table("{ [0] = {type = 0, val = 5}, [1] = {type = 1, val = 6} }"));
+    EXPECT_EQ(reward[2]["attr"], table("{}"));
+
+    const TableValue seller = converted("seller", R"(<sellers><seller npcid="3"><item id="0" modelid="8"/></seller>
+        <seller npcid="4"/></sellers>)");
+    EXPECT_EQ(seller["npcid"], TableValue(3));
+    EXPECT_EQ(seller["kItem"][0]["modelid"], TableValue(8));
+}
+
+TEST_F(FeatureSources, TaskBoardsKeepTargetsByLevelAndMonsterAndRewardsInOrder) {
+    const TableValue daily = converted("dailytask", R"(<refreshs/><heads/><qualities/><dialogs/><dialogtypes/>
+        <points><point id="1" score="5"><rewards gangcon="4"/></point>
+            <point id="2" score="9"><rewards><c id="1" value="7"/><c id="2" value="8"/></rewards></point></points>
+        <triggers><trigger id="1" chapter="1" task="2"/><trigger id="2" level="30"/>
+            <trigger id="1" chapter="3" task="4"/></triggers>
+        <levels><level id="10"><monster id="3" mapid="1" floorid="2" npcid="5,6"/><monster id="5" mapid="7"/></level>
+            <level id="20"/></levels>)");
+    EXPECT_EQ(daily["score"], table("{ 5, 9 }"));
+    EXPECT_EQ(daily["points"][1]["gangContris"], TableValue(4));
+    EXPECT_TRUE(daily["points"][1]["list"].isNothing());
+    EXPECT_EQ(daily["points"][2]["list"], table("{ 7, 8 }"));
+    EXPECT_EQ(daily["triggers"], table("{ chapter = 3, task = 4, level = 30 }"));
+    EXPECT_EQ(daily["levels"], table(R"({ map = { [10] = {[3] = 1, [5] = 7}, [20] = {} },
+        floor = { [10] = {[3] = 2, [5] = 0}, [20] = {} }, npc = { [10] = {[3] = "5,6", [5] = ""}, [20] = {} } })"));
+
+    const TableValue side = converted("subtask", R"(
+        <tasks type="1" desc="a"><task id="1001" des="late"><rewards/><triggers/></task></tasks>
+        <tasks type="2" desc="b"><task id="1" des="early"><rewards/><triggers/></task></tasks>)");
+    EXPECT_EQ(side["xmlTaskDec"], table(R"({ [2001] = "early" })"));
+
+    const TableValue city = converted("citytask", R"(<types><t id="1" name="n"/></types><refresh/>
+        <degrees><d id="2"><task id="4"><r money="1"><i id="9" quality="2" count="3"/></r><r gold="5"/></task></d>
+        </degrees>)");
+    EXPECT_EQ(city["types"], table(R"({ "n" })"));
+    const TableValue& rewards = city["degrees"][2]["task"][4]["rewards"];
+    EXPECT_EQ(rewards[1]["item"], table("{ {id = 9, quality = 2, count = 3} }"));
+    EXPECT_EQ(rewards[2]["gold"], TableValue(5));
+    EXPECT_EQ(rewards[2]["item"], table("{}"));
 }
 
 TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {

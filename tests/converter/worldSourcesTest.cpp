@@ -101,10 +101,11 @@ TEST_F(WorldSources, ADropListIgnoresBlanksAroundItsFields) {
 
 TEST_F(WorldSources, AnInstancePlaysItsFirstStageOne) {
     install("copy", R"(<singleCopy>
-        <copy id="1"><level id="2"/><level id="1"><target><npc modelID="1020007"/></target></level><level id="1"/></copy>
+        <copy id="1"><level id="2"/><level id="1" filePath="01220009"><target><npc modelID="1020007"/></target></level><level id="1"/></copy>
         <copy id="2" FrontID="1"/></singleCopy>
         <teamCopy><copy id="5"/><copy id="2" level="9"/></teamCopy>)");
     EXPECT_EQ(g_copyConfig->story.at(1).level.npc.at(1).modelID, "1010007");
+    EXPECT_EQ(g_copyConfig->story.at(1).level.filePath, "1220009") << "the background goes by its number";
     EXPECT_TRUE(g_copyConfig->story.at(2).level.npc.empty());
     EXPECT_EQ(g_copyConfig->team.at(2).level, 9);
 
