@@ -111,6 +111,22 @@ TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
         table("{ money = 0, antecedent = 0, probability = 0.25, items = { {id = 5, count = 1, probability = 0} } }"));
 }
 
+TEST_F(FeatureSources, ActivenessTakesOnlyItsNamedRowsAndKeysChestItemsById) {
+    const TableValue activeness = converted("activeness", R"(
+        <tasks><task id="2" name="A" maxTimes="3" rewardScore="5" tip=""/><note id="9"/></tasks>
+        <types><type id="1" name="T">1,2,3,4</type></types>
+        <rewards><reward id="1" needScore="20" money="7" prestige="8">
+          <items><item id="5" count="1"/><item id="5" quality="2" count="3"/></items></reward>
+          <reward id="2" needScore="40"/></rewards>)");
+    EXPECT_EQ(activeness, table(R"({
+        task = { [2] = { name = "A", maxTimes = 3, rewardScore = 5, tip = "" } },
+        type = { { name = "T", str = "1,2,3,4" } },
+        reward = { { needScore = 20, money = 7, prestige = 8, item = { [5] = { id = 5, quality = 2, count = 3 } } },
+                   { needScore = 40, money = 0, prestige = 0, item = {} } } })"));
+    EXPECT_EQ(converted("activeness", "<tasks/><types/><rewards/>"), table("{ task = {}, type = {}, reward = {} }"));
+    EXPECT_THAT([&] { converted("activeness", "<tasks/><types/>"); }, failsWith("<rewards>"));
+}
+
 TEST_F(FeatureSources, TheHuntBirdLoadsSortedWithTheQualityOfItsRankRewards) {
     EXPECT_EQ(converted("huntBirds", ""), table("{ maxBirdGoup = 0, refreshCD = 0, price = 0, rankMinScore = {} }"));
 
