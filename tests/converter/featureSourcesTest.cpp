@@ -127,6 +127,38 @@ TEST_F(FeatureSources, ActivenessTakesOnlyItsNamedRowsAndKeysChestItemsById) {
     EXPECT_THAT([&] { converted("activeness", "<tasks/><types/>"); }, failsWith("<rewards>"));
 }
 
+TEST_F(FeatureSources, TitlesTrainingAndCostumesKeepTheirTextsAndKeyBreakthroughsByLevel) {
+    EXPECT_EQ(converted("titles", R"(<types><t id="3" name="A"><titles/></t>
+        <t id="4" name="B"><titles><x id="7" icon="1320178" desc="D"/></titles></t></types>)"),
+              table(R"({ [3] = { name = "A", titles = {} },
+                         [4] = { name = "B", titles = { [7] = { icon = "1320178", desc = "D" } } } })"));
+
+    const TableValue training = converted("training", R"(<items><b id="2" modelid="5" normalexp="6"/></items>
+        <positions><p id="1"><levels>10,20</levels><breachs info="S">
+          <b level="60" count="2" info="T"><attries><a id="4" value="15"/></attries></b>
+          <b level="30" useitemid="2"><attries/></b></breachs>
+          <attries><a id="4">1,2,3</a></attries></p></positions>)");
+    EXPECT_EQ(training["items"],
+              table("{ [2] = { modelid = 5, normalexp = 6, smallcritexp = 0, smallcritprob = 0 } }"));
+    const TableValue& position = training["positions"][1];
+    EXPECT_EQ(position["levels"], TableValue("10,20"));
+    EXPECT_EQ(position["attries"], table(R"({ [4] = "1,2,3" })"));
+    EXPECT_EQ(position["breachs"]["info"], TableValue("S"));
+    EXPECT_EQ(position["breachs"][60]["attries"], table("{ [4] = 15 }"));
+    EXPECT_EQ(position["breachs"][60]["info"], TableValue("T"));
+    EXPECT_EQ(position["breachs"][30]["useitemid"], TableValue(2));
+    EXPECT_THAT([&] { converted("training", "<items/><positions><p id='1'><levels/><breachs/></p></positions>"); },
+                failsWith("<attries>"));
+
+    EXPECT_EQ(
+        converted("fashion", R"(<fashions>
+        <f id="1" modal="2" time="5"><attries/></f>
+        <f id="1" modal="3" iconmale="m" iconfemale="f" time="-1" info="I"><attries><a id="6" value="0.05"/></attries></f>
+        </fashions>)"),
+        table(
+            R"({ { modal = 3, iconmale = "m", iconfemale = "f", time = "-1", info = "I", attries = { [6] = "0.05" } } })"));
+}
+
 TEST_F(FeatureSources, TheHuntBirdLoadsSortedWithTheQualityOfItsRankRewards) {
     EXPECT_EQ(converted("huntBirds", ""), table("{ maxBirdGoup = 0, refreshCD = 0, price = 0, rankMinScore = {} }"));
 
