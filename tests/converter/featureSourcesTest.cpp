@@ -254,5 +254,21 @@ TEST_F(FeatureSources, TheHuntBirdLoadsSortedWithTheQualityOfItsRankRewards) {
     EXPECT_EQ(g_huntBird->ranks.at(1).item.at(0).quality, 4);
 }
 
+TEST_F(FeatureSources, TheHuntBirdTestsEachPartAndSplitsScoresOnlyAtACommaAndABlank) {
+    const TableValue hunt = converted("huntBirds", R"(<arrows speed="4"/><birds><b type="3" killPro="0.5"/></birds>
+        <areas><a lvl="2" exp="100"/><a lvl="3"><birdGroup id="6"/></a><a><birdGroup id="7">
+          <g id="5" birdType="3" count="2" pro="0.25" goldPro="0.5"/></birdGroup></a></areas>
+        <shop><s itemID="8" itemId="9" stone2="40"/></shop><ranks><r minRank="1"/></ranks>)");
+    EXPECT_EQ(hunt["arrows"], table("{ speed = 4 }"));
+    EXPECT_EQ(hunt["birds"][1]["item"], TableValue::table());
+    EXPECT_EQ(hunt["birds"][1]["killPro"], TableValue(0.5));
+    EXPECT_TRUE(hunt["areas"][1]["birdGroup"].isNothing());
+    EXPECT_EQ(hunt["areas"][2]["birdGroup"], table("{ id = 6 }"));
+    EXPECT_EQ(hunt["areas"][3]["birdGroup"]["bird"],
+              table("{ [5] = { birdType = 3, count = 2, pro = 0.25, goldPro = 0.5 } }"));
+    EXPECT_EQ(hunt["shop"], table("{ { itemId = 8, quality = 0, stone1 = 0, stone2 = 40, max = 0 } }"));
+    EXPECT_EQ(hunt["ranks"], table("{ { minRank = 1 } }"));
+}
+
 }  // namespace
 }  // namespace ink::test
