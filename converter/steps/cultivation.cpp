@@ -37,11 +37,11 @@ TableValue readTriggers(const Elements& triggers) {
 }
 
 TableValue readHeartMethod(const Element& method) {
-    const auto valuesByLevel = [](const Element& skill) { return contentWithout(skill, " \t\n\r"); };
+    const auto valuesByLevel = [](const Element& list) { return contentWithout(list, " \t\n\r"); };
     return method.record("icon_id:text price name:text desc:text quality model_id rank")
         .set("skil", mapOf(method.child("skills").children("skill"), "id", valuesByLevel))
         .set("trigger", readTriggers(method.child("triggers").children("trigger")))
-        .set("xmlValue", contentWithout(method.child("values"), " \t"));
+        .set("xmlValue", valuesByLevel(method.child("values")));
 }
 
 TableValue parse_xinfa_xml(const Element& root) {

@@ -23,16 +23,17 @@ TableValue readStone(const Element& stone) {
 }
 
 TableValue parse_suitStone(const Element& root) {
-    // Sources open the crystals with a placeholder.
+    // Read in this order, so a source that lacks several parts is refused for the first of them. Sources open the
+    // crystals with a placeholder.
     Elements crystals = root.child("crystals").children();
     if (!crystals.empty()) crystals.erase(crystals.begin());
-
-    const Elements advances = root.child("advances").children();
-    return TableValue::table()
-        .set("crystals", mapOf(crystals, "id", "name:text description:text source:text"))
-        .set("effects", mapOf(root.child("effects").children(), "id", "source:text"))
-        .set("advances", mapOf(advances, "preid", "postid itemid need_count=count description:text"))
-        .set("stones", mapOf(root.child("stones").children(), "id", readStone));
+    TableValue stones = TableValue::table();
+    stones.set("crystals", mapOf(crystals, "id", "name:text description:text source:text"));
+    stones.set("effects", mapOf(root.child("effects").children(), "id", "source:text"));
+    stones.set("advances",
+               mapOf(root.child("advances").children(), "preid", "postid itemid need_count=count description:text"));
+    stones.set("stones", mapOf(root.child("stones").children(), "id", readStone));
+    return stones;
 }
 
 TableValue parse_dig_xml(const Element& root) {

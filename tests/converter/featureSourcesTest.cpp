@@ -14,7 +14,8 @@ TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
             <skills><skill id="0"> 1,
                 2 </skill></skills>
             <triggers><trigger level="5" type="10" val="0.15"/><trigger level="10" type="2" val="x"/></triggers>
-            <values> 3, 4 </values>
+            <values> 3,
+                4 </values>
         </xinfa>
         <advances/>)");
     EXPECT_EQ(methods[4]["skil"][0], TableValue("1,2"));
@@ -30,6 +31,8 @@ TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
         <advances><advance preid="10" postid="15" itemid="7" count="3"/></advances>)");
     EXPECT_EQ(stones["crystals"], table(R"({ [2] = {name = "b", description = "", source = ""} })"));
     EXPECT_EQ(stones["advances"][10], table(R"({ postid = 15, itemid = 7, need_count = 3, description = "" })"));
+    EXPECT_THAT([&] { converted("suitStone", "<crystals/><stones/>"); }, failsWith("the child <effects> is missing"));
+    EXPECT_THAT([&] { converted("suitStone", "<crystals/><effects/>"); }, failsWith("the child <advances> is missing"));
 
     EXPECT_EQ(converted("rareTreasure", R"(<a id="1"/><b id="7" name="n"/><c id="3"/>)"),
               table(R"({ chapter = { [7] = {id = 7, name = "n", item = {}} } })"));
@@ -67,6 +70,85 @@ TEST_F(FeatureSources, AGangCostListThatEndsEarlyIsAnError) {
     EXPECT_THAT([&] { converted("gang", gangSource("50, 100, 150")); }, failsWith("gang_levelup_cost"));
 }
 
+TEST_F(FeatureSources, BookHouseListsGoByIdAndAHouseWithoutAreasKeepsItsEllipse) {
+    const TableValue house = converted("bookshouse", R"(
+        <cdtime><total>60</total><fight>5</fight><life>3</life></cdtime>
+        <ui><entry background="e"/><exchanged background="x"/></ui>
+        <dialog><name>n</name><head>12</head><content>c</content></dialog>
+        <draw><drawlotses><drawlots><lots id="1" price="5"/><lots id="2"/></drawlots></drawlotses></draw>
+        <npcgroups><npcgroup id="1"/></npcgroups>
+        <rewards><reward id="1"><type id="1"><item id="2"/><item id="3"/><item id="4"/></type></reward></rewards>
+        <houses>
+            <house id="1"><enter x="3" y="4"/><areas px="10" py="20" a="30" b="40"/></house>
+            <house id="2"><enter/><areas><area id="1" r="9"/></areas></house>
+        </houses>)");
+    EXPECT_EQ(house["cd_total"], TableValue(60));
+    EXPECT_EQ(house["dialog_head"], TableValue(12));
+    EXPECT_EQ(house["kDrawLots"][1]["price"], TableValue(5));
+    EXPECT_EQ(house["kDrawLots"][2]["id"], TableValue(2));
+    EXPECT_EQ(house["kRewards"][1]["kTypes"][1]["kItems"], table("{ {id = 2}, {id = 3}, {id = 4} }"));
+    EXPECT_EQ(house["iNpcGroupCount"], TableValue(1));
+    EXPECT_EQ(house["iHouseCount"], TableValue(2));
+
+    const TableValue& open = house["kHouses"][1];
+    EXPECT_EQ(open["kAreas"], table("{}"));
+    for (const auto& [field, value] :
+         {std::pair{"enter_x", 3}, {"enter_y", 4}, {"area_px", 10}, {"area_py", 20}, {"area_a", 30}, {"area_b", 40}}) {
+        EXPECT_EQ(open[field], TableValue(value)) << field;
+    }
+    EXPECT_EQ(house["kHouses"][2]["kAreas"][1]["r"], TableValue(9));
+}
+
+TEST_F(FeatureSources, GiftAttributesAndGoodsMayUseTheKeyZero) {
+    const TableValue gifts = converted("firstRecharge", R"(
+        <time above_money="9"><notificatioan content="{0}"/><rewards recruitTxt="r">
+            <gift id="1" itemId="7"><a type="0" val="5"/><a type="1" val="6"/></gift><gift id="2"/>
+        </rewards></time>
+        <time above_money="1"><notificatioan/><rewards/></time>)");
+    EXPECT_EQ(gifts["time"][1]["above_money"], TableValue(9));
+    EXPECT_EQ(gifts["time"][2]["above_money"], TableValue(1));
+    EXPECT_EQ(gifts["time"][1]["notificatioan"]["content"], TableValue("{0}"));
+    const TableValue& reward = gifts["time"][1]["rewards"]["reward"];
+    EXPECT_EQ(reward[1]["attr"], table("{ [0] = {type = 0, val = 5}, [1] = {type = 1, val = 6} }"));
+    EXPECT_EQ(reward[2]["attr"], table("{}"));
+
+    const TableValue seller = converted("seller", R"(<sellers><seller npcid="3"><item id="0" modelid="8"/></seller>
+        <seller npcid="4"/></sellers>)");
+    EXPECT_EQ(seller["npcid"], TableValue(3));
+    EXPECT_EQ(seller["kItem"][0]["modelid"], TableValue(8));
+}
+
+TEST_F(FeatureSources, TaskBoardsKeepTargetsByLevelAndMonsterAndRewardsInOrder) {
+    const TableValue daily = converted("dailytask", R"(<refreshs/><heads/><qualities/><dialogs/><dialogtypes/>
+        <points><point id="1" score="5"><rewards gangcon="4"/></point>
+            <point id="2" score="9"><rewards><c id="1" value="7"/><c id="2" value="8"/></rewards></point></points>
+        <triggers><trigger id="1" chapter="1" task="2"/><trigger id="2" level="30"/>
+            <trigger id="1" chapter="3" task="4"/></triggers>
+        <levels><level id="10"><monster id="3" mapid="1" floorid="2" npcid="5,6"/><monster id="5" mapid="7"/></level>
+            <level id="20"/></levels>)");
+    EXPECT_EQ(daily["score"], table("{ 5, 9 }"));
+    EXPECT_EQ(daily["points"][1]["gangContris"], TableValue(4));
+    EXPECT_TRUE(daily["points"][1]["list"].isNothing());
+    EXPECT_EQ(daily["points"][2]["list"], table("{ 7, 8 }"));
+    EXPECT_EQ(daily["triggers"], table("{ chapter = 3, task = 4, level = 30 }"));
+    EXPECT_EQ(daily["levels"], table(R"({ map = { [10] = {[3] = 1, [5] = 7}, [20] = {} },
+        floor = { [10] = {[3] = 2, [5] = 0}, [20] = {} }, npc = { [10] = {[3] = "5,6", [5] = ""}, [20] = {} } })"));
+
+    const TableValue side = converted("subtask", R"(
+        <tasks type="1" desc="a"><task id="1001" des="late"><rewards/><triggers/></task></tasks>
+        <tasks type="2" desc="b"><task id="1" des="early"><rewards/><triggers/></task></tasks>)");
+    EXPECT_EQ(side["xmlTaskDec"], table(R"({ [2001] = "early" })"));
+
+    const TableValue city = converted("citytask", R"(<types><t id="1" name="n"/></types><refresh/>
+        <degrees><d id="2"><task id="4"><r money="1"><i id="9" quality="2" count="3"/></r><r gold="5"/></task></d>
+        </degrees>)");
+    EXPECT_EQ(city["types"], table(R"({ "n" })"));
+    const TableValue& rewards = city["degrees"][2]["task"][4]["rewards"];
+    EXPECT_EQ(rewards[1]["item"], table("{ {id = 9, quality = 2, count = 3} }"));
+    EXPECT_EQ(rewards[2]["gold"], TableValue(5));
+    EXPECT_EQ(rewards[2]["item"], table("{}"));
+}
+
 TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {
     const TableValue estate = converted("estate", R"(<config/><hallInfo><levels/></hallInfo><boothsItem/>
         <servant>
@@ -82,6 +164,35 @@ TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {
     EXPECT_EQ(estate["servant"]["iMaxLvl"], TableValue(2));
     EXPECT_EQ(estate["estateWing"][2]["cardArray"], table(R"({ "13_452", "13_453" })"));
     EXPECT_TRUE(estate["foundLimit"].isNothing());
+}
+
+TEST_F(FeatureSources, ABoothKeepsItsRatiosAsNumbersAndAHallPlacesItsObjectsByName) {
+    const TableValue estate = converted("estate", R"(<config rewardTimes="3"/><servant/><wing escortTime="60"/>
+        <visitorPositions><p id="2" name="gate"><target rewardType="1" value="5"/></p></visitorPositions>
+        <hallInfo><levels><level level="3"><boothsPoses><boothsPos id="4" x="10" y="20"/></boothsPoses>
+            <manage maxTimes="2"><manager exp="7"/><cleaner/></manage>
+            <ObjPos><pos id="workshopPos" x="1" y="2"/><pos id="1" x="3"/></ObjPos></level></levels></hallInfo>
+        <boothsItem><boothItem id="6" imageIco="1180157" removeMasterRatio="0.1" cleanRatio="x">
+            <costs gold="8"/><reward id="9"/><quality namecolor="0xffcc00"/></boothItem></boothsItem>)");
+    EXPECT_EQ(estate["rewardTimes"], TableValue(3));
+    EXPECT_EQ(estate["estateWing"], table("{ escortTime = 60, iMaxLvl = 0 }"));
+    EXPECT_EQ(estate["visitorPositions"][2]["target"], table("{ rewardType = 1, value = 5, percent = 0 }"));
+    EXPECT_TRUE(estate["visitorPositions"][2]["self"].isNothing());
+    const TableValue& hall = estate["hallInfo"][3];
+    EXPECT_TRUE(hall["level"].isNothing());
+    EXPECT_TRUE(hall["conditions"].isNothing());
+    EXPECT_EQ(hall["boothsPos"], table("{ [4] = {x = 10, y = 20} }"));
+    EXPECT_EQ(hall["manage"]["manager"]["exp"], TableValue(7));
+    EXPECT_EQ(hall["ObjPos"], table(R"({ workshopPos = {x = 1, y = 2}, ["1"] = {x = 3, y = 0} })"));
+    const TableValue& booth = estate["boothsItem"][6];
+    EXPECT_EQ(booth["id"], TableValue(6));
+    EXPECT_EQ(booth["imageIco"], TableValue(1180157));
+    EXPECT_EQ(booth["removeMasterRatio"], TableValue(0.1));
+    EXPECT_TRUE(booth["cleanRatio"].isNothing());
+    EXPECT_EQ(booth["costs_gold"], TableValue(8));
+    EXPECT_EQ(booth["reward_id"], TableValue(9));
+    EXPECT_EQ(booth["reward_item"], table("{}"));
+    EXPECT_EQ(booth["quality_namecolor"], TableValue("0xffcc00"));
 }
 
 TEST_F(FeatureSources, AProductOfTwoGradesKeepsItsLaterRowAndAMissingSectionLoadsEmpty) {
@@ -100,6 +211,121 @@ TEST_F(FeatureSources, ABattlefieldMergesItsGroupsAndTreasuresGoByPosition) {
     EXPECT_EQ(treasures[2]["id"], TableValue(2));
     EXPECT_EQ(treasures[2]["guard"][1]["player_origin_left"], TableValue(4));
     EXPECT_EQ(treasures[2]["guard"][1]["npcList"], table(R"({ [3] = {id = 3, name = "late", modelID = "106"} })"));
+}
+
+TEST_F(FeatureSources, DigLevelsStandBesideTheDigAndHuntPrizesShareTheirItems) {
+    const TableValue dig =
+        converted("dig", R"(<dig goldIdentRatio="1.5"><identifyTypes><identifyType type="2" gold="9"/>
+        </identifyTypes><items><level id="5"/></items></dig><items><level id="1" item_id="8" type="2"/></items>)");
+    EXPECT_EQ(dig["fGoldIdentRatio"], 1.5);
+    EXPECT_EQ(dig["kIdentify"][2]["gold"], 9);
+    EXPECT_EQ(dig["kItems"], table("{ { id = 1, item_id = 8, type = 2 } }"));
+    EXPECT_TRUE(
+        converted("dig", "<dig goldIdentRatio=''><identifyTypes/></dig><items/>")["fGoldIdentRatio"].isNothing());
+
+    const TableValue hunt = converted("fossickItem", R"(<boxes><box type="3" quality="2"><items>
+        <item id="1" item_id="40" count="1"/><item id="2" item_id="40" count="2"/><item id="2" item_id="41"/>
+        </items></box><box type="4"><items/></box></boxes><grow><growway type="2" costGold="10"/></grow>)");
+    EXPECT_EQ(hunt["rewardPic"][3], table("{ { itemId = 40, itemCount = 1 }, { itemId = 41, itemCount = 0 } }"));
+    EXPECT_EQ(hunt["rewardItem"][3], table("{ [40] = 40, [41] = 41 }"));
+    EXPECT_EQ(hunt["rewardItem"][4], table("{}"));
+    EXPECT_EQ(hunt["costGold"][2], 10);
+}
+
+TEST_F(FeatureSources, TheIntruderMapKeepsItsPricesPlainAndItsSoldiersByType) {
+    const TableValue intruder = converted("intruder", R"(<revival gold="5"/>
+        <area><player_origin right="412"/><battle_field/><npc_origin bottom="666"/></area>
+        <beacon first_gold="200" gold="150"/>
+        <npc_types><a type="4" name="scout" model="1060191"/><b type="6" model="7"/></npc_types>)");
+    EXPECT_EQ(intruder["revival"], TableValue(5));
+    EXPECT_EQ(intruder["beacon"], table("{ first_gold = 200, gold = 150 }"));
+    EXPECT_EQ(intruder["aera"]["player_origin_right"], TableValue(412));
+    EXPECT_EQ(intruder["aera"]["npc_origin_bottom"], TableValue(666));
+    EXPECT_EQ(
+        intruder["npcList"],
+        table(R"({ [4] = {id = 1, name = "scout", modelID = 1060191}, [6] = {id = 1, name = "", modelID = 7} })"));
+
+    const TableValue wrest = converted("wrest", R"(<city id="9" bg="b"><reward money="3"/>
+        <area><player_origin/><battle_field top="2"/><npc_origin/></area>
+        <groups><group id="40"><npc id="1" model="x"/></group></groups></city>)");
+    EXPECT_EQ(wrest[9]["battle_field_top"], TableValue(2));
+    EXPECT_EQ(wrest[9]["reward"], table("{ money = 3, prestige = 0 }"));
+    EXPECT_EQ(wrest[9]["npcList"], table(R"({ [1] = {id = 1, name = "", modelID = "x"} })"));
+}
+
+TEST_F(FeatureSources, EstateTextsKeepTheirMarkupAndOnlyResultsAreKeyedByNumber) {
+    const TableValue texts = converted("MountainVilla", R"(<language>
+        <Result><info id="1" vlue="{0} won"/></Result>
+        <execresult><info id="clear_booths_money" vlue="a&lt;br&gt;b"/></execresult>
+        <exectip><info id="1" vlue="tip"/></exectip>
+        <updatelevel><Level lev="2"><x vlue="one"/><y vlue="two"/><x vlue="three"/></Level>
+            <MiniLevel lev="2" info="short"/><condition need1="n"/><updatecondition condition="c"/></updatelevel>
+        <Slavey><updateinfo leading="3"><info level="1" value="up"/></updateinfo>
+            <roletalk><dalliance_1 value="d"/><chat value="c1"/><chat value="c2"/></roletalk>
+            <info id="7" vlue="servant"/></Slavey>
+        <wing><info id="1" value="w"/></wing></language>)");
+    EXPECT_EQ(texts["Result"], TableValue::table().set(1, "{0} won"));
+    EXPECT_EQ(texts["execresult"]["clear_booths_money"], TableValue("a<br>b"));
+    EXPECT_EQ(texts["exectip"], TableValue::table().set("1", "tip"));
+    EXPECT_EQ(texts["wing"], TableValue::table().set("1", "w"));
+    EXPECT_EQ(texts["Slavey_info"], TableValue::table().set("7", "servant"));
+    EXPECT_EQ(texts["updatelevel"]["Level"][2], table(R"({ "one", "two", "three" })"));
+    EXPECT_EQ(texts["Slavey_updateinfo"], table(R"({ [1] = "up", leading = 3 })"));
+    EXPECT_EQ(texts["Slavey_roletalk"], table("{}"));
+    EXPECT_EQ(texts["Slavey_roletalk_dalliance1"], table(R"({ "d" })"));
+    EXPECT_EQ(texts["Slavey_roletalk_chat"], table(R"({ "c1", "c2" })"));
+
+    const TableValue shop = converted("dailyCommodity", R"(<items><good id="0" item_id="5" cur_sell_gold="9"/></items>
+        <npc id="3" name="m"><p level_id="1" x="10" y="20"/><p level_id="4" x="1"/></npc>)");
+    EXPECT_EQ(shop["itemList"][0]["item_id"], TableValue(5));
+    EXPECT_EQ(shop["itemList"][0]["cur_sell_gold"], TableValue(9));
+    EXPECT_EQ(shop["npc"]["pos"], table("{ [1] = {x = 10, y = 20}, [4] = {x = 1, y = 0} }"));
+}
+
+TEST_F(FeatureSources, OnlyTheAlliancesOwnScenesHaveGuardsAndTheSealKeepsItsValuesAsTexts) {
+    std::string scenes;
+    for (int id = 1; id <= 4; ++id) {
+        scenes += fmt::format(R"(<scene id="{}"><land_zone/><entries><e x="1"/><e x="2"/></entries><dispatchs/>
+            <materials value="5"><m id="8"/></materials><guards><g id="1"/><g id="2"/><g id="3"/></guards>
+            <envoys><e id="11101" name="envoy"/></envoys></scene>)",
+                              id);
+    }
+    const TableValue league = converted("league", fmt::format(R"(<scenes exit_alli_cost="100">{}</scenes><tasks/>
+        <seal startTime="20:30" duration="1800"><score/><sealNTF/><sealRewards>
+            <rewards rank="10"><reward id="2" money="50"/></rewards>
+            <rewards rank="1"><reward id="1"><items><item id="7" count="2"/><item id="9"/></items></reward></rewards>
+        </sealRewards></seal>)",
+                                                              scenes));
+    EXPECT_EQ(league["exit_alli_cost"], TableValue(100));
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_EQ(std::ssize(league["scene"][id]["guards"].pairs()), 3) << id;
+        EXPECT_EQ(league["scene"][id]["envoys"][11101]["name"], TableValue("envoy")) << id;
+    }
+    const TableValue& border = league["scene"][4];
+    EXPECT_TRUE(border["guards"].isNothing());
+    EXPECT_TRUE(border["envoys"].isNothing());
+    EXPECT_TRUE(border["id"].isNothing());
+    EXPECT_EQ(border["materials_value"], TableValue(5));
+    EXPECT_EQ(std::ssize(border["entries"].pairs()), 2);
+    const TableValue& seal = league["seal"];
+    EXPECT_EQ(seal["startTime"], TableValue("20:30"));
+    EXPECT_EQ(seal["duration"], TableValue("1800"));
+    EXPECT_EQ(seal["sealRewards"]["rewards"][10], table("{ id = 2, money = 50, gold = 0, prestige = 0 }"));
+    EXPECT_EQ(seal["sealRewards"]["rewards"][1]["item"], table("{ id = 7, quality = 0, count = 2 }"));
+
+    const TableValue chat = converted("chat", R"(<configs><specialTitles><t id="0" name="gm" color="#ff0000"/>
+        </specialTitles></configs><expressions><f id="3" code="/smile:03"/></expressions>)");
+    EXPECT_EQ(chat["title"][0]["color"], TableValue("#ff0000"));
+    EXPECT_EQ(chat["expression"][3]["code"], TableValue("/smile:03"));
+
+    const TableValue cities = converted("citywar", R"(<citys><city id="2"><fort pk_hp="9"/><reward/>
+        <area><attack_origin left="3"/><battle_field/><defence_origin/></area>
+        <groups><g id="1"><n id="1"/><n id="5"/></g><g id="2"><n id="6" model="12"/></g></groups></city></citys>)");
+    const TableValue& city = cities["citys"][2];
+    EXPECT_EQ(city["pk_hp"], TableValue(9));
+    EXPECT_EQ(city["attack_origin_left"], TableValue(3));
+    EXPECT_EQ(city["npcList"][6]["modelID"], TableValue("12"));
+    EXPECT_EQ(std::ssize(city["npcList"].pairs()), 3);
 }
 
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {

@@ -173,6 +173,19 @@ TEST_F(HeroAndItemSources, SkillSourcesLeaveOutWhatIsEmpty) {
     EXPECT_EQ(converted("skilloffset", R"(<o id="13" x="-9"/>)"), table(R"({ ["13"] = { x = -9, y = 0 } })"));
 }
 
+TEST_F(HeroAndItemSources, SkillStonesKeepTheirChancesAndSettingsAsText) {
+    const TableValue stones = converted("reel", R"(<items><s id="4" probability="0.5"/></items>
+        <exchanges><g id="2" name="n"><a id="7"/><b id="5"/></g></exchanges>)");
+    EXPECT_EQ(stones["items"][4]["probability"], "0.5");
+    EXPECT_EQ(stones["config"], table("{}"));
+    EXPECT_EQ(stones["exchanges"][2], table(R"({ name = "n", items = { 7, 5 } })"));
+    EXPECT_THROW(converted("reel", "<items/><exchanges/><config><exchange_info/></config>"), TableError);
+
+    const TableValue buffs = converted("buffs", "<b id='1' buffName='a'/><b id='1' buffinfo='{1}&#10;up&#13;&#10;x'/>");
+    EXPECT_EQ(buffs[1]["buffName"], "");
+    EXPECT_EQ(buffs[1]["buffinfo"], "{1}upx");
+}
+
 TEST_F(HeroAndItemSources, AComposedMaterialKeepsItsHintAsText) {
     const TableValue smith = converted("equipComposite", R"(<types/><npcs><npc><layer><item>
         <needItem id="1" type="4" value="900003"/><needItem id="2" type="3,6" value="1 hint"/>

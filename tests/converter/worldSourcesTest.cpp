@@ -101,10 +101,11 @@ TEST_F(WorldSources, ADropListIgnoresBlanksAroundItsFields) {
 
 TEST_F(WorldSources, AnInstancePlaysItsFirstStageOne) {
     install("copy", R"(<singleCopy>
-        <copy id="1"><level id="2"/><level id="1"><target><npc modelID="1020007"/></target></level><level id="1"/></copy>
+        <copy id="1"><level id="2"/><level id="1" filePath="01220009"><target><npc modelID="1020007"/></target></level><level id="1"/></copy>
         <copy id="2" FrontID="1"/></singleCopy>
         <teamCopy><copy id="5"/><copy id="2" level="9"/></teamCopy>)");
     EXPECT_EQ(g_copyConfig->story.at(1).level.npc.at(1).modelID, "1010007");
+    EXPECT_EQ(g_copyConfig->story.at(1).level.filePath, "1220009") << "the background goes by its number";
     EXPECT_TRUE(g_copyConfig->story.at(2).level.npc.empty());
     EXPECT_EQ(g_copyConfig->team.at(2).level, 9);
 
@@ -177,6 +178,43 @@ TEST_F(WorldSources, QuestStepsAreKeyedFromZeroAndOnlyAStepWithLinesHasDialog) {
                   [1]["tasks"][1]["target"]["step"][0]["dialog"],
               table(R"({ { head = 0, name = "", text = "a" }, { head = 4, name = "N", text = "b" } })"));
     EXPECT_THAT([&] { converted("tasks", R"(<c id="1"><tasks><t id="1"/></tasks></c>)"); }, failsWith("<targets>"));
+}
+
+TEST_F(WorldSources, SectRewardsCountFromZeroAndDriftEnemiesKeepTheirLastName) {
+    const TableValue sects = converted("sects", R"(<scene id="1"><scene id="2"><npcs/><npcs/><entries/></scene>
+        <rewards difficulty="2"><reward money="5"><items><item id="7"/><item id="8"/></items></reward></rewards></scene>)");
+    EXPECT_EQ(sects["list"][1]["scene"][2]["road"], table("{}"));
+    EXPECT_EQ(sects["list"][1]["rewards"][2]["items"],
+              table("{ [0] = { id = 7, count = 0 }, [1] = { id = 8, count = 0 } }"));
+
+    const TableValue drift = converted("driftwar", R"(<scenes>
+        <scene id="1" level_down="13"><reward><item id="9"/></reward><monster><npcs><npc id="4" name="a"/></npcs></monster>
+            <assassin><npcs/></assassin></scene>
+        <scene id="2"><reward><item/></reward><monster><npcs/></monster>
+            <assassin><npcs><npc id="4" name="b" model="6"/></npcs></assassin></scene></scenes>)");
+    EXPECT_EQ(drift["xmlLevelDown"][1], "13");
+    EXPECT_EQ(drift["xmlRewardId"], table("{ 9, 0 }"));
+    EXPECT_EQ(drift["xmlNPCName"], table(R"({ [4] = "b" })"));
+    EXPECT_EQ(drift["xmlModel"], table(R"({ [4] = "6" })"));
+
+    const TableValue bridge = converted("crossBridge", R"(<cross count="3"><a id="1" money="2" gold="0.5"/></cross>
+        <events><event id="6" text="t"/></events>)");
+    EXPECT_EQ(bridge["cross"]["typeList"][1]["gold"], 0.5);
+    EXPECT_EQ(bridge["xmlText"], table(R"({ [6] = "t" })"));
+}
+
+TEST_F(WorldSources, LoginDaysKeepTheirOrderWhileDailyRewardsGoById) {
+    const TableValue login =
+        converted("login_reward", R"(<daily_rewards><reward id="1" gold="1"/><reward id="1" gold="2"/>
+        </daily_rewards><login_reward><reward id="1" day="7"/><reward id="1" day="3"><item id="5" count="2"/></reward>
+        </login_reward>)");
+    EXPECT_EQ(login["daily_rewards"][1]["gold"], 2);
+    EXPECT_EQ(login["login_reward"][1]["day"], 7);
+    EXPECT_EQ(login["login_reward"][2]["item"], table("{ { id = 5, quality = 0, count = 2 } }"));
+    EXPECT_EQ(converted("rewardpack", "")["offlineReward"], table("{}"));
+    const TableValue tips = converted("loadingTip", "<a x='1'>one&lt;br&gt;&#10;two</a><b/>");
+    EXPECT_EQ(tips[1], "one<br>\ntwo");
+    EXPECT_EQ(tips[2], "");
 }
 
 TEST_F(WorldSources, MisspeltContributionsAreKept) {

@@ -13,6 +13,7 @@ namespace {
 constexpr int DEAREST_BOX = 4;
 constexpr double STAMINA_PER_TIER = 50;
 constexpr double PRACTICES_PER_STEP = 5;
+constexpr double MONEY_PER_GOLD = 20000;
 
 }  // namespace
 
@@ -54,6 +55,10 @@ double calcInnerforceCostTotal(std::int64_t curTimes, std::int64_t times, double
         left -= atThisPrice;
     }
     return total;
+}
+
+double calcGoldToMoney(double gold) {
+    return gold * MONEY_PER_GOLD;
 }
 
 int staminaCapChange(int fromVipLevel, int toVipLevel) {

@@ -94,6 +94,9 @@ double calcInnerforceCost(std::int64_t curTimes, double base_price, double max_p
 /// The gold for `times` practices after `curTimes`.
 double calcInnerforceCostTotal(std::int64_t curTimes, std::int64_t times, double base_price, double max_price);
 
+/// The money that `gold` is worth.
+double calcGoldToMoney(double gold);
+
 /// Gold for the next cell of a bag that has `bagSize` cells.
 double nextBagCellPrice(int bagSize, int vipLevel);
 

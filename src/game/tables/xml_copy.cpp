@@ -1,6 +1,9 @@
 #include "game/tables/xml_copy.h"
 
+#include <cmath>
+
 #include "game/tables/Cell.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -30,7 +33,13 @@ void readCell(const Cell& cell, CopyNpc& npc) {
     npc.modelID.replace(0, BODY_MODEL_PREFIX.size(), BODY_MODEL_PREFIX);
 }
 
-TABLE_ROW(CopyStage, filePath, battleBg, road, npc)
+void readCell(const Cell& cell, CopyStage& stage) {
+    READ_FIELDS(cell, stage, filePath, battleBg, road, npc);
+    // The background is named by its number: "01220009" shows the map 1220009.
+    const std::optional<double> number = parseNumber(stage.filePath);
+    if (number && *number >= 0 && *number < 1e15 && *number == std::trunc(*number))
+        stage.filePath = fmt::format("{}", static_cast<std::int64_t>(*number));
+}
 
 void readCell(const Cell& cell, TeamCopyConfig& copy) {
     readSharedFields(cell, copy);

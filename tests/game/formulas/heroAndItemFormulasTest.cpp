@@ -46,6 +46,7 @@ TEST(Prices, RiseUpToTheirCaps) {
     // A count that a reply names can be any 32-bit number, or more once it is added to those made.
     constexpr std::int64_t MANY = 5'000'000'000;
     EXPECT_EQ(calcInnerforceCostTotal(0, MANY, 20, 100), 5 * (20 + 40 + 60 + 80) + 100.0 * (MANY - 20));
+    EXPECT_EQ(calcGoldToMoney(3), 60000);
     EXPECT_EQ(nextBagCellPrice(50, 0), 5);
     EXPECT_EQ(nextBagCellPrice(55, 1), 10);
     EXPECT_EQ(nextBagCellPrice(90, 0), 50);

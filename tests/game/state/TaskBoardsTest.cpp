@@ -1,11 +1,13 @@
 
 #include "game/formulas/cityTasks.h"
+#include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/GangStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/Progress.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
@@ -162,6 +164,74 @@ TEST_F(TaskBoards, AnAllianceRowFollowsItsCount) {
         EXPECT_THAT(allianceMaterialLine(), HasSubstr(shown));
         EXPECT_EQ(isAnyBoardTaskClaimable(), count == 100);
     }
+}
+
+TEST_F(TaskBoards, ARolledDailyTaskIsPaidAsItsKindAndResultSay) {
+    constexpr int LEVEL = 30;
+    const double meetingGold = dailyRefreshPrice(DailyRefresh::Meeting).gold;
+    const double encounterGold = dailyRefreshPrice(DailyRefresh::Encounter).gold;
+    struct Case {
+        DailyRefresh kind;
+        DailyResult result;
+        double moneySpent, goldSpent;
+        int tokensLeft;
+    };
+    for (const Case& roll : {Case{DailyRefresh::Visit, DailyResult::Ok, dailyRefreshMoney(LEVEL), 0, 3},
+                             Case{DailyRefresh::Visit, DailyResult::OkWithTokens, dailyRefreshMoney(LEVEL), 0, 3},
+                             Case{DailyRefresh::Encounter, DailyResult::Ok, 0, encounterGold, 3},
+                             Case{DailyRefresh::Meeting, DailyResult::Ok, 0, meetingGold, 3},
+                             Case{DailyRefresh::Encounter, DailyResult::OkWithTokens, 0, 0, 2},
+                             Case{DailyRefresh::Meeting, DailyResult::OkWithTokens, 0, 0, 0},
+                             Case{DailyRefresh::Meeting, DailyResult::NoGold, 0, 0, 3}}) {
+        SCOPED_TRACE(static_cast<int>(roll.kind) * 100 + static_cast<int>(roll.result));
+        g_leadHero.level = LEVEL;
+        g_leadHero.money = g_leadHero.golds = 1'000'000;
+        // A stack that expires is never spent, even when it comes first.
+        allEquipments = {{.id = 1, .model_id = DAILY_REFRESH_TOKEN, .count = 5, .expire_time = 99},
+                         {.id = 2, .model_id = DAILY_REFRESH_TOKEN, .count = 3}};
+        dailyTaskData = {.task = {1, 1, 1, 1, 1, 1}, .status = DailyStatus::HandedIn, .complete = 4};
+
+        s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{roll.result, {24, 2, 1, 1, 1, 8}, roll.kind});
+        EXPECT_EQ(g_leadHero.money, 1'000'000 - roll.moneySpent);
+        EXPECT_EQ(g_leadHero.golds, 1'000'000 - roll.goldSpent);
+        EXPECT_EQ(getCurrentItemCount(DAILY_REFRESH_TOKEN), roll.tokensLeft);
+        // Three tokens of a stack of three leave no stack behind.
+        EXPECT_EQ(std::ranges::count(allEquipments, 2, &ItemInstance::id), roll.tokensLeft > 0 ? 1 : 0);
+        const bool rolled = roll.result != DailyResult::NoGold;
+        EXPECT_EQ(dailyTaskData.status, rolled ? DailyStatus::Offered : DailyStatus::HandedIn);
+        EXPECT_EQ(dailyTaskData.task.quality_id, rolled ? 2 : 1);
+        EXPECT_EQ(dailyTaskData.complete, 4);
+    }
+}
+
+TEST_F(TaskBoards, ABoughtDailyHandInCountsOnlyWhenGoldWasTaken) {
+    dailyTaskData = {.left = 1, .buy_times = 2};
+    g_leadHero.golds = 100;
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::Ok, 0});
+    EXPECT_EQ(dailyTaskData.left, 1);
+    EXPECT_EQ(dailyTaskData.buy_times, 2);
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold, 30});
+    EXPECT_EQ(g_leadHero.golds, 100);
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::Ok, 30});
+    EXPECT_EQ(g_leadHero.golds, 70);
+    EXPECT_EQ(dailyTaskData.left, 2);
+    EXPECT_EQ(dailyTaskData.buy_times, 3);
+}
+
+TEST_F(TaskBoards, ACityProgressNoticeMovesOnlyTheFirstSlotOfItsIndex) {
+    using enum CityTaskStatus;
+    const CityTask hunt{.index = 4, .type = CityTaskType::Hunt, .status = Accepted, .max_count = 3};
+    cityTaskInfo.tasks = {hunt, hunt};
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Finished{4, 2});
+    EXPECT_EQ(cityTaskAt(1)->count, 2);
+    EXPECT_EQ(cityTaskAt(1)->status, Accepted);
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Finished{4, 5});
+    EXPECT_EQ(cityTaskAt(1)->status, Complete);
+    EXPECT_EQ(cityTaskAt(2)->count, 0);
+    EXPECT_EQ(cityTaskAt(2)->status, Accepted);
+    // An index that no slot holds changes nothing.
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Finished{9, 3});
+    EXPECT_EQ(cityTaskAt(2)->count, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/state/InstanceStore.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_copy.h"
 #include "tests/game/state/StateTest.h"
@@ -49,6 +50,19 @@ TEST_F(InstanceReplies, OnlyTheRunsOfAHangUpAskedForAreCredited) {
     EXPECT_EQ(hungUpInstance, instance);
     s2c_dispatch_all.deliver(page);
     EXPECT_EQ(g_leadHero.money, 105);
+}
+
+TEST_F(InstanceReplies, ClearedInstancesGrowPageByPageAndAFirstPageStartsAnew) {
+    using Page = Packet_S2C_GetCompletedInstanceResult;
+    s2c_dispatch_all.deliver(Page{.header = {.is_end = 0, .offset = 0}, .list = {11, 12, 13}});
+    s2c_dispatch_all.deliver(Page{.header = {.is_end = 1, .offset = 3}, .list = {14, 15}});
+    EXPECT_EQ(completedInstance, (std::set<int>{11, 12, 13, 14, 15}));
+
+    updateCompleteInstance(99);
+    s2c_dispatch_all.deliver(Page{.header = {.is_end = 1, .offset = 0}, .list = {12}});
+    EXPECT_EQ(completedInstance, std::set<int>{12});
+    s2c_dispatch_all.deliver(Page{.header = {.is_end = 1, .offset = 0}});
+    EXPECT_TRUE(completedInstance.empty());
 }
 
 }  // namespace

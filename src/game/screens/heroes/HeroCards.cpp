@@ -110,7 +110,8 @@ void HeroDetailInfoLayer::addSkill(int skillId) {
     if (!skill) return;
     addSeparator();
     addParagraph(skill->name, qualityColor(skillQuality(skillId)));
-    addParagraph(skillDescriptionAt(skill->description, 1), TEXT_PLAIN);
+    // The card shows the rule text as the table holds it; only the sub-skill popup fills in a level.
+    addParagraph(skill->description, TEXT_PLAIN);
 }
 
 void HeroDetailInfoLayer::addTalents(int heroId) {
