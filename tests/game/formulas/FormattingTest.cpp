@@ -1,3 +1,4 @@
+#include <array>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -302,6 +303,21 @@ TEST(RoleFormulas, AMapKindBeginsAboveItsStart) {
     EXPECT_EQ(mapKindOf(900001), MapKind::OpenMap);
     EXPECT_EQ(mapKindOf(900000), MapKind::StoryInstance);
     EXPECT_EQ(mapKindOf(100000), MapKind::None);
+}
+
+TEST(RoleFormulas, ANameTakesTheColourOfItsInnerForceTier) {
+    // A level that fills a tier stays in it; the top tier holds every level above 40.
+    const std::array<std::tuple<int, int, Color>, 7> cases{{{0, 0, {255, 255, 255}},
+                                                            {10, 0, {255, 255, 255}},
+                                                            {11, 1, {51, 204, 255}},
+                                                            {21, 2, {102, 255, 51}},
+                                                            {40, 3, {128, 0, 255}},
+                                                            {41, 4, {255, 128, 0}},
+                                                            {100, 4, {255, 128, 0}}}};
+    for (const auto& [level, tier, color] : cases) {
+        EXPECT_EQ(InnerQuality(level), tier) << level;
+        EXPECT_EQ(colorByInnerLevel(level), color) << level;
+    }
 }
 
 }  // namespace
