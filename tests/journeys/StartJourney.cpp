@@ -1,3 +1,4 @@
+#include "game/channel/AccountReply.h"
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
@@ -478,6 +479,25 @@ TEST_F(StartJourney, AnSdkChannelChecksItsServerAndComesBackAfterASignOut) {
     tap(loginButton());
     waitFor<SceneLayer>();
     EXPECT_EQ(logins(), 2);
+}
+
+TEST_F(StartJourney, AGuardedSdkBuildForgetsTheAccountWhenTheSdkEndsWithout) {
+    const struct {
+        int channelId;
+        AccountType accountType;
+    } cases[] = {{CHANNEL_LENOVO, AccountType::Maker},
+                 {CHANNEL_MEIZU, AccountType::Maker},
+                 {CHANNEL_SOCIAL, AccountType::Publisher}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channelId);
+        openStartScreen(c.channelId);
+        waitFor(recommendedServer().name);
+        storeAccountType(c.accountType == AccountType::Maker ? AccountType::Publisher : AccountType::Maker);
+        report(BridgeEvent::NotLogin);
+        EXPECT_EQ(storedLoginID(), "");
+        EXPECT_EQ(storedAccountType(), c.accountType);
+        EXPECT_TRUE(shows(recommendedServer().name)) << "the scene stays";
+    }
 }
 
 TEST_F(StartJourney, TheGuardLetsOneTapThroughUntilTheSdkAnswers) {
