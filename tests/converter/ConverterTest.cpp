@@ -44,6 +44,42 @@ TEST_F(Reading, ErrorsNameTheFileAndTheElement) {
     EXPECT_THAT([&] { XmlConfigStore(folder.path()).XML("vip"); }, failsWith("vip.xml"));
 }
 
+/// The shipped rule constants with their formation rules replaced.
+std::string ruleConstants(std::string_view formation) {
+    std::string xml = readFile(INK_CONTENT "/rules/rulecfg.xml").value();
+    xml = xml.substr(xml.find("<common>"), xml.rfind("</rules>") - xml.find("<common>"));
+    const auto begin = xml.find("<heroformat>");
+    const auto end = xml.find("</heroformat>") + std::string_view("</heroformat>").size();
+    return xml.replace(begin, end - begin, formation);
+}
+
+TEST_F(Reading, RuleConstantsKeepRealsAndTextsAndFormationRulesTheirOrder) {
+    const TableValue rules = converted(
+        "rulecfg", ruleConstants("<heroformat><hero_condition value='5' level='80' chapterid='2' taskid='3' "
+                                 "prestige='9'/><note value='1'/><hero_condition value='4' level='70' chapterid='0' "
+                                 "taskid='0' prestige='600000'/></heroformat>"));
+    EXPECT_EQ(rules["common"]["speed"]["character"], TableValue(0.27));
+    EXPECT_EQ(rules["module"]["intruder"]["back_city"], TableValue("700004|700002"));
+    EXPECT_EQ(rules["module"]["copy"]["free_losecount"], TableValue(3));
+    EXPECT_EQ(rules["module"]["heroformat"],
+              table("{ { value = 5, level = 80, chapterid = 2, taskid = 3, prestige = 9 }, "
+                    "{ value = 4, level = 70, chapterid = 0, taskid = 0, prestige = 600000 } }"));
+    EXPECT_EQ(converted("rulecfg", ruleConstants("<heroformat/>"))["module"]["heroformat"], TableValue::table());
+
+    std::string withoutConstant = ruleConstants("<heroformat/>");
+    withoutConstant.erase(withoutConstant.find("<invite_count"), std::string_view("<invite_count").size());
+    EXPECT_THAT([&] { converted("rulecfg", withoutConstant); }, failsWith("invite_count"));
+}
+
+TEST_F(Reading, APriceIsANumberAndTheLaterRowOfAnIdWins) {
+    EXPECT_EQ(converted("goldconfig",
+                        "<type id='202' value='0.5'/><type id='204' value='40'/><x id='1' value='2'/>"
+                        "<type id='205' value='1'/><type id='205' value='3'/>"
+                        "<type id='206' value='7'/><type id='206' value='many'/>"),
+              table("{ [202] = 0.5, [204] = 40, [205] = 3 }"));
+    EXPECT_EQ(converted("goldconfig", ""), TableValue::table());
+}
+
 TEST(Glossary, TranslatesByLineAndReportsWhatItLacks) {
     const TemporaryFolder folder;
     writeFile(folder.path() / "a.txt", "# Words\n剑 => Kiếm\n第%d层%d人 => Tầng %d, %d người\n第1层1人 => Một mình\n");

@@ -20,7 +20,7 @@ public:
 
 protected:
     void write(std::string_view file, std::string_view xml) const {
-        writeFile(folder.path() / fmt::format("{}.xml", file), fmt::format("<root>{}</root>", xml));
+        writeFile(folder.path() / fmt::format("{}.xml", file), fmt::format("<root {}>{}</root>", rootValues, xml));
     }
 
     /// The first table of the source's module.
@@ -54,6 +54,8 @@ protected:
     }
 
     TemporaryFolder folder;
+    /// Values of the root element, such as "id='1'".
+    std::string rootValues;
 };
 
 }  // namespace ink::test

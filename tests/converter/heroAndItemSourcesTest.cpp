@@ -76,6 +76,47 @@ TEST_F(HeroAndItemSources, InnerForceRoundsCountFromZeroAndVipLevelsGoByTheirNum
                          [3] = { pay = 60, Item = { [2] = { name = "n", value = 5, comment = "c" } } } })"));
 }
 
+TEST_F(HeroAndItemSources, MeridianListsStayTextAndOnlyLevelAndItemConditionsCount) {
+    const TableValue meridians = converted("meridian",
+                                           "<meridians resetRatio='3'><m id='2' name='M' img='i' "
+                                           "endPoint='4'><funcopen><c type='1' level='20'/><c type='3' "
+                                           "level='9'/><c type='1' level='30'/></funcopen>"
+                                           "<throughEffects><throughEffect id='5' name='E' value='6'/>"
+                                           "</throughEffects><points><p id='4' name='P' pre='3,4'>"
+                                           "<costs>\n\t\t500,650\n\t</costs><effects><effect id='7' "
+                                           "name='F'>1,2</effect></effects></p></points></m></meridians>");
+    const TableValue& meridian = meridians["meridians"][2];
+    EXPECT_EQ(meridians["resetRatio"], TableValue(3));
+    EXPECT_EQ(meridian["condition"], table("{ 30 }"));
+    EXPECT_EQ(meridian["throughEffect"], table(R"({ id = 5, name = "E", value = 6 })"));
+    EXPECT_EQ(meridian["points"][4]["pre"], TableValue("3,4"));
+    EXPECT_EQ(meridian["points"][4]["costs"], TableValue("\n\t\t500,650\n\t"));
+    EXPECT_EQ(meridian["points"][4]["effect"], table(R"({ id = 7, name = "F", effectvalue = "1,2" })"));
+    EXPECT_TRUE(meridian["id"].isNothing());
+    EXPECT_THAT([&] { converted("meridian", "<meridians><m id='1'><funcopen/><points/></m></meridians>"); },
+                failsWith("<throughEffects>"));
+
+    const TableValue inherit = converted("inherit",
+                                         "<gold_inherit_cost>50</gold_inherit_cost><gold_inherit_value>x"
+                                         "</gold_inherit_value><inherit_tip_label>L</inherit_tip_label>"
+                                         "<inherit_tip>a&lt;br&gt;b</inherit_tip>");
+    EXPECT_EQ(inherit, table(R"({ gold_inherit_cost = 50, inherit_tip_label = "L", inherit_tip = "a<br>b" })"));
+}
+
+TEST_F(HeroAndItemSources, AGodHerosTalentsStayTextAndItsGroupsListTheirHeroesInOrder) {
+    const TableValue gods = converted("herogroup", R"(<heroes>
+        <h id="9" tx="1" ty="2"><talents><t id="1" value="1" info="I"/></talents><groups/></h>
+        <h id="8" tx="3" ty="4"><talents/><groups><g id="2" name="G" head="5" tx="6" ty="7">
+          <attries><a id="3" value="40"/><a id="3" value="50"/></attries>
+          <conditions><c id="12"/><c id="11"/></conditions></g></groups></h></heroes>)");
+    EXPECT_EQ(gods[9], table(R"({ id = 9, tx = 1, ty = 2, talents = { { value = "1", info = "I" } }, groups = {} })"));
+    EXPECT_EQ(
+        gods[8]["groups"],
+        table(
+            R"({ [2] = { name = "G", head = "5", tx = 6, ty = 7, attries = { [3] = 50 }, conditions = { 12, 11 } } })"));
+    EXPECT_THAT([&] { converted("herogroup", "<heroes><h id='1'><talents/></h></heroes>"); }, failsWith("<groups>"));
+}
+
 TEST_F(HeroAndItemSources, ASkillsEffectsAreAllItsChildrenByTarget) {
     const TableValue skill = converted("skillconfig", R"(<s id="1">
         <skilleffect target="4" hurtCoefficient="2.52" buffTarget="1.5" buffID="3"/><other target="1"/></s>)")[1];

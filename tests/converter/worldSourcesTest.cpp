@@ -154,6 +154,32 @@ TEST_F(WorldSources, OptionalPartsOfTasksLoadAsEmpty) {
     EXPECT_FALSE(g_subtaskConfig->xmlTrigger.at(7002));
 }
 
+TEST_F(WorldSources, QuestStepsAreKeyedFromZeroAndOnlyAStepWithLinesHasDialog) {
+    const TableValue story = converted("tasks", R"(
+        <chapter id="2" name="A"><tasks/></chapter>
+        <part id="1" name="B"><reward money="5"/><tasks>
+          <t id="3" name="C" level="4"><reward exp="9"><item id="8" count="2" autowearheroid="6"/><item id="7"/></reward>
+            <targets><target type="2" trackstr="[x]" killnum="3" haskillednum="5">
+              <s id="1" map="10"><l head="0" name="" text="hi"/><l head="4" name="N" text="yo"/></s>
+              <s id="0" npcid="11"/><s id="1" map="12"/>
+            </target><target type="1"/></targets></t></tasks></part>)");
+    EXPECT_EQ(story[2], table(R"({ id = 2, name = "A", tasks = {} })"));
+    EXPECT_EQ(story[1]["reward"], table("{ money = 5, antecedent = 0, xiuwei = 0, exp = 0, item = {} }"));
+    const TableValue& task = story[1]["tasks"][3];
+    EXPECT_EQ(task["reward"]["item"], table("{ { id = 8, quality = 0, count = 2, autowearheroid = 6 }, "
+                                            "{ id = 7, quality = 0, count = 0, autowearheroid = 0 } }"));
+    EXPECT_EQ(task["target"]["type"], TableValue(2));
+    EXPECT_EQ(task["target"]["haskillednum"], TableValue(0));
+    EXPECT_EQ(task["target"]["step"],
+              table(R"({ [0] = { id = 0, map = 0, npcid = 11 }, [1] = { id = 1, map = 12, npcid = 0 } })"));
+
+    EXPECT_EQ(converted("tasks", R"(<c id="1"><tasks><t id="1"><targets><target><s id="0">
+                  <l head="0" name="" text="a"/><l head="4" name="N" text="b"/></s></target></targets></t></tasks></c>)")
+                  [1]["tasks"][1]["target"]["step"][0]["dialog"],
+              table(R"({ { head = 0, name = "", text = "a" }, { head = 4, name = "N", text = "b" } })"));
+    EXPECT_THAT([&] { converted("tasks", R"(<c id="1"><tasks><t id="1"/></tasks></c>)"); }, failsWith("<targets>"));
+}
+
 TEST_F(WorldSources, SectRewardsCountFromZeroAndDriftEnemiesKeepTheirLastName) {
     const TableValue sects = converted("sects", R"(<scene id="1"><scene id="2"><npcs/><npcs/><entries/></scene>
         <rewards difficulty="2"><reward money="5"><items><item id="7"/><item id="8"/></items></reward></rewards></scene>)");

@@ -1,7 +1,9 @@
 // The service clients and the checks of the stored account, against the sandbox.
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/MakerService.h"
+#include "game/channel/PublisherApi.h"
 #include "game/channel/Reports.h"
+#include "game/channel/ServerLists.h"
 #include "game/state/AccountChecks.h"
 #include "game/state/StoredAccount.h"
 #include "game/tables/Texts.h"
@@ -150,6 +152,45 @@ TEST_F(AccountServices, ReportsAreSignedAndLeaveOnlyTheirOwnBuilds) {
     const auto state = server.web.requests("/state.php").at(0);
     EXPECT_THAT(state.target, HasSubstr("?name=journey_player&step=112&rolename=&platform="));
     EXPECT_TRUE(isSigned(state, {"name", "platform", "step", "source"}, server.secret("gameStateKey")));
+}
+
+TEST_F(AccountServices, ListRequestsCarryTheirKeysInOrder) {
+    using testing::ContainsRegex;
+    const auto nothing = [](const auto&) {};
+    const auto targetOf = [this](std::string_view part) {
+        settle();
+        const auto sent = server.web.requests(part);
+        return sent.empty() ? std::string("(not sent)") : sent.back().target;
+    };
+    preferences().setString(pref::USER_ID, "li");
+    preferences().setString(pref::LOGIN_ID, "login7");
+
+    storeAccountType(AccountType::Maker);
+    curl_server_list(owner, nothing);
+    EXPECT_THAT(targetOf("mobileserverex"), HasSubstr("&recommond=0&login_name=login7&"));
+    curl_recommended_server(owner, nothing);
+    EXPECT_THAT(targetOf("mobileserverex"), HasSubstr("&recommond=1&login_name=login7&"));
+    g_platform.isSingleUser = true;
+    curl_role_list(owner, "1", "login7", "127.0.0.1", nothing);
+    EXPECT_THAT(targetOf("getRoleInfo"),
+                HasSubstr("/restnew/getRoleInfoFromServerIdByLoginName?game=ink&serverid=1&loginname=login7"));
+    g_platform.isSingleUser = false;
+
+    storeAccountType(AccountType::Publisher);
+    curl_recommended_server(owner, nothing);
+    const std::string first = targetOf("mobileapi/servers");
+    EXPECT_THAT(first, ContainsRegex("&username=li&time=[0-9]+&rows=1&page=1&version="));
+    curl_server_list(owner, nothing);
+    const std::string whole = targetOf("mobileapi/servers");
+    EXPECT_THAT(whole, ContainsRegex("&username=li&time=[0-9]+&version="));
+    EXPECT_THAT(whole, testing::Not(HasSubstr("rows=")));
+    curl_role_list(owner, "9", "someone-else", "127.0.0.1", nothing);
+    EXPECT_THAT(targetOf("account_query"), HasSubstr("/loginname?name=login7&type=1&include_all=1"));
+
+    g_platform.aid = 0;
+    EXPECT_TRUE(ask(curl_dromel_register, "zhao", PASSWORD).value().accepted);
+    EXPECT_THAT(server.web.requests("/mobileapi/register").at(0).body,
+                ContainsRegex("^appid=1&username=zhao&password=[0-9a-f]{32}&time=[0-9]+&sign=[0-9a-f]{32}&aid=0$"));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ struct RuleConstants {
         struct SearchReward {
             std::string word_effect_id;
         } searchReward;
-        /// In rising order of `value`.
+        /// In the order of the file; the formation screen searches it from the last rule back.
         List<HeroFormatRule> heroformat;
     } module;
 };
