@@ -1,5 +1,6 @@
 #include <array>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -300,9 +301,18 @@ TEST(RoleFormulas, OfflineGainsStopAtTwentyDays) {
 }
 
 TEST(RoleFormulas, AMapKindBeginsAboveItsStart) {
-    EXPECT_EQ(mapKindOf(900001), MapKind::OpenMap);
-    EXPECT_EQ(mapKindOf(900000), MapKind::StoryInstance);
-    EXPECT_EQ(mapKindOf(100000), MapKind::None);
+    const std::vector<std::tuple<int, MapKind>> cases{
+        {900001, MapKind::OpenMap},  {900000, MapKind::StoryInstance}, {800001, MapKind::StoryInstance},
+        {800000, MapKind::City},     {700001, MapKind::City},          {700000, MapKind::Alliance},
+        {100002, MapKind::Alliance}, {100000, MapKind::None},          {0, MapKind::None},
+    };
+    for (const auto& [mapId, kind] : cases) EXPECT_EQ(mapKindOf(mapId), kind) << mapId;
+}
+
+TEST(RoleFormulas, TheLastQualityIsWhiteLikeTheFirst) {
+    EXPECT_EQ(qualityColor(7), qualityColor(0));
+    EXPECT_EQ(qualityColor(0), Color::WHITE);
+    EXPECT_EQ(qualityColor(6), (Color{255, 204, 0}));
 }
 
 TEST(RoleFormulas, ANameTakesTheColourOfItsInnerForceTier) {

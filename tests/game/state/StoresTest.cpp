@@ -62,6 +62,11 @@ TEST(Stores, AGroupIsMarkedWhileAnyOfItsButtonsIs) {
     EXPECT_FALSE(isGroupMarked(ButtonGroup::Welfare));
     updateBtnAction(BTN_ACTIVENESS, false);
     EXPECT_FALSE(isGroupMarked(ButtonGroup::Daily));
+
+    updateBtnAction(BTN_FIRSTRECHARGE, true);
+    EXPECT_TRUE(isGroupMarked(ButtonGroup::Welfare));
+    EXPECT_FALSE(isGroupMarked(ButtonGroup::Daily));
+    updateBtnAction(BTN_FIRSTRECHARGE, false);
 }
 
 TEST(Stores, ScreenTagsAreFoundByName) {
