@@ -145,6 +145,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     const auto& limitTip = dynamic_cast<const Label&>(waitFor(text(commonText("M_ROLE_19", 4)).in(a<TipLayer>())));
     EXPECT_EQ(limitTip.layout().fontSize, 9);
     EXPECT_EQ(limitTip.color(), Color::WHITE);
+    EXPECT_GE(limitTip.screenBounds().x, text("4 / 4").in(a<FormationInfoLayer>()).find()->screenBounds().right());
     screenshot("heroes/formation-limit-tip");
     drag(cell(7), {20, 10});
     EXPECT_TRUE(shows("3 / 4"));

@@ -101,19 +101,22 @@ void FormationInfoLayer::addGrid() {
 Label& FormationInfoLayer::addCaption(std::string_view textKey, Color valueColor, double y,
                                       std::vector<std::string> tipLines) {
     auto& button = grid->add<Button>(CAPTION_BUTTON, nullptr).anchored(Anchor::Left).at(6, y);
-    button.setOnTap([&button, tipLines = std::move(tipLines)] {
-        std::vector<TextRun> lines;
-        lines.reserve(tipLines.size());
-        for (const std::string& line : tipLines) lines.push_back({line, Color::WHITE});
-        TipLayer::showMsgListTip(lines, {.fontSize = 9})
-            .anchored(Anchor::TopLeft)
-            .at(button.toScreen({button.width(), button.height()}));
-    });
     button.add<Label>(withColon(commonText(textKey)), 11, TEXT_PLAIN)
         .anchored(Anchor::Left)
         .at(0, CAPTION_BUTTON.height / 2)
         .fitted(54);
-    return button.add<Label>("", 11, valueColor).anchored(Anchor::Left).at(58, CAPTION_BUTTON.height / 2);
+    auto& value = button.add<Label>("", 11, valueColor).anchored(Anchor::Left).at(58, CAPTION_BUTTON.height / 2);
+    button.setOnTap([&button, &value, tipLines = std::move(tipLines)] {
+        std::vector<TextRun> lines;
+        lines.reserve(tipLines.size());
+        for (const std::string& line : tipLines) lines.push_back({line, Color::WHITE});
+        // Beside the caption, clear of its value, which may run on past the button.
+        const Point corner = button.toScreen({button.width(), button.height()});
+        TipLayer::showMsgListTip(lines, {.fontSize = 9})
+            .anchored(Anchor::TopLeft)
+            .at(std::max(corner.x, value.screenBounds().right()), corner.y);
+    });
+    return value;
 }
 
 std::vector<std::string> FormationInfoLayer::countTipLines() const {
