@@ -45,7 +45,7 @@ Letter arenaDefence(Edition edition, const std::string& rival, ReportID report) 
     const auto say = [edition](const char* chinese, const char* vietnamese) {
         return inLanguageOf(edition, chinese, vietnamese);
     };
-    const std::string link = fmt::format("<a href='event:1,{}'>[{}]</a>", report, say("观看战报", "Xem chiến báo"));
+    const std::string link = fmt::format("<a href='event:1,{}'>[{}]</a>", report, say("观看战报", "Xem trận"));
     return letter(
         say("竞技场", "Đấu Trường"), say("有人向您发起了挑战", "Có người khiêu chiến bạn"),
         fmt::format(fmt::runtime(say("{}向您发起挑战，被您击退。{}", "{} khiêu chiến bạn và đã bị bạn đánh lui. {}")),
