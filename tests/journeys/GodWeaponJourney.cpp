@@ -154,6 +154,49 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     EXPECT_TRUE(shows(picture("UI/weaponIcon_2.png")));
 }
 
+// The pull-out meets the three guardians: with two heroes in the formation it is lost, and the grave stays at four.
+TEST_BOTH_EDITIONS(GodWeaponJourney, ALostFightKeepsTheSealsAndFreesNothing) {
+    enterGameAsVeteran();
+    for (OwnedHero& hero : server.player().state<sandbox::Roster>().heroes) {
+        if (hero.id == 100006) hero.pos = NOT_IN_FORMATION;
+    }
+    openGodWeapons();
+    tap("godWeapon.label.grave");
+    waitFor<MagicArmsLayerGrave>();
+    for (int seal = 3; seal <= 4; ++seal) {
+        tap("GOD_WEAPON_0");
+        tap("battle.label.result");
+        tap("battle.label.leaveInstance");
+        waitFor<MagicArmsLayerGrave>();
+    }
+    const std::int32_t antecedents = record().antecedents;
+    tap("godWeapon.label.pullOut");
+    tap("battle.label.result");
+    waitFor<ChallengeLostPopup>();
+    EXPECT_FALSE(shows(a<GraveWonPopup>()));
+    advance(4);
+    screenshot("godweapon/pullOutLost");
+    tap("common.label.conform");
+    waitUntilGone(a<ChallengeLostPopup>());
+
+    EXPECT_TRUE(shows("godWeapon.label.pullOut"));
+    EXPECT_FALSE(godWeaponInfoTemp || resultObj);
+    ASSERT_TRUE(graveVisit.godWeaponGraveInfo);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->god_weapon_id, 2);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->seal_level, 4);
+    EXPECT_EQ(godWeaponInfo->godWeapons.size(), 2U);
+    EXPECT_FALSE(tipped("GOD_WEAPON_23"));
+    EXPECT_EQ(record().antecedents, antecedents) << "a lost fight pays nothing";
+
+    // Asked again, the server still names the same weapon at the same seal.
+    tapClose(a<MagicArmsLayerGrave>());
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    waitWhileBusy();
+    EXPECT_EQ(server.count<c2S_QueryGodWeaponGrave>(), 2);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->seal_level, 4);
+    EXPECT_TRUE(shows("godWeapon.label.pullOut"));
+}
+
 TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsBookedAndOpensNothing) {
     enterGame();
     server.holdReplies();
