@@ -168,7 +168,7 @@ void queryStrategy(Session& session, const c2S_GodWeaponQueryStrategy& request) 
     GraveStrategyList list{request.weapon_item_id, request.seal_level};
     for (const ScriptedPlayer* guide : scriptedIn(WorldPart::GraveGuide)) {
         const std::string name = guide->name.in(session.edition);
-        const ReportID report = recordTeamFight(session.role(), {.mates = {{name, guide->heroId, guide->level}},
+        const ReportID report = recordTeamFight(session.role(), {.leader = Rival{name, guide->heroId, guide->level},
                                                                  .defenders = guardiansOf(request.seal_level)});
         list.plays.push_back(
             {name, static_cast<std::int16_t>(guide->level), guide->innerForce, guide->innerForceRound, report});

@@ -4,6 +4,7 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/ChallengeResults.h"
+#include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
@@ -110,6 +111,10 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     waitFor<GraveStrategyDialog>();
     screenshot("godweapon/strategies");
     tap(text("godWeapon.label.view").nth(0));
+    // The fight is the other player's: he leads it, and the role has no part in it.
+    const GraveStrategy& guide = graveVisit.strategyTable->plays.at(0);
+    waitFor(text(guide.name).in(a<TeamBattleLayer>()));
+    EXPECT_FALSE(shows(text(g_leadHero.rolename).in(a<TeamBattleLayer>())));
     tap("battle.label.result");
     waitFor<GraveWonPopup>();
     tap("battle.label.leaveInstance");
