@@ -202,6 +202,24 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, ALostFightKeepsTheSealsAndFreesNothing) {
     EXPECT_TRUE(shows("godWeapon.label.pullOut"));
 }
 
+// A replay's won popup leaves the grave's fight on show, for the grave; its close button forgets it, so that no later
+// fight's result reads it.
+TEST_F(GodWeaponJourney, TheCloseButtonForgetsTheReplayOnShow) {
+    enterGameAsVeteran();
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    waitWhileBusy();
+    tap("boss.label.fightMethod");
+    tap(text("godWeapon.label.view").nth(0));
+    tap("battle.label.result");
+    waitFor<GraveWonPopup>();
+    tap("battle.label.leaveInstance");
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_TRUE(godWeaponInfoTemp);
+    tapClose(a<MagicArmsLayerGrave>());
+    EXPECT_FALSE(findOpen<MagicArmsLayerGrave>());
+    EXPECT_FALSE(godWeaponInfoTemp || resultObj);
+}
+
 TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsBookedAndOpensNothing) {
     enterGame();
     server.holdReplies();
