@@ -41,6 +41,8 @@ struct Fight {
 /// The role and its mates meet the defenders one after the other.
 struct TeamFightPlan {
     bool won = true;
+    /// Leads the team in the role's place, for the replay of someone else's fight.
+    std::optional<Rival> leader;
     std::vector<Rival> mates;
     /// Rows of the NPC table.
     std::vector<int> defenders;

@@ -147,8 +147,14 @@ ReportID recordTeamFight(Role& role, const TeamFightPlan& plan) {
     const RoleRecord& record = role.state<RoleRecord>();
     TeamReport team{.result = outcome(plan.won, GOOD_GRADE)};
     team.head.bg_id = plan.background;
-    team.atkPKMemberInfo.push_back(
-        {record.level, record.hero_id, record.inner_force_lvl, record.rolename, record.inner_force_round});
+    if (plan.leader) {
+        const Rival& leader = *plan.leader;
+        team.atkPKMemberInfo.push_back(
+            {leader.level > 0 ? leader.level : record.level, roleTypeOf(leader), 0, leader.name});
+    } else {
+        team.atkPKMemberInfo.push_back(
+            {record.level, record.hero_id, record.inner_force_lvl, record.rolename, record.inner_force_round});
+    }
     for (const Rival& mate : plan.mates) {
         team.atkPKMemberInfo.push_back({mate.level > 0 ? mate.level : record.level, roleTypeOf(mate), 0, mate.name});
     }
@@ -166,7 +172,11 @@ ReportID recordTeamFight(Role& role, const TeamFightPlan& plan) {
                     .background = plan.background,
                     .rounds = 1,
                     .version = static_cast<ReportVersion>(REPORT_WITH_FEELING - played % 4)};
-        if (attacker > 0) fight.attacker = plan.mates[attacker - 1];
+        if (attacker > 0) {
+            fight.attacker = plan.mates[attacker - 1];
+        } else if (plan.leader) {
+            fight.attacker = plan.leader;
+        }
         SingleReport report = scriptFight(role, fight);
         report.head.type = ReportType::PK_TYPE_TEAM_INSTANCE;
         team.reportList.push_back(recordReport(role.sandbox, report));
