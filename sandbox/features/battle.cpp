@@ -61,13 +61,14 @@ void placeRival(SingleReport& report, int position, const Rival& rival, int usua
     if (level >= VETERAN_LEVEL) equip(report, position);
 }
 
-void placeFormation(SingleReport& report, Role& role) {
+/// On the attacking side, or past it on the defending one.
+void placeFormation(SingleReport& report, Role& role, int side = 0) {
     const RoleRecord& record = role.state<RoleRecord>();
-    int leadPosition = PLACES[0];
+    int leadPosition = side + PLACES[0];
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.isInFormation() || hero.id == BEAUTY_HERO_ID) continue;
-        report.pk_hero[hero.pos + 1] = fighter(hero.id, hero.level);
-        if (hero.id == record.hero_id) leadPosition = hero.pos + 1;
+        report.pk_hero[side + hero.pos + 1] = fighter(hero.id, hero.level);
+        if (hero.id == record.hero_id) leadPosition = side + hero.pos + 1;
     }
     report.pk_hero[leadPosition] = fighter(record.hero_id, record.level);
     report.main_hero[leadPosition] = {
@@ -118,9 +119,19 @@ const Feature battle([](Sandbox& sandbox) {
 SingleReport scriptFight(Role& role, const Fight& fight) {
     const int level = role.state<RoleRecord>().level;
     const ReportType type = fight.rival ? ReportType::PK_TYPE_PVP : ReportType::PK_TYPE_PVN;
+    const bool attackerWins = fight.defending ? !fight.won : fight.won;
     SingleReport report{.head = {fight.version, type, fight.background},
-                        .result = outcome(fight.won, fight.rounds <= 2 ? BEST_GRADE : GOOD_GRADE),
+                        .result = outcome(attackerWins, fight.rounds <= 2 ? BEST_GRADE : GOOD_GRADE),
                         .reward = {.money = fight.money, .item = fight.items}};
+    if (fight.defending && fight.rival) {
+        placeRival(report, PLACES[0], *fight.rival, level);
+        placeFormation(report, role, POSITIONS_PER_SIDE);
+        for (const auto& [position, hero] : report.pk_hero) {
+            if (position > POSITIONS_PER_SIDE) report.reward.hero.push_back({hero.hero_id, fight.exp});
+        }
+        scriptSteps(report, fight.rounds);
+        return report;
+    }
     if (fight.attacker) {
         placeRival(report, PLACES[0], *fight.attacker, level);
     } else {
