@@ -17,6 +17,7 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -100,7 +101,11 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     waitFor<RewardLayer>();
     screenshot("tower/box");
     tap(picture("UI/029.png"));
+    // The busy sign stays over the box while it opens, and goes with it.
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(picture("Effect/1320082_1_0001.png")));
     advance(2);
+    EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_EQ(server.count<Packet_C2S_TowerRecvBOX>(), 1);
     EXPECT_GT(g_leadHero.money, money);
     EXPECT_FALSE(shows(picture("Effect/1320082_1_0001.png")));
