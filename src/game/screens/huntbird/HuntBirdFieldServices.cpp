@@ -126,6 +126,8 @@ void HuntBirdMainLayer::showBeryRefresh() {
             askHuntFlockTime();
         });
         refreshCountdown->anchored(Anchor::Left).at(186, 40);
+        // With no cooldown known yet there is nothing to count: the line waits without a time.
+        if (!hunt.birdRefresh.isRunning()) refreshCountdown->setText("");
     } else {
         panel.add<Label>(commonText("HUNT_BIRD_37"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(240);
     }
