@@ -355,6 +355,10 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     settle();
     EXPECT_EQ(dialog.countBox().count(), 1) << "the money pays one";
     EXPECT_EQ(dialog.priceLine().text(), commonText("HUNT_BIRD_24", 1, "2000"));
+    // The plate stands ten below the screen's middle, the count box in the middle of it.
+    EXPECT_NEAR(dialog.panel().screenBounds().center().y, SCREEN_CENTER.y - 10, 0.5);
+    EXPECT_NEAR(dialog.countBox().screenBounds().center().x, 240, 1);
+    EXPECT_NEAR(dialog.countBox().screenBounds().center().y, 149, 1);
     screenshot("huntbird/buyArrows");
     tap("HUNT_BIRD_23");
     waitWhileBusy();
