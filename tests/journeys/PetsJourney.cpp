@@ -16,6 +16,7 @@
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
@@ -89,6 +90,12 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
     EXPECT_EQ(fed.count, 1);
     EXPECT_EQ(getCurrentItemCount(carp), held - 1);
     EXPECT_EQ(pets.fishCount(1).text(), std::to_string(held - 1));
+    // The fish tapped stays outlined, over its cell's frames.
+    const DynamicSprite& chosen = pets.chosenFish();
+    EXPECT_TRUE(chosen.isVisible());
+    EXPECT_EQ(chosen.position(), pets.fishCell(1).position());
+    EXPECT_EQ(chosen.parent(), pets.fishCell(1).parent());
+    EXPECT_GT(chosen.zOrder(), pets.fishCell(1).zOrder()) << "drawn over the cell";
     const std::string fedTip = commonText("pet.label.feedPetSuccessed", "", g_fish->at(1).pet_exp,
                                           g_fish->at(1).skill_exp, g_fish->at(1).group_attr);
     EXPECT_TRUE(tipped(fedTip));
