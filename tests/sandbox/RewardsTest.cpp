@@ -24,6 +24,7 @@
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
@@ -40,6 +41,7 @@
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/protocol/protocol_s2c_inherit.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
@@ -360,6 +362,39 @@ TEST_F(RewardsTest, ARepeatSweepThatThePurseCannotResetIsRefused) {
     EXPECT_EQ(static_cast<int>(only<Packet_S2C_TowerHangUpStartResult>(replies).result), 4);
     Clock::advance(SECONDS_PER_SWEPT_ATTACK + 1);
     EXPECT_TRUE(all<Packet_S2C_TowerHangUpAccumulateReward>(collect()).empty());
+}
+
+TEST_F(RewardsTest, TheGoldInheritanceChargesTheTablesPriceAndNoOther) {
+    constexpr int GIVER = 100005, RECEIVER = 100028, OTHER_RECEIVER = 100027;
+    const auto price = static_cast<std::int32_t>(g_goldconfig.at(342));
+    ASSERT_GT(price, 1);
+    const Books before = books();
+    const struct {
+        Packet_c2s_InheritRequest request;
+        int vipLevel{};
+    } refused[] = {
+        {{GIVER, RECEIVER, 1}, role().vip_level},
+        {{GIVER, RECEIVER, price + 1}, role().vip_level},
+        {{GIVER, GIVER, price}, role().vip_level},
+        {{GIVER, RECEIVER, price}, 0},
+    };
+    const int vipLevel = role().vip_level;
+    for (const auto& [request, level] : refused) {
+        SCOPED_TRACE(request.gold);
+        role().vip_level = level;
+        EXPECT_EQ(only<Packet_s2c_InheritStart>(play(request)).result, InheritResult::Failed);
+    }
+    role().vip_level = vipLevel;
+    expectBooked(before, {}, {});
+
+    const auto replies = play(Packet_c2s_InheritRequest{GIVER, RECEIVER, price});
+    const auto done = only<Packet_s2c_InheritStart>(replies);
+    ASSERT_EQ(done.result, InheritResult::Done);
+    EXPECT_EQ(done.use_gold, 1);
+    expectBooked(before, replies, {.gold = -static_cast<double>(price)});
+    EXPECT_EQ(only<Packet_s2c_InheritStart>(play(Packet_c2s_InheritRequest{GIVER, OTHER_RECEIVER, 0})).result,
+              InheritResult::Failed)
+        << "each hero gives once";
 }
 
 TEST_F(RewardsTest, AnArenaWinPaysThePrestigeThatItsReplyTellsAndNoMoney) {
