@@ -33,6 +33,8 @@ constexpr int STRONG_GROUP = 3;
 /// The first of this group that the hero fights in a dive holds him to a draw: neither falls, and the hero keeps this
 /// much of its life.
 constexpr int DRAWING_GROUP = 2, LIFE_AFTER_A_DRAW = 60;
+/// What beating a guardian of the strong group pays besides money and experience.
+constexpr int STRONG_GOLD = 2, STRONG_PRESTIGE = 10, STRONG_ANTECEDENT = 5;
 /// Each kind that a house rewards, for each guardian beaten.
 constexpr int GAIN_PER_KIND = 12;
 /// A dive's whole time, in seconds. Its end is told a second later, when the client's count of this time, which starts
@@ -220,13 +222,22 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
 
     life->second = 0;
     DiveFightReward reward{.reward_money = 200 * house.id, .reward_exp = 30 * house.id};
+    // A bronze man pays a little gold, prestige and antecedent besides.
+    if (area.npcgroup == STRONG_GROUP) {
+        reward.reward_gold = STRONG_GOLD;
+        reward.reward_prestige = STRONG_PRESTIGE;
+        reward.reward_antecedent = STRONG_ANTECEDENT;
+    }
     for (const int kind : g_bookshouse->kRewards.at(house.id).kItems) {
         reward.reses_info.push_back({static_cast<std::int8_t>(kind), GAIN_PER_KIND});
         dive->gains[kind] += GAIN_PER_KIND;
     }
-    const ReportID report =
-        recordWinnings(session, {.rival = Rival{guardianName}},
-                       {.money = static_cast<double>(reward.reward_money), .exp = reward.reward_exp});
+    const ReportID report = recordWinnings(session, {.rival = Rival{guardianName}},
+                                           {.money = static_cast<double>(reward.reward_money),
+                                            .gold = static_cast<double>(reward.reward_gold),
+                                            .prestige = reward.reward_prestige,
+                                            .exp = reward.reward_exp,
+                                            .antecedent = reward.reward_antecedent});
     session.send(
         Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
                                                        .report_id = report,

@@ -58,7 +58,8 @@ protected:
 
 TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     enterGameAsVeteran();
-    const double moneyBefore = g_leadHero.money;
+    const double moneyBefore = g_leadHero.money, goldsBefore = g_leadHero.golds;
+    const int prestigeBefore = g_leadHero.prestige, antecedentsBefore = g_leadHero.antecedents;
     DiveBookshouseLayer& dive = diveIn();
     ASSERT_TRUE(dive.ownAvatar());
     EXPECT_EQ(dive.guardians().size(), house().kAreas.size());
@@ -94,6 +95,13 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     EXPECT_GE(server.count<Packet_c2s_BooksHouse_Fight>(), static_cast<int>(house().kAreas.size()) + 1);
     EXPECT_TRUE(g_pBookshouseInfo.hasCleared(house().id));
     EXPECT_GT(g_leadHero.money, moneyBefore) << "each won fight pays";
+    // The bronze men pay gold, prestige and antecedent besides, which the client adds as the server does.
+    EXPECT_GT(g_leadHero.golds, goldsBefore);
+    EXPECT_GT(g_leadHero.prestige, prestigeBefore);
+    EXPECT_GT(g_leadHero.antecedents, antecedentsBefore);
+    expectSamePurse();
+    EXPECT_EQ(g_leadHero.prestige, record().prestige);
+    EXPECT_EQ(g_leadHero.antecedents, record().antecedents);
     for (const int kind : kinds) {
         EXPECT_EQ(dive.counter(kind).text(), fmt::format("×{}", dive.gathered(kind)));
         EXPECT_GT(dive.gathered(kind), 0);
