@@ -14,6 +14,7 @@
 #include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Mail.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -109,6 +110,7 @@ void defendLater(Session& session) {
                                 .result = notice.result,
                                 .target_name = attacker.name});
         later.send(notice);
+        deliverArenaDefence(later, attacker.name, notice.report_id);
     });
 }
 

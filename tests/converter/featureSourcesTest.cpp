@@ -118,6 +118,31 @@ TEST_F(FeatureSources, GiftAttributesAndGoodsMayUseTheKeyZero) {
     EXPECT_EQ(seller["kItem"][0]["modelid"], TableValue(8));
 }
 
+TEST_F(FeatureSources, TopVipRatesStayExactAndCardsAndPrivilegesKeepTheirOrder) {
+    const std::string_view sections[] = {
+        R"(<bonus><killnpc exp="1.1"/><estate money="1.25"/></bonus>)",
+        R"(<cards><item id="3" price="9" rebateicon=""/><note/><item id="1"/></cards>)",
+        R"(<showlist><show id="39" type="1" text="t"/><show id="3"/></showlist>)"};
+    const TableValue vip = converted("topvip", fmt::format("{}{}{}", sections[2], sections[0], sections[1]));
+    EXPECT_EQ(vip["bonus"], table("{ killnpc_exp = 1.1, estate_money = 1.25 }"));
+    EXPECT_EQ(vip["cards"][1], table(R"({ id = 3, name = "", price = 9, rebate = 0, duration = 0, icon = "",
+                                          rebateicon = "" })"));
+    EXPECT_EQ(vip["cards"][2]["id"], 1);
+    EXPECT_TRUE(vip["cards"][3].isNothing());
+    EXPECT_EQ(vip["showlist"], table(R"({ { id = 39, type = 1, text = "t" }, { id = 3, type = 0, text = "" } })"));
+
+    // Every section must be there.
+    for (const std::string_view missing : {"<bonus>", "<cards>", "<showlist>"}) {
+        std::string xml;
+        for (const std::string_view section : sections) {
+            if (!section.starts_with(missing)) xml += section;
+        }
+        EXPECT_THAT([&] { converted("topvip", xml); }, failsWith(std::string(missing))) << missing;
+    }
+    EXPECT_THAT([&] { converted("topvip", fmt::format("<bonus><killnpc/></bonus>{}{}", sections[1], sections[2])); },
+                failsWith("<estate>"));
+}
+
 TEST_F(FeatureSources, TaskBoardsKeepTargetsByLevelAndMonsterAndRewardsInOrder) {
     const TableValue daily = converted("dailytask", R"(<refreshs/><heads/><qualities/><dialogs/><dialogtypes/>
         <points><point id="1" score="5"><rewards gangcon="4"/></point>

@@ -14,6 +14,7 @@
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/MailStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_prestExchange.h"
@@ -21,6 +22,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Language.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -116,9 +118,17 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     ArenaLayer& arena = openArena();
     challenge(arena, RIVAL_ABOVE);
     watchFight();
+    const int letters = mailCounts.total;
     jump(31);
     EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
     screenshot("arena/defended");
+    // A letter tells of the defence too, and heads the mailbox unread.
+    EXPECT_EQ(mailCounts.total, letters + 1);
+    ASSERT_FALSE(g_kAllMail.empty());
+    EXPECT_EQ(g_kAllMail.front().title,
+              sandbox::inLanguageOf(edition, "有人向您发起了挑战", "Có người khiêu chiến bạn"));
+    EXPECT_EQ(g_kAllMail.front().is_open, 0);
+    EXPECT_TRUE(g_bHasUnreadMail);
     // The chat link stands 20 after the play link on every line.
     const Rect play = containing(commonText("castellan.label.lookup")).in(a<ArenaLayer>()).find()->screenBounds();
     const Rect post = containing(commonText("battle.label.sendreport")).in(a<ArenaLayer>()).find()->screenBounds();

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_s2c_activity.h"
@@ -7,10 +11,35 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "game/toolkit/Scenes.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
+
+/// Runs the rest of a test in another time zone, and puts the machine's back afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* held = std::getenv("TZ")) previous = held;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (previous) {
+            setenv("TZ", previous->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> previous;
+};
 
 class PaidEventsJourney : public Journey {
 protected:
@@ -103,8 +132,14 @@ std::vector<ClaimButton*> claimButtons(const WonderfulActivityLayer& window) {
 }
 
 TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndClaimsATier) {
+    // Neither edition's own zone: the page counts down in the machine's, wherever it stands.
+    const ScopedTimeZone elsewhere("EST5");
     enterGameAsVeteran();
     auto& window = openEvents();
+    const std::int64_t now = Clock::seconds();
+    ASSERT_TRUE(g_eventsWindow.newActivityData.has_value());
+    EXPECT_EQ(parseLocalDateTime(g_eventsWindow.newActivityData->end_time), now - now % 86400 + 86399)
+        << "the page counts down to the second before the server's count starts again";
     const std::vector<MessageType> sent = server.receivedTypes();
     const auto state = std::ranges::find(sent, C2S_DAILY_CONSUME_QUERY_CONSUME);
     ASSERT_NE(state, sent.end());

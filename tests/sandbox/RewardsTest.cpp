@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/formulas/dailyTasks.h"
 #include "game/formulas/hallOfFame.h"
 #include "game/formulas/pets.h"
 #include "game/formulas/tower.h"
@@ -19,10 +20,12 @@
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_recharge.h"
@@ -33,10 +36,12 @@
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_intruder.h"
+#include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_recharge.h"
@@ -47,6 +52,7 @@
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/GangWarStore.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_dailytask.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_firstRecharge.h"
 #include "game/tables/xml_fish.h"
@@ -59,8 +65,12 @@
 #include "platform/net/HttpClient.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Discounts.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Recharge.h"
+#include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
 
@@ -590,6 +600,39 @@ TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
     const auto replies = play(Packet_c2s_Daily_Consume_Get_Gift{1});
     ASSERT_EQ(only<Packet_s2c_Daily_Consume_Get_Gift>(replies).result, DailyConsumeClaimResult::Claimed);
     expectBooked(before, replies, told);
+}
+
+// A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task
+// order used from the bag adds to the board's own count.
+TEST_F(RewardsTest, ADailyBoxPaysItsWholeRowAndATaskOrderAddsToTheBoardsCount) {
+    auto& board = server.player().state<sandbox::DailyBoard>();
+    constexpr int BOX = 4;
+    const DailyTaskBox& box = g_dailyTaskConfig->points.at(BOX);
+    ASSERT_TRUE(box.list.find(1) && box.gangcontris > 0) << "the fourth box pays crystals and contribution";
+    board.status = DailyStatus::TargetReached;
+    board.point = BOX - 1;
+    board.day_score = g_dailyTaskConfig->score.at(BOX) - board.task.task_score;
+    const auto& hoard = server.player().state<sandbox::StoneHoard>();
+    const sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(role().iGangId);
+    const int crystals = hoard.crystalsOf(1), contris = gang.contris;
+
+    const Books before = books();
+    const auto replies = play(Packet_c2s_DailyTask_Submit{DailySubmit::Claim});
+    ASSERT_EQ(only<Packet_s2c_DailyTask_Submit>(replies).point, BOX);
+    Told told;
+    told.add(box);
+    told.prestige += g_dailyTaskConfig->qualities.at(board.task.quality_id).prestige;
+    expectBooked(before, replies, told);
+    EXPECT_EQ(hoard.crystalsOf(1), crystals + *box.list.find(1));
+    EXPECT_EQ(gang.contris, contris + box.gangcontris);
+
+    ASSERT_NE(sandbox::giveItem(server.session(), DAILY_TASK_ORDER), 0);
+    const int tokens = server.player().state<sandbox::Inventory>().countOf(DAILY_REFRESH_TOKEN);
+    const int left = only<Packet_S2C_UseDailyTaskItemResult>(play(Packet_C2S_UseDailyTaskItem{})).left_count;
+    EXPECT_EQ(left, board.left);
+    EXPECT_EQ(only<Packet_s2c_DailyTask_Info>(play(Packet_c2s_DailyTask_Query{})).left, left);
+    EXPECT_EQ(server.player().state<sandbox::Inventory>().countOf(DAILY_REFRESH_TOKEN), tokens)
+        << "the refresh tokens are not what adds tasks";
 }
 
 TEST_F(RewardsTest, ASevenDayClaimPaysTheItemsOfItsDayAndNothingElse) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_vip.h"
 
 namespace ink {
 
@@ -33,6 +34,15 @@ const std::string& wingCardPicture(int wingLevel, int servantLevel) {
     const WingLevelConfig& card = g_XmlEstate->estateWing.at(wingLevel);
     const int levelWithinCard = servantLevel - SERVANT_LEVELS_PER_CARD * (wingLevel - 1);
     return card.cardArray.at(std::clamp(levelWithinCard, 1, SERVANT_LEVELS_PER_CARD));
+}
+
+int wingFreeCooldownVipLevel() {
+    return lowestVipLevelWhere(VipPrivilege::WingWithoutCooldown, [](int value) { return value == 1; }).value_or(0);
+}
+
+int wingAutoPracticeVipLevel() {
+    return lowestVipLevelWhere(VipPrivilege::WingAutoPractice, [](int value) { return value > 0; })
+        .value_or(highestVipLevel());
 }
 
 }  // namespace ink

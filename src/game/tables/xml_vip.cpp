@@ -21,4 +21,11 @@ int vipPrivilegeAt(int level, VipPrivilege privilege) {
     return granted ? granted->value : 0;
 }
 
+std::optional<int> lowestVipLevelWhere(VipPrivilege privilege, const std::function<bool(int)>& grants) {
+    for (int level = 1; level <= highestVipLevel(); ++level) {
+        if (grants(vipPrivilegeAt(level, privilege))) return level;
+    }
+    return std::nullopt;
+}
+
 }  // namespace ink

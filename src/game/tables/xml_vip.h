@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/tables/Table.h"
 
 namespace ink {
@@ -43,5 +46,9 @@ int highestVipLevel();
 
 /// The value of a privilege at a level; 0 when the table lacks either.
 int vipPrivilegeAt(int level, VipPrivilege privilege);
+
+/// The lowest level from 1 up to the highest whose value of the privilege grants it, or nothing. The privileges
+/// differ in what grants them: one flag only the value 1, another any value above 0.
+std::optional<int> lowestVipLevelWhere(VipPrivilege privilege, const std::function<bool(int)>& grants);
 
 }  // namespace ink

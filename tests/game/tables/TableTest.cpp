@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/formulas/estateRules.h"
 #include "game/tables/Cell.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_discount.h"
@@ -8,6 +9,7 @@
 #include "game/tables/xml_loadingTip.h"
 #include "game/tables/xml_rankActivity.h"
 #include "game/tables/xml_tasks.h"
+#include "game/tables/xml_vip.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TableText.h"
@@ -99,6 +101,32 @@ TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 1), &ranking.rewards.at(1));
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 9999), nullptr);
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(9999, 1), nullptr);
+}
+
+// The shipped flags are 0 or 1, so only a table of other values tells the privileges' tests apart.
+TEST_F(TableLoading, VipPrivilegesGoByTheLevelAndEachFlagByItsOwnTest) {
+    const auto level = [](int wingFree, int wingAuto) {
+        return fmt::format(R"({{ pay = 1, Item = {{ [33] = {{ name = "", value = {}, comment = "" }},
+                                                [34] = {{ name = "", value = {}, comment = "" }} }} }})",
+                           wingFree, wingAuto);
+    };
+    putInCache("xml_vip", fmt::format("g_vip = {{ [0] = {}, [1] = {}, [2] = {}, [3] = {}, [5] = {} }}", level(1, 0),
+                                      level(2, 0), level(1, 0), level(1, 4), level(1, 1)));
+    resetTables();
+
+    EXPECT_EQ(highestVipLevel(), 3);
+    EXPECT_EQ(vipPrivilegeAt(0, VipPrivilege::WingWithoutCooldown), 1);
+    EXPECT_EQ(vipPrivilegeAt(1, VipPrivilege::CityTasks), 0);
+    EXPECT_EQ(vipPrivilegeAt(4, VipPrivilege::WingWithoutCooldown), 0);
+    // The wing's tips name the lowest level that grants each of its two privileges, each by its own test.
+    EXPECT_EQ(wingFreeCooldownVipLevel(), 2);
+    EXPECT_EQ(wingAutoPracticeVipLevel(), 3);
+    EXPECT_EQ(lowestVipLevelWhere(VipPrivilege::WingAutoPractice, [](int value) { return value == 1; }), std::nullopt);
+
+    putInCache("xml_vip", fmt::format("g_vip = {{ [0] = {0}, [1] = {0}, [2] = {0} }}", level(0, 0)));
+    resetTables();
+    EXPECT_EQ(wingFreeCooldownVipLevel(), 0);
+    EXPECT_EQ(wingAutoPracticeVipLevel(), 2);
 }
 
 TEST(Cell, NormalisesTheFormsThatSourcesMix) {

@@ -68,18 +68,6 @@ bool isEnabled(int level) {
     return config && EstateInfo.servantLvl >= config->slaveylevel;
 }
 
-/// The lowest VIP level whose privilege reaches the value, or nothing.
-std::optional<int> firstVipLevelWith(VipPrivilege privilege, int atLeast) {
-    for (int level = 1; level <= highestVipLevel(); ++level) {
-        if (vipPrivilegeAt(level, privilege) >= atLeast) return level;
-    }
-    return std::nullopt;
-}
-
-int autoPracticeVipLevel() {
-    return firstVipLevelWith(VipPrivilege::WingAutoPractice, 1).value_or(highestVipLevel());
-}
-
 /// A wing text as one label of coloured runs.
 std::unique_ptr<Node> infoLabel(std::string_view pattern, std::initializer_list<std::string> values) {
     return villaLabel(pattern, values, 10, 240);
@@ -189,8 +177,7 @@ void EstateWingLayer::addControls() {
                       .add<TextButton>(
                           commonText("estate.wing.clear"), [this] { clearCDCallback(); }, Size{60, 24})
                       .at(440, LINE_Y);
-    const std::optional<int> freeVip = firstVipLevelWith(VipPrivilege::WingWithoutCooldown, 1);
-    cooldownTip = panel().add<Label>(commonText("MOUNTAIN_VILLA_143", freeVip.value_or(0)), 9, Color::YELLOW);
+    cooldownTip = panel().add<Label>(commonText("MOUNTAIN_VILLA_143", wingFreeCooldownVipLevel()), 9, Color::YELLOW);
     cooldownTip->wrapped(170, Align::Center);
     cooldownTip->at(385, TIP_Y);
 }
@@ -235,23 +222,23 @@ void EstateWingLayer::updateEscortState() {
 void EstateWingLayer::addAutoToggle() {
     if (g_leadHero.vip_level < 1) return;
     const auto explain = [] {
-        std::string text = commonText("MOUNTAIN_VILLA_145", autoPracticeVipLevel());
+        std::string text = commonText("MOUNTAIN_VILLA_145", wingAutoPracticeVipLevel());
         for (std::size_t at; (at = text.find("<br>")) != std::string::npos;) text.replace(at, 4, "\n");
         TipLayer::show(text, Color::WHITE, {12, 128}).at(SCREEN.center());
     };
-    autoToggle =
-        panel()
-            .add<TickBox>(isAutoPrac,
-                          [this, explain](bool on) {
-                              explain();
-                              if (on && vipPrivilege(VipPrivilege::WingAutoPractice) <= 0) {
-                                  showTipText(commonText("MOUNTAIN_VILLA_146", autoPracticeVipLevel()), PALE_YELLOW);
-                                  autoToggle->setSelected(false);
-                                  on = false;
-                              }
-                              isAutoPrac = on;
-                          })
-            .at(316, BUTTON_ROW_Y);
+    autoToggle = panel()
+                     .add<TickBox>(isAutoPrac,
+                                   [this, explain](bool on) {
+                                       explain();
+                                       if (on && vipPrivilege(VipPrivilege::WingAutoPractice) <= 0) {
+                                           showTipText(commonText("MOUNTAIN_VILLA_146", wingAutoPracticeVipLevel()),
+                                                       PALE_YELLOW);
+                                           autoToggle->setSelected(false);
+                                           on = false;
+                                       }
+                                       isAutoPrac = on;
+                                   })
+                     .at(316, BUTTON_ROW_Y);
     panel()
         .add<Button>(Size{80, 20}, explain)
         .at(366, BUTTON_ROW_Y)
