@@ -15,6 +15,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/TipLayer.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
@@ -167,6 +168,16 @@ TEST_BOTH_EDITIONS(LotteriesJourney, ALotteryWhoseDaysAreOverRefusesTheDraw) {
     openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
     waitWhileBusy();
     const std::vector<int> pool = lotteryPool();
+
+    // A reward's tip names its kind and count with no blanks, and stays until a touch lands outside it.
+    tap(text("20").in(a<openServerRewardLayer>()));
+    const std::string goldTip = commonText("common.label.gold") + "*20";
+    EXPECT_TRUE(shows(text(goldTip).in(a<TipLayer>())));
+    tap(a<TipLayer>());
+    EXPECT_TRUE(shows(text(goldTip).in(a<TipLayer>()))) << "a touch on the tip leaves it";
+    tapAt({240, 100});
+    EXPECT_FALSE(shows(a<TipLayer>()));
+
     jump(5 * 24 * 3600);
     advance(1.5);
     EXPECT_EQ(g_shake_status.at(ACTIVITY_OPENSERVERRWD).left_time, 0);
