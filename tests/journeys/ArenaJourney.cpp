@@ -9,6 +9,7 @@
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLadder.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
@@ -129,6 +130,16 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
               sandbox::inLanguageOf(edition, "有人向您发起了挑战", "Có người khiêu chiến bạn"));
     EXPECT_EQ(g_kAllMail.front().is_open, 0);
     EXPECT_TRUE(g_bHasUnreadMail);
+    // Its report shows the rival attacking the player's own side, which holds.
+    const ArenaPKReport& defence = arenaState.info->report_list.back();
+    SingleBattleLayer::playReport({.id = defence.report_id});
+    waitFor<SingleBattleLayer>();
+    EXPECT_TRUE(shows(text(defence.target_name).in(a<SingleBattleLayer>())));
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<SingleBattleLayer>())));
+    tap("battle.label.result");
+    waitFor<FightWonPopup>();
+    tap("common.label.conform");
+    waitFor<ArenaLayer>();
     // The chat link stands 20 after the play link on every line.
     const Rect play = containing(commonText("castellan.label.lookup")).in(a<ArenaLayer>()).find()->screenBounds();
     const Rect post = containing(commonText("battle.label.sendreport")).in(a<ArenaLayer>()).find()->screenBounds();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -245,6 +246,11 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     tap(text("inherit.label.text").in(a<TextButton>()));
     EXPECT_TRUE(tipped("inherit.tip.noTargetHero"));
     chooseReceiver(NOVICE);
+    // Without the gold option it asks whether to go on, after the rule that each hero gives and receives once.
+    tap(text("inherit.label.text").in(a<TextButton>()));
+    EXPECT_TRUE(shows(joinWords({commonText("inherit.rule.two"), ",", worded("继续", "tiếp tục"), "?"})));
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_c2s_InheritRequest>(), 0);
     tap(a<Toggle>());
     advance(4);
     screenshot("heroes/inherit");
