@@ -26,6 +26,8 @@ struct Fight {
     std::optional<Rival> rival;
     /// Fights in the role's place, for the replay of someone else's fight.
     std::optional<Rival> attacker;
+    /// The rival attacks and the role's formation defends; `won` is the role's.
+    bool defending = false;
 
     // What the win popup shows; `exp` goes to each hero of the formation. A fight that pays is recorded through
     // `recordWinnings` (sandbox/Rewards.h), which fills these from the reward that it books.
@@ -41,6 +43,8 @@ struct Fight {
 /// The role and its mates meet the defenders one after the other.
 struct TeamFightPlan {
     bool won = true;
+    /// Leads the team in the role's place, for the replay of someone else's fight.
+    std::optional<Rival> leader;
     std::vector<Rival> mates;
     /// Rows of the NPC table.
     std::vector<int> defenders;

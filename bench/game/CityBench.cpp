@@ -2,6 +2,8 @@
 
 #include "bench/Budget.h"
 #include "bench/game/BenchJourney.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/SceneLayer.h"
 #include "platform/engine/Director.h"
 #include "sandbox/Townsfolk.h"
@@ -16,12 +18,19 @@ constexpr int OTHER_PLAYERS = SceneLayer::MAX_HERO_COUNT - 1;
 class CrowdedCity : public BenchJourney {
 public:
     CrowdedCity() {
-        const std::vector<MapRoleInfo> cast = sandbox::Townsfolk::cast();
-        for (int index = 0; index < OTHER_PLAYERS; ++index) {
-            MapRoleInfo player = cast[index % cast.size()];
-            player.charac_id = cast.front().charac_id + index;
-            server.state<sandbox::Townsfolk>().players.push_back(player);
-        }
+        // The sandbox sends only as many townsfolk as the main street has room for with every name in sight; a busy
+        // server sends as many as the city shows, the own role after them.
+        server.answer([](sandbox::Session& session, const Packet_C2S_GetScenePlayers&) {
+            const std::vector<MapRoleInfo> cast = sandbox::Townsfolk::cast();
+            Packet_S2C_MapRolePositions crowd;
+            for (int index = 0; index < OTHER_PLAYERS; ++index) {
+                MapRoleInfo player = cast[index % cast.size()];
+                player.charac_id = cast.front().charac_id + index;
+                crowd.pkOtherPlayers.push_back({player, static_cast<std::int16_t>(60 + 20 * index), 90});
+            }
+            crowd.pkOtherPlayers.push_back({sandbox::mapRoleOf(session.role()), 240, 90});
+            session.send(crowd);
+        });
         enterGameAsVeteran();
         // Fetches the walking animations.
         keepFiguresWalking(Rect{30, 50, 420, 70});

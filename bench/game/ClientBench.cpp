@@ -87,6 +87,19 @@ double peakResidentMegabytes() {
     return 0;
 }
 
+/// The screens of the highest figures, a line each, to tell where a run's figure comes from.
+std::string highestScreens(const std::map<std::string, double>& figures, std::size_t count, std::string_view unit) {
+    std::vector<std::pair<double, std::string>> order;
+    order.reserve(figures.size());
+    for (const auto& [screen, figure] : figures) order.emplace_back(figure, screen);
+    std::ranges::sort(order, std::greater{});
+    std::string lines;
+    for (const auto& [figure, screen] : order | std::views::take(count)) {
+        lines += fmt::format("  {:6.1f} {}  {}\n", figure, unit, screen);
+    }
+    return lines;
+}
+
 /// The peak resident memory of the whole run, and of each screen from its opening to the end of its closing frame.
 /// The system keeps one mark of the peak; it is reset before each screen, and the run's peak is the highest of the
 /// marks read before each reset.
@@ -106,17 +119,7 @@ public:
     double ofRun() const { return std::max(run, peakResidentMegabytes()); }
 
     /// The screens whose peak is highest, a line each, to tell where the run's peak comes from.
-    std::string highest(std::size_t count) const {
-        std::vector<std::pair<double, std::string>> order;
-        order.reserve(screens.size());
-        for (const auto& [screen, peak] : screens) order.emplace_back(peak, screen);
-        std::ranges::sort(order, std::greater{});
-        std::string lines;
-        for (const auto& [peak, screen] : order | std::views::take(count)) {
-            lines += fmt::format("  {:6.1f} MB  {}\n", peak, screen);
-        }
-        return lines;
-    }
+    std::string highest(std::size_t count) const { return highestScreens(screens, count, "MB"); }
 
 private:
     double run = 0;
@@ -258,10 +261,14 @@ public:
         std::vector<double> frames;
         for (const ScreenEntry& screen : listedScreens()) {
             peaks.beginScreen();
+            const std::size_t first = frames.size();
             frames.push_back(millisecondsOfFrame(screen.open));
             for (int frame = 1; frame < FRAMES_PER_SCREEN; ++frame) frames.push_back(millisecondsOfFrame());
             frames.push_back(millisecondsOfFrame([&] { closeListed(screen); }));
             peaks.endScreen(*screen.type);
+            double& longest = longestFrames[test::typeName(*screen.type)];
+            longest =
+                std::max(longest, *std::max_element(frames.begin() + static_cast<std::ptrdiff_t>(first), frames.end()));
         }
         settle();
         // The sandbox keeps every request for the tests to read; a player's machine holds no sandbox.
@@ -270,6 +277,8 @@ public:
     }
 
     Peaks peaks;
+    /// Of each screen, its longest frame from its opening to its closing.
+    std::map<std::string, double> longestFrames;
 
 private:
     void TestBody() override {}
@@ -310,11 +319,13 @@ int openEveryScreen(int argc, char** argv) {
 
     director().setDrawing(Drawing::WithoutRasterising);
     std::vector<double> frames;
+    city.longestFrames.clear();
     for (int timed = 0; timed < TIMED_ROUNDS; ++timed) {
         const std::vector<double> more = city.openAndCloseEveryScreen();
         frames.insert(frames.end(), more.begin(), more.end());
     }
     tell("the longest frame as screens open and close, warm cache, unrasterised", percentile(frames, 1), 16, "ms");
+    fmt::print(stderr, "The screens of the longest frames:\n{}", highestScreens(city.longestFrames, PEAKS_SHOWN, "ms"));
     figures.send(argc, argv);
 }
 const bool everyScreenRole = addChildRole(EVERY_SCREEN_ROLE, openEveryScreen);

@@ -14,6 +14,7 @@
 #include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Mail.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -98,8 +99,8 @@ void defendLater(Session& session) {
         const Packet_S2C_ArenaPKResultNtf notice{
             .pk_position = ranking,
             .result = 1,
-            .report_id = recordFight(later.role(),
-                                     {.won = true, .attacker = Rival{attacker.name, attacker.heroId, attacker.level}}),
+            .report_id = recordFight(
+                later.role(), {.rival = Rival{attacker.name, attacker.heroId, attacker.level}, .defending = true}),
             .target_id = attacker.id,
             .target_name = attacker.name};
         arena.fights.push_back({.report_id = notice.report_id,
@@ -109,6 +110,7 @@ void defendLater(Session& session) {
                                 .result = notice.result,
                                 .target_name = attacker.name});
         later.send(notice);
+        deliverArenaDefence(later, attacker.name, notice.report_id);
     });
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "game/formulas/config.h"
@@ -10,25 +11,58 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_vip.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/EstateHall.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
 namespace {
 
-/// A player is waiting to become the veteran's guest.
-struct PendingVisitor : VisitorMessage {
-    explicit PendingVisitor(Role& role) {
+/// The veteran's estate visitor messages, told one at a time: a stranger asks to become a guest; later a guest and a
+/// master of the hall end their ties, and two more ask who are already bound to the hall, as a guest and as a master.
+struct VisitorMessages {
+    explicit VisitorMessages(Role& role) {
         if (!role.isVeteran()) return;
-        message_count = 1;
-        visitor_id = 7'000'000'101;
-        visitor_name = inLanguageOf(role.edition, "江上客", "Giang Thượng Khách");
+        const std::vector<FriendInfo> others = otherPlayers(role.edition);
+        const auto from = [&](std::size_t index, VisitorMessageType type) {
+            return VisitorMessage{1, type, others[index].charac_id, others[index].charac_name};
+        };
+        shown = {1, VisitorMessageType::Request, STRANGER_ID,
+                 inLanguageOf(role.edition, "江上客", "Giang Thượng Khách")};
+        later = {from(13, VisitorMessageType::GuestEnded), from(5, VisitorMessageType::MasterEnded),
+                 from(7, VisitorMessageType::Request), from(6, VisitorMessageType::Request)};
     }
+
+    static constexpr std::int64_t STRANGER_ID = 7'000'000'101;
+    /// The one that the notice button stands for; a count of 0 for none.
+    VisitorMessage shown;
+    std::deque<VisitorMessage> later;
 };
+
+/// How the server answers an accepted request: a player already bound to the hall is refused.
+VisitorMessageResult takeAsGuest(Hall& hall, const VisitorMessage& request) {
+    const auto isAmong = [&](const std::vector<HallRelation>& relations) {
+        return std::ranges::count(relations, request.visitor_id, &HallRelation::roleId) > 0;
+    };
+    if (isAmong(hall.guests)) return VisitorMessageResult::IsMyVisitor;
+    if (isAmong(hall.masters)) return VisitorMessageResult::IsMyMaster;
+    hall.guests.push_back(
+        {.roleId = request.visitor_id, .hero_model_id = FIRST_ROLE_HERO_ID + 1, .name = request.visitor_name});
+    return VisitorMessageResult::Done;
+}
+
+/// The other side has ended the tie already: the hall no longer has it.
+void endTie(Hall& hall, const VisitorMessage& message) {
+    const auto other = [&](const HallRelation& relation) { return relation.roleId == message.visitor_id; };
+    if (message.message_type == VisitorMessageType::GuestEnded) std::erase_if(hall.guests, other);
+    if (message.message_type == VisitorMessageType::MasterEnded) std::erase_if(hall.masters, other);
+}
 
 /// The veteran left an instance before opening its boxes. They are offered at the first login only.
 struct UnclaimedBoxes {
@@ -88,13 +122,38 @@ void sellStamina(Session& session, const Packet_C2S_BuyStamina&) {
 }
 
 void tellOfVisitor(Session& session, const Packet_C2S_VisitorMessage&) {
-    session.send(Packet_S2C_VisitorMessageInfoNtf{session.state<PendingVisitor>()});
+    session.send(Packet_S2C_VisitorMessageInfoNtf{session.state<VisitorMessages>().shown});
+}
+
+/// The next message comes a while after the last one was answered.
+void tellNextVisitorLater(Session& session) {
+    constexpr double SECONDS_BETWEEN = 20;
+    session.after(SECONDS_BETWEEN, [](Session& later) {
+        VisitorMessages& messages = later.state<VisitorMessages>();
+        if (messages.shown.message_count != 0 || messages.later.empty()) return;
+        messages.shown = messages.later.front();
+        messages.later.pop_front();
+        endTie(later.state<Hall>(), messages.shown);
+        tellOfVisitor(later, {});
+    });
 }
 
 void answerVisitor(Session& session, const Packet_C2S_ProcessVisitorMessage& answer) {
-    session.state<PendingVisitor>().message_count = 0;
-    if (answer.result == 1) session.send(Packet_S2C_ProcessVisitorMessageResult{});
+    VisitorMessages& messages = session.state<VisitorMessages>();
+    const VisitorMessage answered =
+        answer.visitor_id == messages.shown.visitor_id && answer.message_type == messages.shown.message_type
+            ? std::exchange(messages.shown, {})
+            : VisitorMessage{1, answer.message_type, answer.visitor_id, ""};
+    if (answer.result == 1) {
+        // The end of a tie is only acknowledged.
+        if (answered.message_type == VisitorMessageType::Request) {
+            session.send(Packet_S2C_ProcessVisitorMessageResult{takeAsGuest(session.state<Hall>(), answered)});
+        } else if (answered.message_type == VisitorMessageType::GuestMade) {
+            session.send(Packet_S2C_ProcessVisitorMessageResult{});
+        }
+    }
     tellOfVisitor(session, {});
+    tellNextVisitorLater(session);
 }
 
 const Feature bars([](Sandbox& sandbox) {

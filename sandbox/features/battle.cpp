@@ -61,13 +61,14 @@ void placeRival(SingleReport& report, int position, const Rival& rival, int usua
     if (level >= VETERAN_LEVEL) equip(report, position);
 }
 
-void placeFormation(SingleReport& report, Role& role) {
+/// On the attacking side, or past it on the defending one.
+void placeFormation(SingleReport& report, Role& role, int side = 0) {
     const RoleRecord& record = role.state<RoleRecord>();
-    int leadPosition = PLACES[0];
+    int leadPosition = side + PLACES[0];
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.isInFormation() || hero.id == BEAUTY_HERO_ID) continue;
-        report.pk_hero[hero.pos + 1] = fighter(hero.id, hero.level);
-        if (hero.id == record.hero_id) leadPosition = hero.pos + 1;
+        report.pk_hero[side + hero.pos + 1] = fighter(hero.id, hero.level);
+        if (hero.id == record.hero_id) leadPosition = side + hero.pos + 1;
     }
     report.pk_hero[leadPosition] = fighter(record.hero_id, record.level);
     report.main_hero[leadPosition] = {
@@ -118,9 +119,19 @@ const Feature battle([](Sandbox& sandbox) {
 SingleReport scriptFight(Role& role, const Fight& fight) {
     const int level = role.state<RoleRecord>().level;
     const ReportType type = fight.rival ? ReportType::PK_TYPE_PVP : ReportType::PK_TYPE_PVN;
+    const bool attackerWins = fight.defending ? !fight.won : fight.won;
     SingleReport report{.head = {fight.version, type, fight.background},
-                        .result = outcome(fight.won, fight.rounds <= 2 ? BEST_GRADE : GOOD_GRADE),
+                        .result = outcome(attackerWins, fight.rounds <= 2 ? BEST_GRADE : GOOD_GRADE),
                         .reward = {.money = fight.money, .item = fight.items}};
+    if (fight.defending && fight.rival) {
+        placeRival(report, PLACES[0], *fight.rival, level);
+        placeFormation(report, role, POSITIONS_PER_SIDE);
+        for (const auto& [position, hero] : report.pk_hero) {
+            if (position > POSITIONS_PER_SIDE) report.reward.hero.push_back({hero.hero_id, fight.exp});
+        }
+        scriptSteps(report, fight.rounds);
+        return report;
+    }
     if (fight.attacker) {
         placeRival(report, PLACES[0], *fight.attacker, level);
     } else {
@@ -147,8 +158,14 @@ ReportID recordTeamFight(Role& role, const TeamFightPlan& plan) {
     const RoleRecord& record = role.state<RoleRecord>();
     TeamReport team{.result = outcome(plan.won, GOOD_GRADE)};
     team.head.bg_id = plan.background;
-    team.atkPKMemberInfo.push_back(
-        {record.level, record.hero_id, record.inner_force_lvl, record.rolename, record.inner_force_round});
+    if (plan.leader) {
+        const Rival& leader = *plan.leader;
+        team.atkPKMemberInfo.push_back(
+            {leader.level > 0 ? leader.level : record.level, roleTypeOf(leader), 0, leader.name});
+    } else {
+        team.atkPKMemberInfo.push_back(
+            {record.level, record.hero_id, record.inner_force_lvl, record.rolename, record.inner_force_round});
+    }
     for (const Rival& mate : plan.mates) {
         team.atkPKMemberInfo.push_back({mate.level > 0 ? mate.level : record.level, roleTypeOf(mate), 0, mate.name});
     }
@@ -166,7 +183,11 @@ ReportID recordTeamFight(Role& role, const TeamFightPlan& plan) {
                     .background = plan.background,
                     .rounds = 1,
                     .version = static_cast<ReportVersion>(REPORT_WITH_FEELING - played % 4)};
-        if (attacker > 0) fight.attacker = plan.mates[attacker - 1];
+        if (attacker > 0) {
+            fight.attacker = plan.mates[attacker - 1];
+        } else if (plan.leader) {
+            fight.attacker = plan.leader;
+        }
         SingleReport report = scriptFight(role, fight);
         report.head.type = ReportType::PK_TYPE_TEAM_INSTANCE;
         team.reportList.push_back(recordReport(role.sandbox, report));

@@ -2,13 +2,17 @@
 #include "game/formulas/dailyTasks.h"
 
 #include "game/formulas/taskBoards.h"
+#include "game/formulas/unlocking.h"
 #include "game/tables/xml_dailytask.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Story.h"
+#include "sandbox/SuitStones.h"
 
 namespace ink::sandbox {
 namespace {
@@ -16,8 +20,12 @@ namespace {
 using enum DailyResult;
 using enum DailyStatus;
 
+/// Until the story and the level open the daily tasks, the record says so and the board stays shut.
 void sendInfo(Session& session, const Packet_c2s_DailyTask_Query&) {
-    session.send<Packet_s2c_DailyTask_Info>(session.state<DailyBoard>());
+    Packet_s2c_DailyTask_Info info = session.state<DailyBoard>();
+    const RoleProgress progress{session.state<RoleRecord>().level, session.state<StoryPlace>().position()};
+    if (!isDailyTaskBoardOpen(progress)) info.result = Error;
+    session.send(info);
 }
 
 DailyResult payRefresh(Session& session, DailyRefresh kind) {
@@ -58,6 +66,16 @@ DailyResult checkHandIn(Session& session, DailySubmit way) {
     return session.state<RoleRecord>().payGold(dailyQuickFinishPrice()) ? Ok : NoGold;
 }
 
+/// A box pays its crystals and its gang's contribution beside the purse, as the client books them.
+void openBox(Session& session, const DailyTaskBox& box) {
+    grantReward(session, box);
+    for (const auto& [kind, amount] : box.list) session.state<StoneHoard>().crystals[kind] += amount;
+    const int gangId = session.state<RoleRecord>().iGangId;
+    if (SandboxGang* gang = gangId == 0 ? nullptr : session.sandbox.state<GangWorld>().find(gangId)) {
+        gang->contris += box.gangcontris;
+    }
+}
+
 void handIn(Session& session, const Packet_c2s_DailyTask_Submit& request) {
     const DailyResult result = checkHandIn(session, request.submitType);
     if (result != Ok) return session.send(Packet_s2c_DailyTask_Submit{result});
@@ -67,7 +85,7 @@ void handIn(Session& session, const Packet_c2s_DailyTask_Submit& request) {
     board.day_score += board.task.task_score;
     --board.left;
     while (board.point < DAILY_SCORE_BOXES && board.day_score >= g_dailyTaskConfig->score.at(board.point + 1)) {
-        grantReward(session, g_dailyTaskConfig->points.at(++board.point));
+        openBox(session, g_dailyTaskConfig->points.at(++board.point));
     }
     const DailyTaskQuality& grade = *dailyTaskGrade(board.task);
     grantReward(session, {.prestige = grade.prestige, .stamina = grade.stamina});

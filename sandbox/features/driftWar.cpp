@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ using Spot = std::array<std::int16_t, 2>;
 constexpr std::array<Spot, 8> BANDIT_SPOTS{
     {{{680, 540}}, {{870, 540}}, {{680, 575}}, {{870, 575}}, {{680, 610}}, {{870, 610}}, {{680, 645}}, {{870, 645}}}};
 constexpr std::int16_t WANDER = 6;
+/// How fast the raft's figures walk, in map units a second, as the client walks them.
+constexpr double MEMBER_WALK_SPEED = 200;
 /// The last two digits of a bandit's row: the plain bandit falls, the archer takes its fighter with it, and the chief
 /// fells its fighter and stands.
 constexpr int PLAIN_BANDIT = 1, ARCHER = 2, CHIEF = 3;
@@ -152,6 +155,9 @@ struct DriftPlay {
     /// The teammate's fights so far; every third is against an archer, who takes the mate down with it.
     int mateFights = 0;
     bool mateDown = false;
+    /// Where the teammate stands, or walks to; each walk and fight counts, so that a stop only ends the last walk.
+    Spot mateAt{};
+    int mateMoves = 0;
     std::vector<DriftEndItem> drops;
 };
 
@@ -377,6 +383,8 @@ void mateFights(Session& session, DriftPlay& play) {
     if (!target) return;
     const DriftMonster bandit = play.monsters.at(target);
     play.monsters.erase(target);
+    play.mateAt = {static_cast<std::int16_t>(bandit.dstX - 30), bandit.dstY};
+    ++play.mateMoves;
     const bool assassin = std::ranges::count(play.called, target) > 0;
     const bool falls = !assassin && bandit.model_id % 100 == ARCHER;
     const int score = assassin ? SCORE_PER_ASSASSIN : SCORE_PER_BANDIT;
@@ -395,8 +403,8 @@ void mateFights(Session& session, DriftPlay& play) {
                     .main_server_id = mate->server_id,
                     .role_id = mate->role_id,
                     .role_life_percent = falls ? 0 : 80,
-                    .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
-                    .role_y = bandit.dstY,
+                    .role_x = play.mateAt[0],
+                    .role_y = play.mateAt[1],
                     .role_score = score,
                     .npc_id = bandit.npc_id,
                     .npc_life_percent = 0,
@@ -405,14 +413,24 @@ void mateFights(Session& session, DriftPlay& play) {
     session.send(notice);
 }
 
-/// A teammate strolls over the deck.
+/// A teammate who stands strolls over the deck from where it stands, and its server tells where it stopped once it
+/// is there, unless it has walked on or fought meanwhile.
 void mateWalks(Session& session, DriftPlay& play) {
     const DriftTeamMember* mate = mateOf(session);
-    if (!mate) return;
+    if (!mate || play.mateDown) return;
     const auto x =
         static_cast<std::int16_t>(RAFT_LEFT + (play.nextNpc * 97 + play.selfScore) % (RAFT_RIGHT - RAFT_LEFT));
     const auto y = static_cast<std::int16_t>(RAFT_TOP + (play.nextNpc * 31) % (RAFT_BOTTOM - RAFT_TOP));
-    session.send(Packet_S2C_MapRoleRemoteMove{mate->server_id, mate->role_id, x, y, x, y});
+    const auto [fromX, fromY] = play.mateAt;
+    session.send(Packet_S2C_MapRoleRemoteMove{mate->server_id, mate->role_id, fromX, fromY, x, y});
+    play.mateAt = {x, y};
+    const int run = play.run, walk = ++play.mateMoves;
+    const double seconds = std::hypot(x - fromX, y - fromY) / MEMBER_WALK_SPEED;
+    session.after(seconds, [run, walk, serverId = mate->server_id, roleId = mate->role_id, x, y](Session& later) {
+        const DriftPlay& on = later.state<DriftPlay>();
+        if (!on.running || on.run != run || on.mateMoves != walk) return;
+        later.send(Packet_S2C_MapRoleRemoteMoveStop{serverId, roleId, x, y});
+    });
 }
 
 /// The bandits wander, a teammate fights one now and then, and a new wave comes, until the river's end.
@@ -464,6 +482,7 @@ void ready(Session& session, const Packet_C2S_DriftWarReady&) {
                                  .y = static_cast<std::int16_t>(RAFT_BOTTOM - 10 - place * 40)});
         ++place;
     }
+    if (reply.members.size() >= 2) play.mateAt = {reply.members[1].x, reply.members[1].y};
     play.running = true;
     play.monsters.clear();
     play.selfScore = play.friendScore = 0;

@@ -31,6 +31,10 @@ constexpr int FIGHT_SECONDS = 8 * 60;
 constexpr int BREAK_SECONDS = 60;
 constexpr int ROUND_SECONDS = READY_SECONDS + FIGHT_SECONDS + BREAK_SECONDS;
 constexpr double BEAT_SECONDS = 4;
+/// How fast the figures of the map walk, in map units a second, as the client walks them.
+constexpr double WALK_SPEED = 280;
+/// The stop of a walk comes a little after its end, from the walker's client by way of the server.
+constexpr double STOP_TRAVELS = 0.05;
 constexpr int ATTACK_COOLDOWN = 3;
 constexpr int FIRST_BLOOD_MONEY = 5000;
 constexpr int LOWEST_LEVEL = 20;
@@ -196,6 +200,12 @@ void beat(Session& session) {
         const auto to = static_cast<std::int16_t>(std::clamp(walker.x + (round.beat % 4 < 2 ? 50 : -50), 50, 1880));
         session.send(Packet_S2C_MapRoleMove{
             .charac_id = walker.id, .src_x = walker.x, .src_y = walker.y, .dst_x = to, .dst_y = walker.y});
+        // Its own client tells of the stop once the walk is over, and the map hears of it.
+        const double seconds = std::abs(to - walker.x) / WALK_SPEED + STOP_TRAVELS;
+        session.after(seconds, [stop = Packet_S2C_MapRoleMoveStop{walker.id, to, walker.y}](Session& later) {
+            const EscapeRound& now = later.state<EscapeRound>();
+            if (now.onMap && now.phase() == RUNNING) later.send(stop);
+        });
         walker.x = to;
     }
     session.after(BEAT_SECONDS, beat);

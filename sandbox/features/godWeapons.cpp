@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/GodWeapons.h"
@@ -119,6 +120,14 @@ std::vector<int> guardiansOf(int seal) {
     return {GUARDIAN + (seal - 1) % 3};
 }
 
+/// The guardians come one after the other: a formation of fewer heroes than they are tires and falls.
+bool outnumbers(Session& session, const std::vector<int>& guardians) {
+    const auto fights = [](const OwnedHero& hero) {
+        return hero.recruited && hero.isInFormation() && hero.id != BEAUTY_HERO_ID;
+    };
+    return std::ranges::count_if(session.state<Roster>().heroes, fights) >= std::ssize(guardians);
+}
+
 void openGrave(Session& session, const c2S_OpenGodWeaponGrave& request) {
     GodWeapons& weapons = session.state<GodWeapons>();
     auto& grave = weapons.grave;
@@ -126,7 +135,14 @@ void openGrave(Session& session, const c2S_OpenGodWeaponGrave& request) {
         !data_Utils_xmlUtils_getGodWeaponById(grave.god_weapon_id)) {
         return session.send(Packet_S2C_OpenGodWeaponGrave{GraveFightResult{1}});
     }
-    const ReportID report = recordTeamFight(session.role(), {.defenders = guardiansOf(request.seal_level)});
+    const std::vector<int> guardians = guardiansOf(request.seal_level);
+    if (!outnumbers(session, guardians)) {
+        const ReportID lost = recordTeamFight(session.role(), {.won = false, .defenders = guardians});
+        return session.send(Packet_S2C_OpenGodWeaponGrave{
+            GraveFightResult::Fought,
+            GraveFight{BattleResult::BATTLE_RESULT_TARGET_WIN, lost, grave.god_weapon_id, grave.seal_level}});
+    }
+    const ReportID report = recordTeamFight(session.role(), {.defenders = guardians});
     // The won fight pays its seal's reward, which the fight's result shows from the same table.
     const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(grave.god_weapon_id);
     if (const ResourceReward* reward = weapon->sealRewards.find(request.seal_level)) grantAndReport(session, *reward);
@@ -152,7 +168,7 @@ void queryStrategy(Session& session, const c2S_GodWeaponQueryStrategy& request) 
     GraveStrategyList list{request.weapon_item_id, request.seal_level};
     for (const ScriptedPlayer* guide : scriptedIn(WorldPart::GraveGuide)) {
         const std::string name = guide->name.in(session.edition);
-        const ReportID report = recordTeamFight(session.role(), {.mates = {{name, guide->heroId, guide->level}},
+        const ReportID report = recordTeamFight(session.role(), {.leader = Rival{name, guide->heroId, guide->level},
                                                                  .defenders = guardiansOf(request.seal_level)});
         list.plays.push_back(
             {name, static_cast<std::int16_t>(guide->level), guide->innerForce, guide->innerForceRound, report});

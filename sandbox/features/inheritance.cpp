@@ -1,6 +1,9 @@
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_s2c_inherit.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_vip.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
 
@@ -8,6 +11,8 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int NORMAL_PERCENT = 80, GOLD_PERCENT = 90;
+/// The entry of the gold table that prices the gold option.
+constexpr int GOLD_OPTION_PRICE = 342;
 
 std::int64_t totalExp(const OwnedHero& hero) {
     std::int64_t total = hero.exp;
@@ -35,13 +40,19 @@ void preview(Session& session, const Packet_c2s_requestInheritInfo& request) {
 void inherit(Session& session, const Packet_c2s_InheritRequest& request) {
     OwnedHero* giver = session.state<Roster>().find(request.master_hero);
     OwnedHero* receiver = session.state<Roster>().find(request.slave_hero);
-    const bool isAllowed = giver && !(giver->inherit_state & OwnedHero::GAVE_INHERITANCE) && receiver &&
+    RoleRecord& record = session.state<RoleRecord>();
+    const bool isAllowed = giver && receiver && giver != receiver &&
+                           !(giver->inherit_state & OwnedHero::GAVE_INHERITANCE) &&
                            !(receiver->inherit_state & OwnedHero::TOOK_INHERITANCE);
-    if (!isAllowed || !session.state<RoleRecord>().payGold(request.gold)) {
+    // The gold option costs the table's price, no other, and only a VIP level that grants it may take it.
+    const bool withGold = request.gold != 0;
+    const int price = withGold ? floorToInt(g_goldconfig.at(GOLD_OPTION_PRICE)) : 0;
+    const bool paysRightly =
+        !withGold || (request.gold == price && vipPrivilegeAt(record.vip_level, VipPrivilege::InheritWithGold) == 1);
+    if (!isAllowed || !paysRightly || !record.payGold(price)) {
         return session.send(Packet_s2c_InheritStart{InheritResult::Failed});
     }
 
-    const bool withGold = request.gold > 0;
     const Hero_Info after = outcome(session, *giver, *receiver, withGold ? GOLD_PERCENT : NORMAL_PERCENT);
     receiver->level = after.level;
     receiver->exp = after.exp;

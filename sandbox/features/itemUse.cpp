@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/dailyTasks.h"
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/heroExperience.h"
 #include "game/formulas/suitStones.h"
@@ -16,6 +17,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Adornments.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/ItemNotices.h"
@@ -28,10 +30,6 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int PIECES_PER_EXCHANGE = 3;
-
-struct UsedItems {
-    int dailyTasksLeft = 10;
-};
 
 /// Who lowers the client's stack.
 enum class LoweredBy { Client, Server };
@@ -157,14 +155,13 @@ void useLimited(Session& session, const Request& request) {
     session.send(Reply{verdict(modelId != 0)});
 }
 
-/// The request does not say which item it means.
+/// The request does not say which item it means: the one that adds tasks is the task order, and the tasks that it adds
+/// are the board's, whose count the reply tells.
 void addDailyTask(Session& session, const Packet_C2S_UseDailyTaskItem& request) {
-    for (const auto& [modelId, model] : g_items) {
-        if (model.itemType != ItemType::DailyTask || !takeItem(session, modelId, request.count)) continue;
-        return session.send(Packet_S2C_UseDailyTaskItemResult{
-            verdict(true), session.state<UsedItems>().dailyTasksLeft += request.count});
+    if (!takeItem(session, DAILY_TASK_ORDER, request.count)) {
+        return session.send(Packet_S2C_UseDailyTaskItemResult{verdict(false)});
     }
-    session.send(Packet_S2C_UseDailyTaskItemResult{verdict(false)});
+    session.send(Packet_S2C_UseDailyTaskItemResult{verdict(true), session.state<DailyBoard>().left += request.count});
 }
 
 // For the items whose effect the sandbox does not keep.

@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_s2c_goldegg.h"
@@ -9,6 +10,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -31,7 +33,22 @@ struct GoldEggEvent {
     double started = Clock::seconds() - 3600;
     double ends = started + EGG_DAYS * 24 * 3600.0;
     std::size_t broken = 0;
+    /// Another player's big win has been told to the world.
+    bool neighbourWon = false;
 };
+
+/// A moment after the player first looks at the eggs, a townsman wins their best prize, and the world hears of it.
+void tellANeighboursWin(Session& session) {
+    constexpr double NEIGHBOUR_WINS_AFTER = 1;
+    session.after(NEIGHBOUR_WINS_AFTER, [](Session& later) {
+        const ScriptedPlayer& winner = *scriptedIn(WorldPart::Townsman).front();
+        Packet_s2c_GetRewardBroadcast2 told{
+            .reward_type = RewardSource::GoldEgg,
+            .winner = {winner.name.in(later.role().edition), winner.innerForce, winner.innerForceRound}};
+        told.reward.items = {EGG_PRIZES.back()};
+        later.send(told);
+    });
+}
 
 void eggStatus(Session& session, const Packet_c2s_GoldEgg_CheckStatus&) {
     const GoldEggEvent& event = session.state<GoldEggEvent>();
@@ -39,7 +56,7 @@ void eggStatus(Session& session, const Packet_c2s_GoldEgg_CheckStatus&) {
 }
 
 void eggInfos(Session& session, const Packet_c2s_GoldEgg_QueryInfos&) {
-    const GoldEggEvent& event = session.state<GoldEggEvent>();
+    GoldEggEvent& event = session.state<GoldEggEvent>();
     GoldEggInfo info{.start_time = static_cast<std::uint32_t>(event.started),
                      .end_time = static_cast<std::uint32_t>(event.ends),
                      .spare_count = 100,
@@ -51,6 +68,7 @@ void eggInfos(Session& session, const Packet_c2s_GoldEgg_QueryInfos&) {
     // A kind that the screen leaves as an empty slot.
     info.reward.push_back({.type = 1, .count = 100});
     session.send(Packet_s2c_GoldEgg_Infos{info});
+    if (!std::exchange(event.neighbourWon, true)) tellANeighboursWin(session);
 }
 
 void breakEgg(Session& session, const Packet_c2s_GoldEgg_Start& request) {

@@ -1,3 +1,5 @@
+#include "sandbox/Mail.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -28,6 +30,28 @@ std::string rewardText(const ResourceReward& reward) {
     return fmt::format(R"({{"gold":{},"money":{},"items":[{}]}})", reward.gold, reward.money, fmt::join(items, ","));
 }
 
+Letter letter(std::string sender, std::string title, std::string content, const ResourceReward& attached = {}) {
+    const bool hasReward = attached.gold > 0;
+    return {{.mail_type = MailType::System,
+             .is_rewarded = hasReward,
+             .time = Clock::seconds(),
+             .opp_name = std::move(sender),
+             .title = std::move(title)},
+            {hasReward, hasReward ? rewardText(attached) : "", std::move(content)},
+            attached};
+}
+
+Letter arenaDefence(Edition edition, const std::string& rival, ReportID report) {
+    const auto say = [edition](const char* chinese, const char* vietnamese) {
+        return inLanguageOf(edition, chinese, vietnamese);
+    };
+    const std::string link = fmt::format("<a href='event:1,{}'>[{}]</a>", report, say("观看战报", "Xem trận"));
+    return letter(
+        say("竞技场", "Đấu Trường"), say("有人向您发起了挑战", "Có người khiêu chiến bạn"),
+        fmt::format(fmt::runtime(say("{}向您发起挑战，被您击退。{}", "{} khiêu chiến bạn và đã bị bạn đánh lui. {}")),
+                    rival, link));
+}
+
 /// Newest first. A new role has none.
 struct Mailbox {
     explicit Mailbox(Role& role) {
@@ -39,9 +63,8 @@ struct Mailbox {
              say("少侠久等了。\n\n奉上薄礼一份，还请笑纳。",
                  "Để thiếu hiệp chờ lâu rồi.\n\nXin gửi chút quà mọn, mong thiếu hiệp nhận cho."),
              {.money = 20000, .gold = 50, .item = {{402100, 1, 5}, {402031, 3, 1}}});
-        post(say("竞技场", "Đấu Trường"), say("有人向您发起了挑战", "Có người khiêu chiến bạn"),
-             say("铁无双向您发起挑战，被您击退。<a href='event:1,1001'>[观看战报]</a>",
-                 "Song khiêu chiến bạn và đã bị bạn đánh lui. <a href='event:1,1001'>[Xem chiến báo]</a>"));
+        letters.push_back(arenaDefence(role.edition, say("铁无双", "Song"), 1001));
+        age(letters.back(), 1);
         for (int day = 5; day >= 1; --day) {
             post(say("江湖快报", "Tin Nhanh Giang Hồ"),
                  fmt::format(fmt::runtime(say("江湖快报第{}期", "Tin Nhanh Giang Hồ số {}")), day),
@@ -51,18 +74,22 @@ struct Mailbox {
         }
     }
 
+    /// The veteran's letters, each a day older than the one before.
     void post(std::string sender, std::string title, std::string content, const ResourceReward& attached = {}) {
+        letters.push_back(letter(std::move(sender), std::move(title), std::move(content), attached));
+        age(letters.back(), static_cast<int>(letters.size()) - 1);
+    }
+
+    static void age(Letter& letter, int days) {
         constexpr std::int64_t SECONDS_A_DAY = 86'400;
-        const int age = static_cast<int>(letters.size());
-        const bool hasReward = attached.gold > 0;
-        letters.push_back({{.mail_id = 900 - age,
-                            .mail_type = MailType::System,
-                            .is_rewarded = hasReward,
-                            .time = Clock::seconds() - age * SECONDS_A_DAY,
-                            .opp_name = std::move(sender),
-                            .title = std::move(title)},
-                           {hasReward, hasReward ? rewardText(attached) : "", std::move(content)},
-                           attached});
+        letter.info.mail_id = FIRST_ID - days;
+        letter.info.time -= days * SECONDS_A_DAY;
+    }
+
+    /// A letter that has just come, newest of all.
+    void receive(Letter letter) {
+        letter.info.mail_id = nextId++;
+        letters.insert(letters.begin(), std::move(letter));
     }
 
     Letter* find(int id) {
@@ -70,7 +97,10 @@ struct Mailbox {
         return found == letters.end() ? nullptr : &*found;
     }
 
+    static constexpr int FIRST_ID = 900;
+
     std::vector<Letter> letters;
+    int nextId = FIRST_ID + 1;
 };
 
 void countMail(Session& session, const Packet_c2s_Mail_Count& query) {
@@ -126,4 +156,10 @@ const Feature mail([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+void deliverArenaDefence(Session& session, const std::string& rival, ReportID report) {
+    session.state<Mailbox>().receive(arenaDefence(session.role().edition, rival, report));
+    session.send(Packet_S2C_Mail_New{});
+}
+
 }  // namespace ink::sandbox

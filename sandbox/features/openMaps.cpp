@@ -43,6 +43,10 @@ constexpr int BLOW_PART = 20;
 constexpr int BLOWS_AT_MOST = 2;
 /// The levels that a role with an evil value loses on a piece of its worn equipment when another player beats it.
 constexpr std::int16_t EVIL_DEMOTION = 1;
+/// A traveller for whom the floor's walk had no room comes onto it a while after the player, walks off the start
+/// point, and leaves it again.
+constexpr double LATECOMER_ARRIVES = 10, LATECOMER_WALKS = 1, LATECOMER_LEAVES = 30;
+constexpr std::int16_t LATECOMER_STEP = 250;
 
 constexpr auto TARGET_GONE = OpenSceneFightResult{1};
 constexpr auto STILL_DOWN = OpenSceneFightResult{3};
@@ -212,6 +216,20 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     strikeLater(session, *boss);
 }
 
+/// Its arrival names no place, so that it stands at the floor's start.
+void latecomerLater(Session& session, const MapRoleInfo& player) {
+    whileOnFloor(session, LATECOMER_ARRIVES, [player](Session& later) {
+        later.send(Packet_S2C_MapRoleLoginNtf{player, 0, 0});
+        whileOnFloor(later, LATECOMER_WALKS, [id = player.charac_id](Session& then) {
+            const OpenMapFloor& floor = *floorOf(then);
+            then.send(Packet_S2C_MapRoleMove{id, narrow(floor.fx), narrow(floor.fy), narrow(floor.fx + LATECOMER_STEP),
+                                             narrow(floor.fy)});
+        });
+        whileOnFloor(later, LATECOMER_LEAVES,
+                     [id = player.charac_id](Session& then) { then.send(Packet_S2C_MapRoleLogoutNtf{id}); });
+    });
+}
+
 void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     const OpenMapFloor* floor = floorOf(session);
     if (!floor) return;
@@ -224,13 +242,14 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
 
     Packet_S2C_MapRolePositions all{.header = {.is_end = 1}, .pkOtherPlayers = {{own, 300, 620}}};
     int x = 600;
-    for (const MapRoleInfo& townsman : session.sandbox.state<Townsfolk>().players) {
-        if (x + 400 > floor->ex) break;
-        const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsman);
+    const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
+    std::size_t placed = 0;
+    for (; placed < townsfolk.size() && x + 400 <= floor->ex; ++placed, x += 450) {
+        const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsfolk[placed]);
         all.pkOtherPlayers.push_back({player, narrow(x), 700, narrow(x + 400), 690});
-        x += 450;
     }
     session.send(all);
+    if (placed < townsfolk.size()) latecomerLater(session, Townsfolk::inLanguageOf(session.edition, townsfolk[placed]));
 }
 
 void usePortal(Session& session, const Packet_C2S_MapEnterPortal& request) {

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "game/protocol/protocol_c2s_activity.h"
@@ -12,6 +13,7 @@
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/tables/xml_discount.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/EventOffers.h"
@@ -26,11 +28,13 @@ using nlohmann::json;
 
 constexpr std::int64_t HOUR = 3600;
 constexpr std::int64_t DAY = 24 * HOUR;
+/// The table's event that has ended: its steps are shown and refused.
+constexpr int ENDED_EVENT = 10;
 
-/// The events' times are written as the edition's servers keep them: in China's time, or in Vietnam's.
-std::string eventTime(std::int64_t instant, Edition edition) {
-    const std::int64_t zone = edition == Edition::Vietnamese ? 7 * HOUR : 8 * HOUR;
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(instant + zone)));
+/// The events' times are written on the calendar of the machine's time zone, which is the client's: the client counts
+/// down to them in its own zone, as a player's device shares its server's.
+std::string eventTime(std::int64_t instant) {
+    return formatLocalTime(instant, "%Y-%m-%d %H:%M:%S");
 }
 
 struct Step {
@@ -57,13 +61,18 @@ struct TableEvents {
     }
 
     std::map<int, Step>* event(int id) {
+        if (takenAway.contains(id)) return nullptr;
         if (id == 1) return &sevenDays;
         if (id == 2) return &levelGifts;
         if (id == 5) return &rechargeGifts;
+        if (id == ENDED_EVENT) return &endedGifts;
         return nullptr;
     }
 
     std::map<int, Step> sevenDays, levelGifts, rechargeGifts;
+    std::map<int, Step> endedGifts{{1, {0, {.money = 1000}}}};
+    /// The events that the server has taken away since.
+    std::set<int> takenAway;
 };
 
 json stepJson(const std::string& desc, const Step& step) {
@@ -82,15 +91,11 @@ json stepJson(const std::string& desc, const Step& step) {
             {"items", items}};
 }
 
-json eventJson(Session& session, const std::string& name, int type, std::int64_t begin, std::int64_t end,
+json eventJson(const std::string& name, int type, std::int64_t begin, std::int64_t end,
                const std::map<int, Step>& steps, const std::function<std::string(int)>& descOf) {
     json content = json::object();
     for (const auto& [index, step] : steps) content[std::to_string(index)] = stepJson(descOf(index), step);
-    return {{"begin", eventTime(begin, session.edition)},
-            {"end", eventTime(end, session.edition)},
-            {"name", name},
-            {"desc", name},
-            {"type", type},
+    return {{"begin", eventTime(begin)}, {"end", eventTime(end)}, {"name", name}, {"desc", name}, {"type", type},
             {"content", content}};
 }
 
@@ -99,25 +104,31 @@ void sendEventList(Session& session, const Packet_c2s_ActivityInfos&) {
     const Edition edition = session.edition;
     const std::int64_t now = Clock::seconds();
     json list = json::object();
+    const auto listed = [&events](int id) { return events.event(id) != nullptr; };
     list["1"] = eventJson(
-        session, inLanguageOf(edition, "七日登录", "Bảy ngày"), 101, now - 2 * DAY, now + 5 * DAY, events.sevenDays,
+        inLanguageOf(edition, "七日登录", "Bảy ngày"), 101, now - 2 * DAY, now + 5 * DAY, events.sevenDays,
         [edition](int day) { return fmt::format("{}{}", inLanguageOf(edition, "登录第", "Đăng nhập ngày "), day); });
-    list["2"] = eventJson(session, inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, now - DAY,
-                          now + 3 * DAY + 5 * HOUR, events.levelGifts, [edition](int tier) {
-                              return fmt::format("{} {}", inLanguageOf(edition, "等级达到", "Đạt cấp"), 10 * tier);
-                          });
-    list["5"] = eventJson(session, inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, now - 3 * DAY, now + DAY,
-                          events.rechargeGifts,
-                          [edition](int) { return inLanguageOf(edition, "单笔充值100元宝", "Nạp một lần 100 vàng"); });
+    list["2"] = eventJson(
+        inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, now - DAY, now + 3 * DAY + 5 * HOUR, events.levelGifts,
+        [edition](int tier) { return fmt::format("{} {}", inLanguageOf(edition, "等级达到", "Đạt cấp"), 10 * tier); });
+    list["5"] =
+        eventJson(inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, now - 3 * DAY, now + DAY, events.rechargeGifts,
+                  [edition](int) { return inLanguageOf(edition, "单笔充值100元宝", "Nạp một lần 100 vàng"); });
     // An event that has ended, whose countdown reads as over.
-    list["10"] = eventJson(session, inLanguageOf(edition, "江湖有礼", "Quà giang hồ"), 110, now - 5 * DAY,
-                           now - 2 * DAY, {{1, {0, {.money = 1000}}}},
-                           [edition](int) { return inLanguageOf(edition, "闯荡江湖", "Xông pha giang hồ"); });
+    list["10"] =
+        eventJson(inLanguageOf(edition, "江湖有礼", "Quà giang hồ"), 110, now - 5 * DAY, now - 2 * DAY,
+                  events.endedGifts, [edition](int) { return inLanguageOf(edition, "闯荡江湖", "Xông pha giang hồ"); });
+    for (const int id : {1, 2, 5, ENDED_EVENT}) {
+        if (!listed(id)) list.erase(std::to_string(id));
+    }
     session.send(Packet_s2c_ActivityInfos{.info = list.dump()});
 }
 
 void claimStep(Session& session, const Packet_c2s_ActivityGetReward& request) {
     std::map<int, Step>* steps = session.state<TableEvents>().event(request.activity_type);
+    // An event that is over gives nothing more, whatever its steps say.
+    if (steps && request.activity_type == ENDED_EVENT)
+        return session.send(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OVER});
     const auto step = steps ? steps->find(request.reward_index) : std::map<int, Step>::iterator{};
     if (!steps || step == steps->end() || step->second.status != 1) {
         return session.send(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_ERR});
@@ -206,10 +217,9 @@ json rewardsJson(const ResourceReward& reward) {
     return items;
 }
 
-json contentJson(Session& session, std::int64_t begin, std::int64_t end, json rows) {
-    return {{"start_time", eventTime(begin, session.edition)},
-            {"end_time", eventTime(end, session.edition)},
-            {"content", {{"content", std::move(rows)}}}};
+json contentJson(std::int64_t begin, std::int64_t end, json rows) {
+    return {
+        {"start_time", eventTime(begin)}, {"end_time", eventTime(end)}, {"content", {{"content", std::move(rows)}}}};
 }
 
 /// The gold spent today, as every price in gold counts it, and the tiers that it has reached. A new day starts them
@@ -268,7 +278,7 @@ void sendConsumeContent(Session& session, const Packet_c2s_Daily_Consume_Query_I
     }
     const std::int64_t now = Clock::seconds();
     const std::int64_t midnight = now - now % DAY;
-    session.send(Packet_s2c_Daily_Consume_Content{contentJson(session, midnight, midnight + DAY - 1, rows).dump()});
+    session.send(Packet_s2c_Daily_Consume_Content{contentJson(midnight, midnight + DAY - 1, rows).dump()});
 }
 
 void claimConsumeTier(Session& session, const Packet_c2s_Daily_Consume_Get_Gift& request) {
@@ -303,7 +313,7 @@ void sendRechargeContent(Session& session, const Packet_c2s_AccreCharege_Query_I
                         {"items", rewardsJson(row.reward)}});
     }
     const std::int64_t now = Clock::seconds();
-    session.send(Packet_s2c_AccreCharege_Content{contentJson(session, now - DAY, now + 6 * DAY, rows).dump()});
+    session.send(Packet_s2c_AccreCharege_Content{contentJson(now - DAY, now + 6 * DAY, rows).dump()});
 }
 
 void claimRechargeRow(Session& session, const Packet_c2s_AccreCharege_Get_Gift& request) {
@@ -358,7 +368,7 @@ void sendExchangeContent(Session& session, const Packet_c2s_ExChangeActivity_Que
             {{"id", rule.id}, {"item1", itemJson(rule.given1)}, {"item2", itemJson(rule.given2)}, {"items", received}});
     }
     const std::int64_t now = Clock::seconds();
-    session.send(Packet_s2c_ExChangeActivity_Content{contentJson(session, now - DAY, now + 2 * DAY, rows).dump()});
+    session.send(Packet_s2c_ExChangeActivity_Content{contentJson(now - DAY, now + 2 * DAY, rows).dump()});
 }
 
 void exchangeRow(Session& session, const Packet_c2s_ExChangeActivity_Exchange& request) {
@@ -394,7 +404,7 @@ void sendRebateContent(Session& session, const Packet_c2s_Rebate_Query_Infos&) {
         for (const DiscountGood& good : (*table.discounts.begin()).discount) rows.push_back({{"id", good.item}});
     }
     const std::int64_t now = Clock::seconds();
-    json content = contentJson(session, now - DAY, now + 4 * DAY, rows);
+    json content = contentJson(now - DAY, now + 4 * DAY, rows);
     content["content"]["super"] = std::to_string(special);
     session.send(Packet_s2c_Rebate_Content{content.dump()});
 }
@@ -415,13 +425,22 @@ void sendSuppressContent(Session& session, const Packet_c2s_GodWeaponSuppress_Qu
         rows.push_back({{"weapon_id", weapon.weapon_id}, {"rewards", rewards}});
     }
     const std::int64_t now = Clock::seconds();
-    session.send(Packet_s2c_GodWeaponSuppress_Content{contentJson(session, now - DAY, now + 3 * DAY, rows).dump()});
+    session.send(Packet_s2c_GodWeaponSuppress_Content{contentJson(now - DAY, now + 3 * DAY, rows).dump()});
 }
 
 void sendCheck(Session& session, const Packet_c2s_ActivityCheck&) {
     const bool claimable = session.role().isVeteran() || session.state<TableEvents>().sevenDays[1].status == 1;
     session.send(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = static_cast<std::int8_t>(claimable ? 1 : 0)});
 }
+
+}  // namespace
+
+void takeEventAway(Session& session, int eventId) {
+    session.state<TableEvents>().takenAway.insert(eventId);
+    session.send(Packet_s2c_ActivityDelete{eventId});
+}
+
+namespace {
 
 const Feature paidEvents([](Sandbox& sandbox) {
     sandbox.on(sendCheck);

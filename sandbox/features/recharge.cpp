@@ -107,7 +107,7 @@ const std::vector<PackageBonus>& packageBonuses() {
     return bonuses;
 }
 
-void tellOffers(Session& session, const Packet_C2S_QueryPaymentActivityStatus&) {
+void tellOffers(Session& session) {
     constexpr int RATIO = 10;
     nlohmann::json rewards = nlohmann::json::array();
     for (const auto& [chargeGold, bonus] : packageBonuses()) {
@@ -123,6 +123,15 @@ void tellOffers(Session& session, const Packet_C2S_QueryPaymentActivityStatus&) 
     const nlohmann::json offers{
         {"begin_time", "2026-12-01 00:00:00"}, {"end_time", "2027-01-31 23:59:59"}, {"rewards", std::move(rewards)}};
     session.send(Packet_S2C_QueryPaymentActivityINfo{offers.dump()});
+}
+
+/// Both queries carry the channel's kind and get the same offers: the one at login, and the one that the activity's
+/// status sends while it has time left.
+void tellOffersAtLogin(Session& session, const Packet_C2S_QueryPaymentActivityStatus&) {
+    tellOffers(session);
+}
+void tellOffersWhileOn(Session& session, const Packet_C2S_QueryPaymentActivityInfo&) {
+    tellOffers(session);
 }
 
 bool isCardNumber(const std::string& text) {
@@ -164,7 +173,8 @@ const Feature recharge([](Sandbox& sandbox) {
     sandbox.alsoOn(tellStatusAfterRoleInfo);
     sandbox.on(takeFirstRechargeGift);
     sandbox.alsoOn(tellPaymentEvent);
-    sandbox.on(tellOffers);
+    sandbox.on(tellOffersAtLogin);
+    sandbox.on(tellOffersWhileOn);
     sandbox.web.route("/addpay/index.php",
                       [&sandbox](const WebRequest& request) { return topUpByCard(sandbox, request); });
     sandbox.web.route("/sandbox/pay", [&sandbox](const WebRequest& request) { return bookPayment(sandbox, request); });

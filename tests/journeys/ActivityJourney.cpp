@@ -20,6 +20,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
 #include "game/state/Progress.h"
+#include "game/state/RechargeStore.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
@@ -200,11 +201,16 @@ TEST_F(ActivityJourney, OnlyARunningActivityIsFollowedUpAndAWinnersNameForgesNot
     EXPECT_EQ(g_shake_status.at(ACTIVITY_FIGHTRANK).left_time, -1);
     EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), askedAtLogin);
 
+    g_paymentActivityInfo.reset();
     for (const int id : {ACTIVITY_OPENSERVERRWD, ACTIVITY_GOLDEGG, ACTIVITY_PAYMENT}) {
         push(Packet_s2c_Activity_Status{id, 60});
     }
     EXPECT_THAT(g_btn_action, testing::ElementsAre(BTN_GOLDEGG));
     EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), askedAtLogin + 1);
+    // The server answers with the event's offers.
+    settle();
+    ASSERT_TRUE(g_paymentActivityInfo);
+    EXPECT_FALSE(g_paymentActivityInfo->rewards.empty());
 
     // The bird hunt's dot is only marked, for the next build of the bar or the menu, and a report of its end leaves
     // the mark as it was.

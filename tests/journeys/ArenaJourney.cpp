@@ -9,11 +9,13 @@
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLadder.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/MailStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_prestExchange.h"
@@ -21,6 +23,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Language.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -116,9 +119,27 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     ArenaLayer& arena = openArena();
     challenge(arena, RIVAL_ABOVE);
     watchFight();
+    const int letters = mailCounts.total;
     jump(31);
     EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
     screenshot("arena/defended");
+    // A letter tells of the defence too, and heads the mailbox unread.
+    EXPECT_EQ(mailCounts.total, letters + 1);
+    ASSERT_FALSE(g_kAllMail.empty());
+    EXPECT_EQ(g_kAllMail.front().title,
+              sandbox::inLanguageOf(edition, "有人向您发起了挑战", "Có người khiêu chiến bạn"));
+    EXPECT_EQ(g_kAllMail.front().is_open, 0);
+    EXPECT_TRUE(g_bHasUnreadMail);
+    // Its report shows the rival attacking the player's own side, which holds.
+    const ArenaPKReport& defence = arenaState.info->report_list.back();
+    SingleBattleLayer::playReport({.id = defence.report_id});
+    waitFor<SingleBattleLayer>();
+    EXPECT_TRUE(shows(text(defence.target_name).in(a<SingleBattleLayer>())));
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<SingleBattleLayer>())));
+    tap("battle.label.result");
+    waitFor<FightWonPopup>();
+    tap("common.label.conform");
+    waitFor<ArenaLayer>();
     // The chat link stands 20 after the play link on every line.
     const Rect play = containing(commonText("castellan.label.lookup")).in(a<ArenaLayer>()).find()->screenBounds();
     const Rect post = containing(commonText("battle.label.sendreport")).in(a<ArenaLayer>()).find()->screenBounds();

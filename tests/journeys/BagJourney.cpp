@@ -319,8 +319,8 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     EXPECT_TRUE(tipped("fail.use.petitem"));
     EXPECT_EQ(getCurrentItemCount(PET_EGG), eggs);
 
-    // Servant card, pet costume, stone pack, costume, god weapon, daily task, fixed box.
-    for (const int modelId : {400253, 402121, 401023, 401007, 403550, 400220, 400727}) {
+    // Servant card, pet costume, stone pack, costume, god weapon, daily task order, fixed box.
+    for (const int modelId : {400253, 402121, 401023, 401007, 403550, 401126, 400727}) {
         const int held = getCurrentItemCount(modelId);
         doubleTap(cellOf(modelId));
         EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;

@@ -42,6 +42,8 @@
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/EstateHall.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Recharge.h"
 #include "tests/support/Journey.h"
 
@@ -146,6 +148,60 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     tap("common.label.ok");
     EXPECT_EQ(server.last<Packet_C2S_ProcessVisitorMessage>().visitor_id, 77);
     EXPECT_TRUE(tipped("estate.become.host"));
+}
+
+// The server tells of one visitor message at a time, a while after the last was answered: the end of a tie is only
+// acknowledged, and a request from one already bound to the hall is refused.
+TEST_BOTH_EDITIONS(BarsJourney, AnswersEachVisitorMessageThatTheServerTellsOf) {
+    enterGameAsVeteran();
+    const sandbox::Hall& hall = server.player().state<sandbox::Hall>();
+    const std::vector<FriendInfo> others = sandbox::otherPlayers(edition);
+    const auto isGuest = [&](std::int64_t roleId) {
+        return std::ranges::count(hall.guests, roleId, &HallRelation::roleId) > 0;
+    };
+    const auto isMaster = [&](std::int64_t roleId) {
+        return std::ranges::count(hall.masters, roleId, &HallRelation::roleId) > 0;
+    };
+    const Target notice = picture("UI/ui_7_93_1.png");
+    const auto openNext = [&] {
+        waitFor(notice, 30);
+        tap(notice);
+    };
+
+    ASSERT_TRUE(isGuest(others[13].charac_id) && isMaster(others[5].charac_id));
+    tap(notice);
+    tap("common.text.agree");
+    EXPECT_TRUE(tipped("estate.become.host"));
+    EXPECT_TRUE(isGuest(server.last<Packet_C2S_ProcessVisitorMessage>().visitor_id));
+    EXPECT_FALSE(shows(notice));
+
+    struct Acknowledged {
+        const FriendInfo& other;
+        const char* key;
+        VisitorMessageType type;
+    };
+    for (const auto& [other, key, type] :
+         {Acknowledged{others[13], "estate.remove.visitor", VisitorMessageType::GuestEnded},
+          {others[5], "estate.remove.master", VisitorMessageType::MasterEnded}}) {
+        openNext();
+        EXPECT_TRUE(shows(joinWords({other.charac_name, commonText(key)})));
+        EXPECT_FALSE(isGuest(other.charac_id) || isMaster(other.charac_id));
+        tap("common.label.ok");
+        const auto answer = server.last<Packet_C2S_ProcessVisitorMessage>();
+        EXPECT_EQ(std::tuple(answer.visitor_id, answer.message_type, answer.result),
+                  std::tuple(other.charac_id, type, 1));
+        EXPECT_TRUE(tips.empty()) << key;
+    }
+
+    for (const auto& [other, refusal] :
+         {std::pair{others[7], "estate.already.guest"}, {others[6], "opposite.already.myhost"}}) {
+        openNext();
+        EXPECT_TRUE(shows(joinWords({other.charac_name, commonText("estate.request.visitor")})));
+        tap("common.text.agree");
+        EXPECT_TRUE(tipped(refusal));
+    }
+    advance(30);
+    EXPECT_FALSE(shows(notice));
 }
 
 TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {

@@ -3,7 +3,9 @@
 #include "game/formulas/cityTasks.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_citytask.h"
+#include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_subtask.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/CityTaskLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
@@ -19,6 +21,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_vip.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Strings.h"
 #include "sandbox/Belongings.h"
@@ -62,6 +65,11 @@ TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
     record().guid_step = 610;
     enterGame();
     EXPECT_FALSE(shows(shortcut()));
+    // Before the story opens the daily tasks, the server's record keeps their board shut.
+    EXPECT_EQ(dailyTaskData.result, DailyResult::Error);
+    DailyTaskLayer::show();
+    settle();
+    EXPECT_FALSE(shows(a<DailyTaskLayer>()));
     checkAllSubTask();
     settle();
 
@@ -114,7 +122,12 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     rollWith("dailytask.label.ouyu");
     EXPECT_EQ(getCurrentItemCount(DAILY_REFRESH_TOKEN), 0);
     tap("dailytask.label.zoufang");
-    rollWith("common.label.ok");
+    // Once asked, the visit goes out with nothing to hold the board.
+    server.holdReplies();
+    tap("common.label.ok");
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    server.releaseReplies();
+    settle();
     EXPECT_EQ(dailyTaskData.refresh_type, DailyRefresh::Visit);
     advance(1);
     tap("dailytask.label.xiehou");
@@ -157,7 +170,19 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     tap("common.label.yes");
     expectPursesAgree();
 
+    // A refused reset leaves the board shut and the indicator to its time-out; one that is made opens the board again.
+    server.answerWith<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Error});
     tap("tower.label.reset");
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(4.5);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(1);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_FALSE(shows(a<DailyTaskLayer>()));
+    server.restore<Packet_c2s_DailyTask_Reset>();
+    DailyTaskLayer::show();
+    tap("tower.label.reset");
+    EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_EQ(countOf(picture("UI/ui_4_138.png")), DAILY_SCORE_BOXES);
 }
 
@@ -210,6 +235,12 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     tap("subtask.label.cityTask");
     tap(cityTaskLine());
     waitFor<CityTaskLayer>();
+    // The board counts by the VIP level's limit that stood when it was built.
+    const std::string left = joinWords({commonText("CITY_TASK_30"), std::to_string(cityTasksLeft())});
+    ++g_leadHero.vip_level;
+    taskBoardsChanged.emit();
+    EXPECT_TRUE(shows(text(left)));
+    --g_leadHero.vip_level;
     tap("cityTask.label.refresh");
     tap("common.label.yes");
     tap(text("cityTask.label.accept").nth(2));

@@ -170,6 +170,10 @@ TEST_F(BossLadderJourney, EachDailyRefreshStartsTheLaddersDayAndTheEarlyOneAddsF
     advance(1);
     EXPECT_FALSE(boss(ladder, 1).isKilled());
     EXPECT_EQ(HallInfo->leftFreeCount, std::min(draws + 10, 30));
+    // It gives the day's free stamina too, which the chat tells of.
+    EXPECT_EQ(g_leadHero.free_stamina, 20);
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_EQ(g_chatMsg.back().msg.at(0).text, commonText("chat.label.freeStaminaMsg", 20));
 }
 
 TEST_BOTH_EDITIONS(BossLadderJourney, AFirstKillInsideAChatPacketPostsItsLine) {

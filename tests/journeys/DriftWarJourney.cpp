@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/chat/ChatLayer.h"
@@ -221,6 +223,40 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     EXPECT_NEAR(body.x + body.width / 2, name.x + name.width / 2, 1);
     EXPECT_NEAR(body.y, figure.screenBounds().y - 65, 1)
         << "its frame's foot lies as far below its feet as it draws them";
+}
+
+// A teammate of another server walks over the deck from where it stands, and its server tells where it stopped once it
+// is there: the figure walks there and stands.
+TEST_F(DriftWarJourney, ATeammateWalksFromWhereItStandsAndStopsWhereItWent) {
+    enterGameAsVeteran();
+    Owner listening;
+    std::vector<Packet_S2C_MapRoleRemoteMove> walks;
+    std::vector<Packet_S2C_MapRoleRemoteMoveStop> stops;
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleRemoteMove>(listening, [&](const auto& walk) { walks.push_back(walk); });
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleRemoteMoveStop>(listening,
+                                                              [&](const auto& stop) { stops.push_back(stop); });
+    DriftFightLayer& raft = setOffWithAFullTeam();
+    ASSERT_GE(driftRun->members.size(), 2u);
+    const DriftWarMember mate = driftRun->members[1];
+    waitUntil([&] { return !walks.empty(); }, 25);
+    const Packet_S2C_MapRoleRemoteMove& walk = walks.front();
+    EXPECT_EQ(walk.charac_id, mate.member.role_id);
+    EXPECT_EQ(std::pair(walk.src_x, walk.src_y), std::pair(mate.x, mate.y)) << "it sets off where it stood";
+    ASSERT_NE(std::pair(walk.src_x, walk.src_y), std::pair(walk.dst_x, walk.dst_y));
+    MapAvatar& figure = *raft.memberFigure(mate.member.role_id);
+    advance(0.1);
+    EXPECT_TRUE(figure.isWalking());
+
+    // A fight may take the mate off before it arrives; the walk that a stop ends is the last one before it.
+    waitUntil([&] { return !stops.empty(); }, 30);
+    const Packet_S2C_MapRoleRemoteMove& ended = walks.back();
+    EXPECT_EQ(stops.front().role_id, mate.member.role_id);
+    EXPECT_EQ(std::pair(stops.front().x, stops.front().y), std::pair(ended.dst_x, ended.dst_y));
+    settle();
+    EXPECT_FALSE(figure.isWalking());
+    const Point there = changePointToMobile({double(ended.dst_x), double(ended.dst_y)});
+    EXPECT_NEAR(figure.position().x, there.x, 0.5);
+    EXPECT_NEAR(figure.position().y, there.y, 0.5);
 }
 
 // A stall while the player is down: the restore label takes the passed seconds off, and the role stands up as it

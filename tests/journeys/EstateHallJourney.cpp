@@ -180,8 +180,7 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     // For money the buildings must have reached the next level's: the refusal names the workshop's.
     tap(text("estate.level.up").in(window));
     settle();
-    EXPECT_TRUE(tipped(joinWords(
-        {commonText("common.text.need"), commonText("common.text.workshop"), commonText("common.label.level"), "30"})));
+    EXPECT_TRUE(tipped(worded("需要作坊等级30", "Cần xưởng cấp 30"))) << "the building goes on after the need";
     EXPECT_TRUE(shows(a<EstateLevelUpLayer>()));
 
     const double gold = g_leadHero.golds;

@@ -4,6 +4,7 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/ChallengeResults.h"
+#include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
@@ -110,6 +111,10 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     waitFor<GraveStrategyDialog>();
     screenshot("godweapon/strategies");
     tap(text("godWeapon.label.view").nth(0));
+    // The fight is the other player's: he leads it, and the role has no part in it.
+    const GraveStrategy& guide = graveVisit.strategyTable->plays.at(0);
+    waitFor(text(guide.name).in(a<TeamBattleLayer>()));
+    EXPECT_FALSE(shows(text(g_leadHero.rolename).in(a<TeamBattleLayer>())));
     tap("battle.label.result");
     waitFor<GraveWonPopup>();
     tap("battle.label.leaveInstance");
@@ -152,6 +157,67 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     ASSERT_EQ(godWeaponInfo->godWeapons.size(), 3U);
     EXPECT_EQ(godWeaponInfo->godWeapons.back().god_weapon_id, 2);
     EXPECT_TRUE(shows(picture("UI/weaponIcon_2.png")));
+}
+
+// The pull-out meets the three guardians: with two heroes in the formation it is lost, and the grave stays at four.
+TEST_BOTH_EDITIONS(GodWeaponJourney, ALostFightKeepsTheSealsAndFreesNothing) {
+    enterGameAsVeteran();
+    for (OwnedHero& hero : server.player().state<sandbox::Roster>().heroes) {
+        if (hero.id == 100006) hero.pos = NOT_IN_FORMATION;
+    }
+    openGodWeapons();
+    tap("godWeapon.label.grave");
+    waitFor<MagicArmsLayerGrave>();
+    for (int seal = 3; seal <= 4; ++seal) {
+        tap("GOD_WEAPON_0");
+        tap("battle.label.result");
+        tap("battle.label.leaveInstance");
+        waitFor<MagicArmsLayerGrave>();
+    }
+    const std::int32_t antecedents = record().antecedents;
+    tap("godWeapon.label.pullOut");
+    tap("battle.label.result");
+    waitFor<ChallengeLostPopup>();
+    EXPECT_FALSE(shows(a<GraveWonPopup>()));
+    advance(4);
+    screenshot("godweapon/pullOutLost");
+    tap("common.label.conform");
+    waitUntilGone(a<ChallengeLostPopup>());
+
+    EXPECT_TRUE(shows("godWeapon.label.pullOut"));
+    EXPECT_FALSE(godWeaponInfoTemp || resultObj);
+    ASSERT_TRUE(graveVisit.godWeaponGraveInfo);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->god_weapon_id, 2);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->seal_level, 4);
+    EXPECT_EQ(godWeaponInfo->godWeapons.size(), 2U);
+    EXPECT_FALSE(tipped("GOD_WEAPON_23"));
+    EXPECT_EQ(record().antecedents, antecedents) << "a lost fight pays nothing";
+
+    // Asked again, the server still names the same weapon at the same seal.
+    tapClose(a<MagicArmsLayerGrave>());
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    waitWhileBusy();
+    EXPECT_EQ(server.count<c2S_QueryGodWeaponGrave>(), 2);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->seal_level, 4);
+    EXPECT_TRUE(shows("godWeapon.label.pullOut"));
+}
+
+// A replay's won popup leaves the grave's fight on show, for the grave; its close button forgets it, so that no later
+// fight's result reads it.
+TEST_F(GodWeaponJourney, TheCloseButtonForgetsTheReplayOnShow) {
+    enterGameAsVeteran();
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    waitWhileBusy();
+    tap("boss.label.fightMethod");
+    tap(text("godWeapon.label.view").nth(0));
+    tap("battle.label.result");
+    waitFor<GraveWonPopup>();
+    tap("battle.label.leaveInstance");
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_TRUE(godWeaponInfoTemp);
+    tapClose(a<MagicArmsLayerGrave>());
+    EXPECT_FALSE(findOpen<MagicArmsLayerGrave>());
+    EXPECT_FALSE(godWeaponInfoTemp || resultObj);
 }
 
 TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsBookedAndOpensNothing) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -138,11 +139,14 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     advance(3);
     tap(ofHero<HeroHead>(TOKEN_HERO));
     screenshot("heroes/formation");
-    // The caption of the count explains the limit in a small white tip beside it.
-    tap(containing(commonText("common.text.general")).in(a<FormationInfoLayer>()));
+    // The caption of the count explains the limit in a small white tip beside it, from an unseen button over it.
+    const Node& countCaption = *containing(commonText("common.text.general")).in(a<FormationInfoLayer>()).find();
+    EXPECT_EQ(countCaption.parent()->size(), (Size{70, 20}));
+    tap(countCaption);
     const auto& limitTip = dynamic_cast<const Label&>(waitFor(text(commonText("M_ROLE_19", 4)).in(a<TipLayer>())));
     EXPECT_EQ(limitTip.layout().fontSize, 9);
     EXPECT_EQ(limitTip.color(), Color::WHITE);
+    EXPECT_GE(limitTip.screenBounds().x, text("4 / 4").in(a<FormationInfoLayer>()).find()->screenBounds().right());
     screenshot("heroes/formation-limit-tip");
     drag(cell(7), {20, 10});
     EXPECT_TRUE(shows("3 / 4"));
@@ -242,6 +246,11 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     tap(text("inherit.label.text").in(a<TextButton>()));
     EXPECT_TRUE(tipped("inherit.tip.noTargetHero"));
     chooseReceiver(NOVICE);
+    // Without the gold option it asks whether to go on, after the rule that each hero gives and receives once.
+    tap(text("inherit.label.text").in(a<TextButton>()));
+    EXPECT_TRUE(shows(joinWords({commonText("inherit.rule.two"), ",", worded("继续", "tiếp tục"), "?"})));
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_c2s_InheritRequest>(), 0);
     tap(a<Toggle>());
     advance(4);
     screenshot("heroes/inherit");

@@ -197,6 +197,13 @@ TEST_F(LoginJourney, ALostNetworkOutranksALostConnectionAndTheBackKeyAsksOnce) {
     EXPECT_EQ(countOf("common.alert.exitGame"), 1);
     server_closed_connect();
     EXPECT_FALSE(shows("common.alert.exitGame"));
+    // Over the loss alert the back key asks once, and the question is the one that takes the touch.
+    pressBack();
+    pressBack();
+    EXPECT_EQ(countOf("common.alert.exitGame"), 1);
+    tap("common.label.cancel");
+    EXPECT_FALSE(shows("common.alert.exitGame"));
+    EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
 
     g_isLoginInGame = true;
     noNetwork();

@@ -14,6 +14,7 @@
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -63,6 +64,12 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     EXPECT_EQ(getCurrentItemCount(GOLD_EGG_CARD), 0);
     screenshot("lotteries/egg-breaking");
     watchTheBreak();
+    // Meanwhile another player's win is told to the world, in the broadcast channel.
+    const sandbox::Worded& neighbour = sandbox::scriptedIn(sandbox::WorldPart::Townsman).front()->name;
+    const auto told = std::ranges::find(g_chatMsg, ChatChannel::Broadcast, &ChatMessage::channel_id);
+    ASSERT_NE(told, g_chatMsg.end());
+    EXPECT_THAT(told->message, testing::HasSubstr(neighbour.in(edition)));
+    EXPECT_THAT(told->message, testing::HasSubstr("'m_ModelID':400144"));
     const std::size_t lines = g_chatMsg.size();
 
     // Gold, asked; the second prize is of quality 3 and is told.

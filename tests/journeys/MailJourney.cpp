@@ -38,7 +38,7 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
 
     tap("mail.label.next");
     EXPECT_FALSE(isButtonMarked(BTN_MAIL));
-    tap(sandbox::inLanguageOf(edition, "[观看战报]", "[Xem chiến báo]"));
+    tap(sandbox::inLanguageOf(edition, "[观看战报]", "[Xem trận]"));
     waitFor<SingleBattleLayer>();
     tap("battle.label.result");
     tap("common.label.conform");

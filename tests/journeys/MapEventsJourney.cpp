@@ -1,11 +1,14 @@
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_crossbridge.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_crossbridge.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/screens/mapevents/BridgeLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/mapevents/GrandMotherLayer.h"
@@ -162,6 +165,30 @@ TEST_F(MapEventsJourney, EachKillOfThePlayerAddsOneToHisStreak) {
         advance(3.5);
     }
     EXPECT_THAT(streak, testing::ElementsAre(1, 2));
+}
+
+// A rival's walk ends in its stop, which the map hears where the walk went: the figure stands there.
+TEST_F(MapEventsJourney, ARivalsWalkEndsInAStopWhereItWent) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    Owner listening;
+    std::vector<Packet_S2C_MapRoleMove> walks;
+    std::vector<Packet_S2C_MapRoleMoveStop> stops;
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMove>(listening, [&](const auto& walk) { walks.push_back(walk); });
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMoveStop>(listening, [&](const auto& stop) { stops.push_back(stop); });
+    jump(UNTIL_START);
+    waitUntil([&] { return !stops.empty(); }, 20);
+    ASSERT_FALSE(walks.empty());
+    const Packet_S2C_MapRoleMove& walk = walks.back();
+    EXPECT_EQ(stops.front().role_id, walk.charac_id);
+    EXPECT_EQ(std::pair(stops.front().x, stops.front().y), std::pair(walk.dst_x, walk.dst_y));
+    settle();
+    const MapAvatar* figure = layer.findAvatar(walk.charac_id);
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(figure->isWalking());
+    const Point there = layer.geometry.pointToMobile({double(walk.dst_x), double(walk.dst_y)});
+    EXPECT_NEAR(figure->position().x, there.x, 0.5);
+    EXPECT_NEAR(figure->position().y, there.y, 0.5);
 }
 
 // Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.

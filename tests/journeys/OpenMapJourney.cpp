@@ -352,6 +352,28 @@ TEST_F(OpenMapJourney, PlayersWithoutAPlaceStandAtTheStartAndOnlyTheFallenLackLi
     EXPECT_FALSE(fallen.isWalking()) << "the fallen do not walk";
 }
 
+// The traveller for whom the floor's list had no room comes onto it later, at its start, walks off it and leaves.
+TEST_F(OpenMapJourney, ATravellerWithoutRoomComesLaterWalksOffTheStartAndLeaves) {
+    server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast();
+    logInOn(1);
+    const std::vector<MapRoleInfo> townsfolk = sandbox::Townsfolk::cast();
+    const auto missing = std::ranges::find_if(
+        townsfolk, [](const MapRoleInfo& townsman) { return !map().findAvatar(townsman.charac_id); });
+    ASSERT_NE(missing, townsfolk.end()) << "the first floor has no room for all of them";
+    const std::int64_t latecomer = missing->charac_id;
+
+    advance(10.5);
+    const MapAvatar* figure = map().findAvatar(latecomer);
+    ASSERT_TRUE(figure);
+    const Point start =
+        map().geometry.pointToMobile({static_cast<double>(map().floor.fx), static_cast<double>(map().floor.fy)});
+    EXPECT_EQ(figure->position(), start);
+    advance(1);
+    EXPECT_TRUE(figure->isWalking()) << "off the start point";
+    advance(30);
+    EXPECT_FALSE(map().findAvatar(latecomer));
+}
+
 TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     logInOn(2);
     EXPECT_TRUE(shows("OPEN_SCENE_61"));

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_s2c_activity.h"
@@ -6,11 +10,38 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
 #include "game/toolkit/Scenes.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "sandbox/EventOffers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
+
+/// Runs the rest of a test in another time zone, and puts the machine's back afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* held = std::getenv("TZ")) previous = held;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (previous) {
+            setenv("TZ", previous->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> previous;
+};
 
 class PaidEventsJourney : public Journey {
 protected:
@@ -103,8 +134,14 @@ std::vector<ClaimButton*> claimButtons(const WonderfulActivityLayer& window) {
 }
 
 TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndClaimsATier) {
+    // Neither edition's own zone: the page counts down in the machine's, wherever it stands.
+    const ScopedTimeZone elsewhere("EST5");
     enterGameAsVeteran();
     auto& window = openEvents();
+    const std::int64_t now = Clock::seconds();
+    ASSERT_TRUE(g_eventsWindow.newActivityData.has_value());
+    EXPECT_EQ(parseLocalDateTime(g_eventsWindow.newActivityData->end_time), now - now % 86400 + 86399)
+        << "the page counts down to the second before the server's count starts again";
     const std::vector<MessageType> sent = server.receivedTypes();
     const auto state = std::ranges::find(sent, C2S_DAILY_CONSUME_QUERY_CONSUME);
     ASSERT_NE(state, sent.end());
@@ -207,18 +244,38 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
 }
 
+// A step of an event that is over is refused, and the window tells that nothing came.
+TEST_F(PaidEventsJourney, AStepOfAnEndedEventIsRefused) {
+    enterGameAsVeteran();
+    openEvents();
+    ASSERT_TRUE(g_kAllActivities.contains("10"));
+    const double golds = g_leadHero.golds, money = g_leadHero.money;
+    sendEventClaim<Packet_s2c_ActivityGetReward>(10, 1,
+                                                 Packet_c2s_ActivityGetReward{.activity_type = 10, .reward_index = 1});
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ActivityGetReward>(), 1);
+    EXPECT_TRUE(tipped("common.label.getRewardFailed"));
+    EXPECT_EQ(g_leadHero.golds, golds);
+    EXPECT_EQ(g_leadHero.money, money);
+    expectSamePurse();
+}
+
 TEST_BOTH_EDITIONS(PaidEventsJourney, ADeletedEventShowsTheWindowRebuiltFromTheServersList) {
     enterGameAsVeteran();
     auto& first = openEvents();
     ASSERT_TRUE(first.entryOf(5));
     server.forgetReceived();
-    push(Packet_s2c_ActivityDelete{5});
+    // The server takes the event away and tells the role so.
+    sandbox::takeEventAway(server.session(), 5);
+    settle();
     auto& rebuilt = waitFor<WonderfulActivityLayer>();
     waitUntil([&rebuilt] { return rebuilt.selectedEvent() != 0; });
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1) << "the list is asked for anew";
     EXPECT_EQ(server.count<Packet_c2s_All_Check_Status>(), 1);
     EXPECT_EQ(countOf(a<WonderfulActivityLayer>()), 1);
+    EXPECT_FALSE(rebuilt.entryOf(5)) << "the server's list no longer holds it";
+    EXPECT_FALSE(g_kAllActivities.contains("5"));
 
     // With the window closed, the notice opens it, asking for the list again; an id that the list lacks does too.
     for (const int deleted : {2, 99}) {

@@ -220,6 +220,8 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     EXPECT_TRUE(tipped("hunt.label.error"));
     type(panel.countBox(), "5");
     tap(panel.startButton());
+    // The refusals' tips have faded by the time a player reads the question.
+    advance(3);
     screenshot("hunt/autoQuestion");
     tap("common.label.yes");
     EXPECT_TRUE(fossickState.autoRun);

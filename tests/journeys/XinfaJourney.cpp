@@ -1,9 +1,11 @@
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/heroes/HeroStrip.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/screens/xinfa/XinfaPanels.h"
@@ -141,6 +143,24 @@ TEST_BOTH_EDITIONS(XinfaJourney, FromTheBookHouseTheWayToCultivationPointsSaysTo
     EXPECT_TRUE(tipped("xinfa.label.leaveCangjingge"));
     EXPECT_FALSE(shows(a<DriftWarLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_DriftWarEntry>(), 0);
+}
+
+// The guide's step of the hero list is choosing the lead hero there: a method put on from the free list before it
+// leaves the step as it is.
+TEST_F(XinfaJourney, TheHeroListsGuideStepIsTheLeadHeroChosenThereNotAnEquip) {
+    constexpr int PICK_LEAD = 755;
+    record().guid_step = PICK_LEAD;
+    enterGame();
+    openXinfa();
+    tap(picture("Effect/xf002_2"));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Equip>().hero_id, g_leadHero.hero_id);
+    EXPECT_EQ(server.count<Packet_C2S_Login_Guide_Complete>(), 0);
+    EXPECT_EQ(g_leadHero.guid_step, PICK_LEAD);
+
+    tap(*waitFor<HeroStrip>().findHead(g_leadHero.hero_id));
+    EXPECT_EQ(g_newGuid.at(PICK_LEAD).NextID, PICK_LEAD + 1);
+    EXPECT_EQ(record().guid_step, PICK_LEAD + 1);
 }
 
 TEST_BOTH_EDITIONS(XinfaJourney, PlaysTheHeartMethodSeries) {

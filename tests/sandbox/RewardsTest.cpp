@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/formulas/dailyTasks.h"
 #include "game/formulas/hallOfFame.h"
 #include "game/formulas/pets.h"
 #include "game/formulas/tower.h"
@@ -19,10 +20,14 @@
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_recharge.h"
@@ -33,10 +38,14 @@
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_boss.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/protocol/protocol_s2c_inherit.h"
 #include "game/protocol/protocol_s2c_intruder.h"
+#include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_recharge.h"
@@ -47,6 +56,7 @@
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/GangWarStore.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_dailytask.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_firstRecharge.h"
 #include "game/tables/xml_fish.h"
@@ -59,8 +69,12 @@
 #include "platform/net/HttpClient.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Discounts.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Recharge.h"
+#include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
 
@@ -263,6 +277,13 @@ TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
     for (const std::int16_t guard : {1, 2}) {
         SCOPED_TRACE(guard);
         const Books before = books();
+        if (guard == 2) {
+            // Right after a fight the guards rest, and a fight asked for then costs and pays nothing.
+            const auto refused = play(Packet_C2S_TowerAtkNpc{FloorId{6}, guard});
+            ASSERT_EQ(only<Packet_S2C_TowerAtkNpcResult>(refused).result, TowerFightResult::CoolingDown);
+            expectBooked(before, refused, {});
+            Clock::advance(3);
+        }
         const auto replies = play(Packet_C2S_TowerAtkNpc{FloorId{6}, guard});
         const auto fought = only<Packet_S2C_TowerAtkNpcResult>(replies);
         ASSERT_EQ(fought.result, TowerFightResult::Fought);
@@ -280,6 +301,21 @@ TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
         Told told;
         told.add(g_tower->rewardList.at(findTowerFloor(FloorId{6})->box.rewardID));
         expectBooked(before, replies, told);
+    }
+    {
+        SCOPED_TRACE("the fifth boss of the ladder, beaten first by the veteran");
+        // The veteran's ladder starts with a cooldown, which has to run out first.
+        play(Packet_C2S_BossInfoNtf{});
+        Clock::advance(301);
+        const Books before = books();
+        const auto replies = play(Packet_C2S_BossInstance{5, BossAttack::BOSS_NO_REACTIVE_FIGHT});
+        const auto fought = only<Packet_S2C_BossFightResult>(replies);
+        ASSERT_EQ(fought.fight_result, BossFightOutcome::Won);
+        expectBooked(before, replies, {.money = static_cast<double>(fought.money)});
+        // The killer hears of the first kill in a notice of its own, with the fight's report.
+        const auto firstKill = only<Packet_Update_ShowNewBoss>(replies);
+        EXPECT_EQ(firstKill.boss_id, 5);
+        EXPECT_EQ(firstKill.report_id, fought.report_id);
     }
 }
 
@@ -350,6 +386,39 @@ TEST_F(RewardsTest, ARepeatSweepThatThePurseCannotResetIsRefused) {
     EXPECT_EQ(static_cast<int>(only<Packet_S2C_TowerHangUpStartResult>(replies).result), 4);
     Clock::advance(SECONDS_PER_SWEPT_ATTACK + 1);
     EXPECT_TRUE(all<Packet_S2C_TowerHangUpAccumulateReward>(collect()).empty());
+}
+
+TEST_F(RewardsTest, TheGoldInheritanceChargesTheTablesPriceAndNoOther) {
+    constexpr int GIVER = 100005, RECEIVER = 100028, OTHER_RECEIVER = 100027;
+    const auto price = static_cast<std::int32_t>(g_goldconfig.at(342));
+    ASSERT_GT(price, 1);
+    const Books before = books();
+    const struct {
+        Packet_c2s_InheritRequest request;
+        int vipLevel{};
+    } refused[] = {
+        {{GIVER, RECEIVER, 1}, role().vip_level},
+        {{GIVER, RECEIVER, price + 1}, role().vip_level},
+        {{GIVER, GIVER, price}, role().vip_level},
+        {{GIVER, RECEIVER, price}, 0},
+    };
+    const int vipLevel = role().vip_level;
+    for (const auto& [request, level] : refused) {
+        SCOPED_TRACE(request.gold);
+        role().vip_level = level;
+        EXPECT_EQ(only<Packet_s2c_InheritStart>(play(request)).result, InheritResult::Failed);
+    }
+    role().vip_level = vipLevel;
+    expectBooked(before, {}, {});
+
+    const auto replies = play(Packet_c2s_InheritRequest{GIVER, RECEIVER, price});
+    const auto done = only<Packet_s2c_InheritStart>(replies);
+    ASSERT_EQ(done.result, InheritResult::Done);
+    EXPECT_EQ(done.use_gold, 1);
+    expectBooked(before, replies, {.gold = -static_cast<double>(price)});
+    EXPECT_EQ(only<Packet_s2c_InheritStart>(play(Packet_c2s_InheritRequest{GIVER, OTHER_RECEIVER, 0})).result,
+              InheritResult::Failed)
+        << "each hero gives once";
 }
 
 TEST_F(RewardsTest, AnArenaWinPaysThePrestigeThatItsReplyTellsAndNoMoney) {
@@ -590,6 +659,39 @@ TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
     const auto replies = play(Packet_c2s_Daily_Consume_Get_Gift{1});
     ASSERT_EQ(only<Packet_s2c_Daily_Consume_Get_Gift>(replies).result, DailyConsumeClaimResult::Claimed);
     expectBooked(before, replies, told);
+}
+
+// A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task
+// order used from the bag adds to the board's own count.
+TEST_F(RewardsTest, ADailyBoxPaysItsWholeRowAndATaskOrderAddsToTheBoardsCount) {
+    auto& board = server.player().state<sandbox::DailyBoard>();
+    constexpr int BOX = 4;
+    const DailyTaskBox& box = g_dailyTaskConfig->points.at(BOX);
+    ASSERT_TRUE(box.list.find(1) && box.gangcontris > 0) << "the fourth box pays crystals and contribution";
+    board.status = DailyStatus::TargetReached;
+    board.point = BOX - 1;
+    board.day_score = g_dailyTaskConfig->score.at(BOX) - board.task.task_score;
+    const auto& hoard = server.player().state<sandbox::StoneHoard>();
+    const sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(role().iGangId);
+    const int crystals = hoard.crystalsOf(1), contris = gang.contris;
+
+    const Books before = books();
+    const auto replies = play(Packet_c2s_DailyTask_Submit{DailySubmit::Claim});
+    ASSERT_EQ(only<Packet_s2c_DailyTask_Submit>(replies).point, BOX);
+    Told told;
+    told.add(box);
+    told.prestige += g_dailyTaskConfig->qualities.at(board.task.quality_id).prestige;
+    expectBooked(before, replies, told);
+    EXPECT_EQ(hoard.crystalsOf(1), crystals + *box.list.find(1));
+    EXPECT_EQ(gang.contris, contris + box.gangcontris);
+
+    ASSERT_NE(sandbox::giveItem(server.session(), DAILY_TASK_ORDER), 0);
+    const int tokens = server.player().state<sandbox::Inventory>().countOf(DAILY_REFRESH_TOKEN);
+    const int left = only<Packet_S2C_UseDailyTaskItemResult>(play(Packet_C2S_UseDailyTaskItem{})).left_count;
+    EXPECT_EQ(left, board.left);
+    EXPECT_EQ(only<Packet_s2c_DailyTask_Info>(play(Packet_c2s_DailyTask_Query{})).left, left);
+    EXPECT_EQ(server.player().state<sandbox::Inventory>().countOf(DAILY_REFRESH_TOKEN), tokens)
+        << "the refresh tokens are not what adds tasks";
 }
 
 TEST_F(RewardsTest, ASevenDayClaimPaysTheItemsOfItsDayAndNothingElse) {

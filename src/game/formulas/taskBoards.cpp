@@ -29,6 +29,10 @@ double dailyRefreshMoney(int roleLevel) {
     return static_cast<double>(g_dailyTaskConfig->refreshs.at(MONEY_REFRESH).cost) * roleLevel;
 }
 
+int calcDailyTaskBuyCost(int boughtToday, int priceBase, int priceRise) {
+    return boughtToday < 1 ? priceBase : priceBase + boughtToday * priceRise;
+}
+
 std::vector<int> activenessTasksOfTab(int tab, const std::function<int(int)>& timesDone) {
     std::vector<int> tasks;
     for (const auto& [id, row] : g_activeness->type) {

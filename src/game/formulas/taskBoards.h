@@ -15,6 +15,10 @@ double dailyScoreShare(int score, int boxesReached);
 /// The money for refreshing the daily task in the cheapest way.
 double dailyRefreshMoney(int roleLevel);
 
+/// The gold for one more daily task after `boughtToday` of them: the base for the first, and a rise for each before.
+/// The board quotes the table's one price and the server charges what its reply says, so no screen asks this.
+int calcDailyTaskBuyCost(int boughtToday, int priceBase, int priceRise);
+
 inline constexpr int ALL_ACTIVENESS_TABS = 0;
 
 /// The task ids of a tab, those not yet done often enough first. `timesDone` answers by task id.

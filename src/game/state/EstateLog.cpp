@@ -111,6 +111,7 @@ std::vector<const EstateEvent*> eventsNewestFirst() {
 std::string eventLine(const EstateEvent& event) {
     const bool known = event.event_type >= 0 && event.event_type < static_cast<int>(std::size(EVENT_KEYS)) &&
                        EVENT_KEYS[event.event_type] != nullptr;
+    // A kind without a text shows its time alone, not the word that stands in for a missing text.
     const std::string text = known ? commonText(EVENT_KEYS[event.event_type]) : std::string();
 
     const std::vector<std::string_view> pieces = split(event.param_string, '|');

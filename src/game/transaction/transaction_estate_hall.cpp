@@ -81,10 +81,10 @@ const HallConditions* conditionsAbove(int level) {
     return next && next->conditions ? &*next->conditions : nullptr;
 }
 
-/// "Needs the workshop at level 3", and the like.
+/// "Needs the workshop at level 3", and the like: the building and the level go on after the need.
 void tipBuildingNeeded(std::string_view building, int level) {
-    raiseTipText(joinWords({commonText("common.text.need"), commonText(building), commonText("common.label.level"),
-                            std::to_string(level)}));
+    raiseTipText(joinWords({commonText("common.text.need"), uncapitalized(commonText(building)),
+                            uncapitalized(commonText("common.label.level")), std::to_string(level)}));
 }
 
 void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMoney& reply) {

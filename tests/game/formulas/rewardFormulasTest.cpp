@@ -24,6 +24,11 @@ TEST(TaskBoards, EveryDailyBoxTakesAFifthOfTheBar) {
     EXPECT_DOUBLE_EQ(dailyScoreShare(0, 5), 1);
 }
 
+TEST(TaskBoards, AnotherDailyTaskCostsTheBaseAndARiseForEachBoughtBefore) {
+    const std::tuple<int, int> purchases[]{{-1, 20}, {0, 20}, {1, 25}, {3, 35}};
+    for (const auto& [bought, cost] : purchases) EXPECT_EQ(calcDailyTaskBuyCost(bought, 20, 5), cost) << bought;
+}
+
 TEST(TaskBoards, CityTasksCountDegreesAndIndexesFromZero) {
     ASSERT_NE(cityTaskReward(0, 0), nullptr);
     EXPECT_GT(cityTaskReward(0, 0)->gangcontris, 0);

@@ -101,6 +101,12 @@ TEST_F(SectRules, AFloorIsClearedWhenAllItsGuardiansAreBeaten) {
     EXPECT_TRUE(SectProgress::isRewardHave());
     EXPECT_TRUE(SectProgress::isTheTaskPass(1, NORMAL));
     EXPECT_FALSE(SectProgress::isTheTaskPass(1, HARD));
+
+    // A run at its very start reads the same, passed or not: the floor scene asks only right after a won fight.
+    g_sectsInfo = {run(1, NORMAL, 1, 0)};
+    EXPECT_TRUE(SectProgress::isAllFloorPass());
+    EXPECT_FALSE(SectProgress::isEntered());
+    EXPECT_FALSE(SectProgress::isTheTaskPass(1, NORMAL));
 }
 
 TEST_F(SectRules, AResetUnpassesTheRunAndClosesTheNextSectUntilTheNextList) {

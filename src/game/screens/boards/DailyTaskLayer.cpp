@@ -216,7 +216,8 @@ void DailyTaskLayer::close() {
 void DailyTaskLayer::visit() {
     if (refusesRoll(Visit)) return;
     if (!wouldDiscardBetterTask(Visit)) return roll(Visit);
-    confirm(discardQuestion(Visit), [] { roll(Visit); });
+    // Asked first, the cheapest roll goes out with nothing to hold the board.
+    confirm(discardQuestion(Visit), [] { send(Packet_c2s_DailyTask_Create{Visit}); });
 }
 
 void DailyTaskLayer::encounter() {
@@ -258,9 +259,11 @@ void DailyTaskLayer::buyTask() {
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
     if (!dailyTaskReset.begin({}, RESET_TIMEOUT)) return;
-    // It opens again on the answer, so its effects keep their frames.
+    // It opens again on the answer, so its effects keep their frames. Only a reset that was made ends the wait: a
+    // refused one leaves the indicator to its time-out.
     BaseDialog::close();
-    sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
+    waitUntil<Packet_s2c_DailyTask_Reset>([] { return dailyTaskData.point == 0; }, {.timeout = RESET_TIMEOUT});
+    send(Packet_c2s_DailyTask_Reset{});
 }
 
 }  // namespace ink

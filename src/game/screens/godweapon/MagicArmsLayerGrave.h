@@ -20,6 +20,8 @@ public:
 
     /// Closes the open grave and forgets the fight on show.
     static void closeCallBack();
+    /// The close button does the same.
+    void close() override { closeCallBack(); }
     /// Redraws the open grave for its next seal.
     static void initLayerData();
 

@@ -33,6 +33,8 @@ constexpr int GUIDE_STEP = 601;
 /// From a figure's feet to the middle of its frame.
 constexpr Point FIGURE_LIFT{0, 35};
 constexpr Color CYAN{0, 255, 255};
+/// The unseen button over a caption that opens its tip.
+constexpr Size CAPTION_BUTTON{70, 20};
 
 Point listPlace(int index) {
     return {24 + 46 * (index % 2), 228 - 48 * (index / 2)};
@@ -98,17 +100,23 @@ void FormationInfoLayer::addGrid() {
 
 Label& FormationInfoLayer::addCaption(std::string_view textKey, Color valueColor, double y,
                                       std::vector<std::string> tipLines) {
-    auto& button = grid->add<Button>(Size{90, 20}, nullptr).anchored(Anchor::Left).at(6, y);
-    button.setOnTap([&button, tipLines = std::move(tipLines)] {
+    auto& button = grid->add<Button>(CAPTION_BUTTON, nullptr).anchored(Anchor::Left).at(6, y);
+    button.add<Label>(withColon(commonText(textKey)), 11, TEXT_PLAIN)
+        .anchored(Anchor::Left)
+        .at(0, CAPTION_BUTTON.height / 2)
+        .fitted(54);
+    auto& value = button.add<Label>("", 11, valueColor).anchored(Anchor::Left).at(58, CAPTION_BUTTON.height / 2);
+    button.setOnTap([&button, &value, tipLines = std::move(tipLines)] {
         std::vector<TextRun> lines;
         lines.reserve(tipLines.size());
         for (const std::string& line : tipLines) lines.push_back({line, Color::WHITE});
+        // Beside the caption, clear of its value, which may run on past the button.
+        const Point corner = button.toScreen({button.width(), button.height()});
         TipLayer::showMsgListTip(lines, {.fontSize = 9})
             .anchored(Anchor::TopLeft)
-            .at(button.toScreen({button.width(), button.height()}));
+            .at(std::max(corner.x, value.screenBounds().right()), corner.y);
     });
-    button.add<Label>(withColon(commonText(textKey)), 11, TEXT_PLAIN).anchored(Anchor::Left).at(0, 10).fitted(54);
-    return button.add<Label>("", 11, valueColor).anchored(Anchor::Left).at(58, 10);
+    return value;
 }
 
 std::vector<std::string> FormationInfoLayer::countTipLines() const {

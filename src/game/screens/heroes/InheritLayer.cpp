@@ -191,7 +191,9 @@ void InheritLayer::inheritRequest() {
     if (isGoldSelected) {
         for (const TextRun& part : goldOffer()) question += part.text;
     } else {
-        question = joinWords({commonText("inherit.rule.two"), ",", commonText("common.text.continue"), "?"});
+        // The question goes on after the rule's comma: in Vietnamese with a small letter.
+        question =
+            joinWords({commonText("inherit.rule.two"), ",", uncapitalized(commonText("common.text.continue")), "?"});
     }
     ConfirmChoice& choice = isGoldSelected ? g_inherit_gold : g_inherit_normal;
     const InheritOrder order{fromHeroId, *targetheroid, isGoldSelected};

@@ -151,6 +151,7 @@ void XinfaLayer::showHero() {
     heroes->show(currentHeroId);
 }
 
+// The guide's step of the hero list is choosing the lead hero there; an equip from the free list is the step after.
 void XinfaLayer::pickHero(int heroId) {
     if (heroId == g_leadHero.hero_id) NewGuideLayer::completeIfAt({PICK_LEAD}, [this] { showGuideStep(EQUIP); });
     currentHeroId = heroId;
