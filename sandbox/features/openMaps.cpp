@@ -329,7 +329,10 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
         state.chest = chestOf(boss);
         state.chestTime = Countdown::startingNow(CHEST_SECONDS);
         result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
-        session.sandbox.state<GangBosses>().summoned.erase(session.state<RoleRecord>().iGangId);
+        GangBosses& gangBosses = session.sandbox.state<GangBosses>();
+        const int gang = session.state<RoleRecord>().iGangId;
+        gangBosses.summoned.erase(gang);
+        gangBosses.chests[gang] = {boss.id, state.chestTime};
         endChestLater(session, boss.id);
     } else if (won) {
         state.damage = 0;
@@ -403,6 +406,9 @@ void claimChest(Session& session, const Packet_C2S_MapOpenSceneRecReward& reques
         reply.result = BossRewardResult::LimitReached;
     } else {
         const OpenSceneBossReward chest = *std::exchange(boss.chest, {});
+        auto& gangChests = session.sandbox.state<GangBosses>().chests;
+        const auto gangChest = gangChests.find(session.state<RoleRecord>().iGangId);
+        if (gangChest != gangChests.end() && gangChest->second.bossId == request.boss_id) gangChests.erase(gangChest);
         for (const auto& item : chest.item) giveItem(session, item.id, item.count);
         grantReward(session, {.money = static_cast<double>(chest.money)});
         reply.can_receive_boss_reward_count = --boss.rewardsLeft;

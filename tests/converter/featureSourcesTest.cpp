@@ -90,6 +90,38 @@ TEST_F(FeatureSources, GangListsCountFromZeroAndLevelCostsAreSummed) {
     EXPECT_TRUE(gang["invist_time"].isNothing());
 }
 
+TEST_F(FeatureSources, OnlyAGangSkillWithConditionsHasThemAndANonNumberRuleIsLeftOut) {
+    const TableValue gang = converted("gang", R"(<config><rejoin_cd_time>later</rejoin_cd_time>
+        <gang_info_text>12</gang_info_text>
+        <skill_levelup_cost count="0"></skill_levelup_cost><gang_levelup_cost count="0"></gang_levelup_cost></config>
+        <skills def_ids="3,4"><skill id="1" name="a"><effect id="2">5</effect></skill>
+            <skill id="2"><conditions/><effect/></skill>
+            <skill id="3"><conditions><condition type="1" value="30"/></conditions><effect/></skill></skills>)");
+    EXPECT_TRUE(gang["rejoin_cd_time"].isNothing());
+    EXPECT_EQ(gang["gang_info_text"], TableValue("12"));
+    const TableValue& skills = gang["skills"];
+    EXPECT_EQ(skills["kDefSkillsID"], table("{ 3, 4 }"));
+    EXPECT_EQ(skills["iSkillsCount"], TableValue(3));
+    EXPECT_TRUE(skills["kSkillsInfo"][1]["kCondition"].isNothing());
+    EXPECT_EQ(skills["kSkillsInfo"][1]["effect_id"], TableValue(2));
+    EXPECT_EQ(skills["kSkillsInfo"][2]["kCondition"], table("{}"));
+    EXPECT_EQ(skills["kSkillsInfo"][3]["kCondition"], table("{ { iType = 1, iValue = 30 } }"));
+}
+
+TEST_F(FeatureSources, ABossKeepsItsSpecialRewardsOddsAsRealsAndTheRankRuleKeepsItsBreaks) {
+    const TableValue ladder = converted("boss", R"(<fight><bossfight id="1" body_id="1050001" main_id="9">
+        <desc>d</desc><unit name="n"/><rewards/><specialrewards>
+        <item id="7" quality="4" prob="0.25" blessingprob="0.5" blessingpoint="10"/></specialrewards></bossfight></fight>)");
+    const TableValue& boss = ladder["bossMsg"][1];
+    EXPECT_EQ(boss["body_id"], "Boss/1050001.png");
+    EXPECT_EQ(boss["main_id"], TableValue(9));
+    EXPECT_EQ(boss["item"], table("{}"));
+    EXPECT_EQ(boss["specialrewards"]["item"],
+              table("{ { id = 7, quality = 4, prob = 0.25, blessingprob = 0.5, blessingpoint = 10 } }"));
+    EXPECT_EQ(converted("rank", R"(<tips max="20" label="Rules" text="one&lt;br&gt;two"/>)"),
+              table(R"({ max = 20, label = "Rules", text = "one<br>two" })"));
+}
+
 TEST_F(FeatureSources, AGangCostListThatEndsEarlyIsAnError) {
     EXPECT_THAT([&] { converted("gang", gangSource("50, 100, 150")); }, failsWith("gang_levelup_cost"));
 }
