@@ -29,7 +29,6 @@ void BattleLayer::playReport(std::shared_ptr<const SingleReport> report, Options
         field->add<TextButton>(buttonPair("UI/ui_7_9"), commonText("battle.label.result"), skip, Size{78, 26})
             .captioned(commonText("battle.label.result"), 14, Color{255, 255, 204})
             .at(SCREEN.width - 50, 15)
-            .z(Z_SKILL_EFFECT)
             .visible(options.isPass);
 }
 
