@@ -287,6 +287,10 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     EXPECT_EQ(countOf(picture("UI/ui_4_91.png")), 2);
 
     waitFor<TeamInstanceWonPopup>(LONG_FIGHT);
+    // The team's result comes over its last fight as that fight stands, with its round.
+    const Node* round = picture("UI/012.png").in(a<BattleField>()).find();
+    ASSERT_NE(round, nullptr);
+    EXPECT_TRUE(round->isVisible());
     EXPECT_FALSE(shows("battle.label.leaveInstance"));
     tap(picture("UI/072.png").nth(2));
     EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 2);
