@@ -30,4 +30,9 @@ struct WeaponSuppression {
 /// What a gift of a weapon gives.
 ResourceReward suppressGift(int weaponId, int giftId);
 
+class Session;
+
+/// The server takes one of the table's events away: it leaves the list, and the role is told at once.
+void takeEventAway(Session& session, int eventId);
+
 }  // namespace ink::sandbox

@@ -168,9 +168,13 @@ void fight(Session& session, const Packet_C2S_BossInstance& request) {
                                           .inner_lv = record.inner_force_lvl,
                                           .report_id = reply.report_id,
                                           .innerForceRound = record.inner_force_round};
-        session.sandbox.push(wrapBroadcast(
-            ChatChannel::System, Packet_Update_ShowNewBoss{record.rolename, request.boss_id, record.inner_force_lvl,
-                                                           reply.report_id, record.inner_force_round}));
+        // The killer hears of it in a notice of its own; everyone else connected, inside a chat packet.
+        const Packet_Update_ShowNewBoss notice{record.rolename, request.boss_id, record.inner_force_lvl,
+                                               reply.report_id, record.inner_force_round};
+        session.sandbox.forEachSession([&](Session& each) {
+            if (&each == &session) return each.send(notice);
+            each.send(wrapBroadcast(ChatChannel::System, notice));
+        });
     }
 }
 

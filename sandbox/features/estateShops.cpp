@@ -11,6 +11,7 @@
 #include "game/tables/xml_workshop.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
@@ -79,6 +80,7 @@ void build(Session& session, const Packet_C2S_BuildItem& request) {
                                             .new_model_id = product->id,
                                             .first_item_id = request.first_item_id,
                                             .second_item_id = request.second_item_id});
+    countCityTask(session, CityTaskType::Supply);
 }
 
 // The reply has no way to refuse, so a request that makes no sense gets none.

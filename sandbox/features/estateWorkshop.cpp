@@ -7,6 +7,7 @@
 #include "game/tables/xml_workshop.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
@@ -109,6 +110,7 @@ void produce(Session& session, const Packet_C2S_ProduceResource& request) {
                                                   .status = added.status,
                                                   .produce_count = 1,
                                                   .cdTime = startsNow ? product->costtime : 0});
+    countCityTask(session, CityTaskType::Produce);
 }
 
 void collect(Session& session, const Packet_C2S_GetResource& request) {

@@ -173,11 +173,22 @@ void killAll(Session& session, const Packet_c2s_Kill_All_Birds&) {
         return session.send(reply);
     }
     session.send(Packet_S2C_GetReward{.gold = floorToInt(record.golds)});
+    // Each bird of the flock counts as a kill, with its item on every third as a shot one brings it.
     for (const HuntBirdEntry& bird : hunt.flock) {
-        if (const HuntBirdKind* kind = g_huntBird->findBird(bird.birdType)) {
-            reply.score += kind->score;
-            reply.stone1Cnt += kind->stone1;
-            reply.stone2Cnt += kind->stone2;
+        const HuntBirdKind* kind = g_huntBird->findBird(bird.birdType);
+        if (!kind) continue;
+        reply.score += kind->score;
+        reply.stone1Cnt += kind->stone1;
+        reply.stone2Cnt += kind->stone2;
+        if (++hunt.kills % KILLS_PER_DROP != 0 || kind->item.empty()) continue;
+        const ItemReward& drop = kind->item.front();
+        const int count = std::max(1, drop.count);
+        giveItem(session, drop.id, count);
+        const auto listed = std::ranges::find(reply.items, drop.id, &HuntBirdItem::itemID);
+        if (listed == reply.items.end()) {
+            reply.items.push_back({.itemID = drop.id, .count = count});
+        } else {
+            listed->count += count;
         }
     }
     hunt.score += reply.score;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ using nlohmann::json;
 
 constexpr std::int64_t HOUR = 3600;
 constexpr std::int64_t DAY = 24 * HOUR;
+/// The table's event that has ended: its steps are shown and refused.
+constexpr int ENDED_EVENT = 10;
 
 /// The events' times are written on the calendar of the machine's time zone, which is the client's: the client counts
 /// down to them in its own zone, as a player's device shares its server's.
@@ -58,13 +61,18 @@ struct TableEvents {
     }
 
     std::map<int, Step>* event(int id) {
+        if (takenAway.contains(id)) return nullptr;
         if (id == 1) return &sevenDays;
         if (id == 2) return &levelGifts;
         if (id == 5) return &rechargeGifts;
+        if (id == ENDED_EVENT) return &endedGifts;
         return nullptr;
     }
 
     std::map<int, Step> sevenDays, levelGifts, rechargeGifts;
+    std::map<int, Step> endedGifts{{1, {0, {.money = 1000}}}};
+    /// The events that the server has taken away since.
+    std::set<int> takenAway;
 };
 
 json stepJson(const std::string& desc, const Step& step) {
@@ -96,6 +104,7 @@ void sendEventList(Session& session, const Packet_c2s_ActivityInfos&) {
     const Edition edition = session.edition;
     const std::int64_t now = Clock::seconds();
     json list = json::object();
+    const auto listed = [&events](int id) { return events.event(id) != nullptr; };
     list["1"] = eventJson(
         inLanguageOf(edition, "七日登录", "Bảy ngày"), 101, now - 2 * DAY, now + 5 * DAY, events.sevenDays,
         [edition](int day) { return fmt::format("{}{}", inLanguageOf(edition, "登录第", "Đăng nhập ngày "), day); });
@@ -106,14 +115,20 @@ void sendEventList(Session& session, const Packet_c2s_ActivityInfos&) {
         eventJson(inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, now - 3 * DAY, now + DAY, events.rechargeGifts,
                   [edition](int) { return inLanguageOf(edition, "单笔充值100元宝", "Nạp một lần 100 vàng"); });
     // An event that has ended, whose countdown reads as over.
-    list["10"] = eventJson(inLanguageOf(edition, "江湖有礼", "Quà giang hồ"), 110, now - 5 * DAY, now - 2 * DAY,
-                           {{1, {0, {.money = 1000}}}},
-                           [edition](int) { return inLanguageOf(edition, "闯荡江湖", "Xông pha giang hồ"); });
+    list["10"] =
+        eventJson(inLanguageOf(edition, "江湖有礼", "Quà giang hồ"), 110, now - 5 * DAY, now - 2 * DAY,
+                  events.endedGifts, [edition](int) { return inLanguageOf(edition, "闯荡江湖", "Xông pha giang hồ"); });
+    for (const int id : {1, 2, 5, ENDED_EVENT}) {
+        if (!listed(id)) list.erase(std::to_string(id));
+    }
     session.send(Packet_s2c_ActivityInfos{.info = list.dump()});
 }
 
 void claimStep(Session& session, const Packet_c2s_ActivityGetReward& request) {
     std::map<int, Step>* steps = session.state<TableEvents>().event(request.activity_type);
+    // An event that is over gives nothing more, whatever its steps say.
+    if (steps && request.activity_type == ENDED_EVENT)
+        return session.send(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OVER});
     const auto step = steps ? steps->find(request.reward_index) : std::map<int, Step>::iterator{};
     if (!steps || step == steps->end() || step->second.status != 1) {
         return session.send(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_ERR});
@@ -417,6 +432,15 @@ void sendCheck(Session& session, const Packet_c2s_ActivityCheck&) {
     const bool claimable = session.role().isVeteran() || session.state<TableEvents>().sevenDays[1].status == 1;
     session.send(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = static_cast<std::int8_t>(claimable ? 1 : 0)});
 }
+
+}  // namespace
+
+void takeEventAway(Session& session, int eventId) {
+    session.state<TableEvents>().takenAway.insert(eventId);
+    session.send(Packet_s2c_ActivityDelete{eventId});
+}
+
+namespace {
 
 const Feature paidEvents([](Sandbox& sandbox) {
     sandbox.on(sendCheck);

@@ -93,8 +93,24 @@ const FishConfig* fishOf(int modelId) {
     return found == fish.end() ? nullptr : &*found;
 }
 
-// Refusals of a feeding: 1 no such pet, 2 no such fish, 3 too few of it.
-constexpr PetFeedResult NO_PET{1}, NO_FISH{2}, TOO_FEW{3};
+// Refusals of a feeding: 1 no such pet, 2 no such fish, 3 too few of it; 4 the pet can take nothing that the fish
+// gives, 5 and 6 the same for a fish that feeds only the skill or only the halo.
+constexpr PetFeedResult NO_PET{1}, NO_FISH{2}, TOO_FEW{3}, NOTHING_TO_GAIN{4}, SKILL_FULL{5}, HALO_FULL{6};
+
+/// Why a fish would be wasted on the pet: every level that it feeds is at its top and holds all it can.
+std::optional<PetFeedResult> wasted(const PetInfo& pet, const PetGains& gains) {
+    if (gains.none()) return std::nullopt;
+    PetInfo grown = pet;
+    grow(grown, gains);
+    const bool petGrows = gains.pet_exp > 0 && (grown.pet_lvl != pet.pet_lvl || grown.pet_exp != pet.pet_exp);
+    const bool skillGrows =
+        gains.skill_exp > 0 && (grown.skill_lvl != pet.skill_lvl || grown.skill_exp != pet.skill_exp);
+    const bool haloGrows = gains.halo_exp > 0 && (grown.halo_lvl != pet.halo_lvl || grown.halo_exp != pet.halo_exp);
+    if (petGrows || skillGrows || haloGrows) return std::nullopt;
+    if (gains.pet_exp == 0 && gains.halo_exp == 0) return SKILL_FULL;
+    if (gains.pet_exp == 0 && gains.skill_exp == 0) return HALO_FULL;
+    return NOTHING_TO_GAIN;
+}
 
 void feed(Session& session, const Packet_C2S_PetFeedFish& request) {
     PetYard& pets = yard(session);
@@ -102,10 +118,12 @@ void feed(Session& session, const Packet_C2S_PetFeedFish& request) {
     const auto refuse = [&](PetFeedResult why) { session.send(Packet_S2C_PetFeedFishResult{.result = why}); };
     if (!pets.pet || pets.pet->pet_id != request.pet_id) return refuse(NO_PET);
     if (!fish) return refuse(NO_FISH);
-    // The client lowers the stack by itself.
-    if (request.count <= 0 || !session.state<Inventory>().consumeModel(request.type, request.count))
-        return refuse(TOO_FEW);
+    auto& inventory = session.state<Inventory>();
+    if (request.count <= 0 || inventory.countOf(request.type) < request.count) return refuse(TOO_FEW);
     const PetGains gains = gainsOf(*fish, request.count);
+    if (const auto why = wasted(*pets.pet, gains)) return refuse(*why);
+    // The client lowers the stack by itself.
+    if (!inventory.consumeModel(request.type, request.count)) return refuse(TOO_FEW);
     grow(*pets.pet, gains);
     session.send(
         Packet_S2C_PetFeedFishResult{.pet_id = request.pet_id, .fish_cost_count = request.count, .gains = gains});

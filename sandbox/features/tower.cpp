@@ -16,6 +16,7 @@
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/WalkGrid.h"
 #include "game/tables/xml_goldconfig.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
@@ -35,6 +36,8 @@ constexpr int ACCELERATION_PRICE = 345;
 /// between them. And when the next one comes or goes.
 constexpr std::array<std::array<std::int16_t, 2>, 2> VISITOR_PLACES{{{{80, 520}}, {{260, 600}}}};
 constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14;
+/// The guards rest a moment after each fight: a fight asked for sooner is refused as cooling down.
+constexpr double FIGHT_COOLDOWN = 3;
 
 FloorId floorOf(int id) {
     return FloorId{static_cast<std::int16_t>(id)};
@@ -61,6 +64,8 @@ struct TowerClimb {
     int rest{}, bought{}, resets{};
     std::map<FloorId, EnemyIndex> fought;
     std::set<FloorId> boxesClaimed;
+    /// When the last fight was fought.
+    std::optional<double> lastFight;
     /// The floor the role stands on while it is in the tower.
     std::optional<FloorId> standing;
     /// Ends the traffic of the floor with the visit.
@@ -183,6 +188,8 @@ void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
     const TowerEnemy* enemy = floor ? towerEnemy(*floor, request.npc_idx) : nullptr;
     if (!enemy || climb.standing != request.floor_id || request.npc_idx != last + 1)
         return session.send(Packet_S2C_TowerAtkNpcResult{TowerFightResult{1}});
+    if (climb.lastFight && Clock::now() - *climb.lastFight < FIGHT_COOLDOWN)
+        return session.send(Packet_S2C_TowerAtkNpcResult{TowerFightResult::CoolingDown});
     // Only the first guard of a floor takes an attack.
     if (last == NONE_BEATEN && climb.rest <= 0)
         return session.send(Packet_S2C_TowerAtkNpcResult{TowerFightResult::NoAttacksLeft});
@@ -196,6 +203,7 @@ void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
                                            drop ? *drop : TowerReward{});
     if (drop) reportTotalsAfterFight(session, drop->exp);
     climb.fought[request.floor_id] = request.npc_idx;
+    climb.lastFight = Clock::now();
     session.send(Packet_S2C_TowerAtkNpcResult{
         TowerFightResult::Fought, report,
         TowerFightProgress{request.floor_id, request.npc_idx, static_cast<std::int16_t>(climb.rest)}});

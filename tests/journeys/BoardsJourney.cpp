@@ -235,6 +235,12 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     tap("subtask.label.cityTask");
     tap(cityTaskLine());
     waitFor<CityTaskLayer>();
+    // The board counts by the VIP level's limit that stood when it was built.
+    const std::string left = joinWords({commonText("CITY_TASK_30"), std::to_string(cityTasksLeft())});
+    ++g_leadHero.vip_level;
+    taskBoardsChanged.emit();
+    EXPECT_TRUE(shows(text(left)));
+    --g_leadHero.vip_level;
     tap("cityTask.label.refresh");
     tap("common.label.yes");
     tap(text("cityTask.label.accept").nth(2));

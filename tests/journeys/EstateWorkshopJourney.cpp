@@ -9,6 +9,7 @@
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/screens/workshop/WorkshopBag.h"
 #include "game/screens/workshop/WorkshopLayer.h"
+#include "game/state/CityTaskStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/EstateHallStore.h"
@@ -26,6 +27,7 @@
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/TickBox.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
@@ -104,9 +106,13 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     // A tab's caption stands first, so Vietnamese writes it with a capital.
     tap(text(worded("35级", "Cấp 35")));
     const double money = g_leadHero.money;
+    // A production counts for a running produce task of the gang's city.
+    server.player().state<sandbox::CityBoard>().tasks.at(0) = {
+        .type = CityTaskType::Produce, .status = CityTaskStatus::Accepted, .max_count = 1};
     tap(icon(SECOND_GRADE_GOOD));
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_ProduceResource>().res_model_id, SECOND_GRADE_GOOD);
+    EXPECT_EQ(cityTaskAt(1)->status, CityTaskStatus::Complete);
     ASSERT_EQ(g_kWorkShopInfo.queue->size(), 3U);
     EXPECT_EQ(g_kWorkShopInfo.queue->back().status, WorkshopStatus::Waiting);
     EXPECT_EQ(g_leadHero.money, money - 1800);

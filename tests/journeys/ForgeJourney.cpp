@@ -18,6 +18,7 @@
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
+#include "game/state/CityTaskStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Refining.h"
@@ -30,6 +31,7 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/Inventory.h"
 #include "tests/support/Journey.h"
@@ -238,7 +240,11 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
 TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     enterWithPage(Page::Blacksmith);
     EXPECT_EQ(countOf(text("blacksmithshop.text.build")), 3);
+    // What the blacksmith builds counts for a running supply task of the gang's city.
+    server.player().state<sandbox::CityBoard>().tasks.at(0) = {
+        .type = CityTaskType::Supply, .status = CityTaskStatus::Accepted, .max_count = 2};
     tap(text("blacksmithshop.text.build").nth(0));
+    EXPECT_EQ(cityTaskAt(1)->count, 1);
     const std::int64_t built = allEquipments.back().id;
     const int model = getItemModelId(built);
     EXPECT_TRUE(shows(icon(model).in(a<BlacksmithEquipDetailInfoLayer>())));

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/huntbird/HuntBirdGallery.h"
 #include "game/screens/huntbird/HuntBirdGeometry.h"
@@ -143,6 +144,15 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_Kill_All_Birds>(), 1);
     EXPECT_LT(g_leadHero.golds, golds);
+    // The chat line names the items that the flock's birds left, which are in the bag.
+    const std::string props = commonText("item.text.prop");
+    const auto killAllLine = std::ranges::find_if(g_chatMsg, [&](const ChatMessage& line) {
+        return line.msg.size() == 1 && line.msg.front().text.find(props) != std::string::npos;
+    });
+    ASSERT_NE(killAllLine, g_chatMsg.end());
+    const std::string& told = killAllLine->msg.front().text;
+    EXPECT_NE(told.find('*', told.find(props)), std::string::npos) << told;
+    expectSameItems();
     ASSERT_TRUE(field.refreshPanel());
     EXPECT_TRUE(field.waitsForFlock());
     EXPECT_FALSE(field.killAllButton().isVisible());
@@ -207,6 +217,34 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     waitWhileBusy();
     EXPECT_TRUE(tipped("huntBirds.text.huntActivityEnd"));
     EXPECT_FALSE(findOpen<HuntBirdLayer>());
+}
+
+// The server's end of a flock with no length of wait opens the panel, which counts down the last cooldown that it
+// gave; before any, the panel waits without a count and asks for nothing.
+TEST_F(HuntBirdJourney, AFlocksEndWithoutAWaitCountsTheLastCooldown) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    HuntBirdMainLayer& field = openField(lobby);
+    advance(3);
+    ASSERT_GT(huntBirdState.info->birdGroupNum, 0);
+    ASSERT_EQ(huntBirdState.lastCooldown, 0);
+    push(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
+    ASSERT_TRUE(field.refreshPanel());
+    EXPECT_TRUE(field.waitsForFlock());
+    ASSERT_TRUE(field.refreshCountdownLabel());
+    EXPECT_EQ(field.refreshCountdownLabel()->text(), "");
+    advance(3);
+    EXPECT_EQ(server.count<Packet_c2s_Req_Reflesh>(), 0);
+
+    push(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}, {1, 2}}});
+    advance(1);
+    EXPECT_FALSE(field.refreshPanel());
+    push(Packet_s2c_HuntBird_AllDead{.CDtime = 90});
+    advance(30);
+    push(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 3}}});
+    push(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
+    ASSERT_TRUE(field.refreshCountdownLabel());
+    EXPECT_EQ(field.refreshCountdownLabel()->text(), "00:01:30");
 }
 
 // The stones buy goods within their stock after the question; a refusal by the rule of the stones sends nothing, and
@@ -318,6 +356,10 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     settle();
     EXPECT_EQ(dialog.countBox().count(), 1) << "the money pays one";
     EXPECT_EQ(dialog.priceLine().text(), commonText("HUNT_BIRD_24", 1, "2000"));
+    // The plate stands ten below the screen's middle, the count box in the middle of it.
+    EXPECT_NEAR(dialog.panel().screenBounds().center().y, SCREEN_CENTER.y - 10, 0.5);
+    EXPECT_NEAR(dialog.countBox().screenBounds().center().x, 240, 1);
+    EXPECT_NEAR(dialog.countBox().screenBounds().center().y, 149, 1);
     screenshot("huntbird/buyArrows");
     tap("HUNT_BIRD_23");
     waitWhileBusy();
@@ -337,6 +379,24 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     tap("HUNT_BIRD_23");
     EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 1);
     EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
+// The city's menu left open lies under the lobby, so the lobby's chat strip keeps to the foot; the windows that the
+// lobby opens lie over the strip.
+TEST_F(HuntBirdJourney, TheLobbysChatStripKeepsToTheFootUnderItsWindows) {
+    enterGame();
+    tap(picture("UI/ui_7_26_1.png"));
+    settle();
+    ASSERT_GT(waitFor<ChatMapLayer>().position().y, 0) << "the city's strip rises over the open menu";
+    HuntBirdLayer& lobby = openLobby();
+    const auto& strip = waitFor<ChatMapLayer>();
+    EXPECT_EQ(strip.position().y, 0);
+    HuntBirdMainLayer& field = openField(lobby);
+    tap(field.buyButton());
+    const auto& dialog = waitFor<HuntBirdArrowDialog>();
+    const Target either{"the strip or the purchase",
+                        [&](const Node& node) { return &node == &strip || &node == &dialog; }};
+    EXPECT_EQ(either.all().back(), &dialog);
 }
 
 // The hunt shows its own spoils, so an item that arrives while it is open raises no tip of its own.

@@ -359,7 +359,8 @@ TEST_F(OpenMapJourney, ATravellerWithoutRoomComesLaterWalksOffTheStartAndLeaves)
     ASSERT_NE(missing, townsfolk.end()) << "the first floor has no room for all of them";
     const std::int64_t latecomer = missing->charac_id;
 
-    advance(10.5);
+    // The login's other replies take a while of their own to settle: the arrival is awaited, not timed.
+    waitUntil([&] { return map().findAvatar(latecomer) != nullptr; }, 12);
     const MapAvatar* figure = map().findAvatar(latecomer);
     ASSERT_TRUE(figure);
     const Point start =

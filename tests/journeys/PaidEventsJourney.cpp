@@ -10,9 +10,11 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
+#include "sandbox/EventOffers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -242,18 +244,38 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
 }
 
+// A step of an event that is over is refused, and the window tells that nothing came.
+TEST_F(PaidEventsJourney, AStepOfAnEndedEventIsRefused) {
+    enterGameAsVeteran();
+    openEvents();
+    ASSERT_TRUE(g_kAllActivities.contains("10"));
+    const double golds = g_leadHero.golds, money = g_leadHero.money;
+    sendEventClaim<Packet_s2c_ActivityGetReward>(10, 1,
+                                                 Packet_c2s_ActivityGetReward{.activity_type = 10, .reward_index = 1});
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ActivityGetReward>(), 1);
+    EXPECT_TRUE(tipped("common.label.getRewardFailed"));
+    EXPECT_EQ(g_leadHero.golds, golds);
+    EXPECT_EQ(g_leadHero.money, money);
+    expectSamePurse();
+}
+
 TEST_BOTH_EDITIONS(PaidEventsJourney, ADeletedEventShowsTheWindowRebuiltFromTheServersList) {
     enterGameAsVeteran();
     auto& first = openEvents();
     ASSERT_TRUE(first.entryOf(5));
     server.forgetReceived();
-    push(Packet_s2c_ActivityDelete{5});
+    // The server takes the event away and tells the role so.
+    sandbox::takeEventAway(server.session(), 5);
+    settle();
     auto& rebuilt = waitFor<WonderfulActivityLayer>();
     waitUntil([&rebuilt] { return rebuilt.selectedEvent() != 0; });
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1) << "the list is asked for anew";
     EXPECT_EQ(server.count<Packet_c2s_All_Check_Status>(), 1);
     EXPECT_EQ(countOf(a<WonderfulActivityLayer>()), 1);
+    EXPECT_FALSE(rebuilt.entryOf(5)) << "the server's list no longer holds it";
+    EXPECT_FALSE(g_kAllActivities.contains("5"));
 
     // With the window closed, the notice opens it, asking for the list again; an id that the list lacks does too.
     for (const int deleted : {2, 99}) {

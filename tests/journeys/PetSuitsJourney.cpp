@@ -104,6 +104,21 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     screenshot("pets/suitInfo");
 }
 
+// A pet of level 0 has reached no stage: its panel shows no stage's head, and even the first stage is locked and
+// tells how it is reached.
+TEST_F(PetSuitsJourney, APetOfLevelZeroHasReachedNoStage) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::PetYard>().pet->pet_lvl = 0;
+    enterGame();
+    PetSuitLayer& suits = openSuits();
+    ASSERT_NE(suits.cell(1), nullptr);
+    EXPECT_EQ(countOf(picture("UI/pet_suit_lock.png").in(*suits.cell(1))), 1);
+    tap(*suits.cell(1));
+    ASSERT_EQ(countOf(a<TipLayer>()), 1);
+    EXPECT_TRUE(shows(containing(
+        joinWords({fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}), petStageName(1)}))));
+}
+
 // A suit that he owns is dressed and taken off with no reply; the suit tab opens on the dressed one's bonuses, and the
 // map's notices dress the pet of his figure and take the suit off again.
 TEST_BOTH_EDITIONS(PetSuitsJourney, DressesASuitAndTakesItOff) {

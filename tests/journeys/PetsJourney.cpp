@@ -16,6 +16,7 @@
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
@@ -89,6 +90,12 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
     EXPECT_EQ(fed.count, 1);
     EXPECT_EQ(getCurrentItemCount(carp), held - 1);
     EXPECT_EQ(pets.fishCount(1).text(), std::to_string(held - 1));
+    // The fish tapped stays outlined, over its cell's frames.
+    const DynamicSprite& chosen = pets.chosenFish();
+    EXPECT_TRUE(chosen.isVisible());
+    EXPECT_EQ(chosen.position(), pets.fishCell(1).position());
+    EXPECT_EQ(chosen.parent(), pets.fishCell(1).parent());
+    EXPECT_GT(chosen.zOrder(), pets.fishCell(1).zOrder()) << "drawn over the cell";
     const std::string fedTip = commonText("pet.label.feedPetSuccessed", "", g_fish->at(1).pet_exp,
                                           g_fish->at(1).skill_exp, g_fish->at(1).group_attr);
     EXPECT_TRUE(tipped(fedTip));
@@ -130,6 +137,73 @@ TEST_F(PetsJourney, ALevelWithinTheStageReachesTheOwnFigure) {
     EXPECT_TRUE(tipped(commonText("pet.label.petLvlUpTip", "", petLevelInStage(level + 1))));
     EXPECT_EQ(g_leadHero.pet_lvl, level + 1);
     expectSamePet();
+}
+
+// Each refusal of a feeding tells its reason and takes no fish; the feeding of all fish knows only the first three.
+// A success that gave nothing is silent for one fish and told for all of them.
+TEST_F(PetsJourney, ARefusedFeedingTellsWhyAndKeepsTheFish) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    const int carp = g_fish->at(1).id;
+    const int held = getCurrentItemCount(carp);
+    const PetInfo pet = *usedPet();
+    const std::array<std::pair<int, const char*>, 8> cases{{{1, "pet.label.feedPetError1"},
+                                                            {2, "pet.label.feedPetError2"},
+                                                            {3, "pet.label.feedPetError3"},
+                                                            {4, "BIRD_79"},
+                                                            {5, "pet.label.petSkillMaxPro"},
+                                                            {6, "pet.label.petTeamMaxPro"},
+                                                            {7, "common.label.unknowError"},
+                                                            {0, nullptr}}};
+    for (const auto& [result, tip] : cases) {
+        server.answerWith<Packet_C2S_PetFeedFish>(Packet_S2C_PetFeedFishResult{
+            .result = PetFeedResult{static_cast<std::int8_t>(result)}, .pet_id = pet.pet_id, .fish_cost_count = 1});
+        tips.clear();
+        tap(pets.fishCell(1));
+        waitWhileBusy();
+        if (tip) {
+            EXPECT_TRUE(tipped(tip)) << result;
+        } else {
+            EXPECT_THAT(tips, testing::IsEmpty()) << "a feeding that gave nothing is not told";
+        }
+        EXPECT_EQ(getCurrentItemCount(carp), held) << result;
+        EXPECT_EQ(pets.fishCount(1).text(), std::to_string(held)) << result;
+        EXPECT_EQ(*usedPet(), pet) << result;
+    }
+    const std::array<std::pair<int, const char*>, 6> automatic{{{1, "pet.label.feedPetError1"},
+                                                                {3, "pet.label.feedPetError3"},
+                                                                {4, "common.label.unknowError"},
+                                                                {5, "common.label.unknowError"},
+                                                                {6, "common.label.unknowError"},
+                                                                {0, "BIRD_79"}}};
+    for (const auto& [result, tip] : automatic) {
+        server.answerWith<Packet_C2S_PetAutoFeedFish>(Packet_S2C_PetAutoFeedFishResult{
+            .result = PetFeedResult{static_cast<std::int8_t>(result)}, .pet_id = pet.pet_id});
+        tap(pets.autoFeedButton());
+        waitWhileBusy();
+        EXPECT_TRUE(tipped(tip)) << result;
+        EXPECT_EQ(getCurrentItemCount(carp), held) << result;
+    }
+    server.restore<Packet_C2S_PetFeedFish>();
+    server.restore<Packet_C2S_PetAutoFeedFish>();
+
+    // A pet whose every level is at its top and full is refused a fish by the server itself.
+    const CombatPetConfig& config = g_combatPet->petList.at(pet.pet_id);
+    PetInfo top = pet;
+    top.pet_lvl = static_cast<std::int16_t>(config.lvl_exp.size());
+    top.pet_exp = config.lvl_exp.at(config.lvl_exp.size());
+    top.skill_lvl = static_cast<std::int16_t>(config.skill_lvl.size());
+    top.skill_exp = config.skill_lvl.at(config.skill_lvl.size());
+    top.halo_lvl = static_cast<std::int16_t>(config.assist_lvl.size());
+    top.halo_exp = config.assist_lvl.at(config.assist_lvl.size());
+    *usedPet() = top;
+    server.player().state<sandbox::PetYard>().pet = top;
+    tap(pets.fishCell(1));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("BIRD_79"));
+    EXPECT_EQ(getCurrentItemCount(carp), held);
+    expectSamePet();
+    expectSameItems();
 }
 
 // A new player has no pet: the panel stays hidden and a fish only tells what it would give.

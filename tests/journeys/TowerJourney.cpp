@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerLayer.h"
@@ -17,6 +18,7 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -100,7 +102,11 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     waitFor<RewardLayer>();
     screenshot("tower/box");
     tap(picture("UI/029.png"));
+    // The busy sign stays over the box while it opens, and goes with it.
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(picture("Effect/1320082_1_0001.png")));
     advance(2);
+    EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_EQ(server.count<Packet_C2S_TowerRecvBOX>(), 1);
     EXPECT_GT(g_leadHero.money, money);
     EXPECT_FALSE(shows(picture("Effect/1320082_1_0001.png")));
@@ -117,6 +123,29 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_TowerFloorExit>(), 1);
     EXPECT_EQ(highestTowerFloorPassed(), floorOf(6));
+}
+
+// A fight asked for while the guards rest after the last one is refused with a tip, and nothing moves on.
+TEST_F(TowerJourney, AFightAskedForRightAfterTheLastIsRefusedWhileTheGuardsRest) {
+    enterGameAsVeteran();
+    openTower();
+    const std::string guard = towerEnemy(*findTowerFloor(floorOf(6)), 1)->modelID;
+    tap(picture("NPCBody/" + guard).in(a<TowerLayer>()));
+    waitUntil([this] { return server.count<Packet_C2S_TowerAtkNpc>() == 1; });
+    tap("battle.label.result");
+    tap("common.label.conform");
+    advance(0.6);
+    const std::string boss = towerEnemy(*findTowerFloor(floorOf(6)), 2)->modelID;
+    tap(picture("NPCBody/" + boss).in(a<TowerLayer>()));
+    waitUntil([this] { return server.count<Packet_C2S_TowerAtkNpc>() == 2; });
+    EXPECT_TRUE(tipped("battle.label.fightCDing"));
+    EXPECT_FALSE(findOpen<SingleBattleLayer>());
+    EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(6)), 1);
+
+    // Once they have rested, the same tap fights.
+    advance(3);
+    beat(floorOf(6), 2);
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(6)));
 }
 
 TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFromTheList) {

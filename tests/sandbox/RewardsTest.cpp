@@ -20,6 +20,7 @@
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_fish.h"
@@ -37,6 +38,7 @@
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_fish.h"
@@ -275,6 +277,13 @@ TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
     for (const std::int16_t guard : {1, 2}) {
         SCOPED_TRACE(guard);
         const Books before = books();
+        if (guard == 2) {
+            // Right after a fight the guards rest, and a fight asked for then costs and pays nothing.
+            const auto refused = play(Packet_C2S_TowerAtkNpc{FloorId{6}, guard});
+            ASSERT_EQ(only<Packet_S2C_TowerAtkNpcResult>(refused).result, TowerFightResult::CoolingDown);
+            expectBooked(before, refused, {});
+            Clock::advance(3);
+        }
         const auto replies = play(Packet_C2S_TowerAtkNpc{FloorId{6}, guard});
         const auto fought = only<Packet_S2C_TowerAtkNpcResult>(replies);
         ASSERT_EQ(fought.result, TowerFightResult::Fought);
@@ -292,6 +301,21 @@ TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
         Told told;
         told.add(g_tower->rewardList.at(findTowerFloor(FloorId{6})->box.rewardID));
         expectBooked(before, replies, told);
+    }
+    {
+        SCOPED_TRACE("the fifth boss of the ladder, beaten first by the veteran");
+        // The veteran's ladder starts with a cooldown, which has to run out first.
+        play(Packet_C2S_BossInfoNtf{});
+        Clock::advance(301);
+        const Books before = books();
+        const auto replies = play(Packet_C2S_BossInstance{5, BossAttack::BOSS_NO_REACTIVE_FIGHT});
+        const auto fought = only<Packet_S2C_BossFightResult>(replies);
+        ASSERT_EQ(fought.fight_result, BossFightOutcome::Won);
+        expectBooked(before, replies, {.money = static_cast<double>(fought.money)});
+        // The killer hears of the first kill in a notice of its own, with the fight's report.
+        const auto firstKill = only<Packet_Update_ShowNewBoss>(replies);
+        EXPECT_EQ(firstKill.boss_id, 5);
+        EXPECT_EQ(firstKill.report_id, fought.report_id);
     }
 }
 

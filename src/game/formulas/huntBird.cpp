@@ -6,8 +6,8 @@
 
 namespace ink {
 
-int arrowTypeForHuntLevel(int huntLevel) {
-    const List<HuntArrowKind>& arrows = g_huntBird->arrows.arrow;
+int arrowTypeForHuntLevel(int huntLevel, const List<HuntArrowKind>& arrows) {
+    if (arrows.size() == 0) return PLAIN_ARROW;
     for (int position = 1; position < arrows.size(); ++position) {
         const HuntArrowKind& arrow = arrows.at(position);
         if (arrow.needHuntLvl <= huntLevel && huntLevel < arrows.at(position + 1).needHuntLvl) return arrow.arrowType;

@@ -26,7 +26,9 @@ const CombatPetConfig& combatPetConfig() {
 }
 
 int petStage(int petLevel) {
-    return std::min((std::max(petLevel, 1) - 1) / PET_LEVELS_PER_STAGE + 1, combatPetConfig().models.size());
+    // A pet of level 0 has reached no stage yet: its lists have no entry for it.
+    if (petLevel <= 0) return 0;
+    return std::min((petLevel - 1) / PET_LEVELS_PER_STAGE + 1, combatPetConfig().models.size());
 }
 
 int petSkillId(int skillLevel) {

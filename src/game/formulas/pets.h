@@ -12,7 +12,8 @@ inline constexpr int PET_LEVELS_PER_STAGE = 10;
 /// The row of the one pet that a player can own.
 const CombatPetConfig& combatPetConfig();
 
-/// The evolution stage, from 1: the position in the pet's lists of figures and names.
+/// The evolution stage, from 1: the position in the pet's lists of figures and names. Level 0 is stage 0, which has
+/// no entry in those lists.
 int petStage(int petLevel);
 
 int petSkillId(int skillLevel);

@@ -130,9 +130,12 @@ std::vector<std::string> buffDescriptionLines(const BuffConfig& buff, int skillL
         }
         const BuffEffect* effect = buff.effects.find(*number);
         const double value = effect ? std::abs(effect->atLevel(skillLevel)) : 0;
-        const bool isPercent = rest.starts_with('%');
-        if (isPercent) rest.remove_prefix(1);
-        lines.push_back(line + (isPercent ? formatNumber(value * 100) + '%' : formatNumber(value)));
+        // A piece ends with its placeholder and the one percent sign that may follow it; a percent sign anywhere in
+        // the piece makes its value a percentage.
+        const bool marked = rest.starts_with('%');
+        if (marked) rest.remove_prefix(1);
+        const bool isPercent = marked || line.find('%') != std::string::npos;
+        lines.push_back(line + (isPercent ? formatNumber(value * 100) : formatNumber(value)) + (marked ? "%" : ""));
         line.clear();
     }
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "game/protocol/ItemRecords.h"
@@ -151,14 +152,16 @@ struct Packet_S2C_NtfGetSpecialReward {
     std::int16_t innerForceLevel{};
     std::int32_t innerForceRound{};
     std::int32_t item_id{}, quality{};
-    /// At most ten are read.
+    /// At most ten are read: a longer count is followed by ten, or by more that are left unread.
     AttrList attrs;
 
     void fields(Wire& wire) {
         wire(boss_id);
         wire.text(role_name, MAX_ROLE_NAME_BYTES);
         wire(innerForceLevel, innerForceRound, item_id, quality);
-        EquipAttr(wire, attrs, EQUIP_MAX_ATTR_COUNT);
+        auto attrCount = static_cast<std::int16_t>(attrs.size());
+        wire(attrCount);
+        wire.rows(attrs, std::min<std::size_t>(std::max<std::int16_t>(attrCount, 0), EQUIP_MAX_ATTR_COUNT));
     }
 };
 

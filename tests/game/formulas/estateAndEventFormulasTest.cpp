@@ -246,6 +246,9 @@ TEST(HuntBirdRules, ArrowsGoByLevel) {
     for (const auto& [level, arrow] : Cases{{0, 3}, {1, 1}, {3, 1}, {4, 2}, {7, 3}}) {
         EXPECT_EQ(arrowTypeForHuntLevel(level), arrow) << level;
     }
+    // A table that lists no arrows still gives the field a bow.
+    EXPECT_EQ(arrowTypeForHuntLevel(4, List<HuntArrowKind>{}), PLAIN_ARROW);
+    EXPECT_EQ(arrowTypeForHuntLevel(0, List<HuntArrowKind>{{.arrowType = 2, .needHuntLvl = 1}}), 2);
 }
 
 // A model that the table lacks flies as the sparrow on the field, and has no picture in the gallery.

@@ -169,7 +169,8 @@ TEST(DiggingRules, TheTopCrystalIsItsOwnTarget) {
 }
 
 TEST(PetRules, StagesAndSkillsGoInSteps) {
-    EXPECT_THAT((std::array{petStage(10), petStage(11), petStage(119)}), ElementsAre(1, 2, 5));
+    EXPECT_THAT((std::array{petStage(0), petStage(1), petStage(10), petStage(11), petStage(119)}),
+                ElementsAre(0, 1, 1, 2, 5));
     EXPECT_EQ(petSkillId(57), combatPetConfig().skillList.at(40));
     EXPECT_EQ(petSkillId(130), combatPetConfig().skillList.at(100));
     EXPECT_EQ(baitPrice(1, 0.5), 10000);

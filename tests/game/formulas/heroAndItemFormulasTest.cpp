@@ -134,6 +134,9 @@ TEST(Skills, DescriptionsShowTheValuesOfALevel) {
     // Only digits in braces stand for a value; the rest is written as it stands, with the line that follows.
     buff.buffinfo = "a{3.5}b{-3}c{}d{ 3}e{18}";
     EXPECT_THAT(buffDescriptionLines(buff, 1), ElementsAre("a{3.5}b{-3}c{}d{3}e3000"));
+    // A percent sign before the placeholder makes it a percentage too.
+    buff.buffinfo = "% defence {3}, inner defence {18}";
+    EXPECT_THAT(buffDescriptionLines(buff, 1), ElementsAre("%defence35", ",innerdefence3000"));
     EXPECT_THAT(buffDescriptionLines(g_buffsConfig.at(500252), 1), ElementsAre("防御-20%"));
     // The anger that a buff adds grows by its own amount at each level.
     EXPECT_THAT(buffDescriptionLines(g_buffsConfig.at(500255), 1), ElementsAre("攻击+20%", "怒气+25"));

@@ -53,11 +53,14 @@ TEST(BossLadderLayouts, HoldTheirBytes) {
 }
 
 TEST(BossLadderLayouts, ASpecialRewardKeepsTenAttributes) {
-    std::string body = "03000000 0200 4142 0b00 01000000 2d230600 02000000 0c00";
-    for (int attr = 1; attr <= 12; ++attr) body += " 0100 000000000000f03f";
-    const auto notice = fromBytes<Packet_S2C_NtfGetSpecialReward>(body);
-    EXPECT_EQ(notice.item_id, 402221);
-    EXPECT_EQ(notice.attrs.size(), EQUIP_MAX_ATTR_COUNT);
+    // A count of twelve is followed by all twelve, or by the ten that are read.
+    for (const int carried : {12, 10}) {
+        std::string body = "03000000 0200 4142 0b00 01000000 2d230600 02000000 0c00";
+        for (int attr = 1; attr <= carried; ++attr) body += " 0100 000000000000f03f";
+        const auto notice = fromBytes<Packet_S2C_NtfGetSpecialReward>(body);
+        EXPECT_EQ(notice.item_id, 402221) << carried;
+        EXPECT_EQ(notice.attrs.size(), EQUIP_MAX_ATTR_COUNT) << carried;
+    }
 }
 
 TEST(BossLadderFormulas, PricesAtTheShippedRates) {

@@ -85,7 +85,9 @@ void CityTaskLayer::show() {
 }
 
 CityTaskLayer::CityTaskLayer()
-    : Dialog(WINDOW, "UI/ui_13_191.png"), currentTaskIndex(findCityTaskSlot(CityTaskStatus::Accepted).value_or(1)) {
+    : Dialog(WINDOW, "UI/ui_13_191.png"),
+      maxCount(cityTaskDayLimit()),
+      currentTaskIndex(findCityTaskSlot(CityTaskStatus::Accepted).value_or(1)) {
     setTitlePicture("UI/270.png");
     auto& tab = panel().add<TabButton>(
         commonText("cityTask.label.task"), [this] { refreshTask(); }, Size{68, 21});
@@ -108,7 +110,7 @@ CityTaskLayer::CityTaskLayer()
 
 void CityTaskLayer::addHeading() {
     panel()
-        .add<Label>(commonText("CITY_TASK_12_1", cityTaskDayLimit()), 11, TEXT_PLAIN)
+        .add<Label>(commonText("CITY_TASK_12_1", maxCount), 11, TEXT_PLAIN)
         .anchored(Anchor::Left)
         .at(20, 201)
         .fitted(220);
@@ -132,11 +134,15 @@ Label& CityTaskLayer::addDetailLine(std::string_view key, double y) {
 }
 
 void CityTaskLayer::refreshTask() {
-    leftLabel->setText(joinWords({commonText("CITY_TASK_30"), std::to_string(cityTasksLeft())}));
-    dayOverLabel->setVisible(cityTasksLeft() == 0);
+    leftLabel->setText(joinWords({commonText("CITY_TASK_30"), std::to_string(tasksLeft())}));
+    dayOverLabel->setVisible(tasksLeft() == 0);
     slotRow->removeAllChildren();
     for (int slot = 1; slot <= SLOTS; ++slot) addSlot(slot);
     select(currentTaskIndex);
+}
+
+std::int64_t CityTaskLayer::tasksLeft() const {
+    return std::int64_t{maxCount} + cityTaskInfo.buy_count - cityTaskInfo.commit_count;
 }
 
 void CityTaskLayer::select(int slot) {
@@ -154,7 +160,7 @@ void CityTaskLayer::addSlot(int slot) {
     const CityTask* task = cityTaskAt(slot);
     if (!task) return;
     addTaskPicture(button.middle(), *task);
-    if (!isCityTasksEnd()) addActions(slot, *task, button.middle());
+    if (tasksLeft() > 0) addActions(slot, *task, button.middle());
 }
 
 void CityTaskLayer::addActions(int slot, const CityTask& task, Node& picture) {
@@ -207,7 +213,7 @@ void CityTaskLayer::quickFinish(std::int8_t index) {
 }
 
 void CityTaskLayer::redraw() {
-    if (isCityTasksEnd()) return showTip("cityTask.label.taskOver");
+    if (tasksLeft() <= 0) return showTip("cityTask.label.taskOver");
     const double price = cityTaskRedrawPrice();
     if (!canAfford(price, "gang.label.goldNotEnough")) return;
 

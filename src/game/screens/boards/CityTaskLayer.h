@@ -35,7 +35,11 @@ private:
     void quickFinish(std::int8_t index);
     void redraw();
     void buyHandIn();
+    /// The day's hand-ins left, bought ones too, by the VIP level's limit as it stood when the board was built.
+    std::int64_t tasksLeft() const;
 
+    /// The VIP level's limit of hand-ins a day, read once: the board's heading, count and buttons agree on it.
+    const int maxCount;
     int currentTaskIndex = 1;
     Handle<Node> slotRow, dayOverLabel;
     std::array<Handle<Button>, SLOTS> slotButtons;

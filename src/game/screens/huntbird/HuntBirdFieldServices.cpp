@@ -33,6 +33,7 @@ constexpr Point REFRESH_PANEL{40, 78};
 constexpr Size REFRESH_SIZE{386, 102.5};
 constexpr Color YELLOW{255, 255, 0}, LABEL{255, 255, 204};
 constexpr int COUNT_DIGITS = 8;
+constexpr double PLATE_BELOW_CENTRE = 10;
 /// The arrow panel stands a little higher than the field's foot, so that the chat strip along the screen's foot leaves
 /// its plate, quiver and buy button whole.
 constexpr Point ARROW_PANEL{60, 14};
@@ -126,6 +127,8 @@ void HuntBirdMainLayer::showBeryRefresh() {
             askHuntFlockTime();
         });
         refreshCountdown->anchored(Anchor::Left).at(186, 40);
+        // With no cooldown known yet there is nothing to count: the line waits without a time.
+        if (!hunt.birdRefresh.isRunning()) refreshCountdown->setText("");
     } else {
         panel.add<Label>(commonText("HUNT_BIRD_37"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(240);
     }
@@ -193,16 +196,17 @@ PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
 PurchaseLayout arrowLayout() {
     return {.frame = {348, 232},
             .picture = "UI/ui_13_679.png",
-            .countWords = PurchaseText{.at = {120, 126}, .color = Color::WHITE, .anchor = Anchor::Right, .width = 100},
-            .total = {.at = {174, 88}, .color = YELLOW, .anchor = std::nullopt, .width = 300},
-            .count = {.at = {170, 126},
+            .countWords = PurchaseText{.at = {120, 115}, .color = Color::WHITE, .anchor = Anchor::Right, .width = 100},
+            .total = {.at = {174, 80}, .color = YELLOW, .anchor = std::nullopt, .width = 300},
+            // The box stands in the middle of the plate, which stands a little below the middle of the screen.
+            .count = {.at = {174, 115},
                       .size = {76, 24},
                       .digits = COUNT_DIGITS,
                       .backing = "UI/ui_13_53.png",
                       .backingSize = {80, 27}},
             .max =
                 PurchaseButton{
-                    .at = {260, 126}, .size = {50, 26}, .art = ButtonArt{"UI/ui_7_16_1.png", "UI/ui_7_16_2.png", {}}},
+                    .at = {260, 115}, .size = {50, 26}, .art = ButtonArt{"UI/ui_7_16_1.png", "UI/ui_7_16_2.png", {}}},
             .confirm = {
                 .at = {174, 40}, .size = {68.5, 27.5}, .art = ButtonArt{"UI/ui_7_144_1.png", "UI/ui_7_144_2.png", {}}}};
 }
@@ -210,7 +214,8 @@ PurchaseLayout arrowLayout() {
 }  // namespace
 
 HuntBirdArrowDialog::HuntBirdArrowDialog() : PurchaseDialog(arrows(*this), arrowLayout()) {
-    panel().add<Label>(commonText("HUNT_BIRD_21"), 11).at(174, 170).boxed({300, 30});
+    panel().setPosition(SCREEN_CENTER - Point{0, PLATE_BELOW_CENTRE});
+    panel().add<Label>(commonText("HUNT_BIRD_21"), 11).at(174, 162).boxed({300, 30});
 }
 
 }  // namespace ink

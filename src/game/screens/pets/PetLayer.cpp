@@ -122,7 +122,8 @@ void PetLayer::addPurseAndButtons() {
 }
 
 void PetLayer::addFishGrid() {
-    chosenFrame = add<DynamicSprite>("UI/pet_chosen.png").sized(CELL);
+    // The last fish tapped stays marked: its outline lies over the cell's own frames.
+    chosenFrame = add<DynamicSprite>("UI/pet_chosen.png").sized(CELL).z(1);
     chosenFrame->setVisible(false);
     const auto& fish = *g_fish;
     for (int row = 1; row <= fish.size(); ++row) {

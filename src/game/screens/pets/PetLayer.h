@@ -31,6 +31,8 @@ public:
     Button& fishCell(int row) const { return *fishCells.at(row - 1); }
     const Label& fishCount(int row) const { return *fishCounts.at(row - 1); }
     Button& autoFeedButton() const { return *autoFeed; }
+    /// The outline of the fish tapped last, hidden before the first.
+    const DynamicSprite& chosenFish() const { return *chosenFrame; }
     const Label& moneyLabel() const { return *money; }
     const Label& goldLabel() const { return *gold; }
 

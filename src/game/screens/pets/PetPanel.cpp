@@ -140,7 +140,8 @@ void PetPanel::drawStage(int petLevel) {
     shownPetLevel = petLevel;
     const CombatPetConfig& config = *petConfig();
     const int stage = petStage(petLevel);
-    headPicture->show("HeroHeads/" + entry(config.heads, stage) + ".png");
+    // Stage 0, of a pet at level 0, has no head of its own.
+    if (const std::string* picture = config.heads.find(stage)) headPicture->show("HeroHeads/" + *picture + ".png");
     name->setText(entry(config.names, stage));
     name->setColor(petStageColor(stage));
     const int within = petLevelInStage(petLevel);

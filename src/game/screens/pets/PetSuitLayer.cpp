@@ -170,7 +170,8 @@ void PetSuitLayer::showPetList() {
 }
 
 void PetSuitLayer::showPetInfo(int stage) {
-    if (petStage(usedPetLevel()) >= stage || stage <= 1) return;
+    // Only a pet of level 0 has the first stage still before it; no stage comes before that one.
+    if (petStage(usedPetLevel()) >= stage) return;
     const std::string growth = fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")});
     TipLayer::showTipEX({{petStageName(stage - 1), petStageColor(stage - 1)},
                          {growth, Color::WHITE},

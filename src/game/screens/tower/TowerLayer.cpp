@@ -120,7 +120,7 @@ void TowerLayer::buildHeadUp() {
     add<DynamicSprite>("UI/ui_13_246.png").sized({112, 18}).anchored(Anchor::Left).at(LEFT - 4, COUNTER_Y);
     attackCount = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, COUNTER_Y).fitted(100);
     buyButton =
-        add<PictureButton>(buttonTrio("UI/ui_7_3"), Size{18, 18}, [this] { addAtkCount(); }).at(LEFT + 118, COUNTER_Y);
+        add<PictureButton>(buttonPair("UI/ui_7_3"), Size{18, 18}, [this] { addAtkCount(); }).at(LEFT + 118, COUNTER_Y);
     fightState = add<InkColorLabel>(std::vector<TextRun>{{"", STATE_GREEN}, {"", Color::WHITE}, {"", Color::GREEN}}, 10)
                      .anchored(Anchor::Left)
                      .at(LEFT, COUNTER_Y - 18);
@@ -200,7 +200,9 @@ void TowerLayer::refreshBackground() {
         return showBackground(true);
     }
     const std::string placeholder = shown->floorType == 0 ? full : fmt::format("Map/{}_1.jpg", shown->floorBG);
-    if (TexturePtr texture = findPicture(placeholder)) background->setFrame(SpriteFrame(std::move(texture)));
+    // Without one in the package, the floor before does not stay behind: nothing is shown until the download.
+    TexturePtr texture = findPicture(placeholder);
+    background->setFrame(texture ? SpriteFrame(std::move(texture)) : SpriteFrame{});
     showBackground(false);
     Download::downloadFile(full, backgroundWait.emplace(), [this, full](bool stored) {
         if (!stored) return;

@@ -25,6 +25,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/TipLayer.h"
@@ -194,8 +195,10 @@ void TowerLayer::recvBoxResult(TowerBoxResult result) {
     RewardLayer::afterReward(true);
     NewGuideLayer::completeIfAt({705});
     Handle<Button> opened = box;
-    playEffectOnce(*box, "Effect/1320082_2", 0.1, [opened] {
+    // The busy indicator stays over the box until it has opened.
+    playEffectOnce(*box, "Effect/1320082_2", 0.1, [opened, held = ProgressHUD::holdPastReply()] {
         if (opened) opened->removeFromParent();
+        held.release();
     }).at(box->size().center());
 }
 
