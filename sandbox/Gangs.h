@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/tables/Edition.h"
 #include "sandbox/Language.h"
@@ -109,6 +110,13 @@ struct GangBosses {
     std::map<int, std::map<int, int>> scores;
     /// The boss of each gang that has one summoned.
     std::map<int, int> summoned;
+    /// By gang: the chest of its summoned boss, once beaten, until it is taken or its time is out. No boss may be
+    /// summoned while it stands.
+    struct Chest {
+        int bossId{};
+        Countdown time;
+    };
+    std::map<int, Chest> chests;
 };
 
 /// Shows the boss that the role's gang has summoned to the role, when it stands on the gang's station.

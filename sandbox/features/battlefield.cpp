@@ -92,6 +92,10 @@ struct FieldMate {
 /// The mates' rows run across the camp in front of the panel at the top left, and the player's own at its front.
 constexpr std::int16_t MATES_FIRST_ROW = 530, ROWS_APART = 45, OWN_ROW = 662;
 constexpr std::int16_t STRETCH_WEST = 60, STRETCH_EAST = 360;
+/// One more mate comes onto the field some beats after the player, and waits at the far end of the camp on a row behind
+/// the others', clear of the panel at the top left.
+constexpr int LATECOMER_BEAT = 4;
+constexpr std::int16_t LATECOMER_X = 400, LATECOMER_ROW = MATES_FIRST_ROW - ROWS_APART;
 
 /// The two wars fought on a single field against the server's guards.
 enum class SingleField { Treasure, Wrest };
@@ -114,6 +118,8 @@ struct FieldVisit {
     std::map<int, int> guardLife;
     /// The fights so far, whose count picks the next mate in turn.
     int fights = 0;
+    /// The mate who joined after the player, once he has come.
+    std::int64_t latecomer = 0;
 };
 
 FieldWarPhase phaseOf(Session& session, SingleField war) {
@@ -156,6 +162,22 @@ void sendFight(Session& session, SingleField war, const NpcFightNotice& fight) {
 void sendRecovery(Session& session, SingleField war, std::int64_t roleId) {
     if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarRecoverNtf{{{roleId}}});
     session.send(Packet_S2C_WrestWarRecoverNtf{{{roleId}}});
+}
+
+void sendJoin(Session& session, SingleField war, const PlayerInfo& player) {
+    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarJoinNtf{{player}});
+    session.send(Packet_S2C_WrestWarJoinNtf{{player}});
+}
+
+/// The gang's next member after the mates who were there first, if it has one more.
+const ScriptedPlayer* latecomerOf(Session& session) {
+    const std::vector<const ScriptedPlayer*> members =
+        fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size() + 1, true, 0);
+    return members.size() > MATES_HURT.size() ? members.back() : nullptr;
+}
+
+PlayerInfo latecomerOnField(const ScriptedPlayer& latecomer, Edition edition) {
+    return fieldPlayer(latecomer, edition, {.x = LATECOMER_X, .y = LATECOMER_ROW, .revivals = REVIVALS});
 }
 
 void sendExit(Session& session, SingleField war, std::int64_t roleId) {
@@ -236,6 +258,12 @@ void beat(Session& session, int visitNumber) {
         visit.beat = 0;
     }
     ++visit.beat;
+    if (visit.beat == LATECOMER_BEAT && visit.latecomer == 0) {
+        if (const ScriptedPlayer* latecomer = latecomerOf(session)) {
+            visit.latecomer = latecomer->id;
+            sendJoin(session, visit.war, latecomerOnField(*latecomer, session.edition));
+        }
+    }
     if (phase.state == WAR_FIGHTING && visit.beat % BEATS_A_FIGHT == 0) mateFights(session);
     if (visit.beat > BEATS) return;
     std::vector<NpcInfo> marching;
@@ -267,6 +295,7 @@ void beginStandings(Session& session, FieldVisit& visit, SingleField war, const 
     visit.ranks.clear();
     visit.mates.clear();
     visit.fights = 0;
+    visit.latecomer = 0;
     int rank = 1;
     for (const ScriptedPlayer* mate :
          fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
@@ -310,6 +339,9 @@ void joinField(Session& session, SingleField war) {
             player.fh_cd = static_cast<std::int32_t>(mate.downUntil - Clock::seconds());
         }
         field.player.push_back(player);
+    }
+    if (const ScriptedPlayer* latecomer = visit.latecomer ? findScripted(visit.latecomer) : nullptr) {
+        field.player.push_back(latecomerOnField(*latecomer, session.edition));
     }
     field.player.push_back(fieldPlayer(record, {.x = 200, .y = OWN_ROW, .revivals = REVIVALS}));
     for (NpcInfo guard : guards(war, phase.treasure)) {

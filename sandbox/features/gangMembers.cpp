@@ -408,6 +408,10 @@ void bossCall(Session& session, const Packet_c2s_GangBossCall& request) {
     if (record.gang_position > GANG_POSITION_ELDER)
         return session.send(Packet_s2c_GangBossCall{{GANG_ERR_BOSS_LOW_POSITION}});
     if (bosses.summoned.contains(record.iGangId)) return session.send(Packet_s2c_GangBossCall{{GANG_ERR_BOSS_EXIST}});
+    if (const auto chest = bosses.chests.find(record.iGangId); chest != bosses.chests.end()) {
+        if (chest->second.time.isRunning()) return session.send(Packet_s2c_GangBossCall{{GANG_ERR_BOSS_REWARD_EXIST}});
+        bosses.chests.erase(chest);
+    }
     int& score = bosses.scores[record.iGangId][boss->id];
     if (score < boss->callboss->need_score)
         return session.send(Packet_s2c_GangBossCall{{GANG_ERR_BOSS_NO_ENOUGH_SCORE}});

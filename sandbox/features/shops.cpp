@@ -27,7 +27,7 @@
 namespace ink::sandbox {
 namespace {
 
-constexpr int MERCHANT_STAY = 1800;
+constexpr int MERCHANT_STAY = 1800, MERCHANT_AWAY = 3600;
 /// After the login of a role that has not met him.
 constexpr int MERCHANT_COMES_AFTER = 600;
 constexpr int MERCHANT_COOLDOWN_ID = 15, MERCHANT_COOLDOWN = 300;
@@ -130,23 +130,25 @@ void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request
     answer(EstateResult::Ok);
 }
 
+void merchantLeaves(Session& session);
+
+/// The merchant comes to the main city for a stay, and says so: a while after a new role's login, and an hour after
+/// he last left.
+void merchantComesBack(Session& session) {
+    Merchant& merchant = session.state<Merchant>();
+    if (merchant.sceneId != 0) return;
+    merchant.arrive();
+    session.send(Packet_S2C_MerchantAppearNtf{.scene_id = merchant.sceneId, .rest_time = merchant.restTime()});
+    session.after(MERCHANT_STAY, merchantLeaves);
+}
+
 /// At the end of his stay the merchant leaves, and says so: the client counts him present until told.
 void merchantLeaves(Session& session) {
     Merchant& merchant = session.state<Merchant>();
     if (merchant.sceneId == 0 || merchant.restTime() > 0) return;
     merchant.sceneId = 0;
     session.send(Packet_S2C_MerchantDisappearNtf{});
-}
-
-/// He walks into the main city, which everyone hears of, and leaves at the end of his stay.
-void merchantArrives(Session& session) {
-    Merchant& merchant = session.state<Merchant>();
-    if (merchant.sceneId != 0) return;
-    merchant.arrive();
-    session.send(Packet_S2C_MerchantAppearNtf{.channel_id = static_cast<std::int8_t>(ChatChannel::System),
-                                              .scene_id = merchant.sceneId,
-                                              .rest_time = merchant.restTime()});
-    session.after(MERCHANT_STAY, merchantLeaves);
+    session.after(MERCHANT_AWAY, merchantComesBack);
 }
 
 void merchantExists(Session& session, const Packet_C2S_IsMerchantExist&) {
@@ -154,7 +156,7 @@ void merchantExists(Session& session, const Packet_C2S_IsMerchantExist&) {
     session.send(Packet_S2C_MerchantExistResult{.scene_id = merchant.sceneId, .rest_time = merchant.restTime()});
     if (merchant.sceneId != 0) session.after(merchant.leaves - Clock::seconds(), merchantLeaves);
     if (!std::exchange(merchant.met, true) && merchant.sceneId == 0)
-        session.after(MERCHANT_COMES_AFTER, merchantArrives);
+        session.after(MERCHANT_COMES_AFTER, merchantComesBack);
 }
 
 void merchantRestTime(Session& session, const Packet_C2S_GetMerchantExistTime&) {

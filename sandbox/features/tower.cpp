@@ -348,6 +348,8 @@ void startSweep(Session& session, const Packet_C2S_TowerHangUpStart& request) {
     const auto refuse = [&](std::int8_t code) {
         session.send(Packet_S2C_TowerHangUpStartResult{SweepStartResult{code}});
     };
+    // One hang-up at a time: a second start while the first still has attacks to fight is refused.
+    if (climb.sweep && climb.attacksLeft > 0) return refuse(3);
     if (request.end_floor > climb.passed || request.start_floor > request.end_floor) return refuse(1);
     const bool isRange = request.hang_type == SweepKind::FloorRange;
     int attacks = isRange ? 0 : request.hang_count;

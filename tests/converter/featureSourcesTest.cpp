@@ -39,6 +39,30 @@ TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
     EXPECT_THAT([&] { converted("rareTreasure", "<only/>"); }, failsWith("rareTreasure.xml"));
 }
 
+TEST_F(FeatureSources, AStoneKeysItsEffectsByLevelItsLevelsFromTheFileAndKeepsAConditionWhole) {
+    std::string values = "1";
+    for (int value = 2; value <= 80; ++value) values += "," + std::to_string(value);
+    const TableValue stones = converted("suitStone", fmt::format(R"(
+        <crystals><crystal id="1"/></crystals><effects/><advances/>
+        <stones><stone id="9" name="s" quality="3" type="2">
+            <inlayCost money="100" gold="0"/><removeCost money="0" gold="5"/>
+            <effects><effect needLevel="4" id="1" needCount="2"/><effect needLevel="4" id="2" needCount="6"/></effects>
+            <levels><level id="0"><resolve crystal="3" count="1"/><upgrade crystal="3" count="2" money="50" gold="0"/>
+            </level></levels>
+            <conditions><condition needCount="2"><property id="6" value="{}"/></condition></conditions>
+        </stone></stones>)",
+                                                                 values));
+    EXPECT_EQ(stones["crystals"], table("{}"));
+    const TableValue& stone = stones["stones"][9];
+    EXPECT_TRUE(stone["id"].isNothing());
+    EXPECT_EQ(stone["effects"], table("{ [4] = {id = 2, needCount = 6} }"));
+    EXPECT_EQ(stone["levels"],
+              table("{ [0] = {resolve = {crystal = 3, count = 1}, upgrade = {crystal = 3, count = 2, money = 50, "
+                    "gold = 0}} }"));
+    EXPECT_EQ(stone["conditions"][2], table(fmt::format(R"({{ id = 6, value = "{}" }})", values)));
+    EXPECT_EQ(stone["removeCost"], table("{ money = 0, gold = 5 }"));
+}
+
 TEST_F(FeatureSources, ACalledSuitReplacesTheRewardSuitOfItsId) {
     const TableModule suits = moduleOf("pet_suit", R"(<buy/>
         <reward><suit id="5"><upgrades maxlevel="2"/></suit></reward>
@@ -64,6 +88,38 @@ TEST_F(FeatureSources, GangListsCountFromZeroAndLevelCostsAreSummed) {
     EXPECT_EQ(gang["skills"]["iDefSkillsCount"], TableValue(1));
     EXPECT_EQ(gang["create_cost"], TableValue(5000));
     EXPECT_TRUE(gang["invist_time"].isNothing());
+}
+
+TEST_F(FeatureSources, OnlyAGangSkillWithConditionsHasThemAndANonNumberRuleIsLeftOut) {
+    const TableValue gang = converted("gang", R"(<config><rejoin_cd_time>later</rejoin_cd_time>
+        <gang_info_text>12</gang_info_text>
+        <skill_levelup_cost count="0"></skill_levelup_cost><gang_levelup_cost count="0"></gang_levelup_cost></config>
+        <skills def_ids="3,4"><skill id="1" name="a"><effect id="2">5</effect></skill>
+            <skill id="2"><conditions/><effect/></skill>
+            <skill id="3"><conditions><condition type="1" value="30"/></conditions><effect/></skill></skills>)");
+    EXPECT_TRUE(gang["rejoin_cd_time"].isNothing());
+    EXPECT_EQ(gang["gang_info_text"], TableValue("12"));
+    const TableValue& skills = gang["skills"];
+    EXPECT_EQ(skills["kDefSkillsID"], table("{ 3, 4 }"));
+    EXPECT_EQ(skills["iSkillsCount"], TableValue(3));
+    EXPECT_TRUE(skills["kSkillsInfo"][1]["kCondition"].isNothing());
+    EXPECT_EQ(skills["kSkillsInfo"][1]["effect_id"], TableValue(2));
+    EXPECT_EQ(skills["kSkillsInfo"][2]["kCondition"], table("{}"));
+    EXPECT_EQ(skills["kSkillsInfo"][3]["kCondition"], table("{ { iType = 1, iValue = 30 } }"));
+}
+
+TEST_F(FeatureSources, ABossKeepsItsSpecialRewardsOddsAsRealsAndTheRankRuleKeepsItsBreaks) {
+    const TableValue ladder = converted("boss", R"(<fight><bossfight id="1" body_id="1050001" main_id="9">
+        <desc>d</desc><unit name="n"/><rewards/><specialrewards>
+        <item id="7" quality="4" prob="0.25" blessingprob="0.5" blessingpoint="10"/></specialrewards></bossfight></fight>)");
+    const TableValue& boss = ladder["bossMsg"][1];
+    EXPECT_EQ(boss["body_id"], "Boss/1050001.png");
+    EXPECT_EQ(boss["main_id"], TableValue(9));
+    EXPECT_EQ(boss["item"], table("{}"));
+    EXPECT_EQ(boss["specialrewards"]["item"],
+              table("{ { id = 7, quality = 4, prob = 0.25, blessingprob = 0.5, blessingpoint = 10 } }"));
+    EXPECT_EQ(converted("rank", R"(<tips max="20" label="Rules" text="one&lt;br&gt;two"/>)"),
+              table(R"({ max = 20, label = "Rules", text = "one<br>two" })"));
 }
 
 TEST_F(FeatureSources, AGangCostListThatEndsEarlyIsAnError) {

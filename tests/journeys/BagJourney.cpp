@@ -534,6 +534,18 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     tapClose(a<TargetHeroAttrInfoLayer>());
     tapAt({20, 160});
     EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
+
+    // A player of an inner-force round: the badges stand beside the name, clear of its letters.
+    send(Packet_C2S_GetTargetHeroesDetailByName{townsName("铁无双")});
+    waitFor<TargetHeroInfoLayer>();
+    settle();
+    ASSERT_NE(g_otherHeroInfo->innerForceRound, 0);
+    const Rect name = text(g_otherHeroInfo->charac_name).in(a<HeroFigureBox>()).find()->screenBounds();
+    const Rect round =
+        picture(fmt::format("UI/ui_4_216_{}.png", g_otherHeroInfo->innerForceRound)).find()->screenBounds();
+    EXPECT_GE(round.x, name.right());
+    EXPECT_NEAR(round.center().y, name.center().y, 0.5);
+    EXPECT_LE(picture(fmt::format("UI/290_{}.png", g_otherHeroInfo->alliID)).find()->screenBounds().right(), name.x);
 }
 
 }  // namespace

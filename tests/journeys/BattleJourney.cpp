@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/HeroKinds.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
@@ -26,6 +27,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_npc.h"
 #include "game/toolkit/LoadingNode.h"
 #include "platform/engine/Director.h"
@@ -285,6 +287,10 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     EXPECT_EQ(countOf(picture("UI/ui_4_91.png")), 2);
 
     waitFor<TeamInstanceWonPopup>(LONG_FIGHT);
+    // The team's result comes over its last fight as that fight stands, with its round.
+    const Node* round = picture("UI/012.png").in(a<BattleField>()).find();
+    ASSERT_NE(round, nullptr);
+    EXPECT_TRUE(round->isVisible());
     EXPECT_FALSE(shows("battle.label.leaveInstance"));
     tap(picture("UI/072.png").nth(2));
     EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 2);
@@ -389,6 +395,31 @@ TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
     tap("common.label.conform");
     EXPECT_THAT(outcomes, testing::ElementsAre("lost"));
     EXPECT_FALSE(BattleViewer::isOpen());
+}
+
+TEST_F(BattleJourney, NamesStepAsideForTheirBadgesAndTheSkipButtonLiesUnderTheFighters) {
+    enterGame();
+    constexpr int GOD_HERO = 100165;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    SingleReport report{
+        .head = {.bg_id = 1220001},
+        .pk_hero = {{1, fighter}, {2, {.hero_id = GOD_HERO, .life = 100, .max_life = 100}}, {FIRST_DEFENDER, fighter}},
+        .main_hero = {{1, {.name = "甲", .innerForceRound = 1}}},
+        .steps = {{.attacker = positionBit(1), .target = positionBit(FIRST_DEFENDER)}}};
+    ASSERT_TRUE(isGodHero(GOD_HERO));
+    const BattleField& field = watch(requestFor(record(report)));
+
+    const Node& role = *text("甲").in(*field.fighter(1)).find();
+    const Node& badge = *picture("UI/ui_4_183_1.png").in(*field.fighter(1)).find();
+    EXPECT_DOUBLE_EQ(role.position().x, -10);
+    EXPECT_DOUBLE_EQ(badge.position().x, role.bounds().right() + 10);
+    const Node& god = *text(g_heroes.find(GOD_HERO)->name).in(*field.fighter(2)).find();
+    EXPECT_DOUBLE_EQ(god.position().x, 5);
+    EXPECT_DOUBLE_EQ(picture("UI/566.png").in(*field.fighter(2)).find()->screenBounds().right(), god.screenBounds().x);
+    EXPECT_DOUBLE_EQ(
+        text(field.fighter(FIRST_DEFENDER)->state().name).in(*field.fighter(FIRST_DEFENDER)).find()->position().x, 0);
+    // Skill effects and lower rows of fighters are drawn over it.
+    EXPECT_LT(text("battle.label.result").find()->findAncestor<Button>()->zOrder(), fighterOrder(3));
 }
 
 TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {

@@ -236,11 +236,28 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
 }
 
 // The gang mates on the treasure field stand apart when he joins, and each walks a stretch of his own, so that no two
-// names over the figures meet.
+// names over the figures meet; a mate who comes after him waits in the camp on a row of his own, and is still there
+// when he leaves the field and joins it again.
 TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
-    joinTheTreasureField();
+    BattlefieldLayer& layer = joinTheTreasureField();
     advance(0.5);
+    const std::size_t first = layer.g_role_list().size();
+    int joins = 0;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_TreasureWarJoinNtf>(listener, [&](const auto&) { ++joins; });
     watchTheNamesOnTheField("treasure", 40);
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(layer.g_role_list().size(), first + 1) << "the latecomer's figure";
+    screenshot("battlefield/latecomer");
+
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    TreasureWarLayer::loadTreasureWar();
+    BattlefieldLayer& again = field();
+    advance(1);
+    EXPECT_EQ(again.g_role_list().size(), first + 1);
+    advance(20);
+    EXPECT_EQ(joins, 1) << "he comes once a war";
 }
 
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.

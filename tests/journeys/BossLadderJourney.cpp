@@ -152,9 +152,16 @@ TEST_F(BossLadderJourney, EachDailyRefreshStartsTheLaddersDayAndTheEarlyOneAddsF
     ASSERT_TRUE(boss(ladder, 1).isKilled());
     ASSERT_LT(bossInfo.max_fight_times - bossInfo.cur_times, 5);
 
+    const int firstKillAsks = server.count<Packet_C2S_FirstBloodInfo>();
+    const int blessingAsks = server.count<Packet_C2S_QueryBossInfo>();
     jump(HALF_A_DAY);
     advance(1);
     EXPECT_FALSE(boss(ladder, 1).isKilled()) << "the open ladder is redrawn";
+    // And the boss chosen is asked about again, as a choice does.
+    EXPECT_EQ(server.count<Packet_C2S_FirstBloodInfo>(), firstKillAsks + 1);
+    EXPECT_EQ(server.count<Packet_C2S_QueryBossInfo>(), blessingAsks + 1);
+    EXPECT_EQ(server.last<Packet_C2S_FirstBloodInfo>().boss_id, ladder.selected());
+    waitWhileBusy();
     EXPECT_EQ(bossInfo.max_fight_times - bossInfo.cur_times, 5);
     EXPECT_EQ(HallInfo->leftFreeCount, draws) << "the afternoon refresh leaves the hall";
 

@@ -85,7 +85,7 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     EXPECT_TRUE(shows(a<CallBossLayer>()));
 
     // The summoned boss stands on the station until a member beats it; then it leaves its chest, and the gang may
-    // summon one again.
+    // summon one again once the chest is gone.
     tapClose();
     waitUntilGone(a<CallBossLayer>());
     const Target boss{"the summoned boss", [](const Node& node) {
@@ -103,6 +103,27 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     waitUntilGone(boss);
     EXPECT_FALSE(server.state<sandbox::GangBosses>().summoned.contains(g_leadHero.iGangId));
+
+    // While the chest stands, the full boss cannot be called.
+    const auto callFullBoss = [this] {
+        tap(containing("BOSS"));
+        waitFor<CallBossLayer>();
+        waitWhileBusy();
+        tap(findCallableBoss(callableGangBosses(), FULL_BOSS)->name);
+        tap("callboss.label.call");
+        waitWhileBusy();
+    };
+    callFullBoss();
+    EXPECT_TRUE(tipped("callboss.label.callFailReward"));
+    EXPECT_EQ(server.last<Packet_c2s_GangBossCall>().iBossId, FULL_BOSS);
+    EXPECT_TRUE(shows(a<CallBossLayer>()));
+    tapClose();
+    waitUntilGone(a<CallBossLayer>());
+    // Its time out, the call goes through.
+    server.state<sandbox::GangBosses>().chests.at(g_leadHero.iGangId).time = {};
+    callFullBoss();
+    waitUntilGone(a<CallBossLayer>());
+    EXPECT_EQ(server.state<sandbox::GangBosses>().summoned.at(g_leadHero.iGangId), FULL_BOSS);
 }
 
 TEST_F(GangBossJourney, AfterTenContributionsGoldIsAskedForOnce) {

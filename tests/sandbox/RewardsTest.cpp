@@ -380,6 +380,17 @@ TEST_F(RewardsTest, AnAcceleratedRepeatSweepChargesItsResetsAndTheMinutesLeft) {
               climb.purchased_reset_count + 2);
 }
 
+TEST_F(RewardsTest, ASecondSweepIsRefusedWhileTheFirstRunsAndTakenOnceItHasStopped) {
+    const Packet_C2S_TowerHangUpStart order{SweepKind::RepeatFloor, FloorId{2}, FloorId{2}, 2};
+    ASSERT_EQ(only<Packet_S2C_TowerHangUpStartResult>(play(order)).result, SweepStartResult::Started);
+    EXPECT_EQ(static_cast<int>(only<Packet_S2C_TowerHangUpStartResult>(play(order)).result), 3);
+    // The refusal leaves the first one fighting.
+    Clock::advance(SECONDS_PER_SWEPT_ATTACK + 1);
+    EXPECT_EQ(all<Packet_S2C_TowerHangUpAccumulateReward>(collect()).size(), 1U);
+    (void)play(Packet_C2S_TowerHangUpStop{});
+    EXPECT_EQ(only<Packet_S2C_TowerHangUpStartResult>(play(order)).result, SweepStartResult::Started);
+}
+
 TEST_F(RewardsTest, ARepeatSweepThatThePurseCannotResetIsRefused) {
     role().golds = 0;
     const auto replies = play(Packet_C2S_TowerHangUpStart{SweepKind::RepeatFloor, FloorId{2}, FloorId{2}, 1});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -39,11 +40,24 @@ AttrMap itemAttrTable(const AttrList& attrs, int level) {
     return table;
 }
 
+namespace {
+
+EquipProperty propertyOfTable(int modelId, AttrMap table) {
+    const ItemConfig* model = g_items.find(modelId);
+    const double potential = model ? getPotentialByAttr(table, model->useLevel) : 0;
+    return {std::move(table), potential};
+}
+
+}  // namespace
+
 EquipProperty equipPropertyOf(int modelId, const AttrList& attrs, int level) {
     AttrMap table = itemAttrTable(attrs, level);
     if (const auto crit = table.find(ATTR_CRIT); crit != table.end()) crit->second = std::floor(crit->second);
-    const ItemConfig* model = g_items.find(modelId);
-    return {table, model ? getPotentialByAttr(table, model->useLevel) : 0};
+    return propertyOfTable(modelId, std::move(table));
+}
+
+EquipProperty receivedEquipPropertyOf(int modelId, const AttrList& attrs, int level) {
+    return propertyOfTable(modelId, itemAttrTable(attrs, level));
 }
 
 int extraAttrLimit(int quality) {

@@ -27,7 +27,10 @@ struct EquipProperty {
     double potential{};
 };
 
+/// An item of the player's own: its critical rating counts whole.
 EquipProperty equipPropertyOf(int modelId, const AttrList& attrs, int level);
+/// An item that another player wears: its values count as they came, none rounded.
+EquipProperty receivedEquipPropertyOf(int modelId, const AttrList& attrs, int level);
 
 /// The most extra attributes that equipment of a quality has.
 int extraAttrLimit(int quality);

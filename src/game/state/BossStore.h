@@ -67,6 +67,8 @@ struct BossFightOver {
 inline Signal<const BossFightOver&> bossFightOver;
 /// The ladder's state that the player asked for has come: the ladder opens.
 inline Signal<> bossLadderArrived;
+/// The ladder's day has started again: today's kills are gone.
+inline Signal<> bossDayStarted;
 /// A boss's blessing or its first kill has come.
 inline Signal<int> bossBlessingArrived, bossFirstKillArrived;
 

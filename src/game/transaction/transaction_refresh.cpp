@@ -12,6 +12,7 @@ void startBossDay(int fights) {
     bossInfo.vip_used = 0;
     bossInfo.serial_boss.clear();
     bossInfoChanged.emit();
+    bossDayStarted.emit();
 }
 
 void transaction_S2C_DailyUpdateNtfOn4(const Packet_S2C_DailyUpdateNtfOn4& notice) {

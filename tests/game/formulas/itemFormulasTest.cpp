@@ -48,6 +48,19 @@ TEST(ItemFormulas, TheLevelRaisesTheFirstAttributeOnly) {
     EXPECT_THAT(itemAttrTable({{0, 120}}, 3), ElementsAre(Pair(0, 120)));
 }
 
+TEST(ItemFormulas, OnlyTheOwnItemsCriticalRatingCountsWhole) {
+    constexpr int SWORD = 402030;
+    const AttrList attrs{{ATTR_ATK, 100}, {ATTR_GROW_ATK, 10}, {ATTR_CRIT, 20.5}};
+    const EquipProperty own = equipPropertyOf(SWORD, attrs, 3), received = receivedEquipPropertyOf(SWORD, attrs, 3);
+    EXPECT_EQ(own.attrs.at(ATTR_CRIT), 20);
+    EXPECT_EQ(received.attrs.at(ATTR_CRIT), 20.5);
+    EXPECT_EQ(received.attrs.at(ATTR_ATK), 130);
+    const int useLevel = g_items.at(SWORD).useLevel;
+    EXPECT_DOUBLE_EQ(own.potential, getPotentialByAttr(own.attrs, useLevel));
+    EXPECT_DOUBLE_EQ(received.potential, getPotentialByAttr(received.attrs, useLevel));
+    EXPECT_GT(received.potential, own.potential);
+}
+
 TEST(ItemFormulas, ThePreviewTellsHowManyExtrasAQualityBrings) {
     ItemConfig sword = equipment(50, 0);
     *sword.bounds.find(ATTR_ATK) = {100, 200};

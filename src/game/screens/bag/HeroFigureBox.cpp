@@ -82,20 +82,26 @@ std::optional<int> HeroFigureBox::slotAt(Point onScreen, double reach) const {
 }
 
 void HeroFigureBox::showName(const HeroSummary& hero, const RoleBadges& badges) {
-    constexpr double BADGE_ROOM = 13;
+    // The room each badge takes beside the name, with a unit between.
+    constexpr double FLAG_ROOM = 13, ROUND_BADGE_SCALE = 0.9, ROUND_ROOM = 20 * ROUND_BADGE_SCALE + 1;
     const double room = width() - 4 * SLOT_INSET;
-    const bool hasBadge = badges.allianceId > 0 || badges.innerForceRound != 0;
+    const double aside = badges.innerForceRound != 0 ? ROUND_ROOM : badges.allianceId > 0 ? FLAG_ROOM : 0;
     nameLines->removeAllChildren();
 
-    const Label& name =
-        nameLines->add<Label>(hero.name, 12, hero.nameColor).fitted(room - (hasBadge ? 2 * BADGE_ROOM : 0));
-    const double aside = name.width() / 2 + BADGE_ROOM / 2;
-    if (badges.allianceId > 0)
-        nameLines->add<DynamicSprite>(fmt::format("UI/290_{}.png", badges.allianceId)).at(-aside, 0);
-    if (badges.innerForceRound != 0)
+    const Label& name = nameLines->add<Label>(hero.name, 12, hero.nameColor).fitted(room - 2 * aside);
+    const double end = name.width() / 2 + 1;
+    if (badges.allianceId > 0) {
+        nameLines->add<DynamicSprite>(fmt::format("UI/290_{}.png", badges.allianceId))
+            .anchored(Anchor::Right)
+            .at(-end, 0);
+    }
+    // At the right end of the name, clear of its last letter.
+    if (badges.innerForceRound != 0) {
         nameLines->add<DynamicSprite>(fmt::format("UI/ui_4_216_{}.png", badges.innerForceRound))
-            .at(aside, 0)
-            .scaled(0.9);
+            .scaled(ROUND_BADGE_SCALE)
+            .anchored(Anchor::Left)
+            .at(end, 0);
+    }
 
     double y = -2;
     const auto addLine = [&](const std::string& text) {

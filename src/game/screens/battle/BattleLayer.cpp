@@ -21,23 +21,24 @@ BattleLayer::BattleLayer() : ColorLayer(Color::BLACK) {}
 void BattleLayer::playReport(std::shared_ptr<const SingleReport> report, Options options) {
     removeAllChildren();
     isShowResult = false;
+    isTeamFight = options.isTeamFight;
     field = add<BattleField>(*report);
     steps = field->add<BattleSteps>(*field, resources, std::move(report),
-                                    [this, next = std::move(options.reportEnd)] { finish(next); });
-    const auto skip = [this, next = std::move(options.showResult)] { finish(next); };
+                                    [this, next = std::move(options.reportEnd)] { finish(next, false); });
+    const auto skip = [this, next = std::move(options.showResult)] { finish(next, true); };
     showResultItem =
         field->add<TextButton>(buttonPair("UI/ui_7_9"), commonText("battle.label.result"), skip, Size{78, 26})
             .captioned(commonText("battle.label.result"), 14, Color{255, 255, 204})
             .at(SCREEN.width - 50, 15)
-            .z(Z_SKILL_EFFECT)
             .visible(options.isPass);
 }
 
-void BattleLayer::finish(const std::function<void()>& next) {
+void BattleLayer::finish(const std::function<void()>& next, bool skipped) {
     if (std::exchange(isShowResult, true)) return;
     steps->stop();
-    showResultItem->setVisible(true);
-    field->hideRoundPlate();
+    // A team fight's result, or its next fight, follows over this one as it stands.
+    if (skipped || !isTeamFight) showResultItem->setVisible(true);
+    if (!isTeamFight) field->hideRoundPlate();
     next();
 }
 

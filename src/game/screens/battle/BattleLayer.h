@@ -17,6 +17,8 @@ public:
         bool isPass = true;
         /// One of these two runs, once: after the last step, or when the player skips.
         std::function<void()> reportEnd, showResult;
+        /// One of several fights that end together: its own end leaves the round and the skip button as they are.
+        bool isTeamFight = false;
     };
 
     BattleLayer();
@@ -29,13 +31,14 @@ protected:
     void onExit() override;
 
 private:
-    void finish(const std::function<void()>& next);
+    void finish(const std::function<void()>& next, bool skipped);
 
     BattleResources resources;
     Handle<BattleField> field;
     Handle<BattleSteps> steps;
     Handle<Node> showResultItem;
     bool isShowResult = false;
+    bool isTeamFight = false;
 };
 
 }  // namespace ink

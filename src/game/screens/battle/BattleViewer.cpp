@@ -31,8 +31,9 @@ void BattleViewer::onEnter() {
     play();
 }
 
-void BattleViewer::showFight(std::shared_ptr<const SingleReport> report, std::function<void()> onEnd) {
-    playback->playReport(std::move(report), {request.isPass, std::move(onEnd), [this] { showResult(); }});
+void BattleViewer::showFight(std::shared_ptr<const SingleReport> report, std::function<void()> onEnd,
+                             bool isTeamFight) {
+    playback->playReport(std::move(report), {request.isPass, std::move(onEnd), [this] { showResult(); }, isTeamFight});
 }
 
 ResultControls BattleViewer::controlsLeadingTo(const std::function<void()>& next) {

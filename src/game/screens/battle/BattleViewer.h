@@ -25,7 +25,7 @@ protected:
     virtual void showResult() = 0;
 
     /// Takes the place of the fight on show. Its skip button leads to `showResult`.
-    void showFight(std::shared_ptr<const SingleReport> report, std::function<void()> onEnd);
+    void showFight(std::shared_ptr<const SingleReport> report, std::function<void()> onEnd, bool isTeamFight = false);
     /// Replay and close, for the result popup. `next` is the request's callback for this outcome.
     ResultControls controlsLeadingTo(const std::function<void()>& next);
 

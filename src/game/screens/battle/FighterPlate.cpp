@@ -1,5 +1,7 @@
 #include "game/screens/battle/FighterPlate.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int ICONS_PER_ROW = 4;
 constexpr double ICON = 10, BADGE = 10;
+/// How far the inner-force badge stands right of the name's end, and the name left of the middle for it.
+constexpr double INNER_BADGE_GAP = 10;
 /// Neighbours stand 60 apart.
 constexpr double PLATE_WIDTH = 58;
 
@@ -27,16 +31,26 @@ FighterPlate::FighterPlate(const BattleFigure& fighter) {
 }
 
 void FighterPlate::addName(const BattleFigure& fighter) {
-    const double left = fighter.godHero ? BADGE : 0, right = fighter.innerForceRound != 0 ? BADGE : 0;
-    const Label& name = lifted->add<Label>(fighter.name, 8, qualityColor(fighter.quality))
-                            .at((left - right) / 2, 10)
-                            .fitted(PLATE_WIDTH - left - right);
-    const auto addBadge = [&](const std::string& picture, double x) {
-        lifted->add<DynamicSprite>(picture).sized(BADGE, BADGE).at(x, name.position().y);
-    };
-    if (left > 0) addBadge("UI/566.png", name.bounds().x - BADGE / 2);
-    if (right > 0)
-        addBadge(fmt::format("UI/ui_4_183_{}.png", fighter.innerForceRound), name.bounds().right() + BADGE / 2);
+    // The name steps aside for its badges: right for the god hero's, further left for the inner force's, which
+    // wins when both show.
+    const bool inner = fighter.innerForceRound != 0;
+    const double left = fighter.godHero ? BADGE : 0;
+    const double x = inner ? -INNER_BADGE_GAP : left / 2;
+    // The badges too stay within the plate.
+    const double right = inner ? INNER_BADGE_GAP + BADGE / 2 : 0, half = PLATE_WIDTH / 2;
+    const double room = 2 * std::min(half + x - left, half - x - right);
+    const Label& name = lifted->add<Label>(fighter.name, 8, qualityColor(fighter.quality)).at(x, 10).fitted(room);
+    if (fighter.godHero) {
+        lifted->add<DynamicSprite>("UI/566.png")
+            .sized(BADGE, BADGE)
+            .anchored(Anchor::Right)
+            .at(name.bounds().x, name.position().y);
+    }
+    if (inner) {
+        lifted->add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", fighter.innerForceRound))
+            .sized(BADGE, BADGE)
+            .at(name.bounds().right() + INNER_BADGE_GAP, name.position().y);
+    }
 }
 
 void FighterPlate::showLife(const BattleFigure& fighter) {

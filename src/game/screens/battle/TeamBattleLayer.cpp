@@ -32,7 +32,8 @@ void TeamBattleLayer::play() {
 
 void TeamBattleLayer::playFight(std::size_t index) {
     current = index;
-    showFight(team->fights[current], [this] { endFight(); });
+    showFight(
+        team->fights[current], [this] { endFight(); }, true);
 }
 
 void TeamBattleLayer::endFight() {

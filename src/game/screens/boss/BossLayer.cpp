@@ -107,6 +107,10 @@ BossLayer::BossLayer() {
 
     bossInfoChanged.connect(*this, [this] { showSelection(); });
     bossFightOver.connect(*this, [this](const BossFightOver& over) { fightOver(over); });
+    // A new day asks again about the boss chosen, as a choice does, while the ladder is the scene shown.
+    bossDayStarted.connect(*this, [this] {
+        if (isRunning() && findAncestor<Scene>() == &runningScene()) refreshBossMsg();
+    });
     bossBlessingArrived.connect(*this, [this](int bossId) { updateBlessInfo(bossId); });
     bossFirstKillArrived.connect(*this, [this](int bossId) { showFirstBlood(bossId); });
     cooldownClearAnswered.connect(*this, [this](int id, bool) {

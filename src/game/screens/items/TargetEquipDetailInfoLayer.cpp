@@ -15,7 +15,7 @@ TargetEquipDetailInfoLayer::TargetEquipDetailInfoLayer(const OtherPlayerItem& it
     sheet.addStoneSetOrDescription(set, {.showsCount = true});
     sheet.addRequirementFor(g_leadHero.level);
     sheet.addPrice();
-    sheet.addPotential(equipPropertyOf(item.model_id, item.attach_attr, item.lvl).potential);
+    sheet.addPotential(receivedEquipPropertyOf(item.model_id, item.attach_attr, item.lvl).potential);
     sheet.wrapParent();
 }
 
