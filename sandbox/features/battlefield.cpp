@@ -48,6 +48,8 @@ constexpr std::array MATES_HURT{5400, 3100, 1800};
 /// How much of a guard's life each mate's blow takes, in percent, by the same places: the later comers hit harder, so
 /// that they climb the ranking as the war is fought.
 constexpr std::array MATES_BLOW{20, 30, 45};
+/// The blow of the mate who comes late.
+constexpr int LATECOMER_BLOW = 25;
 /// A blow's damage, the score that it adds, for each percent of a guard's life that it takes.
 constexpr int HURT_A_PERCENT = 30;
 /// A mate who loses a fight lies down for so long, and gets up if he has a revival left; the life that a won fight
@@ -114,6 +116,8 @@ struct FieldVisit {
     std::map<int, int> guardLife;
     /// The fights so far, whose count picks the next mate in turn.
     int fights = 0;
+    /// Whether the mate who comes late, as the fight starts, has entered.
+    bool latecomerIn = false;
 };
 
 FieldWarPhase phaseOf(Session& session, SingleField war) {
@@ -161,6 +165,11 @@ void sendRecovery(Session& session, SingleField war, std::int64_t roleId) {
 void sendExit(Session& session, SingleField war, std::int64_t roleId) {
     if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarExitNtf{{roleId}});
     session.send(Packet_S2C_WrestWarExitNtf{{roleId}});
+}
+
+void sendEntry(Session& session, SingleField war, const PlayerInfo& player) {
+    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarJoinNtf{{player}});
+    session.send(Packet_S2C_WrestWarJoinNtf{{player}});
 }
 
 /// Adds a blow's damage to a member's score and moves his row to the place that it earns: after everyone who has
@@ -223,6 +232,24 @@ void mateFights(Session& session) {
     });
 }
 
+/// The next of the gang's players, or a hired sword where it has no more, enters the field as the fight starts: on a
+/// row of his own behind the others, unranked until his first blow.
+void latecomerEnters(Session& session, FieldVisit& visit) {
+    visit.latecomerIn = true;
+    const std::vector<const ScriptedPlayer*> fielded =
+        fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size() + 1, true, MATES_HURT.size() + 1);
+    if (fielded.size() <= visit.mates.size()) return;
+    const ScriptedPlayer& latecomer = *fielded.at(visit.mates.size());
+    FieldMate mate{.id = latecomer.id,
+                   .x = STRETCH_EAST,
+                   .y = MATES_FIRST_ROW - ROWS_APART,
+                   .name = latecomer.name.in(session.edition),
+                   .blow = LATECOMER_BLOW};
+    visit.mates.push_back(mate);
+    sendEntry(session, visit.war,
+              fieldPlayer(latecomer, session.edition, {.x = mate.x, .y = mate.y, .revivals = mate.revivals}));
+}
+
 /// One beat of the field: for so many beats the standing guards march west and back and a mate walks his stretch; and
 /// while the war is fought, every third beat brings a fight.
 void beat(Session& session, int visitNumber) {
@@ -236,6 +263,7 @@ void beat(Session& session, int visitNumber) {
         visit.beat = 0;
     }
     ++visit.beat;
+    if (phase.state == WAR_FIGHTING && !visit.latecomerIn) latecomerEnters(session, visit);
     if (phase.state == WAR_FIGHTING && visit.beat % BEATS_A_FIGHT == 0) mateFights(session);
     if (visit.beat > BEATS) return;
     std::vector<NpcInfo> marching;
@@ -267,6 +295,7 @@ void beginStandings(Session& session, FieldVisit& visit, SingleField war, const 
     visit.ranks.clear();
     visit.mates.clear();
     visit.fights = 0;
+    visit.latecomerIn = false;
     int rank = 1;
     for (const ScriptedPlayer* mate :
          fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
@@ -301,10 +330,15 @@ void joinField(Session& session, SingleField war) {
     for (const FieldMate& mate : visit.mates) {
         const ScriptedPlayer* scripted = findScripted(mate.id);
         const auto row = std::ranges::find(visit.ranks, mate.name, &RankInfo::name);
-        if (!scripted || row == visit.ranks.end() || mate.revivals <= 0) continue;
-        PlayerInfo player = fieldPlayer(
-            *scripted, session.edition,
-            {.x = mate.x, .y = mate.y, .hurt = row->hurt_val, .rank = row->rank, .revivals = mate.revivals});
+        if (!scripted || mate.revivals <= 0) continue;
+        // The latecomer has no row before his first blow.
+        const bool ranked = row != visit.ranks.end();
+        PlayerInfo player = fieldPlayer(*scripted, session.edition,
+                                        {.x = mate.x,
+                                         .y = mate.y,
+                                         .hurt = ranked ? row->hurt_val : 0,
+                                         .rank = ranked ? row->rank : 0,
+                                         .revivals = mate.revivals});
         if (mate.down()) {
             player.hpPercent = 0;
             player.fh_cd = static_cast<std::int32_t>(mate.downUntil - Clock::seconds());

@@ -222,10 +222,18 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(layer.fighter()->fh_cd, 0);
 
     // The war starts: the field opens as far as the guards' camp.
+    const std::size_t entered = layer.players().size();
     jump(UNTIL_START);
     advance(1);
     EXPECT_EQ(g_treasureWarInfo->state, WAR_FIGHTING);
     EXPECT_EQ(layer.walkBounds().right, 2065);
+    // A mate who comes late enters as the fight starts: he stands on the field and in the list of those who entered,
+    // and has no row of the ranking before his first blow.
+    advance(3);
+    ASSERT_EQ(layer.players().size(), entered + 1);
+    const PlayerInfo& latecomer = layer.players().back();
+    EXPECT_TRUE(layer.findAvatar(latecomer.role_id));
+    EXPECT_TRUE(std::ranges::none_of(layer.ranking(), [&](const RankInfo& row) { return row.name == latecomer.name; }));
     // The gang's line about the start is long; it ends before the buttons on the frame's foot.
     EXPECT_LE(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), layer.frame().footLeft().value());
     screenshot("battlefield/started");
@@ -293,7 +301,7 @@ TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {
         }
     }
     EXPECT_TRUE(reordered) << "a harder hitter passes another";
-    EXPECT_EQ(fighters.size(), joined.size()) << "each mate fights";
+    EXPECT_EQ(fighters.size(), joined.size() + 1) << "each mate fights, and the one who came late";
     for (const RankInfo& before : joined) {
         const auto now = std::ranges::find(layer.ranking(), before.name, &RankInfo::name);
         ASSERT_NE(now, layer.ranking().end());
