@@ -118,6 +118,7 @@ RoleRecord::RoleRecord(Role& role) {
         gang_flag.clear();
     }
     if (role.isVeteran() && !role.sandbox.state<StrongholdStart>().veteranHoldsIt) gangCityID = 0;
+    if (role.sandbox.rolesUnverified) fcm = 1;
     exp_upgrade = expToNextLevel(level);
 }
 

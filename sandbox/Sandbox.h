@@ -66,6 +66,8 @@ public:
     RoleKind playerKind = RoleKind::New;
     /// Whether the veteran starts as the chairman of his gang; without it he belongs to none and may found one at once.
     bool veteranInGang = true;
+    /// Whether each role starts under the play-time rules for players who have not given their real name.
+    bool rolesUnverified = false;
 
     /// Sends to every connected client.
     template <typename Message>

@@ -15,7 +15,7 @@ namespace {
 constexpr std::chrono::milliseconds IDLE_WAIT{5};
 
 struct Options {
-    bool veteran = false, gangless = false, fortless = false;
+    bool veteran = false, gangless = false, fortless = false, unverified = false;
     std::optional<double> leftGangAgo;
 };
 
@@ -26,6 +26,7 @@ struct Options {
     ink::sandbox::Sandbox sandbox;
     if (options.veteran) sandbox.playerKind = ink::sandbox::RoleKind::Veteran;
     sandbox.veteranInGang = !options.gangless;
+    sandbox.rolesUnverified = options.unverified;
     sandbox.state<ink::sandbox::VeteranLeaving>().secondsAgo = options.leftGangAgo;
     sandbox.state<ink::sandbox::StrongholdStart>().veteranHoldsIt = !options.fortless;
     sandbox.state<ink::sandbox::Townsfolk>().players = ink::sandbox::Townsfolk::cast();
@@ -53,6 +54,8 @@ int main(int argc, char** argv) try {
         ->check(CLI::NonNegativeNumber);
     program.add_flag("--fortless", options.fortless,
                      "The veteran's gang holds no stronghold yet and may fight the wrest war for it");
+    program.add_flag("--unverified", options.unverified,
+                     "The role is under the play-time rules until the player gives a real name and an identity number");
     CLI11_PARSE(program, argc, argv);
     serve(folder, options);
 } catch (const std::exception& error) {

@@ -82,8 +82,12 @@ void tellOfUnclaimedBoxes(Session& session, const Packet_C2S_GetUnreceivedReward
     session.send(Packet_S2C_GetUnreceivedRewardResult{std::exchange(session.state<UnclaimedBoxes>().rewards, {})});
 }
 
+/// A while after the login, the board greets the player and warns of a maintenance tonight; a few minutes later the
+/// maintenance is called off, and its warning ends before its time.
 void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
     constexpr double QUIET_SECONDS = 90;
+    constexpr double CALLED_OFF_AFTER = 180;
+    constexpr int MAINTENANCE = 2;
     session.after(QUIET_SECONDS, [](Session& later) {
         const SystemNotice welcome{
             .id = 1,
@@ -91,7 +95,15 @@ void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
             .play_time = 600,
             .content = inLanguageOf(later.edition, "<font color='#ffff00'>欢迎来到江湖！</font>祝您游戏愉快。",
                                     "<font color='#ffff00'>Chào mừng đến với giang hồ!</font> Chúc bạn chơi vui vẻ.")};
-        later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome}});
+        const SystemNotice maintenance{
+            .id = MAINTENANCE,
+            .play_interval = 60,
+            .play_time = 3600,
+            .content = inLanguageOf(later.edition, "今晚23:00停服维护，请提前下线。",
+                                    "Máy chủ bảo trì lúc 23:00 tối nay, xin hãy thoát trước.")};
+        later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome, maintenance}});
+        later.after(CALLED_OFF_AFTER,
+                    [](Session& last) { last.send(Packet_S2C_SystemNoticeNtfEnd{.id = MAINTENANCE}); });
     });
 }
 

@@ -48,8 +48,6 @@ constexpr std::array MATES_HURT{5400, 3100, 1800};
 /// How much of a guard's life each mate's blow takes, in percent, by the same places: the later comers hit harder, so
 /// that they climb the ranking as the war is fought.
 constexpr std::array MATES_BLOW{20, 30, 45};
-/// The blow of the mate who comes late.
-constexpr int LATECOMER_BLOW = 25;
 /// A blow's damage, the score that it adds, for each percent of a guard's life that it takes.
 constexpr int HURT_A_PERCENT = 30;
 /// A mate who loses a fight lies down for so long, and gets up if he has a revival left; the life that a won fight
@@ -94,6 +92,10 @@ struct FieldMate {
 /// The mates' rows run across the camp in front of the panel at the top left, and the player's own at its front.
 constexpr std::int16_t MATES_FIRST_ROW = 530, ROWS_APART = 45, OWN_ROW = 662;
 constexpr std::int16_t STRETCH_WEST = 60, STRETCH_EAST = 360;
+/// One more mate comes onto the field some beats after the player, and waits at the far end of the camp on a row behind
+/// the others', clear of the panel at the top left.
+constexpr int LATECOMER_BEAT = 4;
+constexpr std::int16_t LATECOMER_X = 400, LATECOMER_ROW = MATES_FIRST_ROW - ROWS_APART;
 
 /// The two wars fought on a single field against the server's guards.
 enum class SingleField { Treasure, Wrest };
@@ -116,8 +118,8 @@ struct FieldVisit {
     std::map<int, int> guardLife;
     /// The fights so far, whose count picks the next mate in turn.
     int fights = 0;
-    /// Whether the mate who comes late, as the fight starts, has entered.
-    bool latecomerIn = false;
+    /// The mate who joined after the player, once he has come.
+    std::int64_t latecomer = 0;
 };
 
 FieldWarPhase phaseOf(Session& session, SingleField war) {
@@ -162,14 +164,25 @@ void sendRecovery(Session& session, SingleField war, std::int64_t roleId) {
     session.send(Packet_S2C_WrestWarRecoverNtf{{{roleId}}});
 }
 
+void sendJoin(Session& session, SingleField war, const PlayerInfo& player) {
+    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarJoinNtf{{player}});
+    session.send(Packet_S2C_WrestWarJoinNtf{{player}});
+}
+
+/// The gang's next member after the mates who were there first, if it has one more.
+const ScriptedPlayer* latecomerOf(Session& session) {
+    const std::vector<const ScriptedPlayer*> members =
+        fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size() + 1, true, 0);
+    return members.size() > MATES_HURT.size() ? members.back() : nullptr;
+}
+
+PlayerInfo latecomerOnField(const ScriptedPlayer& latecomer, Edition edition) {
+    return fieldPlayer(latecomer, edition, {.x = LATECOMER_X, .y = LATECOMER_ROW, .revivals = REVIVALS});
+}
+
 void sendExit(Session& session, SingleField war, std::int64_t roleId) {
     if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarExitNtf{{roleId}});
     session.send(Packet_S2C_WrestWarExitNtf{{roleId}});
-}
-
-void sendEntry(Session& session, SingleField war, const PlayerInfo& player) {
-    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarJoinNtf{{player}});
-    session.send(Packet_S2C_WrestWarJoinNtf{{player}});
 }
 
 /// Adds a blow's damage to a member's score and moves his row to the place that it earns: after everyone who has
@@ -232,24 +245,6 @@ void mateFights(Session& session) {
     });
 }
 
-/// The next of the gang's players, or a hired sword where it has no more, enters the field as the fight starts: on a
-/// row of his own behind the others, unranked until his first blow.
-void latecomerEnters(Session& session, FieldVisit& visit) {
-    visit.latecomerIn = true;
-    const std::vector<const ScriptedPlayer*> fielded =
-        fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size() + 1, true, MATES_HURT.size() + 1);
-    if (fielded.size() <= visit.mates.size()) return;
-    const ScriptedPlayer& latecomer = *fielded.at(visit.mates.size());
-    FieldMate mate{.id = latecomer.id,
-                   .x = STRETCH_EAST,
-                   .y = MATES_FIRST_ROW - ROWS_APART,
-                   .name = latecomer.name.in(session.edition),
-                   .blow = LATECOMER_BLOW};
-    visit.mates.push_back(mate);
-    sendEntry(session, visit.war,
-              fieldPlayer(latecomer, session.edition, {.x = mate.x, .y = mate.y, .revivals = mate.revivals}));
-}
-
 /// One beat of the field: for so many beats the standing guards march west and back and a mate walks his stretch; and
 /// while the war is fought, every third beat brings a fight.
 void beat(Session& session, int visitNumber) {
@@ -263,7 +258,12 @@ void beat(Session& session, int visitNumber) {
         visit.beat = 0;
     }
     ++visit.beat;
-    if (phase.state == WAR_FIGHTING && !visit.latecomerIn) latecomerEnters(session, visit);
+    if (visit.beat == LATECOMER_BEAT && visit.latecomer == 0) {
+        if (const ScriptedPlayer* latecomer = latecomerOf(session)) {
+            visit.latecomer = latecomer->id;
+            sendJoin(session, visit.war, latecomerOnField(*latecomer, session.edition));
+        }
+    }
     if (phase.state == WAR_FIGHTING && visit.beat % BEATS_A_FIGHT == 0) mateFights(session);
     if (visit.beat > BEATS) return;
     std::vector<NpcInfo> marching;
@@ -295,7 +295,7 @@ void beginStandings(Session& session, FieldVisit& visit, SingleField war, const 
     visit.ranks.clear();
     visit.mates.clear();
     visit.fights = 0;
-    visit.latecomerIn = false;
+    visit.latecomer = 0;
     int rank = 1;
     for (const ScriptedPlayer* mate :
          fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
@@ -330,20 +330,18 @@ void joinField(Session& session, SingleField war) {
     for (const FieldMate& mate : visit.mates) {
         const ScriptedPlayer* scripted = findScripted(mate.id);
         const auto row = std::ranges::find(visit.ranks, mate.name, &RankInfo::name);
-        if (!scripted || mate.revivals <= 0) continue;
-        // The latecomer has no row before his first blow.
-        const bool ranked = row != visit.ranks.end();
-        PlayerInfo player = fieldPlayer(*scripted, session.edition,
-                                        {.x = mate.x,
-                                         .y = mate.y,
-                                         .hurt = ranked ? row->hurt_val : 0,
-                                         .rank = ranked ? row->rank : 0,
-                                         .revivals = mate.revivals});
+        if (!scripted || row == visit.ranks.end() || mate.revivals <= 0) continue;
+        PlayerInfo player = fieldPlayer(
+            *scripted, session.edition,
+            {.x = mate.x, .y = mate.y, .hurt = row->hurt_val, .rank = row->rank, .revivals = mate.revivals});
         if (mate.down()) {
             player.hpPercent = 0;
             player.fh_cd = static_cast<std::int32_t>(mate.downUntil - Clock::seconds());
         }
         field.player.push_back(player);
+    }
+    if (const ScriptedPlayer* latecomer = visit.latecomer ? findScripted(visit.latecomer) : nullptr) {
+        field.player.push_back(latecomerOnField(*latecomer, session.edition));
     }
     field.player.push_back(fieldPlayer(record, {.x = 200, .y = OWN_ROW, .revivals = REVIVALS}));
     for (NpcInfo guard : guards(war, phase.treasure)) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
@@ -29,6 +30,11 @@ constexpr int GUARDIAN_LIFE = 100;
 constexpr int GUARDIAN_LIFE_AFTER_WIN = 70;
 /// The guardians of this group beat the hero the first time it meets one in a dive.
 constexpr int STRONG_GROUP = 3;
+/// The first of this group that the hero fights in a dive holds him to a draw: neither falls, and the hero keeps this
+/// much of its life.
+constexpr int DRAWING_GROUP = 2, LIFE_AFTER_A_DRAW = 60;
+/// What beating a guardian of the strong group pays besides money and experience.
+constexpr int STRONG_GOLD = 2, STRONG_PRESTIGE = 10, STRONG_ANTECEDENT = 5;
 /// Each kind that a house rewards, for each guardian beaten.
 constexpr int GAIN_PER_KIND = 12;
 /// A dive's whole time, in seconds. Its end is told a second later, when the client's count of this time, which starts
@@ -55,6 +61,8 @@ struct SandboxDive {
     double multiplier = 1;
     /// The strong guardians that have won once.
     std::set<int> wonOnce;
+    /// A monk has held the hero to a draw.
+    bool drawn = false;
     /// The clock at which the next fight may start, and at which the hero is up again after a defeat.
     double nextFight{};
     double lifeBack{};
@@ -166,8 +174,8 @@ void enter(Session& session, const Packet_c2s_BooksHouse_Enter& request) {
     session.send(reply);
 }
 
-/// A strong guardian beats the hero the first time; every other fight is won. Fights wait for the fight countdown,
-/// and after a defeat for the hero's life to come back.
+/// A strong guardian beats the hero the first time, a monk holds him to a draw the first time; every other fight is
+/// won. Fights wait for the fight countdown, and after a defeat for the hero's life to come back, which is told.
 void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
     BookHouseHoldings& held = holdingsOf(session);
     const auto refuse = [&](DiveFightResult why) { session.send(Packet_s2c_BooksHouse_Fight{.result = why}); };
@@ -188,6 +196,12 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
         dive->lifeBack = now + g_bookshouse->cd_life;
         life->second = GUARDIAN_LIFE_AFTER_WIN;
         const ReportID report = recordFight(session.role(), {.won = false, .rival = Rival{guardianName}});
+        session.after(g_bookshouse->cd_life, [number = dive->number](Session& later) {
+            const std::optional<SandboxDive>& current = holdingsOf(later).dive;
+            if (current && current->entered && current->number == number) {
+                later.send(Packet_s2c_BooksHouse_LifeTimeOver{});
+            }
+        });
         return session.send(
             Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_TARGET_WIN,
                                                            .report_id = report,
@@ -196,15 +210,34 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
                                                            .area_life = life->second}});
     }
 
+    if (area.npcgroup == DRAWING_GROUP && !std::exchange(dive->drawn, true)) {
+        const ReportID report = recordFight(session.role(), {.won = false, .rival = Rival{guardianName}});
+        return session.send(
+            Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_DOGFALL,
+                                                           .report_id = report,
+                                                           .cur_life = LIFE_AFTER_A_DRAW,
+                                                           .area_id = request.area_id,
+                                                           .area_life = life->second}});
+    }
+
     life->second = 0;
     DiveFightReward reward{.reward_money = 200 * house.id, .reward_exp = 30 * house.id};
+    // A bronze man pays a little gold, prestige and antecedent besides.
+    if (area.npcgroup == STRONG_GROUP) {
+        reward.reward_gold = STRONG_GOLD;
+        reward.reward_prestige = STRONG_PRESTIGE;
+        reward.reward_antecedent = STRONG_ANTECEDENT;
+    }
     for (const int kind : g_bookshouse->kRewards.at(house.id).kItems) {
         reward.reses_info.push_back({static_cast<std::int8_t>(kind), GAIN_PER_KIND});
         dive->gains[kind] += GAIN_PER_KIND;
     }
-    const ReportID report =
-        recordWinnings(session, {.rival = Rival{guardianName}},
-                       {.money = static_cast<double>(reward.reward_money), .exp = reward.reward_exp});
+    const ReportID report = recordWinnings(session, {.rival = Rival{guardianName}},
+                                           {.money = static_cast<double>(reward.reward_money),
+                                            .gold = static_cast<double>(reward.reward_gold),
+                                            .prestige = reward.reward_prestige,
+                                            .exp = reward.reward_exp,
+                                            .antecedent = reward.reward_antecedent});
     session.send(
         Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
                                                        .report_id = report,

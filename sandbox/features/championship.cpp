@@ -61,7 +61,7 @@ bool isUnder(int place, int node) {
 int roundsFought(ChampionStage stage) {
     switch (stage) {
         case ChampionStage::Promotion: return 1;
-        case ChampionStage::PromotionFights: return 3;
+        case ChampionStage::PromotionFights: return 2;
         case ChampionStage::Ended: return 5;
         default: return 0;
     }
@@ -121,28 +121,36 @@ Championship::Championship(Role& role) {
 }
 
 void Championship::setStage(ChampionStage stage) {
-    const int rounds = roundsFought(stage);
+    ++plan;
+    nextRound = 0;
+    eliminationRounds = 0;
     for (int match = 1; match <= MATCHES; ++match) {
         stages[match] = stage;
-        std::map<int, int>& decided = winners[match];
-        decided.clear();
-        const bool ownMatch = match == applied && ownPlace > 0;
-        // The lower place wins, except that the role wins its first two pairings and loses the third.
-        for (int node = LAST_PLACE / 2; node >= 1; --node) {
-            if (roundOf(node) > rounds) continue;
-            const int left = 2 * node, right = 2 * node + 1;
-            int winner = left;
-            if (ownMatch && (isUnder(ownPlace, left) || isUnder(ownPlace, right))) {
-                const int ownSide = isUnder(ownPlace, left) ? left : right;
-                const int otherSide = ownSide == left ? right : left;
-                winner = roundOf(node) < 3 ? ownSide : otherSide;
-            }
-            decided[node] = winner;
+        decide(match, roundsFought(stage));
+    }
+}
+
+void Championship::decide(int match, int rounds) {
+    std::map<int, int>& decided = winners[match];
+    decided.clear();
+    const bool ownMatch = match == applied && ownPlace > 0;
+    // The lower place wins, except that the role wins its first two pairings and loses the third.
+    for (int node = LAST_PLACE / 2; node >= 1; --node) {
+        if (roundOf(node) > rounds) continue;
+        const int left = 2 * node, right = 2 * node + 1;
+        int winner = left;
+        if (ownMatch && (isUnder(ownPlace, left) || isUnder(ownPlace, right))) {
+            const int ownSide = isUnder(ownPlace, left) ? left : right;
+            const int otherSide = ownSide == left ? right : left;
+            winner = roundOf(node) < 3 ? ownSide : otherSide;
         }
+        decided[node] = winner;
     }
 }
 
 namespace {
+
+void planRound(Session& session);
 
 Packet_S2C_ChampionQueryChampionInfo infoOf(Session& session) {
     const Championship& championship = session.state<Championship>();
@@ -158,13 +166,14 @@ Packet_S2C_ChampionQueryChampionInfo infoOf(Session& session) {
     for (const auto& [item, left] : championship.stock) info.items.push_back({item, left});
     for (const auto& [match, stage] : championship.stages) {
         info.matchs.push_back({.matchID = static_cast<std::uint8_t>(match), .serverStatus = stage});
-        const bool fighting = stage == ChampionStage::EliminationFights || stage == ChampionStage::PromotionFights;
-        if (fighting) info.cdTime = NEXT_FIGHT;
     }
+    if (championship.nextRound > 0)
+        info.cdTime = static_cast<std::uint32_t>(std::ceil(std::max(0.0, championship.nextRound - Clock::now())));
     return info;
 }
 
 void tellInfo(Session& session, const Packet_c2s_ChampionQueryChampionInfo&) {
+    planRound(session);
     session.send(infoOf(session));
 }
 
@@ -201,6 +210,17 @@ void upload(Session& session, const Packet_c2s_ChampionUpdate&) {
     ++championship.uploads;
     championship.uploadReady = Clock::now() + UPLOAD_COOLDOWN;
     session.send(Packet_S2C_ChampionUpdate{ChampionAnswer::Done});
+    // In the bracket, the new line-up is the role's new potential there.
+    if (championship.ownPlace == 0 || championship.stages[championship.applied] < ChampionStage::Promotion) return;
+    ChampionPlayer& own =
+        championship.players[championship.applied].at(static_cast<std::size_t>(championship.ownPlace - FIRST_PLACE));
+    own.potential = formationPotential(session.role());
+    if (championship.watching) {
+        session.send(
+            Packet_S2C_ChampionPromotionPlayerUpdate{.matchID = static_cast<std::uint8_t>(championship.applied),
+                                                     .playerIndex = own.playerIndex,
+                                                     .potential = own.potential});
+    }
 }
 
 void clearCooldown(Session& session, const Packet_c2s_ChampionClearCDTime&) {
@@ -304,6 +324,153 @@ void tellPairingFights(Session& session, const Packet_c2s_ChampionQueryPromotion
     session.send(reply);
 }
 
+/// The announcements of the championship's table that the server makes as the tournament moves on.
+enum Announcement : std::uint8_t { ELIMINATION_OVER = 4, FINAL_NEXT = 6, CHAMPION_KNOWN = 7 };
+constexpr int ELIMINATION_ROUNDS = 3;
+constexpr int FINAL_ROUND = 5;
+
+bool isFighting(ChampionStage stage) {
+    return stage == ChampionStage::EliminationFights || stage == ChampionStage::PromotionFights;
+}
+
+/// Every player online reads of both matches on the system chat, whatever screen is open.
+void announce(Session& session, Announcement announcement) {
+    for (int match = 1; match <= MATCHES; ++match)
+        session.sandbox.push(Packet_S2C_ChampionNotice{static_cast<std::uint8_t>(match), announcement});
+}
+
+/// What the championship screen follows live; a client elsewhere is not told.
+template <typename Notice>
+void tellWatcher(Session& session, const Notice& notice) {
+    if (session.state<Championship>().watching) session.send(notice);
+}
+
+void tellStage(Session& session, ChampionStage stage) {
+    for (int match = 1; match <= MATCHES; ++match)
+        tellWatcher(session, Packet_S2C_ChampionUpdateServerStatus{static_cast<std::uint8_t>(match), stage});
+}
+
+/// The countdown to the next round, of the role's own match: the one applied to, or else the one of its level.
+void tellNextRound(Session& session, bool elimination, int round) {
+    const Championship& championship = session.state<Championship>();
+    const int match = championship.applied > 0 ? championship.applied : session.state<RoleRecord>().level > 90 ? 2 : 1;
+    tellWatcher(session, Packet_S2C_ChampionPkRoundNtf{.matchID = static_cast<std::uint8_t>(match),
+                                                       .matchType = static_cast<std::uint8_t>(elimination ? 1 : 2),
+                                                       .roundTimes = static_cast<std::uint16_t>(round),
+                                                       .fightTimes = 1});
+}
+
+/// The role fights one rival of the elimination a round, and loses the second; after the last round the 32 of the
+/// bracket go on, and a role that is not among them is out.
+void fightEliminationRound(Session& session) {
+    Championship& championship = session.state<Championship>();
+    const int round = ++championship.eliminationRounds;
+    if (championship.applied > 0 && !championship.out) {
+        const ScriptedPlayer& rival = scriptedPlayers().at(static_cast<std::size_t>(2 + round));
+        const std::string rivalName = rival.name.in(session.role().edition);
+        const bool won = round != 2;
+        const ChampionEleminationReport fight{
+            .pkResult = static_cast<std::uint8_t>(won ? 2 : 1),
+            .atkName = championship.roleName,
+            .tarName = rivalName,
+            .reportID = recordFight(session.role(), {.won = won, .rival = Rival{rivalName, rival.heroId, rival.level}}),
+            .time = static_cast<std::uint32_t>(Clock::seconds())};
+        championship.eliminationFights.push_back(fight);
+        tellWatcher(session, Packet_S2C_ChampionEleminationPkEnd{.fight = fight});
+    }
+    if (round < ELIMINATION_ROUNDS) {
+        tellNextRound(session, true, round);
+        return planRound(session);
+    }
+    const bool dropped = championship.applied > 0 && championship.ownPlace == 0 && !championship.out;
+    championship.setStage(ChampionStage::Promotion);
+    tellStage(session, ChampionStage::Promotion);
+    if (dropped) {
+        championship.out = true;
+        tellWatcher(session, Packet_S2C_ChampionEleminationDead{});
+    }
+    announce(session, ELIMINATION_OVER);
+}
+
+/// Whether the player at a place has won every pairing of his that is decided.
+bool stillIn(const std::map<int, int>& winners, int place) {
+    for (int node = place / 2; node >= 1; node /= 2) {
+        if (!winners.contains(node)) return true;
+        if (holderOf(winners, node) != place) return false;
+    }
+    return true;
+}
+
+/// The champion of a match, with his inner force: the role's own where the role holds the place.
+Packet_S2C_ChampionPromotionEndWinnerInfo championOf(Session& session, int match) {
+    Championship& championship = session.state<Championship>();
+    const int place = holderOf(championship.winners[match], 1);
+    const ChampionPlayer& champion = championship.players[match].at(static_cast<std::size_t>(place - FIRST_PLACE));
+    Packet_S2C_ChampionPromotionEndWinnerInfo winner{.matchID = static_cast<std::uint8_t>(match),
+                                                     .serverName = champion.serverName,
+                                                     .characID = champion.characID,
+                                                     .characName = champion.characName};
+    if (champion.characID == championship.roleId) {
+        const RoleRecord& record = session.state<RoleRecord>();
+        winner.serverID = "s1";
+        winner.innerforceLvl = static_cast<std::int16_t>(record.inner_force_lvl);
+    } else if (const ScriptedPlayer* elite = findScripted(champion.characID)) {
+        winner.innerforceLvl = elite->innerForce;
+        winner.innerforceRound = static_cast<std::int8_t>(elite->innerForceRound);
+    }
+    return winner;
+}
+
+/// A round of the bracket is fought in both matches; the final crowns their champions.
+void fightPromotionRound(Session& session) {
+    Championship& championship = session.state<Championship>();
+    int round = 0;
+    for (int match = 1; match <= MATCHES; ++match) {
+        std::map<int, int>& winners = championship.winners[match];
+        round = winners.empty() ? 1 : roundOf(winners.begin()->first) + 1;
+        const bool ownMatch = match == championship.applied && championship.ownPlace > 0;
+        const bool wasIn = ownMatch && stillIn(winners, championship.ownPlace);
+        championship.decide(match, round);
+        for (const auto& [node, winner] : winners) {
+            if (roundOf(node) != round) continue;
+            tellWatcher(session,
+                        Packet_S2C_ChampionPromotionPkEnd{.matchID = static_cast<std::uint8_t>(match),
+                                                          .nodeID = static_cast<std::uint8_t>(node),
+                                                          .winID = static_cast<std::uint8_t>(winner),
+                                                          .time = static_cast<std::uint32_t>(Clock::seconds())});
+        }
+        if (wasIn && !stillIn(winners, championship.ownPlace)) {
+            championship.out = true;
+            tellWatcher(session, Packet_S2C_ChampionPromotionDead{});
+        }
+    }
+    if (round < FINAL_ROUND) {
+        tellNextRound(session, false, round);
+        if (round == FINAL_ROUND - 1) announce(session, FINAL_NEXT);
+        return planRound(session);
+    }
+    championship.setStage(ChampionStage::Ended);
+    tellStage(session, ChampionStage::Ended);
+    for (int match = 1; match <= MATCHES; ++match) tellWatcher(session, championOf(session, match));
+    announce(session, CHAMPION_KNOWN);
+}
+
+/// While the matches fight, the next round comes five minutes after the last; the first, five minutes after the role
+/// first looks, or when one planned for a connection that has ended was due.
+void planRound(Session& session) {
+    Championship& championship = session.state<Championship>();
+    const ChampionStage stage = championship.stages[1];
+    if (!isFighting(stage)) return;
+    const double now = Clock::now();
+    if (championship.nextRound <= now) championship.nextRound = now + NEXT_FIGHT;
+    session.after(championship.nextRound - now, [plan = ++championship.plan, stage](Session& later) {
+        Championship& due = later.state<Championship>();
+        if (due.plan != plan) return;
+        due.nextRound = 0;
+        stage == ChampionStage::EliminationFights ? fightEliminationRound(later) : fightPromotionRound(later);
+    });
+}
+
 void answerStart(Session& session, const Packet_c2s_ChampionIsStartServer&) {
     session.send(Packet_S2C_ChampionIsStartServer{ChampionshipStatus::Started});
 }
@@ -319,8 +486,10 @@ const Feature championship([](Sandbox& sandbox) {
     sandbox.on(tellEliminationFights);
     sandbox.on(tellPairingFights);
     sandbox.on(answerStart);
-    sandbox.on([](Session&, const Packet_c2s_ChampionEnter&) {});
-    sandbox.on([](Session&, const Packet_c2s_ChampionExist&) {});
+    sandbox.on(
+        [](Session& session, const Packet_c2s_ChampionEnter&) { session.state<Championship>().watching = true; });
+    sandbox.on(
+        [](Session& session, const Packet_c2s_ChampionExist&) { session.state<Championship>().watching = false; });
 });
 
 }  // namespace

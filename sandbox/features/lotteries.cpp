@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -123,7 +124,8 @@ struct Lottery {
 
 void lotteryStatus(Session& session, const Packet_C2S_OpenServerReward_status&) {
     const Lottery& lottery = session.state<Lottery>();
-    session.send(Packet_s2c_Activity_Status{LOTTERY_ACTIVITY, floorToInt(lottery.ends - Clock::seconds())});
+    session.send(
+        Packet_s2c_Activity_Status{LOTTERY_ACTIVITY, std::max(0, floorToInt(lottery.ends - Clock::seconds()))});
 }
 
 void lotteryList(Session& session, const Packet_C2S_OpenServerReward_query&) {
@@ -139,6 +141,10 @@ void lotteryDraw(Session& session, const Packet_C2S_OpenServerReward_start&) {
     OpenServerReward* next = nullptr;
     for (OpenServerReward& reward : lottery.rewards) {
         if (!reward.isWon() && (!next || reward.reward_id < next->reward_id)) next = &reward;
+    }
+    // Once its days are over, the lottery draws no more, whatever is left in the pool.
+    if (Clock::seconds() >= lottery.ends) {
+        return session.send(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(3)});
     }
     if (!next) return session.send(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(2)});
     if (!record.payGold(LOTTERY_PRICE)) {

@@ -1,4 +1,5 @@
-// The floors of the open maps. Monsters always lose; a boss beats a role that is far below its level. A gang's
+// The floors of the open maps. Monsters always lose; a boss beats a role that is far below its level, and one that
+// stays on its floor with no stamina to fight. The other players on a boss's floor wear it down a little. A gang's
 // station shows the boss that the gang has summoned, until one of its members beats it.
 #include "game/formulas/openMaps.h"
 
@@ -15,6 +16,7 @@
 #include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -34,6 +36,13 @@ constexpr int CHEST_SECONDS = 120;
 constexpr int MONSTER_MONEY = 120;
 constexpr int MONSTER_EXP = 60;
 constexpr std::int8_t FIGHT_LOST = 1;
+/// The other players strike the boss of their floor so often, taking a part of its life, but no more than a tenth in
+/// all.
+constexpr double BLOW_SECONDS = 15;
+constexpr int BLOW_PART = 20;
+constexpr int BLOWS_AT_MOST = 2;
+/// The levels that a role with an evil value loses on a piece of its worn equipment when another player beats it.
+constexpr std::int16_t EVIL_DEMOTION = 1;
 /// A traveller for whom the floor's walk had no room comes onto it a while after the player, walks off the start
 /// point, and leaves it again.
 constexpr double LATECOMER_ARRIVES = 10, LATECOMER_WALKS = 1, LATECOMER_LEAVES = 30;
@@ -91,6 +100,17 @@ void whileOnFloor(Session& session, double seconds, std::function<void(Session&)
     });
 }
 
+/// Once its time is out, the chest leaves the floor, whatever the role's own count of it says.
+void endChestLater(Session& session, int bossId) {
+    const int left = session.state<Hunt>().bosses[bossId].chestTime.left();
+    whileOnFloor(session, left + 1, [bossId](Session& later) {
+        BossState& boss = later.state<Hunt>().bosses[bossId];
+        if (!boss.chest || boss.chestTime.isRunning()) return;
+        boss.chest.reset();
+        later.send(Packet_S2C_MapOpenSceneRewardEndNtf{bossId});
+    });
+}
+
 /// The boss that the role's gang has summoned, while the role stands on the floor of its station that holds it.
 const OpenMapBoss* summonedBoss(Session& session, const OpenMapFloor& floor) {
     const RoleRecord& role = session.state<RoleRecord>();
@@ -123,15 +143,45 @@ void reviveLater(Session& session, const OpenMapBoss& boss) {
     });
 }
 
+/// The role on the boss's floor with no stamina to fight is beaten as the boss walks by, and sent to the first floor.
+bool beatsTheWeary(Session& session, const OpenMapBoss& boss) {
+    RoleRecord& role = session.state<RoleRecord>();
+    const OpenMapConfig* map = mapOf(session);
+    if (role.stamina_cur + role.free_stamina >= OPEN_SCENE_FIGHT_STAMINA || !map || map->floor.empty()) return false;
+    const auto& [firstId, first] = *map->floor.begin();
+    role.floor_id = firstId;
+    session.send(Packet_s2c_OpenSceneAttackNoStaminaPlayer{.role_id = role.roleid,
+                                                           .x = first.fx,
+                                                           .y = first.fy,
+                                                           .boss_id = boss.id,
+                                                           .map_id = role.map_id,
+                                                           .floor_id = firstId});
+    return true;
+}
+
 void paceLater(Session& session, const OpenMapBoss& boss, int fromX) {
     constexpr double PAUSE_SECONDS = 7;
     whileOnFloor(session, PAUSE_SECONDS, [&boss, fromX](Session& later) {
         const RoleRecord& role = later.state<RoleRecord>();
         const int toX = fromX == boss.x ? boss.x + boss.r : boss.x;
-        if (!later.state<Hunt>().bosses[boss.id].respawn.isRunning())
+        if (later.state<Hunt>().bosses[boss.id].respawn.isRunning()) return paceLater(later, boss, toX);
+        later.send(Packet_s2c_OpenSceneUpdateBossPos{role.map_id, role.floor_id, boss.id, fromX, boss.y, toX, boss.y});
+        if (!beatsTheWeary(later, boss)) paceLater(later, boss, toX);
+    });
+}
+
+/// While the boss stands, the other players of its floor strike it now and then, and the floor sees its life fall.
+void strikeLater(Session& session, const OpenMapBoss& boss) {
+    whileOnFloor(session, BLOW_SECONDS, [&boss](Session& later) {
+        BossState& state = later.state<Hunt>().bosses[boss.id];
+        const std::int64_t blow = bossFullLife(boss) / BLOW_PART;
+        if (!state.respawn.isRunning() && state.damage + blow <= BLOWS_AT_MOST * blow) {
+            state.damage += blow;
+            const RoleRecord& role = later.state<RoleRecord>();
             later.send(
-                Packet_s2c_OpenSceneUpdateBossPos{role.map_id, role.floor_id, boss.id, fromX, boss.y, toX, boss.y});
-        paceLater(later, boss, toX);
+                Packet_s2c_OpenSceneUpdateBossLife{role.map_id, role.floor_id, boss.id, describe(boss, state).hp});
+        }
+        strikeLater(later, boss);
     });
 }
 
@@ -157,11 +207,13 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
         if (const auto chest = hunt.bosses[each.id].chestLeft()) info.boss_rewards.push_back(*chest);
     }
     session.send(Packet_S2C_MapSceneInfoNtf{.sceneId = map->id, .floorId = floor->id, .floor = info});
+    for (const OpenSceneBossReward& chest : info.boss_rewards) endChestLater(session, chest.boss_id);
 
     if (!boss) return;
     session.send(Packet_s2c_MapOpenSceneCDBossInfo{boss->id, state->respawn.left(), state->rewardsLeft});
     if (state->respawn.isRunning()) reviveLater(session, *boss);
     paceLater(session, *boss, boss->x);
+    strikeLater(session, *boss);
 }
 
 /// Its arrival names no place, so that it stands at the floor's start.
@@ -278,6 +330,7 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
         state.chestTime = Countdown::startingNow(CHEST_SECONDS);
         result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
         session.sandbox.state<GangBosses>().summoned.erase(session.state<RoleRecord>().iGangId);
+        endChestLater(session, boss.id);
     } else if (won) {
         state.damage = 0;
         state.respawn = Countdown::startingNow(boss.refresh_time);
@@ -286,6 +339,7 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
         result.boss_recover_cd = boss.refresh_time;
         result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
         reviveLater(session, boss);
+        endChestLater(session, boss.id);
     } else {
         result.boss_npc_hp = describe(boss, state).hp;
     }
@@ -311,6 +365,17 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     fightMonsters(session, request, groups.at(request.npc_id));
 }
 
+/// Beaten by another player with an evil value, a role loses levels on the first of its worn pieces that has any.
+void demoteTheEvil(Session& session) {
+    if (session.state<Hunt>().evil <= 0) return;
+    for (ItemInstance& item : session.state<Inventory>().items) {
+        if (!item.isWorn() || item.lvl <= 0) continue;
+        const auto lost = static_cast<std::int16_t>(std::min<int>(EVIL_DEMOTION, item.lvl));
+        item.lvl -= lost;
+        return session.send(Packet_S2C_OpenSceneEquipDemoteNtf{.item_id = item.id, .demote_lvl = lost});
+    }
+}
+
 /// The veteran beats the other players, and a new role loses to them.
 void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
     const bool won = session.role().isVeteran();
@@ -326,6 +391,7 @@ void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
                                                   .target_fh_cd = won ? REVIVAL_SECONDS : 0,
                                                   .target_hr_percent = won ? 0 : 100,
                                                   .pk_result = won ? OPEN_SCENE_FIGHT_WON : FIGHT_LOST});
+    if (!won) demoteTheEvil(session);
 }
 
 void claimChest(Session& session, const Packet_C2S_MapOpenSceneRecReward& request) {

@@ -26,7 +26,7 @@
 namespace ink::sandbox {
 namespace {
 
-constexpr int MERCHANT_STAY = 1800;
+constexpr int MERCHANT_STAY = 1800, MERCHANT_AWAY = 3600;
 constexpr int MERCHANT_COOLDOWN_ID = 15, MERCHANT_COOLDOWN = 300;
 constexpr int CD_SURCHARGE = 10001;
 constexpr int DAY = 24 * 3600;
@@ -122,12 +122,25 @@ void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request
     answer(EstateResult::Ok);
 }
 
+void merchantLeaves(Session& session);
+
+/// An hour after he left, the merchant is back in the main city for another stay, and says so.
+void merchantComesBack(Session& session) {
+    Merchant& merchant = session.state<Merchant>();
+    if (merchant.sceneId != 0) return;
+    merchant.sceneId = MAIN_CITY_MAP;
+    merchant.leaves = Clock::seconds() + MERCHANT_STAY;
+    session.send(Packet_S2C_MerchantAppearNtf{.scene_id = merchant.sceneId, .rest_time = merchant.restTime()});
+    session.after(MERCHANT_STAY, merchantLeaves);
+}
+
 /// At the end of his stay the merchant leaves, and says so: the client counts him present until told.
 void merchantLeaves(Session& session) {
     Merchant& merchant = session.state<Merchant>();
     if (merchant.sceneId == 0 || merchant.restTime() > 0) return;
     merchant.sceneId = 0;
     session.send(Packet_S2C_MerchantDisappearNtf{});
+    session.after(MERCHANT_AWAY, merchantComesBack);
 }
 
 void merchantExists(Session& session, const Packet_C2S_IsMerchantExist&) {

@@ -39,6 +39,30 @@ TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
     EXPECT_THAT([&] { converted("rareTreasure", "<only/>"); }, failsWith("rareTreasure.xml"));
 }
 
+TEST_F(FeatureSources, AStoneKeysItsEffectsByLevelItsLevelsFromTheFileAndKeepsAConditionWhole) {
+    std::string values = "1";
+    for (int value = 2; value <= 80; ++value) values += "," + std::to_string(value);
+    const TableValue stones = converted("suitStone", fmt::format(R"(
+        <crystals><crystal id="1"/></crystals><effects/><advances/>
+        <stones><stone id="9" name="s" quality="3" type="2">
+            <inlayCost money="100" gold="0"/><removeCost money="0" gold="5"/>
+            <effects><effect needLevel="4" id="1" needCount="2"/><effect needLevel="4" id="2" needCount="6"/></effects>
+            <levels><level id="0"><resolve crystal="3" count="1"/><upgrade crystal="3" count="2" money="50" gold="0"/>
+            </level></levels>
+            <conditions><condition needCount="2"><property id="6" value="{}"/></condition></conditions>
+        </stone></stones>)",
+                                                                 values));
+    EXPECT_EQ(stones["crystals"], table("{}"));
+    const TableValue& stone = stones["stones"][9];
+    EXPECT_TRUE(stone["id"].isNothing());
+    EXPECT_EQ(stone["effects"], table("{ [4] = {id = 2, needCount = 6} }"));
+    EXPECT_EQ(stone["levels"],
+              table("{ [0] = {resolve = {crystal = 3, count = 1}, upgrade = {crystal = 3, count = 2, money = 50, "
+                    "gold = 0}} }"));
+    EXPECT_EQ(stone["conditions"][2], table(fmt::format(R"({{ id = 6, value = "{}" }})", values)));
+    EXPECT_EQ(stone["removeCost"], table("{ money = 0, gold = 5 }"));
+}
+
 TEST_F(FeatureSources, ACalledSuitReplacesTheRewardSuitOfItsId) {
     const TableModule suits = moduleOf("pet_suit", R"(<buy/>
         <reward><suit id="5"><upgrades maxlevel="2"/></suit></reward>

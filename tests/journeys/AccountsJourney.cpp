@@ -7,10 +7,12 @@
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/screens/accounts/ChangePasswordLayer.h"
 #include "game/screens/accounts/FCMAuthLayer.h"
+#include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/screens/accounts/RegisterAccountLayer.h"
 #include "game/screens/accounts/ServerListLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
+#include "game/screens/bars/NoticeLayer.h"
 #include "game/screens/login/RegisterLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
@@ -33,6 +35,7 @@
 #include "platform/shell/Preferences.h"
 #include "platform/shell/Settings.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/Announcements.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/RoleRegistry.h"
 #include "tests/support/Journey.h"
@@ -326,8 +329,22 @@ TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {
     waitUntilGone(a<LoginAccountLayer>());
 }
 
+// The notice board opens over the prompt a little after the city, and is closed first: the one on top takes the touch.
+TEST_BOTH_EDITIONS(AccountsJourney, TheNoticeBoardOverThePromptClosesBeforeIt) {
+    server.state<sandbox::Announcements>() = {};
+    server.rolesUnverified = true;
+    enterGame();
+    waitFor<NoticeLayer>();
+    EXPECT_TRUE(shows(a<FCMTipLayer>()));
+    screenshot("accounts/prompt-under-notices");
+    tap(text("common.label.close").in(a<NoticeLayer>()));
+    EXPECT_FALSE(shows(a<NoticeLayer>()));
+    tap("fcm.label.notAuth");
+    EXPECT_FALSE(shows(a<FCMTipLayer>()));
+}
+
 TEST_BOTH_EDITIONS(AccountsJourney, APlayerVerifiesTheirNameAndTheVolumesSurviveARestart) {
-    server.player().state<sandbox::RoleRecord>().fcm = 1;
+    server.rolesUnverified = true;
     enterGame();
     screenshot("accounts/prompt");
     tap("fcm.label.authNow");

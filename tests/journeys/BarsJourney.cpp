@@ -33,6 +33,7 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/MailStore.h"
 #include "game/state/RewardData.h"
+#include "game/state/ServerState.h"
 #include "game/state/UnreceivedRewards.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_vip.h"
@@ -399,6 +400,29 @@ TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
     settle();
     advance(8);
     EXPECT_EQ(chatNotices(), 3);
+}
+
+// The server's own notices: a while after the login the board greets the player and warns of a maintenance, and once
+// the maintenance is called off its warning scrolls no more, though its hour has not run out.
+TEST_BOTH_EDITIONS(BarsJourney, AWarningCalledOffLeavesTheBoard) {
+    enterGameAsVeteran();
+    const std::string warning = edition == Edition::Vietnamese
+                                    ? "Máy chủ bảo trì lúc 23:00 tối nay, xin hãy thoát trước."
+                                    : "今晚23:00停服维护，请提前下线。";
+    const auto scrolls = [&] { return shows(text(warning).in(a<NoticeMarquee>())); };
+    advance(90);
+    ASSERT_EQ(g_systemNotice.size(), 2U);
+    waitUntil(scrolls, 60);
+    screenshot("bars/maintenance");
+    advance(180);
+    bool seen = false;
+    for (int second = 0; second < 150 && !seen; ++second) {
+        advance(1);
+        seen = scrolls();
+    }
+    EXPECT_FALSE(seen) << "called off";
+    EXPECT_EQ(std::ranges::find(g_systemNotice, 2, &SystemNotice::id)->play_time, 0);
+    EXPECT_GT(std::ranges::find(g_systemNotice, 1, &SystemNotice::id)->play_time, 0) << "the greeting goes on";
 }
 
 }  // namespace

@@ -222,18 +222,10 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(layer.fighter()->fh_cd, 0);
 
     // The war starts: the field opens as far as the guards' camp.
-    const std::size_t entered = layer.players().size();
     jump(UNTIL_START);
     advance(1);
     EXPECT_EQ(g_treasureWarInfo->state, WAR_FIGHTING);
     EXPECT_EQ(layer.walkBounds().right, 2065);
-    // A mate who comes late enters as the fight starts: he stands on the field and in the list of those who entered,
-    // and has no row of the ranking before his first blow.
-    advance(3);
-    ASSERT_EQ(layer.players().size(), entered + 1);
-    const PlayerInfo& latecomer = layer.players().back();
-    EXPECT_TRUE(layer.findAvatar(latecomer.role_id));
-    EXPECT_TRUE(std::ranges::none_of(layer.ranking(), [&](const RankInfo& row) { return row.name == latecomer.name; }));
     // The gang's line about the start is long; it ends before the buttons on the frame's foot.
     EXPECT_LE(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), layer.frame().footLeft().value());
     screenshot("battlefield/started");
@@ -244,11 +236,28 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
 }
 
 // The gang mates on the treasure field stand apart when he joins, and each walks a stretch of his own, so that no two
-// names over the figures meet.
+// names over the figures meet; a mate who comes after him waits in the camp on a row of his own, and is still there
+// when he leaves the field and joins it again.
 TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
-    joinTheTreasureField();
+    BattlefieldLayer& layer = joinTheTreasureField();
     advance(0.5);
+    const std::size_t first = layer.g_role_list().size();
+    int joins = 0;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_TreasureWarJoinNtf>(listener, [&](const auto&) { ++joins; });
     watchTheNamesOnTheField("treasure", 40);
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(layer.g_role_list().size(), first + 1) << "the latecomer's figure";
+    screenshot("battlefield/latecomer");
+
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    TreasureWarLayer::loadTreasureWar();
+    BattlefieldLayer& again = field();
+    advance(1);
+    EXPECT_EQ(again.g_role_list().size(), first + 1);
+    advance(20);
+    EXPECT_EQ(joins, 1) << "he comes once a war";
 }
 
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.
@@ -301,7 +310,7 @@ TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {
         }
     }
     EXPECT_TRUE(reordered) << "a harder hitter passes another";
-    EXPECT_EQ(fighters.size(), joined.size() + 1) << "each mate fights, and the one who came late";
+    EXPECT_EQ(fighters.size(), joined.size()) << "each mate fights";
     for (const RankInfo& before : joined) {
         const auto now = std::ranges::find(layer.ranking(), before.name, &RankInfo::name);
         ASSERT_NE(now, layer.ranking().end());

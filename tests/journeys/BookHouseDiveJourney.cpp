@@ -1,6 +1,8 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
+#include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/DiveGuardian.h"
@@ -56,13 +58,22 @@ protected:
 
 TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     enterGameAsVeteran();
-    const double moneyBefore = g_leadHero.money;
+    const double moneyBefore = g_leadHero.money, goldsBefore = g_leadHero.golds;
+    const int prestigeBefore = g_leadHero.prestige, antecedentsBefore = g_leadHero.antecedents;
     DiveBookshouseLayer& dive = diveIn();
     ASSERT_TRUE(dive.ownAvatar());
     EXPECT_EQ(dive.guardians().size(), house().kAreas.size());
     const std::vector<int> kinds = houseResourceKinds(house().id);
     for (const int kind : kinds) EXPECT_EQ(dive.counter(kind).text(), "×0");
     EXPECT_TRUE(dive.totalTime().isVisible());
+
+    // A monk holds the hero to a draw once, and the server tells when the hero's life is back after the defeat.
+    int draws = 0, livesBack = 0;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_s2c_BooksHouse_Fight>(listener, [&](const Packet_s2c_BooksHouse_Fight& reply) {
+        if (reply.fight && reply.fight->battle_result == BattleResult::BATTLE_RESULT_DOGFALL) ++draws;
+    });
+    s2c_dispatch_all.listen<Packet_s2c_BooksHouse_LifeTimeOver>(listener, [&](const auto&) { ++livesBack; });
 
     // Auto-fight walks to the nearest guardian and fights it on arrival.
     waitUntil([&] { return server.count<Packet_c2s_BooksHouse_Fight>() > 0; });
@@ -84,11 +95,21 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     EXPECT_GE(server.count<Packet_c2s_BooksHouse_Fight>(), static_cast<int>(house().kAreas.size()) + 1);
     EXPECT_TRUE(g_pBookshouseInfo.hasCleared(house().id));
     EXPECT_GT(g_leadHero.money, moneyBefore) << "each won fight pays";
+    // The bronze men pay gold, prestige and antecedent besides, which the client adds as the server does.
+    EXPECT_GT(g_leadHero.golds, goldsBefore);
+    EXPECT_GT(g_leadHero.prestige, prestigeBefore);
+    EXPECT_GT(g_leadHero.antecedents, antecedentsBefore);
+    expectSamePurse();
+    EXPECT_EQ(g_leadHero.prestige, record().prestige);
+    EXPECT_EQ(g_leadHero.antecedents, record().antecedents);
     for (const int kind : kinds) {
         EXPECT_EQ(dive.counter(kind).text(), fmt::format("×{}", dive.gathered(kind)));
         EXPECT_GT(dive.gathered(kind), 0);
     }
-    EXPECT_GE(dive.reports().content().children().size(), 4u);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(livesBack, 1);
+    // Two lines for the defeat and two for the draw, the outcome and its replay; a won fight's two and one a kind.
+    EXPECT_EQ(dive.reports().content().children().size(), 4 + house().kAreas.size() * (2 + kinds.size()));
     ASSERT_TRUE(panel.offersLots());
     screenshot("bookhouse/dive-result");
 

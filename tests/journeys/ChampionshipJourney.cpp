@@ -21,6 +21,7 @@
 #include "game/state/ChampionshipChoices.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_champion.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
 #include "platform/engine/ScrollView.h"
@@ -238,6 +239,8 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHe
 }
 
 TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFinalsReport) {
+    // The bracket holds the potential of the player's last upload, which the next one brings up to date.
+    tournament().players[JUNIOR_MATCH].at(40 - FIRST_PLAYER_PLACE).potential = 1;
     enterGame();
     openChampionship();
     settle();
@@ -249,6 +252,8 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>()));
     waitWhileBusy();
     EXPECT_EQ(tournament().uploads, 4);
+    EXPECT_EQ(championState.brackets[JUNIOR_MATCH].players.at(40).potential,
+              sandbox::formationPotential(server.player()));
     tapClose(a<UploadPopup>());
 
     // The tournament plays out; the player's run ends in the quarter-finals.
@@ -314,6 +319,126 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
     waitUntilGone(a<BracketReports>());
     EXPECT_TRUE(shows(a<ChampionshipLayer>()));
+}
+
+/// Whether a line of the system chat holds every one of these texts.
+bool systemChatSays(std::initializer_list<std::string> texts) {
+    return std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        std::string words;
+        for (const ChatMessagePart& part : line.msg) words += part.text;
+        return line.channel_id == ChatChannel::System && std::ranges::all_of(texts, [&](const std::string& text) {
+                   return words.find(text) != std::string::npos;
+               });
+    });
+}
+
+std::string announcement(int id) {
+    return g_championConfig->ntfs.at(id).msg;
+}
+
+// While the elimination fights, the server fights a round every five minutes: each of the player's fights opens his
+// list with it, the countdown starts again, and after the last round the bracket's stage begins, with its news on the
+// system chat.
+TEST_BOTH_EDITIONS(ChampionshipJourney, WatchesTheEliminationRoundsUntilThePromotion) {
+    tournament().setStage(ChampionStage::EliminationFights);
+    enterGame();
+    openChampionship();
+    settle();
+    advance(2.5);
+    EXPECT_TRUE(shows(containing("04:5"))) << "to the first round";
+
+    for (int round = 1; round <= 2; ++round) {
+        advance(300);
+        EliminationRecord& record = waitFor<EliminationRecord>();
+        EXPECT_EQ(record.rowCount(), 3 + round);
+        EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), round);
+        if (round == 2) screenshot("championship/elimination-round");
+        tap(text("common.label.close").in(a<EliminationRecord>()));
+        waitUntilGone(a<EliminationRecord>());
+        advance(2.5);
+        EXPECT_TRUE(shows(containing("04:5"))) << "to the next round, after round " << round;
+        const std::string junior = commonText("CHAMPIONSHIP_16"), fights = commonText("CHAMPIONSHIP_42");
+        EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? joinWords({junior, "：", uncapitalized(fights)})
+                                                                    : junior + fights)))
+            << "of the player's own match";
+    }
+    EXPECT_EQ(countOf(text("0:1").in(a<EliminationRecord>())), 0);
+
+    const std::string junior = commonText("CHAMPIONSHIP_16"), master = commonText("CHAMPIONSHIP_17");
+    EXPECT_FALSE(systemChatSays({junior, announcement(4)}));
+    advance(300);
+    EXPECT_EQ(waitFor<EliminationRecord>().rowCount(), 6) << "the last round's fight";
+    EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::Promotion);
+    EXPECT_EQ(championState.info->stageOf(MASTER_MATCH), ChampionStage::Promotion);
+    const std::string title = commonText("champion.label.title"), promotion = commonText("champion.status.tip4");
+    EXPECT_TRUE(tipped(edition == Edition::Vietnamese ? joinWords({title, junior, "：", promotion})
+                                                      : joinWords({junior, title, promotion})));
+    EXPECT_TRUE(systemChatSays({junior, commonText("CHAMPIONSHIP_37")}));
+    EXPECT_TRUE(systemChatSays({junior, announcement(4)}));
+    EXPECT_TRUE(systemChatSays({master, announcement(4)}));
+    EXPECT_FALSE(championState.info->isDead) << "the veteran is one of the 32";
+    tap(text("common.label.close").in(a<EliminationRecord>()));
+    waitUntilGone(a<EliminationRecord>());
+    EXPECT_TRUE(shows(containing(commonText("champion.promotion.des"))));
+
+    // The promotion's fights wait for their hour: nothing more comes.
+    const int asked = server.count<Packet_c2s_ChampionQueryEleminationReport>();
+    advance(600);
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), asked);
+}
+
+// A player who has applied but is not among the 32 when the elimination ends is out.
+TEST_F(ChampionshipJourney, IsOutWhenTheEliminationEndsWithoutHim) {
+    tournament().ownPlace = 0;
+    tournament().setStage(ChampionStage::EliminationFights);
+    tournament().eliminationRounds = 2;
+    enterGame();
+    openChampionship();
+    settle();
+    EXPECT_FALSE(championState.info->isDead);
+    advance(300);
+    waitFor<EliminationRecord>();
+    EXPECT_TRUE(championState.info->isDead);
+    EXPECT_TRUE(shows(text("CHAMPIONSHIP_15")));
+}
+
+// The bracket's fights: a round every five minutes lights the pairings it decides, the player's loss puts him out, the
+// news of the final comes before it, and the final names both matches' champions on the system chat.
+TEST_BOTH_EDITIONS(ChampionshipJourney, WatchesThePromotionRoundsToTheChampions) {
+    tournament().setStage(ChampionStage::PromotionFights);
+    enterGame();
+    openChampionship();
+    settle();
+    const BracketPanel& bracket = waitFor<ChampionshipLayer>().bracketPanel();
+    EXPECT_TRUE(bracket.isLit(20, 10)) << "the second round, fought";
+    EXPECT_FALSE(bracket.isLit(11, 5));
+    EXPECT_FALSE(championState.info->isDead);
+
+    advance(300);
+    EXPECT_TRUE(bracket.isLit(11, 5)) << "the quarter-final that the player lost";
+    EXPECT_FALSE(bracket.isLit(10, 5));
+    EXPECT_TRUE(bracket.isLit(8, 4));
+    EXPECT_TRUE(championState.info->isDead);
+    ASSERT_NE(championState.brackets[MASTER_MATCH].node(7), nullptr) << "the other match fights too";
+    advance(2.5);
+    EXPECT_TRUE(shows(text("04:58")));
+    screenshot("championship/promotion-round");
+
+    const std::string junior = commonText("CHAMPIONSHIP_16");
+    advance(300);
+    EXPECT_TRUE(bracket.isLit(4, 2));
+    EXPECT_TRUE(systemChatSays({junior, announcement(6)})) << "the final is next";
+    EXPECT_FALSE(bracket.isLit(3, 1));
+
+    advance(300);
+    EXPECT_TRUE(bracket.isLit(3, 1));
+    EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::Ended);
+    const ChampionPlayer* champion = championState.brackets[JUNIOR_MATCH].holder(1);
+    ASSERT_NE(champion, nullptr);
+    EXPECT_TRUE(systemChatSays({champion->characName + champion->serverName}));
+    EXPECT_TRUE(systemChatSays({junior, announcement(7)}));
+    EXPECT_TRUE(systemChatSays({commonText("CHAMPIONSHIP_17"), announcement(7)}));
+    screenshot("championship/champions");
 }
 
 // The score shop: the last one of a good is bought for championship score and its button goes dark; a good for

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/huntbird/HuntBirdGallery.h"
 #include "game/screens/huntbird/HuntBirdGeometry.h"
@@ -378,6 +379,24 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     tap("HUNT_BIRD_23");
     EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 1);
     EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
+// The city's menu left open lies under the lobby, so the lobby's chat strip keeps to the foot; the windows that the
+// lobby opens lie over the strip.
+TEST_F(HuntBirdJourney, TheLobbysChatStripKeepsToTheFootUnderItsWindows) {
+    enterGame();
+    tap(picture("UI/ui_7_26_1.png"));
+    settle();
+    ASSERT_GT(waitFor<ChatMapLayer>().position().y, 0) << "the city's strip rises over the open menu";
+    HuntBirdLayer& lobby = openLobby();
+    const auto& strip = waitFor<ChatMapLayer>();
+    EXPECT_EQ(strip.position().y, 0);
+    HuntBirdMainLayer& field = openField(lobby);
+    tap(field.buyButton());
+    const auto& dialog = waitFor<HuntBirdArrowDialog>();
+    const Target either{"the strip or the purchase",
+                        [&](const Node& node) { return &node == &strip || &node == &dialog; }};
+    EXPECT_EQ(either.all().back(), &dialog);
 }
 
 // The hunt shows its own spoils, so an item that arrives while it is open raises no tip of its own.

@@ -6,13 +6,16 @@
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
 #include "game/screens/lotteries/OpenServerRewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
+#include "game/state/Constants.h"
 #include "game/state/GoldEggStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OpenServerLottery.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/TipLayer.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
@@ -155,6 +158,41 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_EQ(glows("Effect/1320053"), 1);
     EXPECT_EQ(glows("Effect/1320054"), 1);
     EXPECT_EQ(glows("Effect/1320179_1"), 0);
+}
+
+// Its days over, the lottery's clock stops and its highlight stands still; a draw is still asked for and sent, and the
+// server's refusal leaves the pool and the purse as they were.
+TEST_BOTH_EDITIONS(LotteriesJourney, ALotteryWhoseDaysAreOverRefusesTheDraw) {
+    enterGame();
+    openServerRewardLayer::show();
+    openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    const std::vector<int> pool = lotteryPool();
+
+    // A reward's tip names its kind and count with no blanks, and stays until a touch lands outside it.
+    tap(text("20").in(a<openServerRewardLayer>()));
+    const std::string goldTip = commonText("common.label.gold") + "*20";
+    EXPECT_TRUE(shows(text(goldTip).in(a<TipLayer>())));
+    tap(a<TipLayer>());
+    EXPECT_TRUE(shows(text(goldTip).in(a<TipLayer>()))) << "a touch on the tip leaves it";
+    tapAt({240, 100});
+    EXPECT_FALSE(shows(a<TipLayer>()));
+
+    jump(5 * 24 * 3600);
+    advance(1.5);
+    EXPECT_EQ(g_shake_status.at(ACTIVITY_OPENSERVERRWD).left_time, 0);
+
+    const double golds = g_leadHero.golds;
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    advance(3.5);
+    EXPECT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("RESULT_7813_3"));
+    EXPECT_EQ(lottery.highlighted(), 0) << "the highlight never moved";
+    EXPECT_EQ(lotteryPool(), pool);
+    EXPECT_EQ(g_leadHero.golds, golds);
+    expectSamePurse();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "game/formulas/openMaps.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_openscene.h"
@@ -11,6 +13,7 @@
 #include "game/screens/openmap/HellionValueLayer.h"
 #include "game/screens/openmap/MapNpc.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/state/ItemStore.h"
 #include "game/state/MapCrowd.h"
 #include "game/state/MapSettings.h"
 #include "game/state/OpenMapStore.h"
@@ -359,7 +362,8 @@ TEST_F(OpenMapJourney, ATravellerWithoutRoomComesLaterWalksOffTheStartAndLeaves)
     ASSERT_NE(missing, townsfolk.end()) << "the first floor has no room for all of them";
     const std::int64_t latecomer = missing->charac_id;
 
-    advance(10.5);
+    // The login's other replies take a while of their own to settle: the arrival is awaited, not timed.
+    waitUntil([&] { return map().findAvatar(latecomer) != nullptr; }, 12);
     const MapAvatar* figure = map().findAvatar(latecomer);
     ASSERT_TRUE(figure);
     const Point start =
@@ -425,6 +429,68 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     EXPECT_FALSE(shows(inPanel(commonText("battle.label.restoreHealthCD"))));
     screenshot("openmap/settings");
     closePanel();
+}
+
+// A chest whose time has run out goes from the map, as the floor's word says, also after the device slept.
+TEST_F(OpenMapJourney, AChestWhoseTimeIsOutGoesThoughTheDeviceSlept) {
+    enterGameAsVeteran();
+    InstanceListLayer::show();
+    tap(g_openedCopyConfig->copyList.at(VALLEY).name);
+    tap("openmap.label.enter");
+    for (int floor = 1; floor <= BOSS_FLOOR; ++floor) waitForFloor(floor);
+    waitForAttacks(1);
+    waitUntilGone(npc(VALLEY_BOSS));
+    ASSERT_TRUE(shows(picture("Effect/1320047")));
+    ASSERT_TRUE(openFloor.fight && openFloor.fight->boss_reward);
+    const Owner listening;
+    std::vector<int> ended;
+    s2c_dispatch_all.listen<Packet_S2C_MapOpenSceneRewardEndNtf>(
+        listening, [&](const Packet_S2C_MapOpenSceneRewardEndNtf& notice) { ended.push_back(notice.boss_id); });
+    jump(openFloor.fight->boss_reward->reward.rec_count_down + 1);
+    advance(2);
+    EXPECT_FALSE(shows(picture("Effect/1320047")));
+    EXPECT_EQ(ended, std::vector<int>{VALLEY_BOSS}) << "the floor's word that the chest has gone";
+}
+
+// While the boss stands, the other players of its floor wear it down a little, and its life bar follows; a player with
+// no stamina left is beaten as it walks by, and wakes on the first floor.
+TEST_F(OpenMapJourney, TheBossLosesLifeToOthersAndBeatsTheWeary) {
+    logInOn(BOSS_FLOOR);
+    const std::int64_t full = bossFullLife(*timedBoss(map().floor));
+    advance(16);
+    ASSERT_TRUE(openFloor.bossLives.contains(VALLEY_BOSS));
+    EXPECT_EQ(openFloor.bossLives.at(VALLEY_BOSS).life, full - full / 20);
+    advance(15);
+    EXPECT_EQ(openFloor.bossLives.at(VALLEY_BOSS).life, full - 2 * (full / 20));
+    advance(15);
+    EXPECT_EQ(openFloor.bossLives.at(VALLEY_BOSS).life, full - 2 * (full / 20)) << "a tenth at most";
+    EXPECT_EQ(map().floor.id, BOSS_FLOOR) << "with stamina, the boss leaves the player be";
+
+    record().stamina_cur = record().free_stamina = 0;
+    advance(8);
+    EXPECT_TRUE(tipped("battle.label.killedTip"));
+    waitForFloor(1);
+    EXPECT_EQ(record().floor_id, 1);
+}
+
+// A player with an evil value who loses to another player loses a level of a piece that he wears.
+TEST_F(OpenMapJourney, AnEvilLoserLosesALevelOfHisEquipment) {
+    server.playerKind = sandbox::RoleKind::New;
+    sandbox::Inventory& bag = server.player().state<sandbox::Inventory>();
+    ItemInstance& worn = bag.create(sandbox::setPiece(1, 0));
+    worn.hero_id = record().hero_id;
+    worn.lvl = 4;
+    const std::int64_t wornId = worn.id;
+    logInOn(2, VALLEY, sandbox::RoleKind::New);
+    ASSERT_NE(findOwnedItem(wornId), nullptr);
+    tap("instance.label.set");
+    flip("battle.label.killMode");
+    closePanel();
+    tap(meetStranger(1000, 720, "刀"));
+    waitUntil([] { return !own().isWalking(); });
+    settle();
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_EQ(findOwnedItem(wornId)->lvl, 3);
 }
 
 TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {

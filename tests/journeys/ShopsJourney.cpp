@@ -100,6 +100,14 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
     EXPECT_FALSE(g_kMerchant.isIn(g_leadHero.map_id));
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("merchant.label.disappear")));
+
+    // An hour later he is back in the city for another stay, and the chat says where.
+    jump(60 * 60);
+    advance(1);
+    EXPECT_TRUE(g_kMerchant.isIn(g_leadHero.map_id));
+    EXPECT_EQ(g_kMerchant.rest_time, 30 * 60);
+    EXPECT_TRUE(shows(cityNpc(MERCHANT_NPC)));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
 }
 
 // The seller lists what is on sale at his discount; ticking "don't ask again" for one good spares its question

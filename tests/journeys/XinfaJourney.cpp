@@ -13,9 +13,11 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
+#include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -126,6 +128,28 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
+}
+
+// A refused advance is not answered on the screen: the popup stays as it was under the busy indicator, which waits
+// out its time-out.
+TEST_F(XinfaJourney, ARefusedAdvanceKeepsThePopupUnderTheBusyIndicatorUntilItsTimeOut) {
+    constexpr int PAGES = 403534;
+    enterGame();
+    openXinfa();
+    tap(picture("UI/ui_7_124_1.png"));
+    waitFor<XinfaAdvanceLayer>();
+    // The server's pages are gone, which the popup does not know.
+    auto& bag = server.player().state<sandbox::Inventory>();
+    ASSERT_TRUE(bag.consumeModel(PAGES, bag.countOf(PAGES)));
+    tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Upgrade>(), 1);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(a<XinfaAdvanceLayer>()));
+    advance(REPLY_TIMEOUT);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(a<XinfaAdvanceLayer>()));
+    expectSameAsServer();
 }
 
 TEST_BOTH_EDITIONS(XinfaJourney, FromTheBookHouseTheWayToCultivationPointsSaysToLeaveItFirst) {

@@ -26,8 +26,9 @@ std::vector<ItemReward> offlineRewardItems(const OfflineRewardChoice& choice, in
 
 ResourceReward allianceCommission(double ratio) {
     const AllianceReward& base = g_rewardConfig.at(ALLIANCE_COMMISSION_REWARD);
-    return {.prestige = floorToInt(std::round(ratio * base.prestige)),
-            .gangcontris = floorToInt(std::round(ratio * base.gangcontris))};
+    // As the commission's lines print them: a half goes to the even number.
+    return {.prestige = floorToInt(std::nearbyint(ratio * base.prestige)),
+            .gangcontris = floorToInt(std::nearbyint(ratio * base.gangcontris))};
 }
 
 }  // namespace ink

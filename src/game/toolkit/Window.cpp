@@ -43,17 +43,19 @@ Dialog::Dialog(Size size, const std::string& picture, int z) : ModalScreen(z) {
     dimBackground();
     background = add<DynamicScale9Sprite>(picture, size).at(SCREEN_CENTER);
     const bool isLarge = size.width >= BaseDialog::FRAME.width;
+    // The close button's top-right corner on the frame's right edge, 2 units below its top.
     closer = panel()
                  .add<CloseButton>([this] { close(); }, isLarge ? CloseButton::WINDOW : CloseButton::PANEL)
                  .anchored(Anchor::TopRight)
-                 .at(size.width - 2, size.height - 2)
+                 .at(size.width, size.height - 2)
                  .z(1);
 }
 
 Label& Dialog::setTitle(std::string_view text, double fontSize, Color color) {
     const Size size = panel().size();
+    // Centred 10 units below the frame's top edge.
     Label& title =
-        panel().add<Label>(text, fontSize, color).at(size.width / 2, size.height - 14).fitted(size.width - 64);
+        panel().add<Label>(text, fontSize, color).at(size.width / 2, size.height - 10).fitted(size.width - 64);
     // A tip raised while the dialog is open stands above its title, clear of the title and of what lies under it.
     InkTipLayer::sharedTip().keepClearOf(title, InkTipLayer::Side::Above);
     return title;

@@ -214,6 +214,14 @@ void transaction_BooksHouse_HangupQueryNtf(const Packet_s2c_BooksHouse_HangupQue
     g_bookshouseHangUp = std::move(record);
 }
 
+/// Each part of a new hang-up state, the last one before it is joined, drops the one that no scene has shown yet: a
+/// scene built while parts are missing shows nothing rather than the older state.
+const bool dropsTheOlderHangup = [] {
+    s2c_dispatch_all.listenChunks<Packet_s2c_BooksHouse_HangupQueryNtf>(Owner::forever(),
+                                                                        [] { g_bookshouseHangUp.reset(); });
+    return true;
+}();
+
 void transaction_BooksHouse_HangupRewardRes(const Packet_s2c_BooksHouse_HangupRewardRes& reply) {
     if (!bookHouseRequests.hangupReward.take()) return;
     if (reply.result == HangupRewardResult::Collected) bookHouseHangup.reset();

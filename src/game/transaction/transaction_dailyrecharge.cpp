@@ -1,13 +1,9 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/state/MoneyTreeStore.h"
-#include "game/toolkit/Messages.h"
 
 namespace ink {
 namespace {
-
-/// What the watering tip tells; the same whatever the watering gave.
-constexpr const char* WATERING_WORTH = "720";
 
 void transaction_DailyRecharge_Infos(const Packet_s2c_DailyRecharge_Infos& reply) {
     if (!moneyTree.query.take()) return;
@@ -26,7 +22,6 @@ void transaction_DailyRecharge_Water(const Packet_s2c_DailyRecharge_Water& reply
     moneyTree.info->treeCD = reply.treeCD;
     // A count is never below nothing.
     if (moneyTree.info->waterCnt > 0) moneyTree.info->waterCnt -= 1;
-    showTip("DAILY_RECHARGE_6", WATERING_WORTH);
     moneyTreeWatered.emit(reply.treeCD);
 }
 

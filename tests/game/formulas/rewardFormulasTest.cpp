@@ -66,6 +66,10 @@ TEST(Rewards, AreScaledByDaysAndRatios) {
     const ResourceReward commission = allianceCommission(0.3337);
     EXPECT_EQ(commission.prestige, 334);
     EXPECT_EQ(commission.gangcontris, 501);
+    // A half goes to the even number, as the commission's lines print it.
+    for (const auto& [ratio, prestige] : {std::pair{0.0005, 0}, {0.0015, 2}, {0.0025, 2}, {0.0035, 4}}) {
+        EXPECT_EQ(allianceCommission(ratio).prestige, prestige) << ratio;
+    }
 }
 
 TEST(Trials, TowerResetsArePricedByTier) {

@@ -255,7 +255,10 @@ TEST_F(Toolkit, EachDialogClosesItself) {
 /// A panel with the usual answers.
 class AnsweredPanel : public Dialog {
 public:
-    explicit AnsweredPanel(std::function<void()> onOk) : Dialog({300, 250}) { addOkAndCancel(std::move(onOk)); }
+    explicit AnsweredPanel(std::function<void()> onOk) : Dialog({300, 250}) {
+        setTitle("题");
+        addOkAndCancel(std::move(onOk));
+    }
 };
 
 TEST_F(Toolkit, APanelsAnswersStandOnItsBottomAndOnlyOkWithoutActionCloses) {
@@ -264,6 +267,13 @@ TEST_F(Toolkit, APanelsAnswersStandOnItsBottomAndOnlyOkWithoutActionCloses) {
     const Handle<Dialog> asked = runningScene().add<AnsweredPanel>([&oks] { ++oks; });
     settle();
     const Rect frame = asked->panel().screenBounds();
+    // The title is centred 10 units under the top edge; the close button hangs from the top-right corner, 2 lower.
+    ASSERT_NE(text("题").find(), nullptr);
+    EXPECT_DOUBLE_EQ(text("题").find()->screenBounds().center().y, frame.top() - 10);
+    EXPECT_DOUBLE_EQ(text("题").find()->screenBounds().center().x, frame.center().x);
+    const Rect closer = asked->closeButton().screenBounds();
+    EXPECT_DOUBLE_EQ(closer.right(), frame.right());
+    EXPECT_DOUBLE_EQ(closer.top(), frame.top() - 2);
     for (const int quarter : {1, 3}) {
         const Node* button = a<TextButton>().in(a<AnsweredPanel>()).nth(quarter / 2).find();
         ASSERT_NE(button, nullptr);

@@ -294,7 +294,10 @@ TEST_F(BookHouse, AHangupReportedInPartsIsKeptOnlyWhenItsLastPartJoins) {
 
     const auto parts = cutIntoChunks(whole, whole.buffer().size() / 3 + 1);
     ASSERT_EQ(parts.size(), 3u);
+    // An older record that no scene has shown yet is dropped with the first part of the new one.
+    g_bookshouseHangUp = BHHangupQueryResult{.house_id = 1, .count = 1};
     s2c_dispatch_all.dispatch(parts[0]);
+    EXPECT_FALSE(g_bookshouseHangUp);
     s2c_dispatch_all.dispatch(parts[1]);
     EXPECT_FALSE(g_bookshouseHangUp);
     s2c_dispatch_all.dispatch(parts[2]);

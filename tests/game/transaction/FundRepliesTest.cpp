@@ -129,7 +129,7 @@ TEST_F(FundReplies, TheMoneyTreeBooksOnlyWhatWasAskedFor) {
         EXPECT_EQ(moneyTree.info->waterCnt, expected) << "never below nothing";
         EXPECT_EQ(moneyTree.info->treeCD, 30);
     }
-    EXPECT_EQ(tips.back(), commonText("DAILY_RECHARGE_6", "720"));
+    EXPECT_TRUE(tips.empty()) << "the watering tip is the screen's, which is not open";
 
     receive(Packet_s2c_DailyRecharge_GetReward{});
     EXPECT_EQ(moneyTree.info->has_reward, 0) << "unasked";

@@ -100,6 +100,8 @@ TEST_F(GangWarReplies, AnApplicationNamesTheHourWithinADayAndTheDaysBeyond) {
     EXPECT_THAT(lines(ChatChannel::Gang),
                 ElementsAre(commonText("citywar.label.applySuccessTime", cityName(OTHER_CITY), warStartClock(soon)),
                             commonText("citywar.label.applySuccessDay", cityName(OTHER_CITY), 2)));
+    EXPECT_NE(lines(ChatChannel::Gang).front().find("，今日 " + warStartClock(soon) + "开战"), std::string::npos)
+        << "the hour stands a space apart";
     EXPECT_EQ(g_cityWarInfo->apply_cityId, OTHER_CITY);
     EXPECT_EQ(g_cityWarInfo->state, WAR_APPLYING);
 }

@@ -60,6 +60,8 @@ std::unique_ptr<Node> NoticeLayer::create() {
 }
 
 NoticeLayer::NoticeLayer() : ModalScreen(Z_TIP) {
+    // It opens over the city's other overlays, the anti-addiction prompt among them, so it is asked before them too.
+    setTouchPriority(TOUCH_OVER_WINDOWS);
     dimBackground();
     auto& board = add<DynamicScale9Sprite>("UI/ui_13_580.png", POPUP).at(SCREEN_CENTER);
     board.add<DynamicScale9Sprite>("UI/ui_13_581.png", INNER_PANEL).at(POPUP.width * 0.52, POPUP.height * 0.57);

@@ -23,6 +23,7 @@ namespace ink {
 namespace {
 
 constexpr double STRIKE_FRAME_SECONDS = 0.05;
+constexpr double LYING_FRAME_SECONDS = 0.2;
 constexpr double FLY_SPEED = 280;
 constexpr double REPORT_LINE = 15;
 constexpr double REPORT_FONT = 9;
@@ -84,8 +85,9 @@ void DiveBookshouseLayer::playMainHeroGDAnimation() {
     if (!hero || !m_bMainHeroDie) return;
     hero->setHpPercent(0);
     setGray(hero->sprite(), true);
-    // Beaten in the house, the hero lies with its life bar and name lowered only as far as a beaten fighter's.
-    hero->lieFallen(true, MapAvatar::DEFEATED_BAR);
+    // Beaten in the house, the hero lies with its life bar and name lowered only as far as a beaten fighter's, and
+    // its lying pose runs at the house's pace of the guardians' poses.
+    hero->lieFallen(true, MapAvatar::DEFEATED_BAR, LYING_FRAME_SECONDS);
 }
 
 void DiveBookshouseLayer::updateReport(const DiveFight& fought) {

@@ -43,6 +43,7 @@ ChatMapLayer::ChatMapLayer(BriefContent content) : showsBackground(content == Br
 }
 
 void ChatMapLayer::move(bool isUp, double rowLeftEnd) {
+    isUp = isUp && followsMenu;
     const double room = rowLeftEnd - ROW_GAP - BACKING_OVERHANG;
     const bool beside = isUp && room >= NARROWEST_BESIDE_ROW;
     menuIsUp = isUp;
@@ -59,6 +60,11 @@ void ChatMapLayer::move(bool isUp, double rowLeftEnd) {
 void ChatMapLayer::keepClearOf(std::optional<double> left) {
     clearOf = left;
     move(menuIsUp, menuRowLeftEnd);
+}
+
+void ChatMapLayer::ignoreMenu() {
+    followsMenu = false;
+    move(false, menuRowLeftEnd);
 }
 
 void ChatMapLayer::keepClearIn(const Node& node, std::optional<double> left) {

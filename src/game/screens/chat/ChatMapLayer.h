@@ -23,6 +23,8 @@ public:
     void keepClearOf(std::optional<double> left);
     /// The same for the strip of the scene that `node` is in, if it has one.
     static void keepClearIn(const Node& node, std::optional<double> left);
+    /// Over a screen that hides the function menu, the strip keeps to the foot whatever the menu does.
+    void ignoreMenu();
 
 private:
     void onEnter() override;
@@ -37,6 +39,7 @@ private:
     std::optional<double> clearOf;
     bool menuIsUp = false;
     double menuRowLeftEnd = 0;
+    bool followsMenu = true;
 };
 
 }  // namespace ink

@@ -104,9 +104,10 @@ void HuntBirdLayer::loadHuntBird() {
 void HuntBirdLayer::show() {
     if (!huntBirdState.info) return;
     openScreen<HuntBirdLayer>();
-    // The chat strip lies above the lobby.
+    // The chat strip lies above the lobby, under the windows that it opens, and at the foot: the menu that it keeps
+    // clear of lies under the lobby.
     if (auto* chat = runningScene().findChild<ChatMapLayer>()) chat->removeFromParent();
-    runningScene().add<ChatMapLayer>().z(Z_WINDOW + 1);
+    runningScene().add<ChatMapLayer>().z(Z_WINDOW).ignoreMenu();
     playBackgroundMusic(MUSIC);
 }
 

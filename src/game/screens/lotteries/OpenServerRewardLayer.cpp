@@ -124,7 +124,7 @@ void openServerRewardLayer::addSlot(const OpenServerReward& reward, int position
     slot.setOnTap([&slot, reward] {
         if (reward.isItem()) return ItemsInformationLayer::show(reward.id, reward.quality);
         const std::string line = joinWords({commonText(lookOf(reward.type).name), "*", reward.count});
-        TipLayer::showMsgListTip({{line}}).closeOnAnyTouch().placeNear(slot);
+        TipLayer::showMsgListTip({{line}}).placeNear(slot);
     });
     if (reward.isWon()) {
         slot.add<DynamicSprite>("UI/osr_won.png").sized(36, 22).at(20, 20).z(2);

@@ -85,8 +85,8 @@ void MapAvatar::revive() {
     stand();
 }
 
-void MapAvatar::lieFallen(bool forever, double barHeight) {
-    playPose("_g", {.delay = IDLE_FRAME_SECONDS, .forever = forever});
+void MapAvatar::lieFallen(bool forever, double barHeight, double frameSeconds) {
+    playPose("_g", {.delay = frameSeconds, .forever = forever});
     placeOverhead(barHeight);
 }
 

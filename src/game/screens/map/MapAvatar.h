@@ -49,8 +49,10 @@ public:
     /// field's fight; the name goes above it.
     static constexpr double FALLEN_BAR = 35, DEFEATED_BAR = 50;
 
+    /// The lying pose's frame time on the war maps.
+    static constexpr double LYING_FRAME_SECONDS = 0.3;
     /// Stops where it is and lies down, with its name and life bar lowered to `barHeight`.
-    void lieFallen(bool forever = true, double barHeight = FALLEN_BAR);
+    void lieFallen(bool forever = true, double barHeight = FALLEN_BAR, double frameSeconds = LYING_FRAME_SECONDS);
     /// Falls once, with its name and life bar over the height of the pose it ends in.
     void fallOnce();
     /// Stops where it is and plays another pose, such as "_gj".

@@ -13,6 +13,7 @@
 #include "game/tables/xml_dailyRecharge.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Messages.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int TREE_STAGES = 3;
 constexpr const char* WATER_PICTURE = "UI/ui_7_247_1.png";
+/// What the watering tip tells; the same whatever the watering gave.
+constexpr const char* WATERING_WORTH = "720";
 
 /// The tree's picture grows with its level.
 std::string treePicture(int level) {
@@ -65,8 +68,10 @@ MoneyTreePanel::MoneyTreePanel() {
     waterButton = add<PictureButton>(ButtonArt{WATER_PICTURE}, Size{36, 36}, [this] { water(); }).at(38, -72);
     waterings = add<Label>("", 11, TEXT_PLAIN).anchored(Anchor::Left).at(60, -72);
 
+    // A watering that is answered after the screen has closed tells nothing.
     moneyTreeWatered.connect(*this, [this](int treeCD) {
         ripenIn(treeCD);
+        showTip("DAILY_RECHARGE_6", WATERING_WORTH);
         showWaterings(moneyTree.info ? moneyTree.info->waterCnt : 0);
     });
 }

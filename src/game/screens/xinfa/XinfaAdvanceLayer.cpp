@@ -103,7 +103,8 @@ void XinfaAdvanceLayer::advance() {
     confirm(
         commonText("HEART_METHOD_44", cost),
         [id = *cur_id] {
-            waitFor<Packet_s2c_XinFa_Upgrade>();
+            // A refusal is not answered: the busy indicator waits out its time-out over the popup.
+            waitUntil<Packet_s2c_XinFa_Upgrade>([] { return heartMethodRequests.advance.peek() == nullptr; });
             advanceHeartMethod(id);
         },
         yesOrNo());

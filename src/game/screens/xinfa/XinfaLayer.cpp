@@ -211,7 +211,11 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
                                        uncapitalized(commonText("common.label.getReward")), change.xiuwei,
                                        commonText("xinfa.label.xiuwei")}));
             }
-            break;
+            // A free method: the panel keeps its marks and emblem, and only its points and practise follow.
+            if (worn() && worn()->id == change.xinfa_id) break;
+            cultivation->changeFeichu(worn());
+            showFeichu();
+            return;
         case Advanced:
             if (change.xiuwei > 0)
                 showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
