@@ -182,9 +182,10 @@ void playCityWar(Session& session, int cityId, int gangId) {
         if (state == CampState::Ready) later.send(Packet_S2C_CityWarReadyNtf{notice});
         if (state == CampState::Fighting) later.send(Packet_S2C_CityWarStartNtf{notice});
     };
-    session.after(WAR_STARTS_IN - READY_FOR, [phase](Session& later) { phase(later, CampState::Ready, READY_FOR); });
-    session.after(WAR_STARTS_IN, [phase](Session& later) { phase(later, CampState::Fighting, FIGHT_FOR); });
-    session.after(WAR_STARTS_IN + FIGHT_FOR, [cityId, gangId](Session& later) {
+    session.afterForRole(WAR_STARTS_IN - READY_FOR,
+                         [phase](Session& later) { phase(later, CampState::Ready, READY_FOR); });
+    session.afterForRole(WAR_STARTS_IN, [phase](Session& later) { phase(later, CampState::Fighting, FIGHT_FOR); });
+    session.afterForRole(WAR_STARTS_IN + FIGHT_FOR, [cityId, gangId](Session& later) {
         if (!signUpOf(later, cityId, gangId)) return;
         std::erase_if(later.sandbox.state<CitySignUps>().byCity[cityId],
                       [&](const CitySignUp& s) { return s.gangId == gangId; });
@@ -275,7 +276,7 @@ void tellTreasureWar(Session& session, const Packet_C2S_TreasureWarQuery&) {
                                                    war.state, secondsTo(war.phaseEnds)});
 }
 
-/// Starts the war of an application, and tells its phases to the session as they come.
+/// Starts the war of an application, and tells its phases to the role as they come, whichever login it plays in.
 template <typename Ready, typename Start, typename End>
 void playFieldWar(Session& session, FieldWarRun WarFront::*run, FieldWarRun& (*runOf)(Session&), bool lost = false) {
     FieldWarRun& war = session.state<WarFront>().*run;
@@ -283,15 +284,15 @@ void playFieldWar(Session& session, FieldWarRun WarFront::*run, FieldWarRun& (*r
     war.lost = lost;
     war.wonBooked = false;
     runOf(session);
-    session.after(WAR_STARTS_IN - READY_FOR, [runOf](Session& later) {
+    session.afterForRole(WAR_STARTS_IN - READY_FOR, [runOf](Session& later) {
         runOf(later);
         later.send(Ready{{READY_FOR}});
     });
-    session.after(WAR_STARTS_IN, [runOf](Session& later) {
+    session.afterForRole(WAR_STARTS_IN, [runOf](Session& later) {
         runOf(later);
         later.send(Start{{FIGHT_FOR}});
     });
-    session.after(WAR_STARTS_IN + FIGHT_FOR, [runOf, lost](Session& later) {
+    session.afterForRole(WAR_STARTS_IN + FIGHT_FOR, [runOf, lost](Session& later) {
         runOf(later);
         later.send(End{{lost ? WarOutcome::Lost : WarOutcome::Won}});
     });

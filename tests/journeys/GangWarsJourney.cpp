@@ -291,7 +291,11 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosen
     EXPECT_TRUE(isButtonMarked(BTN_TREASUREWAR));
     EXPECT_TRUE(findOpen<TreasureGuardLayer>()) << "the panel stays";
 
-    // Won on the clock: the gang holds the treasure, and its reward waits.
+    // Won on the clock: the gang holds the treasure, and its reward waits. A new login meanwhile hears it too.
+    server.dropConnections();
+    tap("common.label.connAgain");
+    waitWhileBusy();
+    settle();
     advance(60 * 60);
     EXPECT_EQ(g_treasureWarInfo->state, WAR_ENDED);
     EXPECT_EQ(g_treasureWarInfo->treasure_id, 3);
