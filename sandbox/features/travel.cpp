@@ -26,6 +26,8 @@ namespace {
 constexpr std::size_t CELLS_PER_PAGE = 8, ROWS_PER_PAGE = 4;
 constexpr std::int8_t NO_FIGHT = -1, FOUGHT = 1;
 constexpr int HOLDING_SECONDS = 3600, SEAT_SECONDS = 1800, MOVE_EVERY = 20;
+/// Below the store's most, an action point comes back every so often, and the board is told of it.
+constexpr int POINT_BACK_EVERY = 1800;
 constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
 constexpr int BOSS_HERO = 1001;
 constexpr int DIG_CARD = 400720, ACTION_CARD = 400721, ROB_CARD = 400722;
@@ -51,6 +53,13 @@ struct Traveller {
 /// at a time where the others walk one.
 constexpr std::size_t ROBBER = 1;
 constexpr int ROBBER_STRIDE = 3;
+constexpr std::size_t ROBBED_EARLIER = 4;
+
+/// A robbed escort loses the goods, and nobody may rob that player again on the same day.
+void markRobbed(GridPlayer& row) {
+    row.status.set(TravelStatus::ESCORTING, false);
+    row.status.set(TravelStatus::ROB_REFUSED, true);
+}
 
 /// The role's board. The veteran is part-way along, escorting, with an inn held and the event log filled; the new
 /// role starts at cell 1 with a full store of action points.
@@ -67,6 +76,8 @@ struct TravelBoard {
             const FriendInfo& other = others[index];
             std::int16_t status = index % 3 == 0 ? TravelStatus::ESCORTING : 0;
             if (index == 3) status |= TravelStatus::ROB_PROTECTED;
+            // One has been robbed already today, and may not be robbed again until tomorrow.
+            if (index == ROBBED_EARLIER) status |= TravelStatus::ROB_REFUSED;
             travellers.push_back({.row = {.name = other.charac_name,
                                           .charac_id = other.charac_id,
                                           .innerForceLvl = other.if_lvl,
@@ -152,6 +163,7 @@ struct TravelBoard {
     std::optional<int> destination;
     bool inBoard = false;
     bool othersWalk = false;
+    bool pointsComeBack = false;
 };
 
 TravelCell typeOf(int gridId) {
@@ -167,6 +179,15 @@ GridInfo asNow(const TravelBoard& board, GridInfo cell) {
         cell.meditation_info->leftTime = std::max(0, SEAT_SECONDS - held);
     if (cell.inn_info && !cell.inn_info->name.empty()) cell.inn_info->leftTime = std::max(0, HOLDING_SECONDS - held);
     return cell;
+}
+
+/// Gives back one action point while the store is below its most, and tells the board; on the board or off it.
+void givePointBack(Session& session) {
+    TravelBoard& board = session.state<TravelBoard>();
+    session.after(POINT_BACK_EVERY, givePointBack);
+    if (board.own.current_action_points >= g_travel->maxActionPoints) return;
+    board.own.current_action_points += 1;
+    session.send(Packet_S2C_Travel_RoleUpdateNtf{board.own.current_action_points});
 }
 
 void enter(Session& session, const Packet_C2S_EnterTravel&) {
@@ -246,10 +267,11 @@ void moveOthers(Session& session) {
     if (robbersWay.empty()) return;
     const auto robbed = std::ranges::find_if(board.travellers, [&](const Traveller& other) {
         return other.row.status.has(TravelStatus::ESCORTING) && !other.row.status.has(TravelStatus::ROB_PROTECTED) &&
+               !other.row.status.has(TravelStatus::ROB_REFUSED) &&
                std::ranges::find(robbersWay, other.gridId) != robbersWay.end();
     });
     if (robbed == board.travellers.end()) return;
-    robbed->row.status.set(TravelStatus::ESCORTING, false);
+    markRobbed(robbed->row);
     const GridPlayer& robber = board.travellers.at(ROBBER).row;
     // The world of the board's others is the role's own, so the news of their robberies is his alone.
     session.send(robberyNotice(
@@ -388,8 +410,9 @@ void rob(Session& session, const Packet_C2S_Travel_RobGoods& request) {
     }
     if (target->row.status.has(TravelStatus::ROB_PROTECTED))
         return session.send(Packet_S2C_Travel_RobGoods{refusal(ROB_OWN_CODE)});
-    if (!takeItem(session, ROB_CARD)) return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
-    target->row.status.set(TravelStatus::ESCORTING, false);
+    if (target->row.status.has(TravelStatus::ROB_REFUSED) || !takeItem(session, ROB_CARD))
+        return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
+    markRobbed(target->row);
     const ReportID fight = recordFight(session.role(), {.rival = Rival{target->row.name}});
     session.send(Packet_S2C_Travel_RobGoods{OK, FOUGHT, fight});
     // Every player hears of it, the robber too.
@@ -481,7 +504,9 @@ const Feature travel([](Sandbox& sandbox) {
     sandbox.on([](Session& session, const Packet_C2S_TravelInfo& request) {
         info(session, request);
         // The others start walking once the player looks at the board.
-        if (!std::exchange(session.state<TravelBoard>().othersWalk, true)) session.after(MOVE_EVERY, moveOthers);
+        TravelBoard& board = session.state<TravelBoard>();
+        if (!std::exchange(board.othersWalk, true)) session.after(MOVE_EVERY, moveOthers);
+        if (!std::exchange(board.pointsComeBack, true)) session.after(POINT_BACK_EVERY, givePointBack);
     });
     sandbox.on(cellsOf);
     sandbox.on(playersOf);
