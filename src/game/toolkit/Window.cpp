@@ -81,6 +81,10 @@ void Dialog::addOkAndCancel(std::function<void()> onOk) {
 BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames,
                        const std::function<void(int)>& onTab)
     : Dialog(FRAME, "UI/ui_13_14.png") {
+    // The large frame stands over the screen as it is: nothing darkens what lies behind it.
+    for (Node* child : children()) {
+        if (dynamic_cast<ColorLayer*>(child)) child->removeFromParent();
+    }
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
     // The large frame's close button hangs from its very corner.
     closeButton().at(FRAME.width, FRAME.height - 3);
