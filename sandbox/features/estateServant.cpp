@@ -23,6 +23,11 @@ const ServantLevelConfig* nextLevel(const EstateRecord& record) {
                                                             : nullptr;
 }
 
+/// Each level of the servant waits for a level of the hall.
+bool hallTooLow(const EstateRecord& record, const ServantLevelConfig& next) {
+    return record.hallLvl < next.cond_needvilllevel;
+}
+
 /// A new level starts the day's services again.
 void raise(EstateRecord& record) {
     ++record.servantLvl;
@@ -36,6 +41,8 @@ void raiseForMoney(Session& session, const Packet_C2S_EstateServantMoneyUpdate&)
     Packet_s2c_EstateServantMoneyUpdate reply{.servantLvl = record.servantLvl};
     if (!next)
         reply.result = EstateResult::ServantLevelLimit;
+    else if (hallTooLow(record, *next))
+        reply.result = EstateResult::ServantUpdateHallLimit;
     else if (!role.payMoney(next->cond_money))
         reply.result = EstateResult::Money;
     else {
@@ -53,6 +60,8 @@ void raiseForGold(Session& session, const Packet_C2S_EstateServantGoldUpdate&) {
     Packet_s2c_EstateServantGoldUpdate reply{.servantLvl = record.servantLvl};
     if (!next)
         reply.result = EstateResult::ServantLevelLimit;
+    else if (hallTooLow(record, *next))
+        reply.result = EstateResult::ServantUpdateHallLimit;
     else if (!role.payGold(g_goldconfig.at(SERVANT_GOLD_PRICES + record.servantLvl + 1)))
         reply.result = EstateResult::Gold;
     else {

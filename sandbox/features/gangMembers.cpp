@@ -143,6 +143,9 @@ void promote(Session& session, const Packet_c2s_GangPositionInc&) {
     if (!gang || record.gang_position <= GANG_POSITION_CHAIRMAN) {
         return session.send(Packet_S2C_GangPositionInc{GANG_ERR_NO_PERMISSION});
     }
+    // A member who has given the gang nothing yet does not rise.
+    if (session.state<GangStanding>().points <= 0)
+        return session.send(Packet_S2C_GangPositionInc{GANG_ERR_NO_ENOUGH_VALUE});
     const int wanted = record.gang_position - 1;
     const int cap =
         wanted == GANG_POSITION_CHAIRMAN ? 1 : calcMaxGangPositionMembers(gangLevelOf(gang->contris).level, wanted);
@@ -254,10 +257,12 @@ void invite(Session& session, const Packet_C2S_GangInvist&) {
         return session.send(Packet_Gang_Invist{GANG_ERR_CD_TIME, floorToInt(INVITE_INTERVAL - since)});
     deeds.invitedAt = Clock::seconds();
     session.send(Packet_Gang_Invist{GANG_OK});
-    session.send(wrapBroadcast(ChatChannel::Broadcast, Update_Gang_Invist{.iGangId = gang->id,
-                                                                          .sGangName = gang->name.in(session.edition),
-                                                                          .sInvisterName = record.rolename,
-                                                                          .iNeigongLvl = 20}));
+    session.send(
+        wrapBroadcast(ChatChannel::Broadcast, Update_Gang_Invist{.iGangId = gang->id,
+                                                                 .sGangName = gang->name.in(session.edition),
+                                                                 .sInvisterName = record.rolename,
+                                                                 .iNeigongLvl = record.inner_force_lvl,
+                                                                 .innerForceRound = record.inner_force_round}));
 }
 
 // Technology and donations.

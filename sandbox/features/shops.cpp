@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "game/formulas/estateShops.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
@@ -27,17 +28,17 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int MERCHANT_STAY = 1800, MERCHANT_AWAY = 3600;
+/// After the login of a role that has not met him.
+constexpr int MERCHANT_COMES_AFTER = 600;
 constexpr int MERCHANT_COOLDOWN_ID = 15, MERCHANT_COOLDOWN = 300;
 constexpr int CD_SURCHARGE = 10001;
 constexpr int DAY = 24 * 3600;
 
-/// The travelling merchant as the role sees him: the veteran finds him in the main city with his eight goods, some
-/// of them running short; the new role never meets him.
+/// The travelling merchant as the role sees him, with his eight goods, some of them running short: the veteran finds
+/// him in the main city, and the new role sees him come there a while after logging in.
 struct Merchant {
     explicit Merchant(Role& role) {
-        if (!role.isVeteran()) return;
-        sceneId = MAIN_CITY_MAP;
-        leaves = Clock::seconds() + MERCHANT_STAY;
+        if (role.isVeteran()) arrive();
         constexpr std::array<int, MAX_MCITEM_COUNT> MODELS{400261, 400262, 400233, 400235,
                                                            400241, 400144, 400727, 400220};
         constexpr std::array<int, MAX_MCITEM_COUNT> PRICES{12, 60, 6, 24, 8, 14, 30, 26};
@@ -54,7 +55,14 @@ struct Merchant {
 
     int restTime() const { return sceneId ? std::max(0, floorToInt(leaves - Clock::seconds())) : 0; }
 
+    void arrive() {
+        sceneId = MAIN_CITY_MAP;
+        leaves = Clock::seconds() + MERCHANT_STAY;
+    }
+
     int sceneId = 0;
+    /// He comes once to a role that has not met him.
+    bool met = false;
     double leaves = 0;
     std::array<MerchantGood, MAX_MCITEM_COUNT> goods{};
     double cooldownEnds = 0;
@@ -124,12 +132,12 @@ void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request
 
 void merchantLeaves(Session& session);
 
-/// An hour after he left, the merchant is back in the main city for another stay, and says so.
+/// The merchant comes to the main city for a stay, and says so: a while after a new role's login, and an hour after
+/// he last left.
 void merchantComesBack(Session& session) {
     Merchant& merchant = session.state<Merchant>();
     if (merchant.sceneId != 0) return;
-    merchant.sceneId = MAIN_CITY_MAP;
-    merchant.leaves = Clock::seconds() + MERCHANT_STAY;
+    merchant.arrive();
     session.send(Packet_S2C_MerchantAppearNtf{.scene_id = merchant.sceneId, .rest_time = merchant.restTime()});
     session.after(MERCHANT_STAY, merchantLeaves);
 }
@@ -144,9 +152,11 @@ void merchantLeaves(Session& session) {
 }
 
 void merchantExists(Session& session, const Packet_C2S_IsMerchantExist&) {
-    const Merchant& merchant = session.state<Merchant>();
+    Merchant& merchant = session.state<Merchant>();
     session.send(Packet_S2C_MerchantExistResult{.scene_id = merchant.sceneId, .rest_time = merchant.restTime()});
     if (merchant.sceneId != 0) session.after(merchant.leaves - Clock::seconds(), merchantLeaves);
+    if (!std::exchange(merchant.met, true) && merchant.sceneId == 0)
+        session.after(MERCHANT_COMES_AFTER, merchantComesBack);
 }
 
 void merchantRestTime(Session& session, const Packet_C2S_GetMerchantExistTime&) {
@@ -206,9 +216,15 @@ void buyFromSeller(Session& session, const Packet_C2S_SellerBuyItem& request) {
     if (limited && request.count > offer->rest_count) return answer(SellerBuyResult::SoldOut);
     const double price = sellerPrice(*good, request.count, offer->discount, cityDiscountOf(session));
     if (!record.payGold(price)) return answer(SellerBuyResult::Failed);
-    if (limited) offer->rest_count -= request.count;
     giveItem(session, good->modelid, request.count);
     answer(SellerBuyResult::Bought);
+    // The stall tells of what is left of a good that runs short.
+    if (limited) {
+        offer->rest_count -= request.count;
+        session.send(Packet_S2C_SellerItemsUpdateNtf{.npc_id = request.npc_id,
+                                                     .pos = static_cast<std::int16_t>(offer - offers.begin()),
+                                                     .item_count = static_cast<std::int16_t>(offer->rest_count)});
+    }
 }
 
 /// The mall's reasons for a refusal, as its texts number them.

@@ -30,6 +30,8 @@ constexpr int HOLDING_SECONDS = 3600, SEAT_SECONDS = 1800, MOVE_EVERY = 20;
 constexpr int SEAT_GUARD_SECONDS = 90;
 /// The second seat starts guarded, so that a newcomer meets the wait; the first is open to a seizure.
 constexpr int GUARDED_SEAT = 21;
+/// Below the store's most, an action point comes back every so often, and the board is told of it.
+constexpr int POINT_BACK_EVERY = 1800;
 constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
 constexpr int BOSS_HERO = 1001;
 constexpr int DIG_CARD = 400720, ACTION_CARD = 400721, ROB_CARD = 400722;
@@ -55,6 +57,13 @@ struct Traveller {
 /// at a time where the others walk one.
 constexpr std::size_t ROBBER = 1;
 constexpr int ROBBER_STRIDE = 3;
+constexpr std::size_t ROBBED_EARLIER = 4;
+
+/// A robbed escort loses the goods, and nobody may rob that player again on the same day.
+void markRobbed(GridPlayer& row) {
+    row.status.set(TravelStatus::ESCORTING, false);
+    row.status.set(TravelStatus::ROB_REFUSED, true);
+}
 
 /// The role's board. The veteran is part-way along, escorting, with an inn held and the event log filled; the new
 /// role starts at cell 1 with a full store of action points.
@@ -71,6 +80,8 @@ struct TravelBoard {
             const FriendInfo& other = others[index];
             std::int16_t status = index % 3 == 0 ? TravelStatus::ESCORTING : 0;
             if (index == 3) status |= TravelStatus::ROB_PROTECTED;
+            // One has been robbed already today, and may not be robbed again until tomorrow.
+            if (index == ROBBED_EARLIER) status |= TravelStatus::ROB_REFUSED;
             travellers.push_back({.row = {.name = other.charac_name,
                                           .charac_id = other.charac_id,
                                           .innerForceLvl = other.if_lvl,
@@ -158,6 +169,7 @@ struct TravelBoard {
     std::optional<int> destination;
     bool inBoard = false;
     bool othersWalk = false;
+    bool pointsComeBack = false;
 };
 
 TravelCell typeOf(int gridId) {
@@ -177,6 +189,15 @@ GridInfo asNow(const TravelBoard& board, GridInfo cell) {
     }
     if (cell.inn_info && !cell.inn_info->name.empty()) cell.inn_info->leftTime = std::max(0, HOLDING_SECONDS - held);
     return cell;
+}
+
+/// Gives back one action point while the store is below its most, and tells the board; on the board or off it.
+void givePointBack(Session& session) {
+    TravelBoard& board = session.state<TravelBoard>();
+    session.after(POINT_BACK_EVERY, givePointBack);
+    if (board.own.current_action_points >= g_travel->maxActionPoints) return;
+    board.own.current_action_points += 1;
+    session.send(Packet_S2C_Travel_RoleUpdateNtf{board.own.current_action_points});
 }
 
 void enter(Session& session, const Packet_C2S_EnterTravel&) {
@@ -256,10 +277,11 @@ void moveOthers(Session& session) {
     if (robbersWay.empty()) return;
     const auto robbed = std::ranges::find_if(board.travellers, [&](const Traveller& other) {
         return other.row.status.has(TravelStatus::ESCORTING) && !other.row.status.has(TravelStatus::ROB_PROTECTED) &&
+               !other.row.status.has(TravelStatus::ROB_REFUSED) &&
                std::ranges::find(robbersWay, other.gridId) != robbersWay.end();
     });
     if (robbed == board.travellers.end()) return;
-    robbed->row.status.set(TravelStatus::ESCORTING, false);
+    markRobbed(robbed->row);
     const GridPlayer& robber = board.travellers.at(ROBBER).row;
     // The world of the board's others is the role's own, so the news of their robberies is his alone.
     session.send(robberyNotice(
@@ -405,8 +427,9 @@ void rob(Session& session, const Packet_C2S_Travel_RobGoods& request) {
     }
     if (target->row.status.has(TravelStatus::ROB_PROTECTED))
         return session.send(Packet_S2C_Travel_RobGoods{refusal(ROB_OWN_CODE)});
-    if (!takeItem(session, ROB_CARD)) return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
-    target->row.status.set(TravelStatus::ESCORTING, false);
+    if (target->row.status.has(TravelStatus::ROB_REFUSED) || !takeItem(session, ROB_CARD))
+        return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
+    markRobbed(target->row);
     const ReportID fight = recordFight(session.role(), {.rival = Rival{target->row.name}});
     session.send(Packet_S2C_Travel_RobGoods{OK, FOUGHT, fight});
     // Every player hears of it, the robber too.
@@ -498,7 +521,9 @@ const Feature travel([](Sandbox& sandbox) {
     sandbox.on([](Session& session, const Packet_C2S_TravelInfo& request) {
         info(session, request);
         // The others start walking once the player looks at the board.
-        if (!std::exchange(session.state<TravelBoard>().othersWalk, true)) session.after(MOVE_EVERY, moveOthers);
+        TravelBoard& board = session.state<TravelBoard>();
+        if (!std::exchange(board.othersWalk, true)) session.after(MOVE_EVERY, moveOthers);
+        if (!std::exchange(board.pointsComeBack, true)) session.after(POINT_BACK_EVERY, givePointBack);
     });
     sandbox.on(cellsOf);
     sandbox.on(playersOf);

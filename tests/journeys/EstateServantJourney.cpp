@@ -10,11 +10,14 @@
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/state/EstateBooths.h"
+#include "game/state/EstateServant.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
 #include "sandbox/OtherPlayers.h"
@@ -95,6 +98,39 @@ TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMass
     EXPECT_EQ(g_leadHero.xiuwei, xiuwei + sixth.effect_xiuweiAdd);
     EXPECT_EQ(EstateInfo.danceTimes, 1);
     expectSamePurse();
+}
+
+TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAndInGold) {
+    // The veteran's hall stands at the middle level, below the one that his servant's next level asks for.
+    constexpr int level = 9;
+    server.player().state<sandbox::EstateRecord>().servantLvl = level;
+    enterGameAsVeteran();
+    ASSERT_GT(g_XmlEstate->servant.at(level + 1).cond_needvilllevel, EstateInfo.hallLvl.value_or(1));
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    for (const bool inGold : {false, true}) {
+        tapServant(level);
+        auto& servant = waitFor<EstateSlaveryLayer>();
+        tap(picture("UI/114_1.png").in(servant));
+        tap(text("estate.level.up").in(waitFor<ServantActionPopup>()));
+        auto& choice = waitFor<ServantLevelChoice>();
+        if (inGold) {
+            tap(servantText("Update_Check_gold", {formatWhole(servantGoldPrice(level + 1))}));
+            tap(text("estate.level.up").in(choice));
+            tap("common.label.ok");
+        } else {
+            tap(text("estate.level.up").in(choice));
+        }
+        waitWhileBusy();
+        EXPECT_TRUE(tipped(estateResultText(EstateResult::ServantUpdateHallLimit))) << inGold;
+        EXPECT_EQ(EstateInfo.servantLvl, level);
+        expectSamePurse();
+        tapAt({5, 5});
+        waitUntilGone(a<EstateSlaveryLayer>());
+    }
+    EXPECT_EQ(server.count<Packet_C2S_EstateServantMoneyUpdate>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_EstateServantGoldUpdate>(), 1);
 }
 
 TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatchesTheFight) {

@@ -12,6 +12,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/GangMembers.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/engine/Director.h"
 #include "sandbox/Belongings.h"
@@ -142,6 +143,11 @@ TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplica
     settle();
     EXPECT_EQ(server.count<Packet_C2S_GangInvist>(), 1);
     EXPECT_TRUE(chatHas(gang().name.in(edition)));
+    // The invitation's line carries the inviter's own inner force.
+    const auto invitation = std::ranges::find(g_chatMsg, g_leadHero.rolename, &ChatMessage::sender_name);
+    ASSERT_NE(invitation, g_chatMsg.end());
+    EXPECT_EQ(invitation->if_lvl, record().inner_force_lvl);
+    EXPECT_EQ(invitation->innerForceRound, record().inner_force_round);
     tap("gang.label.invist");
     settle();
     // The server counts down the minute from the first call; under a second of it has passed.
@@ -235,6 +241,53 @@ TEST_F(GangMembersJourney, APromotionDisplacesTheMemberThatTheReplyNames) {
     EXPECT_EQ(member(HALL_MASTER)->position, GANG_POSITION_ELITE);
     EXPECT_EQ(member(ELITE)->position, GANG_POSITION_TANG);
     EXPECT_TRUE(tipped(commonText("gang.label.promptSuccess", commonText("gang.label.kingpin"))));
+}
+
+TEST_F(GangMembersJourney, AcceptingAllReloadsTheMembersBehindTheBusySignAndThenBringsThePanelBack) {
+    enterGameAsVeteran();
+    openMembers();
+    tap("gang.label.applyList");
+    waitFor<ApplyListPannel>();
+    waitWhileBusy();
+    // The member list that accepting all asks for again is not answered at first.
+    server.ignore<Packet_c2s_getGangAllMember>();
+    tap(text("gang.label.passAll").in(a<ApplyListPannel>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_gangApplyAgreeAll>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_getGangAllMember>(), 2);
+    EXPECT_FALSE(findOpen<ApplyListPannel>());
+    EXPECT_TRUE(g_kGangInfo.bShowApplyList);
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "the tab waits for its new member list";
+    advance(10.5);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+
+    // The next list that comes in draws the tab with the new members and brings the panel back, asked for again.
+    server.restore<Packet_c2s_getGangAllMember>();
+    tap(text("gang.label.brotherhood").in(a<TabRow>()));
+    waitFor<GangListPage>();
+    waitWhileBusy();
+    tap(text("gang.label.member").in(a<TabRow>()));
+    waitFor<ApplyListPannel>();
+    waitWhileBusy();
+    EXPECT_FALSE(g_kGangInfo.bShowApplyList);
+    EXPECT_EQ(server.count<Packet_c2s_GangApplyMembers>(), 2);
+    EXPECT_NE(member(FIRST_APPLICANT), nullptr);
+    EXPECT_NE(member(SECOND_APPLICANT), nullptr);
+    EXPECT_TRUE(ownGang()->kApplyInfos.empty());
+}
+
+TEST_F(GangMembersJourney, AMemberWhoHasGivenNothingIsNotPromoted) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::RoleRecord>().gang_position = GANG_POSITION_ELITE;
+    server.player().state<sandbox::GangStanding>().points = 0;
+    enterGame();
+    openMembers();
+    tap("gang.label.promptPost");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_GangPositionInc>(), 1);
+    EXPECT_TRUE(tipped("GANG_RESULT_76"));
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_ELITE);
+    EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_ELITE);
 }
 
 TEST_F(GangMembersJourney, AnExpelledPlayerInTheGangCityWalksToTheCity) {

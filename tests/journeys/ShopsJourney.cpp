@@ -1,3 +1,4 @@
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
 #include "game/protocol/protocol_s2c_estate_commodity.h"
@@ -110,6 +111,28 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
 }
 
+// A new role has not met the merchant: a while after logging in he comes to the main city, which the chat tells with
+// its link to him, while the village where the role stands stays as it was.
+TEST_BOTH_EDITIONS(Journey, HearsTheMerchantComeToTheMainCity) {
+    enterGame();
+    ASSERT_NE(g_leadHero.map_id, MAIN_CITY_MAP);
+    EXPECT_EQ(g_kMerchant.scene_id, 0);
+    const std::size_t lines = g_chatMsg.size();
+    advance(590);
+    EXPECT_EQ(g_kMerchant.scene_id, 0);
+    advance(20);
+    EXPECT_TRUE(g_kMerchant.isIn(MAIN_CITY_MAP));
+    ASSERT_GT(g_chatMsg.size(), lines);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(g_sceneConfig.at(MAIN_CITY_MAP).name));
+    EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
+    // He stays his half hour and says when he goes.
+    jump(30 * 60);
+    advance(1);
+    EXPECT_EQ(g_kMerchant.scene_id, 0);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("merchant.label.disappear")));
+}
+
 // The seller lists what is on sale at his discount; ticking "don't ask again" for one good spares its question
 // until the next login, and only its own.
 TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
@@ -161,6 +184,22 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_TRUE(tipped("seller.label.sellEmpty"));
+    expectSamePurse();
+    // Fewer are sold, and the stall's notice of what is left changes nothing on the screen.
+    std::vector<Packet_S2C_SellerItemsUpdateNtf> told;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_SellerItemsUpdateNtf>(
+        listener, [&](const Packet_S2C_SellerItemsUpdateNtf& notice) { told.push_back(notice); });
+    const int shownGoods = countOf(a<CountField>().in(a<SellerLayer>()));
+    type(a<CountField>().in(a<SellerLayer>()).nth(2), "1");
+    tap(text("common.label.buy").in(a<SellerLayer>()).nth(2));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().npc_id, SELLER_NPC);
+    EXPECT_EQ(told.front().item_count, 1);
+    EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), shownGoods);
     expectSamePurse();
 
     // Nothing on sale: no goods, on page 1 of none.

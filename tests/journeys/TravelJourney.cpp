@@ -316,6 +316,13 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     tap("battle.label.result");
     tap("common.label.conform");
     waitUntilGone(a<SingleBattleLayer>());
+    // The robbed player has lost the goods, and may not be robbed again today.
+    waitWhileBusy();
+    const std::vector<GridPlayer>& after = travelState.cellPlayers->players;
+    const auto robbed = std::ranges::find(after, escort, &GridPlayer::charac_id);
+    ASSERT_NE(robbed, after.end());
+    EXPECT_FALSE(robbed->status.has(TravelStatus::ESCORTING));
+    EXPECT_TRUE(robbed->status.has(TravelStatus::ROB_REFUSED));
 
     // The last cell drops the chest; its reward sends the player back to cell 1, where new goods are offered.
     forceMove(board, 6);
@@ -650,6 +657,20 @@ protected:
 
 // The others' robber tells of himself only when he robs: while no escort is in his reach the chat hears nothing, and
 // once he catches up with one the line names him, who carries no goods of his own.
+// Spent action points come back one at a time while the player waits, each told to the board.
+TEST_F(TravelJourney, GetsSpentActionPointsBackOverTime) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    roll(board);
+    const int spent = travelState.info->current_action_points;
+    ASSERT_LT(spent, g_travel->maxActionPoints);
+    advance(1700);
+    EXPECT_EQ(travelState.info->current_action_points, spent);
+    advance(200);
+    EXPECT_EQ(travelState.info->current_action_points, spent + 1);
+    EXPECT_TRUE(shows(commonText("TRAVEL_36", spent + 1, g_travel->maxActionPoints)));
+}
+
 TEST_F(TravelJourney, TellsOfARobberyOnlyWhenOneHappens) {
     enterGame();
     openBoard();

@@ -16,8 +16,9 @@ void readCell(const Cell& cell, BoothGoodsConfig& goods) {
 }
 
 void readCell(const Cell& cell, ServantLevelConfig& servant) {
-    READ_FIELDS(cell, servant, id, name, imageIco, model, cond_money, cond_gold, effect_massageTimes, effect_staminaAdd,
-                effect_danceTimes, effect_xiuweiAdd, effect_molestTimes, effect_molestmoney);
+    READ_FIELDS(cell, servant, id, name, imageIco, model, cond_money, cond_gold, cond_needvilllevel,
+                effect_massageTimes, effect_staminaAdd, effect_danceTimes, effect_xiuweiAdd, effect_molestTimes,
+                effect_molestmoney);
     READ_OPTIONAL_FIELDS(cell, servant, effect_workshopRatio);
 }
 

@@ -63,6 +63,8 @@ struct ServantLevelConfig {
     /// The price of reaching this level.
     double cond_money{};
     double cond_gold{};
+    /// The hall's level that this level asks for.
+    int cond_needvilllevel{};
     int effect_massageTimes{};
     int effect_staminaAdd{};
     int effect_danceTimes{};

@@ -55,9 +55,12 @@ ApplyListPannel::ApplyListPannel() : Dialog(PANEL, "UI/ui_13_58.png") {
     gangChanged.connect(*this, [this](const GangChange& change) {
         if (change.kind == GangChange::Kind::Applicants) updateApplyerList();
     });
-    // Once all are accepted the panel goes; the member list that follows brings it back with any who are left.
+    // Once all are accepted the panel goes; the member list that follows, asked for again, holds the tab behind the
+    // busy sign and brings the panel back with any who are left.
     s2c_dispatch_all.listen<Packet_S2C_GangAgreeAll>(*this, [this](const Packet_S2C_GangAgreeAll& reply) {
-        if (reply.cResult == GangResult::GANG_OK) close();
+        if (reply.cResult != GangResult::GANG_OK) return;
+        waitFor<Packet_S2C_Gang_Seg_MemberInfo>();
+        close();
     });
     updateApplyerList();
 }
