@@ -390,6 +390,22 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     EXPECT_EQ(a<TickBox>().near("battle.label.killMode").find()->scaleX(), 0.75);
     flip("battle.label.killMode");
     EXPECT_TRUE(tipped("battle.label.notEnablePK"));
+    // Switched off again, the floor's word comes again; the switch is kept either way.
+    flip("battle.label.killMode");
+    EXPECT_TRUE(tipped("battle.label.notEnablePK"));
+    EXPECT_FALSE(g_isKillMode);
+    flip("battle.label.killMode");
+    EXPECT_TRUE(g_isKillMode);
+    // The auto-fight switch opens its dialog and, tapped again through it, closes it; the panel stays.
+    // The dialog's title is the switch's, so the switch is looked for in the panel.
+    const Target autoFightSwitch =
+        a<TickBox>().in(a<HellionValueLayer>()).near(text("battle.label.autoFightNPCSet").in(a<HellionValueLayer>()));
+    tap(autoFightSwitch);
+    EXPECT_TRUE(shows(a<AutoFightNPCLayer>()));
+    tap(autoFightSwitch);
+    EXPECT_FALSE(shows(a<AutoFightNPCLayer>()));
+    EXPECT_TRUE(shows(a<HellionValueLayer>()));
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
     closePanel();
     own().info.gangName = "剑";
     attackStranger("剑");

@@ -59,12 +59,16 @@ TEST_F(StartOfPlay, BroadcastsBecomeChatLinesInWhichANameForgesNothing) {
 
     const std::string forged = R"(<a href="event:1">x</a>)";
     push(Packet_S2C_GodWeaponBroadcast{.name = forged, .weapon_id = 1});
-    push(Packet_S2C_ChampionRechargeBroadcast{.itemID = 400001, .name = forged});
+    push(
+        Packet_S2C_ChampionRechargeBroadcast{.itemID = 400001, .name = forged, .attrs = {{12, 5}, {13, 6.5}, {14, 7}}});
     push(Packet_S2C_ChampionNotice{2, 1});
     ASSERT_EQ(g_chatMsg.size(), 3U);
     EXPECT_THAT(g_chatMsg[0].msg.front().text, testing::HasSubstr(forged));
     EXPECT_EQ(g_chatMsg[1].msg.front().text, forged);
     EXPECT_THAT(g_chatMsg[1].msg.front().href, testing::HasSubstr("101__nameInfo"));
+    // The bought item's link carries its attributes in their order, each to six decimals.
+    EXPECT_THAT(g_chatMsg[1].message, testing::HasSubstr("'m_stoneID':-1,'m_PropertyList':{'12':5.000000,'13':6.500000,"
+                                                         "'14':7.000000},'m_ModelID':400001,'m_Level':1"));
     EXPECT_THAT(g_chatMsg[2].message, testing::HasSubstr(commonText("CHAMPIONSHIP_17")));
 }
 
