@@ -314,7 +314,7 @@ TEST_F(QuestJourney, ThePlayersLinesAreSpokenByTheRoleThatPlaysThem) {
 
 // The story points from the city at the menu's button of the series that it starts, or at the window's top right for
 // the series that need none; a button that the menu lacks, or a guide switched off, shows, stores and sends nothing.
-TEST_F(QuestJourney, TheStoryPointsFromTheCityOnlyWhereItsSeriesCanStart) {
+TEST_BOTH_EDITIONS(QuestJourney, TheStoryPointsFromTheCityOnlyWhereItsSeriesCanStart) {
     enterAt({1, 4}, 3, GUIDE_BETWEEN_SERIES);
     const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
     ASSERT_EQ(menu.item(MenuSlot::Strengthen), nullptr) << "strengthening opens after the sixth task";
@@ -342,6 +342,7 @@ TEST_F(QuestJourney, TheStoryPointsFromTheCityOnlyWhereItsSeriesCanStart) {
     const Point spot = a<GuideBubble>().find()->toScreen({});
     EXPECT_DOUBLE_EQ(spot.x, SCREEN.width - 148);
     EXPECT_DOUBLE_EQ(spot.y, SCREEN.height - 45);
+    screenshot("quests/guide-top-right");
     EXPECT_EQ(server.last<Packet_C2S_Login_Guide_Complete>().step, 801);
     EXPECT_FALSE(menu.isExpanded()) << "the drift's series leaves the menu as it was";
 }
