@@ -40,6 +40,9 @@ public:
 
     /// Calls back after that many seconds of `Clock`, unless the connection has ended.
     void after(double seconds, std::function<void(Session&)> callback);
+    /// The same for each session that plays this one's role when the time comes, so that what the world has set in
+    /// motion reaches the player across a new login too.
+    void afterForRole(double seconds, std::function<void(Session&)> callback);
 
     /// Hangs up, after what has been sent so far.
     void close() { expire(); }

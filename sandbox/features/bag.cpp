@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/HeartMethods.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -69,7 +70,17 @@ void takeOff(Session& session, const Packet_C2S_TakeOffHeroNtf& request) {
 void swapItems(Session& session, const Packet_c2s_SwapHeroItem& request) {
     const OwnedHero* one = session.state<Roster>().find(request.swaperID);
     const OwnedHero* other = session.state<Roster>().find(request.swapedID);
-    if (one && other) swapWornItems(session.state<Inventory>().items, *one, *other);
+    if (one && other) {
+        swapWornItems(session.state<Inventory>().items, *one, *other);
+        // The heart methods change hands whatever the levels.
+        for (OwnedHeartMethod& method : session.state<HeartMethodBook>().methods) {
+            if (method.hero_id == one->id) {
+                method.hero_id = other->id;
+            } else if (method.hero_id == other->id) {
+                method.hero_id = one->id;
+            }
+        }
+    }
     session.send(Packet_s2c_SwapHeroItem{verdict(one && other)});
     reportPotential(session);
 }

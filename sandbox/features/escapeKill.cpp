@@ -2,7 +2,10 @@
 // its fight starts four minutes later and lasts eight, and the next round opens a minute after one ends. Six scripted
 // rivals stand on the map; while the fight runs they walk and attack each other, the first kill brings first blood,
 // each kill a streak notice, and a rival beaten twice leaves the map. The player may attack any rival in reach and
-// always wins; the reward comes when the rivals are all gone or when the fight ends.
+// wins, but for the latecomer, who beats him: after a lost fight he recovers before he may attack again, and a second
+// loss ends his round. The reward comes when the rivals are all gone, when he has fallen (naming his killer) or when
+// the fight ends. Half a minute before the next round opens every role is reminded of it, and leaving the map is
+// told as every player on it hears of a departure.
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +39,10 @@ constexpr double WALK_SPEED = 280;
 /// The stop of a walk comes a little after its end, from the walker's client by way of the server.
 constexpr double STOP_TRAVELS = 0.05;
 constexpr int ATTACK_COOLDOWN = 3;
+/// After a lost fight, before the loser may attack again.
+constexpr int RECOVER_SECONDS = 3;
+/// How long before a round opens the reminder comes.
+constexpr int REMIND_BEFORE = 30;
 constexpr int FIRST_BLOOD_MONEY = 5000;
 constexpr int LOWEST_LEVEL = 20;
 /// How far an attack reaches, in the map's units.
@@ -51,6 +58,7 @@ struct Walker {
     int life = 100;
     int kills = 0;
     int iflvl = 10;
+    std::int32_t innerForceRound = 0;
     bool alive = true;
 };
 
@@ -71,7 +79,11 @@ struct EscapeRound {
     std::int16_t x = 900, y = 560;
     /// The player's kills this round, which his streak notices count.
     int kills = 0;
-    std::int64_t attackReady = 0;
+    /// The player's life this round, and when he may attack again after a lost fight.
+    int life = 100;
+    std::int64_t attackReady = 0, recoverUntil = 0;
+    /// Who beat the player to nothing this round.
+    std::optional<Walker> killer;
     std::vector<Walker> rivals;
 
     std::int64_t sinceOpened() const { return opened ? Clock::seconds() - *opened : 0; }
@@ -106,7 +118,8 @@ Walker walkerOf(const ScriptedPlayer& player, Session& session, std::int16_t x, 
             .heroId = player.heroId,
             .x = x,
             .y = y,
-            .iflvl = player.innerForce};
+            .iflvl = player.innerForce,
+            .innerForceRound = player.innerForceRound};
 }
 
 EscapeKillPlayerInfo recordOf(const Walker& walker) {
@@ -136,8 +149,11 @@ Walker ownWalker(Session& session) {
             .heroId = record.hero_id,
             .x = round.x,
             .y = round.y,
+            .life = round.life,
             .kills = round.kills,
-            .iflvl = record.inner_force_lvl};
+            .iflvl = record.inner_force_lvl,
+            .innerForceRound = record.inner_force_round,
+            .alive = round.life > 0};
 }
 
 void reward(Session& session) {
@@ -149,8 +165,14 @@ void reward(Session& session) {
     grantReward(session, {.money = static_cast<double>(money)});
     const int key = g_escapeConfig->config.con_entry_key;
     giveItem(session, key);
-    session.send(Packet_S2C_EscapeKillRewardNtf{
-        .rank = static_cast<std::int16_t>(rank), .money = money, .item = {{.id = key, .count = 1}}});
+    Packet_S2C_EscapeKillRewardNtf notice{
+        .rank = static_cast<std::int16_t>(rank), .money = money, .item = {{.id = key, .count = 1}}};
+    if (round.killer) {
+        notice.target_name = round.killer->name;
+        notice.if_lvl = static_cast<std::int16_t>(round.killer->iflvl);
+        notice.innerForceRound = round.killer->innerForceRound;
+    }
+    session.send(notice);
 }
 
 /// A won fight: the loser falls to the life that is left, and leaves the map at none.
@@ -241,6 +263,8 @@ void end(Session& session, int which) {
         }
     }
     round.onMap = round.joined = false;
+    session.after(std::max(round.left() - REMIND_BEFORE, 0),
+                  [](Session& later) { later.send(Packet_S2C_EscapeKillRemindNtf{}); });
     session.after(round.left(), open);
 }
 
@@ -283,6 +307,9 @@ void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
     round.onMap = round.joined = true;
     round.rewarded = round.firstBlood = false;
     round.kills = 0;
+    round.life = 100;
+    round.attackReady = round.recoverUntil = 0;
+    round.killer.reset();
     round.rivals.clear();
     int step = 0;
     for (const ScriptedPlayer* rival : scriptedIn(WorldPart::EscapeRival)) {
@@ -303,7 +330,7 @@ void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
         EscapeRound& joined = later.state<EscapeRound>();
         if (!joined.onMap || joined.phase() != READY) return;
         Walker& latecomer =
-            joined.rivals.emplace_back(walkerOf(*scriptedIn(WorldPart::EscapeLatecomer).front(), later, 1500, 700));
+            joined.rivals.emplace_back(walkerOf(*scriptedIn(WorldPart::EscapeLatecomer).front(), later, 1200, 460));
         later.send(Packet_S2C_EscapeKillJoinNtf{recordOf(latecomer)});
     });
 }
@@ -312,6 +339,8 @@ void leave(Session& session, const Packet_C2S_EscapeKillLeave&) {
     EscapeRound& round = session.state<EscapeRound>();
     if (round.phase() == RUNNING) reward(session);
     round.onMap = false;
+    const RoleRecord& record = session.state<RoleRecord>();
+    session.send(Packet_S2C_EscapeKillLeaveNtf{.role_id = record.roleid, .name = record.rolename});
 }
 
 void fight(Session& session, const Packet_C2S_EscapeKillFight& request) {
@@ -319,20 +348,32 @@ void fight(Session& session, const Packet_C2S_EscapeKillFight& request) {
     const auto refuse = [&](EscapeFightResult result) {
         session.send(Packet_S2C_EscapeKillFightNtf{.result = result});
     };
-    if (!round.onMap || round.phase() != RUNNING) return refuse(EscapeFightResult::FIGHT_SELF_DEAD);
+    if (!round.onMap || round.phase() != RUNNING || round.life <= 0) return refuse(EscapeFightResult::FIGHT_SELF_DEAD);
     if (Clock::seconds() < round.attackReady) return refuse(EscapeFightResult::FIGHT_PK_CD);
+    if (Clock::seconds() < round.recoverUntil) return refuse(EscapeFightResult::FIGHT_RECOVER_CD);
     Walker* target = round.find(request.roleid);
     if (!target || !target->alive) return refuse(EscapeFightResult::FIGHT_TARGET_DEAD);
     if (std::hypot(target->x - round.x, target->y - round.y) > REACH)
         return refuse(EscapeFightResult::FIGHT_INVAILED_DISTANCE);
 
-    round.attackReady = Clock::seconds() + ATTACK_COOLDOWN;
     Walker own = ownWalker(session);
-    // Beaten at once: the player always wins here.
-    target->life = std::min(target->life, 60);
-    const ReportID report = recordFight(session.role(), {.rival = Rival{target->name}});
-    tellFight(session, own, *target, true, report);
+    const bool wins = request.roleid != scriptedIn(WorldPart::EscapeLatecomer).front()->id;
+    const ReportID report = recordFight(session.role(), {.won = wins, .rival = Rival{target->name}});
+    if (wins) {
+        round.attackReady = Clock::seconds() + ATTACK_COOLDOWN;
+        // Beaten at once.
+        target->life = std::min(target->life, 60);
+        tellFight(session, own, *target, true, report);
+    } else {
+        round.recoverUntil = Clock::seconds() + RECOVER_SECONDS;
+        tellFight(session, *target, own, false, report);
+    }
     round.kills = own.kills;
+    round.life = own.life;
+    if (round.life <= 0) {
+        round.killer = *target;
+        return reward(session);
+    }
     if (round.standing() <= 1) reward(session);
 }
 

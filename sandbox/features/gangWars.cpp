@@ -76,12 +76,13 @@ std::optional<CampState> campStateOf(const CitySignUp& signUp) {
 }
 
 /// Where a war on a single field stands: when its fight starts once the gang has applied, its phase and when that
-/// ends as the clock last had it, whether its win is booked, and whether the reward of the win waits.
+/// ends as the clock last had it, whether it is lost, whether its end is booked, and whether the reward of a win
+/// waits.
 struct FieldWarRun {
     std::optional<std::int64_t> startsAt;
     std::int8_t state = WAR_NONE;
     std::int64_t phaseEnds{};
-    bool wonBooked = false, rewardWaits = false;
+    bool lost = false, wonBooked = false, rewardWaits = false;
 
     bool underWay() const { return state >= WAR_APPLYING && state <= WAR_FIGHTING; }
 };
@@ -181,9 +182,10 @@ void playCityWar(Session& session, int cityId, int gangId) {
         if (state == CampState::Ready) later.send(Packet_S2C_CityWarReadyNtf{notice});
         if (state == CampState::Fighting) later.send(Packet_S2C_CityWarStartNtf{notice});
     };
-    session.after(WAR_STARTS_IN - READY_FOR, [phase](Session& later) { phase(later, CampState::Ready, READY_FOR); });
-    session.after(WAR_STARTS_IN, [phase](Session& later) { phase(later, CampState::Fighting, FIGHT_FOR); });
-    session.after(WAR_STARTS_IN + FIGHT_FOR, [cityId, gangId](Session& later) {
+    session.afterForRole(WAR_STARTS_IN - READY_FOR,
+                         [phase](Session& later) { phase(later, CampState::Ready, READY_FOR); });
+    session.afterForRole(WAR_STARTS_IN, [phase](Session& later) { phase(later, CampState::Fighting, FIGHT_FOR); });
+    session.afterForRole(WAR_STARTS_IN + FIGHT_FOR, [cityId, gangId](Session& later) {
         if (!signUpOf(later, cityId, gangId)) return;
         std::erase_if(later.sandbox.state<CitySignUps>().byCity[cityId],
                       [&](const CitySignUp& s) { return s.gangId == gangId; });
@@ -233,7 +235,8 @@ void winStronghold(Session& session) {
 
 /// A war on a single field as the clock has it, whether or not the session heard its notices, so that a player who
 /// logs in again finds it where it stands: its apply phase runs out as the field opens, ten minutes before the fight,
-/// which lasts half an hour and is won. Once it is over, `won` books what the win brings, and its reward waits.
+/// which lasts half an hour and is won unless `lost` says so. Once a won war is over, `won` books what the win
+/// brings, and its reward waits; a lost one brings nothing.
 FieldWarRun& settled(Session& session, FieldWarRun WarFront::*run, void (*won)(Session&)) {
     FieldWarRun& war = session.state<WarFront>().*run;
     if (!war.startsAt) return war;
@@ -250,7 +253,7 @@ FieldWarRun& settled(Session& session, FieldWarRun WarFront::*run, void (*won)(S
     } else {
         war.state = WAR_ENDED;
         war.phaseEnds = start + FIGHT_FOR;
-        if (!std::exchange(war.wonBooked, true)) {
+        if (!std::exchange(war.wonBooked, true) && !war.lost) {
             war.rewardWaits = true;
             won(session);
         }
@@ -273,24 +276,25 @@ void tellTreasureWar(Session& session, const Packet_C2S_TreasureWarQuery&) {
                                                    war.state, secondsTo(war.phaseEnds)});
 }
 
-/// Starts the war of an application, and tells its phases to the session as they come.
+/// Starts the war of an application, and tells its phases to the role as they come, whichever login it plays in.
 template <typename Ready, typename Start, typename End>
-void playFieldWar(Session& session, FieldWarRun WarFront::*run, FieldWarRun& (*runOf)(Session&)) {
+void playFieldWar(Session& session, FieldWarRun WarFront::*run, FieldWarRun& (*runOf)(Session&), bool lost = false) {
     FieldWarRun& war = session.state<WarFront>().*run;
     war.startsAt = Clock::seconds() + WAR_STARTS_IN;
+    war.lost = lost;
     war.wonBooked = false;
     runOf(session);
-    session.after(WAR_STARTS_IN - READY_FOR, [runOf](Session& later) {
+    session.afterForRole(WAR_STARTS_IN - READY_FOR, [runOf](Session& later) {
         runOf(later);
         later.send(Ready{{READY_FOR}});
     });
-    session.after(WAR_STARTS_IN, [runOf](Session& later) {
+    session.afterForRole(WAR_STARTS_IN, [runOf](Session& later) {
         runOf(later);
         later.send(Start{{FIGHT_FOR}});
     });
-    session.after(WAR_STARTS_IN + FIGHT_FOR, [runOf](Session& later) {
+    session.afterForRole(WAR_STARTS_IN + FIGHT_FOR, [runOf, lost](Session& later) {
         runOf(later);
-        later.send(End{{WarOutcome::Won}});
+        later.send(End{{lost ? WarOutcome::Lost : WarOutcome::Won}});
     });
 }
 
@@ -307,8 +311,9 @@ void applyForTreasure(Session& session, const Packet_C2S_TreasureWarApply& reque
     front.treasureApplied = request.id;
     answer(TREASURE_APPLIED);
     session.send(Packet_S2C_TreasureWarApplyNtf{request.id, WAR_STARTS_IN - READY_FOR});
+    // The last treasure's guards are the strongest, and hold out against any gang.
     playFieldWar<Packet_S2C_TreasureWarReadyNtf, Packet_S2C_TreasureWarStartNtf, Packet_S2C_TreasureWarEndNtf>(
-        session, &WarFront::treasure, treasureRun);
+        session, &WarFront::treasure, treasureRun, request.id == TREASURE_COUNT);
 }
 
 /// The reward of a won treasure war: the guard's level in money, and contribution for the gang.

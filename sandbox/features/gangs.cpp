@@ -22,6 +22,9 @@ using enum GangResult;
 
 constexpr std::size_t ROWS_PER_CHUNK = 12;
 constexpr double ACCEPT_AFTER_SECONDS = 5;
+/// How soon a new gang hears from its first applicant.
+constexpr double FIRST_APPLICANT_AFTER_SECONDS = 8;
+constexpr std::int64_t FIRST_APPLICANT_ID = 9101;
 constexpr int FOUNDING_LEVEL = 20;
 
 // The scripted gangs' names in both editions, from two halves each; the flags are one character, in the Vietnamese
@@ -346,6 +349,22 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
                                                 .gang_name = gang.name.chinese,
                                                 .icon_id = gang.icon,
                                                 .flag = request.sFlag}));
+
+    // A wanderer soon asks to join, and those who decide in the gang hear of it on its channel.
+    session.after(FIRST_APPLICANT_AFTER_SECONDS, [gangId = gang.id](Session& later) {
+        SandboxGang* founded = later.sandbox.state<GangWorld>().find(gangId);
+        const ScriptedPlayer* wanderer = findScripted(FIRST_APPLICANT_ID);
+        if (!founded || !wanderer || later.state<RoleRecord>().iGangId != gangId) return;
+        if (std::ranges::count(founded->applicants, wanderer->id, &GangApplicantRecord::lCharacId) > 0) return;
+        founded->applicants.push_back({wanderer->id, wanderer->name.chinese, wanderer->level, wanderer->power});
+        // Those from the chairman to the elders decide on applicants.
+        const int post = later.state<RoleRecord>().gang_position;
+        if (post < GANG_POSITION_CHAIRMAN || post > GANG_POSITION_ELDER) return;
+        later.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_Apply{.charac_id = wanderer->id,
+                                                                      .charac_name = wanderer->name.in(later.edition),
+                                                                      .level = wanderer->level,
+                                                                      .fight = wanderer->power}));
+    });
 }
 
 void apply(Session& session, const Packet_C2S_GangApply& request) {

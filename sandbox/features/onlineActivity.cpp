@@ -53,6 +53,9 @@ void answerBoxes(Session& session, const Packet_c2s_OnlineActivityDetailInfo&) {
 }
 
 void grantBox(Session& session, const Packet_c2s_OnlineActivityGetReward& request) {
+    if (!session.role().isVeteran()) {
+        return session.send(Packet_s2c_OnlineActivityGetReward{OnlineActivityResult::RET_ONLINE_ACTIVITY_OVER});
+    }
     OnlineBoxes& boxes = session.state<OnlineBoxes>();
     if (!boxes.hasBoxReady() || request.reward_id != boxes.claimed + 1) {
         return session.send(Packet_s2c_OnlineActivityGetReward{OnlineActivityResult::RET_ONLINE_ACTIVITY_ERR});

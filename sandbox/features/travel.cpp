@@ -26,6 +26,10 @@ namespace {
 constexpr std::size_t CELLS_PER_PAGE = 8, ROWS_PER_PAGE = 4;
 constexpr std::int8_t NO_FIGHT = -1, FOUGHT = 1;
 constexpr int HOLDING_SECONDS = 3600, SEAT_SECONDS = 1800, MOVE_EVERY = 20;
+/// A seat just taken may not be fought for until this has passed.
+constexpr int SEAT_GUARD_SECONDS = 90;
+/// The second seat starts guarded, so that a newcomer meets the wait; the first is open to a seizure.
+constexpr int GUARDED_SEAT = 21;
 /// Below the store's most, an action point comes back every so often, and the board is told of it.
 constexpr int POINT_BACK_EVERY = 1800;
 constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
@@ -119,11 +123,13 @@ struct TravelBoard {
                 cell.meditation_info = MeditationInfo{};
                 const Traveller& holder = travellers.at(2);
                 if (gridId % 2 == 1) {
-                    cell.meditation_info = MeditationInfo{.name = holder.row.name,
-                                                          .hero = BOSS_HERO,
-                                                          .innerForceLvl = holder.row.innerForceLvl,
-                                                          .leftTime = SEAT_SECONDS,
-                                                          .rate = 1};
+                    cell.meditation_info =
+                        MeditationInfo{.name = holder.row.name,
+                                       .hero = BOSS_HERO,
+                                       .innerForceLvl = holder.row.innerForceLvl,
+                                       .leftTime = SEAT_SECONDS,
+                                       .atkCDLeftTime = gridId == GUARDED_SEAT ? SEAT_GUARD_SECONDS : 0,
+                                       .rate = 1};
                 }
                 break;
             }
@@ -175,8 +181,12 @@ TravelCell typeOf(int gridId) {
 GridInfo asNow(const TravelBoard& board, GridInfo cell) {
     const auto since = board.heldSince.find(cell.grid_id);
     const int held = since == board.heldSince.end() ? 0 : floorToInt(Clock::now() - since->second);
-    if (cell.meditation_info && !cell.meditation_info->name.empty())
+    if (cell.meditation_info && !cell.meditation_info->name.empty()) {
         cell.meditation_info->leftTime = std::max(0, SEAT_SECONDS - held);
+        if (cell.meditation_info->atkCDLeftTime > 0) {
+            cell.meditation_info->atkCDLeftTime = std::max(0, SEAT_GUARD_SECONDS - held);
+        }
+    }
     if (cell.inn_info && !cell.inn_info->name.empty()) cell.inn_info->leftTime = std::max(0, HOLDING_SECONDS - held);
     return cell;
 }
@@ -364,14 +374,21 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
     GridInfo* cell = currentCell(board);
     if (cell == nullptr || !cell->meditation_info) return session.send(Packet_S2C_Travel_Meditation{refusal(1)});
     MeditationInfo& seat = *cell->meditation_info;
-    if (seat.atkCDLeftTime > 0) return session.send(Packet_S2C_Travel_Meditation{TravelResult::SeatNotFree, NO_FIGHT});
+    // The guard runs down from the seizure, whatever the client last saw of it.
+    if (asNow(board, *cell).meditation_info->atkCDLeftTime > 0) {
+        return session.send(Packet_S2C_Travel_Meditation{TravelResult::SeatNotFree, NO_FIGHT});
+    }
     Packet_S2C_Travel_Meditation reply{OK, NO_FIGHT};
     if (!seat.name.empty()) {
         reply.fight_result = FOUGHT;
         reply.fight_report = recordFight(session.role(), {.rival = Rival{seat.name}});
     }
     const RoleRecord& record = session.state<RoleRecord>();
-    seat = {.name = record.rolename, .hero = record.hero_id, .leftTime = SEAT_SECONDS, .rate = 1};
+    seat = {.name = record.rolename,
+            .hero = record.hero_id,
+            .leftTime = SEAT_SECONDS,
+            .atkCDLeftTime = SEAT_GUARD_SECONDS,
+            .rate = 1};
     board.heldSince[cell->grid_id] = Clock::now();
     session.send(reply);
     session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});

@@ -94,17 +94,27 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     tap(picture("UI/613_1.png").nth(3));
 
     EXPECT_TRUE(shows(containing(commonText("daily.label.activityTimeContent_1"))));
-    EXPECT_TRUE(hasRing(picture("UI/051.png")));
+    // Only the mine battle's mark rings the calendar's buttons, all five at once, and only as the tab is built.
+    EXPECT_FALSE(hasRing(picture("UI/051.png")));
+    EXPECT_FALSE(hasRing(picture("UI/506_1.png")));
+    updateBtnAction(BTN_MINBATTLE, true);
+    settle();
     EXPECT_FALSE(hasRing(picture("UI/506_1.png")));
     screenshot("activity/calendar");
     tap(picture("UI/657_1.png"));
     drag(picture("UI/664_3.png"), {0, 120});
     advance(1);
     screenshot("activity/calendar-rewards");
+    EXPECT_EQ(waitFor(picture("UI/612.png")).size(), (Size{55, 15}));
     tap(a<TooltipItemButton>());
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
     tap("daily.label.announcement");
     EXPECT_TRUE(shows(picture("UI/484.png")));
+    tap("daily.label.activity");
+    for (const char* name : {"UI/506_1.png", "UI/051.png", "UI/052.png", "UI/657_1.png", "UI/057.png"})
+        EXPECT_TRUE(hasRing(picture(name))) << name;
+    screenshot("activity/calendar-rings");
+    updateBtnAction(BTN_MINBATTLE, false);
 
     server.forgetReceived();
     tap("daily.label.reward");

@@ -174,6 +174,7 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
 
     // The novice is high enough for the plain earring only.
     ownedHeartMethods = {{.id = 1, .lvl = 3, .hero_id = g_leadHero.hero_id}};
+    server.player().state<sandbox::HeartMethodBook>().methods = ownedHeartMethods;
     tap("common.text.swapFast");
     advance(4);
     screenshot("bag/swap");
@@ -202,6 +203,8 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     EXPECT_EQ(wearerOf(idOf(EARRING)), NOVICE);
     EXPECT_NE(wornBySlot(allEquipments, g_leadHero.hero_id)[0], nullptr);
     EXPECT_EQ(ownedHeartMethods.front().hero_id, NOVICE);
+    EXPECT_EQ(server.player().state<sandbox::HeartMethodBook>().methods.front().hero_id, NOVICE)
+        << "the server moves the heart methods too";
     expectSameItemsAsServer();
 
     tap("GENERAL_DETAIL_PROP");

@@ -212,6 +212,12 @@ TEST_BOTH_EDITIONS(GangJourney, TheGanglessVeteranFoundsAGangAtOnce) {
     EXPECT_EQ(g_leadHero.iGangId, record().iGangId);
     expectSamePurse();
     screenshot("gang/gangless-founded");
+
+    // A wanderer soon asks to join: the chairman hears of it on the gang channel and finds him among the applicants.
+    advance(10);
+    EXPECT_EQ(lastLine().channel_id, ChatChannel::Gang);
+    EXPECT_THAT(lastLine().message, testing::HasSubstr(worded("夏侯望", "Vọng")));
+    EXPECT_EQ(server.state<sandbox::GangWorld>().find(g_leadHero.iGangId)->applicants.size(), 1U);
 }
 
 // Blanks leave a typed name or flag before it is cut to its characters, so a blank takes no character's place.

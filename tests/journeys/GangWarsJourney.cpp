@@ -1,5 +1,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -290,11 +291,28 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosen
     EXPECT_TRUE(isButtonMarked(BTN_TREASUREWAR));
     EXPECT_TRUE(findOpen<TreasureGuardLayer>()) << "the panel stays";
 
-    // Won on the clock: the gang holds the treasure, and its reward waits.
+    // Won on the clock: the gang holds the treasure, and its reward waits. A new login meanwhile hears it too.
+    server.dropConnections();
+    tap("common.label.connAgain");
+    waitWhileBusy();
+    settle();
     advance(60 * 60);
     EXPECT_EQ(g_treasureWarInfo->state, WAR_ENDED);
     EXPECT_EQ(g_treasureWarInfo->treasure_id, 3);
     EXPECT_TRUE(postedOnGang(commonText("treasure.fight.successed")));
+
+    // The last treasure's guards hold out: the war is lost and the gang keeps the treasure that it held.
+    send(Packet_C2S_TreasureWarApply{.id = 8});
+    advance(1);
+    EXPECT_EQ(g_treasureWarInfo->apply_id, 8);
+    const auto queries = server.count<Packet_c2s_GetSkillInfos>();
+    advance(60 * 60);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_ENDED);
+    EXPECT_EQ(g_treasureWarInfo->result, WarOutcome::Lost);
+    EXPECT_EQ(g_treasureWarInfo->treasure_id, 3);
+    EXPECT_TRUE(postedOnGang(commonText("treasure.fight.failed")));
+    EXPECT_FALSE(isButtonMarked(BTN_TREASUREWAR));
+    EXPECT_EQ(server.count<Packet_c2s_GetSkillInfos>(), queries) << "no technology is won";
 }
 
 }  // namespace

@@ -423,11 +423,17 @@ TEST_BOTH_EDITIONS(LoginJourney, ThePlayTimeRulesRemindEachHourUntilTheAgeIsProv
     }
     EXPECT_THAT(lastLine(), testing::HasSubstr(commonText("common.label.FCM2")));
 
+    // The world goes on meanwhile, with lines of its own: only the reminders are counted.
+    const auto reminders = [] {
+        return std::ranges::count_if(g_chatMsg, [](const ChatMessage& line) {
+            return line.message.find(commonText("common.label.FCM2")) != std::string::npos;
+        });
+    };
     role.fcm = 0;
-    const std::size_t lines = g_chatMsg.size();
+    const auto before = reminders();
     jump(3600);
     advance(1);
-    EXPECT_EQ(g_chatMsg.size(), lines) << "a proved age ends the reminders";
+    EXPECT_EQ(reminders(), before) << "a proved age ends the reminders";
 }
 
 TEST_F(LoginJourney, TheSecondLoadingHasTheFetchedBarAndTurnsItsTips) {

@@ -16,6 +16,7 @@
 #include "game/state/EscapeKillStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_escapeKill.h"
@@ -74,6 +75,7 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     EXPECT_TRUE(shows(containing(texts().states.at(0).value)));
 
     EscapeKillLayer& layer = joinEscape();
+    EXPECT_EQ(runningScene().childByTag(ESCAPE_LAYER_TAG), &layer);
     EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).hpPercent, 40) << "down from an earlier fight";
     advance(1);
     EXPECT_EQ(server.last<Packet_C2S_EscapeKillJoin>().key_id, keyRow);
@@ -122,10 +124,15 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     tap(picture("UI/029.png").in(reward));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 1);
+    advance(0.5);
+    EXPECT_TRUE(g_escapeKillField.players.empty()) << "the server told of his own departure";
 
-    // After a minute's break the next round opens, and he joins it as he did the first.
+    // Half a minute before the next round opens he is reminded of it; after the minute's break it opens, and he joins
+    // it as he did the first.
+    EXPECT_FALSE(tipped(texts().enter_before));
     jump(BREAK);
     advance(0.5);
+    EXPECT_TRUE(tipped(texts().enter_before));
     EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_READY);
     EXPECT_TRUE(tipped(texts().states.at(0).value));
     EscapeKillLayer& again = joinEscape();
@@ -165,6 +172,39 @@ TEST_F(MapEventsJourney, EachKillOfThePlayerAddsOneToHisStreak) {
         advance(3.5);
     }
     EXPECT_THAT(streak, testing::ElementsAre(1, 2));
+}
+
+// The latecomer is the one rival who beats the player. Beaten, he recovers before he may strike again, and the server
+// refuses an attack meanwhile; a second loss ends his round, and the reward names his killer.
+TEST_F(MapEventsJourney, TheLatecomerBeatsThePlayerTwiceAndTheRewardNamesHim) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    advance(5.5);
+    ASSERT_TRUE(layer.findAvatar(LATECOMER));
+    jump(UNTIL_START);
+    advance(0.5);
+
+    tap(*layer.findAvatar(LATECOMER));
+    waitUntil([&] { return server.count<Packet_C2S_EscapeKillFight>() == 1; }, 10);
+    advance(0.5);
+    ASSERT_FALSE(layer.logTexts().empty());
+    EXPECT_EQ(layer.logTexts()[0], texts().attackLogs.at(3).value);
+    EXPECT_GT(layer.killerList().at(g_leadHero.roleid).recover_cd, 0);
+    send(Packet_C2S_EscapeKillFight{.roleid = LATECOMER});
+    advance(0.5);
+    EXPECT_TRUE(tipped("battle.label.restoreHealthCD")) << "still recovering";
+    ASSERT_TRUE(layer.ownAvatar());
+
+    advance(3);
+    ASSERT_TRUE(layer.findAvatar(LATECOMER));
+    tap(*layer.findAvatar(LATECOMER));
+    waitUntil([&] { return server.count<Packet_C2S_EscapeKillFight>() == 3; }, 10);
+    waitFor<RewardLayer>();
+    ASSERT_TRUE(g_escapeKillField.reward);
+    EXPECT_FALSE(g_escapeKillField.reward->target_name.empty());
+    advance(1.5);
+    EXPECT_FALSE(layer.ownAvatar()) << "beaten to nothing";
+    screenshot("escapekill/killed");
 }
 
 // A rival's walk ends in its stop, which the map hears where the walk went: the figure stands there.

@@ -411,6 +411,117 @@ TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
     EXPECT_FALSE(shows(board.seatButton())) << "the countdown goes at zero";
 }
 
+// The panel shows the seat as it stood when it opened: its holder, its times, and the one action that fits.
+TEST_F(TravelJourney, TheSeatPanelShowsTheSeatAsItStood) {
+    enterGame();
+    openBoard();
+    constexpr std::int8_t SEAT = 7;
+    const std::string yield = commonText("TRAVEL_16", meditationReward(*travelGrid(SEAT)));
+    const std::string other = travelState.findCell(SEAT)->info.meditation_info->name;
+    struct Case {
+        const char* what;
+        MeditationInfo seat;
+        std::vector<std::string> shown;
+        const char* action;
+    };
+    const std::vector<Case> cases = {
+        {"a free seat", {}, {"TRAVEL_42", "00:00:00", "TRAVEL_41", "1", yield}, "TRAVEL_48"},
+        {"another's guarded seat",
+         {.name = other, .hero = 1001, .leftTime = 50, .atkCDLeftTime = 20, .rate = 1},
+         {other, "00:00:50", "00:00:20", "1"},
+         "TRAVEL_48"},
+        {"the own seat",
+         {.name = g_leadHero.rolename, .hero = 1, .leftTime = 50, .rate = 1},
+         {"0", yield},
+         "TRAVEL_92"},
+        {"the own doubled seat",
+         {.name = g_leadHero.rolename, .hero = 1, .leftTime = 50, .rate = 2},
+         {"0", yield + "*2"},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        push(Packet_S2C_Travel_UpdateGridsInfo{
+            {.grid_id = SEAT, .grid_type = TravelCell::GRID_MEDITATION, .meditation_info = c.seat}});
+        TravelMeditationLayer::show(SEAT);
+        auto& panel = waitFor<TravelMeditationLayer>();
+        for (const std::string& shown : c.shown) EXPECT_TRUE(shows(text(shown).in(panel)));
+        if (c.action) {
+            ASSERT_NE(panel.actionButton(), nullptr);
+            EXPECT_TRUE(shows(text(c.action).in(panel)));
+        } else {
+            EXPECT_EQ(panel.actionButton(), nullptr);
+        }
+        tapClose(panel);
+        waitUntilGone(a<TravelMeditationLayer>());
+    }
+}
+
+// The guard runs down on the panel; a seizure asks the seat as it stands now, and the reply plays only a real fight.
+TEST_F(TravelJourney, TheSeizureWaitsOutTheGuardOfTheSeatAsItStandsNow) {
+    enterGame();
+    openBoard();
+    constexpr std::int8_t SEAT = 7;
+    const std::string other = travelState.findCell(SEAT)->info.meditation_info->name;
+    const auto seatWith = [&](int left, int guard) {
+        push(Packet_S2C_Travel_UpdateGridsInfo{
+            {.grid_id = SEAT,
+             .grid_type = TravelCell::GRID_MEDITATION,
+             .meditation_info =
+                 MeditationInfo{.name = other, .hero = 1001, .leftTime = left, .atkCDLeftTime = guard, .rate = 1}}});
+    };
+    seatWith(5, 2);
+    TravelMeditationLayer::show(SEAT);
+    auto& panel = waitFor<TravelMeditationLayer>();
+    EXPECT_TRUE(shows(text("00:00:02").in(panel)));
+    advance(2.5);
+    EXPECT_TRUE(shows(text("TRAVEL_41").in(panel))) << "the guard has ended";
+    EXPECT_FALSE(shows(text("00:00:00").in(panel))) << "the seat runs on";
+    advance(3);
+    EXPECT_TRUE(shows(text("00:00:00").in(panel)));
+
+    // A guard that came after the panel opened still holds the seizure back.
+    seatWith(50, 30);
+    tap(*panel.actionButton());
+    EXPECT_TRUE(tipped(commonText("TRAVEL_40", 30)));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 0);
+    tapClose(panel);
+    waitUntilGone(a<TravelMeditationLayer>());
+
+    // Unguarded: the player who asked to be asked is asked; each reply below plays no fight.
+    seatWith(50, 0);
+    travelState.info->status.bits |= TravelStatus::ASK_BEFORE_SEAT_FIGHT;
+    struct Reply {
+        const char* what;
+        Packet_S2C_Travel_Meditation reply;
+        const char* tip;
+    };
+    const std::vector<Reply> replies = {
+        {"a guarded seat", {TravelResult::SeatNotFree, TRAVEL_NO_FIGHT, {}}, "TRAVEL_82"},
+        {"another refusal", {static_cast<TravelResult>(1), TRAVEL_NO_FIGHT, {}}, nullptr},
+        {"taken without a fight", {TravelResult::Ok, TRAVEL_NO_FIGHT, {}}, nullptr},
+        {"a fight without a report", {TravelResult::Ok, 1, ReportID{0}}, nullptr},
+    };
+    for (const Reply& r : replies) {
+        SCOPED_TRACE(r.what);
+        server.answerWith<Packet_C2S_Travel_Meditation>(r.reply);
+        const int sent = server.count<Packet_C2S_Travel_Meditation>();
+        TravelMeditationLayer::show(SEAT);
+        tap(*waitFor<TravelMeditationLayer>().actionButton());
+        EXPECT_TRUE(shows(text("TRAVEL_90")));
+        EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), sent) << "nothing goes before the answer";
+        tap("common.label.ok");
+        waitWhileBusy();
+        EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), sent + 1);
+        EXPECT_FALSE(shows(a<TravelMeditationLayer>())) << "the panel closes on sending";
+        advance(0.5);
+        EXPECT_FALSE(shows(a<SingleBattleLayer>()));
+        if (r.tip) {
+            EXPECT_TRUE(tipped(r.tip));
+        }
+    }
+}
+
 TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     enterGame();
     TravelLayer& board = openBoard();
@@ -428,6 +539,9 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     tap(*board.cells().objectOf(7));
     waitFor<TravelMeditationLayer>();
     EXPECT_TRUE(shows(text("TRAVEL_92").in(a<TravelMeditationLayer>()))) << "the own seat may be doubled";
+    EXPECT_GT(travelState.findCell(7)->seatCooldown.left(), 0) << "a seat just taken is guarded";
+    EXPECT_FALSE(shows(text("TRAVEL_41").in(a<TravelMeditationLayer>())));
+    EXPECT_GT(travelState.findCell(21)->seatCooldown.left(), 0) << "the second seat starts guarded";
     tapClose(a<TravelMeditationLayer>());
     waitUntilGone(a<TravelMeditationLayer>());
 
@@ -482,7 +596,14 @@ protected:
             waitUntilGone(a<TravelTreasureLayer>());
         }
         if (auto* seat = findOpen<TravelMeditationLayer>()) {
-            if (!seatTaken && shows(*seat->actionButton())) {
+            const TravelBoardCell& here = *travelState.findCell(cell());
+            if (!seatTaken && seat->actionButton() && here.seatCooldown.left() > 0) {
+                // A guarded seat says how long it is guarded and asks the server nothing.
+                const int sent = server.count<Packet_C2S_Travel_Meditation>();
+                tap(*seat->actionButton());
+                EXPECT_TRUE(tipped(commonText("TRAVEL_40", here.seatCooldown.left())));
+                EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), sent);
+            } else if (!seatTaken && seat->actionButton() && shows(*seat->actionButton())) {
                 seatTaken = true;
                 seatCell = cell();
                 const bool held = !travelState.findCell(cell())->info.meditation_info->name.empty();

@@ -32,6 +32,8 @@
 #include "game/state/WarRewards.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
@@ -246,6 +248,35 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     EXPECT_TRUE(shows(a<FestivalLayer>()));
     push(Packet_S2C_FestivalActiveEndNtf{2});
     EXPECT_FALSE(shows(a<FestivalLayer>()));
+}
+
+TEST_F(WelfareJourney, EachReportOfTheDaysBoxesEndsTheWaitAndOnlyOneMarkedLastOpensTheWindow) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_OnlineActivityDetailInfo>();
+    openFromHub(ONLINE_TIME);
+    ASSERT_TRUE(ProgressHUD::isOpen());
+    Packet_s2c_OnlineActivityDetailInfo first{.header = {.is_end = 0}, .reward = {1, 2, 3, {{.reward_id = 7}}}};
+    push(first);
+    EXPECT_FALSE(ProgressHUD::isOpen() || shows(a<OnlineActivityLayer>()));
+    EXPECT_EQ(g_online_activity_detail->rewards.at(0).reward_id, 7);
+    push(Packet_s2c_OnlineActivityDetailInfo{.reward = {4, 5, 6, {}}});
+    EXPECT_TRUE(shows(a<OnlineActivityLayer>()));
+    EXPECT_FALSE(shows("item.text.draw") || shows(picture("UI/413_1.png")));
+    tapClose(a<OnlineActivityLayer>());
+}
+
+TEST_F(WelfareJourney, AClaimAfterTheActivityIsOverIsRefusedWithTheCommonTip) {
+    enterGame();
+    const std::int64_t gold = g_leadHero.golds;
+    std::optional<OnlineActivityResult> result;
+    const Owner listener;
+    s2c_dispatch_all.listen<Packet_s2c_OnlineActivityGetReward>(
+        listener, [&result](const Packet_s2c_OnlineActivityGetReward& reply) { result = reply.result; });
+    send(Packet_c2s_OnlineActivityGetReward{1});
+    settle();
+    EXPECT_EQ(result, OnlineActivityResult::RET_ONLINE_ACTIVITY_OVER);
+    EXPECT_TRUE(tipped("common.label.getFailed"));
+    EXPECT_EQ(g_leadHero.golds, gold);
 }
 
 TEST_F(WelfareJourney, TheFestivalEndsWhenItsTimeIsUp) {

@@ -63,9 +63,11 @@ struct Packet_s2c_OnlineActivityUpdate : RewardState {
     static constexpr MessageType MESSAGE = S2C_ONLINE_ACTIVITY_UPDATE;
 };
 
-/// It has the header of a chunk, but each packet holds a whole day.
+/// It has the header of a chunk, but each packet holds a whole day: each one ends the wait for it and is kept, and
+/// only one marked last opens the window.
 struct Packet_s2c_OnlineActivityDetailInfo {
     static constexpr MessageType MESSAGE = S2C_ONLINE_ACTIVITY_DETAIL_INFO;
+    static constexpr bool EACH_PACKET_ANSWERS = true;
     PacketSegmentHeader header;
     Daily_Reward reward;
 

@@ -26,7 +26,8 @@ auto& current = runStore<Wait>();
 
 ProgressHUD::ProgressHUD(Look look) {
     setZOrder(Z_BUSY);
-    setTouchPriority(TOUCH_BUSY);
+    // One step ahead of the windows: the popup that announces a new function, above it, still takes its touches.
+    setTouchPriority(TOUCH_OVER_WINDOWS);
     setModal(true);
     if (look == Look::Hidden) return;
     add<ColorLayer>(Color::BLACK.withAlpha(50));

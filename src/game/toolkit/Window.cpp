@@ -39,8 +39,10 @@ void ModalScreen::dimBackground(int opacity) {
     add<ColorLayer>(Color::BLACK.withAlpha(opacity)).z(-1);
 }
 
-Dialog::Dialog(Size size, const std::string& picture, int z) : ModalScreen(z) {
-    dimBackground();
+Dialog::Dialog(Size size, const std::string& picture, int z) : Dialog(size, picture, Backdrop::Dimmed, z) {}
+
+Dialog::Dialog(Size size, const std::string& picture, Backdrop backdrop, int z) : ModalScreen(z) {
+    if (backdrop == Backdrop::Dimmed) dimBackground();
     background = add<DynamicScale9Sprite>(picture, size).at(SCREEN_CENTER);
     const bool isLarge = size.width >= BaseDialog::FRAME.width;
     // The close button's top-right corner on the frame's right edge, 2 units below its top.
@@ -80,7 +82,7 @@ void Dialog::addOkAndCancel(std::function<void()> onOk) {
 
 BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames,
                        const std::function<void(int)>& onTab)
-    : Dialog(FRAME, "UI/ui_13_14.png") {
+    : Dialog(FRAME, "UI/ui_13_14.png", Backdrop::AsItIs) {
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
     // The large frame's close button hangs from its very corner.
     closeButton().at(FRAME.width, FRAME.height - 3);

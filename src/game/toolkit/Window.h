@@ -56,6 +56,10 @@ public:
     Button& closeButton() const { return *closer; }
 
 protected:
+    /// Whether what lies behind the dialog is darkened.
+    enum class Backdrop { Dimmed, AsItIs };
+    Dialog(Size size, const std::string& picture, Backdrop backdrop, int z = Z_WINDOW);
+
     Label& setTitle(std::string_view text, double fontSize = 13, Color color = TEXT_HEADING);
     void setTitlePicture(const std::string& path);
     /// "OK" and "Cancel" along the bottom edge. `onOk` does not close the dialog; without one, "OK" does.
@@ -66,7 +70,8 @@ private:
     Handle<Button> closer;
 };
 
-/// The large frame, with a drawn title and, if it is given names, a row of tabs over a separator.
+/// The large frame, with a drawn title and, if it is given names, a row of tabs over a separator. It leaves what lies
+/// behind it as it is.
 class BaseDialog : public Dialog {
 public:
     static constexpr Size FRAME{474, 317.5};

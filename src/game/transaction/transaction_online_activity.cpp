@@ -20,7 +20,7 @@ void transaction_OnlineActivityUpdate(const Packet_s2c_OnlineActivityUpdate& sta
 }
 
 void transaction_OnlineActivityDetailInfo(const Packet_s2c_OnlineActivityDetailInfo& reply) {
-    if (reply.header.isLast()) onlineActivityRefresh.take();
+    onlineActivityRefresh.take();
     Daily_Reward& day = g_online_activity_detail.emplace(reply.reward);
     for (BoxReward& box : day.rewards) box.timeStamp = Clock::seconds();
 }

@@ -6,7 +6,11 @@
 #include "game/state/AvatarInfo.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MineBattleStore.h"
+#include "game/state/Progress.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
 #include "game/state/Store.h"
+#include "game/tables/xml_functionOpen.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -84,6 +88,28 @@ TEST_F(MineBattleRules, NoticesAnnounceInChatAndTheEntryWaitsForTheRunningStateA
     initAllUserData();
     EXPECT_FALSE(g_mineBattle_store.status) << "no state is known after another login";
     Clock::release();
+}
+
+// The activity bar's mark follows the notices only while the mine battle is open to the player: on while it runs, off
+// when it is announced or over.
+TEST_F(MineBattleRules, TheActivityMarkIsOnOnlyWhileTheBattleRunsAndOnlyForAPlayerWhoHasTheBattle) {
+    g_leadHero.level = 1;
+    updateBtnAction(BTN_MINBATTLE, false);
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_START, 0, 0}});
+    EXPECT_FALSE(isButtonMarked(BTN_MINBATTLE)) << "the battle is not open to the player yet";
+
+    g_leadHero.level = 80;
+    currentTask = {.chapter_id = 200, .task_id = 1};
+    ASSERT_TRUE(functionIsOpen(GameFunction::MineBattle));
+    const struct {
+        std::int8_t state;
+        bool marked;
+    } steps[] = {{MINEBATTLE_STATE_START, true}, {MINEBATTLE_STATE_READY, false}, {MINEBATTLE_STATE_START, true},
+                 {MINEBATTLE_STATE_END, false},  {MINEBATTLE_STATE_START, true},  {9, true}};
+    for (const auto& [state, marked] : steps) {
+        s2c_dispatch_all.deliver(Packet_S2C_MineBattle_StateNtf{{state, 0, 0}});
+        EXPECT_EQ(isButtonMarked(BTN_MINBATTLE), marked) << int(state);
+    }
 }
 
 TEST_F(MineBattleRules, ABoxThatRanOutKeepsItsEntryAndAnAddForAKnownIdDrawsNothingNew) {

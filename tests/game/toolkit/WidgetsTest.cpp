@@ -39,6 +39,22 @@ TEST_F(Toolkit, TheBusyIndicatorBlocksTouchesAndCallsBackOnce) {
     tap("go");
     EXPECT_EQ(taps, 1);
 
+    // It stands one step ahead of the windows only: a layer above them still takes touches under it.
+    auto& announcement = runningScene().add<Layer>();
+    announcement.setTouchPriority(TOUCH_ANNOUNCEMENT);
+    announcement.add<TextButton>("ok", [&] { ++taps; }).at(300, 100);
+    auto& window = runningScene().add<Layer>();
+    window.setTouchPriority(TOUCH_WINDOW);
+    window.add<TextButton>("window", [&] { ++taps; }).at(500, 100);
+    ProgressHUD::show(5);
+    tap("window");
+    EXPECT_EQ(taps, 1);
+    tap("ok");
+    EXPECT_EQ(taps, 2);
+    ProgressHUD::close();
+    announcement.removeFromParent();
+    window.removeFromParent();
+
     ProgressHUD::show(5, ProgressHUD::Look::Dimmed, [&] { ++closed; });
     ProgressHUD::closeQuietly();
     ProgressHUD::showForever();
@@ -298,6 +314,7 @@ TEST_F(Toolkit, TheLargeFrameHangsItsPartsFromItsTop) {
     start();
     auto& dialog = runningScene().add<BaseDialog>("UI/031.png", std::vector<std::string>{"甲", "乙"}, [](int) {});
     settle();
+    EXPECT_EQ(countOf(a<ColorLayer>().in(a<BaseDialog>())), 0) << "the screen behind the large frame is not darkened";
     const Rect frame = dialog.panel().screenBounds();
     const Rect closer = dialog.closeButton().screenBounds();
     EXPECT_DOUBLE_EQ(closer.right(), frame.right());

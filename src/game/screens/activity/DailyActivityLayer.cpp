@@ -53,7 +53,7 @@ void addRewards(TextColumn& column, const std::vector<int>& rewards) {
         }
     }
     arrangeInRow(strip, {VIEW.width / 2, 22}, 21);
-    space.add<DynamicSprite>("UI/612.png").at(VIEW.width / 2, 54);
+    space.add<DynamicSprite>("UI/612.png").sized(55, 15).at(VIEW.width / 2, 54);
 }
 
 void addText(TextColumn& column, std::vector<TextRun> runs) {
@@ -75,14 +75,15 @@ DailyActivityLayer::DailyActivityLayer() {
     detail = add();
 
     auto& menu = add<InkSingleMenu>();
+    // While the mine battle is marked, every event of the calendar rings; the mark is read only as the tab is built.
+    const bool ringsAll = isButtonMarked(BTN_MINBATTLE);
     for (int index = 0; index < std::ssize(CALENDAR); ++index) {
         const DailyEvent event = findDailyEvent(CALENDAR[index].button).value();
         const int column = index % 2;
         const int row = index / 2;
         Button& button = menu.add<WordMenuItem>(event.icon, event.word, [this, index] { showEvent(index + 1); })
                              .at(40 + (CELL.width + SPACING) * column, 232 - (CELL.height + SPACING) * row);
-        button.face(Face::Selected)->add<DynamicSprite>("UI/ui_13_143.png").sized(48, 48).at(button.size().center());
-        setAttentionRing(button, isButtonMarked(event.button));
+        setAttentionRing(button, ringsAll);
         if (index == 0) button.activate();
     }
 }

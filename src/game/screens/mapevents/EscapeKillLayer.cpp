@@ -11,6 +11,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_escapeKill.h"
 #include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -99,6 +100,7 @@ void EscapeKillLayer::show(const Packet_S2C_EscapeKillJoinResult& joined) {
 
 EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     : WalkableMap(ESCAPE_WALKING, ESCAPE_MAP) {
+    setTag(ESCAPE_LAYER_TAG);
     ground().add<DynamicSprite>(BACKGROUND, Size{2, 2}).sized(ESCAPE_MAP.ground).anchored(Anchor::BottomLeft).z(-1);
     buildPanels();
     updateCDState();
