@@ -113,9 +113,12 @@ std::string listRoles(Sandbox& sandbox, const WebRequest& request) {
     return rows.dump();
 }
 
+/// Without a server to offer the service answers nothing at all.
 std::string listViServers(Sandbox& sandbox, const WebRequest& request) {
+    const auto& servers = sandbox.state<GameServers>().viList;
+    if (servers.empty()) return {};
     json rows = json::array();
-    for (const GameServer& server : sandbox.state<GameServers>().viList) {
+    for (const GameServer& server : servers) {
         rows.push_back({{"serverID", server.id},
                         {"serverName", server.name},
                         {"serverHost", server.host},

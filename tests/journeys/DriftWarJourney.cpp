@@ -17,6 +17,7 @@
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/DriftStore.h"
+#include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_heroRun.h"
@@ -24,6 +25,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/engine/Label.h"
@@ -192,6 +194,36 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_EQ(record().drift_rest_income, runsBefore - 1);
     EXPECT_FALSE(g_getxiuwei) << "the tip shows once";
     screenshot("drift/back");
+}
+
+// The end panel's button leads on at once without items; with items it opens their popup, whose claim alone leads on,
+// and the popup closed unclaimed leaves the panel to open it again.
+TEST_F(DriftWarJourney, TheEndPanelLeadsOnThroughTheItemsPopupOnlyWhenItemsWereWon) {
+    enterGameAsVeteran();
+    int ledOn = 0;
+    const auto panel = [&ledOn](const RewardBundle& reward) -> DriftEndLayer& {
+        return runningScene().add<DriftEndLayer>(30, 20, 100, reward, [&ledOn] { ++ledOn; });
+    };
+
+    DriftEndLayer& plain = panel({});
+    EXPECT_TRUE(shows(text("20").in(plain)));
+    tap(text("common.label.ok").in(plain));
+    EXPECT_EQ(ledOn, 1);
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+    plain.removeFromParent();
+
+    RewardBundle won;
+    won.item.push_back({.id = 400061, .quality = 1, .count = 2});
+    const DriftEndLayer& withItems = panel(won);
+    tap(text("common.label.ok").in(withItems));
+    waitFor<RewardLayer>();
+    EXPECT_EQ(ledOn, 1) << "the popup waits for its claim";
+    tapClose(a<RewardLayer>());
+    waitUntilGone(a<RewardLayer>());
+    EXPECT_TRUE(shows(a<DriftEndLayer>()));
+    tap(text("common.label.ok").in(withItems));
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    EXPECT_EQ(ledOn, 2);
 }
 
 // A bandit comes aboard in two hops: its jump out of the water, then its landing on the logs, and only then does it

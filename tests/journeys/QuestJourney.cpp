@@ -6,6 +6,7 @@
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/CityNpc.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/forge/EquipStrengthenLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
@@ -309,6 +310,41 @@ TEST_F(QuestJourney, ThePlayersLinesAreSpokenByTheRoleThatPlaysThem) {
     g_leadHero.rolename = "next";
     g_leadHero.hero_id = g_leadHero.hero_id == 100002 ? 100003 : 100002;
     expectSpeaker("next");
+}
+
+// The story points from the city at the menu's button of the series that it starts, or at the window's top right for
+// the series that need none; a button that the menu lacks, or a guide switched off, shows, stores and sends nothing.
+TEST_BOTH_EDITIONS(QuestJourney, TheStoryPointsFromTheCityOnlyWhereItsSeriesCanStart) {
+    enterAt({1, 4}, 3, GUIDE_BETWEEN_SERIES);
+    const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
+    ASSERT_EQ(menu.item(MenuSlot::Strengthen), nullptr) << "strengthening opens after the sixth task";
+    SceneLayer& city = *findOpen<SceneLayer>();
+    const auto pointAt = [&](QuestPosition task, int guideStep) {
+        NewGuideLayer::removeGuideLaye();
+        g_leadHero.guid_step = guideStep;
+        server.forgetReceived();
+        currentTask = {task.chapter, task.task, TASK_STEP_ACCEPT};
+        city.checkGuid();
+        settle();
+    };
+
+    pointAt({2, 1}, GUIDE_BETWEEN_SERIES);
+    EXPECT_FALSE(shows(a<GuideBubble>()));
+    EXPECT_EQ(server.count<Packet_C2S_Login_Guide_Complete>(), 0);
+    EXPECT_EQ(g_leadHero.guid_step, GUIDE_BETWEEN_SERIES);
+
+    pointAt({6, 1}, GUIDE_OFF);
+    EXPECT_FALSE(shows(a<GuideBubble>()));
+    EXPECT_EQ(server.count<Packet_C2S_Login_Guide_Complete>(), 0);
+
+    pointAt({6, 1}, GUIDE_BETWEEN_SERIES);
+    ASSERT_TRUE(shows(a<GuideBubble>().in(city)));
+    const Point spot = a<GuideBubble>().find()->toScreen({});
+    EXPECT_DOUBLE_EQ(spot.x, SCREEN.width - 148);
+    EXPECT_DOUBLE_EQ(spot.y, SCREEN.height - 45);
+    screenshot("quests/guide-top-right");
+    EXPECT_EQ(server.last<Packet_C2S_Login_Guide_Complete>().step, 801);
+    EXPECT_FALSE(menu.isExpanded()) << "the drift's series leaves the menu as it was";
 }
 
 TEST_F(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLacking) {

@@ -600,6 +600,24 @@ TEST_F(StartJourney, TheVietnameseChooserPairsItsServersInRowsThatScroll) {
     }
 }
 
+// A service without servers answers nothing: the chooser says so, and its notice only closes.
+TEST_F(StartJourney, TheVietnameseChooserSaysWhenTheServiceOffersNoServer) {
+    edition = Edition::Vietnamese;
+    server.state<sandbox::GameServers>().viList.clear();
+    launch();
+    settings().set("bridge.account", std::string());
+    waitFor(loginButton());
+    settings().set("bridge.account", std::string(SDK_ACCOUNT));
+    tap(loginButton());
+    waitFor("server.tip.noServer");
+    tap("common.label.ok");
+    EXPECT_FALSE(shows("server.tip.noServer"));
+    EXPECT_FALSE(shows(a<NativeProgress>()));
+    const auto& view = dynamic_cast<const ScrollView&>(*a<ScrollView>().in(a<ServerListLayer>()).find());
+    EXPECT_TRUE(view.content().children().empty());
+    EXPECT_FALSE(g_isLoginInGame);
+}
+
 TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {
     openStartScreen(CHANNEL_INT);
     screenshot("start/internal");

@@ -38,7 +38,8 @@ void ServerListLayer::onEnter() {
     curl_server_list_vi(requests, g_platform.type, g_platform.cp.value_or(""),
                         busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& servers) {
                             if (!servers) return showNotice(commonText("server.tip.noServer"));
-                            if (g_platform.isVi()) showServers(*servers);
+                            // Only the Vietnamese record reads the publisher's rows; any other lists nothing.
+                            showServers(g_platform.isVi() ? *servers : std::vector<ViServerEntry>{});
                         }));
 }
 

@@ -4,7 +4,6 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_s2c_task.h"
-#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
@@ -34,7 +33,6 @@ void openMenu() {
 const GuideSceneOf cityForTheGuide{{
     .menuButton = menuButton,
     .openMenu = openMenu,
-    .dailyEvents = ActivitiesLayer::placeOf(ButtonGroup::Daily),
     .towerTip = SceneLayer::guideOverTip,
 }};
 

@@ -14,7 +14,8 @@ namespace ink {
 namespace {
 
 constexpr double ABOVE_MENU = 52;
-constexpr Point UNDER_DAILY_EVENTS{0, 24};
+/// Where a series without a menu button points: under the daily events, at the window's top right.
+constexpr Point TOP_RIGHT{SCREEN.width - 148, SCREEN.height - 45};
 constexpr int TOWER_SERIES = 700;
 constexpr int DRIFT_SERIES = 800;
 
@@ -86,8 +87,7 @@ void NewGuideLayer::checkGuid() {
     const GuideSeries* series = std::ranges::find(SERIES, currentTask.position().taskStart(), &GuideSeries::startsAt);
     if (series == std::end(SERIES)) return;
 
-    const std::optional<Point> place =
-        series->button ? placeAbove(*series->button) : std::optional(mainScene().dailyEvents - UNDER_DAILY_EVENTS);
+    const std::optional<Point> place = series->button ? placeAbove(*series->button) : std::optional(TOP_RIGHT);
     if (!place) return;
     startSeries(series->firstBubble, *place);
     if (series->firstBubble == TOWER_SERIES && mainScene().towerTip) mainScene().towerTip();

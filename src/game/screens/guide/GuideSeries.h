@@ -16,8 +16,6 @@ struct GuideScene {
     /// The function menu's button, while the menu shows it.
     const Button* (*menuButton)(MenuSlot slot) = nullptr;
     void (*openMenu)() = nullptr;
-    /// The button of the daily events, at which a series without a menu button points.
-    Point dailyEvents;
     /// The tip over the scene that leads into the tower's series.
     void (*towerTip)() = nullptr;
 };
@@ -30,7 +28,7 @@ struct GuideSeries {
     QuestPosition startsAt;
     /// The bubble on the city that leads to the series' screen. The step after it is the one stored.
     int firstBubble{};
-    /// The menu's button that the bubble stands above. Without one it points at the daily events.
+    /// The menu's button that the bubble stands above. Without one it points at the window's top right.
     std::optional<MenuSlot> button;
 };
 
