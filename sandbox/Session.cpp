@@ -63,7 +63,7 @@ void Session::after(double seconds, std::function<void(Session&)> callback) {
 void Session::afterForRole(double seconds, std::function<void(Session&)> callback) {
     sandbox.after(seconds, [&sandbox = sandbox, &played = role(), callback = std::move(callback)] {
         sandbox.forEachSession([&](Session& each) {
-            if (each.isOpen() && each.loggedIn == &played) callback(each);
+            if (each.isOpen() && &each.role() == &played) callback(each);
         });
     });
 }
