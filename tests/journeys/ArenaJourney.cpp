@@ -21,6 +21,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Language.h"
@@ -112,6 +113,18 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_EQ(arenaState.info->win_count, 0);
     EXPECT_EQ(g_leadHero.areaLvl, RIVAL_ABOVE);
     EXPECT_TRUE(shows(text("2/10").in(a<ArenaLayer>())));
+}
+
+TEST_F(ArenaJourney, AnotherOpeningBuildsTheArenaAnewThroughAHalfSecondFade) {
+    enterGameAsVeteran();
+    const ArenaLayer& first = openArena();
+    const Handle<const ArenaLayer> left(first);
+    const double before = Clock::now();
+    ArenaLayer::show();
+    settle();
+    EXPECT_NEAR(Clock::now() - before, 0.5, 0.05) << "the fade, through which the client settles";
+    EXPECT_FALSE(left) << "the arena is built anew in a scene of its own";
+    EXPECT_TRUE(shows(a<ArenaLayer>()));
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooked) {
