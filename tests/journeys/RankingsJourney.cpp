@@ -88,6 +88,14 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_FALSE(activity.showsClaimMark(2)) << "claimed";
     EXPECT_FALSE(activity.showsClaimMark(3)) << "running";
     EXPECT_TRUE(activity.claimButton(1).isEnabled()) << "a running day's buttons look ready";
+    for (const int day : {1, 2, 3, 4}) {
+        const bool isPast = day < 3;
+        for (const Face face : {Face::Normal, Face::Selected, Face::Disabled}) {
+            const Node* shown = activity.dayButton(day)->face(face);
+            ASSERT_NE(shown, nullptr) << day;
+            EXPECT_EQ(shown->color() != Color::WHITE, isPast) << "day " << day << " is darkened only when past";
+        }
+    }
     screenshot("rankings/activity");
 
     tap(activity.claimButton(1));
