@@ -177,6 +177,21 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     EXPECT_EQ(g_leadHero.prestige, record().prestige);
     EXPECT_EQ(arenaState.info->pk_count, 2);
     EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
+
+    // Tried again from below while he is away, he loses: the attacker takes his place and leaves him his own.
+    const int below = std::ranges::max(arenaState.info->receiver_list, {}, &ArenaPKObject::ranking).ranking;
+    ASSERT_GT(below, OWN_RANKING - 8);
+    jump(31);
+    EXPECT_EQ(g_leadHero.areaLvl, below);
+    EXPECT_EQ(record().areaLvl, below);
+    ArenaLayer::enter();
+    waitFor<ArenaLayer>();
+    EXPECT_TRUE(shows(text(std::to_string(below)).in(a<ArenaLayer>())));
+    const ArenaPKReport& lost = arenaState.info->report_list.back();
+    EXPECT_EQ(lost.result, ATTACKER_WON);
+    EXPECT_EQ(lost.is_attack, 0);
+    EXPECT_EQ(lost.attack_ranking, below);
+    EXPECT_EQ(lost.target_ranking, OWN_RANKING - 8);
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
