@@ -54,6 +54,12 @@ std::vector<Entry> boardOf(Session& session, int ownPlace, std::size_t length) {
     return board;
 }
 
+/// Since yesterday a place has stayed, risen or fallen; the row of a board and the role's own rank tell the same.
+std::int8_t trendOf(RankKind kind, int place) {
+    constexpr int TRENDS = 3;
+    return static_cast<std::int8_t>((place + static_cast<int>(kind)) % TRENDS);
+}
+
 int ownPlace(Session& session, RankKind kind) {
     const std::int64_t own = session.state<RoleRecord>().roleid;
     for (const BoardPlace& place : leaderboard(session, kind)) {
@@ -65,8 +71,9 @@ int ownPlace(Session& session, RankKind kind) {
 void tellOwnRanks(Session& session, const Packet_C2S_RankQuerySelfRank&) {
     Packet_S2C_RankQuerySelfRankResult reply;
     for (int kind = 0; kind < BOARD_KINDS; ++kind) {
-        reply.ranks.push_back({static_cast<RankKind>(kind), ownPlace(session, static_cast<RankKind>(kind)),
-                               static_cast<std::int8_t>(kind % 3)});
+        const auto board = static_cast<RankKind>(kind);
+        const int place = ownPlace(session, board);
+        reply.ranks.push_back({board, place, trendOf(board, place)});
     }
     session.send(reply);
 }
@@ -86,7 +93,7 @@ void tellBoard(Session& session, const Packet_C2S_RankQueryRank& request) {
         const BoardPlace& place = board[index];
         reply.rows.push_back({.iRank = place.place,
                               .lValue = static_cast<std::int64_t>(place.value),
-                              .cState = static_cast<std::int8_t>(index % 3),
+                              .cState = trendOf(request.cType, place.place),
                               .lRoleId = place.id,
                               .sName = place.name,
                               .iInnerLvl = place.innerForce,

@@ -158,7 +158,10 @@ protected:
                 for (const auto& reply : ask<Packet_S2C_RankQueryRankResult>(Packet_C2S_RankQueryRank{type, page})) {
                     pages = reply.iPageTotal;
                     for (const RankRow& row : reply.rows) {
-                        if (row.lRoleId == own().roleid) ownPlaces[type] = row.iRank;
+                        if (row.lRoleId == own().roleid) {
+                            ownPlaces[type] = row.iRank;
+                            ownTrends[type] = row.cState;
+                        }
                         Sighting seen{.answer = fmt::format("board {} page {}", kind, page),
                                       .name = row.sName,
                                       .id = row.lRoleId,
@@ -643,6 +646,8 @@ protected:
 
     sandbox::Role* veteran = nullptr;
     std::vector<Sighting> sightings;
+    /// The trend of the role's own row on each board.
+    std::map<RankKind, std::int8_t> ownTrends;
 };
 
 TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures) {
@@ -678,6 +683,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     for (const SelfRank& rank : ranks.front().ranks) {
         if (ownPlaces.contains(rank.type)) {
             EXPECT_EQ(rank.rank, ownPlaces.at(rank.type)) << static_cast<int>(rank.type);
+            EXPECT_EQ(rank.state, ownTrends.at(rank.type)) << "the trend of board " << static_cast<int>(rank.type);
         }
     }
     ASSERT_FALSE(cards.empty());
