@@ -9,6 +9,7 @@
 #include "game/screens/rankings/FightRankList.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_rank.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
@@ -51,6 +52,14 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
     EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Arena);
     EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().iPage, 1);
     screenshot("rankings/arena");
+
+    // The rules tell what the trend compares.
+    tap(text(g_rank->label).in(a<RankLayer>()));
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "Xu hướng so với hạng của ngày hôm trước"
+                                                                : "趋势与前一日的名次相比")
+                          .in(a<RankRuleLayer>())));
+    screenshot("rankings/rules");
+    tap(text("common.label.close").in(a<RankRuleLayer>()));
 
     const std::string rival = townsName("燕归人");
     tap(text(rival).in(a<RankLayer>()));
