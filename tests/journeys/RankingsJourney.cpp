@@ -132,6 +132,13 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_FALSE(list.list().isAtStart()) << "the own row lies further down";
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<FightRankList>())));
     screenshot("rankings/activityList");
+
+    // The lead's own name asks for his heroes as any other does, and they come back as he holds them.
+    tap(text(g_leadHero.rolename).in(a<FightRankList>()));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, g_leadHero.rolename);
+    waitFor<TargetHeroInfoLayer>();
+    EXPECT_FALSE(shows(a<BaseLayer>()));
 }
 
 TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButtonsAlone) {

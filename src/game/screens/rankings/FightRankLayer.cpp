@@ -117,7 +117,7 @@ void FightRankLayer::buildPlace(int band, Point at) {
                                             if (!day) return;
                                             for (const RankActivityPlayer& player : day->rankPlayers) {
                                                 if (player.rank == *tapped.rank)
-                                                    return showInfoAction(player.playerName).perform();
+                                                    return askHeroDetails(player.playerName);
                                             }
                                         })
                      .at(22, 26);
