@@ -30,8 +30,8 @@
 namespace ink::test {
 namespace {
 
-/// The veteran stands at 120; the rival right above him at 117, the arena's first at 80.
-constexpr int OWN_RANKING = 120, RIVAL_ABOVE = 117, FIRST = 80;
+/// The veteran stands at 120; the rival right above him at 117, the arena's first at 1.
+constexpr int OWN_RANKING = 120, RIVAL_ABOVE = 117, FIRST = 1;
 
 class ArenaJourney : public Journey {
 protected:

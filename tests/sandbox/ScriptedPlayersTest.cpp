@@ -252,15 +252,19 @@ protected:
 
     void readCity() {
         readMapPlayers("city");
-        // The first ten of the arena, in the order of its ladder; the first three tell their power, the first also his
-        // level and gang.
+        // The first ten of the arena, in the order of its ladder, each at the place that the ladder ranks him; the
+        // first three tell their power, the first also his level and gang.
         for (const auto& reply : ask<Packet_s2c_MapQueryTenRankResult>(Packet_C2S_MapQueryTenRank{})) {
             const auto& ladder = veteran->state<sandbox::ArenaLadder>().places;
+            EXPECT_EQ(reply.places.size(), static_cast<std::size_t>(std::ranges::count_if(
+                                               ladder, [](const auto& place) { return place.first <= 10; })))
+                << "everyone of the ten best, and nobody else";
             auto entrant = ladder.begin();
             for (std::size_t index = 0; index < reply.places.size(); ++index, ++entrant) {
                 const TopTenPlace& place = reply.places[index];
                 ASSERT_NE(entrant, ladder.end());
                 EXPECT_EQ(place.name, entrant->second.name);
+                EXPECT_EQ(entrant->first, static_cast<int>(index) + 1) << place.name;
                 Sighting seen{.answer = "top ten", .name = place.name, .innerForce = place.inner_level};
                 if (index < 3) seen.power = place.potential;
                 if (index == 0) {
