@@ -31,6 +31,8 @@ struct Entry {
     std::string name;
     std::int16_t innerLevel{};
     std::int8_t round{};
+    /// The figure that he shows everywhere else.
+    int heroId{};
 };
 
 /// The activity's players by power, the role at its place of the day.
@@ -38,15 +40,17 @@ std::vector<Entry> boardOf(Session& session, int ownPlace, std::size_t length) {
     const RoleRecord& record = session.state<RoleRecord>();
     std::vector<Entry> others;
     for (const BoardPlace& place : leaderboard(session, RankKind::CombatPower)) {
+        const ScriptedPlayer* scripted = findScripted(place.id);
         if (place.id != record.roleid)
-            others.push_back({place.name, place.innerForce, static_cast<std::int8_t>(place.innerForceRound)});
+            others.push_back({place.name, place.innerForce, static_cast<std::int8_t>(place.innerForceRound),
+                              scripted ? scripted->heroId : record.hero_id});
     }
     std::vector<Entry> board;
     for (const Entry& other : others) {
         if (board.size() == length) break;
         if (static_cast<int>(board.size()) + 1 == ownPlace) {
             board.push_back({record.rolename, static_cast<std::int16_t>(record.inner_force_lvl),
-                             static_cast<std::int8_t>(record.inner_force_round)});
+                             static_cast<std::int8_t>(record.inner_force_round), record.hero_id});
         }
         board.push_back(other);
     }
@@ -118,7 +122,7 @@ struct RankActivity {
 RankActivityPlayer rankedPlayer(const Entry& entry, int place, int type) {
     RankActivityPlayer player{.rank = static_cast<std::int16_t>(place),
                               .playerName = entry.name,
-                              .heroID = 100001 + place % 4,
+                              .heroID = entry.heroId,
                               .innerRound = entry.round,
                               .innerLvl = entry.innerLevel};
     const int value = 1000 - 20 * place;

@@ -30,6 +30,7 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_roulette.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -52,6 +53,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_roulette.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -246,6 +248,20 @@ protected:
                                      .power = role.potential,
                                      .innerForce = role.neigong_lvl,
                                      .flag = role.totems});
+            }
+        }
+    }
+
+    /// The leaders of each day of the ranking activity of a new server, with their figures.
+    void readRankActivity() {
+        for (const auto& reply : ask<Packet_s2c_RankActivity_Query_Infos>(Packet_c2s_RankActivity_Query_Infos{})) {
+            for (const RankActivityDayInfo& day : reply.days) {
+                for (const RankActivityPlayer& player : day.rankPlayers) {
+                    sightings.push_back({.answer = "ranking activity",
+                                         .name = player.playerName,
+                                         .innerForce = player.innerLvl,
+                                         .heroId = player.heroID});
+                }
             }
         }
     }
@@ -660,6 +676,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     const std::vector<ArenaPKObject> cards = readArena();
     for (const ScriptedPlayer& player : sandbox::scriptedPlayers()) readDetails(player);
     readLists();
+    readRankActivity();
     readCity();
     readOpenMap();
     readGang();
@@ -668,9 +685,9 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readDrift();
     readWhispers();
     expectAllAgree();
-    for (const char* answer :
-         {"arena", "friends", "applicants", "nearby", "city", "open map", "top ten", "gang members", "gang applicants",
-          "tower statue", "story strategy", "tower strategy", "team lobby", "drift team", "whisper"}) {
+    for (const char* answer : {"arena", "friends", "applicants", "nearby", "ranking activity", "city", "open map",
+                               "top ten", "gang members", "gang applicants", "tower statue", "story strategy",
+                               "tower strategy", "team lobby", "drift team", "whisper"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     EXPECT_EQ(seen("details"), static_cast<int>(sandbox::scriptedPlayers().size()));
