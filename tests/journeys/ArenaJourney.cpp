@@ -89,6 +89,13 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_TRUE(shows(containing(joinWords({commonText("battle.label.AernaUp"), RIVAL_ABOVE}))));
     // The outcome is a word of the line's sentence, written small within it.
     EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "thành công," : "成功，")));
+    // The rival's name follows the words before it as a word of the sentence: after a blank in Vietnamese, and
+    // touching them in Chinese.
+    const std::string challenged = commonText("battle.label.AernaReportTip1");
+    EXPECT_EQ(challenged.ends_with(' '), edition == Edition::Vietnamese) << challenged;
+    const Target before = text(challenged).in(a<ArenaLayer>());
+    const Rect rival = text(arenaState.info->report_list.back().target_name).near(before).find()->screenBounds();
+    EXPECT_NEAR(rival.x, before.find()->screenBounds().right(), 0.5);
     EXPECT_TRUE(shows(text("arena.label.clearCD")));
     EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
     screenshot("arena/won");
