@@ -35,6 +35,8 @@ enum class WorldPart {
     EscapeLatecomer,
     /// Holds the castle against the intruders beside the role.
     Defender,
+    /// Comes to the castle a little after the fighting starts, and goes again before it ends.
+    DefenderLatecomer,
     /// Fills a gang's camp on a city war's field.
     HiredSword,
     /// Has beaten a god weapon's seal and left his fight to be watched.
