@@ -72,7 +72,7 @@ struct EventPlayer {
     WorldPart part;
     int heroId, level;
 };
-constexpr std::array<EventPlayer, 24> EVENT_PLAYERS{{
+constexpr std::array<EventPlayer, 25> EVENT_PLAYERS{{
     {932001, "张铁山", "Trương", WorldPart::Miner, 100001, 46},
     {932002, "柳青眉", "My", WorldPart::Miner, 100002, 52},
     {932003, "段无涯", "Nhai", WorldPart::Miner, 100003, 49},
@@ -95,6 +95,7 @@ constexpr std::array<EventPlayer, 24> EVENT_PLAYERS{{
     {890004, "追风郎", "Lang", WorldPart::HiredSword, 100004, 41},
     {890005, "寒江雪", "Tuyết", WorldPart::HiredSword, 100000, 38},
     {890006, "青锋", "Kiếm", WorldPart::HiredSword, 100001, 35},
+    {890007, "醉刀客", "Túy", WorldPart::CityLatecomer, 100003, 46},
     {950001, "听雨客", "Thính", WorldPart::GraveGuide, 100002, 32},
     {950002, "青衫", "Lam", WorldPart::GraveGuide, 100004, 37},
 }};

@@ -39,6 +39,8 @@ enum class WorldPart {
     DefenderLatecomer,
     /// Fills a gang's camp on a city war's field.
     HiredSword,
+    /// Comes to the role's camp on a city war's field once the war is fought, and leaves before it ends.
+    CityLatecomer,
     /// Has beaten a god weapon's seal and left his fight to be watched.
     GraveGuide,
     /// Of the hall of fame, from the championship of several servers.
