@@ -230,6 +230,10 @@ const Feature arena([](Sandbox& sandbox) {
 
 ArenaDay startArenaDay(Role& role) {
     RoleRecord& record = role.state<RoleRecord>();
+    // The day's challenges, those bought and the shop's exchanges start anew.
+    Arena& arena = role.state<Arena>();
+    arena.used = arena.bought = 0;
+    for (auto& [model, left] : arena.exchangesLeft) left = DAILY_EXCHANGES;
     ArenaDay day;
     if (record.day_reward_state != 0) {
         record.prestige += record.day_reward_prestige;

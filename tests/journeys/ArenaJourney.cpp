@@ -262,6 +262,12 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_EQ(g_leadHero.day_reward_state, 0);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
 
+    // A challenge bought today is today's only.
+    tap(text("common.label.buy").in(a<ArenaLayer>()));
+    tap("common.label.yes");
+    settle();
+    EXPECT_TRUE(shows(text("0/11").in(a<ArenaLayer>())));
+
     // The journey starts at four in the morning, when the server's day turns: the next day's reward is announced and
     // can be claimed in the arena still open.
     auto& arena = waitFor<ArenaLayer>();
@@ -282,6 +288,12 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_EQ(g_leadHero.prestige, prestige + 1200);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
     EXPECT_EQ(g_leadHero.day_reward_state, 1);
+
+    // Opened again on the new day, the arena counts its challenges afresh.
+    ArenaLayer::enter();
+    settle();
+    EXPECT_EQ(arenaState.info->max_pk_count, FREE_CHALLENGES);
+    EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheArena) {
