@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/formulas/itemAttributes.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -115,6 +118,11 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_TRUE(shows(picture("Effect/1320021")));
     advance(1);
     screenshot("forge/strengthen");
+    // An inlaid stone shows on its small round badge in the list.
+    ASSERT_NE(worn(0).stone_id, NO_STONE);
+    EXPECT_EQ(countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())),
+              std::ranges::count_if(sortHeroEquipments(g_leadHero.hero_id),
+                                    [](std::int64_t id) { return findOwnedItem(id)->stone_id != NO_STONE; }));
 
     tap(listed(1));
     tap("text.lower.label");
@@ -187,6 +195,20 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap("common.text.yes");
     EXPECT_EQ(g_leadHero.money, left);
     EXPECT_EQ(worn(0).lvl, g_leadHero.level);
+    expectSameBooks();
+
+    // With nothing left to raise the page asks for nothing, and a server refuses a request that raises nothing.
+    const int asked = server.count<Packet_C2S_WholeBodyStrengthenEquip>();
+    tap("text.alert.strengthenbody");
+    EXPECT_EQ(server.count<Packet_C2S_WholeBodyStrengthenEquip>(), asked);
+    std::vector<ItemResult> answers;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(
+        listener, [&](const Packet_S2C_WholeBodyStrengthenEquipResult& reply) { answers.push_back(reply.result); });
+    send(Packet_C2S_WholeBodyStrengthenEquip{.hero_id = g_leadHero.hero_id});
+    waitUntil([&] { return !answers.empty(); });
+    EXPECT_THAT(answers, testing::ElementsAre(ItemResult::RESULT_FAILED));
+    EXPECT_EQ(g_leadHero.money, left);
     expectSameBooks();
 }
 

@@ -57,7 +57,8 @@ std::string costQuestion(double cost, std::string_view purposeKey) {
 EquipStrengthenLayer::EquipStrengthenLayer() {
     setTag(EQUIPSTRENGTHEN_LAYER_TAG);
     list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },
-                                                     .bagQualityCap = BEST_BAG_FRAME});
+                                                     .bagQualityCap = BEST_BAG_FRAME,
+                                                     .badgesStones = true});
     buildPanel();
     details = add<EquipmentDetailInfoLayer>().at(334, 5);
     add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { loadHeroEquipments(heroId); },

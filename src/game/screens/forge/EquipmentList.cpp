@@ -58,6 +58,7 @@ void EquipmentList::fillCell(Node& cell, std::int64_t itemId) {
             mark(itemId);
             options.onTap(itemId);
         });
+    if (options.badgesStones) entry.putStoneOnBadge();
     entry.middle().add<Label>(fmt::format("+{}", item->lvl), 8).anchored(Anchor::TopRight).at(18, 19);
     entry.setSelected(itemId == marked);
 }

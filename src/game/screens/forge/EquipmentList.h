@@ -21,6 +21,8 @@ public:
         /// The best quality that a frame of the bag shows.
         std::optional<int> bagQualityCap;
         const char* captionKey = "text.select.equip";
+        /// Sets an inlaid stone's picture on its small round badge.
+        bool badgesStones = false;
     };
 
     explicit EquipmentList(Options wanted);
