@@ -155,6 +155,12 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     advance(0.3);
     drag(a<ItemPager>(), {-46, 0});
     EXPECT_TRUE(shows(containing("2/").in(a<EquipmentList>())));
+    // A swipe anywhere else on the page turns them as well, and one too short does not.
+    for (const auto& [pulled, page] : {std::pair{45, "2/"}, {46, "1/"}, {-46, "2/"}}) {
+        advance(0.3);
+        drag(picture("UI/ui_13_71.png"), {static_cast<double>(pulled), 0});
+        EXPECT_TRUE(shows(containing(page).in(a<EquipmentList>()))) << pulled;
+    }
     advance(3);
     screenshot("forge/strengthen-bag");
 

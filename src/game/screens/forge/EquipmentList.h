@@ -36,6 +36,11 @@ public:
     /// Moves the selection frame, without calling `onTap`.
     void mark(std::int64_t itemId);
 
+    /// Whether a touch that starts there is the list's own swipe.
+    bool takesSwipeAt(Point onScreen) const;
+    /// Turns the bag's page as a swipe over the list does, for one that has been made elsewhere on the screen.
+    void turnPageBy(double pulled);
+
 private:
     void list(std::vector<std::int64_t> itemIds, bool ofBag);
     void fillCell(Node& cell, std::int64_t itemId);
