@@ -10,6 +10,7 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/forge/BlacksmithShopLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/forge/EquipStrengthenLayer.h"
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/forge/FoundryShopLayer.h"
 #include "game/screens/forge/MaterialSourcePanel.h"
@@ -118,7 +119,8 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_TRUE(shows(picture("Effect/1320021")));
     advance(1);
     screenshot("forge/strengthen");
-    // An inlaid stone shows on its small round badge in the list.
+    // An inlaid stone shows on its small round badge in the list; the middle shows the item's icon alone.
+    EXPECT_EQ(countOf(a<ItemCell>().in(a<EquipStrengthenLayer>())), countOf(a<ItemCell>().in(a<EquipmentList>())));
     ASSERT_NE(worn(0).stone_id, NO_STONE);
     EXPECT_EQ(countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())),
               std::ranges::count_if(sortHeroEquipments(g_leadHero.hero_id),

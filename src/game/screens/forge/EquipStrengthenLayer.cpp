@@ -15,7 +15,7 @@
 #include "game/state/ScreenTags.h"
 #include "game/state/Strengthening.h"
 #include "game/toolkit/DynamicAction.h"
-#include "game/toolkit/ItemCell.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
@@ -166,7 +166,8 @@ void EquipStrengthenLayer::loadEqDetails(std::int64_t itemId) {
     if (!item) return;
 
     details->loadEquipDetailInfo(itemId);
-    slot->add<ItemCell>(*item);
+    // The icon alone, with the glow of an inlaid stone: the list beside it shows the stone itself.
+    slot->add<CommonItemIcon>(item->qnt_type, g_items.at(item->model_id), item->stone_id != NO_STONE);
     costLabel->setText(formatWhole(nextLevelCost(*item)));
 }
 
