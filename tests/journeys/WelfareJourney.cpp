@@ -315,6 +315,40 @@ TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {
     expectTheServersPurse();
 }
 
+// From the fifth hour the play-time rules stop every reward of the hub's own: the online reward's popup stays for
+// another try, the offline one tells why, and the login day stays unclaimed.
+TEST_BOTH_EDITIONS(WelfareJourney, ThePlayTimeRulesStopTheRewardsFromTheFifthHour) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().fcm = 1;
+    enterGame();
+    tap("fcm.label.notAuth");
+    for (int hour = 1; hour <= 5; ++hour) {
+        jump(3600);
+        advance(1);
+    }
+    ASSERT_EQ(g_leadHero.wallowStat, 5);
+
+    openFromHub(ONLINE);
+    tap(picture(CLAIM));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_GetOnlineReward>(), 1);
+    EXPECT_TRUE(shows(a<RewardLayer>()));
+    EXPECT_EQ(allRewards.onlineRewards->id, 4);
+    tapClose(a<RewardLayer>());
+
+    openFromHub("UI/300.png");
+    tap(text("OFFLINE_REWARD_4").nth(0));
+    EXPECT_TRUE(tipped("antiAddiction.label.title"));
+    EXPECT_TRUE(shows(a<OfflineRewardLayer>()) && allRewards.offlineRewards);
+    tapClose(a<OfflineRewardLayer>());
+
+    openFromHub(LOGIN);
+    tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
+    EXPECT_TRUE(tipped("common.label.getFailed"));
+    EXPECT_EQ(g_kLoginReward->index, 1);
+    expectTheServersPurse();
+}
+
 TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     enterGame();
     int countdowns = 0;
