@@ -21,6 +21,7 @@
 #include "game/tables/xml_topvip.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/DailyRefresh.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
@@ -249,4 +250,11 @@ const Feature welfare([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+void startWelfareDay(Role& role) {
+    auto& login = role.state<Welfare>().login;
+    login.day_count = static_cast<std::int8_t>(std::min(login.day_count + 1, 127));
+    login.daily_reward_status = 0;
+}
+
 }  // namespace ink::sandbox

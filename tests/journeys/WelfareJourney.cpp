@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/fund/FundLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
@@ -346,6 +347,42 @@ TEST_BOTH_EDITIONS(WelfareJourney, ThePlayTimeRulesStopTheRewardsFromTheFifthHou
     tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
     EXPECT_TRUE(tipped("common.label.getFailed"));
     EXPECT_EQ(g_kLoginReward->index, 1);
+    expectTheServersPurse();
+}
+
+// The day that starts while the player is online counts one more login day, offers the top VIP's reward again and
+// brings the bought fund's next return; the next login tells of them all.
+TEST_F(WelfareJourney, ANewDayBringsALoginDayTheVipRewardAndTheFundsNextReturn) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().top_vip_expire = 30 * 24 * 3600;
+    enterGame();
+    openFromHub(LOGIN);
+    tap(picture("UI/302.png"));
+    tapClose(a<LoginRewardLayer>());
+    openFromHub("UI/515_1.png");
+    waitWhileBusy();
+    tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>()));
+    tapClose(a<FundLayer>());
+    ASSERT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
+    ASSERT_EQ(g_fund_reward_status, FundRewardStatus::Taken);
+    const int days = g_kLoginReward->day_count;
+    const int fundDay = g_fund->bought()->current_day_id;
+
+    // Each refresh point of the day passes in a jump of its own.
+    for (int quarter = 0; quarter < 4; ++quarter) jump(6 * 3600);
+    enterGame();
+    EXPECT_EQ(g_kLoginReward->day_count, days + 1);
+    EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_UNCLAIMED);
+    EXPECT_TRUE(isButtonMarked(BTN_LOGINREWARD));
+    EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Waiting);
+    EXPECT_TRUE(isButtonMarked(BTN_FUND));
+    EXPECT_EQ(g_fund->bought()->current_day_id, fundDay + 1);
+    EXPECT_EQ(g_fund->bought()->dailyReward.at(fundDay).status, FundDayStatus::Due);
+
+    openFromHub(LOGIN);
+    tap(picture("UI/302.png"));
+    EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 2);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
     expectTheServersPurse();
 }
 
