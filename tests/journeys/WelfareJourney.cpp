@@ -394,8 +394,31 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     push(Packet_S2C_OnlineRewardStatus{6, 0});
     EXPECT_EQ(countdowns, 1);
     EXPECT_TRUE(isButtonMarked(BTN_ONLINEREWARD));
-    push(Packet_S2C_GetOnlineRewardResult{});
+    // The last step's claim ends the chain, and each new item keeps its own attributes in the order read; a later
+    // change of 0 takes a whole item away.
+    const NewItemEntry withThree{
+        .new_item_id = 9001, .new_model_id = 400144, .new_count = 2, .attach_attr = {{3, 1.5}, {1, 2.5}, {2, 3.5}}};
+    const NewItemEntry withNone{.new_item_id = 9002, .new_model_id = 400241, .new_count = 1};
+    push(Packet_S2C_GetOnlineRewardResult{.changes = {{}, {withThree, withNone}}});
     EXPECT_FALSE(allRewards.onlineRewards);
+    const auto row = [](std::int64_t id) { return std::ranges::find(allEquipments, id, &ItemInstance::id); };
+    ASSERT_NE(row(9001), allEquipments.end());
+    ASSERT_NE(row(9002), allEquipments.end());
+    EXPECT_EQ(row(9001)->attach_attr.size(), 3U);
+    EXPECT_EQ(row(9001)->attach_attr.at(0).type, 3);
+    EXPECT_EQ(row(9001)->attach_attr.at(2).val, 3.5);
+    EXPECT_EQ(row(9001)->stone_id, NO_STONE);
+    EXPECT_TRUE(row(9002)->attach_attr.empty());
+    push(Packet_S2C_GetOnlineRewardResult{.changes = {{{9002, 0}}, {}}});
+    EXPECT_EQ(row(9002), allEquipments.end());
+    EXPECT_NE(row(9001), allEquipments.end());
+    // The client has no use for these two.
+    const LeadRole before = g_leadHero;
+    push(Packet_S2C_RecvReward{100, 200, 3, 4, 5, 6, 7});
+    push(Packet_s2c_FaviconReward{RewardPackResult::RET_OK, 100, 200, 3, 4, 5, 6, 7});
+    EXPECT_EQ(g_leadHero.money, before.money);
+    EXPECT_EQ(g_leadHero.golds, before.golds);
+    EXPECT_EQ(g_leadHero.prestige, before.prestige);
     push(Packet_S2C_RewardSystemStatus{0, 9, 0});
     EXPECT_EQ(g_kLoginReward->day_count, 7);
     EXPECT_FALSE(isButtonMarked(BTN_LOGINREWARD)) << "the function is locked";
