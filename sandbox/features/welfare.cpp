@@ -133,7 +133,8 @@ void grantOnlineReward(Session& session, const Packet_C2S_GetOnlineReward&) {
     session.send(reply);
 }
 
-/// The experience is left out: no message of this feature could tell the client of it.
+/// All that the screen showed for the option: the money and the experience of the days away, which the notice of the
+/// new totals tells, and the items.
 RewardPackResult payOfflineReward(Session& session, int option) {
     constexpr int PRICES = 499;
     Welfare& welfare = session.state<Welfare>();
@@ -144,9 +145,10 @@ RewardPackResult payOfflineReward(Session& session, int option) {
     if (choice->vipLvl != 0 && !role.payGold(g_goldconfig.at(PRICES + option))) return RET_GOLD_NOT_ENOUGH;
 
     const int days = std::exchange(welfare.daysAway, 0);
-    grantReward(session, {.money = calOfflineRewardExpAndMoney(days, role.level).money * choice->multiple,
-                          .item = offlineRewardItems(*choice, days)});
-    session.send(Packet_S2C_RoleStatusNtf{role.money, floorToInt(role.golds)});
+    const OfflineGain gain = calOfflineRewardExpAndMoney(days, role.level);
+    grantAndReport(session, {.money = gain.money * choice->multiple,
+                             .exp = floorToInt(gain.exp * choice->multiple),
+                             .item = offlineRewardItems(*choice, days)});
     return RET_OK;
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <map>
 
+#include "game/formulas/OfflineReward.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -118,9 +119,13 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     EXPECT_EQ(server.count<Packet_C2S_GetOfflineReward>(), 0);
     push(Packet_S2C_GetOfflineRewardResult{RewardPackResult::RET_FCM});
     EXPECT_TRUE(tipped("antiAddiction.label.title"));
+    const int expBefore = g_leadHero.exp_cur;
     tap(text("OFFLINE_REWARD_4").nth(1));
     EXPECT_EQ(server.last<Packet_C2S_GetOfflineReward>().id, 2);
     EXPECT_FALSE(shows(a<OfflineRewardLayer>()));
+    // The doubled experience that the option showed is paid as well.
+    EXPECT_EQ(g_leadHero.exp_cur - expBefore, 2 * calOfflineRewardExpAndMoney(4, g_leadHero.level).exp);
+    EXPECT_EQ(g_leadHero.exp_cur, record().exp_cur);
     EXPECT_FALSE(allRewards.offlineRewards || isButtonMarked(BTN_OFFLINEREWARD));
     advance(5);
 
