@@ -88,8 +88,17 @@ void exit(Session& session, const Packet_C2S_gangExit&) {
     if (session.state<RoleRecord>().gang_position == GANG_POSITION_CHAIRMAN) {
         return session.send(Packet_S2C_GangExitResult{{GANG_ERR_EXIT_CHAIRMAN}});
     }
+    const RoleRecord& record = session.state<RoleRecord>();
+    const Update_Gang_Exit news{.charac_id = record.roleid, .charac_name = record.rolename};
+    const std::vector<std::int64_t> members = gang->roles;
     leave(session, *gang);
     session.send(Packet_S2C_GangExitResult{{GANG_OK}});
+    // The gang hears who has left, and so does he, who belonged to it until now.
+    session.sandbox.forEachSession([&](Session& each) {
+        if (&each == &session || std::ranges::count(members, each.state<RoleRecord>().roleid) > 0) {
+            each.send(wrapBroadcast(ChatChannel::Gang, news));
+        }
+    });
 }
 
 void disband(Session& session, const Packet_C2S_gangDismissGang&) {
