@@ -201,6 +201,11 @@ SandboxGang* gangOf(Session& session) {
     return session.sandbox.state<GangWorld>().find(session.state<RoleRecord>().iGangId);
 }
 
+/// One of the three alliances; 0 and any other value stand for none chosen.
+bool isAlliance(int allianceId) {
+    return allianceId >= 1 && allianceId <= 3;
+}
+
 bool chairs(Session& session, const SandboxGang& gang) {
     const auto& record = session.state<RoleRecord>();
     return record.iGangId == gang.id && record.gang_position == GANG_POSITION_CHAIRMAN;
@@ -314,8 +319,10 @@ GangResult found(Session& session, const Packet_C2S_CreateGang& request) {
     if (record.iGangId != 0) return GANG_ERR_EXIST_IN_OTHER;
     if (session.state<GangStanding>().rejoinUntil > Clock::seconds()) return GANG_ERR_TIME;
     if (record.vip_level < 1 && record.level < FOUNDING_LEVEL) return GANG_ERR_VIP_LIMIT;
-    if (request.sName.empty() || world.byName(request.sName, session.edition)) return GANG_ERR_NAME_REPEAT;
-    if (request.sFlag.empty() || world.byFlag(request.sFlag, session.edition)) return GANG_ERR_FLAG_REPEAT;
+    // A gang needs a name and a flag, which no other gang of the edition holds.
+    if (request.sName.empty() || request.sFlag.empty()) return GANG_ERR;
+    if (world.byName(request.sName, session.edition)) return GANG_ERR_NAME_REPEAT;
+    if (world.byFlag(request.sFlag, session.edition)) return GANG_ERR_FLAG_REPEAT;
     if (!record.payMoney(g_gang->create_cost)) return GANG_ERR_NO_ENOUGH_VALUE;
     return GANG_OK;
 }
@@ -380,6 +387,9 @@ void apply(Session& session, const Packet_C2S_GangApply& request) {
         result = GANG_ERR_EXIST;
     } else if (standing.rejoinUntil > Clock::seconds()) {
         result = GANG_ERR_CD_TIME;
+    } else if (isAlliance(record.alliance_id) && isAlliance(gang->alliance) && gang->alliance != record.alliance_id) {
+        // A role of an alliance joins only a gang of the same or of none.
+        result = GANG_ERR_ALLI_NOT_SAME;
     }
     session.send(Packet_S2C_Gang_Apply{result});
     if (result != GANG_OK) return;

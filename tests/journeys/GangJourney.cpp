@@ -198,6 +198,14 @@ TEST_BOTH_EDITIONS(GangJourney, TheGanglessVeteranFoundsAGangAtOnce) {
     enterGameAsVeteran();
     EXPECT_EQ(g_leadHero.iGangId, 0);
     openGangs();
+    // He keeps his alliance: a gang of another refuses him.
+    tap(text(findListedGang(sandbox::SECOND_ALLIANCE_GANG_ID)->sFlag).in(a<ItemPager>()));
+    waitWhileBusy();
+    tap("gang.label.apply");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("gang.label.alliNotSame"));
+    EXPECT_EQ(server.last<Packet_C2S_GangApply>().iGangId, sandbox::SECOND_ALLIANCE_GANG_ID);
+
     const Button* create = waitFor(text("gang.label.create")).findAncestor<Button>();
     ASSERT_TRUE(create);
     EXPECT_TRUE(create->isEnabled());
