@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_openscene.h"
@@ -48,6 +49,9 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 1);
     EXPECT_EQ(panel.currentIndex(), 1);
     EXPECT_TRUE(shows(text("callboss.label.call")));
+    // The tip on who may call is headed by the word for the boss.
+    EXPECT_TRUE(
+        shows(text(joinWords({"BOSS", uncapitalized(commonText("callboss.label.calltip"))})).in(a<CallBossLayer>())));
     screenshot("gang/boss");
 
     tap(findCallableBoss(callableGangBosses(), HALF_BOSS)->name);
