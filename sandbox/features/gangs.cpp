@@ -174,7 +174,7 @@ GangStanding::GangStanding(Role& role) {
     if (!role.sandbox.veteranInGang && leftAgo) rejoinUntil = Clock::seconds() - *leftAgo + REJOIN_SECONDS;
 }
 
-void joinGang(Session& session, SandboxGang& gang, int position) {
+void joinGang(Session& session, SandboxGang& gang, int position, Admission admission) {
     auto& record = session.state<RoleRecord>();
     record.iGangId = gang.id;
     record.gang_position = position;
@@ -183,15 +183,22 @@ void joinGang(Session& session, SandboxGang& gang, int position) {
     std::erase_if(gang.applicants,
                   [&](const GangApplicantRecord& applicant) { return applicant.lCharacId == record.roleid; });
     session.state<GangStanding>().appliedTo.clear();
-    const Update_Gang_Agree news{.charac_id = record.roleid,
-                                 .gang_id = gang.id,
-                                 .gang_name = gang.name.in(session.edition),
-                                 .flag = gang.flag.in(session.edition),
-                                 .charac_name = record.rolename,
-                                 .position = position,
-                                 .level = record.level,
-                                 .isonline = 1};
-    session.send(wrapBroadcast(ChatChannel::Gang, news));
+    if (admission == Admission::AmongAll) {
+        session.send(
+            wrapBroadcast(ChatChannel::Gang, Update_Gang_AgreeAll{.gang_id = gang.id,
+                                                                  .suc_count = 1,
+                                                                  .flag = gang.flag.in(session.edition),
+                                                                  .gang_name = gang.name.in(session.edition)}));
+    } else {
+        session.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_Agree{.charac_id = record.roleid,
+                                                                        .gang_id = gang.id,
+                                                                        .gang_name = gang.name.in(session.edition),
+                                                                        .flag = gang.flag.in(session.edition),
+                                                                        .charac_name = record.rolename,
+                                                                        .position = position,
+                                                                        .level = record.level,
+                                                                        .isonline = 1}));
+    }
     reportPotential(session);
 }
 
@@ -400,7 +407,10 @@ void apply(Session& session, const Packet_C2S_GangApply& request) {
     const int gangId = gang->id;
     session.after(ACCEPT_AFTER_SECONDS, [gangId](Session& later) {
         SandboxGang* accepting = later.sandbox.state<GangWorld>().find(gangId);
-        if (accepting && later.state<RoleRecord>().iGangId == 0) joinGang(later, *accepting, GANG_POSITION_COMMON);
+        if (!accepting || later.state<RoleRecord>().iGangId != 0) return;
+        // The chairmen of the gangs of even ids accept all who have applied at once, the others each on his own.
+        joinGang(later, *accepting, GANG_POSITION_COMMON,
+                 accepting->id % 2 == 0 ? Admission::AmongAll : Admission::Alone);
     });
 }
 
