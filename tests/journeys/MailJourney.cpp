@@ -83,5 +83,32 @@ TEST_F(MailJourney, NoticesMoveNeitherADeletionNorThePageBeyondTheLast) {
     EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(895));
 }
 
+TEST_F(MailJourney, ClosingLetsThePageAndAnUnshownNoticeGo) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    tap(picture("UI/pager_next_1.png"));
+    ASSERT_TRUE(shows("2/2"));
+    // A notice whose count has not come back by the time the mailbox closes moves no page.
+    server.ignore<Packet_c2s_Mail_Count>();
+    push(Packet_S2C_Mail_New{});
+    tapClose(a<MailLayer>());
+    server.restore<Packet_c2s_Mail_Count>();
+    EXPECT_TRUE(g_kAllMail.empty());
+    EXPECT_TRUE(g_bHasUnreadMail);
+
+    MailLayer::show();
+    settle();
+    EXPECT_TRUE(shows("2/2"));
+    ASSERT_FALSE(g_kAllMail.empty());
+    tapClose(a<MailLayer>());
+
+    // One that comes while the mailbox is closed fetches the page at once, and takes the next opening to the first.
+    push(Packet_S2C_Mail_New{});
+    EXPECT_FALSE(g_kAllMail.empty());
+    MailLayer::show();
+    settle();
+    EXPECT_TRUE(shows("1/2"));
+}
+
 }  // namespace
 }  // namespace ink::test
