@@ -55,6 +55,9 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     tap("chat.label.send");
     EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().message, masked + "/smile:02");
     EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().channel_id, ChatChannel::World);
+    // The veteran's own line comes back under his VIP level.
+    ASSERT_EQ(g_leadHero.vip_level, 6);
+    EXPECT_TRUE(shows(containing("[VIP6]").in(a<ChatList>())));
     for (const Target& display : {a<ChatList>(), a<ChatMapLayer>()}) {
         EXPECT_TRUE(shows(text(masked).in(display)));
         EXPECT_TRUE(shows(picture("Face/Face02").in(display)));
@@ -79,7 +82,7 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
                            "ba chén rượu, không gặp không về!/smile:04 Hẹn gặp")}});
     EXPECT_TRUE(shows(inList("rank.label.rangking1")));
     // In Vietnamese the space before the name goes at the end of the mark's label.
-    EXPECT_TRUE(shows(containing("[VIP6]").in(a<ChatList>())));
+    EXPECT_EQ(countOf(containing("[VIP6]").in(a<ChatList>())), 2);
     const std::string treasure = worded("[宝物]", "[Bảo vật]"), report = worded("[战报]", "[Chiến báo]");
     hear(townsName("铁无双"),
          Markup(worded("看看这个", "Xem cái này ")) + ChatItemLink({.modelId = 402031, .quality = 3}, treasure),
