@@ -12,12 +12,12 @@ namespace {
 /// The code by which the server refuses a private line to a player who is not online.
 constexpr std::int8_t RECEIVER_OFFLINE = 1;
 
-/// A line reaches everyone, the role too, with the sender's VIP level once he has one; one in private to a player of
-/// the world who is offline comes back refused.
+/// A line reaches everyone, the role too, with the sender's VIP level once he has one; one in private comes back
+/// refused when its receiver is offline, or is nobody of the world.
 void echoLine(Session& session, const Packet_C2S_ChatMsg& said) {
     if (said.channel_id == ChatChannel::Private) {
         const ScriptedPlayer* receiver = scriptedNamed(said.receiveUser);
-        if (receiver && !receiver->online) {
+        if (!receiver || !receiver->online) {
             return session.send(Packet_S2C_ChatMsg{{.channel_id = said.channel_id, .ret_type = RECEIVER_OFFLINE}});
         }
     }
