@@ -70,6 +70,12 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_NEAR(tabName("daily.label.assistant").screenBounds().center().x -
                     tabName("daily.label.reward").screenBounds().center().x,
                 2 * 70, 0.01);
+    // The points explain themselves from a blank area of 30 by 20 between their caption and their figures.
+    const Rect points = waitFor("80/305").screenBounds();
+    tapAt({points.center().x + 20, points.top() + 2});
+    EXPECT_FALSE(shows("BRISK_5"));
+    tapAt({points.center().x, points.top() + 2});
+    EXPECT_TRUE(shows("BRISK_5"));
     tap(picture("UI/ui_4_292_1.png"));
     EXPECT_TRUE(shows("BRISK_2"));
     {
