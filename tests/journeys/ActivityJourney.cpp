@@ -72,8 +72,12 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
                 2 * 70, 0.01);
     // The points explain themselves from a blank area of 30 by 20 between their caption and their figures.
     const Rect points = waitFor("80/305").screenBounds();
+    const Target listTop = picture("UI/ui_4_113_1.png").in(a<ActivenessLayer>());
+    EXPECT_TRUE(shows(listTop)) << "until the first touch";
     tapAt({points.center().x + 20, points.top() + 2});
     EXPECT_FALSE(shows("BRISK_5"));
+    EXPECT_FALSE(shows(listTop));
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<ActivenessLayer>())));
     tapAt({points.center().x, points.top() + 2});
     EXPECT_TRUE(shows("BRISK_5"));
     tap(picture("UI/ui_4_292_1.png"));
@@ -102,11 +106,22 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     tap("daily.label.assistant");
     EXPECT_EQ(tabName("daily.label.assistant").color(), CHOSEN_TAB);
     EXPECT_EQ(tabName("daily.label.reward").color(), OTHER_TAB);
+    // Both arrows show until the next touch anywhere, which leaves none beside a list of two.
+    const Target up = picture("UI/ui_4_113_1.png").in(a<AssistantLayer>());
+    const Target down = picture("UI/ui_4_113_3.png").in(a<AssistantLayer>());
+    const auto touchTheFigure = [this] { tapAt(waitFor(picture("UI/614.png")).screenBounds().center()); };
+    EXPECT_TRUE(shows(up));
+    EXPECT_TRUE(shows(down));
+    touchTheFigure();
+    EXPECT_FALSE(shows(up));
+    EXPECT_FALSE(shows(down));
     tap("daily.label.WannaPowerful");
+    EXPECT_TRUE(shows(up));
+    touchTheFigure();
     screenshot("activity/assistant");
     // Four of the eight rows show at the top: only the arrow under the list tells of more.
-    EXPECT_EQ(waitFor(picture("UI/ui_4_113_3.png").in(a<AssistantLayer>())).size(), (Size{12.5, 6}));
-    EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(a<AssistantLayer>())));
+    EXPECT_EQ(waitFor(down).size(), (Size{12.5, 6}));
+    EXPECT_FALSE(shows(up));
     tap("daily.label.WannaWealthy");
     screenshot("activity/assistant-wealth");
     EXPECT_EQ(waitFor(picture("UI/615_1.png").in(a<AssistantLayer>())).size(), (Size{44.5, 12}));
