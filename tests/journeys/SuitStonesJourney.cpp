@@ -146,6 +146,9 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
     EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
 
+    tap(owned(9));
+    EXPECT_EQ(countOf(picture("UI/ui_4_19.png").in(a<ItemPager>())), 1) << "one of the three stones of (1, 0)";
+    advance(0.3);
     tap(owned(6));
     EXPECT_TRUE(shows(text("text.suit.starFull"))) << "(3, 9) is at the top";
     tap(owned(7));

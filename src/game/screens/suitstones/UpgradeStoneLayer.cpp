@@ -158,7 +158,7 @@ void UpgradeStoneLayer::loadSuitStoneList() {
     pager->setSwipeable(!listed.empty());
     pager->setCells(static_cast<int>(listed.size()), [this](Node& cell, int index) {
         const OwnedStone& entry = listed[index];
-        if (selected == entry) cell.add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52);
+        if (selectedCell == index) cell.add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52);
         auto& picture = cell.add<SuitStonePicture>(entry.stone);
         picture.addWearer(entry.hero, entry.item);
         if (canAdvanceNow(entry.stone)) {
@@ -173,6 +173,7 @@ void UpgradeStoneLayer::loadSuitStoneList() {
 
 void UpgradeStoneLayer::clearSelection() {
     selected.reset();
+    selectedCell.reset();
     firstSlot->removeAllChildren();
     nextSlot->removeAllChildren();
     costLine->removeAllChildren();
@@ -181,9 +182,12 @@ void UpgradeStoneLayer::clearSelection() {
     advanceButton->setVisible(false);
 }
 
-void UpgradeStoneLayer::loadStoneDetail(OwnedStone entry) {
+void UpgradeStoneLayer::loadStoneDetail(int index) {
+    if (index < 0 || index >= std::ssize(listed)) return;
+    const OwnedStone entry = listed[index];
     clearSelection();
     selected = entry;
+    selectedCell = index;
     loadSuitStoneList();
     advanceButton->setVisible(canAdvanceNow(entry.stone));
     StoneDetailInfoLayer::loadStoneDetailInfo_upgrade(entry.stone, entry.item, entry.hero, *detailPanel);
@@ -233,7 +237,7 @@ void UpgradeStoneLayer::afterChange(const SuitStoneChange& change) {
         return entry.stone == change.stone && entry.item == change.item;
     });
     if (raised == listed.end()) return;
-    loadStoneDetail(*raised);
+    loadStoneDetail(static_cast<int>(raised - listed.begin()));
     playEffectOnce(*this, "Effect/1320023", 0.1).at(LEVEL_UP_AT);
 }
 
