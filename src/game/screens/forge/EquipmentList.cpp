@@ -17,7 +17,7 @@ namespace ink {
 EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wanted)) {
     at(59, 5);
     add<DynamicSprite>("UI/ui_13_69.png").sized(SIZE).at(SIZE.center());
-    pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, 46, options.snaps}).at(0, 76);
+    pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, 46, options.snaps, options.glides}).at(0, 76);
     pageLabel = add<Label>("", 10, TEXT_PLAIN).at(SIZE.width / 2, 68);
     pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag ? pager->pageText() : ""); });
     add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});

@@ -51,7 +51,9 @@ void payAndSend(double cost, const std::function<void()>& request) {
 
 SuitStoneLayer::SuitStoneLayer() {
     const int stonePageBefore = shownStonePage;
+    // The bag's pages jump into place; the stones' slide.
     list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },
+                                                     .glides = false,
                                                      .captionKey = "suitstone.select.equip"});
     buildMiddle();
     details = add<EquipmentDetailInfoLayer>().at(334, 5);
