@@ -181,6 +181,9 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
 
     // The other stone of model 12 advances into model 13 for its item.
     tap(owned(3));
+    const Rect advance = picture("UI/ui_7_124_1.png").in(a<Button>()).find()->screenBounds();
+    EXPECT_FALSE(advance.intersects(waitFor<UpgradeStoneLayer>().list().screenBounds())) << "it keeps off the list";
+    screenshot("suitstones/advance");
     tap(picture("UI/ui_7_124_1.png").in(a<Button>()));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_SuitStoneAdvance>().stone_id, (SuitStoneId{12, 0}));

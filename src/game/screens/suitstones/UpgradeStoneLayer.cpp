@@ -33,6 +33,8 @@ constexpr double MIDDLE_X = 256;
 constexpr Point FIRST_SLOT{MIDDLE_X - 42, 196};
 constexpr Point NEXT_SLOT{MIDDLE_X + 42, 196};
 constexpr Point LEVEL_UP_AT = NEXT_SLOT;
+/// On the first slot's upper left corner, within the middle panel: the list's last column ends at its edge.
+constexpr Point ADVANCE_AT = FIRST_SLOT + Point{-19, 28};
 constexpr Point BOB{0, 6};
 /// The crystal kinds at the top, with their pictures.
 constexpr std::pair<int, const char*> SHOWN_CRYSTALS[] = {{0, "suitStone/xuanjing2.png"},
@@ -125,8 +127,7 @@ void UpgradeStoneLayer::buildMiddle() {
     const auto advance = [this] {
         if (selected) upgradeTospecialStone(*selected);
     };
-    advanceButton =
-        add<PictureButton>(ButtonArt{"UI/ui_7_124_1.png"}, Size{26, 26}, advance).at(FIRST_SLOT + Point{-32, 30});
+    advanceButton = add<PictureButton>(ButtonArt{"UI/ui_7_124_1.png"}, Size{26, 26}, advance).at(ADVANCE_AT);
     advanceButton->setVisible(false);
     costLine = add().at(MIDDLE_X, 140);
     upgradeButton = add<TextButton>(
