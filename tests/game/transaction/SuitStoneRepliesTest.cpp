@@ -111,6 +111,8 @@ TEST_F(SuitStoneBooks, ResolvesDegradesAndAdvancesGiveCrystalsBack) {
                 ElementsAre(FieldsAre(GREEN, 3), FieldsAre(SuitStoneId{12, 4}, 1), FieldsAre(SuitStoneId{3, 0}, 1),
                             FieldsAre(SuitStoneId::unpacked(3328), 1)));
     EXPECT_THAT(g_crystal, ElementsAre(Pair(0, 5), Pair(1, 200 + resolveGain(RED)->count + 300 + 100)));
+    EXPECT_THAT(raisedTips, testing::IsSupersetOf({commonText("estate.label.crystal") + " * 300", std::string(" * 5")}))
+        << "a gain of kind 0 is not named";
 }
 
 TEST_F(SuitStoneReplies, TheCrystalListReplacesTheOldOne) {
