@@ -35,7 +35,7 @@ constexpr int ACCELERATION_PRICE = 345;
 /// at the back, the one who drops in in the role's own row, below the name and the titles of the player who stands
 /// between them. And when the next one comes or goes.
 constexpr std::array<std::array<std::int16_t, 2>, 2> VISITOR_PLACES{{{{80, 520}}, {{260, 600}}}};
-constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14;
+constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14, SECOND_DEPARTURE = 19;
 /// The player who stands on the floor steps aside after the first visitor has come, and back before the second.
 constexpr double STROLL = 6, STROLL_BACK = 7.5;
 constexpr std::array<std::int16_t, 2> STROLL_FROM{300, 560}, STROLL_TO{220, 560};
@@ -123,7 +123,8 @@ Packet_S2C_TowerFloorLoginNtf visitor(Session& session, int which, FloorWay way)
             .potential = role.potential};
 }
 
-/// One visitor comes up, another drops in from above, and the first goes on up: each on the driven clock.
+/// One visitor comes up, another drops in from above, the first goes on up and the second down: each on the driven
+/// clock.
 void scriptFloorTraffic(Session& session) {
     TowerClimb& climb = climbOf(session);
     climb.floorVisit = std::make_unique<Owner>();
@@ -135,6 +136,7 @@ void scriptFloorTraffic(Session& session) {
     later(FIRST_ARRIVAL, visitor(session, 2, FloorWay::Up));
     later(SECOND_ARRIVAL, visitor(session, 3, FloorWay::Down));
     later(FIRST_DEPARTURE, Packet_S2C_TowerFloorLogoutNtf{FloorWay::Up, Townsfolk::cast().at(2).charac_id});
+    later(SECOND_DEPARTURE, Packet_S2C_TowerFloorLogoutNtf{FloorWay::Down, Townsfolk::cast().at(3).charac_id});
 }
 
 void enterFloor(Session& session, const Packet_C2S_TowerFloorEnter& request) {

@@ -374,6 +374,14 @@ TEST_F(TowerJourney, OthersWalkOnTheFloorUntilTheServerStopsThem) {
     waitUntil([&] { return stander.isWalking(); }, 2);
     waitUntil([&] { return !stander.isWalking() && !strides(stander); }, 2);
     EXPECT_LT((stander.position() - stood).length(), 1) << "and back";
+
+    // The visitor who dropped in goes down again: it sinks to the foot of the window before it goes.
+    const std::int64_t dropped = sandbox::Townsfolk::cast().at(3).charac_id;
+    waitUntil([&] { return tower.g_role_list().contains(dropped) && !tower.g_role_list().at(dropped)->hasActions(); },
+              5);
+    const double landed = tower.g_role_list().at(dropped)->position().y;
+    waitUntil([&] { return tower.g_role_list().at(dropped)->position().y < landed - 20; }, 12);
+    waitUntil([&] { return !tower.g_role_list().contains(dropped); }, 1);
 }
 
 // The players on the floor stand apart, those who come up and drop in among them too: no name meets another's, nor the
