@@ -1,12 +1,14 @@
 #include "game/protocol/protocol_c2s_suitstone.h"
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/suitstones/StoneDetailInfoLayer.h"
 #include "game/screens/suitstones/SuitStoneCells.h"
 #include "game/screens/suitstones/SuitStoneEffectLayer.h"
 #include "game/screens/suitstones/SuitStoneLayer.h"
 #include "game/screens/suitstones/UpgradeStoneLayer.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Strengthening.h"
@@ -17,6 +19,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 
@@ -101,6 +104,28 @@ TEST_BOTH_EDITIONS(SuitStones, InlaysAStoneWithoutBeingAskedAgainAndTakesItOut) 
     EXPECT_EQ(server.count<Packet_C2S_SuitStoneInlay>(), 2);
     EXPECT_EQ(worn(3).stone_id, (SuitStoneId{12, 0}.wire()));
     expectSameStones();
+}
+
+// An inlay's answer shows again the equipment of the hero who wears the piece, whichever hero is picked by then, and
+// the piece stays chosen.
+TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgain) {
+    enterWithPage(Page::SuitStone);
+    tap(listed(3));
+    const std::int64_t piece = worn(3).id;
+    const std::vector<int> heroes = sortRecuritedHeroes();
+    const auto other = std::ranges::find_if(heroes, [](int id) { return id != g_leadHero.hero_id; });
+    ASSERT_NE(other, heroes.end());
+    const HeroHead& head = *waitFor<GeneralListLayer>().findHead(*other);
+    head.findAncestor<ScrollView>()->reveal(head);
+    tap(head);
+    ASSERT_NE(waitFor<EquipmentList>().items(), sortHeroEquipments(g_leadHero.hero_id));
+
+    // As the booking of the answer leaves it.
+    worn(3).stone_id = GREEN.wire();
+    suitStonesChanged.emit({.kind = SuitStoneChange::Kind::Inlaid, .stone = GREEN, .item = piece});
+    settle();
+    EXPECT_EQ(waitFor<EquipmentList>().items(), sortHeroEquipments(g_leadHero.hero_id));
+    EXPECT_TRUE(shows(picture("suitStone/stone_1_18.png").in(picture("UI/ui_13_413.png"))));
 }
 
 TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
