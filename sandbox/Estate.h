@@ -8,6 +8,8 @@
 
 namespace ink::sandbox {
 
+class Session;
+
 /// The three players whose estates the veteran visits, from the other players: a friend with a booth of the
 /// veteran's, a friend whose estate holds an ended booth of the veteran's, and a gang member.
 inline constexpr std::size_t ESTATE_HOSTS[] = {6, 0, 5};
@@ -64,5 +66,9 @@ struct EstateRecord : Packet_S2C_GetEstateInfoResult {
         };
     }
 };
+
+/// Counts the standing booths of the role's record down before it is told of them: a booth's time starts running the
+/// first time it is, and runs out with the booth's end, which the role is told of.
+void keepBoothTimes(Session& session);
 
 }  // namespace ink::sandbox

@@ -72,7 +72,7 @@ struct EventPlayer {
     WorldPart part;
     int heroId, level;
 };
-constexpr std::array<EventPlayer, 23> EVENT_PLAYERS{{
+constexpr std::array<EventPlayer, 25> EVENT_PLAYERS{{
     {932001, "张铁山", "Trương", WorldPart::Miner, 100001, 46},
     {932002, "柳青眉", "My", WorldPart::Miner, 100002, 52},
     {932003, "段无涯", "Nhai", WorldPart::Miner, 100003, 49},
@@ -88,12 +88,14 @@ constexpr std::array<EventPlayer, 23> EVENT_PLAYERS{{
     {870001, "镇远侯", "Hầu", WorldPart::Defender, 100001, 68},
     {870002, "柳如烟", "Như", WorldPart::Defender, 100002, 57},
     {870003, "铁臂韩七", "Hàn", WorldPart::Defender, 100003, 44},
+    {870004, "秦明月", "Hằng", WorldPart::DefenderLatecomer, 100004, 51},
     {890001, "赤霄客", "Xích", WorldPart::HiredSword, 100001, 50},
     {890002, "断云刀", "Đao", WorldPart::HiredSword, 100002, 47},
     {890003, "孤鸿", "Hồng", WorldPart::HiredSword, 100003, 44},
     {890004, "追风郎", "Lang", WorldPart::HiredSword, 100004, 41},
     {890005, "寒江雪", "Tuyết", WorldPart::HiredSword, 100000, 38},
     {890006, "青锋", "Kiếm", WorldPart::HiredSword, 100001, 35},
+    {890007, "醉刀客", "Túy", WorldPart::CityLatecomer, 100003, 46},
     {950001, "听雨客", "Thính", WorldPart::GraveGuide, 100002, 32},
     {950002, "青衫", "Lam", WorldPart::GraveGuide, 100004, 37},
 }};

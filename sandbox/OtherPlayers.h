@@ -35,8 +35,12 @@ enum class WorldPart {
     EscapeLatecomer,
     /// Holds the castle against the intruders beside the role.
     Defender,
+    /// Comes to the castle a little after the fighting starts, and goes again before it ends.
+    DefenderLatecomer,
     /// Fills a gang's camp on a city war's field.
     HiredSword,
+    /// Comes to the role's camp on a city war's field once the war is fought, and leaves before it ends.
+    CityLatecomer,
     /// Has beaten a god weapon's seal and left his fight to be watched.
     GraveGuide,
     /// Of the hall of fame, from the championship of several servers.

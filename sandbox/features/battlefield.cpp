@@ -431,7 +431,47 @@ struct CityVisit {
     std::int16_t x = 0, y = 0;
     int revivals = REVIVALS;
     std::int64_t downUntil = 0, coolsUntil = 0;
+    /// The beats of this stay on the field since the war started; whether the latecomer stands in the role's camp, and
+    /// whether he has come in this stay.
+    int fightingBeats = 0;
+    bool latecomerHere = false, latecomerCame = false;
 };
+
+/// The beats of the war, counted on the field, at which the latecomer joins the role's camp and leaves it again.
+constexpr int CITY_LATECOMER_COMES = 2, CITY_LATECOMER_GOES = 14;
+
+const ScriptedPlayer& cityLatecomer() {
+    return *scriptedIn(WorldPart::CityLatecomer).front();
+}
+
+/// He stands in the role's row of its camp, a little further in.
+PlayerInfo cityLatecomerIn(Session& session, const MapArea& ownCamp) {
+    return fieldPlayer(cityLatecomer(), session.edition,
+                       {.x = static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2 + 200),
+                        .y = ownRowOf(ownCamp),
+                        .revivals = REVIVALS});
+}
+
+/// The latecomer comes once the war has been fought a little, walks and fights with the role's side, and leaves.
+void moveCityLatecomer(Session& session, const CityFight& fight, const WarCityConfig& city) {
+    CityVisit& visit = session.state<CityVisit>();
+    if (fight.state != WAR_FIGHTING) return;
+    ++visit.fightingBeats;
+    const int ownGang = session.state<RoleRecord>().iGangId;
+    const bool attacks = ownGang == fight.attacker;
+    if (visit.fightingBeats == CITY_LATECOMER_COMES && !visit.latecomerCame) {
+        visit.latecomerHere = visit.latecomerCame = true;
+        PlayerInfo latecomer = cityLatecomerIn(session, attacks ? city.attack_origin : city.defence_origin);
+        session.send(Packet_S2C_CityWarJoinNtf{ownGang, latecomer});
+        latecomer.rank = attacks ? 1 : 2;
+        visit.walkers.push_back(latecomer);
+    } else if (visit.fightingBeats == CITY_LATECOMER_GOES && visit.latecomerHere) {
+        visit.latecomerHere = false;
+        const std::int64_t id = cityLatecomer().id;
+        std::erase_if(visit.walkers, [id](const PlayerInfo& walker) { return walker.role_id == id; });
+        session.send(Packet_S2C_CityWarExitNtf{{id}});
+    }
+}
 
 /// A scripted fight every other beat once the war has started, this many in all.
 constexpr int CITY_FIGHTS = 12;
@@ -510,6 +550,7 @@ void cityBeat(Session& session) {
     const WarCityConfig* city = g_citywarXml->citys.find(visit.cityId);
     if (visit.cityId == 0 || !fight || !city || fight->state >= WAR_ENDED || visit.walkers.empty()) return;
     ++visit.beat;
+    moveCityLatecomer(session, *fight, *city);
     PlayerInfo& walker = visit.walkers.at(visit.beat % visit.walkers.size());
     const bool attacks = walker.rank == 1;
     const MapArea reach = city->walkBounds(attacks, fight->state == WAR_FIGHTING);
@@ -556,6 +597,9 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     CityVisit& visit = session.state<CityVisit>();
     visit.cityId = request.cityID;
     visit.beat = 0;
+    // Each stay on the field has its own latecomer.
+    visit.fightingBeats = 0;
+    visit.latecomerHere = visit.latecomerCame = false;
     visit.fights = 0;
     visit.walkers.clear();
     visit.x = self.x;

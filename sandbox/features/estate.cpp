@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
+#include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
@@ -31,6 +32,16 @@ constexpr int STOLEN_GOOD = 400241;
 constexpr int GUARD = 200003;
 /// A while after the veteran enters the estate, another player sets up a booth there.
 constexpr double BOOTH_ARRIVES = 30;
+/// The one who set a booth up in the role's estate takes it back as soon as its time is over, and the estate's owner
+/// is paid a share of what it cost, as the booth table gives it.
+constexpr double TAKEN_BACK_SHARE = 0.1;
+/// The owner of one of the others' estates drives a booth of the role's out a minute after it is set up; the role is
+/// paid back half of what it cost, as the booth table gives it.
+constexpr std::size_t STERN_HOST = 2;
+constexpr double DRIVEN_OUT_AFTER = 60, DRIVEN_OUT_SHARE = 0.5;
+/// The litter of a booth stays so long: then a passer-by clears what the role's booth left in another estate when it
+/// was taken back, and the server sweeps away the rest.
+constexpr double LITTER_STAYS = 5 * 60;
 
 /// Another player's estate, as a visit finds it. The booths of the played role are not among `booths`: they are
 /// those of its own record.
@@ -105,6 +116,72 @@ std::vector<EstateBoothInfo> boothsAt(Session& session, const OtherEstate& estat
     return booths;
 }
 
+/// When the standing booths of the role's record end: those it has set up elsewhere by the estate and the place,
+/// those standing in its own estate by the place.
+struct BoothClocks {
+    std::map<std::pair<std::int64_t, int>, std::int64_t> ownEnd;
+    std::map<int, std::int64_t> hostedEnd;
+};
+
+EstateBoothInfo* findBooth(std::vector<EstateBoothInfo>& booths, std::int8_t place, std::int64_t targetId,
+                           BoothStatus status) {
+    const auto found = std::ranges::find_if(booths, [&](const EstateBoothInfo& booth) {
+        return booth.boothID == place && booth.targetID == targetId && booth.status == status;
+    });
+    return found == booths.end() ? nullptr : &*found;
+}
+
+/// Clears a booth's litter a while after it was left, if it is still there, and tells the role.
+template <typename Notice>
+void clearLitterLater(Session& session, bool own, std::int64_t targetId, std::int8_t place, Notice notice) {
+    session.after(LITTER_STAYS, [own, targetId, place, notice](Session& later) {
+        auto& record = later.state<EstateRecord>();
+        EstateBoothInfo* litter =
+            findBooth(own ? record.ownnerBooths : record.targetBooths, place, targetId, BoothStatus::Ended);
+        if (!litter) return;
+        litter->status = BoothStatus::Cleaned;
+        later.send(notice);
+    });
+}
+
+/// A booth in the role's estate whose time is over is taken back by the one who set it up.
+void hostedBoothTakenBack(Session& session, std::int64_t owner, std::int8_t place) {
+    EstateBoothInfo* booth = findBooth(session.state<EstateRecord>().targetBooths, place, owner, BoothStatus::Standing);
+    const BoothGoodsConfig* goods = booth ? g_XmlEstate->boothsItem.find(booth->itemType) : nullptr;
+    if (!goods) return;
+    booth->status = BoothStatus::Ended;
+    booth->cdTime = 0;
+    const auto share = static_cast<std::int32_t>(goods->costs_money * TAKEN_BACK_SHARE);
+    session.state<RoleRecord>().money += share;
+    session.send(Packet_s2c_EstateBoothRewoveMasterGet{share, place, booth->itemType});
+    clearLitterLater(session, false, owner, place, Packet_s2c_EstateSysRemoveOwnner{place, owner});
+}
+
+}  // namespace
+
+void keepBoothTimes(Session& session) {
+    auto& record = session.state<EstateRecord>();
+    auto& clocks = session.state<BoothClocks>();
+    const std::int64_t now = Clock::seconds();
+    /// Returns whether the booth's time has just started.
+    const auto keep = [now](EstateBoothInfo& booth, auto& ends, const auto& key) {
+        if (booth.status != BoothStatus::Standing) return false;
+        const auto [end, started] = ends.try_emplace(key, now + booth.cdTime);
+        booth.cdTime = static_cast<std::int32_t>(std::max<std::int64_t>(end->second - now, 0));
+        return started;
+    };
+    for (EstateBoothInfo& booth : record.ownnerBooths)
+        keep(booth, clocks.ownEnd, std::pair{booth.targetID, int{booth.boothID}});
+    for (EstateBoothInfo& booth : record.targetBooths) {
+        if (!keep(booth, clocks.hostedEnd, int{booth.boothID})) continue;
+        session.after(double(booth.cdTime), [owner = booth.targetID, place = booth.boothID](Session& later) {
+            hostedBoothTakenBack(later, owner, place);
+        });
+    }
+}
+
+namespace {
+
 void enter(Session& session, const Packet_C2S_EnterEstateNtf&) {
     if (!session.role().isVeteran()) return;
     session.after(BOOTH_ARRIVES, [](Session& later) {
@@ -120,11 +197,13 @@ void enter(Session& session, const Packet_C2S_EnterEstateNtf&) {
                                                                                   .heroID = 100004});
         later.send(Packet_s2c_EstateBoothCreateNTF{booth.boothID, booth.itemType, booth.cdTime, booth.targetID,
                                                    booth.name, booth.heroID});
+        keepBoothTimes(later);
     });
 }
 void leave(Session&, const Packet_C2S_ExitEstateNtf&) {}
 
 void visit(Session& session, const Packet_C2S_VisitEstate& request) {
+    keepBoothTimes(session);
     const OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.visitor_id);
     if (!estate) return session.send(Packet_S2C_VisitResult{.result = VisitResult::Closed});
     session.send(Packet_S2C_VisitResult{
@@ -299,6 +378,20 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
                                    .name = estate->owner.charac_name,
                                    .cdTime = goods->cdTime,
                                    .heroID = session.state<RoleRecord>().hero_id});
+    keepBoothTimes(session);
+    if (request.masterID == session.state<Neighbourhood>().others.at(ESTATE_HOSTS[STERN_HOST]).charac_id) {
+        session.after(DRIVEN_OUT_AFTER, [master = request.masterID, place, cost = goods->costs_money](Session& later) {
+            EstateBoothInfo* standing =
+                findBooth(later.state<EstateRecord>().ownnerBooths, place, master, BoothStatus::Standing);
+            if (!standing) return;
+            standing->status = BoothStatus::Ended;
+            standing->cdTime = 0;
+            const auto paid = static_cast<std::int32_t>(cost * DRIVEN_OUT_SHARE);
+            later.state<RoleRecord>().money += paid;
+            later.send(Packet_s2c_EstateBoothForcedRemove{place, paid});
+            clearLitterLater(later, true, master, place, Packet_s2c_EstateSysRemoveMaster{place});
+        });
+    }
     session.send(Packet_s2c_EstateBoothCreate{.result = EstateResult::Ok,
                                               .boothID = place,
                                               .cost = static_cast<std::int32_t>(goods->costs_money),
@@ -308,6 +401,7 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
 }
 
 void takeBack(Session& session, const Packet_c2s_EstateBoothRemove& request) {
+    keepBoothTimes(session);
     auto& own = session.state<EstateRecord>().ownnerBooths;
     const auto booth = std::ranges::find_if(own, [&](const EstateBoothInfo& b) {
         return b.targetID == request.masterID && b.boothID == request.boothID && b.status == BoothStatus::Standing;
@@ -319,6 +413,9 @@ void takeBack(Session& session, const Packet_c2s_EstateBoothRemove& request) {
     booth->status = BoothStatus::Ended;
     session.send(Packet_s2c_EstateBoothRemove{
         .result = EstateResult::Ok, .rewardRatio = share, .boothID = request.boothID, .itemType = booth->itemType});
+    const std::int64_t roleId = session.state<RoleRecord>().roleid;
+    clearLitterLater(session, true, request.masterID, request.boothID,
+                     Packet_s2c_EstateBoothChanged{request.boothID, BoothStatus::Cleaned, roleId, request.masterID});
 }
 
 void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {

@@ -47,6 +47,7 @@ Shop shopOf(Session& session, EstateBuilding building) {
 }
 
 void tellEstate(Session& session, const Packet_C2S_GetEstateInfo&) {
+    keepBoothTimes(session);
     session.send<Packet_S2C_GetEstateInfoResult>(session.state<EstateRecord>());
 }
 

@@ -1,7 +1,7 @@
 // The intruder defence on the driven clock. At the first query of a login it is open and ready for two more minutes,
 // then twenty minutes of fighting follow. Intruders march west from their camp, and more leave it as the field thins
-// out, until the end; three scripted defenders fight them and
-// climb the damage ranking, the scouts that get through lower the defence value, the player wins one brush and loses
+// out, until the end; three scripted defenders fight them and climb the damage ranking, a fourth comes late and
+// leaves early, the scouts that get through lower the defence value, the player wins one brush and loses
 // the next, and may revive for gold or light the beacon. The end leaves a reward to claim; the veteran has one from an
 // earlier defence already.
 #include <algorithm>
@@ -38,6 +38,9 @@ constexpr int BEACON_GOLD = 200, BEACON_PRESTIGE = 50, REVIVAL_GOLD = 5;
 constexpr int ESCAPE_COST = 100, HOLDS_AT = 500;
 constexpr int RECOVER_SECONDS = 60, PK_SECONDS = 10;
 constexpr int OWN_WIN_BEAT = 1, OWN_LOSS_BEAT = 3;
+/// The beats of a visit at which the latecomer comes onto the field and leaves it.
+constexpr int LATECOMER_COMES = 2, LATECOMER_GOES = 8;
+constexpr std::int16_t LATECOMER_POST[] = {560, 590};
 constexpr int REWARD_MONEY = 20000, REWARD_EXP = 3000;
 constexpr int REWARD_ITEMS[] = {400241, 400677};
 
@@ -58,6 +61,8 @@ struct DefenceEvent {
     int defence = INTRUDER_FULL_DEFENCE;
     bool beaconLit = false, ownBeacon = false;
     bool onMap = false, joined = false, ownDown = false;
+    /// Whether the latecomer is on the field, and whether he has been there this defence.
+    bool latecomerHere = false, latecomerCame = false;
     /// Counts the visits, so that an earlier visit's beats stop.
     int visit = 0, beat = 0;
     int ownHurt = 0;
@@ -120,6 +125,26 @@ void rankDefender(DefenceEvent& event, const std::string& name, int hurt) {
 int rankOf(const DefenceEvent& event, const std::string& name) {
     const auto listed = std::ranges::find(event.ranks, name, &RankInfo::name);
     return listed == event.ranks.end() ? 0 : listed->rank;
+}
+
+const ScriptedPlayer& latecomer() {
+    return *scriptedIn(WorldPart::DefenderLatecomer).front();
+}
+
+PlayerInfo latecomerOnField(Edition edition) {
+    return fieldPlayer(latecomer(), edition, {.x = LATECOMER_POST[0], .y = LATECOMER_POST[1]});
+}
+
+/// The latecomer comes onto the field once in a defence, and leaves it some beats later.
+void moveLatecomer(Session& session) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (event.beat == LATECOMER_COMES && !event.latecomerCame) {
+        event.latecomerHere = event.latecomerCame = true;
+        session.send(Packet_S2C_IntruderJoinNtf{latecomerOnField(session.edition)});
+    } else if (event.beat == LATECOMER_GOES && event.latecomerHere) {
+        event.latecomerHere = false;
+        session.send(Packet_S2C_IntruderExitNtf{latecomer().id});
+    }
 }
 
 /// A fight that the server settles: the fighter against the foremost intruder.
@@ -190,6 +215,7 @@ void beat(Session& session, int visit) {
         session.send(Packet_S2C_IntruderNpcEscapeNtf{.npc_ids = through, .defense_val = event.defence});
     }
 
+    moveLatecomer(session);
     const RoleRecord& record = session.state<RoleRecord>();
     if (event.beat == OWN_WIN_BEAT || event.beat == OWN_LOSS_BEAT) {
         fight(session, record.roleid, record.rolename, event.ownHurt, event.beat == OWN_WIN_BEAT, 380, 600);
@@ -271,6 +297,7 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
                                             .hurt = std::max(event.defenderHurt[place], DEFENDERS_HURT[place]),
                                             .rank = rankOf(event, name)}));
     }
+    if (event.latecomerHere) field.player.push_back(latecomerOnField(session.edition));
     PlayerInfo self =
         fieldPlayer(record, {.x = 160, .y = 640, .hurt = event.ownHurt, .rank = rankOf(event, record.rolename)});
     if (event.ownDown) {

@@ -12,6 +12,7 @@
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_skill.h"
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
@@ -81,6 +82,9 @@ void openBoxes(Session& session, const Request& request) {
 
     std::vector<ItemGift> gifts;
     std::vector<GoodThing> finds;
+    // The chat line of what the box gave; a quality of 0 names the box in its own.
+    Packet_s2c_GetRewardNtf told{.reward_type = RewardSource::OpenedItem,
+                                 .opened = OpenedItem{.item = {request.count, boxModel, 0}}};
     const int kinds = box->obtain.size();
     for (int place = 0; place < kinds; ++place) {
         const ItemObtainEntry& entry = box->obtain.at(place);
@@ -89,11 +93,13 @@ void openBoxes(Session& session, const Request& request) {
         if (times == 0 || !g_items.find(entry.id)) continue;
         gifts.push_back({entry.id, entry.count * times});
         reply.obtain_item.push_back({entry.id, entry.count * times});
+        told.reward.items.push_back({entry.count * times, entry.id, g_items.find(entry.id)->quality});
         if (entry.needbroadcast != 0)
             finds.push_back({GoodThing::Kind::Item, entry.id, std::int64_t{entry.count} * times, entry.quality});
     }
     session.send(reply);
     giveItems(session, gifts);
+    session.send(told);
     if (box->itemType == ItemType::RandomBox) announceGoodThings(session, boxModel, finds);
 }
 

@@ -563,6 +563,24 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
 }
 
+// A gang mate who comes once the war is fought gets a figure in the player's camp, of his gang, and loses it when he
+// goes.
+TEST_F(BattlefieldJourney, AMateWhoComesLateToTheCityWarStandsInTheCampUntilHeLeaves) {
+    constexpr std::int64_t LATECOMER = 890007;
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    advance(1);
+    EXPECT_FALSE(layer.g_role_list().contains(LATECOMER));
+
+    jump(UNTIL_START);
+    waitUntil([&] { return layer.g_role_list().contains(LATECOMER); }, 10);
+    const MapAvatar& mate = *layer.g_role_list().at(LATECOMER);
+    EXPECT_EQ(mate.info.gangID, g_leadHero.iGangId);
+    EXPECT_TRUE(shows(mate));
+    screenshot("citywar/latecomer");
+
+    waitUntil([&] { return !layer.g_role_list().contains(LATECOMER); }, 45);
+}
+
 // He waits in his camp a good while as the war gets ready: its fights still come once it has started, the duels on
 // the board and the strikes at the defenders' fort.
 TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {

@@ -27,6 +27,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
@@ -206,6 +207,73 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     waitFor<SingleBattleLayer>();
     EXPECT_EQ(server.last<Packet_C2S_FilchResource>().object_characid, member.charac_id);
     EXPECT_EQ(EstateInfo.filch_times, 3);
+}
+
+// A booth in the player's estate whose time is over is taken back by the one who set it up, which pays the estate's
+// owner a share; the server sweeps the litter that the owner leaves.
+TEST_F(EstateJourney, ABoothWhoseTimeIsOverIsTakenBackAndItsLitterSwept) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const EstateBoothInfo* selling = findBooth(EstateInfo.targetBooths, 1);
+    ASSERT_TRUE(selling);
+    ASSERT_EQ(selling->status, BoothStatus::Standing);
+    const int litter = countOf(picture("Effect/1320091_2"));
+    const double money = g_leadHero.money;
+    jump(Countdown{selling->cdTime, selling->timeStamp}.left() + 1);
+    settle();
+    EXPECT_EQ(findBooth(EstateInfo.targetBooths, 1)->status, BoothStatus::Ended);
+    EXPECT_GT(g_leadHero.money, money);
+    expectSamePurse();
+    EXPECT_EQ(countOf(picture("Effect/1320091_2")), litter + 1);
+    screenshot("estate/takenBack");
+
+    jump(5 * 60 + 1);
+    settle();
+    EXPECT_EQ(findBooth(EstateInfo.targetBooths, 1)->status, BoothStatus::Cleaned);
+    EXPECT_EQ(countOf(picture("Effect/1320091_2")), litter);
+}
+
+// The litter of a booth that the player took back is cleared by a passer-by; a booth that a stern host drives out
+// pays half of its cost back, and the server sweeps its litter.
+TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
+    enterGameAsVeteran();
+    settle();
+    const std::int64_t friendly = host().charac_id;
+    const Packet_c2s_EstateBoothRemove back{friendly, 1};
+    ASSERT_TRUE(boothRequests.remove.begin(back));
+    sendAndWait<Packet_s2c_EstateBoothRemove>(back);
+    waitWhileBusy();
+    ASSERT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);
+    jump(5 * 60 + 1);
+    settle();
+    EXPECT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Cleaned);
+
+    const std::int64_t stern = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[2]].charac_id;
+    const Packet_c2s_EstateBoothCreate setUp{stern, 1};
+    ASSERT_TRUE(boothRequests.create.begin(setUp));
+    sendAndWait<Packet_s2c_EstateBoothCreate>(setUp);
+    waitWhileBusy();
+    const EstateBoothInfo* mine = ownBoothAt(stern);
+    ASSERT_TRUE(mine);
+    const std::int8_t place = mine->boothID;
+    const double money = g_leadHero.money;
+    jump(61);
+    settle();
+    EXPECT_EQ(ownBoothAt(stern), nullptr);
+    EXPECT_EQ(findBooth(EstateInfo.ownnerBooths, place, stern)->status, BoothStatus::Ended);
+    EXPECT_DOUBLE_EQ(g_leadHero.money, money + g_XmlEstate->boothsItem.at(1).costs_money / 2);
+    expectSamePurse();
+    // The sweep's notice names the place alone: one litter there goes, whichever estate it lies in, and not a booth
+    // at that place that was cleared before.
+    const auto littersThere = [place] {
+        return std::ranges::count_if(EstateInfo.ownnerBooths, [place](const EstateBoothInfo& booth) {
+            return booth.boothID == place && booth.status == BoothStatus::Ended;
+        });
+    };
+    const auto litters = littersThere();
+    jump(5 * 60 + 1);
+    settle();
+    EXPECT_EQ(littersThere(), litters - 1);
 }
 
 // Each way a theft can end: its own tip, the success tip only when a good was taken, the guard's fight when there was

@@ -177,6 +177,26 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_EQ(server.count<Packet_C2S_IntruderJoin>(), 1);
 }
 
+// A defender who comes after the start gets a figure on the field, and loses it when he goes; the event's list keeps
+// his entry.
+TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
+    constexpr std::int64_t LATECOMER = 870004;
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    EXPECT_FALSE(layer.g_role_list().contains(LATECOMER));
+
+    jump(UNTIL_START);
+    waitUntil([&] { return layer.g_role_list().contains(LATECOMER); }, 3 * BEAT);
+    ASSERT_TRUE(g_IntruderInfo->findPlayer(LATECOMER));
+    EXPECT_TRUE(shows(text(g_IntruderInfo->findPlayer(LATECOMER)->name)));
+    screenshot("intruder/latecomer");
+
+    waitUntil([&] { return !layer.g_role_list().contains(LATECOMER); }, 8 * BEAT);
+    EXPECT_TRUE(g_IntruderInfo->findPlayer(LATECOMER)) << "the list keeps his entry";
+}
+
 // A move ends where it was sent, and the intruder keeps its stance or its stride there until the server moves it on;
 // one sent nowhere stands in its stance at once.
 TEST_F(IntruderJourney, AnIntruderKeepsItsStanceOrStrideOnceItArrives) {

@@ -52,6 +52,12 @@ const std::string& nameOf(int modelId) {
     return g_items.at(modelId).itemName;
 }
 
+std::string wordsOf(const ChatMessage& line) {
+    std::string words;
+    for (const ChatMessagePart& part : line.msg) words += part.text;
+    return words;
+}
+
 /// The popups over a window whose one button counts the taps that reach it.
 class ItemPopups : public Journey {
 protected:
@@ -342,18 +348,46 @@ TEST_F(ItemNotices, TheServerTellsEveryoneOfAFindInABox) {
     // A box yields its entries in turn: only the third of a go gives the treasure that the table announces.
     sandbox::giveItem(server.session(), GOLD_EGG, 5);
     settle();
-    const std::size_t lines = g_chatMsg.size();
+    const auto broadcasts = [] {
+        return std::ranges::count(g_chatMsg, ChatChannel::Broadcast, &ChatMessage::channel_id);
+    };
+    const auto before = broadcasts();
     send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 2});
     settle();
-    EXPECT_EQ(g_chatMsg.size(), lines);
+    EXPECT_EQ(broadcasts(), before);
 
     send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 3});
     settle();
-    ASSERT_EQ(g_chatMsg.size(), lines + 1);
-    std::string words;
-    for (const ChatMessagePart& part : g_chatMsg.back().msg) words += part.text;
-    EXPECT_EQ(words, commonText("EGG_11", g_leadHero.rolename, nameOf(GOLD_EGG), "[" + nameOf(EGG_TREASURE) + "*1]"));
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    ASSERT_EQ(broadcasts(), before + 1);
+    const auto told =
+        std::ranges::find(g_chatMsg | std::views::reverse, ChatChannel::Broadcast, &ChatMessage::channel_id);
+    EXPECT_EQ(wordsOf(*told),
+              commonText("EGG_11", g_leadHero.rolename, nameOf(GOLD_EGG), "[" + nameOf(EGG_TREASURE) + "*1]"));
+}
+
+TEST_F(ItemNotices, OpeningABoxPostsWhatItGaveAsASystemLine) {
+    constexpr int GOLD_EGG = 400832;
+    enterGame();
+    sandbox::giveItem(server.session(), GOLD_EGG, 5);
+    settle();
+    const auto& entries = g_items.at(GOLD_EGG).obtain;
+    std::vector<int> held;
+    for (const ItemObtainEntry& entry : entries) held.push_back(getCurrentItemCount(entry.id));
+    const std::size_t lines = g_chatMsg.size();
+    send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 2});
+    settle();
+
+    // The line names what the bag gained, in the box's order.
+    std::string gains;
+    for (std::size_t at = 0; at < held.size(); ++at) {
+        const int gained = getCurrentItemCount(entries.at(at).id) - held[at];
+        if (gained > 0) gains += (gains.empty() ? "" : " ") + nameOf(entries.at(at).id) + "*" + std::to_string(gained);
+    }
+    ASSERT_FALSE(gains.empty());
+    const auto told =
+        std::ranges::find(g_chatMsg.begin() + lines, g_chatMsg.end(), ChatChannel::System, &ChatMessage::channel_id);
+    ASSERT_NE(told, g_chatMsg.end());
+    EXPECT_EQ(wordsOf(*told), commonText("NOTICE_USE_ITEM", 2, nameOf(GOLD_EGG), gains));
 }
 
 TEST_F(ItemNotices, ANewcomerIsPointedToTheFirstNewItem) {

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "game/formulas/tower.h"
+#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -14,6 +15,7 @@
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/tower/TowerListLayer.h"
+#include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_NewGuidScript.h"
@@ -194,6 +196,24 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     EXPECT_EQ(server.last<Packet_C2S_TowerFloorStatueQuery>().floor_id, floorOf(5));
     EXPECT_TRUE(shows(sixth));
     EXPECT_TRUE(shows("tower.label.clearAllEnemy"));
+}
+
+// A stone in the bag pays for the attack; the tower shows the new count, and only a use from the bag tells of it in a
+// tip.
+TEST_F(TowerJourney, BuysAnAttackWithAStoneAndShowsTheCountWithoutATip) {
+    enterGameAsVeteran();
+    openTower();
+    const int stones = getCurrentItemCount(400450);
+    ASSERT_GT(stones, 0);
+    const int attacks = g_towerInfo->rest_count;
+    tap(picture("UI/ui_7_3_1.png").in(a<TowerLayer>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_UseAddTowerAtkItem>().count, 1);
+    EXPECT_EQ(g_towerInfo->rest_count, attacks + 1);
+    EXPECT_EQ(getCurrentItemCount(400450), stones - 1);
+    EXPECT_TRUE(shows(containing(fmt::format("{}/20", attacks + 1))));
+    for (const std::string& tip : tips) EXPECT_EQ(tip.find(commonText("tower.atk.add")), std::string::npos) << tip;
+    expectSameItems();
 }
 
 TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWasStarted) {

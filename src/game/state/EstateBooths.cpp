@@ -21,7 +21,7 @@ bool chosen(const EstateBoothInfo& booth, BoothChoice choice) {
     switch (choice) {
         case BoothChoice::First: return true;
         case BoothChoice::Standing: return booth.status == BoothStatus::Standing;
-        case BoothChoice::Ended: return booth.status != BoothStatus::Standing;
+        case BoothChoice::Ended: return booth.status == BoothStatus::Ended;
     }
     return true;
 }

@@ -18,7 +18,7 @@ enum class BoothChoice {
     First,
     /// One that still sells: the notice ends a selling booth.
     Standing,
-    /// One that has ended: the notice clears litter.
+    /// One that has ended and left its litter: the notice clears it. One already cleared has none.
     Ended,
 };
 

@@ -23,6 +23,8 @@ public:
         /// The best quality that a frame of the bag shows.
         std::optional<int> bagQualityCap;
         const char* captionKey = "text.select.equip";
+        /// Sets an inlaid stone's picture on its small round badge.
+        bool badgesStones = false;
     };
 
     explicit EquipmentList(Options wanted);
@@ -35,6 +37,11 @@ public:
     const std::vector<std::int64_t>& items() const { return listed; }
     /// Moves the selection frame, without calling `onTap`.
     void mark(std::int64_t itemId);
+
+    /// Whether a touch that starts there is the list's own swipe.
+    bool takesSwipeAt(Point onScreen) const;
+    /// Turns the bag's page as a swipe over the list does, for one that has been made elsewhere on the screen.
+    void turnPageBy(double pulled);
 
 private:
     void list(std::vector<std::int64_t> itemIds, bool ofBag);
