@@ -370,6 +370,40 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(5));
 }
 
+// The walker of the floor strides on where it arrives until the server stops it; the one who stands steps away later,
+// and stops there in its turn.
+TEST_F(TowerJourney, OthersWalkOnTheFloorUntilTheServerStopsThem) {
+    enterGameAsVeteran();
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    tap(picture("UI/298.png"));
+    const TowerLayer& tower = waitFor<TowerLayer>();
+    const std::int64_t walking = sandbox::Townsfolk::cast().at(1).charac_id;
+    waitUntil([&] { return tower.g_role_list().contains(walking); });
+    const MapAvatar& walker = *tower.g_role_list().at(walking);
+    const auto strides = [](const MapAvatar& figure) { return figure.sprite().picturePath().ends_with("_pd"); };
+    waitUntil([&] { return !walker.isWalking(); }, 1);
+    EXPECT_TRUE(strides(walker)) << "it has arrived, and strides on until it is stopped";
+    waitUntil([&] { return !strides(walker); }, 1);
+
+    // The one who stands steps aside and back.
+    const MapAvatar& stander = *tower.g_role_list().at(sandbox::Townsfolk::cast().at(0).charac_id);
+    const Point stood = stander.position();
+    waitUntil([&] { return stander.isWalking(); }, 7);
+    waitUntil([&] { return !stander.isWalking() && !strides(stander); }, 2);
+    EXPECT_GT(std::abs(stander.position().x - stood.x), 20) << "it stepped aside";
+    waitUntil([&] { return stander.isWalking(); }, 2);
+    waitUntil([&] { return !stander.isWalking() && !strides(stander); }, 2);
+    EXPECT_LT((stander.position() - stood).length(), 1) << "and back";
+
+    // The visitor who dropped in goes down again: it sinks to the foot of the window before it goes.
+    const std::int64_t dropped = sandbox::Townsfolk::cast().at(3).charac_id;
+    waitUntil([&] { return tower.g_role_list().contains(dropped) && !tower.g_role_list().at(dropped)->hasActions(); },
+              5);
+    const double landed = tower.g_role_list().at(dropped)->position().y;
+    waitUntil([&] { return tower.g_role_list().at(dropped)->position().y < landed - 20; }, 12);
+    waitUntil([&] { return !tower.g_role_list().contains(dropped); }, 1);
+}
+
 // The players on the floor stand apart, those who come up and drop in among them too: no name meets another's, nor the
 // title over another's head, once each stands in its place.
 TEST_BOTH_EDITIONS(TowerJourney, KeepsTheNamesOnTheFloorApart) {

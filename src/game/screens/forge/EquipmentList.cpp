@@ -26,7 +26,7 @@ constexpr double GLIDE_SECONDS = 0.15;
 EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wanted)) {
     at(59, 5);
     add<DynamicSprite>("UI/ui_13_69.png").sized(SIZE).at(SIZE.center());
-    pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, SWIPE, options.snaps}).at(0, 76);
+    pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, SWIPE, options.snaps, options.glides}).at(0, 76);
     pageLabel = add<Label>("", 10, TEXT_PLAIN).at(SIZE.width / 2, 68);
     pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag ? pager->pageText() : ""); });
     add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
@@ -86,7 +86,7 @@ bool EquipmentList::takesSwipeAt(Point onScreen) const {
 
 void EquipmentList::turnPageBy(double pulled) {
     if (!showsBag || std::abs(pulled) < SWIPE) return;
-    pager->showPage(pager->page() + (pulled < 0 ? 1 : -1), GLIDE_SECONDS);
+    pager->showPage(pager->page() + (pulled < 0 ? 1 : -1), options.glides ? GLIDE_SECONDS : 0);
 }
 
 }  // namespace ink

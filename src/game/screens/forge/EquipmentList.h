@@ -18,6 +18,8 @@ public:
         std::function<void(std::int64_t itemId)> onTap;
         /// Off: the bag's pages scroll freely.
         bool snaps = true;
+        /// Off: a swipe puts the bag's page in place at once.
+        bool glides = true;
         /// The best quality that a frame of the bag shows.
         std::optional<int> bagQualityCap;
         const char* captionKey = "text.select.equip";
