@@ -23,4 +23,9 @@ struct ArenaDay {
 /// The arena's ranking day turns: a reward still waiting is granted, and the new day's waits.
 ArenaDay startArenaDay(Role& role);
 
+/// The role, online as the day starts, has one more login day counted, and the top VIP's daily reward waits again.
+void startWelfareDay(Role& role);
+/// The bought growth fund, if it has days left, moves to its next, whose return is then due.
+void startFundDay(Role& role);
+
 }  // namespace ink::sandbox

@@ -122,8 +122,12 @@ struct GangBosses {
 /// Shows the boss that the role's gang has summoned to the role, when it stands on the gang's station.
 void showSummonedBoss(Session& session);
 
+/// How an application was accepted: on its own, or with every other at once, which the role hears of in another
+/// broadcast.
+enum class Admission { Alone, AmongAll };
+
 /// Puts the session's role into the gang with that post, as the servers do when an application is accepted: the
 /// role's record follows, and the role hears the broadcast.
-void joinGang(Session& session, SandboxGang& gang, int position);
+void joinGang(Session& session, SandboxGang& gang, int position, Admission admission = Admission::Alone);
 
 }  // namespace ink::sandbox

@@ -16,6 +16,7 @@
 #include "game/tables/xml_bookshouse.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/BookHouse.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
@@ -458,4 +459,11 @@ const Feature bookHouse([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+void refundBookPrice(Session& session, int bookId) {
+    const BookExchange* book = g_books->books.find(bookId);
+    if (!book) return;
+    for (const auto& [kind, amount] : book->needs) holdingsOf(session).reses[kind] += amount;
+}
+
 }  // namespace ink::sandbox

@@ -12,11 +12,12 @@ namespace {
 /// The code by which the server refuses a private line to a player who is not online.
 constexpr std::int8_t RECEIVER_OFFLINE = 1;
 
-/// A line reaches everyone, the role too; one in private to a player of the world who is offline comes back refused.
+/// A line reaches everyone, the role too, with the sender's VIP level once he has one; one in private comes back
+/// refused when its receiver is offline, or is nobody of the world.
 void echoLine(Session& session, const Packet_C2S_ChatMsg& said) {
     if (said.channel_id == ChatChannel::Private) {
         const ScriptedPlayer* receiver = scriptedNamed(said.receiveUser);
-        if (receiver && !receiver->online) {
+        if (!receiver || !receiver->online) {
             return session.send(Packet_S2C_ChatMsg{{.channel_id = said.channel_id, .ret_type = RECEIVER_OFFLINE}});
         }
     }
@@ -28,6 +29,7 @@ void echoLine(Session& session, const Packet_C2S_ChatMsg& said) {
         .sender_name = said.channel_id == ChatChannel::Private ? said.receiveUser : role.rolename,
         .if_lvl = role.inner_force_lvl,
         .innerForceRound = role.inner_force_round,
+        .vip = role.vip_level > 0 ? std::optional<std::int16_t>(role.vip_level) : std::nullopt,
         .message = said.message,
     }});
 }

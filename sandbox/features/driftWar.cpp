@@ -110,6 +110,8 @@ struct DriftWorld {
     std::vector<SandboxDriftTeam> teams;
     int madeTeams = 0;
     bool furnished = false;
+    /// Whether a team has been set to form on the third river while the lobby is looked at.
+    bool thirdRiverAwaited = false;
 
     SandboxDriftTeam* find(const std::string& id) {
         const auto found = std::ranges::find(teams, id, &SandboxDriftTeam::id);
@@ -196,9 +198,35 @@ bool isScene(int scene) {
     return scene >= 1 && scene <= static_cast<int>(g_drift->courses.size());
 }
 
+/// The number of teams on each river that has any, which every lobby is told when it changes.
+Packet_S2C_DriftWarSceneTeamCountNtf countsOf(const DriftWorld& world) {
+    std::map<int, int> counts;
+    for (const SandboxDriftTeam& team : world.teams) ++counts[team.scene];
+    Packet_S2C_DriftWarSceneTeamCountNtf notice;
+    for (const auto& [scene, count] : counts) notice.scenes.push_back({scene, count});
+    return notice;
+}
+
+void tellCounts(Sandbox& sandbox) {
+    const Packet_S2C_DriftWarSceneTeamCountNtf notice = countsOf(sandbox.state<DriftWorld>());
+    sandbox.forEachSession([&notice](Session& each) { each.send(notice); });
+}
+
+/// A while after the lobby first opens, a lone player sets a team up on the third river.
+constexpr double THIRD_RIVER_MANNED_AFTER = 15;
+constexpr std::size_t THIRD_RIVER_LEADER = FIRST_JOINER + JOINERS;
+
 void enter(Session& session, const Packet_C2S_DriftWarEntry& request) {
     DriftWorld& world = session.sandbox.state<DriftWorld>();
     world.furnish(session.edition);
+    if (!world.thirdRiverAwaited) {
+        world.thirdRiverAwaited = true;
+        session.after(THIRD_RIVER_MANNED_AFTER, [](Session& later) {
+            DriftWorld& now = later.sandbox.state<DriftWorld>();
+            now.teams.push_back({"lin0005", 3, {memberOf(driftPlayer(later.edition, THIRD_RIVER_LEADER))}});
+            tellCounts(later.sandbox);
+        });
+    }
     const int scene = isScene(request.scene_id) ? request.scene_id : 1;
     session.state<DriftPlay>().scene = scene;
     sendDetail(session, detailOf(world, scene, session.state<RoleRecord>()));
@@ -258,6 +286,7 @@ void createTeam(Session& session, const Packet_C2S_DriftWarCreateTeam&) {
     team.members.push_back(memberOf(session));
     session.send(Packet_S2C_DriftWarCreateTeamResult{DriftResult::Done, team.id});
     session.send(Packet_S2C_DriftWarTeamAddNtf{team.id, team.members.front()});
+    tellCounts(session.sandbox);
     scriptedJoin(session, team.id, 3);
 }
 
@@ -288,6 +317,7 @@ void leaveTeam(Session& session, const Packet_C2S_DriftWarLeaveTeam&) {
         const std::string gone = team->id;
         std::erase_if(world.teams, [&](const SandboxDriftTeam& each) { return each.id == gone; });
         session.send(Packet_S2C_DriftWarDecNtf{gone});
+        tellCounts(session.sandbox);
     }
 }
 

@@ -56,11 +56,16 @@ void strengthenWholeBody(Session& session, const Packet_C2S_WholeBodyStrengthenE
     auto& role = session.state<RoleRecord>();
     auto& inventory = session.state<Inventory>();
     Packet_S2C_WholeBodyStrengthenEquipResult reply{.hero_id = request.hero_id};
+    bool raisedAny = false;
     for (const ItemInstance* worn : wornBySlot(inventory.items, request.hero_id)) {
         if (!worn) continue;
         ItemInstance& item = *inventory.find(worn->id);
-        while (raise(role, item, 1)) continue;
+        while (raise(role, item, 1)) raisedAny = true;
         reply.items.push_back({item.id, item.lvl});
+    }
+    // Nothing raised, for want of money or room under the role's level, or for a hero not in the roster: refused.
+    if (!raisedAny) {
+        return session.send(Packet_S2C_WholeBodyStrengthenEquipResult{.hero_id = request.hero_id, .result = REFUSED});
     }
     reply.money = role.money;
     session.send(reply);

@@ -68,26 +68,28 @@ bool isListed(const Relations& held, std::int64_t id) {
                                [id](const Players* list) { return holds(*list, id); });
 }
 
-/// After a moment, an enemy refuses an application and anyone else agrees to it.
+/// Anyone of the world can be named, as the edition's servers name him; one who plays on another server is not found
+/// on the role's. After a moment, an enemy refuses an application and anyone else agrees to it.
 void addByName(Session& session, const Packet_C2S_Friends_Search_Friend& request) {
     const auto refuse = [&](FriendResult why) { session.send(Packet_S2C_Friends_Add_Friend{why}); };
-    const Players others = otherPlayers(session.edition);
-    const auto player = std::ranges::find(others, request.name, &FriendInfo::charac_name);
+    const ScriptedPlayer* named = scriptedNamed(request.name);
     auto& held = session.state<Relations>();
     if (request.name == session.state<RoleRecord>().rolename) return refuse(FriendResult::Oneself);
-    if (player == others.end()) return refuse(FriendResult::NoSuchUser);
+    if (!named || named->name.in(session.edition) != request.name) return refuse(FriendResult::NoSuchUser);
+    if (!named->server.in(session.edition).empty()) return refuse(FriendResult::NotFound);
     if (std::ranges::count(held.of(request.relation), request.name, &FriendInfo::charac_name) > 0) {
         return refuse(FriendResult::Repeated);
     }
 
-    session.send(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OwnRequest, request.relation, *player});
+    const FriendInfo player = listedPlayer(*named, session.edition);
+    session.send(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OwnRequest, request.relation, player});
     if (request.relation != Relation::Application) {
-        Relations::remove(held.friends, player->charac_id);
-        held.of(request.relation).push_back(*player);
+        Relations::remove(held.friends, player.charac_id);
+        held.of(request.relation).push_back(player);
         return;
     }
-    const bool isEnemy = holds(held.enemies, player->charac_id);
-    session.after(SECONDS_TO_ANSWER, [asked = *player, isEnemy](Session& later) {
+    const bool isEnemy = holds(held.enemies, player.charac_id);
+    session.after(SECONDS_TO_ANSWER, [asked = player, isEnemy](Session& later) {
         if (isEnemy) return later.send(Packet_S2C_Friends_RefuseNtf{asked});
         later.state<Relations>().befriend(asked);
         later.send(Packet_S2C_Friends_AgreeNtf{asked});

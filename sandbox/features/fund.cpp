@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/DailyRefresh.h"
 #include "sandbox/GrowthFund.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -134,6 +135,12 @@ GrowthFund::GrowthFund(Role& role) : saleEnds(Clock::seconds() + SALE_DAYS * 24 
     first.current_day_id = 3;
     first.dailyReward[0].status = first.dailyReward[1].status = FundDayStatus::Taken;
     first.dailyReward[2].status = FundDayStatus::Due;
+}
+
+void startFundDay(Role& role) {
+    FundDayInfo* fund = boughtFund(role.state<GrowthFund>());
+    if (!fund || fund->current_day_id >= fund->dayCount()) return;
+    fund->dailyReward[fund->current_day_id++].status = FundDayStatus::Due;
 }
 
 void GrowthFund::offerAnew() {

@@ -1,6 +1,7 @@
 // What a gang's members do together: posts, expulsions, applicants and invitations; the gang's technology and
 // donations; and the bosses of the gang station, raised by contributions and called by the senior posts.
 #include <algorithm>
+#include <utility>
 
 #include "game/formulas/gangRules.h"
 #include "game/protocol/ChatBroadcasts.h"
@@ -31,6 +32,7 @@ constexpr int GOLD_BOSS_PRICE = 317;
 constexpr int MONEY_BOSS_CONTRIBUTIONS = 10;
 constexpr int MONEY_BOSS_POINTS = 100;
 constexpr int GOLD_BOSS_POINTS = 500;
+constexpr double MEMBER_CONTRIBUTION_AFTER_SECONDS = 5;
 
 /// What a role's own deeds in its gang left behind: when it last expelled, invited and contributed to a boss.
 struct GangDeeds {
@@ -39,6 +41,8 @@ struct GangDeeds {
     double expelledAt = -EXPEL_INTERVAL;
     double invitedAt = -INVITE_INTERVAL;
     int bossContributions{};
+    /// Whether a member of the gang has contributed to a boss while the role looked on.
+    bool memberContributed = false;
 };
 
 SandboxGang* gangOf(Session& session) {
@@ -88,8 +92,17 @@ void exit(Session& session, const Packet_C2S_gangExit&) {
     if (session.state<RoleRecord>().gang_position == GANG_POSITION_CHAIRMAN) {
         return session.send(Packet_S2C_GangExitResult{{GANG_ERR_EXIT_CHAIRMAN}});
     }
+    const RoleRecord& record = session.state<RoleRecord>();
+    const Update_Gang_Exit news{.charac_id = record.roleid, .charac_name = record.rolename};
+    const std::vector<std::int64_t> members = gang->roles;
     leave(session, *gang);
     session.send(Packet_S2C_GangExitResult{{GANG_OK}});
+    // The gang hears who has left, and so does he, who belonged to it until now.
+    session.sandbox.forEachSession([&](Session& each) {
+        if (&each == &session || std::ranges::count(members, each.state<RoleRecord>().roleid) > 0) {
+            each.send(wrapBroadcast(ChatChannel::Gang, news));
+        }
+    });
 }
 
 void disband(Session& session, const Packet_C2S_gangDismissGang&) {
@@ -373,11 +386,38 @@ const OpenMapBoss* stationBoss(int bossId) {
     return found == floor->bosses.end() || !found->callboss ? nullptr : &*found;
 }
 
+/// The first scripted member of the role's gang gives gold to the last boss whose score is not full, and the role hears
+/// of it straight, as the servers tell a member who has the panel open.
+void memberContributes(Session& session) {
+    SandboxGang* gang = gangOf(session);
+    const OpenMapFloor* floor = stationFloor();
+    if (!gang || gang->members.empty() || !floor) return;
+    const ScriptedMember& donor = gang->members.front();
+    auto& scores = session.sandbox.state<GangBosses>().scores[gang->id];
+    const OpenMapBoss* chosen = nullptr;
+    for (const OpenMapBoss& boss : floor->bosses) {
+        if (boss.callboss && scores[boss.id] < boss.callboss->need_score) chosen = &boss;
+    }
+    if (!chosen) return;
+    int& score = scores[chosen->id];
+    score = std::min(score + calcCallBossScore(2, donor.row.level), chosen->callboss->need_score);
+    session.send(Packet_s2c_GangBossScoreUpdate{
+        .boss_id = chosen->id,
+        .score = score,
+        .score_type = 2,
+        .cost = floorToInt(g_goldconfig.at(GOLD_BOSS_PRICE)),
+        .scorer = session.edition == Edition::Vietnamese ? donor.vietnameseName : donor.row.name});
+}
+
 void bossInfo(Session& session, const Packet_C2S_GangBossInfo&) {
     const auto& scores = session.sandbox.state<GangBosses>().scores[session.state<RoleRecord>().iGangId];
-    Packet_s2c_GangBossInfo reply{.used_times = session.state<GangDeeds>().bossContributions};
+    auto& deeds = session.state<GangDeeds>();
+    Packet_s2c_GangBossInfo reply{.used_times = deeds.bossContributions};
     for (const auto& [bossId, score] : scores) reply.boss.push_back({bossId, score});
     session.send(reply);
+    // Once, a little after the panel first opens, a member contributes too.
+    if (std::exchange(deeds.memberContributed, true)) return;
+    session.after(MEMBER_CONTRIBUTION_AFTER_SECONDS, [](Session& later) { memberContributes(later); });
 }
 
 void bossScore(Session& session, const Packet_c2s_GangBossScore& request) {

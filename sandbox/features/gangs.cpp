@@ -174,7 +174,7 @@ GangStanding::GangStanding(Role& role) {
     if (!role.sandbox.veteranInGang && leftAgo) rejoinUntil = Clock::seconds() - *leftAgo + REJOIN_SECONDS;
 }
 
-void joinGang(Session& session, SandboxGang& gang, int position) {
+void joinGang(Session& session, SandboxGang& gang, int position, Admission admission) {
     auto& record = session.state<RoleRecord>();
     record.iGangId = gang.id;
     record.gang_position = position;
@@ -183,15 +183,22 @@ void joinGang(Session& session, SandboxGang& gang, int position) {
     std::erase_if(gang.applicants,
                   [&](const GangApplicantRecord& applicant) { return applicant.lCharacId == record.roleid; });
     session.state<GangStanding>().appliedTo.clear();
-    const Update_Gang_Agree news{.charac_id = record.roleid,
-                                 .gang_id = gang.id,
-                                 .gang_name = gang.name.in(session.edition),
-                                 .flag = gang.flag.in(session.edition),
-                                 .charac_name = record.rolename,
-                                 .position = position,
-                                 .level = record.level,
-                                 .isonline = 1};
-    session.send(wrapBroadcast(ChatChannel::Gang, news));
+    if (admission == Admission::AmongAll) {
+        session.send(
+            wrapBroadcast(ChatChannel::Gang, Update_Gang_AgreeAll{.gang_id = gang.id,
+                                                                  .suc_count = 1,
+                                                                  .flag = gang.flag.in(session.edition),
+                                                                  .gang_name = gang.name.in(session.edition)}));
+    } else {
+        session.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_Agree{.charac_id = record.roleid,
+                                                                        .gang_id = gang.id,
+                                                                        .gang_name = gang.name.in(session.edition),
+                                                                        .flag = gang.flag.in(session.edition),
+                                                                        .charac_name = record.rolename,
+                                                                        .position = position,
+                                                                        .level = record.level,
+                                                                        .isonline = 1}));
+    }
     reportPotential(session);
 }
 
@@ -199,6 +206,11 @@ namespace {
 
 SandboxGang* gangOf(Session& session) {
     return session.sandbox.state<GangWorld>().find(session.state<RoleRecord>().iGangId);
+}
+
+/// One of the three alliances; 0 and any other value stand for none chosen.
+bool isAlliance(int allianceId) {
+    return allianceId >= 1 && allianceId <= 3;
 }
 
 bool chairs(Session& session, const SandboxGang& gang) {
@@ -314,8 +326,10 @@ GangResult found(Session& session, const Packet_C2S_CreateGang& request) {
     if (record.iGangId != 0) return GANG_ERR_EXIST_IN_OTHER;
     if (session.state<GangStanding>().rejoinUntil > Clock::seconds()) return GANG_ERR_TIME;
     if (record.vip_level < 1 && record.level < FOUNDING_LEVEL) return GANG_ERR_VIP_LIMIT;
-    if (request.sName.empty() || world.byName(request.sName, session.edition)) return GANG_ERR_NAME_REPEAT;
-    if (request.sFlag.empty() || world.byFlag(request.sFlag, session.edition)) return GANG_ERR_FLAG_REPEAT;
+    // A gang needs a name and a flag, which no other gang of the edition holds.
+    if (request.sName.empty() || request.sFlag.empty()) return GANG_ERR;
+    if (world.byName(request.sName, session.edition)) return GANG_ERR_NAME_REPEAT;
+    if (world.byFlag(request.sFlag, session.edition)) return GANG_ERR_FLAG_REPEAT;
     if (!record.payMoney(g_gang->create_cost)) return GANG_ERR_NO_ENOUGH_VALUE;
     return GANG_OK;
 }
@@ -380,6 +394,9 @@ void apply(Session& session, const Packet_C2S_GangApply& request) {
         result = GANG_ERR_EXIST;
     } else if (standing.rejoinUntil > Clock::seconds()) {
         result = GANG_ERR_CD_TIME;
+    } else if (isAlliance(record.alliance_id) && isAlliance(gang->alliance) && gang->alliance != record.alliance_id) {
+        // A role of an alliance joins only a gang of the same or of none.
+        result = GANG_ERR_ALLI_NOT_SAME;
     }
     session.send(Packet_S2C_Gang_Apply{result});
     if (result != GANG_OK) return;
@@ -390,7 +407,10 @@ void apply(Session& session, const Packet_C2S_GangApply& request) {
     const int gangId = gang->id;
     session.after(ACCEPT_AFTER_SECONDS, [gangId](Session& later) {
         SandboxGang* accepting = later.sandbox.state<GangWorld>().find(gangId);
-        if (accepting && later.state<RoleRecord>().iGangId == 0) joinGang(later, *accepting, GANG_POSITION_COMMON);
+        if (!accepting || later.state<RoleRecord>().iGangId != 0) return;
+        // The chairmen of the gangs of even ids accept all who have applied at once, the others each on his own.
+        joinGang(later, *accepting, GANG_POSITION_COMMON,
+                 accepting->id % 2 == 0 ? Admission::AmongAll : Admission::Alone);
     });
 }
 

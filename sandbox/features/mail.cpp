@@ -5,9 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_s2c_mail.h"
-#include "game/protocol/protocol_s2c_util.h"
 #include "platform/base/Clock.h"
-#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
@@ -22,16 +20,26 @@ struct Letter {
     ResourceReward attached;
 };
 
+/// Every currency that the letter carries, the prestige too, which the mailbox shows no icon for.
 std::string rewardText(const ResourceReward& reward) {
+    std::vector<std::string> keys;
+    const auto addKey = [&keys](const char* key, double amount) {
+        if (amount > 0) keys.push_back(fmt::format(R"("{}":{})", key, amount));
+    };
+    addKey("gold", reward.gold);
+    addKey("money", reward.money);
+    addKey("xiuwei", reward.xiuwei);
+    addKey("prestige", reward.prestige);
     std::vector<std::string> items;
     items.reserve(reward.item.size());
     for (const ItemReward& item : reward.item)
         items.push_back(fmt::format("[{},{},{}]", item.id, item.quality, item.count));
-    return fmt::format(R"({{"gold":{},"money":{},"items":[{}]}})", reward.gold, reward.money, fmt::join(items, ","));
+    if (!items.empty()) keys.push_back(fmt::format(R"("items":[{}])", fmt::join(items, ",")));
+    return fmt::format("{{{}}}", fmt::join(keys, ","));
 }
 
 Letter letter(std::string sender, std::string title, std::string content, const ResourceReward& attached = {}) {
-    const bool hasReward = attached.gold > 0;
+    const bool hasReward = rewardText(attached) != "{}";
     return {{.mail_type = MailType::System,
              .is_rewarded = hasReward,
              .time = Clock::seconds(),
@@ -62,7 +70,7 @@ struct Mailbox {
         post(say("驿站", "Trạm Dịch"), say("维护补偿", "Bồi thường bảo trì"),
              say("少侠久等了。\n\n奉上薄礼一份，还请笑纳。",
                  "Để thiếu hiệp chờ lâu rồi.\n\nXin gửi chút quà mọn, mong thiếu hiệp nhận cho."),
-             {.money = 20000, .gold = 50, .item = {{402100, 1, 5}, {402031, 3, 1}}});
+             {.money = 20000, .gold = 50, .prestige = 100, .xiuwei = 300, .item = {{402100, 1, 5}, {402031, 3, 1}}});
         letters.push_back(arenaDefence(role.edition, say("铁无双", "Song"), 1001));
         age(letters.back(), 1);
         for (int day = 5; day >= 1; --day) {
@@ -141,9 +149,7 @@ void claim(Session& session, const Packet_c2s_Mail_GetReward& request) {
     if (!letter) return answer(MailResult::RET_ERR_NO_MAIL);
     if (!letter->info.holdsAttachments()) return answer(MailResult::RET_ERR_REWARD_GOT);
     letter->info.is_rewarded = 0;
-    grantReward(session, letter->attached);
-    const RoleRecord& role = session.state<RoleRecord>();
-    session.send(Packet_S2C_RoleStatusNtf{role.money, floorToInt(role.golds)});
+    grantAndReport(session, letter->attached);
     answer(MailResult::Ok);
 }
 

@@ -337,6 +337,14 @@ void callRareTreasure(Session& session, const Packet_c2s_exchange_item& request)
     }
     giveItem(session, treasure->itemId);
     session.send(Packet_s2c_exchange_item{.result = ExchangeItemResult::Ok, .item_id = treasure->itemId});
+    // Everyone hears of a rare treasure called.
+    const RoleRecord& role = session.state<RoleRecord>();
+    session.sandbox.push(Packet_s2c_rare_treasure_broadcast{.role_name = role.rolename,
+                                                            .if_lvl = role.inner_force_lvl,
+                                                            .innerForceRound = role.inner_force_round,
+                                                            .item_model_id = treasure->itemId,
+                                                            .count = 1,
+                                                            .quality = g_items.at(treasure->itemId).quality});
 }
 
 const Feature pets([](Sandbox& sandbox) {

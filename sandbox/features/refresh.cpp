@@ -39,7 +39,11 @@ void refresh(Sandbox& sandbox, bool early) {
         if (!started.contains(&role)) {
             started[&role] = {startBossDay(role), early ? startHallDay(role) : 0,
                               early ? startArenaDay(role) : ArenaDay{}};
-            if (early) role.state<RoleRecord>().free_stamina = FREE_STAMINA_A_DAY;
+            if (early) {
+                role.state<RoleRecord>().free_stamina = FREE_STAMINA_A_DAY;
+                startWelfareDay(role);
+                startFundDay(role);
+            }
         }
         const Day& day = started.at(&role);
         if (!early) return session.send(Packet_S2C_DailyUpdateNtfOn16{day.fights});

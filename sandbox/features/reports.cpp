@@ -23,15 +23,19 @@ constexpr double HOUR = 3600;
 /// Each hour online, a role under the play-time rules is told how many it has played, until it proves its age.
 void remindOfPlayTime(Session& session, int hours) {
     session.after(HOUR, [hours](Session& later) {
-        if (later.state<RoleRecord>().fcm != 1) return;
-        later.send(Packet_S2C_AvoidSystemTip{static_cast<std::int8_t>(std::min(hours + 1, 127)),
-                                             static_cast<std::int32_t>((hours + 1) * HOUR)});
+        RoleRecord& role = later.state<RoleRecord>();
+        if (role.fcm != 1) return;
+        // Kept on the record, as the rewards that the rules stop read it.
+        role.wallowStat = static_cast<std::int8_t>(std::min(hours + 1, 127));
+        later.send(Packet_S2C_AvoidSystemTip{role.wallowStat, static_cast<std::int32_t>((hours + 1) * HOUR)});
         remindOfPlayTime(later, hours + 1);
     });
 }
 
 void countPlayTime(Session& session, const Packet_C2S_Login&) {
-    if (session.state<RoleRecord>().fcm == 1) remindOfPlayTime(session, 0);
+    RoleRecord& role = session.state<RoleRecord>();
+    role.wallowStat = 0;
+    if (role.fcm == 1) remindOfPlayTime(session, 0);
 }
 
 /// The device compares only the years; the register knows the birthday, and 18 comes on it.

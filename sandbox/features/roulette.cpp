@@ -69,6 +69,8 @@ struct Roulette {
     }
 
     RouletteInfo info{.exchange = 10, .lottery_cost = CARD_PRICE, .single_credits = SPIN_SCORE};
+    /// Whether the event's end has been set to be told.
+    bool endAwaited = false;
     std::vector<RouletteGlobalLog> globalLog;
     std::size_t spins = 0;
     int credits = 0, consumed = 0;
@@ -90,7 +92,21 @@ std::vector<RouletteGlobalLog> inWordsOf(Session& session, std::vector<RouletteG
     return log;
 }
 
+/// At the event's end the wheel stops and the score mall closes, and each session of the role is told.
+void awaitTheEnd(Session& session) {
+    Roulette& roulette = session.state<Roulette>();
+    if (roulette.endAwaited) return;
+    roulette.endAwaited = true;
+    const double left = std::max<double>(roulette.info.end_time - Clock::seconds(), 0);
+    session.afterForRole(left, [](Session& later) {
+        later.state<Roulette>().info.result = RouletteResult::ROULETTE_NOT_START;
+        later.send(Packet_S2C_RouletteOpNtf{RouletteResult::ROULETTE_NOT_START});
+        later.send(Packet_S2C_MallStatusNtf{SCORE_MALL, 0});
+    });
+}
+
 void rouletteState(Session& session, const Packet_C2S_RouletteQueryInfo&) {
+    awaitTheEnd(session);
     RouletteInfo info = session.state<Roulette>().info;
     info.g_log = inWordsOf(session, std::move(info.g_log));
     session.send(Packet_S2C_RouletteQueryInfoResult{std::move(info)});
@@ -112,6 +128,9 @@ void rouletteTotals(Session& session, const Packet_C2S_RouletteQueryConsume&) {
 void rouletteSpin(Session& session, const Packet_C2S_RouletteLottery&) {
     Roulette& roulette = session.state<Roulette>();
     RoleRecord& record = session.state<RoleRecord>();
+    if (roulette.info.result != RouletteResult::ROULETTE_OK) {
+        return session.send(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_NOT_START});
+    }
     const bool byCard = session.state<Inventory>().consumeModel(ROULETTE_CARD, 1);
     if (!byCard) {
         if (!record.payGold(CARD_PRICE)) {
@@ -154,7 +173,9 @@ void rouletteCards(Session& session, const Packet_C2S_RouletteBuyCard& request) 
 }
 
 void scoreMallList(Session& session, const Packet_C2S_MallQuery& request) {
-    if (request.mall_type != SCORE_MALL) return session.send(Packet_S2C_MallQueryResult{MallResult::MALL_NOT_START});
+    if (request.mall_type != SCORE_MALL || session.state<Roulette>().info.result != RouletteResult::ROULETTE_OK) {
+        return session.send(Packet_S2C_MallQueryResult{MallResult::MALL_NOT_START});
+    }
     session.send(Packet_S2C_MallQueryResult{.total_page = 1, .items = session.state<Roulette>().mall});
 }
 

@@ -3,25 +3,29 @@
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Numbers.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SuitStones.h"
 
 namespace ink::sandbox {
 namespace {
 
 using Kind = IconGridReward::Kind;
+using Prize = Packet_s2c_ShakeReward_Reward_Ntf::Prize;
 
 constexpr int SHAKE_ACTIVITY = 0;
 constexpr int SHAKE_CARD = 400680;
 constexpr int SHAKE_PRICE = 99991;
 constexpr int WORDS = 7;
 
-/// Shakes hand these out in rotation.
+/// Shakes hand these out in rotation: every kind that the client shows, a crystal of each of the two kinds among them.
 constexpr IconGridReward PRIZES[] = {
-    {Kind::Money, 2000}, {Kind::Item, 2, 400241, 1}, {Kind::Prestige, 50}, {Kind::Xiuwei, 120},
-    {Kind::Money, 8000}, {Kind::Item, 1, 400220, 1}, {Kind::Gold, 10},
+    {Kind::Money, 2000},    {Kind::Item, 2, 400241, 1}, {Kind::Prestige, 50},  {Kind::Xiuwei, 120},
+    {Kind::Money, 8000},    {Kind::Item, 1, 400220, 1}, {Kind::Gold, 10},      {Kind::Exp, 600},
+    {Kind::Crystal, 30, 0}, {Kind::Contribution, 20},   {Kind::Crystal, 5, 1},
 };
 
 struct Collection {
@@ -38,6 +42,7 @@ struct Collection {
         {.id = 12, .icon_status = {0b0001100}, .money = 20000, .items = {{400241, 1, 10}}},
         {.id = 13, .icon_status = {0b1110000}, .gold = 100, .xiuwei = 1500},
         {.id = 14, .icon_status = {0b0001111}, .items = {{400220, 1, 5}, {400251, 0, 2}}},
+        {.id = 16, .icon_status = {0b0110000}, .exp = 5000, .crystals = {{1, 50}}},
         {.id = 15, .icon_status = {0b1111111}, .gold = 500, .items = {{400144, 0, 1}}},
     };
 };
@@ -71,7 +76,29 @@ void addPrize(ResourceReward& gains, const IconGridReward& prize) {
     if (prize.type == Kind::Gold) gains.gold += prize.count;
     if (prize.type == Kind::Prestige) gains.prestige += prize.count;
     if (prize.type == Kind::Xiuwei) gains.xiuwei += prize.count;
+    if (prize.type == Kind::Exp) gains.exp += prize.count;
     if (prize.type == Kind::Item) gains.item.push_back({prize.id, prize.quality, prize.count});
+}
+
+/// Crystals go to the hoard of one of the two kinds, contribution to the role's gang, as the client books neither.
+void grantBeside(Session& session, const IconGridReward& prize) {
+    if (prize.type == Kind::Crystal) session.state<StoneHoard>().crystals[prize.id == 0 ? 0 : 1] += prize.count;
+    if (prize.type != Kind::Contribution) return;
+    const int gangId = session.state<RoleRecord>().iGangId;
+    if (SandboxGang* gang = gangId == 0 ? nullptr : session.sandbox.state<GangWorld>().find(gangId)) {
+        gang->contris += prize.count;
+    }
+}
+
+/// Everyone hears of a word won or of a set exchanged.
+void tellEveryone(Session& session, Prize prize, std::int8_t word = 0) {
+    const RoleRecord& role = session.state<RoleRecord>();
+    session.sandbox.push(Packet_s2c_ShakeReward_Reward_Ntf{.reward_type = prize,
+                                                           .charac_id = role.roleid,
+                                                           .name = role.rolename,
+                                                           .if_lvl = role.inner_force_lvl,
+                                                           .inner_force_round = role.inner_force_round,
+                                                           .icon_id = word});
 }
 
 /// Returns its position, or 0 when the collection is complete.
@@ -80,9 +107,7 @@ int winNextWord(Session& session) {
     for (std::int8_t word = 1; word <= WORDS; ++word) {
         if (words.has(word)) continue;
         words.add(word);
-        const RoleRecord& role = session.state<RoleRecord>();
-        session.send(
-            Packet_s2c_ShakeReward_Reward_Ntf{.charac_id = role.roleid, .name = role.rolename, .icon_id = word});
+        tellEveryone(session, Prize::Word, word);
         return word;
     }
     return 0;
@@ -99,6 +124,7 @@ void shake(Session& session, const Packet_c2s_ShakeReward_Start& request) {
     for (IconGridReward& prize : won.rewards) {
         prize = PRIZES[turn++ % std::size(PRIZES)];
         addPrize(gains, prize);
+        grantBeside(session, prize);
     }
     if (collection.shakes % 2 == 1) won.icon_id = winNextWord(session);
     grantAndReport(session, gains);
@@ -118,8 +144,11 @@ void exchange(Session& session, const Packet_c2s_ShakeReward_GetReward& claim) {
                          .prestige = reward->prestige,
                          .xiuwei = reward->xiuwei};
     for (const auto& [id, quality, count] : reward->items) gains.item.push_back({id, quality, count});
+    gains.exp = reward->exp;
+    for (const auto& [kind, count] : reward->crystals) grantBeside(session, {Kind::Crystal, count, kind});
     grantAndReport(session, gains);
     session.send(Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Granted});
+    tellEveryone(session, Prize::Collection);
 }
 
 const Feature shakeActivity([](Sandbox& sandbox) {

@@ -1,6 +1,7 @@
 #include "game/formulas/skills.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/formulas/skillSlots.h"
 #include "game/protocol/protocol_c2s_skill.h"
@@ -9,8 +10,10 @@
 #include "game/tables/xml_skillconfig.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/BookHouse.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Skills.h"
+#include "sandbox/Stones.h"
 
 namespace ink::sandbox {
 
@@ -106,12 +109,23 @@ void unequip(Session& session, const Packet_C2S_SkillUnEquipNtf& notice) {
     takeOutSkill(skillsOf(session).skills, notice.hero_id, notice.pos);
 }
 
-/// Only a skill from a book can be forgotten.
+/// Only a skill from a book can be forgotten. Its stones go back among the held ones and its book's price back to
+/// the book house.
 void forget(Session& session, const Packet_c2s_SkillDelete& request) {
     auto& learnt = skillsOf(session);
+    const std::optional<int> book = bookTeaching(request.skill_id);
     const auto erased = std::erase_if(learnt.skills, [&](const LearntSkill& skill) {
-        return skill.hero_id == request.hero_id && skill.model_id == request.skill_id && bookTeaching(skill.model_id);
+        return skill.hero_id == request.hero_id && skill.model_id == request.skill_id && book.has_value();
     });
+    if (erased > 0) {
+        StoneBag& bag = session.state<StoneBag>();
+        std::erase_if(bag.slots, [&](const StoneSlots& row) {
+            if (row.heroId != request.hero_id || row.skillId != request.skill_id) return false;
+            for (const PacketSubSkillSlot& slot : row.filled) bag.add(slot.modelID, 1);
+            return true;
+        });
+        refundBookPrice(session, *book);
+    }
     session.send(Packet_s2c_SkillDelete{erased > 0 ? SkillResult::Done : SkillResult::Refused});
 }
 

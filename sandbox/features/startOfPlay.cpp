@@ -24,9 +24,13 @@ void answerDropActivity(Session& session, const Packet_C2S_ActivityRewardQueryIn
         {.start_time = now - DAY, .end_time = now + DAY, .items = {{.id = 402100, .count = 1}}, .scenes = {1}}});
 }
 
+/// A new role's world also runs the drop activity of the scenes, an opening event whose details the client then asks
+/// for. The veteran's status bar has no room left for its flag beside his others.
 void answerAnnouncementStatus(Session& session, const Packet_c2s_announcement_check_status&) {
     constexpr int ANNOUNCEMENTS = 14;
+    constexpr int SCENE_DROP = 21;
     session.send(Packet_s2c_Activity_Status{ANNOUNCEMENTS, DAY});
+    if (!session.role().isVeteran()) session.send(Packet_s2c_Activity_Status{SCENE_DROP, DAY});
 }
 
 void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&) {

@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_npc.h"
 #include "game/tables/xml_rulecfg.h"
@@ -26,6 +27,10 @@ constexpr double SECONDS_TO_ANSWER_A_CALL = 2;
 constexpr double SECONDS_UNTIL_THE_LEADER_STARTS = 8;
 /// A grade byte is two halves that add up: 8 and 8 make a great win; below 4 is the mark of a loss.
 constexpr std::uint8_t TEAM_GRADE = 0x88;
+/// A while after the role comes to a lobby, a friend of its asks it to help in his team; the first help pays.
+constexpr double SECONDS_UNTIL_A_FRIEND_ASKS = 20;
+constexpr std::size_t ASKING_FRIEND = 6;
+constexpr std::int32_t HELPING_PAYS = 2000;
 
 struct TeamLobby {
     int copyId = 0;
@@ -34,6 +39,8 @@ struct TeamLobby {
     ReportID nextId = FIRST_TEAM_ID;
     std::map<std::int64_t, int> invitations;
     std::int8_t invitationsUsed = 0;
+    /// The times a friend has asked the role to help.
+    int askedToHelp = 0;
 
     InstanceTeamMembers* find(std::optional<ReportID> id) {
         const auto found = std::ranges::find_if(teams, [id](const auto& team) { return team.team_id == id; });
@@ -139,6 +146,21 @@ void fight(Session& session, const Packet_C2S_TeamBattle&) {
 }
 
 /// The first instance has no team, the second one, and so on.
+/// A friend asks the role to help in his team: the first time pays, and the role's new money is told; later ones
+/// are only told.
+void askToHelp(Session& session) {
+    const FriendInfo asking = otherPlayers(session.edition).at(ASKING_FRIEND);
+    if (session.state<TeamLobby>().askedToHelp++ > 0) {
+        return session.send(
+            Packet_S2C_TeamInstanceAfterInviteDisplay{asking.charac_name, asking.if_lvl, asking.innerForceRound});
+    }
+    RoleRecord& role = session.state<RoleRecord>();
+    role.money += HELPING_PAYS;
+    session.send(
+        Packet_S2C_TeamInstanceInviteDisplay{asking.charac_name, asking.if_lvl, HELPING_PAYS, asking.innerForceRound});
+    session.send(Packet_S2C_RoleStatusNtf{role.money, static_cast<std::int32_t>(role.golds)});
+}
+
 void listTeams(Session& session, const Packet_C2S_EnterTeamInstance& request) {
     TeamLobby& lobby = session.state<TeamLobby>();
     lobby.copyId = request.instance_id;
@@ -153,6 +175,7 @@ void listTeams(Session& session, const Packet_C2S_EnterTeamInstance& request) {
         ++reply.count;
     }
     for (const auto& page : cutIntoPages(reply, &Packet_S2C_EnterTeamInstanceResult::team, 1)) session.send(page);
+    session.after(SECONDS_UNTIL_A_FRIEND_ASKS, askToHelp);
 
     Packet_S2C_TeamCountChangeNtf counts;
     for (const TeamCopyConfig& copy : g_copyConfig->team)

@@ -35,7 +35,11 @@ constexpr int ACCELERATION_PRICE = 345;
 /// at the back, the one who drops in in the role's own row, below the name and the titles of the player who stands
 /// between them. And when the next one comes or goes.
 constexpr std::array<std::array<std::int16_t, 2>, 2> VISITOR_PLACES{{{{80, 520}}, {{260, 600}}}};
-constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14;
+constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14, SECOND_DEPARTURE = 19;
+/// The player who stands on the floor steps aside after the first visitor has come, and back before the second.
+constexpr double STROLL = 6, STROLL_BACK = 7.5;
+constexpr std::array<std::int16_t, 2> STROLL_FROM{300, 560}, STROLL_TO{220, 560};
+constexpr double WALK_SPEED = 280;
 /// The guards rest a moment after each fight: a fight asked for sooner is refused as cooling down.
 constexpr double FIGHT_COOLDOWN = 3;
 
@@ -119,7 +123,8 @@ Packet_S2C_TowerFloorLoginNtf visitor(Session& session, int which, FloorWay way)
             .potential = role.potential};
 }
 
-/// One visitor comes up, another drops in from above, and the first goes on up: each on the driven clock.
+/// One visitor comes up, another drops in from above, the first goes on up and the second down: each on the driven
+/// clock.
 void scriptFloorTraffic(Session& session) {
     TowerClimb& climb = climbOf(session);
     climb.floorVisit = std::make_unique<Owner>();
@@ -131,6 +136,7 @@ void scriptFloorTraffic(Session& session) {
     later(FIRST_ARRIVAL, visitor(session, 2, FloorWay::Up));
     later(SECOND_ARRIVAL, visitor(session, 3, FloorWay::Down));
     later(FIRST_DEPARTURE, Packet_S2C_TowerFloorLogoutNtf{FloorWay::Up, Townsfolk::cast().at(2).charac_id});
+    later(SECOND_DEPARTURE, Packet_S2C_TowerFloorLogoutNtf{FloorWay::Down, Townsfolk::cast().at(3).charac_id});
 }
 
 void enterFloor(Session& session, const Packet_C2S_TowerFloorEnter& request) {
@@ -157,7 +163,24 @@ void tellStatue(Session& session, const Packet_C2S_TowerFloorStatueQuery& reques
                                               clearer.potential, clearer.hero_id, clearer.innerForceRound}});
 }
 
-/// The floor's players: the role at the floor's start, one standing visitor and one walking, behind the start.
+/// Each walk of another player on the floor ends with its stop, told when the walk is done, while the role stays on
+/// the floor.
+void walkOnTheFloor(Session& session, double delay, std::int64_t roleId, std::array<std::int16_t, 2> from,
+                    std::array<std::int16_t, 2> to, bool toldAlready) {
+    const Owner* visit = climbOf(session).floorVisit.get();
+    if (!visit) return;
+    const double seconds = std::hypot(to[0] - from[0], to[1] - from[1]) / WALK_SPEED;
+    session.after(delay, [witness = Witness(*visit), roleId, from, to, toldAlready, seconds](Session& now) {
+        if (!witness.alive()) return;
+        if (!toldAlready) now.send(Packet_S2C_MapRoleMove{roleId, from[0], from[1], to[0], to[1]});
+        now.after(seconds + 0.5, [witness, roleId, to](Session& later) {
+            if (witness.alive()) later.send(Packet_S2C_MapRoleMoveStop{roleId, to[0], to[1]});
+        });
+    });
+}
+
+/// The floor's players: the role at the floor's start, one standing visitor and one walking, behind the start. The
+/// walker stops where it was going, and later the standing one steps back.
 void tellFloorPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     const TowerClimb& climb = climbOf(session);
     if (!climb.standing) return;
@@ -168,12 +191,17 @@ void tellFloorPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     const auto across = [&](int x) { return behindTheStart(session, x); };
     Packet_S2C_MapRolePositions all;
     const std::vector<MapRoleInfo> cast = Townsfolk::cast(session.edition);
-    all.pkOtherPlayers.push_back({cast.at(0), across(300), at(560)});
+    all.pkOtherPlayers.push_back({cast.at(0), across(STROLL_FROM[0]), STROLL_FROM[1]});
     all.pkOtherPlayers.push_back({cast.at(1), across(260), at(660), across(110), at(660), 2});
     MapRoleInfo own = mapRoleOf(session.role());
     const int birthX = fromTheLeft ? 440 : 840;
     all.pkOtherPlayers.push_back({own, at(birthX), at(600)});
     session.send(all);
+    walkOnTheFloor(session, 0, cast.at(1).charac_id, {across(260), at(660)}, {across(110), at(660)}, true);
+    const std::array<std::int16_t, 2> standing{across(STROLL_FROM[0]), STROLL_FROM[1]},
+        aside{across(STROLL_TO[0]), STROLL_TO[1]};
+    walkOnTheFloor(session, STROLL, cast.at(0).charac_id, standing, aside, false);
+    walkOnTheFloor(session, STROLL_BACK, cast.at(0).charac_id, aside, standing, false);
 }
 
 const TowerReward* likeliestDrop(const TowerFloor& floor) {

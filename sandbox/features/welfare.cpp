@@ -21,6 +21,7 @@
 #include "game/tables/xml_topvip.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/DailyRefresh.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
@@ -74,6 +75,13 @@ struct GiftCodes {
     std::set<std::string> used{"USED"};
 };
 
+/// From the fifth hour of play the rules' own notice tells a player under them that he earns nothing more, and these
+/// rewards wait until he has proved his age or logs in again.
+bool isStoppedByPlayTime(const RoleRecord& role) {
+    constexpr int NO_INCOME_STAT = 5;
+    return role.fcm == 1 && role.wallowStat >= NO_INCOME_STAT;
+}
+
 /// Its start, with the time left, and at the end of that time its end.
 void announceFestival(Session& session) {
     Welfare& welfare = session.state<Welfare>();
@@ -96,7 +104,12 @@ void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) 
     }
     if (welfare.daysAway > 0) {
         const auto level = static_cast<std::int16_t>(session.state<RoleRecord>().level);
-        session.send(Packet_S2C_OfflineRewardStatus{welfare.daysAway, level});
+        // The Vietnamese edition's servers are of the newer kind, which tells the same under its own number.
+        if (session.edition == Edition::Vietnamese) {
+            session.send(Packet_S2C_OfflineRewardStatus_1_2_7{{welfare.daysAway, level}});
+        } else {
+            session.send(Packet_S2C_OfflineRewardStatus{welfare.daysAway, level});
+        }
     }
     if (welfare.festival) announceFestival(session);
     // The login's own query is answered before the client knows which functions are open.
@@ -105,6 +118,9 @@ void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) 
 
 void grantOnlineReward(Session& session, const Packet_C2S_GetOnlineReward&) {
     Welfare& welfare = session.state<Welfare>();
+    if (isStoppedByPlayTime(session.state<RoleRecord>())) {
+        return session.send(Packet_S2C_GetOnlineRewardResult{.result = RET_FCM});
+    }
     if (!welfare.onlineStep() || welfare.onlineWait.isRunning()) {
         return session.send(Packet_S2C_GetOnlineRewardResult{.result = RET_ERR});
     }
@@ -117,19 +133,22 @@ void grantOnlineReward(Session& session, const Packet_C2S_GetOnlineReward&) {
     session.send(reply);
 }
 
-/// The experience is left out: no message of this feature could tell the client of it.
+/// All that the screen showed for the option: the money and the experience of the days away, which the notice of the
+/// new totals tells, and the items.
 RewardPackResult payOfflineReward(Session& session, int option) {
     constexpr int PRICES = 499;
     Welfare& welfare = session.state<Welfare>();
     RoleRecord& role = session.state<RoleRecord>();
     const OfflineRewardChoice* choice = g_offlineReward->offlineReward.find(option);
+    if (isStoppedByPlayTime(role)) return RET_FCM;
     if (welfare.daysAway == 0 || !choice || role.vip_level < choice->vipLvl) return RET_ERR;
     if (choice->vipLvl != 0 && !role.payGold(g_goldconfig.at(PRICES + option))) return RET_GOLD_NOT_ENOUGH;
 
     const int days = std::exchange(welfare.daysAway, 0);
-    grantReward(session, {.money = calOfflineRewardExpAndMoney(days, role.level).money * choice->multiple,
-                          .item = offlineRewardItems(*choice, days)});
-    session.send(Packet_S2C_RoleStatusNtf{role.money, floorToInt(role.golds)});
+    const OfflineGain gain = calOfflineRewardExpAndMoney(days, role.level);
+    grantAndReport(session, {.money = gain.money * choice->multiple,
+                             .exp = floorToInt(gain.exp * choice->multiple),
+                             .item = offlineRewardItems(*choice, days)});
     return RET_OK;
 }
 
@@ -144,6 +163,9 @@ void answerStatus(Session& session, const Packet_C2S_GetRewardSystemStatus&) {
 void grantLoginReward(Session& session, const Packet_C2S_GetLoginReward&) {
     auto& status = session.state<Welfare>().login;
     const LoginDayReward* next = g_login_reward->login_reward.find(status.index + 1);
+    if (isStoppedByPlayTime(session.state<RoleRecord>())) {
+        return session.send(Packet_S2C_GetLoginRewardResult{RET_FCM, status.index});
+    }
     if (!next || next->day > status.day_count) {
         return session.send(Packet_S2C_GetLoginRewardResult{RET_ERR, status.index});
     }
@@ -154,6 +176,7 @@ void grantLoginReward(Session& session, const Packet_C2S_GetLoginReward&) {
 void grantDailyReward(Session& session, const Packet_C2S_GetDailyReward&) {
     auto& status = session.state<Welfare>().login;
     const RoleRecord& role = session.state<RoleRecord>();
+    if (isStoppedByPlayTime(role)) return session.send(Packet_S2C_GetDailyRewardResult{RET_FCM});
     if (role.top_vip_expire <= 0 || status.daily_reward_status != 0) {
         return session.send(Packet_S2C_GetDailyRewardResult{RET_ERR});
     }
@@ -229,4 +252,11 @@ const Feature welfare([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+void startWelfareDay(Role& role) {
+    auto& login = role.state<Welfare>().login;
+    login.day_count = static_cast<std::int8_t>(std::min(login.day_count + 1, 127));
+    login.daily_reward_status = 0;
+}
+
 }  // namespace ink::sandbox

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
@@ -19,6 +20,7 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
+#include "game/state/EventStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RewardPackStore.h"
@@ -27,6 +29,7 @@
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Label.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -39,7 +42,14 @@ protected:
     void openDailyEvents() { tap(picture("UI/004.png").in(a<ActivitiesLayer>())); }
 
     bool hasRing(const Target& word) { return waitFor(word).parent()->findChild<AttentionRing>() != nullptr; }
+
+    const Label& tabName(const char* key) {
+        return dynamic_cast<const Label&>(waitFor(text(commonText(key)).in(a<TabButton>())));
+    }
 };
+
+constexpr Color CHOSEN_TAB{255, 202, 28};
+constexpr Color OTHER_TAB{255, 255, 162};
 
 TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice) {
     enterGameAsVeteran();
@@ -54,6 +64,22 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_TRUE(hasRing(picture("UI/470_1.png")));
     tap(picture("UI/470_1.png"));
     EXPECT_TRUE(shows("80/305"));
+    // The tabs stand 70 apart, the chosen one named in gold and the others in pale yellow.
+    EXPECT_EQ(tabName("daily.label.reward").color(), CHOSEN_TAB);
+    EXPECT_EQ(tabName("daily.label.assistant").color(), OTHER_TAB);
+    EXPECT_NEAR(tabName("daily.label.assistant").screenBounds().center().x -
+                    tabName("daily.label.reward").screenBounds().center().x,
+                2 * 70, 0.01);
+    // The points explain themselves from a blank area of 30 by 20 between their caption and their figures.
+    const Rect points = waitFor("80/305").screenBounds();
+    const Target listTop = picture("UI/ui_4_113_1.png").in(a<ActivenessLayer>());
+    EXPECT_TRUE(shows(listTop)) << "until the first touch";
+    tapAt({points.center().x + 20, points.top() + 2});
+    EXPECT_FALSE(shows("BRISK_5"));
+    EXPECT_FALSE(shows(listTop));
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<ActivenessLayer>())));
+    tapAt({points.center().x, points.top() + 2});
+    EXPECT_TRUE(shows("BRISK_5"));
     tap(picture("UI/ui_4_292_1.png"));
     EXPECT_TRUE(shows("BRISK_2"));
     {
@@ -78,11 +104,24 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     advance(4);
 
     tap("daily.label.assistant");
+    EXPECT_EQ(tabName("daily.label.assistant").color(), CHOSEN_TAB);
+    EXPECT_EQ(tabName("daily.label.reward").color(), OTHER_TAB);
+    // Both arrows show until the next touch anywhere, which leaves none beside a list of two.
+    const Target up = picture("UI/ui_4_113_1.png").in(a<AssistantLayer>());
+    const Target down = picture("UI/ui_4_113_3.png").in(a<AssistantLayer>());
+    const auto touchTheFigure = [this] { tapAt(waitFor(picture("UI/614.png")).screenBounds().center()); };
+    EXPECT_TRUE(shows(up));
+    EXPECT_TRUE(shows(down));
+    touchTheFigure();
+    EXPECT_FALSE(shows(up));
+    EXPECT_FALSE(shows(down));
     tap("daily.label.WannaPowerful");
+    EXPECT_TRUE(shows(up));
+    touchTheFigure();
     screenshot("activity/assistant");
     // Four of the eight rows show at the top: only the arrow under the list tells of more.
-    EXPECT_EQ(waitFor(picture("UI/ui_4_113_3.png").in(a<AssistantLayer>())).size(), (Size{12.5, 6}));
-    EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(a<AssistantLayer>())));
+    EXPECT_EQ(waitFor(down).size(), (Size{12.5, 6}));
+    EXPECT_FALSE(shows(up));
     tap("daily.label.WannaWealthy");
     screenshot("activity/assistant-wealth");
     EXPECT_EQ(waitFor(picture("UI/615_1.png").in(a<AssistantLayer>())).size(), (Size{44.5, 12}));
@@ -201,8 +240,25 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     EXPECT_TRUE(isButtonMarked(BTN_ESCAPEKILL));
 }
 
+// From the daily menu the ladder's answer is awaited a short while only.
+TEST_F(ActivityJourney, TheBossChallengeWaitsBrieflyForTheLadder) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_BossInfoNtf>();
+    openDailyEvents();
+    tap(picture("UI/055.png"));
+    EXPECT_EQ(server.count<Packet_C2S_EnterBossNtf>(), 1);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(2.5);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(1);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+}
+
 TEST_F(ActivityJourney, OnlyARunningActivityIsFollowedUpAndAWinnersNameForgesNothing) {
     enterGame();
+    // A new role's world runs the drop activity of the scenes, whose details are fetched on its report.
+    EXPECT_TRUE(activityWasReportedRunning(ACTIVITY_SCENE_DROP));
+    EXPECT_FALSE(g_activityReward.items.empty());
     // The sandbox's payment event runs from the start.
     const int askedAtLogin = server.count<Packet_C2S_QueryPaymentActivityInfo>();
     g_btn_action.clear();

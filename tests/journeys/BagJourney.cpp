@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -335,6 +336,13 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
         const int held = getCurrentItemCount(modelId);
         useSome(modelId, "2");
         EXPECT_EQ(getCurrentItemCount(modelId), held - 2) << modelId;
+        // The bag tells of the attacks gained; the tower screen shows its count instead.
+        const auto tellsOfAttacks = [](const std::string& tip) {
+            return tip.find(commonText("tower.atk.add")) != std::string::npos;
+        };
+        if (modelId == 400450) {
+            EXPECT_TRUE(std::ranges::any_of(tips, tellsOfAttacks));
+        }
     }
     EXPECT_EQ(EstateInfo.servantLvl, 13);
     EXPECT_EQ(g_leadHero.drift_rest_income, 9);

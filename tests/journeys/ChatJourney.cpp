@@ -17,7 +17,9 @@
 #include "game/state/GangStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/tables/xml_KeyWord.h"
+#include "platform/base/Files.h"
 #include "platform/engine/EditBox.h"
+#include "platform/shell/Folders.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -55,6 +57,9 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     tap("chat.label.send");
     EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().message, masked + "/smile:02");
     EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().channel_id, ChatChannel::World);
+    // The veteran's own line comes back under his VIP level.
+    ASSERT_EQ(g_leadHero.vip_level, 6);
+    EXPECT_TRUE(shows(containing("[VIP6]").in(a<ChatList>())));
     for (const Target& display : {a<ChatList>(), a<ChatMapLayer>()}) {
         EXPECT_TRUE(shows(text(masked).in(display)));
         EXPECT_TRUE(shows(picture("Face/Face02").in(display)));
@@ -79,7 +84,7 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
                            "ba chén rượu, không gặp không về!/smile:04 Hẹn gặp")}});
     EXPECT_TRUE(shows(inList("rank.label.rangking1")));
     // In Vietnamese the space before the name goes at the end of the mark's label.
-    EXPECT_TRUE(shows(containing("[VIP6]").in(a<ChatList>())));
+    EXPECT_EQ(countOf(containing("[VIP6]").in(a<ChatList>())), 2);
     const std::string treasure = worded("[宝物]", "[Bảo vật]"), report = worded("[战报]", "[Chiến báo]");
     hear(townsName("铁无双"),
          Markup(worded("看看这个", "Xem cái này ")) + ChatItemLink({.modelId = 402031, .quality = 3}, treasure),
@@ -164,6 +169,28 @@ TEST_F(ChatJourney, AReportLinkWaitsForTheCityOutsideTheWalkingMaps) {
     EXPECT_TRUE(tipped("Chat.tip.link5"));
     EXPECT_FALSE(shows(a<SingleBattleLayer>()));
     EXPECT_TRUE(shows(a<TowerLayer>()));
+}
+
+TEST_F(ChatJourney, AMarkIsOneOfTheAppsPicturesOrGivesWayToTheVipLabel) {
+    launchBare();
+    ChatLayer::show();
+    const std::filesystem::path shipped = appPackageFolder() / "UI/031.png";
+    ASSERT_TRUE(std::filesystem::exists(shipped));
+    std::filesystem::create_directories(cachePath() / "UI");
+    std::filesystem::copy_file(shipped, cachePath() / "UI/downloaded_mark.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const auto& [mark, vip] : {std::pair{"031.png", 3}, std::pair{"downloaded_mark.png", 4}}) {
+        s2c_dispatch_all.deliver(Packet_S2C_ChatMsg{{.channel_id = ChatChannel::World,
+                                                     .sender_type = ChatSender::Player,
+                                                     .sender_name = "甲",
+                                                     .vip = static_cast<std::int16_t>(vip),
+                                                     .mark = mark,
+                                                     .message = "hi"}});
+    }
+    EXPECT_TRUE(shows(picture("UI/031.png").in(a<ChatList>())));
+    EXPECT_FALSE(shows(containing("[VIP3]")));
+    EXPECT_FALSE(shows(picture("UI/downloaded_mark.png")));
+    EXPECT_TRUE(shows(containing("[VIP4]").in(a<ChatList>())));
 }
 
 TEST_F(ChatJourney, ALongTalkKeepsItsLinesButBuildsOnlyThoseInView) {

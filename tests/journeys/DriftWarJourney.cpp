@@ -435,6 +435,16 @@ TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
 }
 
 // However many teams a river holds, each has its row: those beyond the view scroll into it and can be picked.
+// A team set up on another river while the lobby is open raises that river's count.
+TEST_F(DriftWarJourney, ATeamSetUpOnAnotherRiverRaisesItsCount) {
+    enterGameAsVeteran();
+    openLobby();
+    settle();
+    ASSERT_EQ(driftTeamCountOf(3), 0);
+    advance(16);
+    EXPECT_EQ(driftTeamCountOf(3), 1);
+}
+
 TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
     enterGameAsVeteran();
     openLobby();

@@ -1,12 +1,16 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/formulas/itemAttributes.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/forge/BlacksmithShopLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/forge/EquipStrengthenLayer.h"
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/forge/FoundryShopLayer.h"
 #include "game/screens/forge/MaterialSourcePanel.h"
@@ -115,6 +119,12 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_TRUE(shows(picture("Effect/1320021")));
     advance(1);
     screenshot("forge/strengthen");
+    // An inlaid stone shows on its small round badge in the list; the middle shows the item's icon alone.
+    EXPECT_EQ(countOf(a<ItemCell>().in(a<EquipStrengthenLayer>())), countOf(a<ItemCell>().in(a<EquipmentList>())));
+    ASSERT_NE(worn(0).stone_id, NO_STONE);
+    EXPECT_EQ(countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())),
+              std::ranges::count_if(sortHeroEquipments(g_leadHero.hero_id),
+                                    [](std::int64_t id) { return findOwnedItem(id)->stone_id != NO_STONE; }));
 
     tap(listed(1));
     tap("text.lower.label");
@@ -147,6 +157,12 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     advance(0.3);
     drag(a<ItemPager>(), {-46, 0});
     EXPECT_TRUE(shows(containing("2/").in(a<EquipmentList>())));
+    // A swipe anywhere else on the page turns them as well, and one too short does not.
+    for (const auto& [pulled, page] : {std::pair{45, "2/"}, {46, "1/"}, {-46, "2/"}}) {
+        advance(0.3);
+        drag(picture("UI/ui_13_71.png"), {static_cast<double>(pulled), 0});
+        EXPECT_TRUE(shows(containing(page).in(a<EquipmentList>()))) << pulled;
+    }
     advance(3);
     screenshot("forge/strengthen-bag");
 
@@ -187,6 +203,20 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap("common.text.yes");
     EXPECT_EQ(g_leadHero.money, left);
     EXPECT_EQ(worn(0).lvl, g_leadHero.level);
+    expectSameBooks();
+
+    // With nothing left to raise the page asks for nothing, and a server refuses a request that raises nothing.
+    const int asked = server.count<Packet_C2S_WholeBodyStrengthenEquip>();
+    tap("text.alert.strengthenbody");
+    EXPECT_EQ(server.count<Packet_C2S_WholeBodyStrengthenEquip>(), asked);
+    std::vector<ItemResult> answers;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(
+        listener, [&](const Packet_S2C_WholeBodyStrengthenEquipResult& reply) { answers.push_back(reply.result); });
+    send(Packet_C2S_WholeBodyStrengthenEquip{.hero_id = g_leadHero.hero_id});
+    waitUntil([&] { return !answers.empty(); });
+    EXPECT_THAT(answers, testing::ElementsAre(ItemResult::RESULT_FAILED));
+    EXPECT_EQ(g_leadHero.money, left);
     expectSameBooks();
 }
 

@@ -142,6 +142,17 @@ TEST_BOTH_EDITIONS(FriendsJourney, AStrangerWhisperedToAppliesAndAnEnemyRefuses)
     // One who is offline hears nothing, and one on the lists does not apply; an enemy refuses to become a friend.
     const auto offline = std::ranges::find(sandbox::scriptedPlayers(), false, &sandbox::ScriptedPlayer::online);
     ASSERT_NE(offline, sandbox::scriptedPlayers().end());
+    // Nor does a name that nobody bears: the server refuses that line as it does one to a player who is offline.
+    const auto privateLines = [] {
+        return std::ranges::count(g_chatMsg, ChatChannel::Private, &ChatMessage::channel_id);
+    };
+    const auto linesBefore = privateLines();
+    ChatLayer::privateTalk(worded("无名氏", "Vô Danh"));
+    type(a<EditBox>().near("chat.label.face"), "?");
+    tap("chat.label.send");
+    EXPECT_TRUE(tipped("chat.tip.msgRetType1"));
+    EXPECT_EQ(privateLines(), linesBefore);
+    tapClose(a<ChatLayer>());
     for (const std::string& name : {offline->name.in(edition), enemy}) {
         ChatLayer::privateTalk(name);
         type(a<EditBox>().near("chat.label.face"), worded("幸会", "Hân hạnh"));

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_openscene.h"
@@ -48,6 +49,9 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 1);
     EXPECT_EQ(panel.currentIndex(), 1);
     EXPECT_TRUE(shows(text("callboss.label.call")));
+    // The tip on who may call is headed by the word for the boss.
+    EXPECT_TRUE(
+        shows(text(joinWords({"BOSS", uncapitalized(commonText("callboss.label.calltip"))})).in(a<CallBossLayer>())));
     screenshot("gang/boss");
 
     tap(findCallableBoss(callableGangBosses(), HALF_BOSS)->name);
@@ -146,6 +150,26 @@ TEST_F(GangBossJourney, AfterTenContributionsGoldIsAskedForOnce) {
     settle();
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     EXPECT_EQ(server.count<Packet_c2s_GangBossScore>(), 1);
+}
+
+// A member's contribution reaches the panel straight, not inside a chat packet: his gold raises the last boss, and the
+// gang's channel tells of it, with no tip for the player, who did not give.
+TEST_BOTH_EDITIONS(GangBossJourney, AMembersGoldContributionRaisesABossOnTheOpenPanel) {
+    openPanel();
+    const sandbox::ScriptedMember& donor =
+        server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID)->members.front();
+    const std::string donorName = edition == Edition::Vietnamese ? donor.vietnameseName : donor.row.name;
+    const std::vector<CallableBoss> bosses = callableGangBosses();
+    const CallableBoss& last = *findCallableBoss(bosses, LAST_BOSS);
+    const int score = std::min(calcCallBossScore(2, donor.row.level), last.need_score);
+    advance(6);
+    EXPECT_EQ(scoreOf(LAST_BOSS), score);
+    EXPECT_TRUE(shows(text(std::to_string(score) + "/" + std::to_string(last.need_score)).in(a<CallBossLayer>())));
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::Gang && line.is_html &&
+               line.message.find(donorName) != std::string::npos && line.message.find(last.name) != std::string::npos;
+    }));
+    EXPECT_FALSE(tipped(commonText("CALL_BOSS_17", GOLD_BOSS_CONTRIBUTION_POINTS)));
 }
 
 TEST_F(GangBossJourney, AHallMasterCannotCallAndAnUnaskedReplyOpensNothing) {

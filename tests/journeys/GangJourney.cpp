@@ -89,11 +89,15 @@ TEST_BOTH_EDITIONS(GangJourney, AGanglessPlayerPagesSearchesAndIsAcceptedIntoAGa
     EXPECT_EQ(server.last<Packet_C2S_GangApply>().iGangId, chosen.iGangId);
     EXPECT_TRUE(tipped("gang.label.applySuccess"));
 
-    // Its chairman accepts: the welcome line, the city query, and the window back after the reload.
+    // Its chairman accepts all who applied at once: the welcome line, the city query, and the window back after the
+    // reload, with the player a common member.
+    ASSERT_EQ(chosen.iGangId % 2, 0) << "a gang whose chairman accepts all at once";
     server.forgetReceived();
     advance(6);
     EXPECT_EQ(record().iGangId, chosen.iGangId);
     EXPECT_EQ(g_leadHero.iGangId, chosen.iGangId);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_COMMON);
+    EXPECT_EQ(g_leadHero.gang_flag, chosen.sFlag);
     EXPECT_THAT(lastLine().message, testing::HasSubstr(chosen.sGangName));
     EXPECT_EQ(server.count<Packet_C2S_GangQueryCityID>(), 1);
     waitFor<GangLayer>();
@@ -198,6 +202,14 @@ TEST_BOTH_EDITIONS(GangJourney, TheGanglessVeteranFoundsAGangAtOnce) {
     enterGameAsVeteran();
     EXPECT_EQ(g_leadHero.iGangId, 0);
     openGangs();
+    // He keeps his alliance: a gang of another refuses him.
+    tap(text(findListedGang(sandbox::SECOND_ALLIANCE_GANG_ID)->sFlag).in(a<ItemPager>()));
+    waitWhileBusy();
+    tap("gang.label.apply");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("gang.label.alliNotSame"));
+    EXPECT_EQ(server.last<Packet_C2S_GangApply>().iGangId, sandbox::SECOND_ALLIANCE_GANG_ID);
+
     const Button* create = waitFor(text("gang.label.create")).findAncestor<Button>();
     ASSERT_TRUE(create);
     EXPECT_TRUE(create->isEnabled());

@@ -221,6 +221,12 @@ TEST_BOTH_EDITIONS(GangMembersJourney, TheChairIsHandedOverAndTheFormerChairmanL
     EXPECT_EQ(g_leadHero.iGangId, 0);
     EXPECT_EQ(g_leadHero.gang_position, 0);
     EXPECT_EQ(record().iGangId, 0);
+    // The gang hears who has left, on its channel.
+    settle();
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [this](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::Gang &&
+               line.message.find(commonText("NOTICE_GANG_QUIT", record().rolename)) != std::string::npos;
+    }));
 }
 
 TEST_F(GangMembersJourney, APromotionDisplacesTheMemberThatTheReplyNames) {

@@ -113,8 +113,12 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     tap("gang.label.contriInfo");
     waitFor(text("gang.label.contriInfo").in(a<ContributionRecordsPanel>()));
     EXPECT_EQ(server.count<Packet_c2s_GetGangContriInfos>(), 1);
-    // Each record reads as one sentence after the name.
-    EXPECT_TRUE(shows(containing(uncapitalized(commonText("GANG_66_1"))).in(a<ContributionRecordsPanel>())));
+    // Each record reads as one sentence after the name, set apart by a blank where the edition writes words apart.
+    const std::string donor = ownGang()->kContrisInfos.front().name;
+    EXPECT_EQ(ownGang()->kContrisInfos.front().contri_type, 1);
+    EXPECT_TRUE(
+        shows(containing(donor + (edition == Edition::Vietnamese ? " " : "") + uncapitalized(commonText("GANG_66_1")))
+                  .in(a<ContributionRecordsPanel>())));
     screenshot("gang/records");
     tapClose(a<ContributionRecordsPanel>());
 
@@ -170,6 +174,30 @@ TEST_F(GangTechnologyJourney, AGoldDonationAskedOnceTakesItsPriceFromTheGain) {
     tap(text("gang.label.tribute").in(a<GoldContriPannel>()).nth(1));
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_GangContrisGold>(), 2);
+}
+
+// A gang whose first skill is not open yet still opens the tab on it. The tab tests only the top level and the price,
+// which is nothing at level 0, and leaves the rest to the server, whose refusal changes nothing.
+TEST_F(GangTechnologyJourney, TheFirstSkillNotOpenYetIsChosenAndTheServerDecidesOnItsUpgrade) {
+    sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID);
+    gang.skills.erase(STARTING_SKILL);
+    gang.defSkill = SECOND_SKILL;
+    enterGameAsVeteran();
+    GangTechnologyPage& tab = openTab();
+    EXPECT_EQ(tab.chosenSkill(), STARTING_SKILL);
+    EXPECT_EQ(gangSkillLevel(STARTING_SKILL), 0);
+    EXPECT_TRUE(shows(text(joinWords({commonText("gang.label.costContri"), "\xef\xbc\x9a", 0}))));
+    const Node& balance = waitFor(text(joinWords({commonText("gang.label.curContri"), "\xef\xbc\x9a", 800})));
+    EXPECT_EQ(balance.color(), Color::GREEN) << "enough for a price of nothing";
+    const Button* upgrade = waitFor(text("gang.label.updateTech")).findAncestor<Button>();
+    ASSERT_TRUE(upgrade);
+    EXPECT_TRUE(upgrade->isEnabled());
+
+    tap("gang.label.updateTech");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_UpdateSkill>().skill_id, STARTING_SKILL);
+    EXPECT_EQ(gangSkillLevel(STARTING_SKILL), 0);
+    EXPECT_EQ(ownGang()->iCurContris, 800);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -5,7 +6,9 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/state/MailStore.h"
 #include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
 #include "game/toolkit/Pager.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Language.h"
 #include "tests/support/Journey.h"
 
@@ -27,14 +30,23 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     tap(compensation);
     tap(a<ItemButton>().nth(0));
     EXPECT_TRUE(shows(commonText("common.label.gold") + " × 50"));
+    // The letter's prestige has no icon: the cultivation follows the two currencies.
+    tap(a<ItemButton>().nth(2));
+    EXPECT_TRUE(shows(joinWords({commonText("xinfa.label.xiuwei"), " × ", 300})));
     screenshot("mail/letter");
     tap(a<ItemButton>().nth(3));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
     tapAt({20, 300});
     tap("mail.label.last");
     EXPECT_TRUE(tipped("mail.label.first"));
+    const int xiuwei = g_leadHero.xiuwei, prestige = g_leadHero.prestige;
     tap("mail.label.getReward");
     EXPECT_FALSE(shows(a<ItemButton>().in(a<MailLetter>())));
+    // The client counts what the server paid.
+    EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 300);
+    EXPECT_EQ(g_leadHero.prestige, prestige + 100);
+    EXPECT_EQ(record().xiuwei, g_leadHero.xiuwei);
+    expectSamePurse();
 
     tap("mail.label.next");
     EXPECT_FALSE(isButtonMarked(BTN_MAIL));
@@ -81,6 +93,33 @@ TEST_F(MailJourney, NoticesMoveNeitherADeletionNorThePageBeyondTheLast) {
     EXPECT_TRUE(shows("1/2"));
     tap("common.label.ok");
     EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(895));
+}
+
+TEST_F(MailJourney, ClosingLetsThePageAndAnUnshownNoticeGo) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    tap(picture("UI/pager_next_1.png"));
+    ASSERT_TRUE(shows("2/2"));
+    // A notice whose count has not come back by the time the mailbox closes moves no page.
+    server.ignore<Packet_c2s_Mail_Count>();
+    push(Packet_S2C_Mail_New{});
+    tapClose(a<MailLayer>());
+    server.restore<Packet_c2s_Mail_Count>();
+    EXPECT_TRUE(g_kAllMail.empty());
+    EXPECT_TRUE(g_bHasUnreadMail);
+
+    MailLayer::show();
+    settle();
+    EXPECT_TRUE(shows("2/2"));
+    ASSERT_FALSE(g_kAllMail.empty());
+    tapClose(a<MailLayer>());
+
+    // One that comes while the mailbox is closed fetches the page at once, and takes the next opening to the first.
+    push(Packet_S2C_Mail_New{});
+    EXPECT_FALSE(g_kAllMail.empty());
+    MailLayer::show();
+    settle();
+    EXPECT_TRUE(shows("1/2"));
 }
 
 }  // namespace

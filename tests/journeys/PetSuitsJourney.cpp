@@ -12,6 +12,7 @@
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
 #include "game/screens/pets/PetSuitLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
@@ -275,6 +276,12 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_exchange_item>().itemID, treasure.itemId);
     EXPECT_TRUE(tipped(commonText("RARE_TREASURE_13", name)));
+    // The world hears of it, in a line that names him and links the treasure.
+    settle();
+    ASSERT_FALSE(g_chatMsg.empty());
+    std::string told;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) told += part.text;
+    EXPECT_EQ(told, commonText("RARE_TREASURE_14", g_leadHero.rolename, "[" + name + "]*1"));
     EXPECT_EQ(getCurrentItemCount(treasure.itemId), 1);
     for (const RareTreasureNeed& need : treasure.exchangeItem) {
         if (need.type != RareTreasureNeedType::Item) continue;

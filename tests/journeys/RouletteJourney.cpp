@@ -7,6 +7,7 @@
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
 #include "game/tables/xml_items.h"
@@ -161,6 +162,20 @@ TEST_BOTH_EDITIONS(RouletteJourney, TheWorldsLogKeepsToItsLines) {
 
 // The score mall sells for the roulette's score: the stock and both score labels drop, a sold-out good cannot be
 // bought, and the list is asked for once.
+// The event's end stops the wheel: its screen closes, its button loses its mark, and the score mall closes too.
+TEST_F(RouletteJourney, TheEventsEndClosesTheWheelAndTheScoreMall) {
+    enterGame();
+    openRoulette();
+    ASSERT_TRUE(isButtonMarked(BTN_ROULETTE));
+    ASSERT_TRUE(g_isOpenMall);
+    jump(7 * 24 * 3600);
+    settle();
+    EXPECT_FALSE(findOpen<RouletteLayer>());
+    EXPECT_FALSE(isButtonMarked(BTN_ROULETTE));
+    EXPECT_FALSE(g_isOpenMall);
+    EXPECT_NE(g_kRoulette->result, RouletteResult::ROULETTE_OK);
+}
+
 TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     enterGame();
     openRoulette();

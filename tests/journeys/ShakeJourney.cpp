@@ -2,6 +2,7 @@
 #include "game/screens/activity/ShakeExchangePage.h"
 #include "game/screens/activity/ShakeLayer.h"
 #include "game/state/ActivityStatus.h"
+#include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
 #include "game/state/RoleStore.h"
 #include "platform/engine/EditBox.h"
@@ -48,6 +49,9 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     EXPECT_EQ(g_leadHero.golds, gold - 3 * 50 + 10) << "ten were among the prizes";
     EXPECT_TRUE(isIdle());
     EXPECT_TRUE(shows(picture("Effect/1320081")));
+    // The last shake brought gold, experience and a crystal of the first kind.
+    for (const char* prize : {"Equipment/1180003.png", "Equipment/1180001.png", "Equipment/1180214.png"})
+        EXPECT_TRUE(shows(picture(prize).in(a<ShakeLayer>()))) << prize;
     screenshot("activity/shake");
 
     tap(picture("UI/452.png"));
@@ -58,6 +62,9 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     EXPECT_EQ(server.last<Packet_c2s_ShakeReward_GetReward>().reward_id, 11);
     EXPECT_TRUE(tipped("common.label.getSuccessed"));
     EXPECT_TRUE(shows(picture("UI/ui_4_128.png")));
+    // Everyone hears of a set exchanged, as of each word won.
+    settle();
+    EXPECT_EQ(g_chatMsg.back().msg.at(0).text, commonText("shake.board.ntf2", g_leadHero.rolename));
     advance(4);
     screenshot("activity/exchange");
 }

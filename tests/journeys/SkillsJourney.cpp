@@ -1,6 +1,8 @@
 #include <limits>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_c2s_skill.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -16,6 +18,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Skills.h"
+#include "sandbox/Stones.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -147,6 +150,37 @@ TEST_BOTH_EDITIONS(SkillsJourney, ForgetsABookSkillAndGetsItsStonesAndPriceBack)
     EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(FIRST_STONE, 4), FieldsAre(SECOND_STONE, 1)));
     EXPECT_THAT(g_pBookshouseInfo.kReses, ElementsAre(FieldsAre(5, 60), FieldsAre(6, 25)));
     EXPECT_FALSE(server.player().state<sandbox::LearntSkills>().find(LEAD, SWORD_SKILL));
+}
+
+// What the client books on a forget is what the server gave back: asking both again changes nothing.
+TEST_F(SkillsJourney, AForgottenSkillsStonesAndPriceComeBackOnTheServerToo) {
+    enterGameAsVeteran();
+    send(Packet_c2s_BooksHouse_Info{});
+    settle();
+    const auto resourcesBefore = g_pBookshouseInfo.kReses;
+    ASSERT_TRUE(findSubSkillSlots(LEAD, SWORD_SKILL));
+    ASSERT_FALSE(findSubSkillSlots(LEAD, SWORD_SKILL)->sub_info.empty());
+    openTab();
+    tap(gridSkill(SWORD_SKILL));
+    tap("leave.kungfu.text");
+    tap("common.label.yes");
+    settle();
+    ASSERT_FALSE(findLearntSkill(LEAD, SWORD_SKILL));
+    EXPECT_NE(g_pBookshouseInfo.kReses, resourcesBefore);
+
+    const auto held = [] {
+        std::vector<std::pair<int, int>> counts;
+        for (const ScrollStack& stack : g_scrollInfo) counts.emplace_back(stack.modelID, stack.count);
+        return counts;
+    };
+    const auto scrolls = held();
+    const auto resources = g_pBookshouseInfo.kReses;
+    send(Packet_c2s_BooksHouse_Info{});
+    send(Packet_c2s_SubSkillScrollInfo{});
+    settle();
+    EXPECT_EQ(held(), scrolls);
+    EXPECT_EQ(g_pBookshouseInfo.kReses, resources);
+    EXPECT_TRUE(server.player().state<sandbox::StoneBag>().slotsOf(LEAD, SWORD_SKILL)->filled.empty());
 }
 
 TEST_F(SkillsJourney, LockedSlotsTakeNoSkillButAnySlotCanBeEmptied) {

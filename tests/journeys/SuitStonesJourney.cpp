@@ -1,12 +1,14 @@
 #include "game/protocol/protocol_c2s_suitstone.h"
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/suitstones/StoneDetailInfoLayer.h"
 #include "game/screens/suitstones/SuitStoneCells.h"
 #include "game/screens/suitstones/SuitStoneEffectLayer.h"
 #include "game/screens/suitstones/SuitStoneLayer.h"
 #include "game/screens/suitstones/UpgradeStoneLayer.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Strengthening.h"
@@ -17,6 +19,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 
@@ -103,6 +106,28 @@ TEST_BOTH_EDITIONS(SuitStones, InlaysAStoneWithoutBeingAskedAgainAndTakesItOut) 
     expectSameStones();
 }
 
+// An inlay's answer shows again the equipment of the hero who wears the piece, whichever hero is picked by then, and
+// the piece stays chosen.
+TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgain) {
+    enterWithPage(Page::SuitStone);
+    tap(listed(3));
+    const std::int64_t piece = worn(3).id;
+    const std::vector<int> heroes = sortRecuritedHeroes();
+    const auto other = std::ranges::find_if(heroes, [](int id) { return id != g_leadHero.hero_id; });
+    ASSERT_NE(other, heroes.end());
+    const HeroHead& head = *waitFor<GeneralListLayer>().findHead(*other);
+    head.findAncestor<ScrollView>()->reveal(head);
+    tap(head);
+    ASSERT_NE(waitFor<EquipmentList>().items(), sortHeroEquipments(g_leadHero.hero_id));
+
+    // As the booking of the answer leaves it.
+    worn(3).stone_id = GREEN.wire();
+    suitStonesChanged.emit({.kind = SuitStoneChange::Kind::Inlaid, .stone = GREEN, .item = piece});
+    settle();
+    EXPECT_EQ(waitFor<EquipmentList>().items(), sortHeroEquipments(g_leadHero.hero_id));
+    EXPECT_TRUE(shows(picture("suitStone/stone_1_18.png").in(picture("UI/ui_13_413.png"))));
+}
+
 TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
     enterWithPage(Page::SuitStone);
     const auto marked = [](int index) { return static_cast<const Button*>(stone(index).find())->isSelected(); };
@@ -146,6 +171,9 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
     EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
 
+    tap(owned(9));
+    EXPECT_EQ(countOf(picture("UI/ui_4_19.png").in(a<ItemPager>())), 1) << "one of the three stones of (1, 0)";
+    advance(0.3);
     tap(owned(6));
     EXPECT_TRUE(shows(text("text.suit.starFull"))) << "(3, 9) is at the top";
     tap(owned(7));
@@ -178,6 +206,9 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
 
     // The other stone of model 12 advances into model 13 for its item.
     tap(owned(3));
+    const Rect advance = picture("UI/ui_7_124_1.png").in(a<Button>()).find()->screenBounds();
+    EXPECT_FALSE(advance.intersects(waitFor<UpgradeStoneLayer>().list().screenBounds())) << "it keeps off the list";
+    screenshot("suitstones/advance");
     tap(picture("UI/ui_7_124_1.png").in(a<Button>()));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_SuitStoneAdvance>().stone_id, (SuitStoneId{12, 0}));

@@ -124,6 +124,29 @@ TEST_BOTH_EDITIONS(TeamJourney, AStrongRoleWinsAloneWhatAWeakOneLoses) {
     screenshot("team/lost-alone");
 }
 
+// A friend asks the player to help in his team: the first time pays, as its chat line says and the purse shows; a
+// later one only tells.
+TEST_F(TeamJourney, AFriendsCallForHelpPaysTheFirstTime) {
+    openLobby();
+    const FriendInfo asking = sandbox::otherPlayers(edition).at(6);
+    const double money = g_leadHero.money;
+    const auto lastLine = [] {
+        std::string words;
+        for (const ChatMessagePart& part : g_chatMsg.back().msg) words += part.text;
+        return words;
+    };
+    advance(21);
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_EQ(lastLine(), commonText("inviteFriend.label.guangbo", "", asking.charac_name, 2000));
+    EXPECT_EQ(g_leadHero.money, money + 2000);
+    expectSamePurse();
+
+    ChallengeCopyLayer::show();
+    advance(21);
+    EXPECT_EQ(lastLine(), commonText("inviteFriend.label.guangbo2", "", asking.charac_name));
+    EXPECT_EQ(g_leadHero.money, money + 2000);
+}
+
 TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     openLobby();
     const ReportID teamId = g_teamInstanceList->front().team_id;

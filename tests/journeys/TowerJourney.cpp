@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "game/formulas/tower.h"
+#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -14,6 +15,7 @@
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/tower/TowerListLayer.h"
+#include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_NewGuidScript.h"
@@ -196,6 +198,24 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     EXPECT_TRUE(shows("tower.label.clearAllEnemy"));
 }
 
+// A stone in the bag pays for the attack; the tower shows the new count, and only a use from the bag tells of it in a
+// tip.
+TEST_F(TowerJourney, BuysAnAttackWithAStoneAndShowsTheCountWithoutATip) {
+    enterGameAsVeteran();
+    openTower();
+    const int stones = getCurrentItemCount(400450);
+    ASSERT_GT(stones, 0);
+    const int attacks = g_towerInfo->rest_count;
+    tap(picture("UI/ui_7_3_1.png").in(a<TowerLayer>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_UseAddTowerAtkItem>().count, 1);
+    EXPECT_EQ(g_towerInfo->rest_count, attacks + 1);
+    EXPECT_EQ(getCurrentItemCount(400450), stones - 1);
+    EXPECT_TRUE(shows(containing(fmt::format("{}/20", attacks + 1))));
+    for (const std::string& tip : tips) EXPECT_EQ(tip.find(commonText("tower.atk.add")), std::string::npos) << tip;
+    expectSameItems();
+}
+
 TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWasStarted) {
     enterGameAsVeteran();
     openTower();
@@ -348,6 +368,40 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     advance(1);
     EXPECT_FALSE(tipped("UPGRADE_HERO_22"));
     EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(5));
+}
+
+// The walker of the floor strides on where it arrives until the server stops it; the one who stands steps away later,
+// and stops there in its turn.
+TEST_F(TowerJourney, OthersWalkOnTheFloorUntilTheServerStopsThem) {
+    enterGameAsVeteran();
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    tap(picture("UI/298.png"));
+    const TowerLayer& tower = waitFor<TowerLayer>();
+    const std::int64_t walking = sandbox::Townsfolk::cast().at(1).charac_id;
+    waitUntil([&] { return tower.g_role_list().contains(walking); });
+    const MapAvatar& walker = *tower.g_role_list().at(walking);
+    const auto strides = [](const MapAvatar& figure) { return figure.sprite().picturePath().ends_with("_pd"); };
+    waitUntil([&] { return !walker.isWalking(); }, 1);
+    EXPECT_TRUE(strides(walker)) << "it has arrived, and strides on until it is stopped";
+    waitUntil([&] { return !strides(walker); }, 1);
+
+    // The one who stands steps aside and back.
+    const MapAvatar& stander = *tower.g_role_list().at(sandbox::Townsfolk::cast().at(0).charac_id);
+    const Point stood = stander.position();
+    waitUntil([&] { return stander.isWalking(); }, 7);
+    waitUntil([&] { return !stander.isWalking() && !strides(stander); }, 2);
+    EXPECT_GT(std::abs(stander.position().x - stood.x), 20) << "it stepped aside";
+    waitUntil([&] { return stander.isWalking(); }, 2);
+    waitUntil([&] { return !stander.isWalking() && !strides(stander); }, 2);
+    EXPECT_LT((stander.position() - stood).length(), 1) << "and back";
+
+    // The visitor who dropped in goes down again: it sinks to the foot of the window before it goes.
+    const std::int64_t dropped = sandbox::Townsfolk::cast().at(3).charac_id;
+    waitUntil([&] { return tower.g_role_list().contains(dropped) && !tower.g_role_list().at(dropped)->hasActions(); },
+              5);
+    const double landed = tower.g_role_list().at(dropped)->position().y;
+    waitUntil([&] { return tower.g_role_list().at(dropped)->position().y < landed - 20; }, 12);
+    waitUntil([&] { return !tower.g_role_list().contains(dropped); }, 1);
 }
 
 // The players on the floor stand apart, those who come up and drop in among them too: no name meets another's, nor the

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <map>
 
+#include "game/formulas/OfflineReward.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -8,6 +9,7 @@
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/fund/FundLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
@@ -117,9 +119,13 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     EXPECT_EQ(server.count<Packet_C2S_GetOfflineReward>(), 0);
     push(Packet_S2C_GetOfflineRewardResult{RewardPackResult::RET_FCM});
     EXPECT_TRUE(tipped("antiAddiction.label.title"));
+    const int expBefore = g_leadHero.exp_cur;
     tap(text("OFFLINE_REWARD_4").nth(1));
     EXPECT_EQ(server.last<Packet_C2S_GetOfflineReward>().id, 2);
     EXPECT_FALSE(shows(a<OfflineRewardLayer>()));
+    // The doubled experience that the option showed is paid as well.
+    EXPECT_EQ(g_leadHero.exp_cur - expBefore, 2 * calOfflineRewardExpAndMoney(4, g_leadHero.level).exp);
+    EXPECT_EQ(g_leadHero.exp_cur, record().exp_cur);
     EXPECT_FALSE(allRewards.offlineRewards || isButtonMarked(BTN_OFFLINEREWARD));
     advance(5);
 
@@ -315,6 +321,76 @@ TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {
     expectTheServersPurse();
 }
 
+// From the fifth hour the play-time rules stop every reward of the hub's own: the online reward's popup stays for
+// another try, the offline one tells why, and the login day stays unclaimed.
+TEST_BOTH_EDITIONS(WelfareJourney, ThePlayTimeRulesStopTheRewardsFromTheFifthHour) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().fcm = 1;
+    enterGame();
+    tap("fcm.label.notAuth");
+    for (int hour = 1; hour <= 5; ++hour) {
+        jump(3600);
+        advance(1);
+    }
+    ASSERT_EQ(g_leadHero.wallowStat, 5);
+
+    openFromHub(ONLINE);
+    tap(picture(CLAIM));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_GetOnlineReward>(), 1);
+    EXPECT_TRUE(shows(a<RewardLayer>()));
+    EXPECT_EQ(allRewards.onlineRewards->id, 4);
+    tapClose(a<RewardLayer>());
+
+    openFromHub("UI/300.png");
+    tap(text("OFFLINE_REWARD_4").nth(0));
+    EXPECT_TRUE(tipped("antiAddiction.label.title"));
+    EXPECT_TRUE(shows(a<OfflineRewardLayer>()) && allRewards.offlineRewards);
+    tapClose(a<OfflineRewardLayer>());
+
+    openFromHub(LOGIN);
+    tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
+    EXPECT_TRUE(tipped("common.label.getFailed"));
+    EXPECT_EQ(g_kLoginReward->index, 1);
+    expectTheServersPurse();
+}
+
+// The day that starts while the player is online counts one more login day, offers the top VIP's reward again and
+// brings the bought fund's next return; the next login tells of them all.
+TEST_F(WelfareJourney, ANewDayBringsALoginDayTheVipRewardAndTheFundsNextReturn) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().top_vip_expire = 30 * 24 * 3600;
+    enterGame();
+    openFromHub(LOGIN);
+    tap(picture("UI/302.png"));
+    tapClose(a<LoginRewardLayer>());
+    openFromHub("UI/515_1.png");
+    waitWhileBusy();
+    tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>()));
+    tapClose(a<FundLayer>());
+    ASSERT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
+    ASSERT_EQ(g_fund_reward_status, FundRewardStatus::Taken);
+    const int days = g_kLoginReward->day_count;
+    const int fundDay = g_fund->bought()->current_day_id;
+
+    // Each refresh point of the day passes in a jump of its own.
+    for (int quarter = 0; quarter < 4; ++quarter) jump(6 * 3600);
+    enterGame();
+    EXPECT_EQ(g_kLoginReward->day_count, days + 1);
+    EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_UNCLAIMED);
+    EXPECT_TRUE(isButtonMarked(BTN_LOGINREWARD));
+    EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Waiting);
+    EXPECT_TRUE(isButtonMarked(BTN_FUND));
+    EXPECT_EQ(g_fund->bought()->current_day_id, fundDay + 1);
+    EXPECT_EQ(g_fund->bought()->dailyReward.at(fundDay).status, FundDayStatus::Due);
+
+    openFromHub(LOGIN);
+    tap(picture("UI/302.png"));
+    EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 2);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    expectTheServersPurse();
+}
+
 TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     enterGame();
     int countdowns = 0;
@@ -323,8 +399,31 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     push(Packet_S2C_OnlineRewardStatus{6, 0});
     EXPECT_EQ(countdowns, 1);
     EXPECT_TRUE(isButtonMarked(BTN_ONLINEREWARD));
-    push(Packet_S2C_GetOnlineRewardResult{});
+    // The last step's claim ends the chain, and each new item keeps its own attributes in the order read; a later
+    // change of 0 takes a whole item away.
+    const NewItemEntry withThree{
+        .new_item_id = 9001, .new_model_id = 400144, .new_count = 2, .attach_attr = {{3, 1.5}, {1, 2.5}, {2, 3.5}}};
+    const NewItemEntry withNone{.new_item_id = 9002, .new_model_id = 400241, .new_count = 1};
+    push(Packet_S2C_GetOnlineRewardResult{.changes = {{}, {withThree, withNone}}});
     EXPECT_FALSE(allRewards.onlineRewards);
+    const auto row = [](std::int64_t id) { return std::ranges::find(allEquipments, id, &ItemInstance::id); };
+    ASSERT_NE(row(9001), allEquipments.end());
+    ASSERT_NE(row(9002), allEquipments.end());
+    EXPECT_EQ(row(9001)->attach_attr.size(), 3U);
+    EXPECT_EQ(row(9001)->attach_attr.at(0).type, 3);
+    EXPECT_EQ(row(9001)->attach_attr.at(2).val, 3.5);
+    EXPECT_EQ(row(9001)->stone_id, NO_STONE);
+    EXPECT_TRUE(row(9002)->attach_attr.empty());
+    push(Packet_S2C_GetOnlineRewardResult{.changes = {{{9002, 0}}, {}}});
+    EXPECT_EQ(row(9002), allEquipments.end());
+    EXPECT_NE(row(9001), allEquipments.end());
+    // The client has no use for these two.
+    const LeadRole before = g_leadHero;
+    push(Packet_S2C_RecvReward{100, 200, 3, 4, 5, 6, 7});
+    push(Packet_s2c_FaviconReward{RewardPackResult::RET_OK, 100, 200, 3, 4, 5, 6, 7});
+    EXPECT_EQ(g_leadHero.money, before.money);
+    EXPECT_EQ(g_leadHero.golds, before.golds);
+    EXPECT_EQ(g_leadHero.prestige, before.prestige);
     push(Packet_S2C_RewardSystemStatus{0, 9, 0});
     EXPECT_EQ(g_kLoginReward->day_count, 7);
     EXPECT_FALSE(isButtonMarked(BTN_LOGINREWARD)) << "the function is locked";

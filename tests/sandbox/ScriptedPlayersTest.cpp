@@ -428,6 +428,34 @@ protected:
         }
     }
 
+    /// A request by name finds every player of the role's server, whatever list he is on, and none of another one.
+    void readRequestsByName() {
+        int elsewhere = 0;
+        for (const ScriptedPlayer& player : sandbox::scriptedPlayers()) {
+            const std::string name = player.name.in(edition);
+            const auto replies =
+                ask<Packet_S2C_Friends_Add_Friend>(Packet_C2S_Friends_Search_Friend{Relation::Enemy, name});
+            ASSERT_EQ(replies.size(), 1U) << name;
+            const Packet_S2C_Friends_Add_Friend& reply = replies.front();
+            if (!player.server.in(edition).empty()) {
+                EXPECT_EQ(reply.result, FriendResult::NotFound) << name;
+                ++elsewhere;
+                continue;
+            }
+            // The veteran's enemy is one already.
+            if (reply.result == FriendResult::Repeated) continue;
+            ASSERT_EQ(reply.result, FriendResult::Ok) << name;
+            sightings.push_back({.answer = "request by name",
+                                 .name = reply.player.charac_name,
+                                 .id = reply.player.charac_id,
+                                 .level = reply.player.lvl,
+                                 .power = reply.player.fight,
+                                 .innerForce = reply.player.if_lvl,
+                                 .gang = reply.player.gang_name});
+        }
+        EXPECT_GT(elsewhere, 0);
+    }
+
     /// The hall of fame's elites, on the ladder, alone and in the week's list, and the players who fought one.
     void readHallOfFame() {
         const auto elite = [this](const std::string& answer, const EliteInfo& shown) {
@@ -684,10 +712,11 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readStrategies();
     readDrift();
     readWhispers();
+    readRequestsByName();
     expectAllAgree();
     for (const char* answer : {"arena", "friends", "applicants", "nearby", "ranking activity", "city", "open map",
                                "top ten", "gang members", "gang applicants", "tower statue", "story strategy",
-                               "tower strategy", "team lobby", "drift team", "whisper"}) {
+                               "tower strategy", "team lobby", "drift team", "whisper", "request by name"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     EXPECT_EQ(seen("details"), static_cast<int>(sandbox::scriptedPlayers().size()));

@@ -32,6 +32,9 @@ KEPT_AS_IT_GOES = {
     # The events window's lists, records and contents are its own: each opening starts from empty records, and a
     # reply to one of its questions that comes after it has closed is dropped, asking for nothing more.
     ("src/game/screens/events/WonderfulActivityLayer.cpp", "closeEventsWindow"),
+    # The mailbox holds one page only while it is open: a closed one lets the page go, to be listed again by the next
+    # count, and a notice that it has not yet answered by going back to the first page moves no page later.
+    ("src/game/screens/mail/MailLayer.cpp", "closeMailbox"),
 }
 
 

@@ -26,6 +26,8 @@ struct ItemUse {
     int count = 1;
     /// The hero that was selected.
     int heroId{};
+    /// Whether the reply tells of the gain in a tip; a screen that shows the new count itself leaves it out.
+    bool tipsGain = true;
 
     const ItemConfig& model() const { return g_items.at(modelId); }
 };

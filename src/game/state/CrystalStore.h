@@ -9,7 +9,7 @@ namespace ink {
 /// How many crystals of each kind the player holds.
 inline auto& g_crystal = roleStore<std::map<int, int>>();
 
-/// Adds a signed change; a gain gets a tip.
+/// Adds a signed change; a gain gets a tip, which names kind 1 alone.
 void updateCrystalByID(int kind, int change);
 
 }  // namespace ink

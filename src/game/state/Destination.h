@@ -88,6 +88,12 @@ struct StoryInstanceEntry {
     int instanceId{};
 };
 
+/// Into the boss ladder, with the busy indicator up that long for its answer. Its usual way in waits a short while.
+struct BossLadderEntry {
+    static constexpr const char* NAME = "the entry into the boss ladder";
+    double patience{};
+};
+
 /// Into the tower, at that floor if the player has reached it; without one, where the tower opens by itself.
 struct TowerFloorEntry {
     static constexpr const char* NAME = "the entry into a floor of the tower";

@@ -18,7 +18,9 @@ bool canUpgradeGangSkill(int skillId) {
     const GangRecord* own = ownGang();
     const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(skillId);
     const int level = gangSkillLevel(skillId);
-    if (!own || !skill || level == 0 || level >= gangSkillTopLevel(*skill, own->iDefSkillID)) return false;
+    // The tab asks only for the top level and the price; the server decides the rest, such as a skill not open yet,
+    // which the tab shows chosen when it is the first.
+    if (!own || !skill || level >= gangSkillTopLevel(*skill, own->iDefSkillID)) return false;
     const std::optional<int> price = gangSkillPrice(level);
     return price && own->iCurContris >= *price;
 }

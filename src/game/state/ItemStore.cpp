@@ -57,8 +57,9 @@ void appendNewItem(const NewItemEntry& entry) {
 }
 
 void setCurrentItemCount(std::int64_t id, int change) {
-    ItemInstance* item = findOwnedItem(id);
-    if (item && item->isPermanent()) changeCount(item, change);
+    const auto found = std::ranges::find_if(
+        allEquipments, [id](const ItemInstance& item) { return item.id == id && item.isPermanent(); });
+    if (found != allEquipments.end()) changeCount(&*found, change);
 }
 
 void setCurrentItemCountByModelId(int modelId, int change) {
@@ -74,8 +75,10 @@ void updateItemCountByID(std::int64_t id, int change) {
     if (!item) return;
     if (change == 0) item->count = 0;
     const int modelId = item->model_id;
+    const std::size_t before = allEquipments.size();
     changeCount(item, change);
-    if (change > 0) showAddItemRewardTip(modelId, change);
+    // Only a stack that is still there has gained.
+    if (change > 0 && allEquipments.size() == before) showAddItemRewardTip(modelId, change);
 }
 
 }  // namespace ink

@@ -53,4 +53,9 @@ void markMailOpened(Mail& mail) {
     if (mailCounts.unread == 0) setHasUnreadMail(false);
 }
 
+void closeMailbox() {
+    g_kAllMail.clear();
+    mailCounts.receivedNew = false;
+}
+
 }  // namespace ink

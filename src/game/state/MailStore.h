@@ -44,5 +44,8 @@ void sendMailCount();
 void storeMailCount(int total, int unread);
 void receiveMail();
 void markMailOpened(Mail& mail);
+/// The mailbox has gone: the page is listed afresh at its next opening, and new mail that it has not yet gone back to
+/// the first page for takes it there no more.
+void closeMailbox();
 
 }  // namespace ink

@@ -22,17 +22,27 @@ ItemCell::ItemCell(int modelId, int quality, int stoneId, const Callback& onTap)
     } else {
         middle().add<QualityFrame>(quality);
     }
-    if (stoneId != NO_STONE)
-        addMark(fmt::format("suitStone/stone_{}_18.png", SuitStoneId::unpacked(stoneId).model), Anchor::BottomRight);
+    if (stoneId != NO_STONE) {
+        stoneMark = addMark(fmt::format("suitStone/stone_{}_18.png", SuitStoneId::unpacked(stoneId).model),
+                            Anchor::BottomRight);
+    }
+}
+
+void ItemCell::putStoneOnBadge() {
+    constexpr Size BADGE{10, 10};
+    if (!stoneMark) return;
+    const Point corner = stoneMark->position();
+    middle().add<DynamicSprite>("UI/ui_13_413.png").sized(BADGE).anchored(Anchor::BottomRight).at(corner);
+    stoneMark->anchored(Anchor::Center).at(corner + Point{-BADGE.width / 2, BADGE.height / 2}).z(1);
 }
 
 void ItemCell::addCount(std::string_view text) {
     middle().add<Label>(text, 8).anchored(Anchor::BottomRight).at(17, -18).fitted(34);
 }
 
-void ItemCell::addMark(const std::string& path, Point corner) {
+Node& ItemCell::addMark(const std::string& path, Point corner) {
     constexpr double INNER = SIZE.width - 2;
-    middle().add<DynamicSprite>(path).anchored(corner).at((corner - Anchor::Center) * INNER);
+    return middle().add<DynamicSprite>(path).anchored(corner).at((corner - Anchor::Center) * INNER);
 }
 
 }  // namespace ink

@@ -17,7 +17,12 @@ public:
     /// Writes in the bottom right corner.
     void addCount(std::string_view text);
     /// A small picture in one corner, such as `Anchor::TopLeft`.
-    void addMark(const std::string& path, Point corner);
+    Node& addMark(const std::string& path, Point corner);
+    /// Sets the stone's picture on the small round badge that the forge's lists give it. Nothing without a stone.
+    void putStoneOnBadge();
+
+private:
+    Handle<Node> stoneMark;
 };
 
 }  // namespace ink

@@ -122,11 +122,11 @@ void ItemPager::onTouchEnded(const Touch& touch) {
     if (!grid.snaps) return stayWhereLeft();
     const double pulled = touch.location.x - touch.start.x;
     const int step = pulled < 0 ? 1 : -1;
-    showPage(std::abs(pulled) >= grid.swipe ? current + step : current, GLIDE_SECONDS);
+    showPage(std::abs(pulled) >= grid.swipe ? current + step : current, grid.glides ? GLIDE_SECONDS : 0);
 }
 
 void ItemPager::onTouchCancelled(const Touch&) {
-    if (std::exchange(swiping, false)) showPage(current, GLIDE_SECONDS);
+    if (std::exchange(swiping, false)) showPage(current, grid.glides ? GLIDE_SECONDS : 0);
 }
 
 bool ItemPager::onWheel(Point location, Point notches) {

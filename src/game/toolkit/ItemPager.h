@@ -18,6 +18,8 @@ struct PagerLayout {
     double swipe{};
     /// Off: it stays wherever a swipe leaves it, also between two pages.
     bool snaps = true;
+    /// Off: a swipe that ends puts the page in place at once.
+    bool glides = true;
 };
 
 /// Cells in pages that lie side by side, each filled row by row. It is anchored at its bottom left. A page is built

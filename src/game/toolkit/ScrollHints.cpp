@@ -1,10 +1,31 @@
 #include "game/toolkit/ScrollHints.h"
 
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Stacking.h"
 
 namespace ink {
+namespace {
 
-void addScrollHints(ScrollView& view, double margin, Size arrow) {
+/// Sees every touch on the screen, before the window that it lies on keeps it, and keeps it from nobody.
+class TouchWatcher : public Node {
+public:
+    explicit TouchWatcher(std::function<void()> seen) : seen(std::move(seen)) { setTouchPriority(TOUCH_WINDOW); }
+
+    Claim onTouchBegan(const Touch&) override {
+        seen();
+        return Claim::Share;
+    }
+    void onTouchMoved(const Touch&) override { seen(); }
+    void onTouchEnded(const Touch&) override { seen(); }
+    void onTouchCancelled(const Touch&) override { seen(); }
+
+private:
+    std::function<void()> seen;
+};
+
+}  // namespace
+
+void addScrollHints(ScrollView& view, double margin, Size arrow, HintsStart start) {
     const Rect area = view.bounds();
     Node& parent = *view.parent();
     const double x = area.center().x;
@@ -16,7 +37,8 @@ void addScrollHints(ScrollView& view, double margin, Size arrow) {
         down.setVisible(view.offset().y <= view.maxOffset().y - margin);
     };
     view.scrolled.connect(up, follow);
-    follow();
+    if (start == HintsStart::AtOnce) return follow();
+    parent.add<TouchWatcher>(follow);
 }
 
 void addSideScrollHints(ScrollView& view, double margin) {

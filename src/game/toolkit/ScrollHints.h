@@ -7,9 +7,16 @@ namespace ink {
 /// The arrows' usual size.
 inline constexpr Size SCROLL_ARROW{12.5, 8};
 
+/// When the arrows first tell what lies hidden.
+enum class HintsStart {
+    AtOnce,
+    /// Both show until the first touch anywhere on the screen; from then on they follow each touch and scroll.
+    AfterATouch,
+};
+
 /// Puts an arrow over and under a vertical view, on its parent. Each shows while `margin` or more lies hidden that way.
 /// Call it once the content has its size.
-void addScrollHints(ScrollView& view, double margin, Size arrow = SCROLL_ARROW);
+void addScrollHints(ScrollView& view, double margin, Size arrow = SCROLL_ARROW, HintsStart start = HintsStart::AtOnce);
 
 /// The same left and right of a horizontal view.
 void addSideScrollHints(ScrollView& view, double margin);

@@ -81,8 +81,8 @@ void Dialog::addOkAndCancel(std::function<void()> onOk) {
 }
 
 BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames,
-                       const std::function<void(int)>& onTab)
-    : Dialog(FRAME, "UI/ui_13_14.png", Backdrop::AsItIs) {
+                       const std::function<void(int)>& onTab, std::optional<TabLook> look)
+    : Dialog(FRAME, "UI/ui_13_14.png", Backdrop::AsItIs), look(look) {
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
     // The large frame's close button hangs from its very corner.
     closeButton().at(FRAME.width, FRAME.height - 3);
@@ -90,16 +90,21 @@ BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::s
     constexpr Size TAB{TabButton::USUAL_SIZE.width, 21};
     constexpr double TAB_FONT = 12;
     constexpr double ROW_BOTTOM = FRAME.height - 45;
-    tabs = panel().add<TabRow>(TAB, TAB.width).at(20 + TAB.width / 2, ROW_BOTTOM + TAB.height / 2);
+    const double pitch = look ? look->pitch : TAB.width;
+    tabs = panel().add<TabRow>(TAB, pitch).at(20 + TAB.width / 2, ROW_BOTTOM + TAB.height / 2);
     if (tabNames.empty()) return;
 
     int position = 0;
     for (const std::string& name : tabNames) {
         ++position;
-        Button& tab = tabs->addTab(name, [onTab, position] { onTab(position); });
+        Button& tab = tabs->addTab(name, [this, onTab, position] {
+            colourTabs(position);
+            onTab(position);
+        });
         tab.tagged(position);
         tab.caption().setFontSize(TAB_FONT);
     }
+    colourTabs(0);
     panel().add<DynamicSprite>("UI/ui_13_15.png").anchored(Anchor::TopLeft).at(1.5, ROW_BOTTOM);
 }
 
@@ -107,6 +112,12 @@ void BaseDialog::selectTab(int position) {
     for (const Button* tab : tabs->items()) {
         if (tab->tag() == position) tabs->singleSelectItem(*tab);
     }
+    colourTabs(position);
+}
+
+void BaseDialog::colourTabs(int chosen) {
+    if (!look) return;
+    for (Button* tab : tabs->items()) tab->caption().setColor(tab->tag() == chosen ? look->chosenName : look->name);
 }
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,16 @@ public:
     static constexpr Size FRAME{474, 317.5};
     static constexpr double SEPARATOR_HEIGHT = 3;
 
+    /// The spacing of a row of tabs and the colours of their names, for a window that gives its own.
+    struct TabLook {
+        /// From the middle of one tab to that of the next.
+        double pitch{};
+        Color name, chosenName;
+    };
+
     /// `onTab` gets the position of the tapped tab, from 1. An empty title is none.
     explicit BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames = {},
-                        const std::function<void(int)>& onTab = {});
+                        const std::function<void(int)>& onTab = {}, std::optional<TabLook> look = {});
 
     /// Marks a tab as the current one, without calling `onTab`.
     void selectTab(int position);
@@ -87,7 +95,10 @@ public:
     static constexpr double contentTop() { return FRAME.height - 46 - SEPARATOR_HEIGHT; }
 
 private:
+    void colourTabs(int chosen);
+
     Handle<TabRow> tabs;
+    std::optional<TabLook> look;
 };
 
 }  // namespace ink

@@ -118,9 +118,8 @@ void transaction_Gang_Seg_MemberInfo(const Packet_S2C_Gang_Seg_MemberInfo& chunk
     auto& members = AllGangMembers;
     if (!members) members.emplace();
     mergePage(*members, chunk.header, chunk.rows);
-    if (!chunk.header.isLast()) return;
-    if (GangRecord* own = ownGang()) own->iMemCount = static_cast<int>(members->size());
-    changed(Kind::Members);
+    // The gang window counts the members anew; a list asked for elsewhere leaves the count of the details.
+    if (chunk.header.isLast()) changed(Kind::Members);
 }
 
 void transaction_Gang_Seg_ApplyerInfos(const Packet_S2C_Gang_Seg_ApplyerInfos& chunk) {

@@ -119,7 +119,7 @@ void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemRes
     useUp(*use);
     if (g_towerInfo) g_towerInfo->rest_count = saturatingAdd(g_towerInfo->rest_count, use->count);
     towerChanged.emit();
-    showTipText(joinWords({commonText("tower.atk.add"), "+", use->count}));
+    if (use->tipsGain) showTipText(joinWords({commonText("tower.atk.add"), "+", use->count}));
 }
 
 void transaction_UseAddStoneItemResult(const Packet_S2C_UseAddStoneItemResult& reply) {

@@ -94,7 +94,8 @@ void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult&
     const auto sent = takeOldest(suitStoneRequests.advances);
     if (!sent || reply.result != SuitStoneResult::Done) return;
     const SuitStoneId advanced = SuitStoneId::fromModel(reply.new_stone_id);
-    g_stones.take(*sent);
+    // This reply names the stone given up.
+    g_stones.take(reply.stone_id);
     g_stones.add(advanced);
     showTip("tip.upgradeHero.upgradeSuccess");
     updateCrystalByID(ADVANCE_REFUND_CRYSTAL, reply.crystal);

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/engine/Assets.h"
-
 namespace ink {
 namespace {
 
@@ -37,11 +35,6 @@ fs::path defaultLibraryPath() {
 
 fs::path cachePath() {
     return ink_library_path() / "Caches";
-}
-
-fs::path findResource(std::string_view relative) {
-    if (fs::path(relative).is_absolute()) return {};
-    return assets().resolve(relative).value_or("");
 }
 
 bool ink_isFileExist(const fs::path& path) {

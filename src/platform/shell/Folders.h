@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 namespace ink {
 
@@ -13,8 +12,6 @@ std::filesystem::path defaultLibraryPath();
 
 /// Where downloads and update packages land.
 std::filesystem::path cachePath();
-/// The file that stands for a relative path: the cache's, else the app package's. Empty when there is none.
-std::filesystem::path findResource(std::string_view relative);
 
 // These report a failure by their result and never throw.
 bool ink_isFileExist(const std::filesystem::path& path);

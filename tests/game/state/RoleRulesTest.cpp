@@ -142,6 +142,17 @@ TEST_F(RoleRules, ItemCountsUseTheFirstPermanentStack) {
     updateItemCountAfterSell(1, 9);
     updateItemCountByID(3, 0);
     EXPECT_TRUE(allEquipments.empty());
+
+    // A permanent count goes to the first permanent stack of the id, past a timed one that shares it; a reported gain
+    // that still leaves nothing removes the stack without a tip.
+    allEquipments = {{.id = 4, .model_id = BAG_CELL_ITEM, .count = 2, .expire_time = 60},
+                     {.id = 4, .model_id = BAG_CELL_ITEM, .count = 3},
+                     {.id = 5, .model_id = BAG_CELL_ITEM, .count = -4}};
+    setCurrentItemCount(4, 1);
+    EXPECT_EQ(allEquipments[0].count, 2);
+    EXPECT_EQ(allEquipments[1].count, 4);
+    updateItemCountByID(5, 2);
+    EXPECT_EQ(allEquipments.size(), 2u);
     EXPECT_TRUE(raisedTips.empty());
 }
 

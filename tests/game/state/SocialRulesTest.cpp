@@ -111,6 +111,26 @@ TEST_F(StateTest, ALineIsRefusedForItsFirstFault) {
     EXPECT_EQ(chatRefusal(ChatChannel::World, "", sixty + "!"), "chat.label.maxWordLength");
 }
 
+TEST(ChatTabs, LeaveTheWorldChannelOnlyWhenTheyLeaveTheTabOfAllChannels) {
+    using enum ChatChannel;
+    const struct {
+        ChatChannel tabBefore, tab, channel, expected;
+    } cases[]{
+        // Opening the window selects the remembered tab again.
+        {Broadcast, Broadcast, World, World},
+        {Broadcast, Broadcast, Alliance, Broadcast},
+        {Gang, Gang, World, Gang},
+        {Broadcast, Gang, World, World},
+        {Gang, Alliance, World, Alliance},
+        {Broadcast, Private, Gang, Private},
+        {Private, Broadcast, Private, Broadcast},
+    };
+    for (const auto& [tabBefore, tab, channel, expected] : cases) {
+        EXPECT_EQ(channelAfterTab(tabBefore, tab, channel), expected)
+            << static_cast<int>(tabBefore) << " " << static_cast<int>(tab) << " " << static_cast<int>(channel);
+    }
+}
+
 TEST(ChatFaces, AreCutOutByBytesWithoutSplittingACharacter) {
     EXPECT_THAT(splitAtFaces("a/smile:01/smile:xx/smile:1侠/smile:2"),
                 ElementsAre(TextOrFace{"a"}, TextOrFace{"/smile:01", true}, TextOrFace{"/smile:xx"},
@@ -130,6 +150,32 @@ TEST_F(StateTest, ANewRelationEndsThoseItRulesOut) {
     addRelation(Relation::Friend, {1, "a"});
     EXPECT_THAT(namesIn(AllEnemies), ElementsAre("b"));
     EXPECT_THAT(namesIn(AllFriends), ElementsAre("c", "a"));
+}
+
+TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
+    const struct {
+        FriendResult result;
+        Relation relation;
+        const char* tip;
+    } cases[]{{FriendResult::Failed, Relation::Friend, "friend.label.addFailed"},
+              {FriendResult::Ok, Relation::Application, "friend.label.addSuccess"},
+              {FriendResult::Ok, Relation::Enemy, "friend.label.addEnemySuc"},
+              {FriendResult::Ok, Relation::Blacklist, "friend.label.addBlackSuc"},
+              {FriendResult::ListFull, Relation::Friend, "friend.label.full"},
+              {FriendResult::NoSuchUser, Relation::Friend, "friend.label.userNotExist"},
+              {FriendResult::Oneself, Relation::Friend, "friend.label.cannotAddSelf"},
+              {FriendResult::Repeated, Relation::Friend, "friend.label.addRepeat"},
+              {FriendResult::NotFound, Relation::Friend, "friend.label.notFound"},
+              {FriendResult::InBlacklist, Relation::Friend, "friend.label.InBlack"}};
+    for (const auto& [result, relation, tip] : cases) {
+        s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{result, RelationCause::OwnRequest, relation, {9, "x"}});
+        EXPECT_TRUE(tipped(tip)) << tip;
+    }
+    // Codes without words of their own show nothing, and another player's blacklisting is not told.
+    for (const int code : {7, 8, 10}) s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{FriendResult(code)});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OtherPlayer, Relation::Blacklist, {9, "x"}});
+    EXPECT_THAT(tips, testing::IsEmpty());
 }
 
 TEST_F(StateTest, FriendsKeepTheServersOrderAndTheOtherListsPutThoseOnlineFirst) {

@@ -8,6 +8,7 @@
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/EverySecond.h"
 #include "game/toolkit/Gestures.h"
+#include "game/toolkit/ItemPager.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
@@ -260,6 +261,36 @@ TEST_F(Toolkit, TheGestureReaderTellsTapsDoubleTapsHoldsAndStrays) {
 Target numbered(NumberKeypad::Key key) {
     if (key == NumberKeypad::Key::Ok) return picture("UI/ui_7_229_1.png");
     return picture("UI/ui_7_228_1.png").nth(static_cast<int>(key));
+}
+
+// A swipe that turns the page glides there, or puts the page in place at once where the pager does not glide.
+TEST_F(Toolkit, APagerGlidesToThePageThatASwipeTurnsToOrJumpsThere) {
+    start();
+    for (const bool glides : {true, false}) {
+        auto& pager =
+            runningScene().add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, 46, true, glides}).at(100, 40);
+        pager.setCells(20, [](Node& cell, int) { cell.add<Node>(Size{40, 40}).anchored(Anchor::Center); });
+        settle();
+        const Point from = pager.toScreen({70, 90});
+        director().touchDown(from);
+        director().touchMove(from - Point{30, 0});
+        director().touchMove(from - Point{60, 0});
+        director().touchUp(from - Point{60, 0});
+        EXPECT_EQ(pager.page(), 1) << glides;
+        ASSERT_TRUE(pager.findCell(8));
+        const auto left = [&pager] { return pager.findCell(8)->screenBounds().center().x - pager.screenBounds().x; };
+        const double atOnce = left();
+        advance(0.5);
+        const double resting = left();
+        EXPECT_NEAR(resting, (92 - 43) / 2.0, 1) << "the first of page 2 in its left column";
+        if (glides) {
+            EXPECT_GT(atOnce, resting + 20) << "still on its way";
+        } else {
+            EXPECT_DOUBLE_EQ(atOnce, resting) << "in place at once";
+        }
+        pager.removeFromParent();
+        settle();
+    }
 }
 
 TEST_BOTH_EDITIONS(Toolkit, TheKeypadAppendsUpToItsLimitAndClosesOutsideWithoutAWord) {

@@ -107,6 +107,18 @@ TEST_F(GangReplies, WritesToTheOwnGangAreDroppedWhileItsRecordIsAbsent) {
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(GangReplies, AMemberListWithNoGangWindowOpenLeavesTheCountOfTheDetails) {
+    joinOwnGang();
+    s2c_dispatch_all.deliver(details(OWN));
+    Packet_S2C_Gang_Seg_MemberInfo members;
+    members.header = {.is_end = 1, .offset = 0};
+    members.rows = {{.charac_id = 1, .name = "a"}, {.charac_id = 2, .name = "b"}};
+    s2c_dispatch_all.deliver(members);
+    ASSERT_TRUE(AllGangMembers);
+    EXPECT_EQ(AllGangMembers->size(), 2u);
+    EXPECT_EQ(ownGang()->iMemCount, 5) << "the gang window alone counts the members anew";
+}
+
 TEST_F(GangReplies, PagesFillTheirGangsByIdAndOnlyWhenAskedForTheCurrentList) {
     s2c_dispatch_all.deliver(listChunk(1, 12, true, false));
     s2c_dispatch_all.deliver(listChunk(13, 24, false, false));

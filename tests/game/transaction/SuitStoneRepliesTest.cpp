@@ -97,17 +97,22 @@ TEST_F(SuitStoneBooks, ResolvesDegradesAndAdvancesGiveCrystalsBack) {
     degradeSuitStone({3, 5});
     advanceSuitStone({12, 4});
     g_stones.stones.push_back({{12, 4}, 1});
+    g_stones.stones.push_back({{12, 3}, 1});
     g_stones.stones.push_back({{3, 5}, 1});
 
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneResolveResult{DONE});
     EXPECT_EQ(heldCrystals(1), 200 + resolveGain(RED)->count);
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneDegradeResult{REFUSED});
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneDegradeResult{DONE, {{1, 300}, {0, 5}}});
-    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneAdvanceResult{DONE, {12, 4}, 13, 100});
+    // The advance gives up the stone that its reply names.
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneAdvanceResult{DONE, {12, 3}, 13, 100});
 
-    EXPECT_THAT(g_stones.stones, ElementsAre(FieldsAre(GREEN, 3), FieldsAre(SuitStoneId{3, 0}, 1),
-                                             FieldsAre(SuitStoneId::unpacked(3328), 1)));
+    EXPECT_THAT(g_stones.stones,
+                ElementsAre(FieldsAre(GREEN, 3), FieldsAre(SuitStoneId{12, 4}, 1), FieldsAre(SuitStoneId{3, 0}, 1),
+                            FieldsAre(SuitStoneId::unpacked(3328), 1)));
     EXPECT_THAT(g_crystal, ElementsAre(Pair(0, 5), Pair(1, 200 + resolveGain(RED)->count + 300 + 100)));
+    EXPECT_THAT(raisedTips, testing::IsSupersetOf({commonText("estate.label.crystal") + " * 300", std::string(" * 5")}))
+        << "a gain of kind 0 is not named";
 }
 
 TEST_F(SuitStoneReplies, TheCrystalListReplacesTheOldOne) {

@@ -107,7 +107,8 @@ void ActivenessChests::addPoints() {
     add<DynamicSprite>("UI/616.png").at(POINTS_X, 255);
     add<Label>(points, 12, CLAIMABLE).at(POINTS_X, 239).fitted(76);
 
-    Button& area = add<Button>(Size{70, 32}, nullptr).at(POINTS_X, 247);
+    // A small blank area where the caption meets the points.
+    Button& area = add<Button>(Size{30, 20}, nullptr).at(POINTS_X, 247);
     area.setOnTap([&area] { TipLayer::show(commonText("BRISK_5")).placeNear(area); });
 }
 

@@ -3,6 +3,7 @@
 #include "game/entry/Navigation.h"
 #include "game/screens/activity/ActivenessChests.h"
 #include "game/screens/activity/ActivenessTasks.h"
+#include "game/screens/activity/ActivityStyle.h"
 #include "game/screens/activity/AssistantLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/bars/NoticeLayer.h"
@@ -15,6 +16,7 @@ const Entrance toActiveness{Destination::Activeness, [] { ActivenessLayer::open(
 const Entrance toCalendar{Destination::ActivityCalendar, [] { ActivenessLayer::open(ActivenessLayer::Tab::Activity); }};
 
 constexpr Rect WELL{7, 6, 460, 262};
+constexpr BaseDialog::TabLook TABS{.pitch = 70, .name = PALE_YELLOW, .chosenName = {255, 202, 28}};
 
 std::vector<std::string> tabNames() {
     return {commonText("daily.label.reward"), commonText("daily.label.activity"), commonText("daily.label.assistant"),
@@ -26,7 +28,8 @@ std::vector<std::string> tabNames() {
 const ListedScreen<ActivenessLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Reward); }};
 
 ActivenessLayer::ActivenessLayer(Tab first)
-    : BaseDialog("UI/471.png", tabNames(), [this](int tab) { showTab(static_cast<Tab>(tab)); }) {
+    : BaseDialog(
+          "UI/471.png", tabNames(), [this](int tab) { showTab(static_cast<Tab>(tab)); }, TABS) {
     panel().add<DynamicScale9Sprite>("UI/ui_13_354.png", WELL.size()).at(WELL.center());
     content = panel().add();
     selectTab(static_cast<int>(first));

@@ -104,7 +104,7 @@ void ActivenessTasks::update(int group) {
         createTask(row, tasks[index - 1]);
         return true;
     });
-    addScrollHints(rows, ROW.height);
+    addScrollHints(rows, ROW.height, SCROLL_ARROW, HintsStart::AfterATouch);
 }
 
 const UnlistedScreen<ActivenessTasks> unlisted{"a part of the activeness tab, which is listed"};

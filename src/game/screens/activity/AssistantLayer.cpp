@@ -163,7 +163,7 @@ void AssistantLayer::showWish(std::size_t index) {
         fillRow(row, suggestions[position - 1], position);
         return true;
     });
-    addScrollHints(rows, ROW.height, {12.5, 6});
+    addScrollHints(rows, ROW.height, {12.5, 6}, HintsStart::AfterATouch);
 }
 
 const ListedScreen<AssistantLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Assistant); }};

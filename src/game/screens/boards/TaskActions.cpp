@@ -66,7 +66,7 @@ void pursueSideTask(int index) {
     switch (sideTaskType(index)) {
         case TreasureHunt: return goTo(Destination::TreasureHunt);
         case Arena: return goTo(Destination::Arena);
-        case BossLadder: return goTo(Destination::BossLadder);
+        case BossLadder: return take(BossLadderEntry{.patience = REPLY_TIMEOUT});
         case Travel: return goTo(Destination::Travel);
         case Strengthening: return openPage(Page::Strengthen);
         case InnerForce: return BaseLayer::showInnerForce();

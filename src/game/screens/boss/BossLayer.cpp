@@ -29,7 +29,8 @@
 namespace ink {
 namespace {
 
-const Entrance toBossLadder{Destination::BossLadder, BossLayer::enter};
+const Entrance toBossLadder{Destination::BossLadder, [] { BossLayer::enter(); }};
+const Answer<BossLadderEntry> entersWaiting{[](const BossLadderEntry& entry) { BossLayer::enter(entry.patience); }};
 
 }  // namespace
 
@@ -60,8 +61,8 @@ const OpensOnArrival opens;
 
 }  // namespace
 
-void BossLayer::enter() {
-    if (askForBossLadder()) waitFor<Packet_S2C_BossInfoResult>({.timeout = WAIT_SECONDS});
+void BossLayer::enter(double patience) {
+    if (askForBossLadder()) waitFor<Packet_S2C_BossInfoResult>({.timeout = patience});
 }
 
 void BossLayer::create() {

@@ -15,8 +15,11 @@ class PictureButton;
 /// picture, today's attempts and cooldown, the challenge and the paid re-fight, its first kill and its blessing.
 class BossLayer : public ModalScreen {
 public:
+    /// The busy indicator's wait for the ladder, from most of the screens that lead to it.
+    static constexpr double ENTRY_PATIENCE = 3;
+
     /// The one way in from other screens: asks for the ladder behind the busy indicator, and its reply opens it.
-    static void enter();
+    static void enter(double patience = ENTRY_PATIENCE);
     /// A new scene with the ladder, in place of the running one.
     static void create();
 

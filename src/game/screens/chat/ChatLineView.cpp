@@ -10,6 +10,7 @@
 #include "game/tables/xml_chat.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Button.h"
 #include "platform/shell/Folders.h"
@@ -64,7 +65,8 @@ void ChatLineView::addPrefix(const ChatMessage& line) {
 
 bool ChatLineView::addMark(const std::string& fileName) {
     const std::string path = "UI/" + fileName;
-    if (findResource(path).empty()) return false;
+    // Marks ship with the app: one that is not among its pictures gives way to the VIP label, downloaded or not.
+    if (!ink_isFileExist(appPackageFolder() / path)) return false;
     placeWaitingTexts();
     auto& mark = pieces->add<Sprite>(path);
     if (mark.height() > ROW_HEIGHT) mark.setSize(mark.size() * (ROW_HEIGHT / mark.height()));

@@ -57,8 +57,8 @@ void payWithGold(const RerollOrder& order) {
 
 EquipReplaceLayer::EquipReplaceLayer() {
     setTag(EQUIP_REPLACE_LAYER_TAG);
-    list = add<EquipmentList>(
-        EquipmentList::Options{.onTap = [this](std::int64_t id) { onEntryTapped(id); }, .snaps = false});
+    list = add<EquipmentList>(EquipmentList::Options{
+        .onTap = [this](std::int64_t id) { onEntryTapped(id); }, .snaps = false, .badgesStones = true});
     add<DynamicSprite>("UI/forge_refine.png").sized(PANEL).at(MIDDLE, 138);
     buildHeader();
     currentPanel = add<RefinePanel>("equip.replace.current").at(MIDDLE - 81, TABLE_ROW);

@@ -15,7 +15,7 @@
 #include "game/state/ScreenTags.h"
 #include "game/state/Strengthening.h"
 #include "game/toolkit/DynamicAction.h"
-#include "game/toolkit/ItemCell.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
@@ -38,6 +38,26 @@ const PageOf<EquipStrengthenLayer> strengthenPage{Page::Strengthen};
 const ListedPage<EquipStrengthenLayer> listed{Page::Strengthen};
 const GuidedScreen<EquipStrengthenLayer> guided{"EquipStrengthenLayer"};
 
+/// Asked before the page's controls, which still get each touch.
+constexpr int SWIPE_WATCH_PRIORITY = -128;
+
+/// Turns the bag's pages by a swipe made anywhere on the page, as one over the list does.
+class SwipeWatch : public Node {
+public:
+    explicit SwipeWatch(EquipmentList& list) : list(list) { setTouchPriority(SWIPE_WATCH_PRIORITY); }
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override {
+        return list && !list->takesSwipeAt(touch.location) ? Claim::Share : Claim::Pass;
+    }
+    void onTouchEnded(const Touch& touch) override {
+        if (list) list->turnPageBy(touch.location.x - touch.start.x);
+    }
+
+private:
+    Handle<EquipmentList> list;
+};
+
 void refuse(std::string_view textKey) {
     showTipText(commonText(textKey), STRENGTHEN_TIP_COLOR);
 }
@@ -57,7 +77,9 @@ std::string costQuestion(double cost, std::string_view purposeKey) {
 EquipStrengthenLayer::EquipStrengthenLayer() {
     setTag(EQUIPSTRENGTHEN_LAYER_TAG);
     list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },
-                                                     .bagQualityCap = BEST_BAG_FRAME});
+                                                     .bagQualityCap = BEST_BAG_FRAME,
+                                                     .badgesStones = true});
+    add<SwipeWatch>(*list);
     buildPanel();
     details = add<EquipmentDetailInfoLayer>().at(334, 5);
     add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { loadHeroEquipments(heroId); },
@@ -144,7 +166,8 @@ void EquipStrengthenLayer::loadEqDetails(std::int64_t itemId) {
     if (!item) return;
 
     details->loadEquipDetailInfo(itemId);
-    slot->add<ItemCell>(*item);
+    // The icon alone, with the glow of an inlaid stone: the list beside it shows the stone itself.
+    slot->add<CommonItemIcon>(item->qnt_type, g_items.at(item->model_id), item->stone_id != NO_STONE);
     costLabel->setText(formatWhole(nextLevelCost(*item)));
 }
 

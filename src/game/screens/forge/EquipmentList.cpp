@@ -1,6 +1,7 @@
 #include "game/screens/forge/EquipmentList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -14,10 +15,18 @@
 
 namespace ink {
 
+namespace {
+
+/// What turns a page of the bag.
+constexpr double SWIPE = 46;
+constexpr double GLIDE_SECONDS = 0.15;
+
+}  // namespace
+
 EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wanted)) {
     at(59, 5);
     add<DynamicSprite>("UI/ui_13_69.png").sized(SIZE).at(SIZE.center());
-    pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, 46, options.snaps}).at(0, 76);
+    pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, SWIPE, options.snaps, options.glides}).at(0, 76);
     pageLabel = add<Label>("", 10, TEXT_PLAIN).at(SIZE.width / 2, 68);
     pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag ? pager->pageText() : ""); });
     add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
@@ -58,6 +67,7 @@ void EquipmentList::fillCell(Node& cell, std::int64_t itemId) {
             mark(itemId);
             options.onTap(itemId);
         });
+    if (options.badgesStones) entry.putStoneOnBadge();
     entry.middle().add<Label>(fmt::format("+{}", item->lvl), 8).anchored(Anchor::TopRight).at(18, 19);
     entry.setSelected(itemId == marked);
 }
@@ -68,6 +78,15 @@ void EquipmentList::mark(std::int64_t itemId) {
         const Node* cell = pager->findCell(index);
         if (auto* entry = cell ? cell->findChild<ItemCell>() : nullptr) entry->setSelected(listed[index] == marked);
     }
+}
+
+bool EquipmentList::takesSwipeAt(Point onScreen) const {
+    return pager->hitTest(onScreen);
+}
+
+void EquipmentList::turnPageBy(double pulled) {
+    if (!showsBag || std::abs(pulled) < SWIPE) return;
+    pager->showPage(pager->page() + (pulled < 0 ? 1 : -1), options.glides ? GLIDE_SECONDS : 0);
 }
 
 }  // namespace ink

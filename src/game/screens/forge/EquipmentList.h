@@ -18,9 +18,13 @@ public:
         std::function<void(std::int64_t itemId)> onTap;
         /// Off: the bag's pages scroll freely.
         bool snaps = true;
+        /// Off: a swipe puts the bag's page in place at once.
+        bool glides = true;
         /// The best quality that a frame of the bag shows.
         std::optional<int> bagQualityCap;
         const char* captionKey = "text.select.equip";
+        /// Sets an inlaid stone's picture on its small round badge.
+        bool badgesStones = false;
     };
 
     explicit EquipmentList(Options wanted);
@@ -33,6 +37,11 @@ public:
     const std::vector<std::int64_t>& items() const { return listed; }
     /// Moves the selection frame, without calling `onTap`.
     void mark(std::int64_t itemId);
+
+    /// Whether a touch that starts there is the list's own swipe.
+    bool takesSwipeAt(Point onScreen) const;
+    /// Turns the bag's page as a swipe over the list does, for one that has been made elsewhere on the screen.
+    void turnPageBy(double pulled);
 
 private:
     void list(std::vector<std::int64_t> itemIds, bool ofBag);

@@ -89,7 +89,9 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
                    .at(RIGHT_MIDDLE, 138)
                    .fitted(TEXT_WIDTH);
     timesText = panel.add<Label>("", 10, TEXT_PLAIN).at(RIGHT_MIDDLE, 122).fitted(TEXT_WIDTH);
-    panel.add<Label>(commonText("callboss.label.calltip"), 10, TEXT_HEADING).at(RIGHT_MIDDLE, 106).fitted(TEXT_WIDTH);
+    panel.add<Label>(joinWords({"BOSS", uncapitalized(commonText("callboss.label.calltip"))}), 10, TEXT_HEADING)
+        .at(RIGHT_MIDDLE, 106)
+        .fitted(TEXT_WIDTH);
     double tipY = 90;
     for (const char* tip :
          {"callboss.label.tip1", "callboss.label.tip2", "callboss.label.tip3", "callboss.label.tip4"}) {

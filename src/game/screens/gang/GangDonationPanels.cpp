@@ -210,11 +210,13 @@ ContributionRecordsPanel::ContributionRecordsPanel() : Dialog({300, 250}, "UI/ui
         const std::string kind = commonText(record.contri_type == 1 ? "GANG_66_1" : "GANG_66_2");
         const std::string gain = commonText("gang.label.gangAddExp", "", "", gangExperienceOfGain(record.contri_value));
         list.content()
-            .add<Label>(
-                std::vector<TextRun>{{record.name, colorByInnerLevel(record.neigong_lvl)},
-                                     // The record is one sentence after the name.
-                                     {" " + joinWords({uncapitalized(kind), ",", uncapitalized(gain)}), Color::WHITE}},
-                9)
+            .add<Label>(std::vector<TextRun>{{record.name, colorByInnerLevel(record.neigong_lvl)},
+                                             // The record is one sentence after the name, which Chinese writes on
+                                             // without a blank.
+                                             {(writesWordsApart() ? " " : "") +
+                                                  joinWords({uncapitalized(kind), ",", uncapitalized(gain)}),
+                                              Color::WHITE}},
+                        9)
             .anchored(Anchor::Left)
             .at(4, y)
             .fitted(252);

@@ -64,8 +64,14 @@ void GangLayer::reshowGangLayer(GangTab reopenOn) {
 GangLayer::GangLayer(GangTab first)
     : BaseDialog("UI/033.png", tabNames(), [this](int tab) { showTab(ALL_TABS[tab - 1]); }), m_iType(first) {
     content = panel().add();
-    // The chairmanship that changes hands changes what every tab offers.
     gangChanged.connect(*this, [](const GangChange& change) {
+        // The member list that arrives while the window is open gives the own gang its count, before any tab draws it.
+        if (change.kind == GangChange::Kind::Members) {
+            if (GangRecord* own = ownGang(); own && AllGangMembers) {
+                own->iMemCount = static_cast<int>(AllGangMembers->size());
+            }
+        }
+        // The chairmanship that changes hands changes what every tab offers.
         if (change.kind == GangChange::Kind::Chairman) reshowGangLayer();
     });
     showTab(first);

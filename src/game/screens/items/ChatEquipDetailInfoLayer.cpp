@@ -32,6 +32,7 @@ ChatEquipDetailInfoLayer::ChatEquipDetailInfoLayer(const LinkedItem& link) {
     // The link's writer has added the bonus of the level already.
     auto& sheet = add<CompactSheet>(ShownItem{model, link.quality, link.level, link.stoneId}, attrs, 0);
     sheet.addBookLines();
+    // The stone at the level that its id carries: one fixed level for every linked stone would misstate most of them.
     sheet.addStoneSetOrDescription(loneStone(link.stoneId), {});
     sheet.addTermsFor(g_leadHero.level);
     if (model.isEquipment()) sheet.addPotential(getPotentialByAttr(itemAttrTable(attrs), model.useLevel));

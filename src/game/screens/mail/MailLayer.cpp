@@ -37,6 +37,10 @@ MailLayer::MailLayer() : BaseDialog("UI/mail_title.png", {commonText("mail.label
     followReplies();
 }
 
+void MailLayer::onExit() {
+    closeMailbox();
+}
+
 void MailLayer::followReplies() {
     s2c_dispatch_all.listen<Packet_s2c_Mail_Count>(*this, [this](const auto&) {
         if (std::exchange(mailCounts.receivedNew, false)) createMailListLayer();

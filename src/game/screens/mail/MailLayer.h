@@ -15,6 +15,7 @@ public:
     MailLayer();
 
 private:
+    void onExit() override;
     void followReplies();
     void createMailListLayer();
     void updateMailTips();

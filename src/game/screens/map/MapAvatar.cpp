@@ -58,11 +58,12 @@ MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
     showFashion();
 }
 
-void MapAvatar::walkTo(Point destination, double seconds, std::function<void()> onArrival, double frameSeconds) {
+void MapAvatar::walkTo(Point destination, double seconds, std::function<void()> onArrival, double frameSeconds,
+                       bool idlesOnArrival) {
     stepSeconds = frameSeconds;
     if (!isWalking()) showWalk();
-    const auto arrive = [this, onArrival = std::move(onArrival)] {
-        stand();
+    const auto arrive = [this, onArrival = std::move(onArrival), idlesOnArrival] {
+        if (idlesOnArrival) stand();
         if (onArrival) onArrival();
     };
     stopAction(HERO_MV_ACTION_TAG);

@@ -38,8 +38,9 @@ public:
     // Moving and posing
 
     /// Walks straight from where it stands and then idles. A later walk or `stand` calls `onArrival` off.
+    /// Idles where it arrives, unless `idlesOnArrival` is off: then it strides on in place until told to stand.
     void walkTo(Point destination, double seconds, std::function<void()> onArrival = {},
-                double frameSeconds = USUAL_STEP_SECONDS);
+                double frameSeconds = USUAL_STEP_SECONDS, bool idlesOnArrival = true);
     bool isWalking() const;
     /// Stops where it is, and idles.
     void stand();

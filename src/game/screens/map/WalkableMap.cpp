@@ -90,10 +90,12 @@ void WalkableMap::haltOwnFigure() {
     if (MapAvatar* figure = ownAvatar(); figure && figure->isWalking()) figure->stand();
 }
 
-void WalkableMap::walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival) {
+void WalkableMap::walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival,
+                             bool idlesOnArrival) {
     const double seconds = (destination - source).length() / rules.speed;
     figure.turnDirect(source.x, destination.x);
-    figure.walkTo(geometry.pointToMobile(destination), seconds, std::move(onArrival), rules.frameSeconds);
+    figure.walkTo(geometry.pointToMobile(destination), seconds, std::move(onArrival), rules.frameSeconds,
+                  idlesOnArrival);
 }
 
 void WalkableMap::strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then) {

@@ -69,7 +69,8 @@ protected:
     void haltOwnFigure();
     void clearIntent() { pendingIntent = {}; }
     /// Walks any figure at the map's speed. Both points are in map units; the source sets the duration and the facing.
-    void walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival = {});
+    void walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival = {},
+                    bool idlesOnArrival = true);
     /// Sends the request to walk to a point in map units.
     static void requestWalk(Point destination);
     /// Locks the figure for one blow ("_gj" once, stopping the own figure first), then unlocks it and runs `then`.

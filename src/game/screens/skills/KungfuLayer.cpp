@@ -71,6 +71,8 @@ void KungfuLayer::followStores() {
         if (change != SkillChange::Levels) loadHeroSkills(*picked);
     });
     skillLevelRaised.connect(*this, [this](int heroId, int skillId, bool quick) {
+        // Once another hero or skill has been picked while the request was out, the store holds the new level and the
+        // panel stays on what the player chose.
         if (heroId != picked || skillId != detail->skill()) return;
         detail->loadSkillDetail(heroId, skillId);
         detail->celebrate();

@@ -11,7 +11,7 @@ Claim StoneDragReader::onTouchBegan(const Touch& touch) {
     const std::optional<int> index = tab.list().cellAt(touch.location);
     if (!index || *index >= std::ssize(tab.entries())) return Claim::Pass;
     touched = tab.entries()[*index];
-    tab.loadStoneDetail(*touched);
+    tab.loadStoneDetail(*index);
     gestures->began(touch, {.onHold = [this](Point start) { beginDrag(start); }});
     return Claim::Share;
 }

@@ -51,7 +51,9 @@ void payAndSend(double cost, const std::function<void()>& request) {
 
 SuitStoneLayer::SuitStoneLayer() {
     const int stonePageBefore = shownStonePage;
+    // The bag's pages jump into place; the stones' slide.
     list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },
+                                                     .glides = false,
                                                      .captionKey = "suitstone.select.equip"});
     buildMiddle();
     details = add<EquipmentDetailInfoLayer>().at(334, 5);
@@ -181,11 +183,12 @@ void SuitStoneLayer::afterChange(const SuitStoneChange& change) {
     using enum SuitStoneChange::Kind;
     loadStonesList();
     if (change.kind != Inlaid && change.kind != Removed) return;
-    // The grid shows the piece's owner again, the bag from its first page, and the piece stays chosen.
+    // The grid shows the piece's owner again, the bag from its first page, and the piece stays chosen. After an inlay
+    // that is the hero who wears the piece; after a removal, the hero shown.
     const ItemInstance* item = findOwnedItem(change.item);
     if (!item) return;
     if (hero) {
-        loadHeroEquipments(*hero);
+        loadHeroEquipments(change.kind == Inlaid && item->isWorn() ? item->hero_id : *hero);
     } else {
         loadBagEquipment();
     }

@@ -33,6 +33,8 @@ constexpr double MIDDLE_X = 256;
 constexpr Point FIRST_SLOT{MIDDLE_X - 42, 196};
 constexpr Point NEXT_SLOT{MIDDLE_X + 42, 196};
 constexpr Point LEVEL_UP_AT = NEXT_SLOT;
+/// On the first slot's upper left corner, within the middle panel: the list's last column ends at its edge.
+constexpr Point ADVANCE_AT = FIRST_SLOT + Point{-19, 28};
 constexpr Point BOB{0, 6};
 /// The crystal kinds at the top, with their pictures.
 constexpr std::pair<int, const char*> SHOWN_CRYSTALS[] = {{0, "suitStone/xuanjing2.png"},
@@ -125,8 +127,7 @@ void UpgradeStoneLayer::buildMiddle() {
     const auto advance = [this] {
         if (selected) upgradeTospecialStone(*selected);
     };
-    advanceButton =
-        add<PictureButton>(ButtonArt{"UI/ui_7_124_1.png"}, Size{26, 26}, advance).at(FIRST_SLOT + Point{-32, 30});
+    advanceButton = add<PictureButton>(ButtonArt{"UI/ui_7_124_1.png"}, Size{26, 26}, advance).at(ADVANCE_AT);
     advanceButton->setVisible(false);
     costLine = add().at(MIDDLE_X, 140);
     upgradeButton = add<TextButton>(
@@ -158,7 +159,7 @@ void UpgradeStoneLayer::loadSuitStoneList() {
     pager->setSwipeable(!listed.empty());
     pager->setCells(static_cast<int>(listed.size()), [this](Node& cell, int index) {
         const OwnedStone& entry = listed[index];
-        if (selected == entry) cell.add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52);
+        if (selectedCell == index) cell.add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52);
         auto& picture = cell.add<SuitStonePicture>(entry.stone);
         picture.addWearer(entry.hero, entry.item);
         if (canAdvanceNow(entry.stone)) {
@@ -173,6 +174,7 @@ void UpgradeStoneLayer::loadSuitStoneList() {
 
 void UpgradeStoneLayer::clearSelection() {
     selected.reset();
+    selectedCell.reset();
     firstSlot->removeAllChildren();
     nextSlot->removeAllChildren();
     costLine->removeAllChildren();
@@ -181,9 +183,12 @@ void UpgradeStoneLayer::clearSelection() {
     advanceButton->setVisible(false);
 }
 
-void UpgradeStoneLayer::loadStoneDetail(OwnedStone entry) {
+void UpgradeStoneLayer::loadStoneDetail(int index) {
+    if (index < 0 || index >= std::ssize(listed)) return;
+    const OwnedStone entry = listed[index];
     clearSelection();
     selected = entry;
+    selectedCell = index;
     loadSuitStoneList();
     advanceButton->setVisible(canAdvanceNow(entry.stone));
     StoneDetailInfoLayer::loadStoneDetailInfo_upgrade(entry.stone, entry.item, entry.hero, *detailPanel);
@@ -233,7 +238,7 @@ void UpgradeStoneLayer::afterChange(const SuitStoneChange& change) {
         return entry.stone == change.stone && entry.item == change.item;
     });
     if (raised == listed.end()) return;
-    loadStoneDetail(*raised);
+    loadStoneDetail(static_cast<int>(raised - listed.begin()));
     playEffectOnce(*this, "Effect/1320023", 0.1).at(LEVEL_UP_AT);
 }
 

@@ -44,7 +44,8 @@ public:
     UpgradeStoneLayer();
 
     void loadSuitStoneList();
-    void loadStoneDetail(OwnedStone entry);
+    /// Selects the entry at `index` of `entries()`; of several equal entries only that cell takes the frame.
+    void loadStoneDetail(int index);
     void upgradeStone(const OwnedStone& entry);
     void resolveStone(const OwnedStone& entry);
     void degradeSuitStone(const OwnedStone& entry);
@@ -72,6 +73,8 @@ private:
     Handle<StoneDragReader> reader;
     std::vector<OwnedStone> listed;
     std::optional<OwnedStone> selected;
+    /// The cell of the selection, which alone shows the frame.
+    std::optional<int> selectedCell;
 };
 
 }  // namespace ink

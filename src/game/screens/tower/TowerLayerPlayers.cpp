@@ -33,8 +33,10 @@ void TowerLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed)
     for (const MapFigure* found : listed) {
         const Point source{found->fromX, found->fromY};
         MapAvatar& figure = addHero(AvatarInfo::of(*found->role), geometry.pointToMobile(source));
+        // A player listed on the way strides on where it arrives, until the server says that it has stopped.
         if (found->isWalking)
-            walkFigure(figure, source, {found->toX, found->toY}, [] { send(Packet_C2S_MapRoleMoveStop{}); });
+            walkFigure(
+                figure, source, {found->toX, found->toY}, [] { send(Packet_C2S_MapRoleMoveStop{}); }, false);
     }
 }
 
