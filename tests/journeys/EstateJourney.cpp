@@ -85,6 +85,9 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     // The player's own booth there: its dialog offers to take it back, which pays half of its goods' rewards.
     const double moneyBefore = g_leadHero.money;
     tap(picture("Effect/1320085"));
+    const Rect timeLeft = waitFor(a<CountdownLabel>().in(a<BoothInfoLayer>())).screenBounds();
+    EXPECT_NEAR(timeLeft.center().x, SCREEN_CENTER.x, 1);
+    EXPECT_NEAR(timeLeft.center().y, SCREEN_CENTER.y, 1) << "the time left in the window's middle";
     tap(text("estate.label.boothGet").in(a<BoothInfoLayer>()));
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_EstateBoothRemove>().masterID, friendly.charac_id);
@@ -424,9 +427,12 @@ TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
     settle();
     EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
     EXPECT_FALSE(shows(a<ManageLayer>()));
+    ASSERT_TRUE(estateVisits.visited);
+    EXPECT_TRUE(estateVisits.visited->workshop);
 
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
+    EXPECT_FALSE(estateVisits.visited->workshop) << "the visited workshop goes with the scene";
     enterOwnEstate();
     EXPECT_FALSE(shows(a<ManageLayer>())) << "leaving forgot the room";
 }

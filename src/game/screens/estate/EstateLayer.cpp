@@ -85,6 +85,11 @@ EstateButtons::EstateButtons() {
                       .at(SCREEN.width, SCREEN.height);
 }
 
+EstateButtons::~EstateButtons() {
+    // Going home keeps the scene and with it the workshop of the estate visited; leaving the scene forgets it.
+    if (estateVisits.visited) estateVisits.visited->workshop.reset();
+}
+
 void EstateButtons::showMorePlayers(bool shown) {
     morePlayers->setVisible(shown);
 }
