@@ -8,8 +8,6 @@ namespace ink {
 class EstateButtons : public Screen {
 public:
     EstateButtons();
-    /// The scene is left: what the visited estate's workshop held goes with it.
-    ~EstateButtons() override;
 
     void showMorePlayers(bool shown);
 
