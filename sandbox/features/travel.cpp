@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/formulas/travelBoard.h"
+#include "game/formulas/unlocking.h"
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c_travel.h"
@@ -19,6 +20,7 @@
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Session.h"
+#include "sandbox/Story.h"
 
 namespace ink::sandbox {
 namespace {
@@ -200,13 +202,19 @@ void givePointBack(Session& session) {
     session.send(Packet_S2C_Travel_RoleUpdateNtf{board.own.current_action_points});
 }
 
+/// The board lets in only a role that has come far enough for it.
 void enter(Session& session, const Packet_C2S_EnterTravel&) {
+    const RoleProgress progress{session.state<RoleRecord>().level, session.state<StoryPlace>().position()};
+    if (!isFunctionOpen(GameFunction::Travel, progress)) return session.send(Packet_S2C_Travel_Enter{refusal(1)});
     session.state<TravelBoard>().inBoard = true;
     session.send(Packet_S2C_Travel_Enter{OK});
 }
 
+/// A walk under way ends on the board: the role may leave once it has arrived.
 void leave(Session& session, const Packet_C2S_ExitTravel&) {
-    session.state<TravelBoard>().inBoard = false;
+    TravelBoard& board = session.state<TravelBoard>();
+    if (board.destination) return session.send(Packet_S2C_Travel_Leave{refusal(1)});
+    board.inBoard = false;
     session.send(Packet_S2C_Travel_Leave{OK});
 }
 
