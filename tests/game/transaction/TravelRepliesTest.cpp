@@ -239,6 +239,19 @@ TEST_F(TravelWithSandbox, AThrowWalksTheBoardAndTheOthersEscortAndRob) {
     EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));
 
     const int from = travelState.info->current_grid_id, points = travelState.info->current_action_points;
+    // The player's own row and own inn carry the player's inner force, which colours the name.
+    ASSERT_GT(g_leadHero.inner_force_lvl, 0);
+    askForCellPlayers(from);
+    settle();
+    ASSERT_TRUE(travelState.cellPlayers);
+    const auto own = std::ranges::find_if(travelState.cellPlayers->players, isOwnTravelRow);
+    ASSERT_NE(own, travelState.cellPlayers->players.end());
+    EXPECT_EQ(own->innerForceLvl, g_leadHero.inner_force_lvl);
+    const auto ownInn = std::ranges::find_if(*travelState.cells, [](const TravelBoardCell& cell) {
+        return cell.info.inn_info && cell.info.inn_info->name == g_leadHero.rolename;
+    });
+    ASSERT_NE(ownInn, travelState.cells->end());
+    EXPECT_EQ(ownInn->info.inn_info->innerForceLvl, g_leadHero.inner_force_lvl);
     ASSERT_TRUE(rollDice(0));
     settle();
     const int thrown = travelState.info->current_dice_point;
