@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -490,12 +491,11 @@ void tellSealBoard(Session& session) {
                                                   .score = 170 + visit.sealScore});
 }
 
-/// The end of the event as the role's session hears it: the winner for everyone, and the outcome for a role that
-/// took part.
+/// The end of the event as the role's session hears it, wherever the role is: the winner and the event's status for
+/// everyone, and the outcome for a role that took part.
 void sendSealResult(Session& session) {
     AllianceMapVisit& visit = visitOf(session);
-    if (!visit.sealed) return;
-    visit.sealed = false;
+    const bool tookPart = std::exchange(visit.sealed, false);
     const SandboxGang& winners = *foundingGang(SEAL_LEADING_GANG);
     const Rover& winner = allRovers().at(0);
     const Rover& killer = allRovers().at(5);
@@ -505,6 +505,7 @@ void sendSealResult(Session& session) {
                                     .win_gang_name = winners.name.in(session.edition),
                                     .killer = sealPlayer(*killer.player, session.edition)};
     session.send(Packet_s2c_AlliSealEnd{outcome});
+    if (!tookPart) return session.send(Packet_s2c_AlliSealStatusQuery{0});
     // The third place's reward, booked as the notice tells it.
     const ResourceReward reward{.money = 250000, .prestige = 500, .item = {{.id = 400241, .quality = 1, .count = 10}}};
     grantAndReport(session, reward);
@@ -514,6 +515,7 @@ void sendSealResult(Session& session) {
         notice.items.push_back({.item_model_id = item.id, .quality = item.quality, .count = item.count});
     }
     session.send(notice);
+    session.send(Packet_s2c_AlliSealStatusQuery{0});
 }
 
 void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
@@ -523,9 +525,7 @@ void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
     const auto left = event.endsAt - Clock::seconds();
     session.send(Packet_s2c_AlliSealLeftTimeBroadcast{static_cast<std::int32_t>(left)});
     tellSealBoard(session);
-    if (visit.sealed) return;
     visit.sealed = true;
-    session.after(double(left) + 0.5, sendSealResult);
 }
 
 Packet_s2c_AlliUpdateSealInfo progressOf(Session& session, AlliSealStep step) {
@@ -608,7 +608,10 @@ void startSealEvent(Sandbox& sandbox) {
     event.running = true;
     event.endsAt = Clock::seconds() + SEAL_SECONDS;
     sandbox.push(Packet_s2c_AlliSealStatusQuery{1});
-    sandbox.after(SEAL_SECONDS, [&event] { event.running = false; });
+    sandbox.after(SEAL_SECONDS, [&sandbox, &event] {
+        event.running = false;
+        sandbox.forEachSession(sendSealResult);
+    });
 }
 
 }  // namespace ink::sandbox

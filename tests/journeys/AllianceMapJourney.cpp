@@ -20,6 +20,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MapSettings.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
@@ -32,6 +33,7 @@
 #include "platform/base/Strings.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
@@ -453,6 +455,30 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, TheSealEntryWalksOutOfTheCityToTheOwnBase
     waitFor<WorldMapLayer>(60);
     waitForMap(g_leadHero.alliance_id);
     EXPECT_TRUE(map().sealPointer());
+}
+
+// One who stays in the city through the seal event hears its winner all the same, and the event ends for him too: the
+// red dot goes out and the statue's new leader is asked for.
+TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoStayedInTheCityHearsTheSealEventsWinner) {
+    enterGameAsVeteran();
+    sandbox::startSealEvent(server);
+    settle();
+    ASSERT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
+    ASSERT_TRUE(isButtonMarked(BTN_ALLISEAL));
+    server.forgetReceived();
+    jump(1800);
+    waitUntil([] { return g_alliSeal_state == 0; });
+    settle();
+    EXPECT_FALSE(isButtonMarked(BTN_ALLISEAL));
+    EXPECT_EQ(server.count<Packet_c2s_alliSealQueryLeader>(), 1);
+    const sandbox::SandboxGang& winners = *sandbox::foundingGang(sandbox::SECOND_ALLIANCE_GANG_ID);
+    EXPECT_EQ(g_alliLeaderInfo.alli_id, winners.alliance);
+    const std::string gang = winners.name.in(edition);
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::Broadcast && line.message.find(gang) != std::string::npos;
+    }));
+    EXPECT_FALSE(findOpen<AlliSealResultPanel>()) << "he took no part";
+    EXPECT_TRUE(findOpen<SceneLayer>());
 }
 
 // One who sealed the statue and went home before the end reads the outcome on his own base all the same.
