@@ -518,6 +518,15 @@ void sendSealResult(Session& session) {
     session.send(Packet_s2c_AlliSealStatusQuery{0});
 }
 
+/// A rover of the border land who seals the statue for a while once the role has come: the one who carries nothing.
+constexpr double RIVAL_SEALS_AFTER = 2, RIVAL_SEALS_FOR = 8;
+
+Packet_s2c_AlliUpdateSealInfo rivalSealing(AlliSealStep step) {
+    const auto rival =
+        std::ranges::find_if(allRovers(), [](const Rover& r) { return r.map == BORDER && r.carried == 0; });
+    return {.charac_id = rival->player->id, .state = step, .max_ready_time = SEAL_READY};
+}
+
 void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
     const SealEvent& event = session.sandbox.state<SealEvent>();
     if (!event.running) return;
@@ -526,6 +535,14 @@ void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
     session.send(Packet_s2c_AlliSealLeftTimeBroadcast{static_cast<std::int32_t>(left)});
     tellSealBoard(session);
     visit.sealed = true;
+    const int visitNumber = visit.visit;
+    session.after(RIVAL_SEALS_AFTER, [visitNumber](Session& later) {
+        if (visitOf(later).visit != visitNumber || !later.sandbox.state<SealEvent>().running) return;
+        later.send(rivalSealing(AlliSealStep::Begins));
+        later.after(RIVAL_SEALS_FOR, [visitNumber](Session& again) {
+            if (visitOf(again).visit == visitNumber) again.send(rivalSealing(AlliSealStep::Stopped));
+        });
+    });
 }
 
 Packet_s2c_AlliUpdateSealInfo progressOf(Session& session, AlliSealStep step) {

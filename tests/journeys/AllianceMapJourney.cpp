@@ -364,10 +364,27 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     advance(1);
     screenshot("alliances/sealPointer");
 
+    Owner rivalHeard;
+    std::optional<AlliSealStep> rivalStep;
+    s2c_dispatch_all.listen<Packet_s2c_AlliUpdateSealInfo>(rivalHeard,
+                                                           [&](const Packet_s2c_AlliUpdateSealInfo& progress) {
+                                                               if (progress.charac_id == BORDER_RIVAL)
+                                                                   rivalStep = progress.state;
+                                                           });
     tap(*map().sealPointer());
     waitForMap(BORDER);
     ASSERT_TRUE(map().isAlliSeal);
     EXPECT_EQ(server.count<Packet_c2s_alliQueryInfo>(), 1);
+    // A rival seals the statue for a while: a mark rides over him while he does.
+    const auto rivalMarked = [] {
+        const MapAvatar* rival = map().findAvatar(BORDER_RIVAL);
+        return rival && std::ranges::any_of(rival->children(),
+                                            [](const Node* child) { return child->picturePath() == "Effect/1320195"; });
+    };
+    waitUntil([&] { return rivalStep == AlliSealStep::Begins; });
+    settle();
+    EXPECT_TRUE(rivalMarked());
+    EXPECT_FALSE(map().sealBar()) << "the player's own bar is his alone";
     EXPECT_FALSE(map().pile(1)) << "no piles while the seal event runs";
     const AlliSealPanels& panels = *map().sealPanels();
     advance(1.1);
@@ -402,6 +419,9 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     tapAt({240, 200});
     EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 1);
     EXPECT_FALSE(map().sealBar());
+    waitUntil([&] { return rivalStep == AlliSealStep::Stopped; });
+    settle();
+    EXPECT_FALSE(rivalMarked());
 
     jump(1800);
     advance(1);
