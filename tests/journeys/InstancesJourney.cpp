@@ -1,5 +1,7 @@
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/screens/battle/InstancePassPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -11,9 +13,11 @@
 #include "game/screens/instances/StoryListLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/instances/StrategyLayer.h"
+#include "game/state/AutoFindWay.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_NewGuidScript.h"
@@ -293,6 +297,26 @@ TEST_F(InstancesJourney, AnInstanceWithoutOpponentsAffordsNoRuns) {
     type(a<EditBox>(), "7");
     EXPECT_EQ(waitFor<EditBox>().text(), "1");
     tap("common.label.exit");
+}
+
+// A shortcut to the story instances of the city the hero stands in opens the list there and then, and leaves the
+// way-finding as it was: closing the list goes back to the quest walk.
+TEST_F(InstancesJourney, TheListOpenedInTheQuestsCityKeepsTheQuestWalk) {
+    enterGameAsVeteran();
+    settle();
+    for (const auto& [chapterId, chapter] : g_tasksConfig) {
+        for (const auto& [taskId, task] : chapter.tasks) {
+            if (task.target.type == TaskTargetType::StoryFight && task.target.trackmapid == LANTERN_STREET)
+                std::tie(currentTask.chapter_id, currentTask.task_id) = std::tuple(chapterId, taskId);
+        }
+    }
+    ASSERT_EQ(findMainTaskCityID(), g_leadHero.map_id);
+    g_autoFindWayInfo.isAutoFindTask = true;
+    goTo(Destination::StoryInstances);
+    waitFor<StoryListLayer>();
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindTask);
+    EXPECT_FALSE(g_autoFindWayInfo.isOpenInstanceList);
+    EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr double GLIDE_SECONDS = 0.2;
 
 ArrowStrip::ArrowStrip(const StripLayout& layout) : Node(layout.view), layout(layout) {
     view = add<ScrollView>(layout.view, layout.direction);
-    view->scrolled.connect(*this, [this] { updateArrows(); });
+    view->scrolled.connect(*this, [this] { markEnds(); });
     const Point middle = size().center();
     if (isColumn()) {
         backArrow = addArrow("UI/strip_up", {middle.x, height() + ARROW_DISTANCE}, -1);
@@ -60,8 +60,23 @@ Button& ArrowStrip::addCell(std::function<void()> onTap) {
 Button& ArrowStrip::addArrow(std::string_view stem, Point place, int direction) {
     const double distance = direction * layout.step;
     const Point step = isColumn() ? Point{0, distance} : Point{-distance, 0};
-    const auto scroll = [this, step] { view->setOffset(view->offset() + step, GLIDE_SECONDS); };
+    const auto scroll = [this, step] {
+        view->setOffset(view->offset() + step, GLIDE_SECONDS);
+        // A row's step lights both arrows between the ends; a column's leaves them to its ends.
+        if (!isColumn()) stepTimer = after(GLIDE_SECONDS, [this] { updateArrows(); });
+    };
     return add<PictureButton>(buttonPair(stem), ARROW, scroll).at(place);
+}
+
+void ArrowStrip::markEnds() {
+    // Between the ends the arrows keep what they showed.
+    if (view->isAtStart()) {
+        backArrow->setEnabled(false);
+        forwardArrow->setEnabled(true);
+    } else if (view->isAtEnd()) {
+        backArrow->setEnabled(true);
+        forwardArrow->setEnabled(false);
+    }
 }
 
 void ArrowStrip::updateArrows() {

@@ -30,6 +30,8 @@ public:
 private:
     bool isColumn() const { return layout.direction == Scrolling::Vertical; }
     Button& addArrow(std::string_view stem, Point place, int direction);
+    /// At an end, the arrow toward it goes out and the other lights; between them nothing changes.
+    void markEnds();
     void updateArrows();
 
     StripLayout layout;
@@ -37,6 +39,7 @@ private:
     Handle<Button> backArrow, forwardArrow;
     Handle<Node> selection;
     Point nextCenter;
+    Timer stepTimer;
 };
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 #include "game/screens/frame/CommonTipLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
+#include "game/toolkit/ArrowStrip.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"
@@ -352,6 +353,50 @@ TEST_F(Toolkit, AGridLeavesNoGapsAndPagesByCells) {
     EXPECT_TRUE(grid.isScrollable(-1));
     EXPECT_EQ(grid.scroll(-9), 4);
     EXPECT_FALSE(grid.isScrollable(-1));
+}
+
+// A column's arrows change only as it reaches an end, by arrow or by drag; a row's step lights both between its ends.
+TEST_F(Toolkit, AStripsArrowsChangeAtItsEnds) {
+    start();
+    const auto arrow = [this](const std::string& picturePath) -> const Button& {
+        Node* node = &waitFor(picture(picturePath));
+        while (!dynamic_cast<Button*>(node)) node = node->parent();
+        return dynamic_cast<Button&>(*node);
+    };
+    const auto lit = [&](const std::string& back, const std::string& forward) {
+        return std::pair(arrow(back).isEnabled(), arrow(forward).isEnabled());
+    };
+
+    auto& column =
+        runningScene().add<ArrowStrip>(StripLayout{{84, 228}, Scrolling::Vertical, {76, 70}, 5, 4, 226}).at(100, 40);
+    column.reset(9);
+    for (int cell = 0; cell < 9; ++cell) column.addCell([] {});
+    const auto columnArrows = [&] { return lit("UI/strip_up_1.png", "UI/strip_down_1.png"); };
+    EXPECT_EQ(columnArrows(), std::pair(false, true));
+    tap(picture("UI/strip_down_1.png"));
+    advance(1);
+    EXPECT_EQ(columnArrows(), std::pair(false, true)) << "half-way, as at the top";
+    tap(picture("UI/strip_down_1.png"));
+    advance(1);
+    EXPECT_EQ(columnArrows(), std::pair(true, false));
+    tap(picture("UI/strip_up_1.png"));
+    advance(1);
+    EXPECT_EQ(columnArrows(), std::pair(true, false)) << "half-way, as at the bottom";
+
+    column.removeFromParent();
+    auto& row = runningScene()
+                    .add<ArrowStrip>(StripLayout{{290, 52}, Scrolling::Horizontal, {40, 40}, 15, 15, 290})
+                    .at(100, 100);
+    row.reset(12);
+    for (int cell = 0; cell < 12; ++cell) row.addCell([] {});
+    const auto rowArrows = [&] { return lit("UI/pager_previous_1.png", "UI/pager_next_1.png"); };
+    EXPECT_EQ(rowArrows(), std::pair(false, true));
+    tap(picture("UI/pager_next_1.png"));
+    advance(1);
+    EXPECT_EQ(rowArrows(), std::pair(true, true));
+    tap(picture("UI/pager_next_1.png"));
+    advance(1);
+    EXPECT_EQ(rowArrows(), std::pair(true, false));
 }
 
 TEST_F(Toolkit, BarsStayBetweenEmptyAndFull) {

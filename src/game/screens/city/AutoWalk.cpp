@@ -71,11 +71,10 @@ void walkToStoryInstances() {
     const std::optional<int> city = findMainTaskCityID();
     if (!city) return;
 
-    g_autoFindWayInfo = {.desCityID = *city};
+    // Opened at once, the list leaves the way-finding as it was: closing it goes back to what the hero was doing.
     if (findOpen<SceneLayer>() && g_leadHero.map_id == *city && *city != GANG_CITY_MAP)
         return goTo(Destination::StoryList);
-    g_autoFindWayInfo.isAutoFindCity = true;
-    g_autoFindWayInfo.isOpenInstanceList = true;
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = *city, .isOpenInstanceList = true};
     WorldMapLayer::loadWorldMap();
 }
 

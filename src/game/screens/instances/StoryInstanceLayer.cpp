@@ -28,6 +28,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_rulecfg.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/CheckBox.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
@@ -36,6 +37,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/engine/Assets.h"
 
 namespace ink {
 namespace {
@@ -249,6 +251,7 @@ void StoryInstanceLayer::passGate() {
         const StoryCopyConfig* next = Task::queryTaskInstanceID();
         g_autoFindWayInfo.isAutoFindTask = next && next->id == task->target.trackmapid && Task::finishFightIfDone();
     }
+    unLoadAllResource();
     leave();
 }
 
@@ -258,7 +261,18 @@ void StoryInstanceLayer::backToCity() {
 }
 
 void StoryInstanceLayer::giveUp() {
+    unLoadAllResource();
     leaveSingleInstance();
+}
+
+void StoryInstanceLayer::unLoadAllResource() const {
+    // The opponents' sheets and the marker's are read again from the cache by the next scene that wants them; those
+    // of the package stay.
+    for (const CopyNpc& npc : copy.level.npc) {
+        const std::string sheet = "NPCBody/" + npc.modelID;
+        if (isInCache(sheet + ".plist")) assets().forget(sheet);
+    }
+    if (isInCache("Effect/1320030.plist") && isInCache("Effect/1320030.pvr.ccz")) assets().forget("Effect/1320030");
 }
 
 void leaveSingleInstance() {

@@ -51,6 +51,8 @@ private:
     void showPassReward();
     void passGate();
     void giveUp();
+    /// Lets go of the sheets that this scene fetched.
+    void unLoadAllResource() const;
 
     const StoryCopyConfig& copy;
     List<Handle<StoryOpponent>> opponents;
