@@ -167,6 +167,12 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     screenshot("forge/strengthen-bag");
 
     tap("text.equip.replace");
+    // Here the bag's pages scroll freely, and bear no number.
+    tap("common.text.bag");
+    EXPECT_TRUE(shows(listed(0)));
+    EXPECT_FALSE(shows(containing("1/").in(a<EquipmentList>())));
+    tap(text("text.strengthen.label").nth(0));
+    tap("text.equip.replace");
     tap(listed(0));
     // The chosen item's stone sits on its small badge in the slot too.
     EXPECT_EQ(countOf(picture("UI/ui_13_413.png")), countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())) + 1);
