@@ -183,11 +183,12 @@ ScriptedPlayer scripted(std::int64_t id, const char* chinese, const char* vietna
 }
 
 std::vector<ScriptedPlayer> makeRoster() {
-    // The townsfolk: the arena's first five, each with his own figure; two lead gangs of their own.
+    // The townsfolk, each with his own figure: the arena's first three, and the two right above the veteran; two lead
+    // gangs of their own.
     std::vector<ScriptedPlayer> players{
-        townsman(0, "燕归人", "Quy", 100001, 44, 80, SWORD_GANG_ID, 25),
-        townsman(1, "苏挽月", "Nguyệt", 100002, 23, 95, 0, 18),
-        townsman(2, "铁无双", "Song", 100003, 35, 105, BLADE_GANG_ID, 22),
+        townsman(0, "燕归人", "Quy", 100001, 44, 1, SWORD_GANG_ID, 25),
+        townsman(1, "苏挽月", "Nguyệt", 100002, 23, 2, 0, 18),
+        townsman(2, "铁无双", "Song", 100003, 35, 3, BLADE_GANG_ID, 22),
         townsman(3, "小铃铛", "Linh", 100004, 6, 112, 0, 4),
         townsman(4, "陆长风", "Phong", 100001, 15, 117, 0, 12),
     };

@@ -70,7 +70,8 @@ struct Arena {
     std::vector<ArenaPKReport> fights;
     std::vector<ArenaFirstReport> topFights;
     std::map<int, int> exchangesLeft;
-    bool defended = false;
+    /// The defences that the player's challenges have brought on.
+    int defences = 0;
 };
 
 void openArena(Session& session, const Packet_C2S_LoginArena&) {
@@ -90,23 +91,33 @@ void openArena(Session& session, const Packet_C2S_LoginArena&) {
                                               .first_report_list = arena.topFights}});
 }
 
-/// Someone ranked below tries the player, and loses.
-void defendLater(Session& session) {
-    session.after(DEFENCE_DELAY_SECONDS, [](Session& later) {
+/// Someone ranked below tries the player: he loses the first time, and wins the second, taking the player's place
+/// and leaving him his own.
+void defendLater(Session& session, bool holds) {
+    session.after(DEFENCE_DELAY_SECONDS, [holds](Session& later) {
         Arena& arena = later.state<Arena>();
-        const auto& [ranking, attacker] = *arena.ladder.rbegin();
-        if (attacker.id == later.state<RoleRecord>().roleid) return;
-        const Packet_S2C_ArenaPKResultNtf notice{
+        RoleRecord& record = later.state<RoleRecord>();
+        const int ranking = arena.ladder.rbegin()->first;
+        const Entrant attacker = arena.ladder.rbegin()->second;
+        const int own = arena.rankingOf(record.roleid);
+        if (attacker.id == record.roleid) return;
+        Packet_S2C_ArenaPKResultNtf notice{
             .pk_position = ranking,
-            .result = 1,
+            .result = holds ? std::int8_t{1} : ATTACKER_WON,
             .report_id = recordFight(
-                later.role(), {.rival = Rival{attacker.name, attacker.heroId, attacker.level}, .defending = true}),
+                later.role(),
+                {.won = holds, .rival = Rival{attacker.name, attacker.heroId, attacker.level}, .defending = true}),
             .target_id = attacker.id,
             .target_name = attacker.name};
+        if (!holds) {
+            std::swap(arena.ladder[own], arena.ladder[ranking]);
+            record.areaLvl = ranking;
+            notice.receiver_list = arena.cards();
+        }
         arena.fights.push_back({.report_id = notice.report_id,
                                 .target_id = attacker.id,
                                 .attack_ranking = ranking,
-                                .target_ranking = arena.rankingOf(later.state<RoleRecord>().roleid),
+                                .target_ranking = own,
                                 .result = notice.result,
                                 .target_name = attacker.name});
         later.send(notice);
@@ -155,10 +166,8 @@ void challenge(Session& session, const Packet_C2S_ArenaPK& request) {
     reply.cd_time = CHALLENGE_COOLDOWN_SECONDS;
     reply.receiver_list = arena.cards();
     session.send(reply);
-    if (!arena.defended) {
-        arena.defended = true;
-        defendLater(session);
-    }
+    constexpr int DEFENCES = 2;
+    if (arena.defences < DEFENCES) defendLater(session, arena.defences++ == 0);
 }
 
 void buyChallenge(Session& session, const Packet_C2S_BuyChallengeCount&) {
@@ -221,6 +230,10 @@ const Feature arena([](Sandbox& sandbox) {
 
 ArenaDay startArenaDay(Role& role) {
     RoleRecord& record = role.state<RoleRecord>();
+    // The day's challenges, those bought and the shop's exchanges start anew.
+    Arena& arena = role.state<Arena>();
+    arena.used = arena.bought = 0;
+    for (auto& [model, left] : arena.exchangesLeft) left = DAILY_EXCHANGES;
     ArenaDay day;
     if (record.day_reward_state != 0) {
         record.prestige += record.day_reward_prestige;

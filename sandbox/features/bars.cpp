@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <utility>
 
 #include "game/formulas/config.h"
@@ -156,7 +157,26 @@ void answerVisitor(Session& session, const Packet_C2S_ProcessVisitorMessage& ans
     tellNextVisitorLater(session);
 }
 
+/// The server's stamina clock: each of its beats gives every role below its greatest stamina a little back, and each
+/// session that plays the role is told its new stamina. A role plays on one clock, however many clients play it.
+void recoverStamina(Sandbox& sandbox) {
+    sandbox.after(config.stamina_recover_time, [&sandbox] {
+        std::map<Role*, bool> recovered;
+        sandbox.forEachSession([&](Session& session) {
+            RoleRecord& role = session.state<RoleRecord>();
+            if (!recovered.contains(&session.role())) {
+                recovered[&session.role()] = role.stamina_cur < role.stamina_max;
+                if (role.stamina_cur < role.stamina_max)
+                    role.stamina_cur = std::min(role.stamina_cur + config.stamina_recover_value, role.stamina_max);
+            }
+            if (recovered.at(&session.role())) session.send(Packet_S2C_UpdateStaminaNtf{role.stamina_cur});
+        });
+        recoverStamina(sandbox);
+    });
+}
+
 const Feature bars([](Sandbox& sandbox) {
+    recoverStamina(sandbox);
     sandbox.on(tellOfUnclaimedBoxes);
     sandbox.alsoOn(scheduleNotice);
     sandbox.on(sellStamina);

@@ -137,7 +137,12 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
 }
 
 /// How an invitation to be a guest is answered. The scripted players never answer one, so it stays waiting.
-enum class Invitation : std::int8_t { Sent = 0, Waiting = 40, AlreadyGuest = 41, GuestsFull = 45 };
+enum class Invitation : std::int8_t { Sent = 0, Waiting = 40, AlreadyGuest = 41, GuestsFull = 45, NoEstate = 46 };
+
+/// Only the others of the world keep estates, as a visit finds them; anyone else has not opened his.
+bool keepsAnEstate(Session& session, std::int64_t roleId) {
+    return std::ranges::count(otherPlayers(session.edition), roleId, &FriendInfo::charac_id) > 0;
+}
 
 void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
     Hall& hall = session.state<Hall>();
@@ -148,6 +153,7 @@ void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
         return answer(Invitation::AlreadyGuest);
     }
     if (std::ranges::count(hall.invited, request.visitor_id) > 0) return answer(Invitation::Waiting);
+    if (!keepsAnEstate(session, request.visitor_id)) return answer(Invitation::NoEstate);
     const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
     if (hall.guests.size() >= limit) return answer(Invitation::GuestsFull);
     hall.invited.push_back(request.visitor_id);

@@ -401,12 +401,13 @@ void tellChampion(Session& session, const Packet_C2S_MapQueryFirstRank&) {
          .name = champion.name}});
 }
 
+/// The ten best of the arena, which the reply numbers by their order: those of the ladder ranked 1 to 10.
 void tellTopTen(Session& session, const Packet_C2S_MapQueryTenRank&) {
-    constexpr std::size_t PLACES = 10;
+    constexpr int PLACES = 10;
     Packet_s2c_MapQueryTenRankResult reply;
     const RoleRecord& record = session.state<RoleRecord>();
     for (const auto& [ranking, entrant] : session.state<ArenaLadder>().places) {
-        if (reply.places.size() == PLACES) break;
+        if (ranking > PLACES) break;
         if (const ScriptedPlayer* player = findScripted(entrant.id)) {
             reply.places.push_back({player->power, player->level, player->innerForce, entrant.name,
                                     gangOfScripted(*player, session.edition).name, player->innerForceRound});

@@ -289,12 +289,23 @@ MinePlayer* minerAt(MineField& field, std::size_t place) {
     return found == field.players.end() ? nullptr : &found->second;
 }
 
+/// The beat of a visit at which the first miner, who neither walks nor gathers, leaves the battle.
+constexpr int FIRST_MINER_LEAVES = 12;
+
+void firstMinerLeaves(Session& session) {
+    MineField& field = fieldOf(session);
+    const std::vector<const ScriptedPlayer*> miners = scriptedIn(WorldPart::Miner);
+    if (miners.empty() || field.players.erase(miners.front()->id) == 0) return;
+    session.send(Packet_S2C_MineBattle_PlayerLeaveNtf{miners.front()->id});
+}
+
 /// One beat of the map: in turn a miner walks, a miner gathers, two miners of the two camps fight, and the player's
-/// near rival comes at the player.
+/// near rival comes at the player; once, the first miner leaves.
 void beat(Session& session) {
     MineField& field = fieldOf(session);
     if (!field.visiting || session.state<MineSchedule>().state() != MINEBATTLE_STATE_START) return;
     const int step = field.beat++;
+    if (step == FIRST_MINER_LEAVES) firstMinerLeaves(session);
     MinePlayer* miner = minerAt(field, 1 + step % 4);
     if (miner && !miner->dead) {
         switch (step % 4) {

@@ -124,8 +124,12 @@ void sendHeroes(Session& session, OtherPlayerHeroes heroes, const Packet_S2C_Get
     }
 }
 
-/// One of the scripted players is shown as the lists show him; whoever else is asked for turns out to be a veteran.
+/// One of the scripted players is shown as the lists show him, and the role as it stands; whoever else is asked for
+/// turns out to be a veteran.
 void showHeroes(Session& session, const Packet_C2S_GetTargetHeroesDetailByName& request) {
+    if (request.charac_name == session.state<RoleRecord>().rolename) {
+        return sendHeroes(session, heroesOf(session.role(), request.charac_name), wornItemsOf(session.role()));
+    }
     if (const ScriptedPlayer* scripted = scriptedNamed(request.charac_name)) {
         OtherPlayerHeroes heroes = heroesOf(session, *scripted);
         const Packet_S2C_GetTargetHeroesItemsResult worn = wornItemsOf(heroes);

@@ -31,6 +31,8 @@ struct Entry {
     std::string name;
     std::int16_t innerLevel{};
     std::int8_t round{};
+    /// The figure that he shows everywhere else.
+    int heroId{};
 };
 
 /// The activity's players by power, the role at its place of the day.
@@ -38,20 +40,28 @@ std::vector<Entry> boardOf(Session& session, int ownPlace, std::size_t length) {
     const RoleRecord& record = session.state<RoleRecord>();
     std::vector<Entry> others;
     for (const BoardPlace& place : leaderboard(session, RankKind::CombatPower)) {
+        const ScriptedPlayer* scripted = findScripted(place.id);
         if (place.id != record.roleid)
-            others.push_back({place.name, place.innerForce, static_cast<std::int8_t>(place.innerForceRound)});
+            others.push_back({place.name, place.innerForce, static_cast<std::int8_t>(place.innerForceRound),
+                              scripted ? scripted->heroId : record.hero_id});
     }
     std::vector<Entry> board;
     for (const Entry& other : others) {
         if (board.size() == length) break;
         if (static_cast<int>(board.size()) + 1 == ownPlace) {
             board.push_back({record.rolename, static_cast<std::int16_t>(record.inner_force_lvl),
-                             static_cast<std::int8_t>(record.inner_force_round)});
+                             static_cast<std::int8_t>(record.inner_force_round), record.hero_id});
         }
         board.push_back(other);
     }
     board.resize(std::min(board.size(), length));
     return board;
+}
+
+/// Since yesterday a place has stayed, risen or fallen; the row of a board and the role's own rank tell the same.
+std::int8_t trendOf(RankKind kind, int place) {
+    constexpr int TRENDS = 3;
+    return static_cast<std::int8_t>((place + static_cast<int>(kind)) % TRENDS);
 }
 
 int ownPlace(Session& session, RankKind kind) {
@@ -65,8 +75,9 @@ int ownPlace(Session& session, RankKind kind) {
 void tellOwnRanks(Session& session, const Packet_C2S_RankQuerySelfRank&) {
     Packet_S2C_RankQuerySelfRankResult reply;
     for (int kind = 0; kind < BOARD_KINDS; ++kind) {
-        reply.ranks.push_back({static_cast<RankKind>(kind), ownPlace(session, static_cast<RankKind>(kind)),
-                               static_cast<std::int8_t>(kind % 3)});
+        const auto board = static_cast<RankKind>(kind);
+        const int place = ownPlace(session, board);
+        reply.ranks.push_back({board, place, trendOf(board, place)});
     }
     session.send(reply);
 }
@@ -86,7 +97,7 @@ void tellBoard(Session& session, const Packet_C2S_RankQueryRank& request) {
         const BoardPlace& place = board[index];
         reply.rows.push_back({.iRank = place.place,
                               .lValue = static_cast<std::int64_t>(place.value),
-                              .cState = static_cast<std::int8_t>(index % 3),
+                              .cState = trendOf(request.cType, place.place),
                               .lRoleId = place.id,
                               .sName = place.name,
                               .iInnerLvl = place.innerForce,
@@ -111,7 +122,7 @@ struct RankActivity {
 RankActivityPlayer rankedPlayer(const Entry& entry, int place, int type) {
     RankActivityPlayer player{.rank = static_cast<std::int16_t>(place),
                               .playerName = entry.name,
-                              .heroID = 100001 + place % 4,
+                              .heroID = entry.heroId,
                               .innerRound = entry.round,
                               .innerLvl = entry.innerLevel};
     const int value = 1000 - 20 * place;

@@ -24,13 +24,17 @@ void answerDropActivity(Session& session, const Packet_C2S_ActivityRewardQueryIn
         {.start_time = now - DAY, .end_time = now + DAY, .items = {{.id = 402100, .count = 1}}, .scenes = {1}}});
 }
 
-/// A new role's world also runs the drop activity of the scenes, an opening event whose details the client then asks
-/// for. The veteran's status bar has no room left for its flag beside his others.
 void answerAnnouncementStatus(Session& session, const Packet_c2s_announcement_check_status&) {
     constexpr int ANNOUNCEMENTS = 14;
-    constexpr int SCENE_DROP = 21;
     session.send(Packet_s2c_Activity_Status{ANNOUNCEMENTS, DAY});
-    if (!session.role().isVeteran()) session.send(Packet_s2c_Activity_Status{SCENE_DROP, DAY});
+}
+
+/// A new role's world also runs the drop activity of the scenes, an opening event whose details the client then asks
+/// for. The veteran's status bar has no room left for its flag beside his others: for him it does not run.
+void answerDropActivityStatus(Session& session, const Packet_C2S_ActivityRewardCheckStatus&) {
+    constexpr int SCENE_DROP = 21;
+    const std::int32_t left = session.role().isVeteran() ? 0 : static_cast<std::int32_t>(DAY);
+    session.send(Packet_s2c_Activity_Status{SCENE_DROP, left});
 }
 
 void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&) {
@@ -41,6 +45,7 @@ const Feature startOfPlay([](Sandbox& sandbox) {
     sandbox.on(answerDiscounts);
     sandbox.on(answerDropActivity);
     sandbox.on(answerAnnouncementStatus);
+    sandbox.on(answerDropActivityStatus);
     sandbox.on(answerAnnouncements);
 });
 

@@ -37,6 +37,12 @@ void payReward(Session& session, const Packet_C2S_GetTaskReward&) {
                                             .hero = grantReward(session, reward)});
 }
 
+/// No chapter's reward can be claimed, so the first chapter is always the first whose reward is still to come.
+void tellFirstUnrewardedChapter(Session& session, const Packet_C2S_GetFirstUnrewardChapter&) {
+    constexpr std::int16_t FIRST_CHAPTER = 1;
+    session.send(Packet_S2C_GetFirstUnrewardResult{FIRST_CHAPTER});
+}
+
 void storeGuideStep(Session& session, const Packet_C2S_Login_Guide_Complete& request) {
     session.state<RoleRecord>().guid_step = request.step;
 }
@@ -47,6 +53,7 @@ const Feature task([](Sandbox& sandbox) {
     sandbox.on(submitStep);
     sandbox.on(payReward);
     sandbox.on(storeGuideStep);
+    sandbox.on(tellFirstUnrewardedChapter);
 });
 
 }  // namespace

@@ -70,8 +70,9 @@ void openBox(Session& session, const Packet_C2S_FossickOpenBox& request) {
     const FossickPrize& prize = g_fossickItem->rewardPic.at(box.level).at(prizeIndex);
     box.broken = true;
     board.held -= 1;
-    board.log.push_back(
-        {static_cast<std::int8_t>(box.level), prize.itemId, static_cast<std::int16_t>(prize.itemCount)});
+    const FossickLogEntry line{static_cast<std::int8_t>(box.level), prize.itemId,
+                               static_cast<std::int16_t>(prize.itemCount)};
+    board.log.push_back(line);
     if (board.log.size() > LOG_LINES) board.log.erase(board.log.begin());
 
     // The client adds the prize to a stack that it holds, and takes a hammer item, by itself; an item it lacks comes
@@ -87,6 +88,8 @@ void openBox(Session& session, const Packet_C2S_FossickOpenBox& request) {
                                              .index = request.box_index,
                                              .item_idx = static_cast<std::int8_t>(prizeIndex)});
     if (!held) giveItem(session, prize.itemId, prize.itemCount);
+    // Everyone hears of the find, the finder too.
+    session.sandbox.push(Packet_S2C_Fossick_Log{.entry = line});
 }
 
 void reset(Session& session, const Packet_C2S_FossickReset&) {

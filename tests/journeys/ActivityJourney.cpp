@@ -154,6 +154,12 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
         EXPECT_TRUE(hasRing(picture(name))) << name;
     screenshot("activity/calendar-rings");
     updateBtnAction(BTN_MINBATTLE, false);
+    // Both of the detail's arrows show as it is built; the next touch, with the detail at its top, hides the upper.
+    const Target detailUp = picture("UI/ui_4_113_1.png").in(a<DailyActivityLayer>());
+    EXPECT_TRUE(shows(detailUp));
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<DailyActivityLayer>())));
+    tap(text("daily.label.activityRule").in(a<DailyActivityLayer>()));
+    EXPECT_FALSE(shows(detailUp));
 
     server.forgetReceived();
     tap("daily.label.reward");

@@ -21,6 +21,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Language.h"
@@ -29,8 +30,8 @@
 namespace ink::test {
 namespace {
 
-/// The veteran stands at 120; the rival right above him at 117, the arena's first at 80.
-constexpr int OWN_RANKING = 120, RIVAL_ABOVE = 117, FIRST = 80;
+/// The veteran stands at 120; the rival right above him at 117, the arena's first at 1.
+constexpr int OWN_RANKING = 120, RIVAL_ABOVE = 117, FIRST = 1;
 
 class ArenaJourney : public Journey {
 protected:
@@ -88,6 +89,13 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_TRUE(shows(containing(joinWords({commonText("battle.label.AernaUp"), RIVAL_ABOVE}))));
     // The outcome is a word of the line's sentence, written small within it.
     EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "thành công," : "成功，")));
+    // The rival's name follows the words before it as a word of the sentence: after a blank in Vietnamese, and
+    // touching them in Chinese.
+    const std::string challenged = commonText("battle.label.AernaReportTip1");
+    EXPECT_EQ(challenged.ends_with(' '), edition == Edition::Vietnamese) << challenged;
+    const Target before = text(challenged).in(a<ArenaLayer>());
+    const Rect rival = text(arenaState.info->report_list.back().target_name).near(before).find()->screenBounds();
+    EXPECT_NEAR(rival.x, before.find()->screenBounds().right(), 0.5);
     EXPECT_TRUE(shows(text("arena.label.clearCD")));
     EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
     screenshot("arena/won");
@@ -112,6 +120,18 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_EQ(arenaState.info->win_count, 0);
     EXPECT_EQ(g_leadHero.areaLvl, RIVAL_ABOVE);
     EXPECT_TRUE(shows(text("2/10").in(a<ArenaLayer>())));
+}
+
+TEST_F(ArenaJourney, AnotherOpeningBuildsTheArenaAnewThroughAHalfSecondFade) {
+    enterGameAsVeteran();
+    const ArenaLayer& first = openArena();
+    const Handle<const ArenaLayer> left(first);
+    const double before = Clock::now();
+    ArenaLayer::show();
+    settle();
+    EXPECT_NEAR(Clock::now() - before, 0.5, 0.05) << "the fade, through which the client settles";
+    EXPECT_FALSE(left) << "the arena is built anew in a scene of its own";
+    EXPECT_TRUE(shows(a<ArenaLayer>()));
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooked) {
@@ -164,6 +184,21 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     EXPECT_EQ(g_leadHero.prestige, record().prestige);
     EXPECT_EQ(arenaState.info->pk_count, 2);
     EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
+
+    // Tried again from below while he is away, he loses: the attacker takes his place and leaves him his own.
+    const int below = std::ranges::max(arenaState.info->receiver_list, {}, &ArenaPKObject::ranking).ranking;
+    ASSERT_GT(below, OWN_RANKING - 8);
+    jump(31);
+    EXPECT_EQ(g_leadHero.areaLvl, below);
+    EXPECT_EQ(record().areaLvl, below);
+    ArenaLayer::enter();
+    waitFor<ArenaLayer>();
+    EXPECT_TRUE(shows(text(std::to_string(below)).in(a<ArenaLayer>())));
+    const ArenaPKReport& lost = arenaState.info->report_list.back();
+    EXPECT_EQ(lost.result, ATTACKER_WON);
+    EXPECT_EQ(lost.is_attack, 0);
+    EXPECT_EQ(lost.attack_ranking, below);
+    EXPECT_EQ(lost.target_ranking, OWN_RANKING - 8);
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
@@ -227,6 +262,12 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_EQ(g_leadHero.day_reward_state, 0);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
 
+    // A challenge bought today is today's only.
+    tap(text("common.label.buy").in(a<ArenaLayer>()));
+    tap("common.label.yes");
+    settle();
+    EXPECT_TRUE(shows(text("0/11").in(a<ArenaLayer>())));
+
     // The journey starts at four in the morning, when the server's day turns: the next day's reward is announced and
     // can be claimed in the arena still open.
     auto& arena = waitFor<ArenaLayer>();
@@ -247,6 +288,12 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_EQ(g_leadHero.prestige, prestige + 1200);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
     EXPECT_EQ(g_leadHero.day_reward_state, 1);
+
+    // Opened again on the new day, the arena counts its challenges afresh.
+    ArenaLayer::enter();
+    settle();
+    EXPECT_EQ(arenaState.info->max_pk_count, FREE_CHALLENGES);
+    EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheArena) {

@@ -152,6 +152,21 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
 
 // The server tells of one visitor message at a time, a while after the last was answered: the end of a tie is only
 // acknowledged, and a request from one already bound to the hall is refused.
+// The server gives stamina back on its clock, a little at each beat up to the greatest, and the bar follows.
+TEST_F(BarsJourney, StaminaComesBackOnTheServersClock) {
+    record().stamina_cur = record().stamina_max - 8;
+    enterGame();
+    const int max = record().stamina_max;
+    jump(config.stamina_recover_time);
+    settle();
+    EXPECT_EQ(g_leadHero.stamina_cur, max - 8 + config.stamina_recover_value);
+    EXPECT_TRUE(shows(onBar(fmt::format("{}/{}", max - 8 + config.stamina_recover_value, max))));
+    jump(config.stamina_recover_time);
+    settle();
+    EXPECT_EQ(g_leadHero.stamina_cur, max) << "no more than the greatest";
+    EXPECT_EQ(record().stamina_cur, max);
+}
+
 TEST_BOTH_EDITIONS(BarsJourney, AnswersEachVisitorMessageThatTheServerTellsOf) {
     enterGameAsVeteran();
     const sandbox::Hall& hall = server.player().state<sandbox::Hall>();

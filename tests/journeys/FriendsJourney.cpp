@@ -243,6 +243,8 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_EQ(countOf(invite), 1);
     tap(invite);
     EXPECT_EQ(server.last<Packet_C2S_CreateVisitorRelation>().visitor_id, 5);
+    EXPECT_TRUE(tipped("target.estate.closed")) << "he keeps no estate that a visit could find";
+    EXPECT_TRUE(shows(a<InviteListLayer>())) << "the picker stays open";
 }
 
 // The Vietnamese channels have no social networks.

@@ -227,6 +227,16 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EachRecordTellsWhatIsLeftOfTheCountdowns) 
 
 // Leaving asks first; afterwards the map refuses him for twenty seconds, a second fewer each second.
 // Half an hour into the veteran's day the battle still runs, and the daily events still lead into it.
+// A player who leaves the battle loses his figure on the map.
+TEST_F(MineBattleJourney, APlayerWhoLeavesTheBattleLeavesTheMap) {
+    constexpr std::int64_t FIRST_MINER = 932001;
+    enterGameAsVeteran();
+    MineBattleLayer& map = enterFromDailyEvents();
+    ASSERT_TRUE(map.g_role_list().contains(FIRST_MINER));
+    waitUntil([&] { return !map.g_role_list().contains(FIRST_MINER); }, 60);
+    EXPECT_FALSE(g_mineBattle_store.players.contains(FIRST_MINER));
+}
+
 TEST_F(MineBattleJourney, StillRunsHalfAnHourIntoTheVeteransDay) {
     enterGameAsVeteran();
     jump(30 * 60);

@@ -9,6 +9,7 @@
 #include "game/screens/rankings/FightRankList.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_rank.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
@@ -52,6 +53,14 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
     EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().iPage, 1);
     screenshot("rankings/arena");
 
+    // The rules tell what the trend compares.
+    tap(text(g_rank->label).in(a<RankLayer>()));
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "Xu hướng so với hạng của ngày hôm trước"
+                                                                : "趋势与前一日的名次相比")
+                          .in(a<RankRuleLayer>())));
+    screenshot("rankings/rules");
+    tap(text("common.label.close").in(a<RankRuleLayer>()));
+
     const std::string rival = townsName("燕归人");
     tap(text(rival).in(a<RankLayer>()));
     settle();
@@ -88,6 +97,14 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_FALSE(activity.showsClaimMark(2)) << "claimed";
     EXPECT_FALSE(activity.showsClaimMark(3)) << "running";
     EXPECT_TRUE(activity.claimButton(1).isEnabled()) << "a running day's buttons look ready";
+    for (const int day : {1, 2, 3, 4}) {
+        const bool isPast = day < 3;
+        for (const Face face : {Face::Normal, Face::Selected, Face::Disabled}) {
+            const Node* shown = activity.dayButton(day)->face(face);
+            ASSERT_NE(shown, nullptr) << day;
+            EXPECT_EQ(shown->color() != Color::WHITE, isPast) << "day " << day << " is darkened only when past";
+        }
+    }
     screenshot("rankings/activity");
 
     tap(activity.claimButton(1));
@@ -115,6 +132,13 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_FALSE(list.list().isAtStart()) << "the own row lies further down";
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<FightRankList>())));
     screenshot("rankings/activityList");
+
+    // The lead's own name asks for his heroes as any other does, and they come back as he holds them.
+    tap(text(g_leadHero.rolename).in(a<FightRankList>()));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, g_leadHero.rolename);
+    waitFor<TargetHeroInfoLayer>();
+    EXPECT_FALSE(shows(a<BaseLayer>()));
 }
 
 TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButtonsAlone) {

@@ -95,6 +95,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     advance(2);
     EXPECT_FALSE(hunt.box(1).isVisible());
     EXPECT_EQ(hunt.hammerLabel().text(), "11");
+    // The find that every player hears of adds no second line.
     EXPECT_EQ(hunt.rewardLog().lines().size(), 4U);
     expectSameBoard();
     expectSameItems();
@@ -130,6 +131,10 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_TRUE(buy.countBox().text().empty() && shows(text("0").in(buy.countBox())))
         << "the empty box shows its faint 0";
     screenshot("hunt/buyOpened");
+    // A typed 0 stays and costs nothing.
+    type(buy.countBox(), "0");
+    settle();
+    EXPECT_EQ(buy.countBox().text(), "0");
     type(buy.countBox(), "500");
     settle();
     EXPECT_EQ(buy.countBox().count(), 30);
@@ -141,6 +146,17 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(server.last<Packet_C2S_Fossick_BuyHummber>().count, 30);
     EXPECT_EQ(hunt.hammerLabel().text(), "41");
     EXPECT_NE(buy.leftLabel().text().find('0'), std::string::npos);
+    // Only the gold label flashes: the money has not changed.
+    EXPECT_TRUE(hunt.goldLabel().hasActions());
+    EXPECT_FALSE(hunt.moneyLabel().hasActions());
+    // Nothing is left to buy: the count falls to that, the cost with it, and a count typed now becomes 0.
+    EXPECT_EQ(buy.countBox().text(), "0");
+    EXPECT_EQ(buy.costLine().text().find("600"), std::string::npos);
+    type(buy.countBox(), "7");
+    settle();
+    EXPECT_EQ(buy.countBox().text(), "0");
+    tap("common.label.ok");
+    EXPECT_EQ(server.count<Packet_C2S_Fossick_BuyHummber>(), 1);
     expectSamePurse();
     tap("common.label.cancel");
     waitUntilGone(a<BuyHammerLayer>());
@@ -184,7 +200,8 @@ TEST_F(TreasureHuntJourney, ABoxOpensAtOnceWhileItsEffectsAreFetched) {
     // With its files here, the next box plays its hit and its break before it goes.
     tap(hunt.box(2));
     waitWhileBusy();
-    advance(0.1);
+    // Well inside the hit's 0.18 s.
+    advance(0.05);
     EXPECT_TRUE(hunt.box(2).isVisible());
     advance(0.2);
     screenshot("hunt/breaking");
@@ -226,6 +243,8 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     tap("common.label.yes");
     EXPECT_TRUE(fossickState.autoRun);
     EXPECT_FALSE(hunt.autoButton().isVisible());
+    // The purchase waits for the run's end, and looks it.
+    EXPECT_TRUE(shows(picture("UI/ui_7_33_3.png").in(hunt.buyButton())));
     const double money = g_leadHero.money;
     advance(1.3);
     // Boxes 6 and 12 stand at 8 and above.
@@ -246,6 +265,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     EXPECT_LT(g_leadHero.money, money) << "it grew with money";
     EXPECT_TRUE(hunt.autoButton().isVisible());
     EXPECT_TRUE(hunt.box(1).isEnabled());
+    EXPECT_TRUE(shows(picture("UI/ui_7_33_1.png").in(hunt.buyButton())));
     expectSameBoard();
     expectSamePurse();
     expectSameItems();

@@ -30,6 +30,7 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_roulette.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -52,6 +53,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_roulette.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -158,7 +160,10 @@ protected:
                 for (const auto& reply : ask<Packet_S2C_RankQueryRankResult>(Packet_C2S_RankQueryRank{type, page})) {
                     pages = reply.iPageTotal;
                     for (const RankRow& row : reply.rows) {
-                        if (row.lRoleId == own().roleid) ownPlaces[type] = row.iRank;
+                        if (row.lRoleId == own().roleid) {
+                            ownPlaces[type] = row.iRank;
+                            ownTrends[type] = row.cState;
+                        }
                         Sighting seen{.answer = fmt::format("board {} page {}", kind, page),
                                       .name = row.sName,
                                       .id = row.lRoleId,
@@ -247,17 +252,35 @@ protected:
         }
     }
 
+    /// The leaders of each day of the ranking activity of a new server, with their figures.
+    void readRankActivity() {
+        for (const auto& reply : ask<Packet_s2c_RankActivity_Query_Infos>(Packet_c2s_RankActivity_Query_Infos{})) {
+            for (const RankActivityDayInfo& day : reply.days) {
+                for (const RankActivityPlayer& player : day.rankPlayers) {
+                    sightings.push_back({.answer = "ranking activity",
+                                         .name = player.playerName,
+                                         .innerForce = player.innerLvl,
+                                         .heroId = player.heroID});
+                }
+            }
+        }
+    }
+
     void readCity() {
         readMapPlayers("city");
-        // The first ten of the arena, in the order of its ladder; the first three tell their power, the first also his
-        // level and gang.
+        // The first ten of the arena, in the order of its ladder, each at the place that the ladder ranks him; the
+        // first three tell their power, the first also his level and gang.
         for (const auto& reply : ask<Packet_s2c_MapQueryTenRankResult>(Packet_C2S_MapQueryTenRank{})) {
             const auto& ladder = veteran->state<sandbox::ArenaLadder>().places;
+            EXPECT_EQ(reply.places.size(), static_cast<std::size_t>(std::ranges::count_if(
+                                               ladder, [](const auto& place) { return place.first <= 10; })))
+                << "everyone of the ten best, and nobody else";
             auto entrant = ladder.begin();
             for (std::size_t index = 0; index < reply.places.size(); ++index, ++entrant) {
                 const TopTenPlace& place = reply.places[index];
                 ASSERT_NE(entrant, ladder.end());
                 EXPECT_EQ(place.name, entrant->second.name);
+                EXPECT_EQ(entrant->first, static_cast<int>(index) + 1) << place.name;
                 Sighting seen{.answer = "top ten", .name = place.name, .innerForce = place.inner_level};
                 if (index < 3) seen.power = place.potential;
                 if (index == 0) {
@@ -671,6 +694,8 @@ protected:
 
     sandbox::Role* veteran = nullptr;
     std::vector<Sighting> sightings;
+    /// The trend of the role's own row on each board.
+    std::map<RankKind, std::int8_t> ownTrends;
 };
 
 TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures) {
@@ -679,6 +704,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     const std::vector<ArenaPKObject> cards = readArena();
     for (const ScriptedPlayer& player : sandbox::scriptedPlayers()) readDetails(player);
     readLists();
+    readRankActivity();
     readCity();
     readOpenMap();
     readGang();
@@ -688,9 +714,9 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readWhispers();
     readRequestsByName();
     expectAllAgree();
-    for (const char* answer : {"arena", "friends", "applicants", "nearby", "city", "open map", "top ten",
-                               "gang members", "gang applicants", "tower statue", "story strategy", "tower strategy",
-                               "team lobby", "drift team", "whisper", "request by name"}) {
+    for (const char* answer : {"arena", "friends", "applicants", "nearby", "ranking activity", "city", "open map",
+                               "top ten", "gang members", "gang applicants", "tower statue", "story strategy",
+                               "tower strategy", "team lobby", "drift team", "whisper", "request by name"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     EXPECT_EQ(seen("details"), static_cast<int>(sandbox::scriptedPlayers().size()));
@@ -707,6 +733,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     for (const SelfRank& rank : ranks.front().ranks) {
         if (ownPlaces.contains(rank.type)) {
             EXPECT_EQ(rank.rank, ownPlaces.at(rank.type)) << static_cast<int>(rank.type);
+            EXPECT_EQ(rank.state, ownTrends.at(rank.type)) << "the trend of board " << static_cast<int>(rank.type);
         }
     }
     ASSERT_FALSE(cards.empty());

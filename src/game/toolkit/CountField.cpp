@@ -35,6 +35,11 @@ CountField& CountField::blankAtZero() {
     return *this;
 }
 
+CountField& CountField::keepsEmpty() {
+    isKeepingEmpty = true;
+    return *this;
+}
+
 CountField& CountField::aligned(Align align) {
     EditBox::aligned(align);
     return *this;
@@ -50,6 +55,7 @@ void CountField::setCount(std::int64_t count) {
 }
 
 void CountField::show(std::int64_t count) {
+    if (isKeepingEmpty && text().empty()) return;
     const std::string shown = count == 0 && isBlankAtZero ? "" : std::to_string(count);
     if (shown != text()) setText(shown);
 }

@@ -22,6 +22,8 @@ public:
     CountField& between(int leastCount, int mostCount);
     /// A count of 0 shows an empty field while the player types, rather than "0".
     CountField& blankAtZero();
+    /// An empty field stays empty, the end of the typing too, while a typed 0 shows "0".
+    CountField& keepsEmpty();
     CountField& aligned(Align align);
 
     /// What the field shows, 0 when it is no number.
@@ -34,7 +36,7 @@ private:
 
     int least = 0;
     std::function<int()> most;
-    bool isBlankAtZero = false;
+    bool isBlankAtZero = false, isKeepingEmpty = false;
 };
 
 }  // namespace ink

@@ -3,6 +3,8 @@
 
 #include "game/formulas/MapIds.h"
 #include "game/formulas/openMaps.h"
+#include "game/formulas/rankActivity.h"
+#include "game/tables/xmlUtils.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_boss.h"
@@ -185,6 +187,13 @@ TEST(References, WelfareRewards) {
         expectItems(choice.reward.at(1).item, "an offline reward");
     for (const RankActivityRewards& type : g_rankActivity->rankReward) {
         for (const RankActivityPlace& place : type.rewards) expectItems(place.reward.item, "a rank reward");
+    }
+    // Each day pays each band of places, and its view link shows what.
+    for (const RankActivityDay& day : g_rankActivity->day) {
+        for (int band = 1; band <= 5; ++band) {
+            EXPECT_NE(data_Utils_xmlUtils_getRankActivityByRankReward(day.id, bandRewardRank(band)), nullptr)
+                << "day " << day.id << " band " << band;
+        }
     }
 }
 

@@ -100,7 +100,8 @@ void DailyActivityLayer::showEvent(int number) {
     addText(column, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
     addRewards(column, event.rewards);
     column.finish();
-    addScrollHints(column, 5);
+    // Both show as the detail is built, and tell what lies hidden from the next touch on.
+    addScrollHints(column, 5, SCROLL_ARROW, HintsStart::AfterATouch);
 }
 
 const ListedScreen<DailyActivityLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Activity); }};

@@ -41,6 +41,7 @@ const Entrance toArena{Destination::Arena, ArenaLayer::enter};
 constexpr Color CYAN{0, 255, 255};
 
 constexpr const char* MUSIC = "Sound/shashoutang.mp3";
+constexpr double SCENE_FADE = 0.5;
 constexpr const char* BACKDROP = "Map/1230009.jpg";
 constexpr int CLEAR_PRICE = 340;
 constexpr int RED_FROM_SECONDS = 3600;
@@ -83,7 +84,7 @@ void ArenaLayer::enter() {
 void ArenaLayer::show() {
     if (!arenaState.info) return;
     resumeBackgroundMusic();
-    openAsScene<ArenaLayer>();
+    runAppScene([](Scene& scene) { scene.add<ArenaLayer>(); }, SCENE_FADE);
 }
 
 void ArenaLayer::resumeBackgroundMusic() {

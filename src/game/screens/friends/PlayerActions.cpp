@@ -20,7 +20,7 @@ void showHeroDetails(const std::string& name) {
         BaseLayer::show(Page::GeneralInfo);
         return;
     }
-    sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{name});
+    askHeroDetails(name);
 }
 
 std::string labelOf(Relation relation) {
@@ -58,6 +58,10 @@ PlayerAction enterEstateAction(std::int64_t roleId) {
 
 PlayerAction unavailableAction(std::string label) {
     return {std::move(label), [] { showTip("friend.label.exchangeTip"); }};
+}
+
+void askHeroDetails(const std::string& name) {
+    sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{name});
 }
 
 void requestRelation(Relation relation, const std::string& name) {

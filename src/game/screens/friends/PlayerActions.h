@@ -25,6 +25,8 @@ PlayerAction enterEstateAction(std::int64_t roleId);
 /// A button that only tells that it has no use yet.
 PlayerAction unavailableAction(std::string label);
 
+/// Asks for a player's heroes behind the busy indicator, the player's own name included: they come back read-only.
+void askHeroDetails(const std::string& name);
 void requestRelation(Relation relation, const std::string& name);
 /// Asks for a list behind the busy indicator.
 void queryRelations(FriendListKind kind);

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/state/FossickStore.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -30,7 +31,8 @@ PurchaseOffer hammers() {
             .leastCount = 0,
             .currentMost = leftToBuy,
             .firstCount = 0,
-            .zero = PurchaseOffer::Zero::Blank,
+            // A typed 0 stays and costs nothing; only the empty box shows its faint 0.
+            .zero = PurchaseOffer::Zero::Shown,
             // While the box holds no number the line keeps what it showed.
             .keepsTotalWhileBlank = true,
             .totalText =
@@ -64,9 +66,15 @@ PurchaseLayout hammerLayout() {
 BuyHammerLayer::BuyHammerLayer() : PurchaseDialog(hammers(), hammerLayout()) {
     maxCountLabel = panel().add<Label>("", 10).at(30, 130).anchored(Anchor::Left).fitted(220);
     showLeft();
+    countBox().keepsEmpty().setText("");
 
     fossickChanged.connect(*this, [this](const FossickChange& change) {
         if (change.kind == FossickChange::Kind::Bought) showLeft();
+        // A count above what may still be bought becomes that, and the cost follows.
+        if (countBox().count() > leftToBuy()) {
+            countBox().setCount(leftToBuy());
+            showTotal();
+        }
     });
 }
 

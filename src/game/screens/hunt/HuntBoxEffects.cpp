@@ -77,7 +77,7 @@ void HuntLayer::changed(const FossickChange& change) {
             }
             return;
         case Reset: return resetBoxs();
-        case Bought: return updateHuntMoneyAndGold();
+        case Bought: return updateGold();
     }
 }
 

@@ -115,8 +115,10 @@ HuntLayer::HuntLayer() {
     hammerNumberLabel->setText(std::to_string(fossickState.boxInfo ? fossickState.boxInfo->cur_count : 0));
 
     fossickChanged.connect(*this, [this](const FossickChange& change) { changed(change); });
+    // Each purse label flashes when its own value changes: a hammer bought with gold leaves the money label still.
     roleValueChanged.connect(*this, [this](RoleValue value) {
-        if (value == RoleValue::Gold || value == RoleValue::Money) updateHuntMoneyAndGold();
+        if (value == RoleValue::Money) updateMoney();
+        if (value == RoleValue::Gold) updateGold();
     });
     playBackgroundMusic(MUSIC);
 }
@@ -184,15 +186,15 @@ void HuntLayer::addHammers() {
     hammerNumberLabel = add<Label>("", 10, HAMMER_COLOR).at(160, 300).fitted(44);
     HammerItem =
         add<TextButton>(
-            buttonPair("UI/ui_7_33"), commonText("common.label.buy"), [this] { buyHammerCallback(); }, Size{44, 22})
+            buttonTrio("UI/ui_7_33"), commonText("common.label.buy"), [this] { buyHammerCallback(); }, Size{44, 22})
             .at(215, 300);
     autoItem =
         add<TextButton>(
-            buttonPair("UI/ui_7_33"), commonText("hunt.label.autohunt"), [] { AutoHuntLayer::create(); }, Size{44, 22})
+            buttonTrio("UI/ui_7_33"), commonText("hunt.label.autohunt"), [] { AutoHuntLayer::create(); }, Size{44, 22})
             .at(215, 276);
     stopAutoItem =
         add<TextButton>(
-            buttonPair("UI/ui_7_33"), commonText("common.label.stop"), [this] { stopAutoOpenBox(); }, Size{44, 22})
+            buttonTrio("UI/ui_7_33"), commonText("common.label.stop"), [this] { stopAutoOpenBox(); }, Size{44, 22})
             .at(215, 276);
     stopAutoItem->setVisible(false);
 }
@@ -228,17 +230,31 @@ Button& HuntLayer::growCard(int level) const {
     return *cards.at(static_cast<std::size_t>(found - GROW_CARDS.begin()));
 }
 
+namespace {
+
+/// The label flashes, then shows what the role holds by then.
+void flashPurse(const Handle<Label>& label, const double& held) {
+    label->stopAllActions();
+    label->run(createRefreshBenifitAction([label, &held] {
+        if (!label) return;
+        label->setText(formatNumber(std::floor(held)));
+        label->setColor(LABEL_COLOR);
+    }));
+}
+
+}  // namespace
+
+void HuntLayer::updateMoney() {
+    flashPurse(playerMoneyLabel, g_leadHero.money);
+}
+
+void HuntLayer::updateGold() {
+    flashPurse(playerGoldLabel, g_leadHero.golds);
+}
+
 void HuntLayer::updateHuntMoneyAndGold() {
-    // The labels flash, then show what the role holds by then.
-    for (const auto& [label, held] :
-         {std::pair{playerMoneyLabel, &g_leadHero.money}, std::pair{playerGoldLabel, &g_leadHero.golds}}) {
-        label->stopAllActions();
-        label->run(createRefreshBenifitAction([label, held] {
-            if (!label) return;
-            label->setText(formatNumber(std::floor(*held)));
-            label->setColor(LABEL_COLOR);
-        }));
-    }
+    updateMoney();
+    updateGold();
 }
 
 Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::function<void(int level)>& use) {

@@ -54,6 +54,8 @@ public:
     /// Runs the grow card's steps, for the automatic-opening panel's cards too.
     void useHammerGrowCard(int upToLevel);
     void updateHammerUplevelCard();
+    void updateMoney();
+    void updateGold();
     void updateHuntMoneyAndGold();
     /// Starts and ends the automatic run.
     void autoOpenBox(GrowType growType, int level, int endCount);

@@ -117,7 +117,7 @@ void FightRankLayer::buildPlace(int band, Point at) {
                                             if (!day) return;
                                             for (const RankActivityPlayer& player : day->rankPlayers) {
                                                 if (player.rank == *tapped.rank)
-                                                    return showInfoAction(player.playerName).perform();
+                                                    return askHeroDetails(player.playerName);
                                             }
                                         })
                      .at(22, 26);
@@ -149,8 +149,13 @@ void FightRankLayer::initLeftTypeList() {
                                                 [this, type] { changeRankActivityType(type); });
         auto& title = button.add<DynamicSprite>(fmt::format("UI/{}_2.png", 628 + index)).at(DAY_BUTTON.center());
         button.at(days->width() / 2, days->height() - DAY_BUTTON.height / 2 - DAY_PITCH * (index - 1));
-        // A past day is darkened and its title greyed; a day to come has a grey title.
-        if (index < rankActivity.infos->cur_day) button.setColor(DARKENED);
+        // A past day is darkened and its title greyed; a day to come has a grey title. A tint reaches what a node
+        // draws itself, so each of the button's faces takes it.
+        if (index < rankActivity.infos->cur_day) {
+            for (const Face face : {Face::Normal, Face::Selected, Face::Disabled}) {
+                if (Node* shown = button.face(face)) shown->setColor(DARKENED);
+            }
+        }
         if (index != rankActivity.infos->cur_day) title.setColor(TITLE_GREY);
         const RankRewardStatus* status = rankActivity.dayStatus(type);
         auto& mark = button.add<DynamicActionSprite>("Effect/1320219", 0.1)

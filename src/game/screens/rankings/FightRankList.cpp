@@ -83,7 +83,7 @@ void FightRankList::addRow(const RankActivityPlayer& player, double top) {
     row.add<Label>(std::to_string(player.rank), 10, Color::WHITE).fitted(50).at(PLACE_X - 15, ROW_HEIGHT / 2);
     row.add<NameButton>(player.playerName, player.innerLvl, player.innerRound, 110,
                         [this, name = player.playerName] {
-                            if (!view->isMoving()) showInfoAction(name).perform();
+                            if (!view->isMoving()) askHeroDetails(name);
                         })
         .at(NAME_X - 15, ROW_HEIGHT / 2);
     row.add<Label>(rankValueText(player, ranking.type), 9, Color::GREEN).fitted(100).at(VALUE_X - 15, ROW_HEIGHT / 2);
