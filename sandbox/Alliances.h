@@ -15,6 +15,8 @@ struct AllianceWorld {
     explicit AllianceWorld(Sandbox&) {}
 
     std::array<int, 4> stores{8200, 6400, 7100, 60000};
+    /// Of the stores robbed empty, which wait for their refill.
+    std::array<bool, 4> refilling{};
 
     /// Of map 1 to 4.
     int& store(int map) { return stores.at(map - 1); }

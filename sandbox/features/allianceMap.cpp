@@ -1,7 +1,10 @@
 // The alliance maps: the three bases and the border land, where scripted players of the three alliances walk, rob,
 // hand in and fight; robbing at other alliances' piles and handing in at home; the bases' guards; and the seal event
 // on the border land, which a test starts and the clock ends.
+#include <algorithm>
+#include <array>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -33,6 +36,14 @@ constexpr double GUARD_RETURNS = 300;
 constexpr double BEAT_SECONDS = 3;
 constexpr int BEATS = 40;
 constexpr int SEAL_SECONDS = 1800, SEAL_READY = 5, SEAL_POINTS = 10;
+/// A latecomer comes onto the map on the second beat; on the player's base he strikes on the third, at a player who
+/// still stands where he arrived, and falls.
+constexpr int LATECOMER_BEAT = 2, RAID_BEAT = 3;
+constexpr std::int8_t RAIDED_LIFE = 85;
+/// Every fifth beat, players beyond the screen take a little of a base's store, which the map hears as its count.
+constexpr int UNSEEN_ROB_BEATS = 5, UNSEEN_ROB = 5;
+/// A store robbed empty is filled again this long after.
+constexpr double REFILL_SECONDS = 20;
 
 /// Where a scripted player stands on an alliance map, and what he carries.
 struct RoverSpot {
@@ -82,6 +93,10 @@ struct AllianceMapVisit {
     int visit = 0;
     int beat = 0;
     std::set<int> guardsDown;
+    /// Whether the role has walked since it came, and whether the latecomer has come.
+    bool moved = false, latecomerHere = false;
+    /// Of the seal's beats that the role has held against the statue.
+    int resists = 0;
     /// The seal event: whether the role took part, is sealing, and its points.
     bool sealed = false, sealing = false;
     int sealPoints = 0, sealScore = 0;
@@ -93,6 +108,32 @@ struct RoverState {
     std::int16_t x, y;
     int carried;
 };
+
+/// The player of another alliance who comes onto map 1 to 4 while the role is there: a traveller the rovers do not
+/// count.
+const Rover& latecomer(int map) {
+    static const std::array<Rover, MAPS> latecomers = [] {
+        constexpr std::size_t FIRST = 5 + std::size(ROVER_SPOTS);
+        std::array<Rover, MAPS> made{};
+        for (int each = 1; each <= MAPS; ++each) {
+            for (std::size_t i = FIRST; i < scriptedPlayers().size(); ++i) {
+                const ScriptedPlayer& player = scriptedPlayers().at(i);
+                const int alliance = gangOfScripted(player, Edition::Chinese).alliance;
+                if (alliance < 1 || alliance > 3 || alliance == each) continue;
+                const bool border = each == BORDER;
+                made.at(static_cast<std::size_t>(each - 1)) = {&player,
+                                                               alliance,
+                                                               static_cast<std::int16_t>(border ? 1100 : 860),
+                                                               static_cast<std::int16_t>(border ? 820 : 600),
+                                                               0,
+                                                               each};
+                break;
+            }
+        }
+        return made;
+    }();
+    return latecomers.at(static_cast<std::size_t>(map - 1));
+}
 
 std::vector<RoverState> roversOn(int map) {
     std::vector<RoverState> found;
@@ -121,6 +162,67 @@ int& storeOf(Session& session, int map) {
     return session.sandbox.state<AllianceWorld>().store(map);
 }
 
+/// Takes up to `wanted` out of the map's store; what was taken.
+int takeFromStore(Session& session, int map, int wanted) {
+    int& store = storeOf(session, map);
+    const int taken = std::clamp(wanted, 0, std::max(store, 0));
+    store -= taken;
+    return taken;
+}
+
+/// Once a store is robbed empty everyone hears of it, wherever he is, and of its refill later.
+void tellIfRobbedEmpty(Session& session, int map) {
+    Sandbox& sandbox = session.sandbox;
+    AllianceWorld& world = sandbox.state<AllianceWorld>();
+    bool& refilling = world.refilling.at(static_cast<std::size_t>(map - 1));
+    if (world.store(map) > 0 || refilling) return;
+    refilling = true;
+    sandbox.push(Packet_s2c_AlliRobNtfAll{map});
+    sandbox.after(REFILL_SECONDS, [&sandbox, map] {
+        AllianceWorld& now = sandbox.state<AllianceWorld>();
+        now.refilling.at(static_cast<std::size_t>(map - 1)) = false;
+        const AllianceSceneConfig* row = g_leagueConfig->scene.find(map);
+        now.store(map) = row ? row->materials_value : 0;
+        sandbox.push(Packet_s2c_AlliRefreshNtf{map});
+    });
+}
+
+/// The latecomer comes onto the map, with nothing carried.
+void arrive(Session& session) {
+    AllianceMapVisit& visit = visitOf(session);
+    const Rover& comer = latecomer(visit.map);
+    visit.latecomerHere = true;
+    session.send(
+        Packet_S2C_AlliMapRoleLoginNtf{.role = roverRecord(comer, session.edition), .x = comer.x, .y = comer.y});
+}
+
+/// On the player's own base the latecomer strikes at the player, who beats him off: the struck one hears where the
+/// fight left him, and the map sees the fight.
+void raid(Session& session) {
+    AllianceMapVisit& visit = visitOf(session);
+    const Rover& raider = latecomer(visit.map);
+    if (!visit.latecomerHere || visit.moved || visit.map != allianceOf(session)) return;
+    const auto report =
+        recordFight(session.role(),
+                    {.won = true,
+                     .rival = Rival{.name = raider.player->name.in(session.edition), .heroId = raider.player->heroId},
+                     .defending = true});
+    session.send(Packet_s2c_AllPkPlayerTarget{.reportID = report, .posX = ARRIVAL_X, .posY = ARRIVAL_Y});
+    ++session.state<AllianceRound>().enemies;
+    session.send(Packet_s2c_AllPkPlayerNtf{{.reportID = report,
+                                            .atkRoleID = raider.player->id,
+                                            .defRoleID = session.state<RoleRecord>().roleid,
+                                            .atkLife = 0,
+                                            .defLife = RAIDED_LIFE,
+                                            .atkPosX = raider.x,
+                                            .atkPosY = raider.y,
+                                            .defPosX = ARRIVAL_X,
+                                            .defPosY = ARRIVAL_Y,
+                                            .atkItemCount = 0,
+                                            .defItemCount = static_cast<std::int16_t>(visit.carried),
+                                            .sceneItemCount = storeOf(session, visit.map)}});
+}
+
 /// The scripted players' doings while the role stays on the map: one walks each beat, the intruder robs, the home
 /// player hands in, and now and then the two fight.
 void beat(Session& session, int visitNumber, std::vector<RoverState> rovers) {
@@ -132,17 +234,23 @@ void beat(Session& session, int visitNumber, std::vector<RoverState> rovers) {
     session.send(Packet_S2C_MapRoleMove{
         .charac_id = walker.rover.player->id, .src_x = walker.x, .src_y = walker.y, .dst_x = toX, .dst_y = walker.y});
     walker.x = toX;
+    if (visit.beat == LATECOMER_BEAT) arrive(session);
+    if (visit.beat == RAID_BEAT) raid(session);
 
     const auto intruder = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance != map; });
     const auto home = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance == map; });
     int& store = storeOf(session, map);
     if (visit.beat % 4 == 0 && intruder != rovers.end() && store > 0 && map != BORDER) {
-        const int gain = std::min(10, store);
-        intruder->carried += gain;
-        store -= gain;
+        intruder->carried += takeFromStore(session, map, 10);
         session.send(Packet_s2c_AlliRobNtf{.characID = intruder->rover.player->id,
                                            .curRobCount = static_cast<std::int16_t>(intruder->carried),
                                            .sceneItemCount = store});
+        tellIfRobbedEmpty(session, map);
+    }
+    if (visit.beat % UNSEEN_ROB_BEATS == 0 && store > 0 && map != BORDER) {
+        takeFromStore(session, map, UNSEEN_ROB);
+        session.send(Packet_s2c_AlliSceneItemCountNtf{.alliID = map, .itemCount = store});
+        tellIfRobbedEmpty(session, map);
     }
     if (visit.beat % 6 == 0 && home != rovers.end()) {
         store += 15;
@@ -180,6 +288,8 @@ void enter(Session& session, const Packet_c2s_AlliEnter& request) {
     visit.map = request.sceneID;
     visit.robbing = false;
     visit.sealing = false;
+    visit.moved = false;
+    visit.latecomerHere = false;
     visit.beat = 0;
     ++visit.visit;
     session.state<RoleRecord>().map_id = 100000 + request.sceneID;
@@ -233,14 +343,16 @@ void endRobbing(Session& session, const Packet_c2s_AlliRobEndItem&) {
     AllianceMapVisit& visit = visitOf(session);
     if (!visit.robbing) return session.send(Packet_s2c_AlliRobEndItem{AlliResult::Refused});
     visit.robbing = false;
-    int& store = storeOf(session, visit.map);
-    const int gain = std::min({ROB_GAIN, store, CARRY_LIMIT - visit.carried});
-    visit.carried += gain;
-    store -= gain;
+    visit.carried += takeFromStore(session, visit.map, std::min(ROB_GAIN, CARRY_LIMIT - visit.carried));
     session.send(Packet_s2c_AlliRobEndItem{AlliResult::Ok});
     session.send(Packet_s2c_AlliRobNtf{.characID = session.state<RoleRecord>().roleid,
                                        .curRobCount = static_cast<std::int16_t>(visit.carried),
-                                       .sceneItemCount = store});
+                                       .sceneItemCount = storeOf(session, visit.map)});
+    tellIfRobbedEmpty(session, visit.map);
+}
+
+void noteWalk(Session& session, const Packet_C2S_MapRoleMove&) {
+    visitOf(session).moved = true;
 }
 
 void handIn(Session& session, const Packet_c2s_AlliSubmitItem&) {
@@ -292,19 +404,24 @@ void fightGuard(Session& session, const Packet_c2s_AlliPkNpc& request) {
 
 void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
     const AllianceMapVisit& visit = visitOf(session);
-    const auto target = std::ranges::find_if(allRovers(), [&](const Rover& rover) {
+    const auto isTarget = [&](const Rover& rover) {
         return rover.player->id == request.characID && rover.map == visit.map && rover.alliance != allianceOf(session);
-    });
-    if (target == allRovers().end()) return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
+    };
+    auto target = std::ranges::find_if(allRovers(), isTarget);
+    const Rover* comer = visit.map > 0 && visit.latecomerHere ? &latecomer(visit.map) : nullptr;
+    if (target == allRovers().end() && !(comer && isTarget(*comer))) {
+        return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
+    }
+    const Rover* defender = target != allRovers().end() ? &*target : comer;
     const bool border = visit.map == BORDER;
     const AlliPkPlayerNotice fight{.atkRoleID = session.state<RoleRecord>().roleid,
-                                   .defRoleID = target->player->id,
+                                   .defRoleID = defender->player->id,
                                    .atkLife = 58,
                                    .defLife = 0,
                                    .atkPosX = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
                                    .atkPosY = border ? BORDER_ARRIVAL_Y : ARRIVAL_Y,
-                                   .defPosX = target->x,
-                                   .defPosY = target->y,
+                                   .defPosX = defender->x,
+                                   .defPosY = defender->y,
                                    .atkItemCount = static_cast<std::int16_t>(visit.carried),
                                    .defItemCount = 0,
                                    .sceneItemCount = storeOf(session, visit.map)};
@@ -374,12 +491,11 @@ void tellSealBoard(Session& session) {
                                                   .score = 170 + visit.sealScore});
 }
 
-/// The end of the event as the role's session hears it: the winner for everyone, and the outcome for a role that
-/// took part.
+/// The end of the event as the role's session hears it, wherever the role is: the winner and the event's status for
+/// everyone, and the outcome for a role that took part.
 void sendSealResult(Session& session) {
     AllianceMapVisit& visit = visitOf(session);
-    if (!visit.sealed) return;
-    visit.sealed = false;
+    const bool tookPart = std::exchange(visit.sealed, false);
     const SandboxGang& winners = *foundingGang(SEAL_LEADING_GANG);
     const Rover& winner = allRovers().at(0);
     const Rover& killer = allRovers().at(5);
@@ -389,6 +505,7 @@ void sendSealResult(Session& session) {
                                     .win_gang_name = winners.name.in(session.edition),
                                     .killer = sealPlayer(*killer.player, session.edition)};
     session.send(Packet_s2c_AlliSealEnd{outcome});
+    if (!tookPart) return session.send(Packet_s2c_AlliSealStatusQuery{0});
     // The third place's reward, booked as the notice tells it.
     const ResourceReward reward{.money = 250000, .prestige = 500, .item = {{.id = 400241, .quality = 1, .count = 10}}};
     grantAndReport(session, reward);
@@ -398,6 +515,16 @@ void sendSealResult(Session& session) {
         notice.items.push_back({.item_model_id = item.id, .quality = item.quality, .count = item.count});
     }
     session.send(notice);
+    session.send(Packet_s2c_AlliSealStatusQuery{0});
+}
+
+/// A rover of the border land who seals the statue for a while once the role has come: the one who carries nothing.
+constexpr double RIVAL_SEALS_AFTER = 2, RIVAL_SEALS_FOR = 8;
+
+Packet_s2c_AlliUpdateSealInfo rivalSealing(AlliSealStep step) {
+    const auto rival =
+        std::ranges::find_if(allRovers(), [](const Rover& r) { return r.map == BORDER && r.carried == 0; });
+    return {.charac_id = rival->player->id, .state = step, .max_ready_time = SEAL_READY};
 }
 
 void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
@@ -407,9 +534,15 @@ void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
     const auto left = event.endsAt - Clock::seconds();
     session.send(Packet_s2c_AlliSealLeftTimeBroadcast{static_cast<std::int32_t>(left)});
     tellSealBoard(session);
-    if (visit.sealed) return;
     visit.sealed = true;
-    session.after(double(left) + 0.5, sendSealResult);
+    const int visitNumber = visit.visit;
+    session.after(RIVAL_SEALS_AFTER, [visitNumber](Session& later) {
+        if (visitOf(later).visit != visitNumber || !later.sandbox.state<SealEvent>().running) return;
+        later.send(rivalSealing(AlliSealStep::Begins));
+        later.after(RIVAL_SEALS_FOR, [visitNumber](Session& again) {
+            if (visitOf(again).visit == visitNumber) again.send(rivalSealing(AlliSealStep::Stopped));
+        });
+    });
 }
 
 Packet_s2c_AlliUpdateSealInfo progressOf(Session& session, AlliSealStep step) {
@@ -436,6 +569,12 @@ void startSealing(Session& session, const Packet_c2s_alliStartSeal&) {
         now.sealPoints += SEAL_POINTS;
         now.sealScore += SEAL_POINTS;
         later.send(progressOf(later, AlliSealStep{2}));
+        // The statue's resistance that the role has held, and the gang's seal score for everyone to hear.
+        later.send(Packet_s2c_AlliSealResistCountUpdate{.charac_id = later.state<RoleRecord>().roleid,
+                                                        .resist_count = ++now.resists});
+        const std::string gang = ownGangName(later);
+        if (!gang.empty())
+            later.sandbox.push(Packet_s2c_AlliSealGangSealBroadcast{.name = gang, .score = 300 + now.sealPoints});
         tellSealBoard(later);
     });
 }
@@ -457,6 +596,7 @@ const Feature allianceMap([](Sandbox& sandbox) {
     sandbox.on(fightGuard);
     sandbox.on(fightPlayer);
     sandbox.on(queryInfo);
+    sandbox.alsoOn(noteWalk);
     sandbox.on(startSealing);
     sandbox.on(endSealing);
 });
@@ -485,7 +625,10 @@ void startSealEvent(Sandbox& sandbox) {
     event.running = true;
     event.endsAt = Clock::seconds() + SEAL_SECONDS;
     sandbox.push(Packet_s2c_AlliSealStatusQuery{1});
-    sandbox.after(SEAL_SECONDS, [&event] { event.running = false; });
+    sandbox.after(SEAL_SECONDS, [&sandbox, &event] {
+        event.running = false;
+        sandbox.forEachSession(sendSealResult);
+    });
 }
 
 }  // namespace ink::sandbox

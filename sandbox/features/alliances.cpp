@@ -36,6 +36,12 @@ SandboxGang* gangOf(Session& session) {
     return session.sandbox.state<GangWorld>().find(session.state<RoleRecord>().iGangId);
 }
 
+/// Everyone connected hears of a role that has joined an alliance.
+void tellJoined(Session& session) {
+    const RoleRecord& role = session.state<RoleRecord>();
+    session.sandbox.push(Packet_s2c_AlliJoinNtf{.characID = role.roleid, .name = role.rolename});
+}
+
 void join(Session& session, const Packet_c2s_AlliJoin& request) {
     RoleRecord& role = session.state<RoleRecord>();
     SandboxGang* gang = gangOf(session);
@@ -50,6 +56,7 @@ void join(Session& session, const Packet_c2s_AlliJoin& request) {
     if (chairs) gang->alliance = alliance;
     grantReward(session, {.gold = JOINING_GOLD});
     session.send(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = JOINING_GOLD, .alliID = alliance});
+    tellJoined(session);
 }
 
 void follow(Session& session, const Packet_c2s_AlliJoinFollow&) {
@@ -58,6 +65,7 @@ void follow(Session& session, const Packet_c2s_AlliJoinFollow&) {
     const int alliance = gang->alliance > 0 ? gang->alliance : ALLIANCE_NOT_CHOSEN;
     allianceOf(session) = alliance;
     session.send(Packet_s2c_AlliJoinFollow{.result = AlliResult::Ok, .alliID = alliance});
+    if (alliance > 0) tellJoined(session);
 }
 
 void leave(Session& session, const Packet_c2s_AlliExit&) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/formulas/travelBoard.h"
+#include "game/formulas/unlocking.h"
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c_travel.h"
@@ -19,6 +20,7 @@
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Session.h"
+#include "sandbox/Story.h"
 
 namespace ink::sandbox {
 namespace {
@@ -71,6 +73,7 @@ struct TravelBoard {
     explicit TravelBoard(Role& role) {
         const bool veteran = role.isVeteran();
         ownName = role.state<RoleRecord>().rolename;
+        ownInnerForce = {role.state<RoleRecord>().inner_force_lvl, role.state<RoleRecord>().inner_force_round};
         own = {.current_action_points = static_cast<std::int8_t>(veteran ? 6 : g_travel->maxActionPoints),
                .current_grid_id = static_cast<std::int8_t>(veteran ? 4 : 1),
                .status = {static_cast<std::int16_t>(veteran ? TravelStatus::ESCORTING : 0)},
@@ -143,7 +146,8 @@ struct TravelBoard {
                     const bool own = gridId == firstInn();
                     const Traveller& holder = travellers.at(1);
                     cell.inn_info->name = own ? ownName : holder.row.name;
-                    cell.inn_info->innerForceLvl = own ? 0 : holder.row.innerForceLvl;
+                    cell.inn_info->innerForceLvl = own ? ownInnerForce.first : holder.row.innerForceLvl;
+                    cell.inn_info->innerForceRound = own ? ownInnerForce.second : holder.row.innerForceRound;
                     cell.inn_info->leftTime = HOLDING_SECONDS;
                 }
                 break;
@@ -160,6 +164,8 @@ struct TravelBoard {
     }
 
     std::string ownName;
+    /// The role's inner force as the board was set up: its level and round.
+    std::pair<std::int16_t, std::int32_t> ownInnerForce;
     TravelRoleInfo own;
     std::map<int, GridInfo> cells;
     /// When each seat or inn was last taken: its time left runs down from then.
@@ -200,13 +206,19 @@ void givePointBack(Session& session) {
     session.send(Packet_S2C_Travel_RoleUpdateNtf{board.own.current_action_points});
 }
 
+/// The board lets in only a role that has come far enough for it.
 void enter(Session& session, const Packet_C2S_EnterTravel&) {
+    const RoleProgress progress{session.state<RoleRecord>().level, session.state<StoryPlace>().position()};
+    if (!isFunctionOpen(GameFunction::Travel, progress)) return session.send(Packet_S2C_Travel_Enter{refusal(1)});
     session.state<TravelBoard>().inBoard = true;
     session.send(Packet_S2C_Travel_Enter{OK});
 }
 
+/// A walk under way ends on the board: the role may leave once it has arrived.
 void leave(Session& session, const Packet_C2S_ExitTravel&) {
-    session.state<TravelBoard>().inBoard = false;
+    TravelBoard& board = session.state<TravelBoard>();
+    if (board.destination) return session.send(Packet_S2C_Travel_Leave{refusal(1)});
+    board.inBoard = false;
     session.send(Packet_S2C_Travel_Leave{OK});
 }
 
@@ -233,7 +245,11 @@ void playersOf(Session& session, const Packet_C2S_Travel_GetGridPlayers& request
     }
     if (board.own.current_grid_id == request.grid_id) {
         const RoleRecord& record = session.state<RoleRecord>();
-        whole.info.push_back({.name = record.rolename, .charac_id = record.roleid, .status = board.own.status});
+        whole.info.push_back({.name = record.rolename,
+                              .charac_id = record.roleid,
+                              .innerForceLvl = record.inner_force_lvl,
+                              .innerForceRound = record.inner_force_round,
+                              .status = board.own.status});
     }
     for (const auto& page : cutIntoPages(whole, &Packet_S2C_Travel_GetGridPlayers::info, ROWS_PER_PAGE)) {
         session.send(page);
@@ -386,14 +402,18 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
     const RoleRecord& record = session.state<RoleRecord>();
     seat = {.name = record.rolename,
             .hero = record.hero_id,
+            .innerForceLvl = record.inner_force_lvl,
+            .innerForceRound = record.inner_force_round,
             .leftTime = SEAT_SECONDS,
             .atkCDLeftTime = SEAT_GUARD_SECONDS,
             .rate = 1};
     board.heldSince[cell->grid_id] = Clock::now();
     session.send(reply);
     session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});
-    session.send(
-        Packet_S2C_Travel_MeditationNtf{.name = record.rolename, .meditation_report = reply.fight_report.value_or(0)});
+    session.send(Packet_S2C_Travel_MeditationNtf{.name = record.rolename,
+                                                 .innerForceLvl = record.inner_force_lvl,
+                                                 .innerForceRound = record.inner_force_round,
+                                                 .meditation_report = reply.fight_report.value_or(0)});
 }
 
 void doubleSeat(Session& session, const Packet_C2S_Travel_DoubleMeditation&) {
@@ -459,8 +479,12 @@ void attack(Session& session, const Packet_C2S_Travel_AtkBoss& request) {
     boss.bloodRate = static_cast<std::int8_t>(std::max(0, boss.bloodRate - 40));
     if (boss.bloodRate == 0) {
         const RoleRecord& record = session.state<RoleRecord>();
-        session.send(Packet_S2C_Travel_BossDeadNtf{
-            .name = record.rolename, .grid_id = cell->grid_id, .fight_report = report, .boss_id = boss.boss_id});
+        session.send(Packet_S2C_Travel_BossDeadNtf{.name = record.rolename,
+                                                   .innerForceLvl = record.inner_force_lvl,
+                                                   .innerForceRound = record.inner_force_round,
+                                                   .grid_id = cell->grid_id,
+                                                   .fight_report = report,
+                                                   .boss_id = boss.boss_id});
         boss.boss_id = static_cast<std::int8_t>(travelGridNpc(cell->grid_id, boss.boss_id + 1) ? boss.boss_id + 1 : 1);
         boss.bloodRate = 100;
     }
@@ -478,7 +502,11 @@ void buyInn(Session& session, const Packet_C2S_Travel_BuyInn&) {
     RoleRecord& record = session.state<RoleRecord>();
     if (inn.name == record.rolename || !record.payMoney(inn.buyCost))
         return session.send(Packet_S2C_Travel_BuyInn{refusal(1)});
-    inn = {.name = record.rolename, .leftTime = HOLDING_SECONDS, .buyCost = inn.buyCost * 2};
+    inn = {.name = record.rolename,
+           .innerForceLvl = record.inner_force_lvl,
+           .innerForceRound = record.inner_force_round,
+           .leftTime = HOLDING_SECONDS,
+           .buyCost = inn.buyCost * 2};
     board.heldSince[cell->grid_id] = Clock::now();
     reportPurse(session);
     session.send(Packet_S2C_Travel_BuyInn{OK});

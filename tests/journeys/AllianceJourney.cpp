@@ -2,6 +2,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/screens/alliance/AllianceTaskLayer.h"
@@ -67,6 +68,11 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_TRUE(shows(commonText("gang.label.joinCheck", commonText("gang.label.allianceName2"))));
     const double gold = g_leadHero.golds;
     server.forgetReceived();
+    // The server tells everyone of the join, the player too, who has nothing more to see of it.
+    Owner heard;
+    std::optional<Packet_s2c_AlliJoinNtf> joined;
+    s2c_dispatch_all.listen<Packet_s2c_AlliJoinNtf>(heard,
+                                                    [&](const Packet_s2c_AlliJoinNtf& notice) { joined = notice; });
     tap("common.label.ok");
     EXPECT_EQ(server.last<Packet_c2s_AlliJoin>().alliID, 2);
     EXPECT_FALSE(shows(a<ChooseAlliancesLayer>()));
@@ -74,6 +80,13 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_EQ(g_leadHero.golds, gold + 100);
     EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterial>(), 1);
     EXPECT_EQ(server.count<Packet_c2s_AlliGetTasks>(), 1);
+    const std::size_t tipsAfterJoining = tips.size();
+    waitUntil([&] { return joined.has_value(); });
+    settle();
+    EXPECT_EQ(joined->characID, g_leadHero.roleid);
+    EXPECT_EQ(joined->name, g_leadHero.rolename);
+    EXPECT_EQ(tips.size(), tipsAfterJoining);
+    EXPECT_EQ(g_leadHero.alliance_id, 2);
 
     openTaskWindow();
     EXPECT_TRUE(shows(commonText("gang.label.allianceName2")));

@@ -3,6 +3,7 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/MapIds.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/alliance/AllianceLayer.h"
@@ -19,8 +20,10 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MapSettings.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
+#include "game/tables/xml_league.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/LoadingNode.h"
@@ -30,6 +33,7 @@
 #include "platform/base/Strings.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
@@ -221,6 +225,68 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, AnotherPlayersHandInIsToldAfterHisName) {
     }
 }
 
+// A latecomer of another alliance comes onto the player's base and strikes at him where he stands, and falls; the
+// base is robbed empty, which the player hears, and filled again; players beyond the screen take from it, and the map
+// shows the count it hears.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgain) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    allowMissing("NPCModel/");
+    server.state<sandbox::AllianceWorld>().store(OWN_BASE) = 10;
+    Owner heard;
+    std::optional<Packet_S2C_AlliMapRoleLoginNtf> arrived;
+    std::optional<Packet_s2c_AllPkPlayerTarget> struck;
+    std::optional<Packet_s2c_AlliSceneItemCountNtf> counted;
+    bool refilled = false;
+    s2c_dispatch_all.listen<Packet_S2C_AlliMapRoleLoginNtf>(
+        heard, [&](const Packet_S2C_AlliMapRoleLoginNtf& notice) { arrived = notice; });
+    s2c_dispatch_all.listen<Packet_s2c_AllPkPlayerTarget>(
+        heard, [&](const Packet_s2c_AllPkPlayerTarget& notice) { struck = notice; });
+    s2c_dispatch_all.listen<Packet_s2c_AlliSceneItemCountNtf>(
+        heard, [&](const Packet_s2c_AlliSceneItemCountNtf& notice) { counted = notice; });
+    s2c_dispatch_all.listen<Packet_s2c_AlliRefreshNtf>(
+        heard, [&](const Packet_s2c_AlliRefreshNtf& notice) { refilled = refilled || notice.alliID == OWN_BASE; });
+    const int wins = g_allianceTaskInfo.count2;
+    ASSERT_GE(wins, 0);
+    enterOwnBaseFromTheWorldMap();
+    EXPECT_EQ(allianceStoreCount(), 10);
+    const Point stands = own().position();
+
+    waitUntil([&] { return arrived.has_value(); });
+    settle();
+    const std::int64_t raiderId = arrived->role.charac_id;
+    ASSERT_TRUE(map().findAvatar(raiderId));
+    EXPECT_NE(map().findAvatar(raiderId)->info.alliID, g_leadHero.alliance_id);
+    EXPECT_TRUE(shows(containing(arrived->role.name).in(Target(*map().findAvatar(raiderId)))));
+
+    waitUntil([&] { return struck.has_value(); });
+    settle();
+    EXPECT_EQ(map().findAvatar(raiderId)->info.state, AvatarState::Dead);
+    EXPECT_DOUBLE_EQ(own().info.hpPercent, 85);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    EXPECT_EQ(g_allianceTaskInfo.count2, wins + 1) << "a fight won counts for the enemies task";
+    advance(1);
+    EXPECT_NEAR(own().position().x, stands.x, 1) << "the player stays where he stood";
+    EXPECT_NEAR(own().position().y, stands.y, 1);
+    screenshot("alliances/raided");
+
+    // The intruder takes the last ten.
+    const std::string emptied =
+        joinWords({g_leagueConfig->scene.find(OWN_BASE)->name, commonText("alliance.tip.noMaterial")});
+    waitUntil([&] { return tipped(emptied); });
+    EXPECT_EQ(allianceStoreCount(), 0);
+    waitUntil([&] { return refilled; }, 40);
+    settle();
+    EXPECT_EQ(allianceStoreCount(), g_leagueConfig->scene.find(OWN_BASE)->materials_value);
+    EXPECT_EQ(allianceStoreCount(), server.state<sandbox::AllianceWorld>().store(OWN_BASE));
+
+    counted.reset();
+    waitUntil([&] { return counted.has_value() && counted->alliID == OWN_BASE; }, 40);
+    settle();
+    EXPECT_EQ(allianceStoreCount(), counted->itemCount);
+    EXPECT_EQ(allianceStoreCount(), server.state<sandbox::AllianceWorld>().store(OWN_BASE));
+}
+
 // A role that logged out on a base starts there, without asking to enter.
 TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
     server.playerKind = sandbox::RoleKind::Veteran;
@@ -298,16 +364,45 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     advance(1);
     screenshot("alliances/sealPointer");
 
+    Owner rivalHeard;
+    std::optional<AlliSealStep> rivalStep;
+    s2c_dispatch_all.listen<Packet_s2c_AlliUpdateSealInfo>(rivalHeard,
+                                                           [&](const Packet_s2c_AlliUpdateSealInfo& progress) {
+                                                               if (progress.charac_id == BORDER_RIVAL)
+                                                                   rivalStep = progress.state;
+                                                           });
     tap(*map().sealPointer());
     waitForMap(BORDER);
     ASSERT_TRUE(map().isAlliSeal);
     EXPECT_EQ(server.count<Packet_c2s_alliQueryInfo>(), 1);
+    // A rival seals the statue for a while: a mark rides over him while he does.
+    const auto rivalMarked = [] {
+        const MapAvatar* rival = map().findAvatar(BORDER_RIVAL);
+        return rival && std::ranges::any_of(rival->children(),
+                                            [](const Node* child) { return child->picturePath() == "Effect/1320195"; });
+    };
+    waitUntil([&] { return rivalStep == AlliSealStep::Begins; });
+    settle();
+    EXPECT_TRUE(rivalMarked());
+    EXPECT_FALSE(map().sealBar()) << "the player's own bar is his alone";
     EXPECT_FALSE(map().pile(1)) << "no piles while the seal event runs";
     const AlliSealPanels& panels = *map().sealPanels();
     advance(1.1);
     EXPECT_NE(panels.timeLeft(), "00:00:00");
     EXPECT_EQ(panels.roleLines().size(), 3u) << "collapsed";
 
+    Owner heard;
+    bool resisted = false, gangScored = false;
+    s2c_dispatch_all.listen<Packet_s2c_AlliSealResistCountUpdate>(
+        heard, [&](const Packet_s2c_AlliSealResistCountUpdate& update) {
+            resisted = resisted || update.charac_id == g_leadHero.roleid;
+        });
+    int gangScoreShown = 0;
+    s2c_dispatch_all.listen<Packet_s2c_AlliSealGangSealBroadcast>(heard,
+                                                                  [&](const Packet_s2c_AlliSealGangSealBroadcast&) {
+                                                                      gangScored = true;
+                                                                      gangScoreShown = g_alliSealBoard.gangScore;
+                                                                  });
     tap(*map().statue());
     waitUntil([] { return map().sealBar() != nullptr; }, 30);
     EXPECT_EQ(server.count<Packet_c2s_alliStartSeal>(), 1);
@@ -316,10 +411,17 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     EXPECT_TRUE(map().sealBar()->isReady());
     EXPECT_EQ(map().sealBar()->pointsLine().text(), "310/600");
     screenshot("alliances/sealing");
+    // The statue's resistance and the gang's seal score are heard and change nothing shown.
+    waitUntil([&] { return resisted && gangScored; });
+    EXPECT_EQ(map().sealBar()->pointsLine().text(), "310/600");
+    EXPECT_EQ(g_alliSealBoard.gangScore, 310) << "as the gang's own line tells it";
 
     tapAt({240, 200});
     EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 1);
     EXPECT_FALSE(map().sealBar());
+    waitUntil([&] { return rivalStep == AlliSealStep::Stopped; });
+    settle();
+    EXPECT_FALSE(rivalMarked());
 
     jump(1800);
     advance(1);
@@ -373,6 +475,30 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, TheSealEntryWalksOutOfTheCityToTheOwnBase
     waitFor<WorldMapLayer>(60);
     waitForMap(g_leadHero.alliance_id);
     EXPECT_TRUE(map().sealPointer());
+}
+
+// One who stays in the city through the seal event hears its winner all the same, and the event ends for him too: the
+// red dot goes out and the statue's new leader is asked for.
+TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoStayedInTheCityHearsTheSealEventsWinner) {
+    enterGameAsVeteran();
+    sandbox::startSealEvent(server);
+    settle();
+    ASSERT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
+    ASSERT_TRUE(isButtonMarked(BTN_ALLISEAL));
+    server.forgetReceived();
+    jump(1800);
+    waitUntil([] { return g_alliSeal_state == 0; });
+    settle();
+    EXPECT_FALSE(isButtonMarked(BTN_ALLISEAL));
+    EXPECT_EQ(server.count<Packet_c2s_alliSealQueryLeader>(), 1);
+    const sandbox::SandboxGang& winners = *sandbox::foundingGang(sandbox::SECOND_ALLIANCE_GANG_ID);
+    EXPECT_EQ(g_alliLeaderInfo.alli_id, winners.alliance);
+    const std::string gang = winners.name.in(edition);
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::Broadcast && line.message.find(gang) != std::string::npos;
+    }));
+    EXPECT_FALSE(findOpen<AlliSealResultPanel>()) << "he took no part";
+    EXPECT_TRUE(findOpen<SceneLayer>());
 }
 
 // One who sealed the statue and went home before the end reads the outcome on his own base all the same.

@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/BoothInfoLayer.h"
@@ -14,6 +18,7 @@
 #include "game/screens/estate/MorePlayerLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
@@ -80,6 +85,9 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     // The player's own booth there: its dialog offers to take it back, which pays half of its goods' rewards.
     const double moneyBefore = g_leadHero.money;
     tap(picture("Effect/1320085"));
+    const Rect timeLeft = waitFor(a<CountdownLabel>().in(a<BoothInfoLayer>())).screenBounds();
+    EXPECT_NEAR(timeLeft.center().x, SCREEN_CENTER.x, 1);
+    EXPECT_NEAR(timeLeft.center().y, SCREEN_CENTER.y, 1) << "the time left in the window's middle";
     tap(text("estate.label.boothGet").in(a<BoothInfoLayer>()));
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_EstateBoothRemove>().masterID, friendly.charac_id);
@@ -419,11 +427,74 @@ TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
     settle();
     EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
     EXPECT_FALSE(shows(a<ManageLayer>()));
+    ASSERT_TRUE(estateVisits.visited);
+    EXPECT_TRUE(estateVisits.visited->workshop);
 
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
+    EXPECT_FALSE(estateVisits.visited->workshop) << "the visited workshop goes with the scene";
     enterOwnEstate();
     EXPECT_FALSE(shows(a<ManageLayer>())) << "leaving forgot the room";
+}
+
+// Setting out for the estate mutes the map's notices of other roles at once, while the scene is still to be built;
+// back on the map they are heard again. A room of the hero's or the equipment's window opens that window on the tab
+// asked for, not the estate's production.
+TEST_F(EstateJourney, SettingOutMutesTheMapAndARoomOpensInItsOwnWindow) {
+    enterGameAsVeteran();
+    ASSERT_FALSE(isMuted(S2C_MAP_ROLE_MOVE_NTF));
+    EstateLayer::show();
+    EXPECT_TRUE(isMuted(S2C_MAP_ROLE_MOVE_NTF)) << "before the estate's scene is up";
+    waitFor<SelfEstateLayer>();
+    settle();
+    EXPECT_TRUE(isMuted(S2C_MAP_ROLE_LOGIN_NTF));
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    settle();
+    EXPECT_FALSE(isMuted(S2C_MAP_ROLE_MOVE_NTF));
+
+    for (const auto& [kind, tab, page] :
+         {std::tuple{0, 1, Page::GeneralInfo}, {2, 1, Page::Strengthen}, {1, 2, Page::Blacksmith}}) {
+        rememberedEstateRoom = EstateRoom{kind, tab};
+        EstateLayer::show();
+        waitFor<BaseLayer>();
+        settle();
+        ASSERT_TRUE(findOpen<BaseLayer>());
+        EXPECT_EQ(findOpen<BaseLayer>()->page(), page) << kind << "/" << tab;
+    }
+    rememberedEstateRoom = EstateRoom{2, 9};
+    EstateLayer::show();
+    waitFor<SelfEstateLayer>();
+    settle();
+    EXPECT_FALSE(shows(a<BaseLayer>())) << "no such tab";
+}
+
+// The player lists hear of the last booth that a visited estate draws, whoever set it up: a stranger's booth still
+// selling there keeps the badge once the player's own has gone, and the badge goes with the last booth.
+TEST_F(EstateJourney, TheListsFollowTheLastBoothThatAVisitDraws) {
+    enterGameAsVeteran();
+    const std::int64_t hostId = host().charac_id;
+    std::optional<bool> marked;
+    const Owner listening;
+    estateMemberBoothMarked.connect(listening, [&](std::int64_t owner, bool boothable) {
+        if (owner == hostId) marked = boothable;
+    });
+    EstateLayer::visit(hostId);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_EQ(marked, true);
+    ASSERT_TRUE(estateVisits.visited);
+    std::vector<EstateBoothInfo>& booths = estateVisits.visited->record.targetBooths;
+    ASSERT_GE(booths.size(), 2U);
+    for (EstateBoothInfo& booth : booths) {
+        if (booth.targetID == g_leadHero.roleid) booth.status = BoothStatus::Cleaned;
+    }
+    marked.reset();
+    estateBoothsChanged.emit();
+    EXPECT_EQ(marked, true) << "another player's booth sells there still";
+    for (EstateBoothInfo& booth : booths) booth.status = BoothStatus::Cleaned;
+    estateBoothsChanged.emit();
+    EXPECT_EQ(marked, false);
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {

@@ -383,6 +383,26 @@ TEST_F(TravelJourney, ARefusedEntryOpensNoBoard) {
     EXPECT_TRUE(shows(a<SceneLayer>()));
 }
 
+// A refused exit keeps the player on the board, which still plays; the next exit leaves.
+TEST_F(TravelJourney, ARefusedExitKeepsTheBoardUsable) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    server.answerWith<Packet_C2S_ExitTravel>(Packet_S2C_Travel_Leave{static_cast<TravelResult>(1)});
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitWhileBusy();
+    advance(1);
+    ASSERT_TRUE(shows(a<TravelLayer>()));
+    server.restore<Packet_C2S_ExitTravel>();
+    roll(board);
+    EXPECT_EQ(cell(), 6) << "the board still rolls";
+    tapClose(waitFor<NPCTalkDialog>());
+    waitWhileBusy();
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_ExitTravel>(), 2);
+    waitFor<SceneLayer>();
+}
+
 // A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double
 // it; at rate 1 it opens from afar.
 TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {

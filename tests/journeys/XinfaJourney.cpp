@@ -12,8 +12,10 @@
 #include "game/state/HeartMethodStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
@@ -150,6 +152,41 @@ TEST_F(XinfaJourney, ARefusedAdvanceKeepsThePopupUnderTheBusyIndicatorUntilItsTi
     EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_TRUE(shows(a<XinfaAdvanceLayer>()));
     expectSameAsServer();
+}
+
+// Level 55 reaches the eleventh step: the first mark turns second-tier and the others stay first-tier, under the
+// emblem of a method above level 50. Three free methods lie still; a fourth lets the list be dragged.
+TEST_F(XinfaJourney, FromLevelFiftyFiveTheMarksTurnSecondTierAndAFourthFreeMethodScrolls) {
+    const int lead = FIRST_ROLE_HERO_ID;
+    server.player().state<sandbox::HeartMethodBook>().methods = {
+        {.id = 1, .lvl = 55, .hero_id = lead}, {.id = 2, .lvl = 20}, {.id = 3, .lvl = 1}, {.id = 4, .lvl = 6}};
+    enterGame();
+    openXinfa();
+    advance(1);
+    EXPECT_TRUE(shows(picture("Effect/xf001_1_1")));
+    EXPECT_FALSE(shows(picture("Effect/xf001_1")));
+    EXPECT_EQ(countOf(picture("Effect/xf001_2_1")), 1);
+    EXPECT_EQ(countOf(picture("Effect/xf001_3")), XinfaCultivation::MARKS - 1);
+
+    const auto freeListMoves = [&] {
+        const Node* node = picture("Effect/xf002_2").find();
+        const ScrollView* list = nullptr;
+        for (; node && !list; node = node->parent()) list = dynamic_cast<const ScrollView*>(node);
+        if (!list) return false;
+        const Point before = list->offset();
+        drag(picture("Effect/xf002_2"), {-100, 0});
+        settle();
+        return list->offset().x < before.x;
+    };
+    EXPECT_FALSE(freeListMoves()) << "three free methods";
+    XinfaLayer::addToRunningLayer();
+    settle();
+    EXPECT_EQ(countOf(a<XinfaLayer>()), 1) << "opened again over itself, the screen is there once";
+
+    tap(waitFor<XinfaCultivation>().centreSlot());
+    waitWhileBusy();
+    ASSERT_EQ(findWornHeartMethod(lead), nullptr);
+    EXPECT_TRUE(freeListMoves()) << "four free methods";
 }
 
 TEST_BOTH_EDITIONS(XinfaJourney, FromTheBookHouseTheWayToCultivationPointsSaysToLeaveItFirst) {

@@ -142,7 +142,12 @@ Markup ChatItemLink(const ItemInstance& owned) {
 }
 
 Markup reportLink(ReportID report, const Markup& content) {
-    return Markup::trusted(fmt::format("<a href='event:5__reportUrl||?sid={}'>{}</a>", report, content.str()));
+    return reportLink("", report, content);
+}
+
+Markup reportLink(std::string_view page, ReportID report, const Markup& content) {
+    return Markup::trusted(
+        fmt::format("<a href='event:5__reportUrl||{}?sid={}'>{}</a>", Markup(page).str(), report, content.str()));
 }
 
 Markup sharedReportLine(ReportID report, const ColoredName& attacker, const ColoredName& defender, Color channel) {

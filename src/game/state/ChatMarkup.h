@@ -68,6 +68,8 @@ Markup ChatItemLink(const ItemInstance& owned);
 
 /// A tap replays the fight.
 Markup reportLink(ReportID report, const Markup& content);
+/// The same whose target names a web page of the report before its id; the chat reads only the id after "sid=".
+Markup reportLink(std::string_view page, ReportID report, const Markup& content);
 
 struct ColoredName {
     std::string name;

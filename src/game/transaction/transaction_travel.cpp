@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/TravelStore.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
 
 namespace ink {
 namespace {
@@ -176,12 +180,17 @@ void transaction_Travel_UpdateGridsInfo(const Packet_S2C_Travel_UpdateGridsInfo&
     changed(Kind::Cell, gridId);
 }
 
+/// The page that pre-loads a battle report, on the report host.
+std::string reportPreloader() {
+    return fmt::format("http://{}/1.1.7/Preloader.html", preferences().getString(pref::SER_HOST));
+}
+
 /// A notice about another player: the name links to the player's card, and a fight, when there was one, to its replay.
 void postTravelNotice(ChatChannel channel, Markup text, std::int16_t innerForceLvl, std::int32_t innerForceRound,
                       ReportID report) {
     if (report != 0) {
-        text = joinMarkup(
-            {text, colored(reportLink(report, inBrackets(commonText("TRAVEL_7_1"))), Color(0x00, 0xFF, 0x00))});
+        text = joinMarkup({text, colored(reportLink(reportPreloader(), report, inBrackets(commonText("TRAVEL_7_1"))),
+                                         Color(0x00, 0xFF, 0x00))});
     }
     chatMsgNTF({.channel_id = channel,
                 .is_html = true,

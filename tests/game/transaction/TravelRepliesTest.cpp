@@ -2,6 +2,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/state/ChatBus.h"
+#include "game/state/Progress.h"
 #include "game/state/TravelStore.h"
 #include "tests/game/state/StateTest.h"
 
@@ -9,7 +10,9 @@ namespace ink::test {
 namespace {
 
 using TravelReplies = StateTest;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Ne;
 using testing::Not;
 
 constexpr auto OK = TravelResult::Ok;
@@ -189,7 +192,8 @@ TEST_F(TravelReplies, NoticesBecomeChatLinesWithEscapedNamesAndReplays) {
     EXPECT_EQ(boss.channel_id, ChatChannel::Broadcast);
     EXPECT_EQ(boss.msg.front().text, name) << "the name is shown as it is, placeholders and all";
     EXPECT_THAT(boss.message, HasSubstr(travelGridNpc(BOSS, 1)->name));
-    EXPECT_THAT(boss.message, HasSubstr("sid=42"));
+    EXPECT_THAT(boss.message, HasSubstr("/1.1.7/Preloader.html?sid=42'")) << "the link names the report's page";
+    EXPECT_THAT(boss.message, HasSubstr(commonText("TRAVEL_7_1")));
 
     s2c_dispatch_all.deliver(Packet_S2C_Travel_BossDeadNtf{"x", 3, 1, BOSS, 0, 99});
     EXPECT_THAT(g_chatMsg.back().message, Not(HasSubstr("sid="))) << "no report, no link";
@@ -235,12 +239,32 @@ TEST_F(TravelWithSandbox, AThrowWalksTheBoardAndTheOthersEscortAndRob) {
     EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));
 
     const int from = travelState.info->current_grid_id, points = travelState.info->current_action_points;
+    // The player's own row and own inn carry the player's inner force, which colours the name.
+    ASSERT_GT(g_leadHero.inner_force_lvl, 0);
+    askForCellPlayers(from);
+    settle();
+    ASSERT_TRUE(travelState.cellPlayers);
+    const auto own = std::ranges::find_if(travelState.cellPlayers->players, isOwnTravelRow);
+    ASSERT_NE(own, travelState.cellPlayers->players.end());
+    EXPECT_EQ(own->innerForceLvl, g_leadHero.inner_force_lvl);
+    const auto ownInn = std::ranges::find_if(*travelState.cells, [](const TravelBoardCell& cell) {
+        return cell.info.inn_info && cell.info.inn_info->name == g_leadHero.rolename;
+    });
+    ASSERT_NE(ownInn, travelState.cells->end());
+    EXPECT_EQ(ownInn->info.inn_info->innerForceLvl, g_leadHero.inner_force_lvl);
     ASSERT_TRUE(rollDice(0));
     settle();
     const int thrown = travelState.info->current_dice_point;
     ASSERT_GT(thrown, 0);
     ASSERT_TRUE(beginTravelAction());
     settle();
+    // A walk under way ends on the board.
+    std::vector<TravelResult> leaving;
+    s2c_dispatch_all.listen<Packet_S2C_Travel_Leave>(listener,
+                                                     [&](const auto& reply) { leaving.push_back(reply.result); });
+    ASSERT_TRUE(leaveTravel());
+    settle();
+    EXPECT_THAT(leaving, ElementsAre(Ne(TravelResult::Ok)));
     ASSERT_TRUE(arriveAtDestination());
     settle();
     EXPECT_EQ(travelState.info->current_grid_id, from + thrown);
@@ -254,6 +278,20 @@ TEST_F(TravelWithSandbox, AThrowWalksTheBoardAndTheOthersEscortAndRob) {
     // The others' robber catches up with one of their escorts within a few minutes.
     const std::size_t lines = g_chatMsg.size();
     waitUntil([&] { return g_chatMsg.size() > lines; }, 4 * 60);
+}
+
+// The board lets in only a role that has come far enough for it; the travel state that follows opens nothing.
+TEST_F(TravelWithSandbox, ARoleNotYetFarEnoughIsRefusedTheBoard) {
+    enterGame();
+    ASSERT_FALSE(functionIsOpen(GameFunction::Travel));
+    int opened = 0;
+    Owner listener;
+    travelBoardOpens.connect(listener, [&] { ++opened; });
+    enterTravel();
+    settle();
+    EXPECT_EQ(travelState.entry, TravelEntry::Refused);
+    EXPECT_TRUE(travelState.info.has_value());
+    EXPECT_EQ(opened, 0);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ void BoothInfoLayer::buildSelling() {
         .wrapped(TEXT_WIDTH, Align::Center)
         .at(FRAME.width / 2, 100);
     if (selling.isRunning()) {
-        auto& label = panel().add<CountdownLabel>(selling, 11, TIME_COLOR).at(FRAME.width / 2, 66);
+        // The time left stands in the middle of the window, under the booth's words.
+        auto& label = panel().add<CountdownLabel>(selling, 11, TIME_COLOR).at(FRAME.center());
         label
             .worded([](int left) {
                 return joinWords({commonText("bookshouse.label.restTime"), " ", dateFormate(left)});

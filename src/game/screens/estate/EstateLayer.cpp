@@ -63,6 +63,8 @@ void EstateLayer::visit(std::int64_t ownerId) {
 
 void EstateLayer::exitEstate() {
     rememberedEstateRoom.reset();
+    // Going home keeps the scene and with it the workshop of the estate visited; leaving forgets it.
+    if (estateVisits.visited) estateVisits.visited->workshop.reset();
     send(Packet_C2S_ExitEstateNtf{});
     GameInit::gameStart();
 }

@@ -1,7 +1,9 @@
 #include "game/screens/estate/EstateScene.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/protocol/Dispatch.h"
@@ -17,6 +19,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/state/EstateStore.h"
+#include "game/state/Store.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Sound.h"
 
@@ -34,6 +37,10 @@ constexpr std::array GOODS_PICTURES{1180006, 1180007, 1180008, 1180009, 1180103,
                                     1180027, 1180034, 1180035, 1180036, 1180037, 1180181, 1180182, 1180183,
                                     1180184, 1180278, 1180279, 1180280, 1180281};
 
+/// Mutes the map's traffic from the moment the player sets out for the estate, while its pictures load, until the
+/// estate's scene takes the muting over. A new role never inherits it.
+auto& setOut = roleStore<std::unique_ptr<Owner>>();
+
 /// In place of the estate shown. The one in the visit's record, unless the player goes home.
 void placeGround(Node& scene, bool visit) {
     if (auto* shown = scene.findChild<EstateGround>()) shown->removeFromParent();
@@ -44,15 +51,24 @@ void placeGround(Node& scene, bool visit) {
     }
 }
 
+/// The tabbed window's page by the window's kind and the tab's number: the hero's, the estate's production and the
+/// equipment's window.
+std::optional<Page> framePage(int kind, int tab) {
+    static const std::map<std::pair<int, int>, Page> PAGES{
+        {{0, 1}, Page::GeneralInfo}, {{0, 2}, Page::Kungfu},    {{0, 5}, Page::Formation},    {{0, 7}, Page::Meridian},
+        {{0, 8}, Page::Title},       {{1, 1}, Page::Workshop},  {{1, 2}, Page::Blacksmith},   {{1, 3}, Page::Foundry},
+        {{2, 1}, Page::Strengthen},  {{2, 2}, Page::SuitStone}, {{2, 3}, Page::UpgradeStone}, {{2, 4}, Page::Refine}};
+    const auto found = PAGES.find({kind, tab});
+    return found != PAGES.end() ? std::optional{found->second} : std::nullopt;
+}
+
 void openRoom(const EstateRoom& room) {
     switch (room.type) {
         case 0:
         case 1:
-        case 2: {
-            constexpr std::array PAGES{Page::Workshop, Page::Blacksmith, Page::Foundry};
-            if (room.index >= 1 && room.index <= static_cast<int>(PAGES.size())) BaseLayer::show(PAGES[room.index - 1]);
+        case 2:
+            if (const std::optional<Page> page = framePage(room.type, room.index)) BaseLayer::show(*page);
             return;
-        }
         case 3:
             if (room.index == 1) EstateWingLayer::load();
             return;
@@ -69,6 +85,7 @@ void build(bool visit) {
             auto& buttons = built.add<EstateButtons>();
             // The map's traffic means nothing here; the map's scene listens again when it is built.
             muteMapTraffic(buttons);
+            setOut.reset();
             built.add<EstateInfoPannel>(visit ? estateVisits.visited : std::nullopt);
             // The city's place for the visitor's button is the wing's on the estate's ground: it stands beside the
             // hall.
@@ -84,6 +101,8 @@ void build(bool visit) {
 }  // namespace
 
 void EstateScene::enter(bool visit) {
+    setOut = std::make_unique<Owner>();
+    muteMapTraffic(*setOut);
     send(Packet_C2S_EnterEstateNtf{});
     std::vector<std::string> pictures;
     pictures.reserve(GOODS_PICTURES.size());

@@ -1,5 +1,7 @@
 #include "game/screens/estate/OtherEstateLayer.h"
 
+#include <algorithm>
+
 #include "game/protocol/Dispatch.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/estate/EstateScene.h"
@@ -60,11 +62,11 @@ void OtherEstateLayer::redrawBooths() {
         isShown ? estateVisits.visited->record.targetBooths : visit.targetBooths;
     drawBooths(booths);
     if (booths.empty()) return;
-    // The lists mark an estate that holds a booth of the player's.
-    const bool holdsMine = std::ranges::any_of(booths, [](const EstateBoothInfo& booth) {
-        return booth.targetID == g_leadHero.roleid && booth.status != BoothStatus::Cleaned;
+    // The lists take the status of the last booth drawn, whoever set it up: cleared when none is left to draw.
+    const auto lastDrawn = std::ranges::find_if(booths.rbegin(), booths.rend(), [](const EstateBoothInfo& booth) {
+        return booth.status != BoothStatus::Cleaned;
     });
-    markBoothAt(visit.charac_id, holdsMine ? BoothStatus::Standing : BoothStatus::Cleaned);
+    markBoothAt(visit.charac_id, lastDrawn != booths.rend() ? lastDrawn->status : BoothStatus::Cleaned);
 }
 
 void OtherEstateLayer::showWorkshopBag() {

@@ -243,7 +243,7 @@ void TravelLayer::addBoardButtons() {
         .at(forcedMove->size().center() + Point{0, 4})
         .z(1);
 
-    addAction = add<PictureButton>(buttonPair("UI/ui_7_3"), Size{20, 20}, [this] { addActionCallback(); })
+    addAction = add<PictureButton>(buttonPair("UI/ui_7_3"), Size{18, 18}, [this] { addActionCallback(); })
                     .anchored(Anchor::Right)
                     .at(SCREEN.width, 150);
     auto& pointsBox =
