@@ -7,6 +7,9 @@
 #include "game/formulas/skill_equip.h"
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_s2c_equipment.h"
+#include "game/tables/xml_equipComposite.h"
+#include "game/tables/xml_equipRefresh.h"
+#include "game/tables/xml_vip.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
@@ -20,6 +23,8 @@ constexpr ItemResult REFUSED = ItemResult::RESULT_FAILED;
 constexpr int HIGH_COMPOSITE_PRICE = 200;
 constexpr int BASE_QUALITY_PERCENT = 70;
 constexpr int BEST_BASE_QUALITY = 3;
+constexpr int HIGH_COMPOSITE_VIP_LEVEL = 6;
+constexpr int ORANGE = 4;
 
 struct Rerolls {
     int count = 0;
@@ -98,6 +103,15 @@ void reroll(Session& session, const Packet_C2S_ReplaceEquipAttr& request) {
     const auto isLocked = [&request](const AttrEntry& attr) { return (request.attrs >> attr.type & 1) != 0; };
     auto& role = session.state<RoleRecord>();
     const int locks = static_cast<int>(std::ranges::count_if(item->attach_attr, isLocked));
+    // A white item, or every extra attribute locked: refused. So are more locks than the role's VIP level allows.
+    const auto extras =
+        std::ranges::count_if(item->attach_attr, [](const AttrEntry& attr) { return isExtraAttr(attr.type); });
+    if (item->qnt_type < g_equipRefresh->limit.start_quality || locks >= extras) {
+        return session.send(Packet_S2C_ReplaceEquipAttrResult{});
+    }
+    if (locks > vipPrivilegeAt(role.vip_level, VipPrivilege::RefineLocks)) {
+        return session.send(Packet_S2C_ReplaceEquipAttrResult{.result = EquipResult::RET_EQUIP_REFRESH_VIP_LIMIT});
+    }
     if (!pay(role, rerollCost(g_items.at(item->model_id).useLevel, locks, role.foundry_score))) {
         return session.send(Packet_S2C_ReplaceEquipAttrResult{.result = EquipResult::RET_EQUIP_MONEY_NOT_ENOUGH});
     }
@@ -123,19 +137,31 @@ void saveReroll(Session& session, const Packet_C2S_SaveEquipAttr& request) {
     reportPotential(session);
 }
 
-/// That of the best material. Nothing if one is missing.
-std::optional<int> baseQuality(Inventory& inventory, const std::vector<std::int64_t>& materials) {
+/// That of the best material. Nothing unless the request names a recipe of the smith and, slot by slot, an item of
+/// the bag of that slot's model, which bears no stone.
+template <typename Request>
+std::optional<int> baseQuality(Inventory& inventory, const Request& request) {
+    const CompositeCategory* category = g_equipComposite->layer.find(request.layer_id);
+    if (request.npc_id != g_equipComposite->npc.id || !category) return std::nullopt;
+    const auto recipe = std::ranges::find(category->item, request.item_model_id, &CompositeTarget::id);
+    if (recipe == category->item.end() || std::ssize(request.item_ids) != recipe->needItem.size()) return std::nullopt;
+
     int quality = 0;
-    for (const std::int64_t id : materials) {
+    for (int slot = 0; slot < std::ssize(request.item_ids); ++slot) {
+        const std::int64_t id = request.item_ids[slot];
         const ItemInstance* material = inventory.find(id);
-        if (!material) return std::nullopt;
+        if (!material || !material->isInBag() || material->stone_id != NO_STONE ||
+            material->model_id != recipe->needItem.at(slot + 1).id ||
+            std::ranges::count(request.item_ids, id) > material->count) {
+            return std::nullopt;
+        }
         quality = std::max<int>(quality, material->qnt_type);
     }
     return std::min(quality, BEST_BASE_QUALITY);
 }
 
 void tellOdds(Session& session, const Packet_C2S_EquipCompositeProb& request) {
-    const auto quality = baseQuality(session.state<Inventory>(), request.item_ids);
+    const auto quality = baseQuality(session.state<Inventory>(), request);
     if (!quality) return session.send(Packet_S2C_EquipCompositeProbResult{.result = REFUSED});
     session.send(Packet_S2C_EquipCompositeProbResult{.quality_type = static_cast<std::int8_t>(*quality),
                                                      .prob = BASE_QUALITY_PERCENT,
@@ -144,9 +170,12 @@ void tellOdds(Session& session, const Packet_C2S_EquipCompositeProb& request) {
 
 void compose(Session& session, const Packet_C2S_EquipComposite& request) {
     auto& inventory = session.state<Inventory>();
-    const auto quality = baseQuality(inventory, request.item_ids);
+    auto& role = session.state<RoleRecord>();
+    const auto quality = baseQuality(inventory, request);
     const int price = request.isAdvancedComposite ? HIGH_COMPOSITE_PRICE : 0;
-    if (!quality || !g_items.contains(request.item_model_id) || !session.state<RoleRecord>().payGold(price)) {
+    // A high composite is for VIP levels from 6 on, and only where it makes the item orange.
+    const bool mayGoHigh = role.vip_level >= HIGH_COMPOSITE_VIP_LEVEL && quality && *quality + 1 == ORANGE;
+    if (!quality || (request.isAdvancedComposite && !mayGoHigh) || !role.payGold(price)) {
         return session.send(Packet_S2C_EquipCompositeResult{.result = REFUSED});
     }
 

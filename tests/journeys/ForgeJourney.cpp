@@ -167,7 +167,15 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     screenshot("forge/strengthen-bag");
 
     tap("text.equip.replace");
+    // Here the bag's pages scroll freely, and bear no number.
+    tap("common.text.bag");
+    EXPECT_TRUE(shows(listed(0)));
+    EXPECT_FALSE(shows(containing("1/").in(a<EquipmentList>())));
+    tap(text("text.strengthen.label").nth(0));
+    tap("text.equip.replace");
     tap(listed(0));
+    // The chosen item's stone sits on its small badge in the slot too.
+    EXPECT_EQ(countOf(picture("UI/ui_13_413.png")), countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())) + 1);
     const AttrMap before = extraAttrsOf(worn(0).attach_attr);
     tap(lock(0));
     tap(picture("UI/335.png"));
@@ -186,6 +194,10 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     for (int row = 0; row < std::ssize(after); ++row) tap(lock(row));
     EXPECT_TRUE(tipped("equip.replace.canntLockTip"));
     g_leadHero.foundry_score = server.player().state<sandbox::RoleRecord>().foundry_score = 0;
+    // A lock taken off and put back prices the reroll again, now in gold.
+    tap(lock(0));
+    tap(lock(0));
+    EXPECT_TRUE(shows(picture("UI/ui_4_2.png")));
     tap(picture("UI/335.png"));
     // The two prices of the question stand apart in Vietnamese.
     if (edition == Edition::Vietnamese) {
@@ -218,6 +230,21 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_THAT(answers, testing::ElementsAre(ItemResult::RESULT_FAILED));
     EXPECT_EQ(g_leadHero.money, left);
     expectSameBooks();
+
+    // Nor does it reroll a white item, or one with every extra attribute locked, and it charges nothing for either.
+    std::vector<EquipResult> rerolls;
+    s2c_dispatch_all.listen<Packet_S2C_ReplaceEquipAttrResult>(
+        listener, [&](const Packet_S2C_ReplaceEquipAttrResult& reply) { rerolls.push_back(reply.result); });
+    std::int32_t everyExtra = 0;
+    for (const auto& [type, value] : extraAttrsOf(worn(0).attach_attr)) everyExtra |= 1 << type;
+    const auto white = std::ranges::find(allEquipments, WHITE_SWORD, &ItemInstance::model_id);
+    ASSERT_NE(white, allEquipments.end());
+    ASSERT_EQ(white->qnt_type, 0);
+    send(Packet_C2S_ReplaceEquipAttr{.item_id = worn(0).id, .attrs = everyExtra});
+    send(Packet_C2S_ReplaceEquipAttr{.item_id = white->id});
+    waitUntil([&] { return rerolls.size() == 2; });
+    EXPECT_THAT(rerolls, testing::Each(EquipResult::RET_EQUIP_ERR));
+    expectSameBooks();
 }
 
 TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
@@ -236,6 +263,28 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     EXPECT_EQ(server.count<Packet_C2S_EquipCompositeProb>(), 1);
     EXPECT_TRUE(shows(g_items.at(ORANGE_SWORD).itemName + " 30%"));
     screenshot("forge/composite");
+
+    // The server makes nothing of a high composite below VIP level 6, nor of materials out of their slots' order.
+    const auto asked = server.last<Packet_C2S_EquipCompositeProb>();
+    std::vector<ItemResult> refusals;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_EquipCompositeResult>(
+        listener, [&](const Packet_S2C_EquipCompositeResult& reply) { refusals.push_back(reply.result); });
+    auto& vip = server.player().state<sandbox::RoleRecord>().vip_level;
+    const int ownVip = std::exchange(vip, 5);
+    std::vector<std::int64_t> reversed = asked.item_ids;
+    std::ranges::reverse(reversed);
+    for (const auto& [high, materials] : {std::pair{true, asked.item_ids}, {false, reversed}}) {
+        send(Packet_C2S_EquipComposite{.npc_id = asked.npc_id,
+                                       .layer_id = asked.layer_id,
+                                       .item_model_id = asked.item_model_id,
+                                       .isAdvancedComposite = high,
+                                       .item_ids = materials});
+    }
+    waitUntil([&] { return refusals.size() == 2; });
+    EXPECT_THAT(refusals, testing::Each(ItemResult::RESULT_FAILED));
+    vip = ownVip;
+    expectSameBooks();
 
     const double gold = g_leadHero.golds;
     tap(picture("UI/403.png"));

@@ -65,7 +65,12 @@ TEST(Reroll, CostsStonesWhileTheyLastAndLocksAreFew) {
 
     for (const std::string_view edition : {"vi", "zh"}) {
         useTables(edition);
-        EXPECT_EQ(rerollRuleLines().size(), 4U) << edition;
+        const std::vector<std::string> lines = rerollRuleLines();
+        ASSERT_EQ(lines.size(), 4U) << edition;
+        // Each sentence is one line, begun with its own number: the cost, gold for missing points, locks, quality.
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_TRUE(lines[line].starts_with(std::to_string(line + 1) + ".")) << edition << ": " << lines[line];
+        }
     }
 }
 

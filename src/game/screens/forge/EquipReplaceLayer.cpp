@@ -128,7 +128,7 @@ void EquipReplaceLayer::loadEquipDetailProp(std::int64_t itemId) {
     chooseNothing();
     model = &g_items.at(item->model_id);
     current = {itemId, extraAttrsOf(item->attach_attr)};
-    slot->add<ItemCell>(*item);
+    slot->add<ItemCell>(*item).putStoneOnBadge();
     for (const auto& [type, value] : current.attrs) {
         if (value != 0) addLock(currentPanel->addRow(*model, type, value), type);
     }

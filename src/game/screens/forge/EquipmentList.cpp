@@ -28,7 +28,8 @@ EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wan
     add<DynamicSprite>("UI/ui_13_69.png").sized(SIZE).at(SIZE.center());
     pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, SWIPE, options.snaps, options.glides}).at(0, 76);
     pageLabel = add<Label>("", 10, TEXT_PLAIN).at(SIZE.width / 2, 68);
-    pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag ? pager->pageText() : ""); });
+    // Pages that scroll freely have no number: the view may stand across two.
+    pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag && options.snaps ? pager->pageText() : ""); });
     add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
 }
 

@@ -16,7 +16,7 @@ public:
 
     struct Options {
         std::function<void(std::int64_t itemId)> onTap;
-        /// Off: the bag's pages scroll freely.
+        /// Off: the bag's pages scroll freely, and bear no number.
         bool snaps = true;
         /// Off: a swipe puts the bag's page in place at once.
         bool glides = true;
