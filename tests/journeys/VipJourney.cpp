@@ -63,10 +63,12 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     EXPECT_TRUE(shows("10000/20000"));
     EXPECT_TRUE(shows(commonText("vip.label.nextLvlTip", 10000, 7)));
     EXPECT_TRUE(shows("vip.label.notTopVip"));
+    EXPECT_TRUE(shows(picture("Effect/VIP_2").in(a<VipLayer>())));
     advance(3);
     screenshot("vip/level");
 
     tap("vip.label.privilegeTab");
+    EXPECT_FALSE(shows(picture("Effect/VIP_2").in(a<VipLayer>()))) << "the recharge button's glow hides with it";
     tap(picture("UI/238.png").in(a<VipLayer>()));
     EXPECT_EQ(findOpen<VipLayer>()->chosenCard(), 2);
     advance(3);
