@@ -20,6 +20,8 @@
 #include "platform/engine/EditBox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/DesktopBridge.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
@@ -215,6 +217,10 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
     EXPECT_EQ(sent[0].param("pinCard"), "0987654321");
     EXPECT_EQ(sent[0].param("operation"), "MobiCard");
     EXPECT_EQ(sent[0].param("comment"), g_platform.flag);
+    // The gold goes to the account that is logged in, by the channel that its server list named.
+    EXPECT_FALSE(preferences().getString(pref::LOGIN_ID).empty());
+    EXPECT_EQ(sent[0].param("target"), preferences().getString(pref::LOGIN_ID));
+    EXPECT_EQ(sent[0].param("contentProvider"), preferences().getString(pref::USER_CHANNEL));
     EXPECT_EQ(g_leadHero.golds, gold + 500);
     EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 500"));
 
