@@ -226,6 +226,13 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
 
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("Thẻ đã được sử dụng"));
+    const std::string account = preferences().getString(pref::LOGIN_ID);
+    preferences().setString(pref::LOGIN_ID, "someone-else");
+    type(a<EditBox>().nth(0), "1111 2222 33");
+    tap("Nạp thẻ");
+    EXPECT_TRUE(tipped("Tài khoản nạp không tồn tại")) << "no gold for an account that is not playing";
+    EXPECT_EQ(g_leadHero.golds, gold + 500);
+    preferences().setString(pref::LOGIN_ID, account);
     server.web.route("/addpay/index.php", [](const sandbox::WebRequest&) { return "<html>busy</html>"; });
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("network.tip.error1"));
