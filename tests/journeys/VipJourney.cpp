@@ -93,6 +93,9 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     screenshot("vip/privileges");
     // A privilege that a level grants is ticked.
     EXPECT_TRUE(shows(picture("UI/ui_4_151.png").in(a<VipInfoLayer>())));
+    // The player's column opens with its end piece on the first row.
+    EXPECT_TRUE(shows(picture("UI/ui_4_605.png").in(a<VipInfoLayer>())));
+    EXPECT_TRUE(shows(picture("UI/ui_4_608.png").in(a<VipInfoLayer>())));
     tap(text("common.label.close").in(a<VipInfoLayer>()));
     EXPECT_FALSE(shows(a<VipInfoLayer>()));
 
