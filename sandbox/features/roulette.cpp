@@ -184,6 +184,9 @@ void scoreMallBuy(Session& session, const Packet_C2S_MallBuyCommodity& request) 
     Roulette& roulette = session.state<Roulette>();
     RoleRecord& record = session.state<RoleRecord>();
     const auto refuse = [&](MallResult why) { session.send(Packet_S2C_MallBuyResult{why}); };
+    if (request.mall_type != SCORE_MALL || roulette.info.result != RouletteResult::ROULETTE_OK) {
+        return refuse(MallResult::MALL_NOT_START);
+    }
     if (request.commodity_idx < 0 || request.commodity_idx >= static_cast<int>(roulette.mall.size())) {
         return refuse(MallResult::MALL_NO_SUCH_COMMODITY);
     }

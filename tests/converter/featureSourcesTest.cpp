@@ -25,6 +25,20 @@ TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
     EXPECT_EQ(methods["advances"], table("{}"));
 }
 
+TEST_F(FeatureSources, BaitsCountFromOneBesideTheirRulesAndRatio) {
+    const TableModule fish = moduleOf("fish", R"(<fishs><fish id="7" tips="{0}+{1}"/></fishs>
+        <baits text="a&lt;br>b"><bait type="3" description="words"/><bait type="4" description="12"/></baits>
+        <speedUpGoldRatio ratio="0.1"/>)");
+    EXPECT_EQ(fish[0].table[1]["tips"], "{0}+{1}");
+    const TableValue& baits = fish[1].table;
+    EXPECT_EQ(baits[1]["type"], 3);
+    EXPECT_EQ(baits[1]["description"], 0) << "a description is read as a number";
+    EXPECT_EQ(baits[2]["description"], 12);
+    EXPECT_EQ(baits["count"], 2);
+    EXPECT_EQ(baits["text"], "a<br>b");
+    EXPECT_EQ(baits["ratio"], 0.1);
+}
+
 TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
     const TableValue stones = converted("suitStone", R"(
         <crystals><crystal id="1"/><crystal id="2" name="b"/></crystals><effects/><stones/>

@@ -55,6 +55,19 @@ TEST_F(WorldSources, StrayElementsCostNoFunctionAndNoCondition) {
     EXPECT_FALSE(isFunctionOpen(GameFunction::Race, {.level = 99})) << "an unknown condition never holds";
 }
 
+TEST_F(WorldSources, EachConditionKeepsOnlyTheFieldsOfItsKindAndOpenTextsGoByWord) {
+    write("btnOpenText", R"(<t id="12" text="a" npcWords="x&lt;br>y"/><t id="Tower" text="b"/>)");
+    const TableModule module = moduleOf("functionOpen", R"(<function id="3">
+        <condition type="0" chapter="2" task="4" level="9"/><condition type="2" chapter="2" level="7"/></function>
+        <function id="4"/>)");
+    EXPECT_EQ(module[0].table[3]["condition"], table("{ [0] = {chapter = 2, task = 4}, [2] = {level = 7} }"));
+    EXPECT_EQ(module[0].table[4]["condition"], table("{}"));
+    const TableValue& texts = module[1].table;
+    EXPECT_EQ(texts["12"]["npcWords"], "x<br>y");
+    EXPECT_TRUE(texts[12].isNothing()) << "a word made of digits stays a word";
+    EXPECT_EQ(texts["Tower"]["text"], "b");
+}
+
 TEST_F(WorldSources, LineMarksBecomeBlanksInNamesAndVanishFromDescriptions) {
     EXPECT_EQ(converted("world", "<a sceneID='7' name='a&lt;br>b&lt;br>c'/>")[7]["name"], "a b c");
     EXPECT_EQ(converted("openedcopy", openMapWith("desc='a&lt;br>b'"))["copyList"][1]["desc"], "ab");

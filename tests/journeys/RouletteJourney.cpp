@@ -163,17 +163,29 @@ TEST_BOTH_EDITIONS(RouletteJourney, TheWorldsLogKeepsToItsLines) {
 // The score mall sells for the roulette's score: the stock and both score labels drop, a sold-out good cannot be
 // bought, and the list is asked for once.
 // The event's end stops the wheel: its screen closes, its button loses its mark, and the score mall closes too.
+// A score mall left open stays until it is closed, and the server refuses what it is then asked to sell.
 TEST_F(RouletteJourney, TheEventsEndClosesTheWheelAndTheScoreMall) {
     enterGame();
     openRoulette();
     ASSERT_TRUE(isButtonMarked(BTN_ROULETTE));
     ASSERT_TRUE(g_isOpenMall);
+    tap(text("ROULETTE_2").in(a<RouletteLayer>()));
+    waitFor<ScoreMallLayer>();
+    waitWhileBusy();
     jump(7 * 24 * 3600);
     settle();
     EXPECT_FALSE(findOpen<RouletteLayer>());
     EXPECT_FALSE(isButtonMarked(BTN_ROULETTE));
     EXPECT_FALSE(g_isOpenMall);
     EXPECT_NE(g_kRoulette->result, RouletteResult::ROULETTE_OK);
+
+    ASSERT_TRUE(findOpen<ScoreMallLayer>());
+    const int credits = rouletteRun.total_credits;
+    tap(text("ROULETTE_MALL_1").in(a<ScoreMallLayer>()).nth(0));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("RESULT_6663_1"));
+    EXPECT_EQ(rouletteRun.total_credits, credits);
 }
 
 TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {

@@ -223,6 +223,15 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 5);
     EXPECT_EQ(waitFor(text("common.label.buy").in(a<DiscountLayer>()).nth(0)).color(), Color::YELLOW);
     screenshot("shops/discount-full");
+
+    // Opened again, it shows no goods until the server has told the offer anew.
+    tapClose(a<DiscountLayer>());
+    server.ignore<Packet_C2S_QueryCommodity>();
+    DiscountLayer::show();
+    waitFor<DiscountLayer>();
+    settle();
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 0);
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 0);
 }
 
 // Against a server that offers a good the rules lack: one bought already, a hole in its place, the positions after

@@ -17,7 +17,7 @@ inline constexpr int ROULETTE_CARD = 400493;
 inline auto& g_kRoulette = roleStore<std::optional<RouletteInfo>>();
 /// The score mall takes the roulette's score.
 inline auto& g_isOpenMall = roleStore<bool>();
-/// The score mall's goods as a successful answer listed them; nothing until one has.
+/// The score mall's list as the login's first answer gave it, refusal or not; nothing until it has come.
 inline auto& g_mallItemInfo = roleStore<std::optional<Packet_S2C_MallQueryResult>>();
 
 /// A spin that the server has answered: the reward won, and how the spin was paid.

@@ -110,8 +110,8 @@ void transaction_RouletteBuyCardResult(const Packet_S2C_RouletteBuyCardResult& r
 }
 
 void transaction_MallQueryResult(const Packet_S2C_MallQueryResult& reply) {
-    // Only a list that the score mall can show is kept: a refusal is asked again at the next opening.
-    if (reply.result == MallResult::MALL_OK && reply.mall_type == SCORE_MALL) g_mallItemInfo = reply;
+    // Whatever it says, the answer is kept for the login: a refusal draws no goods and is not asked again.
+    g_mallItemInfo = reply;
     scoreMallChanged.emit();
 }
 

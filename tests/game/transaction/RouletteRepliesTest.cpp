@@ -132,8 +132,8 @@ TEST_F(RouletteReplies, ASpinIsBookedWithoutTheScreen) {
     EXPECT_EQ(g_leadHero.money, 2000) << "once";
 }
 
-// Cards and score-mall goods are paid by the handler; a refused list is not kept, and a purchase names the place
-// that was sent.
+// Cards and score-mall goods are paid by the handler; a refused list is kept like any other, and a purchase names the
+// place that was sent.
 TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{wheel()});
     g_leadHero.golds = 500;
@@ -144,7 +144,8 @@ TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     EXPECT_EQ(rouletteRun.consumeTotal, 200);
 
     s2c_dispatch_all.deliver(Packet_S2C_MallQueryResult{MallResult::MALL_NOT_START});
-    EXPECT_FALSE(g_mallItemInfo);
+    ASSERT_TRUE(g_mallItemInfo) << "a refusal is kept, so the next opening asks nothing";
+    EXPECT_EQ(g_mallItemInfo->result, MallResult::MALL_NOT_START);
     Packet_S2C_MallQueryResult list{};
     list.items = {{.item_model_id = PILL, .costs = {{2, 30}}, .limitations_count = 5, .current_count = 2},
                   {.item_model_id = PILL, .costs = {{1, 40}, {2, 90}}, .limitations_count = -1, .current_count = -1}};

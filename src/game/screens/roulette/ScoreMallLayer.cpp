@@ -57,7 +57,9 @@ void ScoreMallLayer::showScore() {
 
 void ScoreMallLayer::showGoods() {
     showScore();
-    if (!g_mallItemInfo) return pager->setCells(0, {});
+    if (!g_mallItemInfo || g_mallItemInfo->result != MallResult::MALL_OK || g_mallItemInfo->mall_type != SCORE_MALL) {
+        return pager->setCells(0, {});
+    }
     const std::vector<MallItem> items = g_mallItemInfo->items;
     pager->setCells(static_cast<int>(items.size()),
                     [this, items](Node& cell, int index) { fillCell(cell, items[index], index); });

@@ -66,9 +66,8 @@ DiscountLayer::DiscountLayer() : Dialog(PANEL) {
                     .at(24 + caption.size().width, 244);
     countdown->whenOver([this] { removeFromParent(); });
     cells = panel().add();
+    // The cells wait for the server's offer: one kept from an earlier opening may be of an earlier day.
     discountShopChanged.connect(*this, [this] { showOffer(); });
-    // An offer of earlier in the day stands until the server tells the present one.
-    if (discountShop.offer) showOffer();
 }
 
 int DiscountLayer::secondsLeft() const {
@@ -77,6 +76,7 @@ int DiscountLayer::secondsLeft() const {
 
 void DiscountLayer::showOffer() {
     cells->removeAllChildren();
+    if (!discountShop.offer) return;
     const DiscountOffer& offer = *discountShop.offer;
     for (int position = 1; position <= static_cast<int>(offer.ids.size()); ++position) {
         const DailyCommodity* commodity = offer.commodityAt(position);
