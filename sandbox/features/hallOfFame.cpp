@@ -210,6 +210,7 @@ void tellReports(Session& session, const Packet_C2S_PkElite_QueryReport& request
 
 /// The elites of the week: the championship's 32 from the last placing to the champion, in chunks like the server's.
 void tellWeeklyElites(Session& session, const Packet_C2S_PkElite_QueryElites&) {
+    if (!mayEnter(session)) return session.send(Packet_s2c_PkElite_QueryElites{.result = HallOfFameResult{Closed}});
     Packet_s2c_PkElite_QueryElites reply{.result = HallOfFameResult::Ok, .count = ELITES_PER_DIFFICULTY};
     for (int place = 1; place <= ELITES_PER_DIFFICULTY; ++place) {
         reply.elites.push_back(scriptedElite(session.edition, 1, place));

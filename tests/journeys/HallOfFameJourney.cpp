@@ -15,6 +15,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/shell/InkAlertLayer.h"
+#include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -203,6 +204,17 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
     tap(*ladder(hall).boxButton());
     EXPECT_TRUE(tipped(commonText("FAME_ERROR_6", 24)));
     EXPECT_EQ(server.count<Packet_C2S_PkElite_GetReward>(), 0);
+
+    // A hall closed to the role in the meantime refuses the week's elites: the panel keeps its frame without cards.
+    server.player().state<sandbox::RoleRecord>().level = 1;
+    tap(text("halloffame.celebrityThisWeek"));
+    CelebrityPanel& panel = waitFor<CelebrityPanel>();
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FAME_ERROR_1"));
+    EXPECT_EQ(panel.title(), nullptr);
+    tapAt({452, 26});
+    waitUntilGone(a<CelebrityPanel>());
+    EXPECT_TRUE(shows(a<HallOfFameLayer>()));
 }
 
 TEST_BOTH_EDITIONS(HallOfFameJourney, AFullScoreEndsTheChallengesAndALadderWithoutElitesShowsNoPanels) {

@@ -580,6 +580,23 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     EXPECT_EQ(server.last<Packet_C2S_Travel_AtkBoss>().atk_type, TravelBossAttack::Forced);
     watchFight();
     EXPECT_EQ(travelState.info->forceAtkBossTimes, 1);
+
+    // A price above the gold held is refused with the tip and the panel stays; declining the question closes it.
+    const double golds = g_leadHero.golds;
+    const double price = travelBossAttackPrice(1);
+    g_leadHero.golds = price - 1;
+    tap(*board.cells().objectOf(11));
+    tap(text("TRAVEL_53").in(a<TravelBossLayer>()));
+    EXPECT_TRUE(shows(containing(goldAmount(price))));
+    tap("common.label.ok");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AtkBoss>(), 2);
+    EXPECT_EQ(countOf(a<TravelBossLayer>()), 1);
+    tap(text("TRAVEL_53").in(a<TravelBossLayer>()));
+    tap("common.label.cancel");
+    waitUntilGone(a<TravelBossLayer>());
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AtkBoss>(), 2);
+    g_leadHero.golds = golds;
     expectSamePurse();
 }
 

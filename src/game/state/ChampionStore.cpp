@@ -189,7 +189,8 @@ ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId) {
 }
 
 void endChampionRun() {
-    if (!championState.info || !championState.info->upload.isRunning()) return;
+    if (!championState.info) return;
+    // Told even with no cooldown running: an open upload popup switches to its no-cooldown face either way.
     championState.info->upload = {};
     changed({.change = ChampionChange::RunOver});
 }

@@ -184,6 +184,10 @@ TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
     EXPECT_TRUE(championState.info->isDead);
     EXPECT_EQ(championState.info->upload.left(), 0);
     EXPECT_EQ(events, (std::vector{ChampionChange::RunOver, ChampionChange::EliminationFight}));
+
+    events.clear();
+    markChampionOut();
+    EXPECT_EQ(events, std::vector{ChampionChange::RunOver}) << "the end of a run is told with no cooldown left too";
 }
 
 TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {

@@ -325,6 +325,47 @@ TEST_BOTH_EDITIONS(Toolkit, TheKeypadAppendsUpToItsLimitAndClosesOutsideWithoutA
         EXPECT_EQ(countOf(a<NumberKeypad>()), 0);
     }
 
+    // Inside the pad a touch ends on the display or between keys for nothing; delete and OK turn their glyphs while
+    // held and act on a touch that ends on them wherever it began, a digit only on one begun and ended on it.
+    std::vector<std::int64_t> handed;
+    popUpKeyboardDialog("3", 99, [&](std::int64_t value) { handed.push_back(value); });
+    settle();
+    const auto centre = [](const Target& target) { return target.find()->screenBounds().center(); };
+    const Point display = centre(picture("UI/ui_13_733.png"));
+    const Point one = centre(numbered(Key::One)), two = centre(numbered(Key::Two));
+    const Point ok = centre(numbered(Key::Ok)), del = centre(numbered(Key::Delete));
+    for (const Point inside : {display, Point{(one.x + two.x) / 2, one.y}}) {
+        tapAt(inside);
+        EXPECT_EQ(countOf(a<NumberKeypad>()), 1) << "a touch inside the pad keeps it open";
+    }
+    EXPECT_EQ(runningScene().findChild<NumberKeypad>()->value(), 3);
+    director().touchDown(one);
+    director().touchUp(two);
+    EXPECT_EQ(runningScene().findChild<NumberKeypad>()->value(), 3) << "a digit is a button";
+    director().touchDown(del);
+    settle();
+    EXPECT_TRUE(shows(picture("UI/609_2.png")));
+    EXPECT_FALSE(shows(picture("UI/610_2.png")));
+    director().touchUp(del);
+    settle();
+    EXPECT_FALSE(shows(picture("UI/609_2.png")));
+    EXPECT_EQ(runningScene().findChild<NumberKeypad>()->value(), 0);
+    tap(numbered(Key::Eight));
+    director().touchDown(ok);
+    settle();
+    EXPECT_TRUE(shows(picture("UI/610_2.png")));
+    director().touchUp(ok);
+    settle();
+    EXPECT_EQ(handed, std::vector<std::int64_t>{8});
+    EXPECT_EQ(countOf(a<NumberKeypad>()), 0);
+    handed.clear();
+    popUpKeyboardDialog("6", 99, [&](std::int64_t value) { handed.push_back(value); });
+    settle();
+    director().touchDown(centre(numbered(Key::Five)));
+    director().touchUp(ok);
+    settle();
+    EXPECT_EQ(handed, std::vector<std::int64_t>{6}) << "OK takes a touch that only ends on it";
+
     int called = 0;
     popUpKeyboardDialog("4", 9, [&](std::int64_t) { ++called; });
     settle();
