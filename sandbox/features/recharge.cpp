@@ -27,6 +27,7 @@
 #include "sandbox/Language.h"
 #include "sandbox/MoneyTree.h"
 #include "sandbox/Rewards.h"
+#include "sandbox/RoleRegistry.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -148,9 +149,14 @@ std::string topUpByCard(Sandbox& sandbox, const WebRequest& request) {
     if (!isCardNumber(serial) || !isCardNumber(pin) || request.param("operation").empty()) {
         return answer(1, "卡号或密码错误", "Mã thẻ hoặc số serial không đúng");
     }
+    // The gold goes to the account that the card names, and only while its role plays.
+    const std::vector<Role*> roles = sandbox.state<RoleRegistry>().rolesOf(request.param("target"));
+    if (!sandbox.hasClients() || std::ranges::find(roles, &sandbox.session().role()) == roles.end()) {
+        return answer(3, "充值账号不存在", "Tài khoản nạp không tồn tại");
+    }
     auto& used = sandbox.state<std::set<std::string>>();
     if (!used.insert(serial).second) return answer(2, "此卡已使用", "Thẻ đã được sử dụng");
-    if (sandbox.hasClients()) creditRecharge(sandbox.session(), CARD_GOLD);
+    creditRecharge(sandbox.session(), CARD_GOLD);
     return answer(0, "充值成功", "Nạp thẻ thành công");
 }
 

@@ -190,7 +190,9 @@ void grantDailyReward(Session& session, const Packet_C2S_GetDailyReward&) {
 void sellTopVipCard(Session& session, const Packet_C2S_BuyTopVip& request) {
     RoleRecord& role = session.state<RoleRecord>();
     const TopVipCard* card = g_topvip->cards.find(request.id);
-    if (!card || !role.payGold(g_goldconfig.at(TOP_VIP_CARD_PRICES + request.id))) {
+    // A card that the price table lacks costs nothing, as the shop offers it.
+    const double* price = g_goldconfig.find(TOP_VIP_CARD_PRICES + request.id);
+    if (!card || !role.payGold(price ? *price : 0)) {
         return session.send(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Failed});
     }
     role.top_vip_expire = saturatingAdd(role.top_vip_expire, std::int64_t{card->duration} * DAY);

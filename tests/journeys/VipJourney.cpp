@@ -20,6 +20,8 @@
 #include "platform/engine/EditBox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/DesktopBridge.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
@@ -63,10 +65,12 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     EXPECT_TRUE(shows("10000/20000"));
     EXPECT_TRUE(shows(commonText("vip.label.nextLvlTip", 10000, 7)));
     EXPECT_TRUE(shows("vip.label.notTopVip"));
+    EXPECT_TRUE(shows(picture("Effect/VIP_2").in(a<VipLayer>())));
     advance(3);
     screenshot("vip/level");
 
     tap("vip.label.privilegeTab");
+    EXPECT_FALSE(shows(picture("Effect/VIP_2").in(a<VipLayer>()))) << "the recharge button's glow hides with it";
     tap(picture("UI/238.png").in(a<VipLayer>()));
     EXPECT_EQ(findOpen<VipLayer>()->chosenCard(), 2);
     advance(3);
@@ -89,6 +93,9 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     screenshot("vip/privileges");
     // A privilege that a level grants is ticked.
     EXPECT_TRUE(shows(picture("UI/ui_4_151.png").in(a<VipInfoLayer>())));
+    // The player's column opens with its end piece on the first row.
+    EXPECT_TRUE(shows(picture("UI/ui_4_605.png").in(a<VipInfoLayer>())));
+    EXPECT_TRUE(shows(picture("UI/ui_4_608.png").in(a<VipInfoLayer>())));
     tap(text("common.label.close").in(a<VipInfoLayer>()));
     EXPECT_FALSE(shows(a<VipInfoLayer>()));
 
@@ -213,11 +220,22 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
     EXPECT_EQ(sent[0].param("pinCard"), "0987654321");
     EXPECT_EQ(sent[0].param("operation"), "MobiCard");
     EXPECT_EQ(sent[0].param("comment"), g_platform.flag);
+    // The gold goes to the account that is logged in, by the channel that its server list named.
+    EXPECT_FALSE(preferences().getString(pref::LOGIN_ID).empty());
+    EXPECT_EQ(sent[0].param("target"), preferences().getString(pref::LOGIN_ID));
+    EXPECT_EQ(sent[0].param("contentProvider"), preferences().getString(pref::USER_CHANNEL));
     EXPECT_EQ(g_leadHero.golds, gold + 500);
     EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 500"));
 
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("Thẻ đã được sử dụng"));
+    const std::string account = preferences().getString(pref::LOGIN_ID);
+    preferences().setString(pref::LOGIN_ID, "someone-else");
+    type(a<EditBox>().nth(0), "1111 2222 33");
+    tap("Nạp thẻ");
+    EXPECT_TRUE(tipped("Tài khoản nạp không tồn tại")) << "no gold for an account that is not playing";
+    EXPECT_EQ(g_leadHero.golds, gold + 500);
+    preferences().setString(pref::LOGIN_ID, account);
     server.web.route("/addpay/index.php", [](const sandbox::WebRequest&) { return "<html>busy</html>"; });
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("network.tip.error1"));

@@ -3,6 +3,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_topvip.h"
 #include "game/tables/xml_vip.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
@@ -64,9 +65,14 @@ void VipInfoLayer::addRows() {
     Node& table = list.content();
 
     const int highlighted = g_leadHero.vip_level;
-    if (highlighted >= 1 && highlighted <= TOP_LEVEL) {
-        table.add<DynamicScale9Sprite>("UI/ui_4_605.png", Size{LEVEL_COLUMN, height})
-            .at(columnX(highlighted), height / 2);
+    if (highlighted >= 1 && highlighted <= TOP_LEVEL && !rows.empty()) {
+        // Through every row, closed by an end piece on the first row and one on the last.
+        const double bottom = height - static_cast<double>(rows.size()) * ROW;
+        const double x = columnX(highlighted);
+        table.add<DynamicScale9Sprite>("UI/ui_4_605.png", Size{LEVEL_COLUMN, height - bottom})
+            .at(x, (height + bottom) / 2);
+        table.add<DynamicSprite>("UI/ui_4_608.png").anchored(Anchor::Top).at(x, height);
+        table.add<DynamicSprite>("UI/ui_4_609.png").anchored(Anchor::Bottom).at(x, bottom);
     }
     int index = 0;
     for (const VipComparisonRow& row : rows) {

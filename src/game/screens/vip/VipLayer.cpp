@@ -59,12 +59,13 @@ VipLayer::VipLayer() : Dialog(SIZE) {
     tabs->addTab(commonText("vip.label.privilegeTab"), [this] { updateVipPrivilege(); });
     content = panel().add<Node>(SIZE);
 
-    panel().add<DynamicActionSprite>("Effect/VIP_2", 0.1).at(ACTION);
     rechargeButton = panel()
                          .add<TextButton>(
                              buttonPair("UI/ui_7_9"), commonText("common.label.recharge"),
                              [] { goTo(Destination::Recharge); }, ACTION_BUTTON)
                          .at(ACTION);
+    // The glow is the recharge button's own, and hides with it on the page of the cards.
+    rechargeButton->add<DynamicActionSprite>("Effect/VIP_2", 0.1).at(ACTION_BUTTON.center()).z(-1);
     buyButton = panel()
                     .add<TextButton>(
                         buttonPair("UI/ui_7_9"), commonText("common.label.buy"), [this] { buy(); }, ACTION_BUTTON)
