@@ -36,6 +36,8 @@ struct CityBoard : Packet_S2C_CityTask_Info {
 
 // A feature reports each of these, and the client gets the new count if a running task asked for it.
 void countSideTask(Session& session, SideTaskType type, int times = 1);
+/// For a task that asks for a level rather than a number of deeds: the level that the role has reached.
+void reachSideTask(Session& session, SideTaskType type, int reached);
 /// A monster group of that model is beaten.
 void countDailyKill(Session& session, int mapId, int floorId, const std::string& groupModel);
 /// Collecting and hunting name their story instance.

@@ -11,10 +11,12 @@
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
+#include "game/screens/innerforce/InnerForcePractice.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
@@ -95,6 +97,31 @@ TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
     EXPECT_FALSE(shows(a<RewardLayer>()));
     EXPECT_FALSE(shows(a<SubTaskLayer>())) << "nothing is left to list";
     EXPECT_FALSE(shows(shortcut()));
+}
+
+// The inner-force task asks for a level rather than a number of practices: the server's notice makes it ready at
+// the practice that reaches that level, as the client reckons it, and not before.
+TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
+    kept<sandbox::StoryPlace>().moveTo({3, 5});
+    kept<sandbox::SideTasks>().entries = {{6001, 0, SubTaskStatus::Running}};
+    kept<sandbox::Inventory>().create(INNER_FORCE_ITEM, 2);
+    record().level = 10;
+    record().inner_force_lvl = 3;
+    record().inner_force_exp = 100;
+    enterGame();
+
+    const int target = g_subtaskConfig->xmlTaskTotal.at(6001);
+    ASSERT_EQ(target, 4);
+    for (const auto& [level, status] : {std::pair{3, SubTaskStatus::Running}, {4, SubTaskStatus::Done}}) {
+        practiseInnerForce(Owner::forever(), PracticeKind::Pills, 1);
+        waitWhileBusy();
+        EXPECT_EQ(g_leadHero.inner_force_lvl, level);
+        ASSERT_TRUE(findSubTask(6001));
+        EXPECT_EQ(findSubTask(6001)->cur_count, level);
+        EXPECT_EQ(findSubTask(6001)->status, status);
+        EXPECT_EQ(kept<sandbox::SideTasks>().find(6001)->status, status) << "the server and the client agree";
+    }
+    EXPECT_TRUE(shows(glowingShortcut()));
 }
 
 TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
