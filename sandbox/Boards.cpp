@@ -95,10 +95,11 @@ CityTask* CityBoard::find(int index) {
 
 namespace {
 
-/// Gives each running task of the type the count that `countOf` makes of its own, and tells the client.
-void bookSideTasks(Session& session, SideTaskType type, const std::function<int(const SubTaskEntry&)>& countOf) {
+/// Gives each running task that `asks` the count that `countOf` makes of its own, and tells the client.
+void bookSideTasks(Session& session, const std::function<bool(int index)>& asks,
+                   const std::function<int(const SubTaskEntry&)>& countOf) {
     for (SubTaskEntry& task : session.state<SideTasks>().entries) {
-        if (task.status != SubTaskStatus::Running || sideTaskType(task.task_index) != type) continue;
+        if (task.status != SubTaskStatus::Running || !asks(task.task_index)) continue;
         const int total = g_subtaskConfig->xmlTaskTotal.at(task.task_index);
         task.cur_count = std::min(countOf(task), total);
         if (task.cur_count == total) task.status = SubTaskStatus::Done;
@@ -106,14 +107,24 @@ void bookSideTasks(Session& session, SideTaskType type, const std::function<int(
     }
 }
 
+auto ofType(SideTaskType type) {
+    return [type](int index) { return sideTaskType(index) == type; };
+}
+
 }  // namespace
 
 void countSideTask(Session& session, SideTaskType type, int times) {
-    bookSideTasks(session, type, [times](const SubTaskEntry& task) { return task.cur_count + times; });
+    bookSideTasks(session, ofType(type), [times](const SubTaskEntry& task) { return task.cur_count + times; });
+}
+
+void countSideTaskOf(Session& session, int index, int times) {
+    bookSideTasks(
+        session, [index](int asked) { return asked == index; },
+        [times](const SubTaskEntry& task) { return task.cur_count + times; });
 }
 
 void reachSideTask(Session& session, SideTaskType type, int reached) {
-    bookSideTasks(session, type, [reached](const SubTaskEntry&) { return reached; });
+    bookSideTasks(session, ofType(type), [reached](const SubTaskEntry&) { return reached; });
 }
 
 void countDailyKill(Session& session, int mapId, int floorId, const std::string& groupModel) {

@@ -36,6 +36,11 @@ struct CityBoard : Packet_S2C_CityTask_Info {
 
 // A feature reports each of these, and the client gets the new count if a running task asked for it.
 void countSideTask(Session& session, SideTaskType type, int times = 1);
+/// For a type whose tasks ask for different deeds: the one task that asks for this deed.
+void countSideTaskOf(Session& session, int index, int times = 1);
+inline constexpr int INCOME_SIDE_TASK = 8001, SERVANT_SIDE_TASK = 8002;
+inline constexpr int DIG_SIDE_TASK = 11001, INLAY_SIDE_TASK = 11002;
+inline constexpr int FEED_SIDE_TASK = 18002;
 /// For a task that asks for a level rather than a number of deeds: the level that the role has reached.
 void reachSideTask(Session& session, SideTaskType type, int reached);
 /// A monster group of that model is beaten.

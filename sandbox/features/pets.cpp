@@ -18,6 +18,7 @@
 #include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_rareTreasure.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Discounts.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Pets.h"
@@ -127,6 +128,7 @@ void feed(Session& session, const Packet_C2S_PetFeedFish& request) {
     grow(*pets.pet, gains);
     session.send(
         Packet_S2C_PetFeedFishResult{.pet_id = request.pet_id, .fish_cost_count = request.count, .gains = gains});
+    countSideTaskOf(session, FEED_SIDE_TASK);
     reportPotential(session);
 }
 

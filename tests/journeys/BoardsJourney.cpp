@@ -1,9 +1,14 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/cityTasks.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_estate_booths.h"
+#include "game/protocol/protocol_c2s_estate_servant.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/CityTaskLayer.h"
@@ -122,6 +127,29 @@ TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
         EXPECT_EQ(kept<sandbox::SideTasks>().find(6001)->status, status) << "the server and the client agree";
     }
     EXPECT_TRUE(shows(glowingShortcut()));
+}
+
+// The sandbox counts the deeds that the tasks of the sample story ask for, each for its own task, and the client
+// hears of each.
+TEST_F(BoardsJourney, TheServerCountsEachDeedForTheTaskThatAsksForIt) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    using enum SubTaskStatus;
+    kept<sandbox::SideTasks>().entries = {{2001, 0, Running}, {8002, 0, Running}, {15001, 0, Running}};
+    enterGame();
+
+    const auto countOf = [](int index) { return findSubTask(index) ? findSubTask(index)->cur_count : -1; };
+    send(Packet_c2s_EstateManageGetIncome{});
+    settle();
+    EXPECT_EQ(countOf(8002), 0) << "drawing the income is the other estate task's deed";
+    send(Packet_C2S_EstateServantDance{});
+    send(Packet_C2S_DriftWarEntry{1});
+    send(Packet_C2S_ArenaPK{2});
+    settle();
+    for (const int index : {2001, 8002, 15001}) {
+        EXPECT_EQ(countOf(index), 1) << index;
+        EXPECT_EQ(kept<sandbox::SideTasks>().find(index)->cur_count, 1) << index;
+    }
+    EXPECT_EQ(findSubTask(15001)->status, Done);
 }
 
 TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
