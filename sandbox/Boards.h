@@ -40,7 +40,9 @@ void countSideTask(Session& session, SideTaskType type, int times = 1);
 void countSideTaskOf(Session& session, int index, int times = 1);
 inline constexpr int INCOME_SIDE_TASK = 8001, SERVANT_SIDE_TASK = 8002;
 inline constexpr int DIG_SIDE_TASK = 11001, INLAY_SIDE_TASK = 11002;
-inline constexpr int FEED_SIDE_TASK = 18002;
+inline constexpr int TAKE_DAILY_SIDE_TASK = 17001, DAILY_DONE_SIDE_TASK = 17002;
+inline constexpr int VISIT_PET_SIDE_TASK = 18001, FEED_SIDE_TASK = 18002;
+inline constexpr int FIRST_FISH_SIDE_TASK = 19001, BAIT_SIDE_TASK = 19002;
 /// For a task that asks for a level rather than a number of deeds: the level that the role has reached.
 void reachSideTask(Session& session, SideTaskType type, int reached);
 /// A monster group of that model is beaten.

@@ -195,6 +195,8 @@ void catchOne(Session& session, int run) {
                                     .fish_id = fish.at(row).id,
                                     .bait_type = pets.bait,
                                     .iscontinue = goesOn ? std::int8_t{1} : std::int8_t{0}});
+    countSideTaskOf(session, FIRST_FISH_SIDE_TASK);
+    countSideTaskOf(session, BAIT_SIDE_TASK);
     if (goesOn) session.after(SECONDS_PER_CATCH, [run](Session& later) { catchOne(later, run); });
 }
 
@@ -271,7 +273,9 @@ void undress(Session& session, const Packet_c2s_ResetPetSuit&) {
 }
 
 // Entering and leaving the pet screen have no reply.
-void enter(Session&, const Packet_c2s_EnterCombatpet&) {}
+void enter(Session& session, const Packet_c2s_EnterCombatpet&) {
+    countSideTaskOf(session, VISIT_PET_SIDE_TASK);
+}
 void leave(Session&, const Packet_c2s_LeaveCombatpet&) {}
 
 void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {

@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_servant.h"
+#include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/CityTaskLayer.h"
@@ -134,7 +135,8 @@ TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
 TEST_F(BoardsJourney, TheServerCountsEachDeedForTheTaskThatAsksForIt) {
     server.playerKind = sandbox::RoleKind::Veteran;
     using enum SubTaskStatus;
-    kept<sandbox::SideTasks>().entries = {{2001, 0, Running}, {8002, 0, Running}, {15001, 0, Running}};
+    kept<sandbox::SideTasks>().entries = {
+        {2001, 0, Running}, {8002, 0, Running}, {15001, 0, Running}, {17001, 0, Running}, {18001, 0, Running}};
     enterGame();
 
     const auto countOf = [](int index) { return findSubTask(index) ? findSubTask(index)->cur_count : -1; };
@@ -144,8 +146,10 @@ TEST_F(BoardsJourney, TheServerCountsEachDeedForTheTaskThatAsksForIt) {
     send(Packet_C2S_EstateServantDance{});
     send(Packet_C2S_DriftWarEntry{1});
     send(Packet_C2S_ArenaPK{2});
+    send(Packet_c2s_DailyTask_Accept{});
+    send(Packet_c2s_EnterCombatpet{});
     settle();
-    for (const int index : {2001, 8002, 15001}) {
+    for (const int index : {2001, 8002, 15001, 17001, 18001}) {
         EXPECT_EQ(countOf(index), 1) << index;
         EXPECT_EQ(kept<sandbox::SideTasks>().find(index)->cur_count, 1) << index;
     }
