@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_servant.h"
 #include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/CityTaskLayer.h"
@@ -135,8 +136,8 @@ TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
 TEST_F(BoardsJourney, TheServerCountsEachDeedForTheTaskThatAsksForIt) {
     server.playerKind = sandbox::RoleKind::Veteran;
     using enum SubTaskStatus;
-    kept<sandbox::SideTasks>().entries = {
-        {2001, 0, Running}, {8002, 0, Running}, {15001, 0, Running}, {17001, 0, Running}, {18001, 0, Running}};
+    kept<sandbox::SideTasks>().entries = {{2001, 0, Running},  {7002, 0, Running},  {8002, 0, Running},
+                                          {15001, 0, Running}, {17001, 0, Running}, {18001, 0, Running}};
     enterGame();
 
     const auto countOf = [](int index) { return findSubTask(index) ? findSubTask(index)->cur_count : -1; };
@@ -149,9 +150,12 @@ TEST_F(BoardsJourney, TheServerCountsEachDeedForTheTaskThatAsksForIt) {
     send(Packet_c2s_DailyTask_Accept{});
     send(Packet_c2s_EnterCombatpet{});
     settle();
-    for (const int index : {2001, 8002, 15001, 17001, 18001}) {
-        EXPECT_EQ(countOf(index), 1) << index;
-        EXPECT_EQ(kept<sandbox::SideTasks>().find(index)->cur_count, 1) << index;
+    send(Packet_c2s_GangContriByMoney{2});
+    settle();
+    for (const auto& [index, count] : std::initializer_list<std::pair<int, int>>{
+             {2001, 1}, {7002, 2}, {8002, 1}, {15001, 1}, {17001, 1}, {18001, 1}}) {
+        EXPECT_EQ(countOf(index), count) << index;
+        EXPECT_EQ(kept<sandbox::SideTasks>().find(index)->cur_count, count) << index;
     }
     EXPECT_EQ(findSubTask(15001)->status, Done);
 }
