@@ -14,6 +14,7 @@
 #include "game/screens/start/TestStartLayer.h"
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Digest.h"
@@ -562,6 +563,64 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
     tap(loginButton());
     waitFor<SceneLayer>();
     EXPECT_EQ(g_leadHero.rolename, "LongNữ");
+}
+
+// Only an account that the edition's login stored under both keys opens the list; a cleared pair, as after a logout,
+// asks for the login again although the run has logged in once. A build that logs in by itself shows no screen.
+TEST_F(StartJourney, TheVietnameseScreenTrustsOnlyAnAccountStoredUnderBothKeys) {
+    edition = Edition::Vietnamese;
+    launch();
+    settings().set("bridge.account", std::string());
+    waitFor(loginButton());
+    EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), NO_ROLE);
+    EXPECT_EQ(sdkRequests("login(0)"), 1);
+
+    const auto storePair = [](const std::string& userId, const std::string& loginId) {
+        preferences().setString(pref::USER_ID, userId);
+        preferences().setString(pref::LOGIN_ID, loginId);
+    };
+    const std::pair<std::string, std::string> unpaired[]{{"", ""}, {"", SDK_ACCOUNT}, {SDK_ACCOUNT, "other"}};
+    for (const auto& [userId, loginId] : unpaired) {
+        SCOPED_TRACE(userId + "/" + loginId);
+        const auto before = sdkRequests("login(0)");
+        storePair(userId, loginId);
+        report(BridgeEvent::ViLoginSuccessed);
+        EXPECT_EQ(sdkRequests("login(0)"), before + 1);
+        EXPECT_FALSE(shows(a<ServerListLayer>()));
+        tap(loginButton());
+        tap("account.label.server");
+        EXPECT_EQ(sdkRequests("login(0)"), before + 3);
+        EXPECT_FALSE(shows(a<ServerListLayer>()));
+    }
+
+    storePair(SDK_ACCOUNT, SDK_ACCOUNT);
+    SaveServerInfoToLocal(ServerChoice{.id = serverId(), .name = "S1", .host = "127.0.0.1", .port = server.gamePort()});
+    report(BridgeEvent::ViLoginSuccessed);
+    EXPECT_TRUE(shows(a<ServerListLayer>())) << "a stored server does not skip the list";
+    tapClose(a<ServerListLayer>());
+    waitUntilGone(a<ServerListLayer>());
+    server.holdReplies();
+    tap(loginButton());
+    EXPECT_TRUE(shows(a<ProgressHUD>()));
+    server.releaseReplies();
+    waitFor<RegisterLayer>();
+    EXPECT_EQ(sdkRequests("login(0)"), 10);
+}
+
+TEST_F(StartJourney, AVietnameseBuildThatLogsInByItselfShowsNoStartScreen) {
+    edition = Edition::Vietnamese;
+    openStartScreen();
+    tapClose(a<ServerListLayer>());
+    waitUntilGone(a<ServerListLayer>());
+    SaveServerInfoToLocal(ServerChoice{.id = serverId(), .name = "S1", .host = "127.0.0.1", .port = server.gamePort()});
+    g_platform.isAutoLogin = true;
+    const auto requested = sdkRequests("login(0)");
+    server.holdReplies();
+    AppStartLayer::show();
+    EXPECT_FALSE(shows(a<ProgressHUD>()));
+    EXPECT_EQ(sdkRequests("login(0)"), requested) << "no screen is built, and no login asked for";
+    server.releaseReplies();
+    waitFor<RegisterLayer>();
 }
 
 // Thirteen servers take seven rows of two, the last alone on the left, in content that scrolls from its top.
