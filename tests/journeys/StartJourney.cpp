@@ -525,6 +525,28 @@ TEST_F(StartJourney, TheGuardLetsOneTapThroughUntilTheSdkAnswers) {
     EXPECT_EQ(logins(), 0) << "it connects only at a tap";
 }
 
+// A login asked for as the screen opens, or from the welcome line, holds the login button until the SDK answers,
+// although the screen is built after the request has gone.
+TEST_F(StartJourney, TheGuardHoldsTheLoginButtonWhileTheScreensOwnRequestIsOut) {
+    for (const int channelId : {CHANNEL_360, CHANNEL_LENOVO}) {
+        SCOPED_TRACE(channelId);
+        channel = channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        g_platform.isHaveGuest = true;
+        const auto before = sdkRequests("login(0)");
+        AppStartLayer::show();
+        InkChannel_Help::sharedInstance().clearFuncForKey(BridgeEvent::NotLogin);
+        waitFor(loginButton());
+        settle();
+        tap(loginButton());
+        EXPECT_EQ(sdkRequests("login(0)"), before + 1);
+        tap(containing(commonText("login.label.loginAccount")));
+        tap(loginButton());
+        EXPECT_EQ(sdkRequests("login(0)"), before + 2);
+    }
+}
+
 TEST_F(StartJourney, ALogoutInsideTheSdkEndsThePlay) {
     server.playerKind = sandbox::RoleKind::Veteran;
     openStartScreen(CHANNEL_XY);

@@ -17,10 +17,10 @@ public:
         if (!guarded || armed) open(tapMode);
     }
 
-    /// For the welcome line, which always gets through.
+    /// For the welcome line, which always gets through; its request then holds the buttons as any other does.
     void insist() {
-        open(tapMode);
         arm();
+        open(tapMode);
     }
 
     void arm() { armed = true; }
