@@ -525,8 +525,8 @@ TEST_F(StartJourney, TheGuardLetsOneTapThroughUntilTheSdkAnswers) {
     EXPECT_EQ(logins(), 0) << "it connects only at a tap";
 }
 
-// A login asked for as the screen opens, or from the welcome line, holds the login button until the SDK answers,
-// although the screen is built after the request has gone.
+// The login asked for as the screen opens holds the login button until the SDK answers, although the screen is built
+// after the request has gone; the welcome line re-arms the guard.
 TEST_F(StartJourney, TheGuardHoldsTheLoginButtonWhileTheScreensOwnRequestIsOut) {
     for (const int channelId : {CHANNEL_360, CHANNEL_LENOVO}) {
         SCOPED_TRACE(channelId);
@@ -542,8 +542,10 @@ TEST_F(StartJourney, TheGuardHoldsTheLoginButtonWhileTheScreensOwnRequestIsOut) 
         tap(loginButton());
         EXPECT_EQ(sdkRequests("login(0)"), before + 1);
         tap(containing(commonText("login.label.loginAccount")));
+        EXPECT_EQ(sdkRequests("login(0)"), before + 2) << "the welcome line always gets through";
         tap(loginButton());
-        EXPECT_EQ(sdkRequests("login(0)"), before + 2);
+        tap(loginButton());
+        EXPECT_EQ(sdkRequests("login(0)"), before + 3) << "and lets one more tap through";
     }
 }
 

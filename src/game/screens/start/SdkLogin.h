@@ -17,10 +17,10 @@ public:
         if (!guarded || armed) open(tapMode);
     }
 
-    /// For the welcome line, which always gets through; its request then holds the buttons as any other does.
+    /// For the welcome line, which always gets through.
     void insist() {
-        arm();
         open(tapMode);
+        arm();
     }
 
     void arm() { armed = true; }
