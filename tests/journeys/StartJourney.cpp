@@ -45,7 +45,8 @@ constexpr const char* RECOMMENDATION = "recommond=1";
 constexpr const char* NEW_ROLE_CARD = "UI/ui_7_221_1.png";
 constexpr Point SERVER_NAME{405, 308};
 constexpr int CHANNEL_INT = 1, CHANNEL_EXT = 2, CHANNEL_91 = 20001, CHANNEL_LENOVO = 20036, CHANNEL_360 = 20007,
-              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033, CHANNEL_MEIZU = 20035, CHANNEL_VESK = 20002;
+              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033, CHANNEL_MEIZU = 20035, CHANNEL_VESK = 20002,
+              CHANNEL_360SNS = 20032;
 
 class StartJourney : public Journey {
 protected:
@@ -383,6 +384,17 @@ TEST_F(StartJourney, ARecommendationThatComesOnceAConnectionHasBegunIsDropped) {
     advance(1);
     EXPECT_TRUE(shows(a<StartLayer>()));
     EXPECT_EQ(storedServerID(), "4");
+}
+
+// With no server to offer, the maker's service answers nothing and the publisher's an empty list; both are reported.
+TEST_F(StartJourney, EitherServiceWithNoServerToRecommendIsReported) {
+    server.state<sandbox::GameServers>().list.clear();
+    for (const int channelId : {CHANNEL_LENOVO, CHANNEL_360SNS}) {
+        SCOPED_TRACE(channelId);
+        openStartScreen(channelId);
+        waitFor("server.tip.noServer");
+        EXPECT_EQ(storedServerID(), "");
+    }
 }
 
 TEST_F(StartJourney, OneServerEntryChannelTakesTheRelayFlagAndAnotherKeepsItsOwn) {
