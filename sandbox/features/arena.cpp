@@ -37,13 +37,16 @@ using Entrant = ArenaEntrant;
 struct Arena {
     explicit Arena(Role& role) : held(role.state<ArenaLadder>()), ladder(held.places) {
         if (role.isVeteran()) {
+            // The champion's own fight against the second, which the role only watches.
             const Entrant& champion = ladder.begin()->second;
+            const Entrant& second = std::next(ladder.begin())->second;
             topFights.push_back(
-                {.report_id = recordFight(role, {.rival = Rival{champion.name, champion.heroId, champion.level}}),
+                {.report_id = recordFight(role, {.rival = Rival{second.name, second.heroId, second.level},
+                                                 .attacker = Rival{champion.name, champion.heroId, champion.level}}),
                  .attack_id = champion.id,
                  .attack_name = champion.name,
-                 .target_id = std::next(ladder.begin())->second.id,
-                 .target_name = std::next(ladder.begin())->second.name});
+                 .target_id = second.id,
+                 .target_name = second.name});
         }
         for (const PrestigeGood& good : g_prestExchange) exchangesLeft.try_emplace(good.item_id, DAILY_EXCHANGES);
     }
