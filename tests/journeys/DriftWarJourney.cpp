@@ -17,6 +17,7 @@
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/DriftStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
@@ -26,10 +27,12 @@
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Player.h"
 
@@ -398,10 +401,16 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 0);
     screenshot("drift/joined");
 
-    tap(text("drift.label.leaveTeam").in(a<DriftWarLayer>()));
+    // Out of the team, the player still looks at it, with the one who stays in it, and may join it again.
+    const std::string joined = driftTeam->team_id;
+    tap(text("drift.label.leave").in(a<DriftWarLayer>()));
     waitWhileBusy();
     EXPECT_FALSE(driftTeam);
     EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
+    EXPECT_EQ(driftPickedTeam, joined);
+    EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
+    EXPECT_TRUE(shows(text("drift.label.join").in(a<DriftWarLayer>())));
+    EXPECT_FALSE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
 }
 
 // The leader of a team of two goes: the player who is left leads it, in the panel and in its row; a notice of another
@@ -421,11 +430,9 @@ TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
     const std::string teamId = driftTeam->team_id;
     EXPECT_FALSE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>())));
 
-    Packet_S2C_DriftWarLeaveTeamNtf gone;
-    gone.server_id = leader.server_id;
-    gone.member_id = leader.role_id;
-    server.push(gone);
-    waitUntil([] { return driftTeam && driftTeam->members.size() == 1; });
+    // The sandbox's rower leaves his team a while after the player has joined it.
+    waitUntil([] { return driftTeam && driftTeam->members.size() == 1; }, 25);
+    EXPECT_EQ(driftTeam->members.front().role_id, g_leadHero.roleid);
     server.push(Packet_S2C_DriftWarTeamMemberChangeNtf{.scene_id = 2, .team_id = teamId, .member_count = 3});
     settle();
     EXPECT_TRUE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>()))) << "the leader's buttons";
@@ -440,9 +447,62 @@ TEST_F(DriftWarJourney, ATeamSetUpOnAnotherRiverRaisesItsCount) {
     enterGameAsVeteran();
     openLobby();
     settle();
-    ASSERT_EQ(driftTeamCountOf(3), 0);
+    // The other rivers count what the sandbox's notice tells: three teams on the first, one on the second.
+    ASSERT_EQ(waitFor<DriftWarLayer>().teamCountOf(3), 0);
+    ASSERT_GT(*sceneId, 2);
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(1), 3);
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(2), 1);
     advance(16);
-    EXPECT_EQ(driftTeamCountOf(3), 1);
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(3), 1);
+}
+
+// A count that came while no lobby was up is gone when the next lobby opens.
+TEST_F(DriftWarJourney, ACountThatCameWhileTheLobbyWasShutIsNotShown) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("common.label.exit").in(a<DriftWarLayer>()));
+    settle();
+    ASSERT_EQ(countOf(a<DriftWarLayer>()), 0);
+    server.push(Packet_S2C_DriftWarSceneTeamCountNtf{{{.scene_id = 5, .team_count = 7}}});
+    settle();
+    openLobby();
+    settle();
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(5), 0);
+}
+
+// With start-when-full chosen, the team sets off once it is full, without the go.
+TEST_F(DriftWarJourney, AFullTeamSetsOffByItselfWhenChosen) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_FALSE(isAutoLeave);
+    tap(a<TickBox>().in(a<DriftWarLayer>()));
+    ASSERT_TRUE(isAutoLeave);
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 0) << "one member is not full";
+    waitFor<DriftFightLayer>(10);
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 1);
+}
+
+// A run that pays is asked about before the gold is counted: too little of it is the server's refusal.
+TEST_F(DriftWarJourney, APaidRunIsAskedAboutBeforeTheGoldIsCounted) {
+    enterGameAsVeteran();
+    // The tickets in the bag would pay first, without a question.
+    if (const int tickets = server.player().state<sandbox::Inventory>().countOf(DRIFT_TICKET_MODEL)) {
+        ASSERT_TRUE(sandbox::takeItem(server.session(), DRIFT_TICKET_MODEL, tickets));
+    }
+    settle();
+    ASSERT_EQ(getCurrentItemCount(DRIFT_TICKET_MODEL), 0);
+    openLobby();
+    g_leadHero.golds = record().golds = 10;
+    g_leadHero.drift_rest_income = record().drift_rest_income = 5;
+    tap(text("+").in(a<DriftWarLayer>()));
+    EXPECT_FALSE(tipped("common.label.notEnoughGold"));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarBuyIncome>(), 1);
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(g_leadHero.drift_rest_income, 5);
 }
 
 TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {

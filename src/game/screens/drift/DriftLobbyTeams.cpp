@@ -51,7 +51,7 @@ void DriftWarLayer::refreshTeams() {
                          .anchored(Anchor::BottomLeft)
                          .at(0, y);
         line.setEnabled(!leads());
-        const bool picked = team.team_id == pickedTeam || (driftTeam && team.team_id == driftTeam->team_id);
+        const bool picked = team.team_id == driftPickedTeam || (driftTeam && team.team_id == driftTeam->team_id);
         line.add<DynamicSprite>(picked ? "UI/drift_row_2.png" : "UI/drift_row_1.png")
             .sized(ROW_WIDTH, ROW_HEIGHT - 2)
             .at(ROW_WIDTH / 2, (ROW_HEIGHT - 2) / 2);
@@ -68,7 +68,7 @@ void DriftWarLayer::refreshTeams() {
         line.add<Label>(fmt::format("{}/{}", team.member_count, DRIFT_TEAM_FULL), 9, fill).at(134, 14);
     }
     createButton->setVisible(!isInTeam());
-    joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
+    joinButton->setVisible(!isInTeam() && !driftPickedTeam.empty());
     quickButton->setVisible(!isInTeam());
 }
 
@@ -78,7 +78,7 @@ void DriftWarLayer::refreshMembers() {
     const std::vector<DriftTeamMember>* members = nullptr;
     if (driftTeam) {
         members = &driftTeam->members;
-    } else if (driftQueriedTeam && driftQueriedTeam->team_id == pickedTeam) {
+    } else if (driftQueriedTeam && driftQueriedTeam->team_id == driftPickedTeam) {
         members = &driftQueriedTeam->members;
     }
     for (std::size_t index = 0; members && index < std::min<std::size_t>(members->size(), DRIFT_TEAM_FULL); ++index) {
@@ -109,15 +109,13 @@ void DriftWarLayer::refreshMembers() {
     autoGo->setVisible(leader);
     autoGoLabel->setVisible(leader);
     createButton->setVisible(!isInTeam());
-    joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
+    joinButton->setVisible(!isInTeam() && !driftPickedTeam.empty());
     quickButton->setVisible(!isInTeam());
-    // A full team sets off by itself when its leader chose so.
-    if (leader && isAutoLeave && driftTeam->members.size() >= DRIFT_TEAM_FULL) setOff();
 }
 
 void DriftWarLayer::pickTeam(const std::string& teamId) {
     if (isInTeam()) return;
-    pickedTeam = teamId;
+    driftPickedTeam = teamId;
     pickedMember = 0;
     refreshTeams();
     refreshMembers();
@@ -130,8 +128,8 @@ void DriftWarLayer::createTeam() {
 }
 
 void DriftWarLayer::joinPicked() {
-    if (isInTeam() || pickedTeam.empty()) return;
-    sendAndWait<Packet_S2C_DriftWarJoinTeamResult>(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{pickedTeam}});
+    if (isInTeam() || driftPickedTeam.empty()) return;
+    sendAndWait<Packet_S2C_DriftWarJoinTeamResult>(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{driftPickedTeam}});
 }
 
 void DriftWarLayer::quickMatch() {
@@ -144,7 +142,6 @@ void DriftWarLayer::quickMatch() {
 
 void DriftWarLayer::leaveTeam() {
     if (!isInTeam()) return;
-    pickedTeam.clear();
     sendAndWait<Packet_S2C_DriftWarLeaveTeamResult>(Packet_C2S_DriftWarLeaveTeam{});
 }
 
@@ -157,8 +154,9 @@ void DriftWarLayer::kickPicked() {
         Packet_C2S_DriftWarKickOut{.server_id = found->server_id, .member_id = pickedMember});
 }
 
+/// The leader's go; a start-when-full asks for it whoever holds the choice, and the server answers who may.
 void DriftWarLayer::setOff() {
-    if (!leads() || !driftRequests.readying.begin(true)) return;
+    if (!isInTeam() || !driftRequests.readying.begin(true)) return;
     sendAndWait<Packet_S2C_DriftWarReadyResult>(Packet_C2S_DriftWarReady{});
     guideOn(GUIDE_SET_OFF);
 }

@@ -18,7 +18,6 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
-#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_goldconfig.h"
@@ -73,6 +72,8 @@ constexpr double TILE_GAP = 3;
 constexpr Color OUT_OF_REACH{140, 160, 140};
 constexpr double DETAIL_WIDTH = 150;
 constexpr double NO_ASSASSIN_RAISE = 20;
+/// The rule's box: its lines wrap at this width.
+constexpr double RULE_WIDTH = 128;
 
 /// In the column, the first river at its foot.
 Point tileCentre(int scene) {
@@ -145,7 +146,7 @@ DriftWarLayer::DriftWarLayer() {
     // A team picked and not joined shows its join under its members; a team of one's own stays to be made.
     joinButton = button("drift.label.join", {352, 126}, &DriftWarLayer::joinPicked);
     quickButton = button("drift.label.quickpipei", {256, 36}, &DriftWarLayer::quickMatch);
-    leaveButton = button("drift.label.leaveTeam", {352, 126}, &DriftWarLayer::leaveTeam);
+    leaveButton = button("drift.label.leave", {352, 126}, &DriftWarLayer::leaveTeam);
     kickButton = button("drift.label.kick", {424, 126}, &DriftWarLayer::kickPicked);
     goButton = button("dirft.label.chufa", {424, 98}, &DriftWarLayer::setOff);
     callButton = button("drift.label.callplayer", {352, 98}, &DriftWarLayer::callForPlayers);
@@ -158,16 +159,19 @@ DriftWarLayer::DriftWarLayer() {
         "+", [this] { buyIncome(); }, Size{24, 24})
         .at(450, 52);
     add<WordButton>(commonText("TORRENT_16"), 9, Color::GREEN, [] {
-        TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE, {.fontSize = 12})
+        TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE,
+                       {.fontSize = 12, .width = RULE_WIDTH})
             .setPosition(SCREEN_CENTER);
     }).at(440, 20);
-    add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
+    // Back to the map; the team's own leave is "leave".
+    add<TextButton>(commonText("common.label.exit"), [this] { close(); }).at(440, 300);
     addShortcuts();
     add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).anchored(Anchor::Right).at(360, 296);
     rewardNode = add().at(380, 296);
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
                  isAutoLeave = ticked;
-                 refreshMembers();
+                 // A team already full sets off as soon as the choice is made.
+                 if (ticked && driftTeam && std::ssize(driftTeam->members) >= DRIFT_TEAM_FULL) setOff();
              }).at(326, 74);
     autoGoLabel = add<Label>(commonText("drift.label.allMen"), 9, Color::GREEN).anchored(Anchor::Left).at(340, 74);
 
@@ -177,7 +181,15 @@ DriftWarLayer::DriftWarLayer() {
         refreshTeams();
         refreshIncome();
     });
+    // The other rivers count no team until a count notice tells of them while the lobby is up.
+    driftSceneCountsTold.connect(*this, [this](const std::vector<DriftSceneTeamTally>& counts) {
+        for (const DriftSceneTeamTally& count : counts) sceneTeamNum[count.scene_id] = count.team_count;
+        refreshSceneColumn();
+    });
     driftTeamChanged.connect(*this, [this] { refreshMembers(); });
+    driftTeamFilled.connect(*this, [this] {
+        if (isAutoLeave) setOff();
+    });
     s2c_dispatch_all.listen<Packet_S2C_DriftWarCreateTeamResult>(*this, [this](const auto& reply) {
         if (reply.result == DriftResult::Done) guideOn(GUIDE_CREATE_TEAM);
     });
@@ -262,17 +274,23 @@ void DriftWarLayer::refreshSceneColumn() {
                         open ? Color::YELLOW : OUT_OF_REACH)
             .anchored(Anchor::Left)
             .at(6, 8);
-        const int teams = open ? driftTeamCountOf(scene) : 0;
+        const int teams = open ? teamCountOf(scene) : 0;
         tile.add<Label>(std::to_string(teams), 9).at(TILE.width - 12, TILE.height / 2);
         if (scene == sceneId.value_or(0)) tile.add<DynamicSprite>("UI/drift_frame.png").sized(TILE).at(TILE.center());
     }
+}
+
+int DriftWarLayer::teamCountOf(int scene) const {
+    if (scene == driftData.scene_id) return static_cast<int>(driftData.teams.size());
+    const auto found = sceneTeamNum.find(scene);
+    return found == sceneTeamNum.end() ? 0 : found->second;
 }
 
 void DriftWarLayer::selectScene(int scene) {
     if (isInTeam()) return;
     if (scene == 1) guideOn(GUIDE_PICK_RIVER);
     if (scene == sceneId.value_or(0)) return;
-    pickedTeam.clear();
+    driftPickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();
     driftData.teams.clear();
@@ -325,8 +343,8 @@ void DriftWarLayer::buyIncome() {
     const auto buy = [] { sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{}); };
     // The server spends a ticket in the bag before any gold.
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
+    // The gold is the server's to count: too little is its refusal, after the question.
     const double price = g_goldconfig.at(INCOME_PRICE);
-    if (!canAfford(price)) return;
     confirmPrice(*this, g_addDriftTimesItemIdentify,
                  goldQuestion(price, {TextRun{commonText("drift.ask.addOneTime"), Color::WHITE}}), buy);
 }
