@@ -30,6 +30,7 @@
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
@@ -46,6 +47,12 @@ protected:
         waitFor<DailyLayer>();
         tap(picture("UI/296.png").in(a<DailyLayer>()));
         return waitFor<DriftWarLayer>();
+    }
+
+    bool createButtonIsOn() {
+        const Node* node = &waitFor(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+        while (node && !dynamic_cast<const Button*>(node)) node = node->parent();
+        return node && dynamic_cast<const Button*>(node)->isEnabled();
     }
 
     /// The player's own team, filled by the townsfolk, sets off: the raft, before its ready count ends.
@@ -376,14 +383,20 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     // The first river holds teams of three, one and two.
     tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
     waitWhileBusy();
-    ASSERT_TRUE(shows(text("1/3").in(a<DriftWarLayer>())));
-    ASSERT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
-    tap(text("1/3").in(a<DriftWarLayer>()));
+    ASSERT_TRUE(shows(picture("UI/147_1.png").in(a<DriftWarLayer>())));
+    ASSERT_EQ(countOf(picture("UI/147_1.png").in(a<DriftWarLayer>())), 1);
+    tap(picture("UI/147_1.png").in(a<DriftWarLayer>()));
     settle();
-    // The picked team's members fill the panel before the player joins: its leader stands in the row and there.
+    // The picked team's members fill the panel before the player joins: its leader stands in the row and there, by
+    // his figure and the first two characters of his name, in the first of the three frames.
     ASSERT_TRUE(driftQueriedTeam);
     ASSERT_EQ(driftQueriedTeam->members.size(), 1U);
-    EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
+    const DriftTeamMember& rower = driftQueriedTeam->members.front();
+    ASSERT_GT(ink_stringLength(rower.name), 2);
+    EXPECT_TRUE(shows(text(rower.name).in(a<DriftWarLayer>())));
+    EXPECT_TRUE(shows(text(ink_subString(rower.name, 0, 2) + ".").in(a<DriftWarLayer>())));
+    EXPECT_TRUE(shows(picture(fmt::format("Body/{}_1.png", roleHeadPicture(rower.hero_id))).in(a<DriftWarLayer>())));
+    EXPECT_EQ(countOf(picture("UI/drift_member_1.png").in(a<DriftWarLayer>())), 3);
     EXPECT_TRUE(shows(text("drift.label.createTeam").in(a<DriftWarLayer>())))
         << "a team of one's own may still be made";
     // Each row shows its leader's head.
@@ -397,8 +410,9 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     waitWhileBusy();
     ASSERT_TRUE(driftTeam);
     EXPECT_EQ(driftTeam->members.size(), 2U);
-    EXPECT_EQ(countOf(text("2/3").in(a<DriftWarLayer>())), 2);
-    EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 0);
+    EXPECT_EQ(countOf(picture("UI/147_2.png").in(a<DriftWarLayer>())), 2);
+    EXPECT_EQ(countOf(picture("UI/147_1.png").in(a<DriftWarLayer>())), 0);
+    EXPECT_FALSE(createButtonIsOn()) << "out of action in a team, not hidden";
     screenshot("drift/joined");
 
     // Out of the team, the player still looks at it, with the one who stays in it, and may join it again.
@@ -406,10 +420,11 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     tap(text("drift.label.leave").in(a<DriftWarLayer>()));
     waitWhileBusy();
     EXPECT_FALSE(driftTeam);
-    EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
+    EXPECT_EQ(countOf(picture("UI/147_1.png").in(a<DriftWarLayer>())), 1);
     EXPECT_EQ(driftPickedTeam, joined);
-    EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
+    EXPECT_TRUE(shows(text(ink_subString(driftQueriedTeam->members.front().name, 0, 2) + ".").in(a<DriftWarLayer>())));
     EXPECT_TRUE(shows(text("drift.label.join").in(a<DriftWarLayer>())));
+    EXPECT_TRUE(createButtonIsOn());
     EXPECT_FALSE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
 }
 
@@ -420,7 +435,7 @@ TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
     openLobby();
     tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
     waitWhileBusy();
-    tap(text("1/3").in(a<DriftWarLayer>()));
+    tap(picture("UI/147_1.png").in(a<DriftWarLayer>()));
     settle();
     tap(text("drift.label.join").in(a<DriftWarLayer>()));
     waitWhileBusy();
@@ -518,8 +533,13 @@ TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
     settle();
     EXPECT_TRUE(shows(text(driftData.teams.front().teamer.name).in(a<DriftWarLayer>())));
     EXPECT_FALSE(shows(text("Rower9").in(a<DriftWarLayer>()))) << "below the view until scrolled";
-    drag(Point{225, 80}, Point{225, 300});
-    settle();
+    // Three rows show at once.
+    EXPECT_TRUE(shows(text(driftData.teams[2].teamer.name).in(a<DriftWarLayer>())));
+    EXPECT_FALSE(shows(text(driftData.teams[3].teamer.name).in(a<DriftWarLayer>())));
+    for (int pull = 0; pull < 6 && !shows(text("Rower9").in(a<DriftWarLayer>())); ++pull) {
+        drag(Point{225, 80}, Point{225, 280});
+        settle();
+    }
     ASSERT_TRUE(shows(text("Rower9").in(a<DriftWarLayer>())));
     screenshot("drift/many-teams");
     tap(text("Rower9").in(a<DriftWarLayer>()));

@@ -58,8 +58,8 @@ constexpr int MOST_REST_INCOME = 10;
 /// The gold price of one more run that pays.
 constexpr int INCOME_PRICE = 307;
 constexpr Size TILE{112, 30};
-/// Seven teams' rows.
-constexpr Size TEAM_VIEW{150, 210};
+/// Three teams' rows.
+constexpr Size TEAM_VIEW{150, 228};
 constexpr double TIP_DELAY = 0.1;
 constexpr const char* MUSIC = "Sound/mizongshandong.mp3";
 /// The heroes, the chat and the heart methods, along the foot below the rivers.

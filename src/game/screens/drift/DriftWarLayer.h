@@ -55,6 +55,7 @@ private:
     // The teams of the river, and the own team
     void refreshTeams();
     void refreshMembers();
+    void refreshTeamButtons();
     void pickTeam(const std::string& teamId);
     void createTeam();
     void joinPicked();
