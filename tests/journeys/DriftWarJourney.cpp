@@ -574,6 +574,32 @@ TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
     EXPECT_FALSE(shows(a<TipLayer>()));
 }
 
+// The rivers stand four a page, the upper page in view for a river above the fourth; the arrows turn the pages and do
+// nothing at an end.
+TEST_F(DriftWarJourney, TheRiversArrowsTurnTheirPages) {
+    enterGameAsVeteran();
+    g_leadHero.level = record().level = 95;
+    openLobby();
+    EXPECT_EQ(*sceneId, 7) << "the rivers 6 and 7 share their band";
+    const auto river = [](int scene) { return text(g_drift->courses.at(scene).xmlName).in(a<DriftWarLayer>()); };
+    EXPECT_TRUE(shows(river(8)));
+    EXPECT_TRUE(shows(river(5)));
+    EXPECT_FALSE(shows(river(4)));
+    tap(picture("UI/drift_up_1.png").in(a<DriftWarLayer>()));
+    advance(0.5);
+    EXPECT_TRUE(shows(river(8))) << "at the top already";
+    tap(picture("UI/drift_down_1.png").in(a<DriftWarLayer>()));
+    advance(0.5);
+    EXPECT_TRUE(shows(river(1)));
+    EXPECT_TRUE(shows(river(4)));
+    EXPECT_FALSE(shows(river(5)));
+    // The odd rivers stand to the right of the even ones.
+    EXPECT_GT(waitFor(river(1)).screenBounds().x, waitFor(river(2)).screenBounds().x);
+    tap(picture("UI/drift_up_1.png").in(a<DriftWarLayer>()));
+    advance(0.5);
+    EXPECT_TRUE(shows(river(8)));
+}
+
 TEST_F(DriftWarJourney, TheLobbysShortcutsOpenTheHeroesTheChatAndTheHeartMethods) {
     enterGameAsVeteran();
     openLobby();

@@ -67,7 +67,12 @@ constexpr double SHORTCUT_Y = 24, SHORTCUT_STEP = 44;
 constexpr Size SHORTCUT{40, 40};
 constexpr double CALL_TIP_DELAY = 0.2;
 
-constexpr double TILE_GAP = 3;
+/// The rivers' column: two pages, one in view, four rivers a page, the odd ones to the right and the even to the left.
+constexpr double PAGE = 245, COLUMN_WIDTH = 140;
+constexpr int SCENES_A_PAGE = 4;
+/// How far from an end an arrow's page is cut short, and how long it glides.
+constexpr double PAGE_SLACK = 247, PAGE_GLIDE = 0.3;
+constexpr Size ARROW{22, 22};
 /// The grey-green of a river's name and band out of the role's reach.
 constexpr Color OUT_OF_REACH{140, 160, 140};
 constexpr double DETAIL_WIDTH = 150;
@@ -77,7 +82,10 @@ constexpr double RULE_WIDTH = 128;
 
 /// In the column, the first river at its foot.
 Point tileCentre(int scene) {
-    return {TILE.width / 2, (scene - 1) * (TILE.height + TILE_GAP) + TILE.height / 2};
+    const int page = (scene - 1) / SCENES_A_PAGE, place = (scene - 1) % SCENES_A_PAGE;
+    const double rowHeight = PAGE / SCENES_A_PAGE;
+    const double x = scene % 2 == 1 ? COLUMN_WIDTH - TILE.width / 2 : TILE.width / 2;
+    return {x, page * PAGE + rowHeight * place + rowHeight / 2};
 }
 
 int sceneCount() {
@@ -232,7 +240,7 @@ void DriftWarLayer::showGuide() {
     std::optional<Point> place;
     const auto centreOf = [](const Handle<TextButton>& button) { return button->screenBounds().center(); };
     switch (g_leadHero.guid_step) {
-        case GUIDE_PICK_RIVER: place = sceneColumn->toScreen(TILE.center()); break;
+        case GUIDE_PICK_RIVER: place = sceneColumn->content().toScreen(tileCentre(1)); break;
         case GUIDE_CREATE_TEAM: place = centreOf(createButton); break;
         case GUIDE_CALL_PLAYERS: place = centreOf(callButton); break;
         case GUIDE_SET_OFF: place = centreOf(goButton); break;
@@ -253,17 +261,37 @@ void DriftWarLayer::close() {
 }
 
 void DriftWarLayer::addSceneColumn() {
-    // Above the shortcuts at the foot.
-    sceneColumn = add().at(10, 50);
+    // Above the shortcuts at the foot; a page of four rivers in view, the upper one when the shown river is on it.
+    sceneColumn = add<ScrollView>(Size{COLUMN_WIDTH, PAGE}).at(10, 50);
+    sceneColumn->setContentSize({COLUMN_WIDTH, PAGE * 2});
+    if (sceneId.value_or(0) > SCENES_A_PAGE) {
+        sceneColumn->scrollToStart();
+    } else {
+        sceneColumn->scrollToEnd();
+    }
+    // The arrows turn a page up, toward the higher rivers, or down; short of a page from the end, only the rest.
+    const auto turn = [this](double toward) {
+        const double y = sceneColumn->offset().y;
+        const double room = toward < 0 ? y - sceneColumn->minOffset().y : sceneColumn->maxOffset().y - y;
+        if (room <= 0) return;
+        sceneColumn->setOffset({0, y + toward * (room < PAGE_SLACK ? room : PAGE)}, PAGE_GLIDE);
+    };
+    add<PictureButton>(buttonPair("UI/drift_up"), ARROW, [turn] {
+        turn(-1);
+    }).at(10 + COLUMN_WIDTH - ARROW.width / 2, 50 + PAGE - ARROW.height / 2);
+    add<PictureButton>(buttonPair("UI/drift_down"), ARROW, [turn] {
+        turn(1);
+    }).at(10 + ARROW.width / 2, 50 + ARROW.height / 2);
 }
 
 /// The rivers from the first at the foot upward; one out of reach is grey and cannot be picked.
 void DriftWarLayer::refreshSceneColumn() {
-    sceneColumn->removeAllChildren();
+    sceneColumn->content().removeAllChildren();
     for (int scene = 1; scene <= sceneCount(); ++scene) {
         const DriftCourse& course = g_drift->courses.at(scene);
         const bool open = hasReached(scene);
-        auto& tile = sceneColumn->add<Button>(TILE, [this, scene] { selectScene(scene); }).at(tileCentre(scene));
+        auto& tile =
+            sceneColumn->content().add<Button>(TILE, [this, scene] { selectScene(scene); }).at(tileCentre(scene));
         tile.setEnabled(open);
         tile.add<DynamicSprite>(fmt::format("UI/{}_{}.jpg", course.xmlIcon, open ? "01" : "02"))
             .sized(TILE)
@@ -315,7 +343,9 @@ void DriftWarLayer::showDetailReward() {
     }
     const Point tile = tileCentre(*sceneId);
     TipLayer& box = TipLayer::showMsgListTip(lines, {.width = DETAIL_WIDTH});
-    box.at(sceneColumn->toScreen({TILE.width + 4, tile.y - TILE.height / 2 + (hasAssassin ? 0 : NO_ASSASSIN_RAISE)}));
+    // Beside the tile where the column's scroll has it.
+    box.at(sceneColumn->content().toScreen(
+        {tile.x + TILE.width / 2 + 4, tile.y - TILE.height / 2 + (hasAssassin ? 0 : NO_ASSASSIN_RAISE)}));
     box.keepOnScreen();
 }
 

@@ -76,7 +76,8 @@ private:
     bool leads() const;
     bool isInTeam() const { return driftTeam.has_value(); }
 
-    Handle<Node> sceneColumn, memberRows, rewardNode;
+    Handle<ScrollView> sceneColumn;
+    Handle<Node> memberRows, rewardNode;
     /// The river's teams; more than it shows at once scroll.
     Handle<ScrollView> teamRows;
     Handle<Label> incomeCount, incomeRate, noIncome;
