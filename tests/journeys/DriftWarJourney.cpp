@@ -5,6 +5,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -483,6 +484,28 @@ TEST_F(DriftWarJourney, ACountThatCameWhileTheLobbyWasShutIsNotShown) {
     openLobby();
     settle();
     EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(5), 0);
+}
+
+// The leader's call goes out as a chat line whose link names the river and the team, the team's id ended by a comma;
+// a second call within five seconds is refused.
+TEST_F(DriftWarJourney, TheLeadersCallNamesTheRiverAndTheTeam) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(driftTeam);
+    tap(text("drift.label.callplayer").in(a<DriftWarLayer>()));
+    settle();
+    ASSERT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    const Packet_C2S_ChatMsg call = server.last<Packet_C2S_ChatMsg>();
+    EXPECT_TRUE(call.is_html);
+    EXPECT_THAT(call.message,
+                testing::HasSubstr(fmt::format("event:11,torrentId||{},teamId||{},", *sceneId, driftTeam->team_id)));
+    const DriftCourse& course = g_drift->courses.at(*sceneId);
+    EXPECT_THAT(call.message, testing::HasSubstr(fmt::format("Lv{}~{}", course.xmlLevelDown, course.xmlLevelUp)));
+    tap(text("drift.label.callplayer").in(a<DriftWarLayer>()));
+    EXPECT_TRUE(tipped("common.label.chatFastTip"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
 }
 
 // With start-when-full chosen, the team sets off once it is full, without the go.

@@ -101,7 +101,12 @@ void transaction_DriftWarQueryTeamsInfoResult(const Packet_S2C_DriftWarQueryTeam
 void transaction_DriftWarCreateTeamResult(const Packet_S2C_DriftWarCreateTeamResult& reply) {
     if (reply.result != DriftResult::Done) return;
     driftTeam = DriftOwnTeam{.team_id = reply.team_id, .members = {ownDriftMember()}};
+    // The new team has its row at once; the scene's notice of it adds no second.
+    if (!findDriftTeam(reply.team_id)) {
+        driftData.teams.push_back({.team_id = reply.team_id, .member_count = 1, .teamer = ownDriftMember()});
+    }
     driftTeamChanged.emit();
+    driftSceneChanged.emit();
 }
 
 void transaction_DriftWarJoinTeamResult(const Packet_S2C_DriftWarJoinTeamResult& reply) {

@@ -110,6 +110,18 @@ TEST_F(DriftReplies, ThePlayerOutOfATeamLooksAtItWhileOthersStayInIt) {
     EXPECT_FALSE(driftQueriedTeam);
 }
 
+// A team made has its row in the river's list at once, led by the player; the river's notice of it adds no second.
+TEST_F(DriftReplies, ATeamMadeHasItsRowAtOnce) {
+    driftData.teams = {teamOf("a", 2)};
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCreateTeamResult{DriftResult::Done, "mine"});
+    ASSERT_EQ(driftData.teams.size(), 2u);
+    EXPECT_EQ(driftData.teams.back().team_id, "mine");
+    EXPECT_EQ(driftData.teams.back().member_count, 1);
+    EXPECT_EQ(driftData.teams.back().teamer.role_id, g_leadHero.roleid);
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarTeamAddNtf{"mine", ownDriftMember()});
+    EXPECT_EQ(driftData.teams.size(), 2u);
+}
+
 // The join that fills the own team tells a start-when-full, whoever holds it; one short of full tells nothing.
 TEST_F(DriftReplies, TheJoinThatFillsTheTeamTellsTheStartWhenFull) {
     int filled = 0;
