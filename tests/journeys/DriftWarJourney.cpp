@@ -621,6 +621,13 @@ TEST_F(DriftWarJourney, TheRiversArrowsTurnTheirPages) {
     tap(picture("UI/drift_up_1.png").in(a<DriftWarLayer>()));
     advance(0.5);
     EXPECT_TRUE(shows(river(8)));
+
+    // The rule's box stands in the middle of the screen, whole.
+    tap(text("TORRENT_16").in(a<DriftWarLayer>()));
+    const Rect rule = waitFor(a<TipLayer>()).screenBounds();
+    EXPECT_NEAR(rule.center().x, SCREEN_CENTER.x, 1);
+    EXPECT_NEAR(rule.center().y, SCREEN_CENTER.y, 1);
+    EXPECT_LE(rule.width, 128 + 10);
 }
 
 TEST_F(DriftWarJourney, TheLobbysShortcutsOpenTheHeroesTheChatAndTheHeartMethods) {

@@ -133,6 +133,7 @@ void DriftWarLayer::refreshMembers() {
             .add<NameButton>(
                 plateName(member.name), member.inner_fc_value, member.innerforce_round, MEMBER_FRAME.width - 2, [] {},
                 9)
+            .anchored(Anchor::Center)
             .at(MEMBER_FRAME.width / 2, 20)
             .setTouchEnabled(false);
         frame.add<Label>(fmt::format("LV.{}", member.level), 8, Color::YELLOW).at(MEMBER_FRAME.width / 2, 8);

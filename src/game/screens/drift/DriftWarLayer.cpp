@@ -167,9 +167,11 @@ DriftWarLayer::DriftWarLayer() {
         "+", [this] { buyIncome(); }, Size{24, 24})
         .at(450, 52);
     add<WordButton>(commonText("TORRENT_16"), 9, Color::GREEN, [] {
-        TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE,
-                       {.fontSize = 12, .width = RULE_WIDTH})
-            .setPosition(SCREEN_CENTER);
+        // Its middle on the screen's: the position is the middle of its foot.
+        TipLayer& rule = TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE,
+                                        {.fontSize = 12, .width = RULE_WIDTH});
+        rule.setPosition({SCREEN_CENTER.x, SCREEN_CENTER.y - rule.size().height / 2});
+        rule.keepOnScreen();
     }).at(440, 20);
     // Back to the map; the team's own leave is "leave".
     add<TextButton>(commonText("common.label.exit"), [this] { close(); }).at(440, 300);
