@@ -51,6 +51,7 @@ constexpr std::int16_t LATECOMER_STEP = 250;
 constexpr auto TARGET_GONE = OpenSceneFightResult{1};
 constexpr auto STILL_DOWN = OpenSceneFightResult{3};
 constexpr auto NO_STAMINA = OpenSceneFightResult{4};
+constexpr auto TARGET_RECOVERING = OpenSceneFightResult{6};
 
 struct BossState {
     std::int64_t damage = 0;
@@ -79,6 +80,8 @@ struct Hunt {
     int life = 100;
     int evil = 0;
     Countdown healing, revival;
+    /// The players whom the role has beaten, until they stand up again.
+    std::map<std::int64_t, Countdown> beaten;
 };
 
 std::int16_t narrow(int value) {
@@ -379,11 +382,16 @@ void demoteTheEvil(Session& session) {
     }
 }
 
-/// The veteran beats the other players, and a new role loses to them.
+/// The veteran beats the other players, and a new role loses to them. Neither side may fight while it is down.
 void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
-    const bool won = session.role().isVeteran();
+    const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVPResult{reason}); };
     Hunt& hunt = session.state<Hunt>();
+    if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
+    if (hunt.beaten[request.role_id].isRunning()) return refuse(TARGET_RECOVERING);
+
+    const bool won = session.role().isVeteran();
     wound(hunt, won);
+    if (won) hunt.beaten[request.role_id] = Countdown::startingNow(REVIVAL_SECONDS);
     session.send(Packet_S2C_MapOpenScenePVPResult{.attack_id = session.state<RoleRecord>().roleid,
                                                   .attack_attack_cd = ATTACK_SECONDS,
                                                   .attack_hr_cd = hunt.healing.left(),

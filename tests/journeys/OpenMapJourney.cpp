@@ -415,6 +415,11 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     EXPECT_EQ(g_leadHero.evil_val, 1);
     advance(2);
+    // The beaten player is still down for the server, which refuses a second duel.
+    attackStranger("刀");
+    EXPECT_TRUE(tipped("RESULT_2224_6"));
+    EXPECT_EQ(server.count<Packet_C2S_MapOpenScenePVP>(), 2);
+    EXPECT_EQ(g_leadHero.evil_val, 1);
 
     const Packet_S2C_MapOpenScenePVPResult revenge{
         .attack_id = STRANGER, .target_id = g_leadHero.roleid, .target_fh_cd = 4, .pk_result = OPEN_SCENE_FIGHT_WON};
