@@ -47,6 +47,8 @@ constexpr std::int16_t EVIL_DEMOTION = 1;
 /// point, and leaves it again.
 constexpr double LATECOMER_ARRIVES = 10, LATECOMER_WALKS = 1, LATECOMER_LEAVES = 30;
 constexpr std::int16_t LATECOMER_STEP = 250;
+/// The players already on the floor are told of in pages of so many.
+constexpr std::size_t ROLES_PER_PAGE = 4;
 
 constexpr auto TARGET_GONE = OpenSceneFightResult{1};
 constexpr auto STILL_DOWN = OpenSceneFightResult{3};
@@ -243,7 +245,7 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     own.hr_cd = hunt.healing.left();
     own.fh_cd = hunt.revival.left();
 
-    Packet_S2C_MapRolePositions all{.header = {.is_end = 1}, .pkOtherPlayers = {{own, 300, 620}}};
+    Packet_S2C_MapRolePositions all{.pkOtherPlayers = {{own, 300, 620}}};
     int x = 600;
     const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
     std::size_t placed = 0;
@@ -251,7 +253,8 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
         const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsfolk[placed]);
         all.pkOtherPlayers.push_back({player, narrow(x), 700, narrow(x + 400), 690});
     }
-    session.send(all);
+    for (const auto& page : cutIntoPages(all, &Packet_S2C_MapRolePositions::pkOtherPlayers, ROLES_PER_PAGE))
+        session.send(page);
     if (placed < townsfolk.size()) latecomerLater(session, Townsfolk::inLanguageOf(session.edition, townsfolk[placed]));
 }
 

@@ -360,6 +360,7 @@ TEST_F(OpenMapJourney, ATravellerWithoutRoomComesLaterWalksOffTheStartAndLeaves)
     const auto missing = std::ranges::find_if(
         townsfolk, [](const MapRoleInfo& townsman) { return !map().findAvatar(townsman.charac_id); });
     ASSERT_NE(missing, townsfolk.end()) << "the first floor has no room for all of them";
+    EXPECT_EQ(map().g_role_list().size(), 5U) << "the own role and four others, told of in two pages";
     const std::int64_t latecomer = missing->charac_id;
 
     // The login's other replies take a while of their own to settle: the arrival is awaited, not timed.
