@@ -51,6 +51,7 @@ constexpr std::int16_t LATECOMER_STEP = 250;
 constexpr std::size_t ROLES_PER_PAGE = 4;
 
 constexpr auto TARGET_GONE = OpenSceneFightResult{1};
+constexpr auto COOLING_DOWN = OpenSceneFightResult{2};
 constexpr auto STILL_DOWN = OpenSceneFightResult{3};
 constexpr auto NO_STAMINA = OpenSceneFightResult{4};
 constexpr auto TARGET_RECOVERING = OpenSceneFightResult{6};
@@ -82,6 +83,8 @@ struct Hunt {
     int life = 100;
     int evil = 0;
     Countdown healing, revival;
+    /// From the role's last fight until it may fight again.
+    Countdown cooling;
     /// The players whom the role has beaten, until they stand up again.
     std::map<std::int64_t, Countdown> beaten;
 };
@@ -283,6 +286,7 @@ Packet_S2C_MapOpenScenePVEResult settle(Session& session, const Packet_C2S_MapOp
     for (const BattlePosition& position : enemies) fight.opponents.push_back(position.npc);
     Hunt& hunt = session.state<Hunt>();
     wound(hunt, won);
+    hunt.cooling = Countdown::startingNow(ATTACK_SECONDS);
     grantReward(session, {.money = static_cast<double>(fight.money)});
     const RoleRecord& role = session.state<RoleRecord>();
     return {.role_id = role.roleid,
@@ -368,6 +372,7 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
                              : groups.contains(request.npc_id) && !hunt.deadGroups.contains(request.npc_id);
     if (!isThere) return refuse(TARGET_GONE);
     if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
+    if (hunt.cooling.isRunning()) return refuse(COOLING_DOWN);
     if (!session.state<RoleRecord>().payStamina(OPEN_SCENE_FIGHT_STAMINA)) return refuse(NO_STAMINA);
 
     if (request.is_boss) return fightBoss(session, request, *boss, boss == called);
@@ -390,10 +395,12 @@ void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
     const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVPResult{reason}); };
     Hunt& hunt = session.state<Hunt>();
     if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
+    if (hunt.cooling.isRunning()) return refuse(COOLING_DOWN);
     if (hunt.beaten[request.role_id].isRunning()) return refuse(TARGET_RECOVERING);
 
     const bool won = session.role().isVeteran();
     wound(hunt, won);
+    hunt.cooling = Countdown::startingNow(ATTACK_SECONDS);
     if (won) hunt.beaten[request.role_id] = Countdown::startingNow(REVIVAL_SECONDS);
     session.send(Packet_S2C_MapOpenScenePVPResult{.attack_id = session.state<RoleRecord>().roleid,
                                                   .attack_attack_cd = ATTACK_SECONDS,

@@ -267,6 +267,23 @@ TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
     EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
 }
 
+// The server keeps the cooldown that it tells after each fight: a fight asked for within it is refused, as the map's
+// own requests may be, and one asked for after it is fought.
+TEST_F(OpenMapJourney, AFightWithinTheCooldownIsRefused) {
+    logInOn(1);
+    const int before = stamina();
+    send(Attack{.npc_id = 1});
+    settle();
+    send(Attack{.npc_id = 2});
+    settle();
+    EXPECT_TRUE(tipped("RESULT_2224_2"));
+    EXPECT_EQ(stamina(), before - 1);
+    advance(2);
+    send(Attack{.npc_id = 2});
+    settle();
+    EXPECT_EQ(stamina(), before - 2);
+}
+
 TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     logInOn(1);
     meetStranger(100, 740);
