@@ -30,11 +30,14 @@ void sell(Session& session, const Packet_C2S_SellEquip& request) {
     auto& inventory = session.state<Inventory>();
     Packet_S2C_SellEquipResult reply{request.equip_id, request.count, ItemResult::RESULT_FAILED};
     const ItemInstance* found = inventory.find(request.equip_id);
-    if (!found) return session.send(reply);
+    // Nothing worn, nothing with a stone in it, nothing that the table gives no price for, and at least one piece.
+    const ItemConfig* priced = found ? g_items.find(found->model_id) : nullptr;
+    const bool sellable = priced && priced->isSellable() && !found->isWorn() && found->stone_id == NO_STONE;
+    if (!sellable || request.count <= 0) return session.send(reply);
     const ItemInstance item = *found;
     if (!inventory.consume(item.id, request.count)) return session.send(reply);
 
-    const ItemConfig& model = g_items.at(item.model_id);
+    const ItemConfig& model = *priced;
     reply.result = ItemResult::RESULT_OK;
     reply.money = floorToInt(itemSaleValue(model, item.qnt_type, item.lvl) * request.count);
     reply.xiuwei = model.sellMind * request.count;

@@ -41,6 +41,7 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
@@ -49,6 +50,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -406,6 +408,49 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     EXPECT_FALSE(shows(picture("UI/ui_4_276_1.png")));
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
+    expectSameItemsAsServer();
+}
+
+// The server sells nothing worn, nothing with a stone in it, nothing without a price and never less than a piece; a
+// refused sale leaves the busy indicator to its time-out.
+TEST_F(BagJourney, ASaleIsRefusedByTheServerForWhatTheBagCannotSell) {
+    enterBag();
+    const auto unpriced = std::ranges::find_if(
+        g_items, [](const auto& row) { return !row.second.isSellable() && !row.second.isEquipment(); });
+    ASSERT_NE(unpriced, g_items.end());
+    const std::int64_t plain = sandbox::giveItem(server.session(), unpriced->first);
+    const std::int64_t stoned = idOf(BETTER_SWORD);
+    serverItems().find(stoned)->stone_id = 0;
+    const std::int64_t worn = wornBySlot(allEquipments, g_leadHero.hero_id)[0]->id;
+    settle();
+    const auto counts = [this] {
+        std::map<std::int64_t, int> byId;
+        for (const ItemInstance& item : serverItems().items) byId[item.id] = item.count;
+        return byId;
+    };
+    const auto before = counts();
+    const double money = record().money;
+    const std::pair<std::int64_t, int> refused[] = {
+        {worn, 1}, {stoned, 1}, {plain, 1}, {idOf(EXP_PILL), 0}, {idOf(EXP_PILL), -1}};
+    for (const auto& [id, count] : refused) send(Packet_C2S_SellEquip{.equip_id = id, .count = count});
+    settle();
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(record().money, money);
+
+    const std::int64_t pill = idOf(EXP_PILL);
+    tapAt(cellOf(SWORD));
+    tap("item.text.sell");
+    advance(1);
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "a sale made ends the wait";
+    server.answerWith<Packet_C2S_SellEquip>(
+        Packet_S2C_SellEquipResult{.equip_id = pill, .result = ItemResult::RESULT_FAILED});
+    tapAt(cellOf(EXP_PILL));
+    tap("item.text.sell");
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(9.5);
+    EXPECT_FALSE(ProgressHUD::isOpen());
     expectSameItemsAsServer();
 }
 
