@@ -255,6 +255,26 @@ TEST_BOTH_EDITIONS(BagJourney, MakesRoomInAFullBag) {
     expectSameItemsAsServer();
 }
 
+// The lead hero's rank and badges are those of when the page was built, whoever is picked meanwhile.
+TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
+    record().areaLvl = 12;
+    record().alliance_id = 1;
+    enterBag();
+    const auto rank = [](int place) { return text(commonText("tip.area.lvl", place)).in(a<HeroFigureBox>()); };
+    const auto flag = [] { return picture("UI/290_1.png").in(a<HeroFigureBox>()); };
+    g_leadHero.areaLvl = 3;
+    g_leadHero.alliance_id = 0;
+    pick(NOVICE);
+    EXPECT_FALSE(shows(rank(12)));
+    pick(g_leadHero.hero_id);
+    EXPECT_TRUE(shows(rank(12)));
+    EXPECT_TRUE(shows(flag()));
+    tapClose(a<BaseLayer>());
+    openBag();
+    EXPECT_TRUE(shows(rank(3)));
+    EXPECT_FALSE(shows(flag()));
+}
+
 // A new role has the cells that every role starts with, so its first cell bought is the first one priced.
 TEST_F(BagJourney, ANewRolesFirstCellCostsTheFirstPrice) {
     server.playerKind = sandbox::RoleKind::New;

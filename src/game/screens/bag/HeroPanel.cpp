@@ -48,7 +48,8 @@ bool isCanInherite(int heroId) {
     return hero->level != 1 && (hero->inherit_state & OwnedHero::GAVE_INHERITANCE) == 0;
 }
 
-HeroPanel::HeroPanel() : Node(SIZE) {
+// The badges are the lead hero's as the page is built: the page shows what he gains meanwhile when it is opened again.
+HeroPanel::HeroPanel() : Node(SIZE), leadHeroBadges(leadBadges()) {
     addBacking(*this, "UI/ui_13_17.png");
     box = add<HeroFigureBox>(BOX_WIDTH).at(4, SIZE.height - 4 - HeroFigureBox::HEIGHT);
     gaveMark = box->add<DynamicSprite>("UI/ui_4_198.png").at(58, 146).visible(false);
@@ -105,7 +106,7 @@ void HeroPanel::loadGeneralEqInfo(int heroId) {
     levelLine->setText(joinWords({commonText("common.text.level"), "：", hero->level}));
     expBar->update(hero->exp, expToNextLevel(hero->level));
     expBar->setVisible(!isHeroBeauty(heroId));
-    box->showName(summarizeHero(heroId), isLead ? leadBadges() : RoleBadges{});
+    box->showName(summarizeHero(heroId), isLead ? leadHeroBadges : RoleBadges{});
 
     menuItem_upgrade->setVisible(isHeroCanBeUpgrade(heroId));
     menuItem_inherit->setVisible(isCanInherite(heroId));
