@@ -474,6 +474,25 @@ TEST_F(BagJourney, ASaleIsRefusedByTheServerForWhatTheBagCannotSell) {
     expectSameItemsAsServer();
 }
 
+// The server puts on only a piece of equipment from the bag, for a hero high enough for it, in place of one that the
+// hero wears; it takes off only what is worn, into a free cell.
+TEST_F(BagJourney, TheServerRefusesWhatCannotBeWornOrTakenOff) {
+    enterBag();
+    const std::int64_t leadsPiece = wornBySlot(allEquipments, g_leadHero.hero_id)[0]->id;
+    const Packet_C2S_EquipHeroNtf refused[] = {
+        {.hero_id = SWORDSMAN, .new_equip_id = idOf(EXP_PILL)},
+        {.hero_id = NOVICE, .new_equip_id = idOf(BETTER_SWORD)},
+        {.hero_id = SWORDSMAN, .new_equip_id = idOf(SWORD), .old_equip_id = leadsPiece},
+        {.hero_id = SWORDSMAN, .new_equip_id = leadsPiece}};
+    for (const auto& request : refused) send(request);
+    send(Packet_C2S_TakeOffHeroNtf{.equip_id = idOf(SWORD)});
+    record().bag_count -= serverItems().freeCells();
+    send(Packet_C2S_TakeOffHeroNtf{.equip_id = leadsPiece});
+    settle();
+    for (const ItemInstance& item : serverItems().items)
+        EXPECT_EQ(item.hero_id, findOwnedItem(item.id)->hero_id) << item.model_id;
+}
+
 // The server spends a heart-method item whatever it answers: a refusal lowers the stack it names and teaches nothing.
 TEST_F(BagJourney, AHeartMethodAnswerSpendsTheItemItNamesEvenWhenItRefuses) {
     enterBag();
