@@ -48,6 +48,9 @@ constexpr std::int16_t EVIL_DEMOTION = 1;
 constexpr double LATECOMER_ARRIVES = 10, LATECOMER_WALKS = 1, LATECOMER_LEAVES = 30;
 constexpr std::int16_t LATECOMER_STEP = 250;
 
+/// How far from the target, in map units, the walk that the role asked for last may have ended for a fight to begin.
+constexpr int FIGHT_REACH = 400;
+
 constexpr auto TARGET_GONE = OpenSceneFightResult{1};
 constexpr auto STILL_DOWN = OpenSceneFightResult{3};
 constexpr auto NO_STAMINA = OpenSceneFightResult{4};
@@ -79,6 +82,8 @@ struct Hunt {
     int life = 100;
     int evil = 0;
     Countdown healing, revival;
+    /// Where the role's last walk on this floor ended, in map units; nothing before its first.
+    std::optional<std::pair<int, int>> spot;
 };
 
 std::int16_t narrow(int value) {
@@ -193,6 +198,7 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     Hunt& hunt = session.state<Hunt>();
     ++hunt.stay;
     hunt.deadGroups.clear();
+    hunt.spot.reset();
 
     OpenFloorInfo info{.role_hp = hunt.life};
     if (const FloorCondition* condition = nextFloorCondition(*map, *floor))
@@ -349,6 +355,19 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
     session.send(result);
 }
 
+void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
+    if (floorOf(session)) session.state<Hunt>().spot = std::pair<int, int>{request.x, request.y};
+}
+
+/// Whether the role's last walk ended within reach of a target that stands or paces on the line from (x, y) to
+/// (x + pace, y).
+bool isWithinReach(const Hunt& hunt, int x, int y, int pace) {
+    if (!hunt.spot) return true;
+    const auto [spotX, spotY] = *hunt.spot;
+    const double dx = spotX - std::clamp(spotX, x, x + std::max(pace, 0)), dy = spotY - y;
+    return dx * dx + dy * dy <= double{FIGHT_REACH} * FIGHT_REACH;
+}
+
 void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVEResult{reason}); };
     const OpenMapFloor* floor = floorOf(session);
@@ -361,6 +380,14 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
                              ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
                              : groups.contains(request.npc_id) && !hunt.deadGroups.contains(request.npc_id);
     if (!isThere) return refuse(TARGET_GONE);
+    // A role whose walk ended far from its target is held where it stands.
+    const bool isNear =
+        request.is_boss ? isWithinReach(hunt, boss->x, boss->y, boss->r)
+                        : isWithinReach(hunt, groups.at(request.npc_id).area->x, groups.at(request.npc_id).area->y, 0);
+    if (!isNear) {
+        return session.send(Packet_S2C_MapOpenScenePVEResult{
+            .result = OpenSceneFightResult::OutOfPlace, .x = narrow(hunt.spot->first), .y = narrow(hunt.spot->second)});
+    }
     if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
     if (!session.state<RoleRecord>().payStamina(OPEN_SCENE_FIGHT_STAMINA)) return refuse(NO_STAMINA);
 
@@ -381,8 +408,11 @@ void demoteTheEvil(Session& session) {
 
 /// The veteran beats the other players, and a new role loses to them.
 void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
-    const bool won = session.role().isVeteran();
+    const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVPResult{reason}); };
     Hunt& hunt = session.state<Hunt>();
+    if (!floorOf(session) || request.role_id == session.state<RoleRecord>().roleid) return refuse(TARGET_GONE);
+    if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
+    const bool won = session.role().isVeteran();
     wound(hunt, won);
     session.send(Packet_S2C_MapOpenScenePVPResult{.attack_id = session.state<RoleRecord>().roleid,
                                                   .attack_attack_cd = ATTACK_SECONDS,
@@ -434,6 +464,7 @@ void tellBossCountdowns(Session& session, const Packet_c2s_MapGetSceneBossCD& re
 const Feature openMaps([](Sandbox& sandbox) {
     sandbox.alsoOn(enterFloor);
     sandbox.alsoOn(tellPlayers);
+    sandbox.alsoOn(noteWalk);
     sandbox.on(usePortal);
     sandbox.on(fight);
     sandbox.on(duel);
