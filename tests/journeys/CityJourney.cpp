@@ -517,6 +517,13 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     advance(0.3);
     EXPECT_EQ(std::ssize(findOpen<WorldMapLayer>()->ground().findChild<Menu>()->items()), g_worldConfig->size() - 1);
     EXPECT_TRUE(shows(picture("Map/coverCloud.png").in(a<WorldMapPlace>().near(place(900002)))));
+    // Under the cloud the place keeps its own picture, not a grey one.
+    const auto& clouded = dynamic_cast<const Button&>(*Target(a<WorldMapPlace>().near(place(900002))).find());
+    ASSERT_FALSE(clouded.isEnabled());
+    const auto* cloudedFace = dynamic_cast<const Sprite*>(clouded.face(Face::Disabled));
+    ASSERT_TRUE(cloudedFace);
+    EXPECT_TRUE(cloudedFace->isVisible() && !cloudedFace->isGrey());
+    EXPECT_EQ(cloudedFace->picturePath(), clouded.face(Face::Normal)->picturePath());
     screenshot("city/clouded");
     tap(place(900002));
     EXPECT_FALSE(own().isWalking());
