@@ -17,6 +17,7 @@
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MapStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_openedcopy.h"
@@ -449,6 +450,18 @@ TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {
     waitFor<ProgressHUD>();
     settle();
     EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, GANG_BOSS_MAP);
+}
+
+TEST_F(CityJourney, HearsOfANewChampionWhileItStands) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(firstRankData);
+    const std::string before = firstRankData->name;
+    EXPECT_TRUE(shows(containing(before)));
+    advance(245);
+    ASSERT_TRUE(firstRankData);
+    EXPECT_NE(firstRankData->name, before);
+    EXPECT_TRUE(shows(containing(firstRankData->name)));
+    EXPECT_FALSE(shows(containing(before)));
 }
 
 TEST_F(CityJourney, FindsItsWayToAnNpcOfAnotherCity) {
