@@ -341,8 +341,14 @@ void strollLater(Session& session) {
     });
 }
 
+/// The city that lies in ruins is taken off the world map.
 void tellWorldMap(Session& session, const Packet_C2S_GetWordMap&) {
+    constexpr int RUINED_CITY_MAP = 700003;
+    constexpr std::int16_t HIDDEN = 1;
     session.send(Packet_S2C_GetWordMapResult{.enableWalledCity = 1});
+    if (const WorldMapEntry* ruin = g_worldConfig.find(RUINED_CITY_MAP)) {
+        session.send(Packet_S2C_WordMapUpdateNtf{{{.id = static_cast<std::int16_t>(ruin->id), .value = HIDDEN}}});
+    }
 }
 
 /// A role travels only to a place on the world map, or from the fort to its gang's map.

@@ -528,7 +528,9 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     screenshot("city/not-open");
     tap("common.label.ok");
     advance(0.3);
-    EXPECT_EQ(std::ssize(findOpen<WorldMapLayer>()->ground().findChild<Menu>()->items()), g_worldConfig->size() - 1);
+    // The server has taken the ruined city off the map, and the update above one place more.
+    EXPECT_FALSE(shows(place(700003)));
+    EXPECT_EQ(std::ssize(findOpen<WorldMapLayer>()->ground().findChild<Menu>()->items()), g_worldConfig->size() - 2);
     EXPECT_TRUE(shows(picture("Map/coverCloud.png").in(a<WorldMapPlace>().near(place(900002)))));
     // Under the cloud the place keeps its own picture, not a grey one.
     const auto& clouded = dynamic_cast<const Button&>(*Target(a<WorldMapPlace>().near(place(900002))).find());
