@@ -299,7 +299,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 2);
     EXPECT_EQ(lobby.stoneLabel(2).text(), "*0");
-    EXPECT_EQ(shop.leftLabel(3).text(), commonText("seller.label.rest", 8));
+    EXPECT_EQ(shop.leftLabel(3).text(), commonText("seller.label.rest", 4998));
     tap(shop.exchangeButton(3));
     tap("common.label.yes");
     EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
@@ -339,9 +339,9 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(again.stoneLabel(2).text(), "*0");
     tap(again.tabButton(HuntBirdTab::Shop));
     HuntBirdShop& shopAgain = waitFor<HuntBirdShop>();
-    EXPECT_EQ(shopAgain.leftLabel(1).text(), commonText("seller.label.rest", 4));
-    EXPECT_EQ(shopAgain.leftLabel(3).text(), commonText("seller.label.rest", 8));
-    EXPECT_EQ(shopAgain.leftLabel(2).text(), commonText("seller.label.rest", 10));
+    EXPECT_EQ(shopAgain.leftLabel(1).text(), commonText("seller.label.rest", 4994));
+    EXPECT_EQ(shopAgain.leftLabel(3).text(), commonText("seller.label.rest", 4998));
+    EXPECT_EQ(shopAgain.leftLabel(2).text(), commonText("seller.label.rest", 5000));
 }
 
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
