@@ -13,7 +13,9 @@
 #include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
+#include "game/state/Constants.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -509,6 +511,17 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_EQ(field2.arrowCountLabel().text(), "1");
     EXPECT_TRUE(field2.waitsForFlock());
     screenshot("huntbird/backMidEvent");
+}
+
+// The hunt's end, told by the server while the role is elsewhere, takes it from the daily events.
+TEST_F(HuntBirdJourney, TheHuntsEndToldOnTheMapTakesItFromTheDailyEvents) {
+    enterGame();
+    ASSERT_TRUE(activityWasReportedRunning(ACTIVITY_HUNTBIRD));
+    jump(2 * 60 * 60 + 1);
+    advance(1);
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    EXPECT_FALSE(shows(picture("UI/588.png")));
 }
 
 }  // namespace
