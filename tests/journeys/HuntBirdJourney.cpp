@@ -24,6 +24,7 @@
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
@@ -325,6 +326,12 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     // Each of the four cards in view shows the first item that its bird drops.
     EXPECT_EQ(countOf(a<ItemButton>().in(gallery)), 4);
     screenshot("huntbird/gallery");
+    // A stone's name stands beside its card, clear of the card's words.
+    tap(picture(stonePicture(1)).in(gallery).nth(0));
+    const Rect card = picture("UI/ui_13_696.png").in(gallery).nth(0).find()->screenBounds();
+    EXPECT_FALSE(waitFor(a<TipLayer>()).screenBounds().intersects(card));
+    EXPECT_TRUE(shows(text("HUNT_BIRD_10").in(a<TipLayer>())));
+    tapAt({240, 300});
     tap(gallery.rightArrow());
     advance(1);
     EXPECT_TRUE(gallery.list().isAtEnd());
