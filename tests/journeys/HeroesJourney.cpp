@@ -11,6 +11,7 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
+#include "game/screens/heroes/HeroHead.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/heroes/HeroValues.h"
 #include "game/screens/heroes/InheritLayer.h"
@@ -121,6 +122,9 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
         EXPECT_LT(baseValue.right(), growthCaption.x);
         EXPECT_GE(growthValue.x, growthCaption.right());
         EXPECT_LE(growthValue.right(), card.screenBounds().right());
+        // Opened low on the screen, it hangs from 280.
+        EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
+        EXPECT_NEAR(a<HeroPortrait>().in(card).find()->screenBounds().width, HeroPortrait::SIZE.width * 1.15, 0.01);
     }
     recruit(TOKEN_HERO);
     EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
