@@ -117,7 +117,11 @@ json serverRow(const GameServer& server) {
 
 std::string listServers(Sandbox& sandbox, const WebRequest& request) {
     const auto& servers = sandbox.state<GameServers>();
-    if (request.param("recommond") == "1") return serverRow(servers.recommended()).dump();
+    if (request.param("recommond") == "1") {
+        // With no server to recommend the service answers nothing, as it does when it fails.
+        const GameServer* recommended = servers.recommended();
+        return recommended ? serverRow(*recommended).dump() : std::string();
+    }
     json rows = json::array();
     for (const GameServer& server : servers.list) rows.push_back(serverRow(server));
     return rows.dump();

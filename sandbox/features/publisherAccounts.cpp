@@ -78,7 +78,9 @@ std::string listServers(Sandbox& sandbox, const WebRequest& request) {
     if (!isGenuine(sandbox, request, {"appid", "gameid", "username", "time"})) return refusal(WRONG_SIGNATURE);
     const auto& servers = sandbox.state<GameServers>();
     json rows = json::array();
-    for (const GameServer& server : request.param("rows") == "1" ? std::vector{servers.recommended()} : servers.list) {
+    std::vector<GameServer> recommended;
+    if (const GameServer* newest = servers.recommended()) recommended.push_back(*newest);
+    for (const GameServer& server : request.param("rows") == "1" ? recommended : servers.list) {
         json& row = rows.emplace_back(serverRow(server));
         row.insert(row.end(),
                    {std::to_string(server.state), server.isCompatible ? "1" : "0", server.message, originalId(server)});

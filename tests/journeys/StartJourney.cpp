@@ -14,6 +14,7 @@
 #include "game/screens/start/TestStartLayer.h"
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Digest.h"
@@ -44,7 +45,8 @@ constexpr const char* RECOMMENDATION = "recommond=1";
 constexpr const char* NEW_ROLE_CARD = "UI/ui_7_221_1.png";
 constexpr Point SERVER_NAME{405, 308};
 constexpr int CHANNEL_INT = 1, CHANNEL_EXT = 2, CHANNEL_91 = 20001, CHANNEL_LENOVO = 20036, CHANNEL_360 = 20007,
-              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033, CHANNEL_MEIZU = 20035, CHANNEL_VESK = 20002;
+              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033, CHANNEL_MEIZU = 20035, CHANNEL_VESK = 20002,
+              CHANNEL_360SNS = 20032;
 
 class StartJourney : public Journey {
 protected:
@@ -384,6 +386,17 @@ TEST_F(StartJourney, ARecommendationThatComesOnceAConnectionHasBegunIsDropped) {
     EXPECT_EQ(storedServerID(), "4");
 }
 
+// With no server to offer, the maker's service answers nothing and the publisher's an empty list; both are reported.
+TEST_F(StartJourney, EitherServiceWithNoServerToRecommendIsReported) {
+    server.state<sandbox::GameServers>().list.clear();
+    for (const int channelId : {CHANNEL_LENOVO, CHANNEL_360SNS}) {
+        SCOPED_TRACE(channelId);
+        openStartScreen(channelId);
+        waitFor("server.tip.noServer");
+        EXPECT_EQ(storedServerID(), "");
+    }
+}
+
 TEST_F(StartJourney, OneServerEntryChannelTakesTheRelayFlagAndAnotherKeepsItsOwn) {
     recommendedServer().iswalled = "1";
     openStartScreen(CHANNEL_LENOVO);
@@ -524,6 +537,30 @@ TEST_F(StartJourney, TheGuardLetsOneTapThroughUntilTheSdkAnswers) {
     EXPECT_EQ(logins(), 0) << "it connects only at a tap";
 }
 
+// The login asked for as the screen opens holds the login button until the SDK answers, although the screen is built
+// after the request has gone; the welcome line re-arms the guard.
+TEST_F(StartJourney, TheGuardHoldsTheLoginButtonWhileTheScreensOwnRequestIsOut) {
+    for (const int channelId : {CHANNEL_360, CHANNEL_LENOVO}) {
+        SCOPED_TRACE(channelId);
+        channel = channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        g_platform.isHaveGuest = true;
+        const auto before = sdkRequests("login(0)");
+        AppStartLayer::show();
+        InkChannel_Help::sharedInstance().clearFuncForKey(BridgeEvent::NotLogin);
+        waitFor(loginButton());
+        settle();
+        tap(loginButton());
+        EXPECT_EQ(sdkRequests("login(0)"), before + 1);
+        tap(containing(commonText("login.label.loginAccount")));
+        EXPECT_EQ(sdkRequests("login(0)"), before + 2) << "the welcome line always gets through";
+        tap(loginButton());
+        tap(loginButton());
+        EXPECT_EQ(sdkRequests("login(0)"), before + 3) << "and lets one more tap through";
+    }
+}
+
 TEST_F(StartJourney, ALogoutInsideTheSdkEndsThePlay) {
     server.playerKind = sandbox::RoleKind::Veteran;
     openStartScreen(CHANNEL_XY);
@@ -562,6 +599,64 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
     tap(loginButton());
     waitFor<SceneLayer>();
     EXPECT_EQ(g_leadHero.rolename, "LongNữ");
+}
+
+// Only an account that the edition's login stored under both keys opens the list; a cleared pair, as after a logout,
+// asks for the login again although the run has logged in once. A build that logs in by itself shows no screen.
+TEST_F(StartJourney, TheVietnameseScreenTrustsOnlyAnAccountStoredUnderBothKeys) {
+    edition = Edition::Vietnamese;
+    launch();
+    settings().set("bridge.account", std::string());
+    waitFor(loginButton());
+    EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), NO_ROLE);
+    EXPECT_EQ(sdkRequests("login(0)"), 1);
+
+    const auto storePair = [](const std::string& userId, const std::string& loginId) {
+        preferences().setString(pref::USER_ID, userId);
+        preferences().setString(pref::LOGIN_ID, loginId);
+    };
+    const std::pair<std::string, std::string> unpaired[]{{"", ""}, {"", SDK_ACCOUNT}, {SDK_ACCOUNT, "other"}};
+    for (const auto& [userId, loginId] : unpaired) {
+        SCOPED_TRACE(userId + "/" + loginId);
+        const auto before = sdkRequests("login(0)");
+        storePair(userId, loginId);
+        report(BridgeEvent::ViLoginSuccessed);
+        EXPECT_EQ(sdkRequests("login(0)"), before + 1);
+        EXPECT_FALSE(shows(a<ServerListLayer>()));
+        tap(loginButton());
+        tap("account.label.server");
+        EXPECT_EQ(sdkRequests("login(0)"), before + 3);
+        EXPECT_FALSE(shows(a<ServerListLayer>()));
+    }
+
+    storePair(SDK_ACCOUNT, SDK_ACCOUNT);
+    SaveServerInfoToLocal(ServerChoice{.id = serverId(), .name = "S1", .host = "127.0.0.1", .port = server.gamePort()});
+    report(BridgeEvent::ViLoginSuccessed);
+    EXPECT_TRUE(shows(a<ServerListLayer>())) << "a stored server does not skip the list";
+    tapClose(a<ServerListLayer>());
+    waitUntilGone(a<ServerListLayer>());
+    server.holdReplies();
+    tap(loginButton());
+    EXPECT_TRUE(shows(a<ProgressHUD>()));
+    server.releaseReplies();
+    waitFor<RegisterLayer>();
+    EXPECT_EQ(sdkRequests("login(0)"), 10);
+}
+
+TEST_F(StartJourney, AVietnameseBuildThatLogsInByItselfShowsNoStartScreen) {
+    edition = Edition::Vietnamese;
+    openStartScreen();
+    tapClose(a<ServerListLayer>());
+    waitUntilGone(a<ServerListLayer>());
+    SaveServerInfoToLocal(ServerChoice{.id = serverId(), .name = "S1", .host = "127.0.0.1", .port = server.gamePort()});
+    g_platform.isAutoLogin = true;
+    const auto requested = sdkRequests("login(0)");
+    server.holdReplies();
+    AppStartLayer::show();
+    EXPECT_FALSE(shows(a<ProgressHUD>()));
+    EXPECT_EQ(sdkRequests("login(0)"), requested) << "no screen is built, and no login asked for";
+    server.releaseReplies();
+    waitFor<RegisterLayer>();
 }
 
 // Thirteen servers take seven rows of two, the last alone on the left, in content that scrolls from its top.

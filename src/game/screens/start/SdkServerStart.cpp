@@ -93,8 +93,9 @@ void SdkServerStart::onNotLogin() {
 }
 
 void SdkServerStart::buildGuardedScene() {
+    // Now, not once the scene is built: the login that `show` asks for next holds the buttons.
+    login.arm();
     openLayer([this] {
-        login.arm();
         if (g_platform.isHaveGuest) layer->welcomeGuest([this] { login.insist(); });
     });
 }

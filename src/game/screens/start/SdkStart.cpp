@@ -94,9 +94,10 @@ void SdkStart::onAccountStored() {
 
 void SdkStart::buildScene() {
     if (has(HIDES_TOOL_BAR)) showToolBar(false);
+    // Now, not once the scene is built: a login that `show` asks for next holds the buttons.
+    login.arm();
     openLayer([this] {
         applyWelcomeRule();
-        login.arm();
         layer->entered.connect(*this, [this] { onSceneEntered(); });
         if (has(SHOWS_TOOL_BAR)) layer->exited.connect(*this, [] { showToolBar(false); });
     });
