@@ -11,6 +11,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_vip.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
@@ -36,13 +37,16 @@ using Entrant = ArenaEntrant;
 struct Arena {
     explicit Arena(Role& role) : held(role.state<ArenaLadder>()), ladder(held.places) {
         if (role.isVeteran()) {
+            // The champion's own fight against the second, which the role only watches.
             const Entrant& champion = ladder.begin()->second;
+            const Entrant& second = std::next(ladder.begin())->second;
             topFights.push_back(
-                {.report_id = recordFight(role, {.rival = Rival{champion.name, champion.heroId, champion.level}}),
+                {.report_id = recordFight(role, {.rival = Rival{second.name, second.heroId, second.level},
+                                                 .attacker = Rival{champion.name, champion.heroId, champion.level}}),
                  .attack_id = champion.id,
                  .attack_name = champion.name,
-                 .target_id = std::next(ladder.begin())->second.id,
-                 .target_name = std::next(ladder.begin())->second.name});
+                 .target_id = second.id,
+                 .target_name = second.name});
         }
         for (const PrestigeGood& good : g_prestExchange) exchangesLeft.try_emplace(good.item_id, DAILY_EXCHANGES);
     }
@@ -166,6 +170,7 @@ void challenge(Session& session, const Packet_C2S_ArenaPK& request) {
     reply.cd_time = CHALLENGE_COOLDOWN_SECONDS;
     reply.receiver_list = arena.cards();
     session.send(reply);
+    countSideTask(session, SideTaskType::Arena);
     constexpr int DEFENCES = 2;
     if (arena.defences < DEFENCES) defendLater(session, arena.defences++ == 0);
 }

@@ -71,6 +71,18 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(text(townsName("燕归人")).in(a<ArenaLayer>()))) << "the top fight";
     screenshot("arena/ladder");
+    // The top fight is the champion's own against the second, which the player only watches.
+    const ArenaFirstReport top = arenaState.info->first_report_list.at(0);
+    SingleBattleLayer::playReport({.id = top.report_id});
+    waitFor<SingleBattleLayer>();
+    tap("battle.label.result");
+    const FightWonPopup& watched = waitFor<FightWonPopup>();
+    advance(1);
+    EXPECT_TRUE(shows(text(top.attack_name).in(watched)));
+    EXPECT_TRUE(shows(text(top.target_name).in(watched)));
+    EXPECT_FALSE(shows(text(g_leadHero.rolename).in(watched)));
+    tap("common.label.conform");
+    waitUntilGone(a<SingleBattleLayer>());
 
     const int prestige = g_leadHero.prestige;
     tap(*arena.opponents().headOf(OWN_RANKING));

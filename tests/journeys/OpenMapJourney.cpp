@@ -267,6 +267,23 @@ TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
     EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
 }
 
+// The server keeps the cooldown that it tells after each fight: a fight asked for within it is refused, as the map's
+// own requests may be, and one asked for after it is fought.
+TEST_F(OpenMapJourney, AFightWithinTheCooldownIsRefused) {
+    logInOn(1);
+    const int before = stamina();
+    send(Attack{.npc_id = 1});
+    settle();
+    send(Attack{.npc_id = 2});
+    settle();
+    EXPECT_TRUE(tipped("RESULT_2224_2"));
+    EXPECT_EQ(stamina(), before - 1);
+    advance(2);
+    send(Attack{.npc_id = 2});
+    settle();
+    EXPECT_EQ(stamina(), before - 2);
+}
+
 TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     logInOn(1);
     meetStranger(100, 740);
@@ -360,6 +377,7 @@ TEST_F(OpenMapJourney, ATravellerWithoutRoomComesLaterWalksOffTheStartAndLeaves)
     const auto missing = std::ranges::find_if(
         townsfolk, [](const MapRoleInfo& townsman) { return !map().findAvatar(townsman.charac_id); });
     ASSERT_NE(missing, townsfolk.end()) << "the first floor has no room for all of them";
+    EXPECT_EQ(map().g_role_list().size(), 5U) << "the own role and four others, told of in two pages";
     const std::int64_t latecomer = missing->charac_id;
 
     // The login's other replies take a while of their own to settle: the arrival is awaited, not timed.
@@ -415,6 +433,11 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     EXPECT_EQ(g_leadHero.evil_val, 1);
     advance(2);
+    // The beaten player is still down for the server, which refuses a second duel.
+    attackStranger("刀");
+    EXPECT_TRUE(tipped("RESULT_2224_6"));
+    EXPECT_EQ(server.count<Packet_C2S_MapOpenScenePVP>(), 2);
+    EXPECT_EQ(g_leadHero.evil_val, 1);
 
     const Packet_S2C_MapOpenScenePVPResult revenge{
         .attack_id = STRANGER, .target_id = g_leadHero.roleid, .target_fh_cd = 4, .pk_result = OPEN_SCENE_FIGHT_WON};

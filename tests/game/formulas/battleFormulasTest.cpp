@@ -9,6 +9,28 @@ namespace {
 TEST(BattleFormulas, GiveTheWorkedValues) {
     const std::pair<double, double> cases[] = {
         {getPotentialByAttr({{ATTR_ATK, 100}, {ATTR_DEF, 50}, {ATTR_LIFE, 1000}, {ATTR_CRIT, 30}}, 10), 117.9333},
+        {getPotentialByAttr({{ATTR_ATK, 100}, {ATTR_DEF, 50}, {ATTR_LIFE, 1000}}, 10), 115},
+        {getPotentialByAttr(
+             {{ATTR_INNER_ATK, 100}, {ATTR_INNER_DEF, 100}, {ATTR_OUTER_ATK, 100}, {ATTR_OUTER_DEF, 100}}, 1),
+         60},
+        {getPotentialByAttr({{ATTR_MORALE, 50}}, 10), 9.1667},
+        // Every other term at once, each with its own divisor.
+        {getPotentialByAttr({{ATTR_CRIT_HURT, 40},
+                             {ATTR_ATK_PER, 0.3},
+                             {ATTR_DEF_PER, 0.2},
+                             {ATTR_ADD_LIFE, 50},
+                             {ATTR_SECOND_LIFE, 300},
+                             {ATTR_FIXED_DAMAGE, 120},
+                             {ATTR_AVOID_DAMAGE, 90},
+                             {ATTR_RESTORE_LIFE, 60},
+                             {ATTR_EVADE, 20},
+                             {ATTR_BACK, 10},
+                             {ATTR_CRIT_MINUS_PER, 20},
+                             {ATTR_CRIT_MINUS_VAL, 10},
+                             {ATTR_REBOUND, 7},
+                             {ATTR_HIT, 9}},
+                            5),
+         71.9019},
         {getPotentialByAttr({{ATTR_MORALE, 50}}, 0), 0},
         {calcTeamInvitedRewardMoney(35), 9000},
         {calcPetPotential(37), 37},

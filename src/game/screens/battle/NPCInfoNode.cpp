@@ -106,8 +106,13 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
     if (y == 0) return;
 
     const double boxHeight = std::max(USUAL_HEIGHT, -y - LINE_GAP + GROWN_MARGINS);
-    buffBox->add<DynamicScale9Sprite>(BACKGROUND, Size{WIDTH, boxHeight}).anchored(Anchor::BottomLeft);
+    // Only the thin frame keeps its size as the box grows.
+    buffBox->add<DynamicScale9Sprite>(BACKGROUND, Size{WIDTH, boxHeight})
+        .anchored(Anchor::BottomLeft)
+        .setStretchedPart({2, 2, 130, 52});
     lines.setY(boxHeight - TOP_MARGIN);
+    // Over the panel's top left corner; a panel dragged to the top of the window, where the box would be cut off,
+    // has it below instead.
     const bool fitsAbove = position().y + height() + boxHeight <= SCREEN.height;
     buffBox->setY(fitsAbove || boxHeight > position().y ? height() : -boxHeight);
 }

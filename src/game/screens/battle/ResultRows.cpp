@@ -46,6 +46,8 @@ void HeroRow::addHero(const HeroCell& hero, double x, Style style) {
     if (hero.godHero) frame.add<DynamicSprite>("UI/566.png").anchored(Anchor::TopLeft).at(0, FRAME.height);
 
     const Point namePlace{FRAME.width + 3, hero.exp ? 32 : FRAME.height / 2};
+    // A name wraps within its cell: 60 units in the usual row, less in a closer one, so that it never runs into the
+    // next head.
     const double room = style.spacing - namePlace.x - 3 - (hero.innerForceRound > 0 ? BADGE : 0);
     Label& name = frame.add<Label>(hero.name, style.fontSize, hero.color).anchored(Anchor::Left).at(namePlace);
     if (name.width() > room) name.boxed({room, 28}, Align::Left);
