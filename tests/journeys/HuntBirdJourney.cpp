@@ -520,6 +520,21 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ANewRoleShootsEveryArrowAndComesBack) {
     screenshot("huntbird/backMidEvent");
 }
 
+// The event's end leaves the lobby for the map from the ranking too, which hides the time left.
+TEST_F(HuntBirdJourney, TheEventsEndLeavesFromTheRanking) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    tap(lobby.tabButton(HuntBirdTab::Ranking));
+    waitFor<ScoreOrderLayer>();
+    waitWhileBusy();
+    ASSERT_FALSE(lobby.timeLeft().isShown());
+    jump(huntBirdState.info->event.left() - 1);
+    advance(3);
+    waitFor<SceneLayer>();
+    EXPECT_FALSE(findOpen<HuntBirdLayer>());
+    EXPECT_FALSE(activityWasReportedRunning(ACTIVITY_HUNTBIRD));
+}
+
 // The hunt's end, told by the server while the role is elsewhere, takes it from the daily events.
 TEST_F(HuntBirdJourney, TheHuntsEndToldOnTheMapTakesItFromTheDailyEvents) {
     enterGame();
