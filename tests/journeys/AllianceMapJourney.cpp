@@ -386,6 +386,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     EXPECT_TRUE(rivalMarked());
     EXPECT_FALSE(map().sealBar()) << "the player's own bar is his alone";
     EXPECT_FALSE(map().pile(1)) << "no piles while the seal event runs";
+    // The map's objects are built once, from its scene reply: later news of its store adds none.
+    const std::size_t transferPoints = picture("Effect/1320048").all().size();
+    EXPECT_EQ(transferPoints, g_leagueConfig->scene.at(BORDER).entries.size());
+    server.push(Packet_s2c_AlliSceneItemCountNtf{.alliID = BORDER, .itemCount = 900});
+    settle();
+    EXPECT_EQ(picture("Effect/1320048").all().size(), transferPoints);
     const AlliSealPanels& panels = *map().sealPanels();
     advance(1.1);
     EXPECT_NE(panels.timeLeft(), "00:00:00");

@@ -143,8 +143,9 @@ const AllianceSceneConfig* AllianceLayer::config() const {
 }
 
 void AllianceLayer::followReplies() {
+    // The objects come with the first scene reply; later changes of the store or the guards only update them.
     allianceSceneChanged.connect(*this, [this] {
-        if (current() == this && guardList.empty() && piles.empty()) initAllianceInfo();
+        if (current() == this && !objectsBuilt) initAllianceInfo();
     });
     follow(allianceRolesListed, &AllianceLayer::createAllianceRoles);
     follow(allianceRoleArrived, &AllianceLayer::createAllianceRole);
@@ -169,6 +170,7 @@ void AllianceLayer::onEnter() {
 
 void AllianceLayer::initAllianceInfo() {
     if (!g_alliMap.sceneInfo) return;
+    objectsBuilt = true;
     addEnvoys();
     addGuards();
     if (!isAlliSeal) addPiles();

@@ -132,6 +132,8 @@ private:
     void markSealing(std::int64_t roleID, bool sealing);
 
     std::map<int, Guard> guardList;
+    /// The envoy, guards, piles, transfer points and statue have been put on the map.
+    bool objectsBuilt = false;
     Handle<Node> objects, controls;
     std::map<int, Handle<Button>> piles, transferPoints;
     /// The carried material over the figures that have carried some.
