@@ -135,6 +135,14 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     tap(a<TickBox>().in(a<AllianceOptions>()).nth(0));
     EXPECT_TRUE(robber.hpBar().isVisible());
     EXPECT_DOUBLE_EQ(nameHeight(), withBar);
+    // The own alliance's envoy, who takes taps on a box shorter than a city NPC's, opens the daily window.
+    EXPECT_EQ(map().envoy()->size(), FunctionNpc::SHORTER);
+    bringIntoView(*map().envoy());
+    tap(*map().envoy());
+    waitFor<AllianceTaskLayer>(20);
+    EXPECT_EQ(findOpen<AllianceTaskLayer>()->openTab(), AllianceTaskLayer::Tab::Material);
+    tapClose(a<AllianceTaskLayer>());
+    EXPECT_FALSE(shows(a<AllianceTaskLayer>()));
 
     // The first transfer fetches the seal bars' pictures into the cache behind the loading box.
     bringIntoView(*map().transferPoint(BORDER));
@@ -308,7 +316,21 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
     enterOwnBaseFromTheWorldMap();
-    transfer(BORDER);
+    // A transfer point far off is walked to first; one within reach transfers at once, with no stop to tell.
+    bringIntoView(*map().transferPoint(BORDER));
+    const int entries = server.count<Packet_c2s_AlliEnter>();
+    server.ignore<Packet_c2s_AlliEnter>();
+    tap(*map().transferPoint(BORDER));
+    waitUntil([&] { return server.count<Packet_c2s_AlliEnter>() == entries + 1; }, 30);
+    advance(REPLY_TIMEOUT + 1);
+    server.restore<Packet_c2s_AlliEnter>();
+    ASSERT_FALSE(own().isWalking());
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    tap(*map().transferPoint(BORDER));
+    EXPECT_EQ(server.count<Packet_c2s_AlliEnter>(), entries + 2);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stops);
+    EXPECT_FALSE(own().isWalking());
+    waitForMap(BORDER);
     transfer(ENEMY_BASE);
     EXPECT_EQ(map().guardState(1), AllianceLayer::GuardState::Idle);
     tap(a<TickBox>().in(a<AllianceOptions>()).nth(2));

@@ -182,7 +182,8 @@ void AllianceLayer::addEnvoys() {
     const AllianceSceneConfig* row = config();
     if (!row || sceneID == ALLIANCE_BORDER_SCENE) return;
     for (const auto& [id, envoy] : row->envoys) {
-        envoyItem = objects->add<FunctionNpc>(envoy.model, envoy.name, [this] { askEnvoy(); });
+        envoyItem = objects->add<FunctionNpc>(
+            envoy.model, envoy.name, [this] { askEnvoy(); }, FunctionNpc::SHORTER);
         envoyItem->setPosition(geometry.pointToMobile({envoy.x, envoy.y}) -
                                (envoyItem->feet() - envoyItem->position()));
     }
@@ -261,12 +262,25 @@ void AllianceLayer::askEnvoyCallback() {
 
 void AllianceLayer::touchOnTranspoint(int toMap) {
     endSealing();
+    walkToTransfer(toMap);
+}
+
+void AllianceLayer::walkToTransfer(int toMap) {
     const Button* point = transferPoint(toMap);
-    if (!point || !ownAvatar()) return;
-    walkUpTo(point->position(), TRANSFER_REACH, [this, toMap] {
-        send(Packet_C2S_MapRoleMoveStop{});
-        enterTranspoint(toMap);
-    });
+    const MapAvatar* own = ownAvatar();
+    if (!point || !own) return;
+    if ((own->position() - point->position()).length() < TRANSFER_REACH) {
+        clearIntent();
+        return enterTranspoint(toMap);
+    }
+    // The arrival tells the server of the stop, and the transfer once more.
+    walkOwnFigure(
+        point->position(),
+        [this, toMap] {
+            send(Packet_C2S_MapRoleMoveStop{});
+            enterTranspoint(toMap);
+        },
+        Route::Straight);
 }
 
 void AllianceLayer::enterTranspoint(int toMap) {

@@ -85,6 +85,8 @@ private:
     void askEnvoy();
     void askEnvoyCallback();
     void touchOnTranspoint(int toMap);
+    /// At once when the own figure stands within reach of the transfer point, else on its arrival there.
+    void walkToTransfer(int toMap);
     void enterTranspoint(int toMap);
     /// Walks the own figure up to an object, unclamped, and acts on arrival, or at once when it is nearer than
     /// `reach`.
