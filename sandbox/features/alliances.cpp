@@ -156,7 +156,13 @@ void takeCommission(Session& session, const Packet_c2s_AlliGetMaterialReward&) {
         return session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Refused});
     }
     round.commissionTaken = true;
-    grantAndReport(session, allianceCommission(shareOf(round.points)));
+    const ResourceReward commission = allianceCommission(shareOf(round.points));
+    grantAndReport(session, commission);
+    // The contribution that the window shows goes to the role's points and the gang's total, as a donation's does.
+    if (SandboxGang* gang = gangOf(session)) {
+        session.state<GangStanding>().points += commission.gangcontris;
+        gang->contris += commission.gangcontris;
+    }
     session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok});
 }
 

@@ -94,9 +94,16 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_TRUE(shows(containing("640")));
     advance(3);
     screenshot("alliances/material");
+    // The commission pays what its lines show: the prestige, and the contribution to the role and the gang.
+    const int prestige = g_leadHero.prestige;
+    const int points = server.player().state<sandbox::GangStanding>().points;
+    const int gangTotal = gang().contris;
     tap("alliance.label.commisionReward");
     EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterialReward>(), 1);
     EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_EQ(g_leadHero.prestige, prestige + 427);
+    EXPECT_EQ(server.player().state<sandbox::GangStanding>().points, points + 640);
+    EXPECT_EQ(gang().contris, gangTotal + 640);
     tap("alliance.label.commisionReward");
     EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterialReward>(), 1) << "taken for the day";
 
