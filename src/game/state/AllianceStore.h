@@ -102,7 +102,7 @@ inline Signal<> allianceRobStarted;
 inline Signal<const Packet_s2c_AlliRobNtf&> allianceRobbed;
 /// The player's hand-in, with the amount it added to the store.
 inline Signal<const AlliSubmitted&, int> allianceHandedIn;
-/// Another role's hand-in, with its amount.
+/// Another role's hand-in, with its amount; the map books it when it shows the role.
 inline Signal<const Packet_s2c_AlliSubmitNtf&, int> allianceOtherHandedIn;
 inline Signal<const Packet_s2c_AlliPkNpcNtf&> allianceGuardFought;
 inline Signal<int> allianceGuardRefreshed;
@@ -133,6 +133,10 @@ bool claimAllianceTask(AllianceTask task);
 /// Books the points of a hand-in: the day's points, held to their most, and one activeness report for each 100
 /// gathered, at most one a hand-in.
 void bookAllianceHandInPoints(int addScore);
+
+/// Books another role's hand-in that the map shown tells: its store's new count, which on the own base is the
+/// alliance's too.
+void bookOtherHandIn(const Packet_s2c_AlliSubmitNtf& notice);
 
 /// A task's progress as booked; -1 once its reward is taken.
 int allianceTaskProgress(AllianceTask task);

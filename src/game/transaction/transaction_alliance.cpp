@@ -193,13 +193,10 @@ void transaction_AlliSubmit(const Packet_s2c_AlliSubmit& reply) {
     allianceTasksChanged.emit();
 }
 
+/// Another role's hand-in is the shown map's to tell: it counts only for a figure that the map shows, which books it.
 void transaction_AlliSubmitNtf(const Packet_s2c_AlliSubmitNtf& notice) {
     if (notice.characID == g_leadHero.roleid) return;
-    const int amount = difference(notice.sceneItemCount, allianceStoreCount());
-    setStoreCount(notice.sceneItemCount);
-    if (isShownMap(g_leadHero.alliance_id)) g_allianceTaskInfo.curItemCount = notice.sceneItemCount;
-    allianceOtherHandedIn.emit(notice, amount);
-    allianceSceneChanged.emit();
+    allianceOtherHandedIn.emit(notice, difference(notice.sceneItemCount, allianceStoreCount()));
 }
 
 void transaction_AlliRefreshNtf(const Packet_s2c_AlliRefreshNtf& notice) {
