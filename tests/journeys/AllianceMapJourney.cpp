@@ -231,6 +231,18 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, AnotherPlayersHandInIsToldAfterHisName) {
     if (vietnamese) {
         EXPECT_THAT(tip, testing::HasSubstr(" đã nộp 15 phần vật tư"));
     }
+
+    EXPECT_EQ(allianceStoreCount(), server.state<sandbox::AllianceWorld>().store(OWN_BASE)) << "the map books it";
+
+    // The hand-in of a role that the map does not show changes no count.
+    const int store = allianceStoreCount();
+    const int alliance = g_allianceTaskInfo.curItemCount;
+    const std::size_t tipsBefore = tips.size();
+    server.push(Packet_s2c_AlliSubmitNtf{.characID = 987654321, .sceneItemCount = store + 500});
+    settle();
+    EXPECT_EQ(allianceStoreCount(), store);
+    EXPECT_EQ(g_allianceTaskInfo.curItemCount, alliance);
+    EXPECT_EQ(tips.size(), tipsBefore);
 }
 
 // A latecomer of another alliance comes onto the player's base and strikes at him where he stands, and falls; the
