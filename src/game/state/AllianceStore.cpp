@@ -5,7 +5,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/state/Activeness.h"
 #include "game/state/MapSettings.h"
-#include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
 
@@ -51,13 +50,6 @@ bool requestAllianceMap(AlliEnterWay how, int sceneID) {
 
 int allianceStoreCount() {
     return g_alliMap.sceneInfo ? g_alliMap.sceneInfo->itemCount : 0;
-}
-
-void bookOtherHandIn(const Packet_s2c_AlliSubmitNtf& notice) {
-    if (g_alliMap.sceneInfo) g_alliMap.sceneInfo->itemCount = notice.sceneItemCount;
-    if (g_alliMap.sceneID != 0 && g_alliMap.sceneID == g_leadHero.alliance_id)
-        g_allianceTaskInfo.curItemCount = notice.sceneItemCount;
-    allianceSceneChanged.emit();
 }
 
 int allianceTaskProgress(AllianceTask task) {

@@ -11,6 +11,7 @@
 #include "game/state/AvatarInfo.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/Notices.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -149,6 +150,7 @@ void transaction_AlliEnter(const Packet_s2c_AlliEnter& reply) {
     if (!asked || reply.result != AlliResult::Ok) return;
     g_alliMap.sceneID = reply.mapID;
     g_alliMap.sceneInfo.reset();
+    g_alliMap.present.clear();
     g_leadHero.map_id = reply.mapID + ALLIANCE_ID_START;
     allianceMapEntered.emit(reply.mapID);
 }
@@ -159,11 +161,15 @@ void transaction_AlliInfo(const Packet_s2c_AlliInfo& reply) {
 }
 
 void transaction_AlliMapRolePositions(const Packet_S2C_AlliMapRolePositions& page) {
-    for (const AlliMapRolePosition& found : page.pkOtherPlayers) updateLeadHeroFromMap(found.walk.role);
+    for (const AlliMapRolePosition& found : page.pkOtherPlayers) {
+        updateLeadHeroFromMap(found.walk.role);
+        g_alliMap.present.insert(found.walk.role.charac_id);
+    }
     allianceRolesListed.emit(page);
 }
 
 void transaction_AlliMapRoleLoginNtf(const Packet_S2C_AlliMapRoleLoginNtf& notice) {
+    g_alliMap.present.insert(notice.role.charac_id);
     allianceRoleArrived.emit(notice);
 }
 
@@ -193,10 +199,13 @@ void transaction_AlliSubmit(const Packet_s2c_AlliSubmit& reply) {
     allianceTasksChanged.emit();
 }
 
-/// Another role's hand-in is the shown map's to tell: it counts only for a figure that the map shows, which books it.
 void transaction_AlliSubmitNtf(const Packet_s2c_AlliSubmitNtf& notice) {
-    if (notice.characID == g_leadHero.roleid) return;
-    allianceOtherHandedIn.emit(notice, difference(notice.sceneItemCount, allianceStoreCount()));
+    if (notice.characID == g_leadHero.roleid || !g_alliMap.present.contains(notice.characID)) return;
+    const int amount = difference(notice.sceneItemCount, allianceStoreCount());
+    setStoreCount(notice.sceneItemCount);
+    if (isShownMap(g_leadHero.alliance_id)) g_allianceTaskInfo.curItemCount = notice.sceneItemCount;
+    allianceOtherHandedIn.emit(notice, amount);
+    allianceSceneChanged.emit();
 }
 
 void transaction_AlliRefreshNtf(const Packet_s2c_AlliRefreshNtf& notice) {
@@ -294,6 +303,12 @@ void transaction_AlliRobEndItem(const Packet_s2c_AlliRobEndItem&) {}
 void transaction_AlliPkNpc(const Packet_s2c_AlliPkNpc&) {}
 void transaction_AlliPkPlayer(const Packet_s2c_AlliPkPlayer&) {}
 void transaction_AllPkPlayerTarget(const Packet_s2c_AllPkPlayerTarget&) {}
+
+// A role that leaves the map leaves it for the alliance's notices too.
+const bool forgetsWhoLeft = [] {
+    mapFigureLeft.connect(Owner::forever(), [](std::int64_t roleId) { g_alliMap.present.erase(roleId); });
+    return true;
+}();
 
 const Handlers handlers{
     transaction_AlliJoin,

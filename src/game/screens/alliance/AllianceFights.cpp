@@ -135,7 +135,6 @@ void AllianceLayer::submitMaterialNTF(const Packet_s2c_AlliSubmitNtf& notice, in
     MapAvatar* figure = findAvatar(notice.characID);
     if (!figure) return;
     updateHeroRobData(*figure, 0);
-    bookOtherHandIn(notice);
     InkTipLayer::sharedTip().showColorLabel({{figure->info.name, colorByInnerLevel(figure->info.innerLvl)},
                                              {commonText("alliance.tip.robSubmitBy", "", amount), Color::YELLOW}});
 }
