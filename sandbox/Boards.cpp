@@ -1,6 +1,7 @@
 #include "sandbox/Boards.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/formulas/dailyTasks.h"
 #include "game/tables/xml_copy.h"
@@ -92,14 +93,38 @@ CityTask* CityBoard::find(int index) {
     return found == tasks.end() ? nullptr : &*found;
 }
 
-void countSideTask(Session& session, SideTaskType type, int times) {
+namespace {
+
+/// Gives each running task that `asks` the count that `countOf` makes of its own, and tells the client.
+void bookSideTasks(Session& session, const std::function<bool(int index)>& asks,
+                   const std::function<int(const SubTaskEntry&)>& countOf) {
     for (SubTaskEntry& task : session.state<SideTasks>().entries) {
-        if (task.status != SubTaskStatus::Running || sideTaskType(task.task_index) != type) continue;
+        if (task.status != SubTaskStatus::Running || !asks(task.task_index)) continue;
         const int total = g_subtaskConfig->xmlTaskTotal.at(task.task_index);
-        task.cur_count = std::min(task.cur_count + times, total);
+        task.cur_count = std::min(countOf(task), total);
         if (task.cur_count == total) task.status = SubTaskStatus::Done;
         session.send(Packet_S2C_SubTask_Complete{task.task_index, task.cur_count, total});
     }
+}
+
+auto ofType(SideTaskType type) {
+    return [type](int index) { return sideTaskType(index) == type; };
+}
+
+}  // namespace
+
+void countSideTask(Session& session, SideTaskType type, int times) {
+    bookSideTasks(session, ofType(type), [times](const SubTaskEntry& task) { return task.cur_count + times; });
+}
+
+void countSideTaskOf(Session& session, int index, int times) {
+    bookSideTasks(
+        session, [index](int asked) { return asked == index; },
+        [times](const SubTaskEntry& task) { return task.cur_count + times; });
+}
+
+void reachSideTask(Session& session, SideTaskType type, int reached) {
+    bookSideTasks(session, ofType(type), [reached](const SubTaskEntry&) { return reached; });
 }
 
 void countDailyKill(Session& session, int mapId, int floorId, const std::string& groupModel) {

@@ -11,6 +11,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_vip.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
@@ -169,6 +170,7 @@ void challenge(Session& session, const Packet_C2S_ArenaPK& request) {
     reply.cd_time = CHALLENGE_COOLDOWN_SECONDS;
     reply.receiver_list = arena.cards();
     session.send(reply);
+    countSideTask(session, SideTaskType::Arena);
     constexpr int DEFENCES = 2;
     if (arena.defences < DEFENCES) defendLater(session, arena.defences++ == 0);
 }

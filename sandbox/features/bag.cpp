@@ -30,11 +30,14 @@ void sell(Session& session, const Packet_C2S_SellEquip& request) {
     auto& inventory = session.state<Inventory>();
     Packet_S2C_SellEquipResult reply{request.equip_id, request.count, ItemResult::RESULT_FAILED};
     const ItemInstance* found = inventory.find(request.equip_id);
-    if (!found) return session.send(reply);
+    // Nothing worn, nothing with a stone in it, nothing that the table gives no price for, and at least one piece.
+    const ItemConfig* priced = found ? g_items.find(found->model_id) : nullptr;
+    const bool sellable = priced && priced->isSellable() && !found->isWorn() && found->stone_id == NO_STONE;
+    if (!sellable || request.count <= 0) return session.send(reply);
     const ItemInstance item = *found;
     if (!inventory.consume(item.id, request.count)) return session.send(reply);
 
-    const ItemConfig& model = g_items.at(item.model_id);
+    const ItemConfig& model = *priced;
     reply.result = ItemResult::RESULT_OK;
     reply.money = floorToInt(itemSaleValue(model, item.qnt_type, item.lvl) * request.count);
     reply.xiuwei = model.sellMind * request.count;
@@ -51,19 +54,28 @@ void sell(Session& session, const Packet_C2S_SellEquip& request) {
 void wear(Session& session, const Packet_C2S_EquipHeroNtf& request) {
     auto& inventory = session.state<Inventory>();
     ItemInstance* item = inventory.find(request.new_equip_id);
-    const bool fits = item && item->isInBag() && session.state<Roster>().find(request.hero_id);
+    const OwnedHero* hero = session.state<Roster>().find(request.hero_id);
+    const ItemConfig* model = item ? g_items.find(item->model_id) : nullptr;
+    // A piece of equipment from the bag, for a hero high enough for it, in place of one that this hero wears.
+    ItemInstance* replaced = inventory.find(request.old_equip_id);
+    const bool replaces = request.old_equip_id == 0 || (replaced && replaced->hero_id == request.hero_id);
+    const bool fits =
+        item && item->isInBag() && hero && model && model->isEquipment() && hero->level >= model->useLevel && replaces;
     if (fits) {
         item->hero_id = request.hero_id;
-        if (ItemInstance* replaced = inventory.find(request.old_equip_id)) replaced->hero_id = 0;
+        if (replaced) replaced->hero_id = 0;
     }
     session.send(Packet_S2C_EquipHeroResult{verdict(fits)});
     reportPotential(session);
 }
 
 void takeOff(Session& session, const Packet_C2S_TakeOffHeroNtf& request) {
-    ItemInstance* item = session.state<Inventory>().find(request.equip_id);
-    if (item) item->hero_id = 0;
-    session.send(Packet_S2C_TakeOffHeroResult{verdict(item != nullptr)});
+    auto& inventory = session.state<Inventory>();
+    ItemInstance* item = inventory.find(request.equip_id);
+    // Only a worn item, and only into a free cell.
+    const bool done = item && item->isWorn() && inventory.freeCells() > 0;
+    if (done) item->hero_id = 0;
+    session.send(Packet_S2C_TakeOffHeroResult{verdict(done)});
     reportPotential(session);
 }
 

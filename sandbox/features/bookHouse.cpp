@@ -16,6 +16,7 @@
 #include "game/tables/xml_bookshouse.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/BookHouse.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
@@ -173,6 +174,7 @@ void enter(Session& session, const Packet_c2s_BooksHouse_Enter& request) {
                                .total_life = GUARDIAN_LIFE});
     }
     session.send(reply);
+    countSideTaskOf(session, ENTER_BOOK_HOUSE_SIDE_TASK);
 }
 
 /// A strong guardian beats the hero the first time, a monk holds him to a draw the first time; every other fight is

@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/tables/xml_boss.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/DailyRefresh.h"
 #include "sandbox/Fights.h"
 #include "sandbox/OtherPlayers.h"
@@ -149,6 +150,7 @@ void fight(Session& session, const Packet_C2S_BossInstance& request) {
     }
     const ItemReward* special = won ? blessWin(session, *boss, request.boss_id, reply) : nullptr;
     session.send(reply);
+    if (won && normal) countSideTask(session, SideTaskType::BossLadder);
     if (special) {
         // Everyone connected hears who has won the boss's special reward.
         session.sandbox.push(Packet_S2C_NtfGetSpecialReward{.boss_id = request.boss_id,

@@ -2,6 +2,7 @@
 // and its elimination fights.
 #include "sandbox/Championship.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/formulas/champion.h"
@@ -471,8 +472,13 @@ void planRound(Session& session) {
     });
 }
 
+/// The server has held no championship while neither match has a stage: a journey that sets none sees it so.
 void answerStart(Session& session, const Packet_c2s_ChampionIsStartServer&) {
-    session.send(Packet_S2C_ChampionIsStartServer{ChampionshipStatus::Started});
+    const auto& stages = session.state<Championship>().stages;
+    const bool begun =
+        std::ranges::any_of(stages, [](const auto& match) { return match.second != ChampionStage::None; });
+    session.send(
+        Packet_S2C_ChampionIsStartServer{begun ? ChampionshipStatus::Started : ChampionshipStatus::NotStarted});
 }
 
 const Feature championship([](Sandbox& sandbox) {

@@ -50,6 +50,7 @@ void acceptTask(Session& session, const Packet_c2s_DailyTask_Accept&) {
     board.status = Accepted;
     board.complete = 0;
     session.send(Packet_s2c_DailyTask_Accept{Ok});
+    countSideTaskOf(session, TAKE_DAILY_SIDE_TASK);
 }
 
 void giveUp(Session& session, const Packet_c2s_DailyTask_Cancel&) {
@@ -90,7 +91,7 @@ void handIn(Session& session, const Packet_c2s_DailyTask_Submit& request) {
     const DailyTaskQuality& grade = *dailyTaskGrade(board.task);
     grantReward(session, {.prestige = grade.prestige, .stamina = grade.stamina});
     session.send(Packet_s2c_DailyTask_Submit{Ok, board.point, board.day_score, board.left, 1, request.submitType});
-    countSideTask(session, SideTaskType::DailyTasks);
+    countSideTaskOf(session, DAILY_DONE_SIDE_TASK);
 }
 
 void buyTask(Session& session, const Packet_c2s_DailyTask_BuyTimes&) {

@@ -8,6 +8,7 @@
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_vip.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 
@@ -83,6 +84,7 @@ void receive(Session& session, const Packet_C2S_DigReceive&) {
     field.crystal.reset();
     field.obtained += 1;
     session.send(Packet_S2C_DigReceiveResult{.iItemId = model});
+    countSideTaskOf(session, DIG_SIDE_TASK);
 }
 
 void growWithGold(Session& session, const Packet_C2S_DigNormalGrow&) {

@@ -16,6 +16,7 @@
 #include "game/tables/xml_driftwar.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
@@ -230,6 +231,7 @@ void enter(Session& session, const Packet_C2S_DriftWarEntry& request) {
     const int scene = isScene(request.scene_id) ? request.scene_id : 1;
     session.state<DriftPlay>().scene = scene;
     sendDetail(session, detailOf(world, scene, session.state<RoleRecord>()));
+    countSideTask(session, SideTaskType::DriftWar);
 }
 
 Packet_S2C_DriftWarQueryTeamsInfoResult listOf(const SandboxDriftTeam& team) {

@@ -13,6 +13,7 @@
 #include "game/tables/xml_heroes.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
@@ -317,6 +318,7 @@ void drawIncome(Session& session, const Packet_c2s_EstateManageGetIncome&) {
     auto& held = session.state<Management>();
     grantReward(session, {.money = static_cast<double>(held.income)});
     session.send(Packet_s2c_EstateManageGetIncome{.income = std::exchange(held.income, 0)});
+    countSideTaskOf(session, INCOME_SIDE_TASK);
 }
 
 void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {

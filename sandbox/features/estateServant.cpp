@@ -2,6 +2,7 @@
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_goldconfig.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/Fights.h"
 #include "sandbox/OtherPlayers.h"
@@ -93,6 +94,7 @@ void massage(Session& session, const Packet_C2S_EstateServantMassage&) {
     }
     reply.curStamina = static_cast<std::int16_t>(role.stamina_cur + role.free_stamina);
     session.send(reply);
+    if (reply.result == EstateResult::Ok) countSideTaskOf(session, SERVANT_SIDE_TASK);
 }
 
 void dance(Session& session, const Packet_C2S_EstateServantDance&) {
@@ -109,6 +111,7 @@ void dance(Session& session, const Packet_C2S_EstateServantDance&) {
     }
     reply.curXiuwei = static_cast<std::uint32_t>(role.xiuwei);
     session.send(reply);
+    if (reply.result == EstateResult::Ok) countSideTaskOf(session, SERVANT_SIDE_TASK);
 }
 
 /// The owner of the visited estate comes to defend the servant; the player wins and takes the money.
@@ -136,6 +139,7 @@ void tease(Session& session, const Packet_c2s_EstateServantMolest& request) {
              .reportID = recordWinnings(session, {.rival = Rival{.name = owner->charac_name}}, {.money = money}),
              .curMoney = static_cast<std::int32_t>(role.money)};
     session.send(reply);
+    countSideTaskOf(session, SERVANT_SIDE_TASK);
 }
 
 const Feature estateServant([](Sandbox& sandbox) {

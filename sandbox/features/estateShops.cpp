@@ -82,6 +82,7 @@ void build(Session& session, const Packet_C2S_BuildItem& request) {
                                             .first_item_id = request.first_item_id,
                                             .second_item_id = request.second_item_id});
     countCityTask(session, CityTaskType::Supply);
+    countSideTaskOf(session, FORGE_SIDE_TASK);
 }
 
 // The reply has no way to refuse, so a request that makes no sense gets none.

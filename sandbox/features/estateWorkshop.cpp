@@ -111,6 +111,7 @@ void produce(Session& session, const Packet_C2S_ProduceResource& request) {
                                                   .produce_count = 1,
                                                   .cdTime = startsNow ? product->costtime : 0});
     countCityTask(session, CityTaskType::Produce);
+    countSideTaskOf(session, PRODUCE_SIDE_TASK);
 }
 
 void collect(Session& session, const Packet_C2S_GetResource& request) {

@@ -12,6 +12,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
@@ -302,6 +303,7 @@ void upgradeSkill(Session& session, const Packet_c2s_UpdateSkill& request) {
     ++level->second;
     standing.points -= *price;
     session.send(Packet_s2c_GangSkillUpdate{GANG_OK, request.skill_id, *price});
+    countSideTaskOf(session, GANG_SKILL_SIDE_TASK);
     reportPotential(session);
 }
 
@@ -353,6 +355,7 @@ void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) 
     recordDonation(session, *gang, gain, MONEY_DONATION);
     session.send(Packet_s2c_GangContriByMoney{GANG_OK, gang->contris, gain, floorToInt(cost)});
     tellGangTotal(session, *gang);
+    countSideTaskOf(session, DONATE_SIDE_TASK, times);
 }
 
 void donateGold(Session& session, const Packet_c2s_GangContrisGold& request) {
@@ -370,6 +373,7 @@ void donateGold(Session& session, const Packet_c2s_GangContrisGold& request) {
     recordDonation(session, *gang, gain, GOLD_DONATION);
     session.send(Packet_s2c_GangContriByGold{GANG_OK, gang->contris, gain});
     tellGangTotal(session, *gang);
+    countSideTaskOf(session, DONATE_SIDE_TASK, times);
 }
 
 // The station's bosses.

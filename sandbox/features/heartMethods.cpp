@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
@@ -80,6 +81,7 @@ void practise(Session& session, const Packet_c2s_XinFa_Update& request) {
     record.xiuwei -= heartMethodCost(*config, method->lvl, reached);
     method->lvl = reached;
     session.send(Packet_s2c_XinFa_Update{Done, request.xinfa_id, static_cast<std::int16_t>(reached)});
+    countSideTask(session, SideTaskType::HeartMethods);
     reportPotential(session);
 }
 

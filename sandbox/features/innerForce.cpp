@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/tables/xml_goldconfig.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -65,6 +66,8 @@ void practise(Session& session, const Packet_C2S_PracticeInnerForce& request) {
     reply.prac_count = request.count;
     reply.crit_count = crits;
     session.send(reply);
+    // The inner-force side task asks for a level, which the client reads from the reply before the notice.
+    reachSideTask(session, SideTaskType::InnerForce, record.inner_force_lvl);
     reportPotential(session);
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t ROLES_PER_PAGE = 2;
 constexpr std::array SURNAMES{"叶", "沈", "顾", "陆", "苏", "江", "温"};
 constexpr std::array GIVEN_NAMES{"小舟", "听雪", "长风", "青岚", "望舒"};
+/// One word each: a Vietnamese role name has no space, and the name box takes six letters.
+constexpr std::array VIETNAMESE_NAMES{"Hạo", "Diễm", "Ngạn", "Thiều", "Vịnh", "Cẩm", "Đoan", "Xuyến"};
 
 struct Gate {
     /// The accepted login of each connection, by the client's port.
@@ -92,13 +94,16 @@ void answerRoleQuery(Session& session, const Packet_C2S_QueryRole& request) {
     for (const auto& page : cutIntoPages(whole, &Packet_S2C_QueryRoleResult::roles, ROLES_PER_PAGE)) session.send(page);
 }
 
-/// The next name of the round that nobody has, so that a role may take it as it comes.
+/// The next name of the round that nobody has, in the words of the login's edition, so that a role may take it as it
+/// comes.
 void suggestName(Session& session, const Packet_C2S_LoginGenRandName&) {
-    const auto nameAt = [](std::size_t turn) {
+    const bool isVietnamese = session.edition == Edition::Vietnamese;
+    const auto nameAt = [isVietnamese](std::size_t turn) {
+        if (isVietnamese) return std::string(VIETNAMESE_NAMES[turn % VIETNAMESE_NAMES.size()]);
         return std::string(SURNAMES[turn % SURNAMES.size()]) + GIVEN_NAMES[turn % GIVEN_NAMES.size()];
     };
     std::size_t& turn = session.sandbox.state<Gate>().namesSuggested;
-    const std::size_t round = SURNAMES.size() * GIVEN_NAMES.size();
+    const std::size_t round = isVietnamese ? VIETNAMESE_NAMES.size() : SURNAMES.size() * GIVEN_NAMES.size();
     std::string name = nameAt(turn++);
     for (std::size_t tries = 1; tries < round && isNameTaken(session.sandbox, name); ++tries) name = nameAt(turn++);
     session.send(Packet_S2C_LoginGenRandName{name});

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_meridian.h"
 #include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Meridians.h"
 #include "sandbox/Sandbox.h"
@@ -75,6 +76,7 @@ void raise(Session& session, const Packet_c2s_HeroMeridianUpdate& request) {
     }
     record.antecedents -= cost;
     session.send(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, record.antecedents});
+    countSideTaskOf(session, ACUPOINT_SIDE_TASK);
     reportPotential(session);
 }
 
@@ -116,6 +118,7 @@ void activate(Session& session, const Packet_c2s_HeroMeridianActive& request) {
     if (!inventory.consume(stackId, 1)) return session.send(reply);
     state.push_back({.meridianID = request.meridianID});
     session.send(Packet_s2c_HeroMeridianActive{MeridianResult::Done, stackId});
+    countSideTaskOf(session, MERIDIAN_SIDE_TASK);
     reportPotential(session);
 }
 

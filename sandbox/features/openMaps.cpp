@@ -47,10 +47,17 @@ constexpr std::int16_t EVIL_DEMOTION = 1;
 /// point, and leaves it again.
 constexpr double LATECOMER_ARRIVES = 10, LATECOMER_WALKS = 1, LATECOMER_LEAVES = 30;
 constexpr std::int16_t LATECOMER_STEP = 250;
+/// The players already on the floor are told of in pages of so many.
+constexpr std::size_t ROLES_PER_PAGE = 4;
+
+/// How far from the target, in map units, the walk that the role asked for last may have ended for a fight to begin.
+constexpr int FIGHT_REACH = 400;
 
 constexpr auto TARGET_GONE = OpenSceneFightResult{1};
+constexpr auto COOLING_DOWN = OpenSceneFightResult{2};
 constexpr auto STILL_DOWN = OpenSceneFightResult{3};
 constexpr auto NO_STAMINA = OpenSceneFightResult{4};
+constexpr auto TARGET_RECOVERING = OpenSceneFightResult{6};
 
 struct BossState {
     std::int64_t damage = 0;
@@ -79,6 +86,12 @@ struct Hunt {
     int life = 100;
     int evil = 0;
     Countdown healing, revival;
+    /// From the role's last fight until it may fight again.
+    Countdown cooling;
+    /// The players whom the role has beaten, until they stand up again.
+    std::map<std::int64_t, Countdown> beaten;
+    /// Where the role's last walk on this floor ended, in map units; nothing before its first.
+    std::optional<std::pair<int, int>> spot;
 };
 
 std::int16_t narrow(int value) {
@@ -193,6 +206,7 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     Hunt& hunt = session.state<Hunt>();
     ++hunt.stay;
     hunt.deadGroups.clear();
+    hunt.spot.reset();
 
     OpenFloorInfo info{.role_hp = hunt.life};
     if (const FloorCondition* condition = nextFloorCondition(*map, *floor))
@@ -240,7 +254,7 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     own.hr_cd = hunt.healing.left();
     own.fh_cd = hunt.revival.left();
 
-    Packet_S2C_MapRolePositions all{.header = {.is_end = 1}, .pkOtherPlayers = {{own, 300, 620}}};
+    Packet_S2C_MapRolePositions all{.pkOtherPlayers = {{own, 300, 620}}};
     int x = 600;
     const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
     std::size_t placed = 0;
@@ -248,7 +262,8 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
         const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsfolk[placed]);
         all.pkOtherPlayers.push_back({player, narrow(x), 700, narrow(x + 400), 690});
     }
-    session.send(all);
+    for (const auto& page : cutIntoPages(all, &Packet_S2C_MapRolePositions::pkOtherPlayers, ROLES_PER_PAGE))
+        session.send(page);
     if (placed < townsfolk.size()) latecomerLater(session, Townsfolk::inLanguageOf(session.edition, townsfolk[placed]));
 }
 
@@ -277,6 +292,7 @@ Packet_S2C_MapOpenScenePVEResult settle(Session& session, const Packet_C2S_MapOp
     for (const BattlePosition& position : enemies) fight.opponents.push_back(position.npc);
     Hunt& hunt = session.state<Hunt>();
     wound(hunt, won);
+    hunt.cooling = Countdown::startingNow(ATTACK_SECONDS);
     grantReward(session, {.money = static_cast<double>(fight.money)});
     const RoleRecord& role = session.state<RoleRecord>();
     return {.role_id = role.roleid,
@@ -349,6 +365,19 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
     session.send(result);
 }
 
+void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
+    if (floorOf(session)) session.state<Hunt>().spot = std::pair<int, int>{request.x, request.y};
+}
+
+/// Whether the role's last walk ended within reach of a target that stands or paces on the line from (x, y) to
+/// (x + pace, y).
+bool isWithinReach(const Hunt& hunt, int x, int y, int pace) {
+    if (!hunt.spot) return true;
+    const auto [spotX, spotY] = *hunt.spot;
+    const double dx = spotX - std::clamp(spotX, x, x + std::max(pace, 0)), dy = spotY - y;
+    return dx * dx + dy * dy <= double{FIGHT_REACH} * FIGHT_REACH;
+}
+
 void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVEResult{reason}); };
     const OpenMapFloor* floor = floorOf(session);
@@ -361,7 +390,16 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
                              ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
                              : groups.contains(request.npc_id) && !hunt.deadGroups.contains(request.npc_id);
     if (!isThere) return refuse(TARGET_GONE);
+    // A role whose walk ended far from its target is held where it stands.
+    const bool isNear =
+        request.is_boss ? isWithinReach(hunt, boss->x, boss->y, boss->r)
+                        : isWithinReach(hunt, groups.at(request.npc_id).area->x, groups.at(request.npc_id).area->y, 0);
+    if (!isNear) {
+        return session.send(Packet_S2C_MapOpenScenePVEResult{
+            .result = OpenSceneFightResult::OutOfPlace, .x = narrow(hunt.spot->first), .y = narrow(hunt.spot->second)});
+    }
     if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
+    if (hunt.cooling.isRunning()) return refuse(COOLING_DOWN);
     if (!session.state<RoleRecord>().payStamina(OPEN_SCENE_FIGHT_STAMINA)) return refuse(NO_STAMINA);
 
     if (request.is_boss) return fightBoss(session, request, *boss, boss == called);
@@ -379,11 +417,19 @@ void demoteTheEvil(Session& session) {
     }
 }
 
-/// The veteran beats the other players, and a new role loses to them.
+/// The veteran beats the other players, and a new role loses to them. Neither side may fight while it is down.
 void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
-    const bool won = session.role().isVeteran();
+    const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVPResult{reason}); };
     Hunt& hunt = session.state<Hunt>();
+    if (!floorOf(session) || request.role_id == session.state<RoleRecord>().roleid) return refuse(TARGET_GONE);
+    if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
+    if (hunt.cooling.isRunning()) return refuse(COOLING_DOWN);
+    if (hunt.beaten[request.role_id].isRunning()) return refuse(TARGET_RECOVERING);
+
+    const bool won = session.role().isVeteran();
     wound(hunt, won);
+    hunt.cooling = Countdown::startingNow(ATTACK_SECONDS);
+    if (won) hunt.beaten[request.role_id] = Countdown::startingNow(REVIVAL_SECONDS);
     session.send(Packet_S2C_MapOpenScenePVPResult{.attack_id = session.state<RoleRecord>().roleid,
                                                   .attack_attack_cd = ATTACK_SECONDS,
                                                   .attack_hr_cd = hunt.healing.left(),
@@ -434,6 +480,7 @@ void tellBossCountdowns(Session& session, const Packet_c2s_MapGetSceneBossCD& re
 const Feature openMaps([](Sandbox& sandbox) {
     sandbox.alsoOn(enterFloor);
     sandbox.alsoOn(tellPlayers);
+    sandbox.alsoOn(noteWalk);
     sandbox.on(usePortal);
     sandbox.on(fight);
     sandbox.on(duel);

@@ -18,6 +18,7 @@
 #include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_rareTreasure.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Discounts.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Pets.h"
@@ -127,6 +128,7 @@ void feed(Session& session, const Packet_C2S_PetFeedFish& request) {
     grow(*pets.pet, gains);
     session.send(
         Packet_S2C_PetFeedFishResult{.pet_id = request.pet_id, .fish_cost_count = request.count, .gains = gains});
+    countSideTaskOf(session, FEED_SIDE_TASK);
     reportPotential(session);
 }
 
@@ -193,6 +195,8 @@ void catchOne(Session& session, int run) {
                                     .fish_id = fish.at(row).id,
                                     .bait_type = pets.bait,
                                     .iscontinue = goesOn ? std::int8_t{1} : std::int8_t{0}});
+    countSideTaskOf(session, FIRST_FISH_SIDE_TASK);
+    countSideTaskOf(session, BAIT_SIDE_TASK);
     if (goesOn) session.after(SECONDS_PER_CATCH, [run](Session& later) { catchOne(later, run); });
 }
 
@@ -269,7 +273,9 @@ void undress(Session& session, const Packet_c2s_ResetPetSuit&) {
 }
 
 // Entering and leaving the pet screen have no reply.
-void enter(Session&, const Packet_c2s_EnterCombatpet&) {}
+void enter(Session& session, const Packet_c2s_EnterCombatpet&) {
+    countSideTaskOf(session, VISIT_PET_SIDE_TASK);
+}
 void leave(Session&, const Packet_c2s_LeaveCombatpet&) {}
 
 void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/tables/xml_items.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SuitStones.h"
@@ -102,6 +103,7 @@ void inlay(Session& session, const Packet_C2S_SuitStoneInlay& request) {
     }
     session.send(Packet_S2C_SuitStoneInlayResult{verdict(done)});
     if (done) tellSetEffect(session, *item);
+    if (done) countSideTaskOf(session, INLAY_SIDE_TASK);
     reportPotential(session);
 }
 

@@ -197,9 +197,15 @@ void join(Session& session, const Packet_C2S_JoinInstanceTeam& request) {
     const auto answer = [&](JoinTeamResult result) {
         session.send(Packet_S2C_JoinInstanceTeamResult{request.team_id, result});
     };
+    constexpr auto IN_ANOTHER_TEAM = JoinTeamResult{3};
+    constexpr auto TOO_LITTLE_STAMINA = JoinTeamResult{6};
     InstanceTeamMembers* team = lobby.find(request.team_id);
     if (!team) return answer(JoinTeamResult::NoSuchTeam);
     if (sizeOf(*team) == MAX_TEAM_MEMBER) return answer(JoinTeamResult::Full);
+    if (lobby.own()) return answer(IN_ANOTHER_TEAM);
+    // The battle that the leader starts takes the stamina: it is counted here, whatever the client believes.
+    const RoleRecord& role = session.state<RoleRecord>();
+    if (role.stamina_cur + role.free_stamina < TEAM_BATTLE_STAMINA) return answer(TOO_LITTLE_STAMINA);
 
     answer(JoinTeamResult::Joined);
     lobby.ownId = team->team_id;

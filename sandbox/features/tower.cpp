@@ -19,6 +19,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
@@ -237,6 +238,7 @@ void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
         TowerFightProgress{request.floor_id, request.npc_idx, static_cast<std::int16_t>(climb.rest)}});
     if (!clearsFloor || request.floor_id != climb.passed + 1) return;
     climb.passed = request.floor_id;
+    countSideTask(session, SideTaskType::Tower);
     // The first to clear a floor is told to everyone connected, wherever each is.
     const RoleRecord& record = session.state<RoleRecord>();
     session.sandbox.push(Packet_S2C_TowerFirstPassFloor{record.rolename, request.floor_id, record.inner_force_lvl,

@@ -14,6 +14,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
@@ -323,6 +324,7 @@ void dice(Session& session, const Packet_C2S_Travel_Dice& request) {
     board.own.current_action_points -= 1;
     if (request.dice_type != 0) reportPurse(session);
     session.send(Packet_S2C_Travel_Dice{OK, point});
+    countSideTask(session, SideTaskType::Travel);
 }
 
 void begin(Session& session, const Packet_C2S_Travel_BeginAction&) {

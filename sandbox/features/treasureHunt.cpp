@@ -8,6 +8,7 @@
 #include "game/tables/xml_fossickItem.h"
 #include "game/tables/xml_goldconfig.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 
@@ -88,6 +89,7 @@ void openBox(Session& session, const Packet_C2S_FossickOpenBox& request) {
                                              .index = request.box_index,
                                              .item_idx = static_cast<std::int8_t>(prizeIndex)});
     if (!held) giveItem(session, prize.itemId, prize.itemCount);
+    countSideTask(session, SideTaskType::TreasureHunt);
     // Everyone hears of the find, the finder too.
     session.sandbox.push(Packet_S2C_Fossick_Log{.entry = line});
 }

@@ -41,6 +41,7 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
@@ -49,6 +50,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -253,6 +255,26 @@ TEST_BOTH_EDITIONS(BagJourney, MakesRoomInAFullBag) {
     expectSameItemsAsServer();
 }
 
+// The lead hero's rank and badges are those of when the page was built, whoever is picked meanwhile.
+TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
+    record().areaLvl = 12;
+    record().alliance_id = 1;
+    enterBag();
+    const auto rank = [](int place) { return text(commonText("tip.area.lvl", place)).in(a<HeroFigureBox>()); };
+    const auto flag = [] { return picture("UI/290_1.png").in(a<HeroFigureBox>()); };
+    g_leadHero.areaLvl = 3;
+    g_leadHero.alliance_id = 0;
+    pick(NOVICE);
+    EXPECT_FALSE(shows(rank(12)));
+    pick(g_leadHero.hero_id);
+    EXPECT_TRUE(shows(rank(12)));
+    EXPECT_TRUE(shows(flag()));
+    tapClose(a<BaseLayer>());
+    openBag();
+    EXPECT_TRUE(shows(rank(3)));
+    EXPECT_FALSE(shows(flag()));
+}
+
 // A new role has the cells that every role starts with, so its first cell bought is the first one priced.
 TEST_F(BagJourney, ANewRolesFirstCellCostsTheFirstPrice) {
     server.playerKind = sandbox::RoleKind::New;
@@ -407,6 +429,68 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
     expectSameItemsAsServer();
+}
+
+// The server sells nothing worn, nothing with a stone in it, nothing without a price and never less than a piece; a
+// refused sale leaves the busy indicator to its time-out.
+TEST_F(BagJourney, ASaleIsRefusedByTheServerForWhatTheBagCannotSell) {
+    enterBag();
+    const auto unpriced = std::ranges::find_if(
+        g_items, [](const auto& row) { return !row.second.isSellable() && !row.second.isEquipment(); });
+    ASSERT_NE(unpriced, g_items.end());
+    const std::int64_t plain = sandbox::giveItem(server.session(), unpriced->first);
+    const std::int64_t stoned = idOf(BETTER_SWORD);
+    serverItems().find(stoned)->stone_id = 0;
+    const std::int64_t worn = wornBySlot(allEquipments, g_leadHero.hero_id)[0]->id;
+    settle();
+    const auto counts = [this] {
+        std::map<std::int64_t, int> byId;
+        for (const ItemInstance& item : serverItems().items) byId[item.id] = item.count;
+        return byId;
+    };
+    const auto before = counts();
+    const double money = record().money;
+    const std::pair<std::int64_t, int> refused[] = {
+        {worn, 1}, {stoned, 1}, {plain, 1}, {idOf(EXP_PILL), 0}, {idOf(EXP_PILL), -1}};
+    for (const auto& [id, count] : refused) send(Packet_C2S_SellEquip{.equip_id = id, .count = count});
+    settle();
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(record().money, money);
+
+    const std::int64_t pill = idOf(EXP_PILL);
+    tapAt(cellOf(SWORD));
+    tap("item.text.sell");
+    advance(1);
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "a sale made ends the wait";
+    server.answerWith<Packet_C2S_SellEquip>(
+        Packet_S2C_SellEquipResult{.equip_id = pill, .result = ItemResult::RESULT_FAILED});
+    tapAt(cellOf(EXP_PILL));
+    tap("item.text.sell");
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(9.5);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    expectSameItemsAsServer();
+}
+
+// The server puts on only a piece of equipment from the bag, for a hero high enough for it, in place of one that the
+// hero wears; it takes off only what is worn, into a free cell.
+TEST_F(BagJourney, TheServerRefusesWhatCannotBeWornOrTakenOff) {
+    enterBag();
+    const std::int64_t leadsPiece = wornBySlot(allEquipments, g_leadHero.hero_id)[0]->id;
+    const Packet_C2S_EquipHeroNtf refused[] = {
+        {.hero_id = SWORDSMAN, .new_equip_id = idOf(EXP_PILL)},
+        {.hero_id = NOVICE, .new_equip_id = idOf(BETTER_SWORD)},
+        {.hero_id = SWORDSMAN, .new_equip_id = idOf(SWORD), .old_equip_id = leadsPiece},
+        {.hero_id = SWORDSMAN, .new_equip_id = leadsPiece}};
+    for (const auto& request : refused) send(request);
+    send(Packet_C2S_TakeOffHeroNtf{.equip_id = idOf(SWORD)});
+    record().bag_count -= serverItems().freeCells();
+    send(Packet_C2S_TakeOffHeroNtf{.equip_id = leadsPiece});
+    settle();
+    for (const ItemInstance& item : serverItems().items)
+        EXPECT_EQ(item.hero_id, findOwnedItem(item.id)->hero_id) << item.model_id;
 }
 
 // The server spends a heart-method item whatever it answers: a refusal lowers the stack it names and teaches nothing.

@@ -1,9 +1,16 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/cityTasks.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_estate_booths.h"
+#include "game/protocol/protocol_c2s_estate_servant.h"
+#include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/CityTaskLayer.h"
@@ -11,10 +18,12 @@
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
+#include "game/screens/innerforce/InnerForcePractice.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
@@ -95,6 +104,60 @@ TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
     EXPECT_FALSE(shows(a<RewardLayer>()));
     EXPECT_FALSE(shows(a<SubTaskLayer>())) << "nothing is left to list";
     EXPECT_FALSE(shows(shortcut()));
+}
+
+// The inner-force task asks for a level rather than a number of practices: the server's notice makes it ready at
+// the practice that reaches that level, as the client reckons it, and not before.
+TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
+    kept<sandbox::StoryPlace>().moveTo({3, 5});
+    kept<sandbox::SideTasks>().entries = {{6001, 0, SubTaskStatus::Running}};
+    kept<sandbox::Inventory>().create(INNER_FORCE_ITEM, 2);
+    record().level = 10;
+    record().inner_force_lvl = 3;
+    record().inner_force_exp = 100;
+    enterGame();
+
+    const int target = g_subtaskConfig->xmlTaskTotal.at(6001);
+    ASSERT_EQ(target, 4);
+    for (const auto& [level, status] : {std::pair{3, SubTaskStatus::Running}, {4, SubTaskStatus::Done}}) {
+        practiseInnerForce(Owner::forever(), PracticeKind::Pills, 1);
+        waitWhileBusy();
+        EXPECT_EQ(g_leadHero.inner_force_lvl, level);
+        ASSERT_TRUE(findSubTask(6001));
+        EXPECT_EQ(findSubTask(6001)->cur_count, level);
+        EXPECT_EQ(findSubTask(6001)->status, status);
+        EXPECT_EQ(kept<sandbox::SideTasks>().find(6001)->status, status) << "the server and the client agree";
+    }
+    EXPECT_TRUE(shows(glowingShortcut()));
+}
+
+// The sandbox counts the deeds that the tasks of the sample story ask for, each for its own task, and the client
+// hears of each.
+TEST_F(BoardsJourney, TheServerCountsEachDeedForTheTaskThatAsksForIt) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    using enum SubTaskStatus;
+    kept<sandbox::SideTasks>().entries = {{2001, 0, Running},  {7002, 0, Running},  {8002, 0, Running},
+                                          {15001, 0, Running}, {17001, 0, Running}, {18001, 0, Running}};
+    enterGame();
+
+    const auto countOf = [](int index) { return findSubTask(index) ? findSubTask(index)->cur_count : -1; };
+    send(Packet_c2s_EstateManageGetIncome{});
+    settle();
+    EXPECT_EQ(countOf(8002), 0) << "drawing the income is the other estate task's deed";
+    send(Packet_C2S_EstateServantDance{});
+    send(Packet_C2S_DriftWarEntry{1});
+    send(Packet_C2S_ArenaPK{2});
+    send(Packet_c2s_DailyTask_Accept{});
+    send(Packet_c2s_EnterCombatpet{});
+    settle();
+    send(Packet_c2s_GangContriByMoney{2});
+    settle();
+    for (const auto& [index, count] : std::initializer_list<std::pair<int, int>>{
+             {2001, 1}, {7002, 2}, {8002, 1}, {15001, 1}, {17001, 1}, {18001, 1}}) {
+        EXPECT_EQ(countOf(index), count) << index;
+        EXPECT_EQ(kept<sandbox::SideTasks>().find(index)->cur_count, count) << index;
+    }
+    EXPECT_EQ(findSubTask(15001)->status, Done);
 }
 
 TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {

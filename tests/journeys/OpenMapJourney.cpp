@@ -267,6 +267,47 @@ TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
     EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
 }
 
+// The server keeps the cooldown that it tells after each fight: a fight asked for within it is refused, as the map's
+// own requests may be, and one asked for after it is fought.
+TEST_F(OpenMapJourney, AFightWithinTheCooldownIsRefused) {
+    logInOn(1);
+    const int before = stamina();
+    send(Attack{.npc_id = 1});
+    settle();
+    send(Attack{.npc_id = 2});
+    settle();
+    EXPECT_TRUE(tipped("RESULT_2224_2"));
+    EXPECT_EQ(stamina(), before - 1);
+    advance(2);
+    send(Attack{.npc_id = 2});
+    settle();
+    EXPECT_EQ(stamina(), before - 2);
+}
+
+TEST_F(OpenMapJourney, TheServerRefusesFightsFromAfarAndDuelsWithNobody) {
+    logInOn(1);
+    const MapNpc* found = nullptr;
+    for (const Node* node : a<MapNpc>().all()) {
+        const auto* figure = dynamic_cast<const MapNpc*>(node);
+        if (!found && !figure->info.isBoss) found = figure;
+    }
+    ASSERT_TRUE(found);
+    const MapNpc& monsters = *found;
+    const Point at = map().geometry.pointToWeb(monsters.position());
+    const Point spot{at.x < 640 ? at.x + 600 : at.x - 600, at.y};
+    send(Packet_C2S_MapRoleMove{.x = static_cast<std::int16_t>(spot.x), .y = static_cast<std::int16_t>(spot.y)});
+    send(Attack{.is_boss = 0, .npc_id = monsters.info.index});
+    settle();
+    EXPECT_TRUE(tipped("RESULT_2224_5"));
+    const Point held = map().geometry.pointToWeb(own().position());
+    EXPECT_NEAR(held.x, static_cast<std::int16_t>(spot.x), 0.5);
+    EXPECT_NEAR(held.y, static_cast<std::int16_t>(spot.y), 0.5);
+
+    send(Packet_C2S_MapOpenScenePVP{.role_id = g_leadHero.roleid});
+    settle();
+    EXPECT_TRUE(tipped("RESULT_2224_1"));
+}
+
 TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     logInOn(1);
     meetStranger(100, 740);
@@ -360,6 +401,7 @@ TEST_F(OpenMapJourney, ATravellerWithoutRoomComesLaterWalksOffTheStartAndLeaves)
     const auto missing = std::ranges::find_if(
         townsfolk, [](const MapRoleInfo& townsman) { return !map().findAvatar(townsman.charac_id); });
     ASSERT_NE(missing, townsfolk.end()) << "the first floor has no room for all of them";
+    EXPECT_EQ(map().g_role_list().size(), 5U) << "the own role and four others, told of in two pages";
     const std::int64_t latecomer = missing->charac_id;
 
     // The login's other replies take a while of their own to settle: the arrival is awaited, not timed.
@@ -415,6 +457,11 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     EXPECT_EQ(g_leadHero.evil_val, 1);
     advance(2);
+    // The beaten player is still down for the server, which refuses a second duel.
+    attackStranger("刀");
+    EXPECT_TRUE(tipped("RESULT_2224_6"));
+    EXPECT_EQ(server.count<Packet_C2S_MapOpenScenePVP>(), 2);
+    EXPECT_EQ(g_leadHero.evil_val, 1);
 
     const Packet_S2C_MapOpenScenePVPResult revenge{
         .attack_id = STRANGER, .target_id = g_leadHero.roleid, .target_fh_cd = 4, .pk_result = OPEN_SCENE_FIGHT_WON};

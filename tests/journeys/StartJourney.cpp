@@ -168,6 +168,16 @@ TEST_BOTH_EDITIONS(StartJourney, ATestBuildPicksOneOfSeveralRolesInTheMiddleOfTh
     EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), roles[1]->id);
 }
 
+// A test build offers a name for a new role, in the words of the server's edition.
+TEST_BOTH_EDITIONS(StartJourney, ATestBuildOffersANewRoleANameOfItsEdition) {
+    constexpr int CHANNEL_EXT_VI = 3;
+    logInOnTestBuild(edition == Edition::Vietnamese ? CHANNEL_EXT_VI : CHANNEL_INT);
+    waitFor<RegisterLayer>();
+    const EditBox& nameBox = waitFor<EditBox>();
+    waitUntil([&] { return !nameBox.text().empty(); });
+    EXPECT_EQ(nameBox.text(), worded("叶小舟", "Hạo"));
+}
+
 TEST_F(StartJourney, ATestBuildLogsInWithAnAccountsOnlyRoleAtOnce) {
     sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
     server.state<sandbox::RoleRegistry>().add("tester", serverId(), role);
@@ -175,6 +185,9 @@ TEST_F(StartJourney, ATestBuildLogsInWithAnAccountsOnlyRoleAtOnce) {
     waitUntil([&] { return server.count<Packet_C2S_Login>() == 1; });
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, role.id);
     EXPECT_FALSE(shows(a<MultiRoleLayer>()));
+    // The typed port is stored as a number, not as the text typed.
+    EXPECT_THAT(readFile(preferences().path()).value(),
+                testing::HasSubstr(fmt::format("\"ink_ser_port\": {}", server.gamePort())));
 }
 
 TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {

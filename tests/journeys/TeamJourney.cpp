@@ -158,6 +158,13 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     push(Packet_S2C_DecTeamNtf{{1}});
     EXPECT_EQ(countOf("common.label.join"), 2) << "a refused team can be tried again";
     server.restore<Packet_C2S_JoinInstanceTeam>();
+    // The server counts the stamina itself: spent elsewhere, it is too little to join.
+    const auto stamina = std::pair{record().stamina_cur, record().free_stamina};
+    record().stamina_cur = record().free_stamina = 0;
+    join();
+    EXPECT_TRUE(tipped("TEAM_ERROR_6"));
+    EXPECT_FALSE(isInTeam());
+    std::tie(record().stamina_cur, record().free_stamina) = stamina;
 
     join();
     screenshot("team/member");

@@ -143,6 +143,8 @@ std::optional<ServerList> readServerList(std::string_view body, AccountType serv
 std::optional<ServerEntry> readRecommendedServer(std::string_view body, AccountType service) {
     const json reply = parse(body);
     ServerEntry server = readServer(service == AccountType::Maker ? reply : position(reply, 0), service);
+    // The publisher's recommendation is read up to its message: its second id is not taken from it.
+    if (service == AccountType::Publisher) server.originalID.clear();
     if (server.id.empty() || server.host.empty()) return {};
     return server;
 }

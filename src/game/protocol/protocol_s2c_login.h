@@ -90,7 +90,7 @@ struct Packet_S2C_GetUnreceivedRewardResult {
     static constexpr MessageType MESSAGE = S2C_GET_UNRECEIVED_REWARD_RESULT;
     std::vector<UnreceivedReward> rewards;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(rewards, MAX_UNRECEIVED_REWARD_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(rewards, MAX_UNRECEIVED_REWARD_COUNT); }
 };
 
 struct Packet_S2C_LoginGenRandName {
@@ -123,7 +123,7 @@ struct Packet_S2C_RevFestivalActiveRewardResult {
         wire(cResult);
         if (cResult != FestivalClaimResult::Claimed) return;
         wire(iActiveId, dGold, dMoney, iPrestige, iXiuwei);
-        wire.list<std::int8_t>(kItems, MAX_FESTIVAL_ITEM_COUNT);
+        wire.lastList<std::int8_t>(kItems, MAX_FESTIVAL_ITEM_COUNT);
     }
 };
 
@@ -144,7 +144,7 @@ struct FestivalActivity {
         wire.text(sUISymbolName);
         wire.text(sActiveName);
         wire(iGold, iMoney, iPrestige, iXiuwei);
-        wire.list<std::int8_t>(kItems, MAX_FESTIVAL_ITEM_COUNT);
+        wire.lastList<std::int8_t>(kItems, MAX_FESTIVAL_ITEM_COUNT);
     }
 };
 
@@ -175,7 +175,7 @@ struct Packet_S2C_RankQuerySelfRankResult {
     static constexpr MessageType MESSAGE = S2C_RANK_QUERY_SELF_RANK_RESULT;
     std::vector<SelfRank> ranks;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(ranks, RANK_MAX_TYPE_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(ranks, RANK_MAX_TYPE_COUNT); }
 };
 
 struct RankRow {
@@ -208,7 +208,7 @@ struct Packet_S2C_RankQueryRankResult {
         wire(cResult);
         if (cResult != RankQueryResult::Found) return;
         wire(iPageNo, iPageTotal, cRankType);
-        wire.list<std::int8_t>(rows, RANK_MAX_PAGE_SIZE);
+        wire.lastList<std::int8_t>(rows, RANK_MAX_PAGE_SIZE);
     }
 };
 

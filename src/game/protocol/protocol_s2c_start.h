@@ -177,7 +177,7 @@ struct Packet_S2C_ChampionRechargeBroadcast {
         wire(innerForceLevel);
         wire.skip(sizeof(std::int8_t));  // the inner-force round
         wire(quality);
-        EquipAttr(wire, attrs, EQUIP_MAX_ATTR_COUNT);
+        wire.lastList<std::int16_t>(attrs, EQUIP_MAX_ATTR_COUNT);
     }
 };
 

@@ -23,6 +23,8 @@ void bookHandIn(int money, int contribution) {
 void transaction_CityTask_Info(const Packet_S2C_CityTask_Info& reply) {
     cityTaskRefresh.take();
     cityTaskInfo = reply;
+    // The panel and the tracker follow the board whether or not it is open: a list read anew after a won war or at
+    // login would otherwise leave the shortcut and its glow as they were.
     taskBoardsChanged.emit();
 }
 

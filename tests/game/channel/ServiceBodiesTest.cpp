@@ -41,7 +41,11 @@ TEST(ServiceBodies, EachServiceHasItsOwnServerLayout) {
     ASSERT_TRUE(publisher);
     EXPECT_EQ(publisher->port, 9001);
     EXPECT_EQ(publisher->refusal(), "M");
-    EXPECT_EQ(publisher->originalID, "70");
+    EXPECT_EQ(publisher->originalID, "") << "a recommendation is read up to its message";
+    const auto listed =
+        readServerList(R"([["7","S7","h",9001,"g","t","0","v","m","0","0","M","70"]])", AccountType::Publisher);
+    ASSERT_TRUE(listed && listed->size() == 1);
+    EXPECT_EQ(listed->front().originalID, "70");
 }
 
 TEST(ServiceBodies, PlayedServersAreKeptOnceAndCountAsOpen) {

@@ -33,17 +33,6 @@ TEST(SharedLayouts, TheThreeRewardFormsDiffer) {
               hex("c702 0100 61 0200 03000000 8101" + masked));
 }
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
-std::string repeated(const std::string& bytes, int times) {
-    std::string all;
-    for (int time = 0; time < times; ++time) all += bytes;
-    return all;
-}
-
 // The reward overlay and the festival window draw at most ten; a refusal ends at its result.
 TEST(SharedLayouts, TheLoginRepliesKeepTheirFirstTenAndARefusalCarriesNothingMore) {
     const std::string instance = "0200000000000000 01 05000000 03" + repeated("07000000 01 0200", 4);
@@ -53,12 +42,22 @@ TEST(SharedLayouts, TheLoginRepliesKeepTheirFirstTenAndARefusalCarriesNothingMor
     EXPECT_EQ(unclaimed.rewards[0].instance_id, 5);
     EXPECT_EQ(unclaimed.rewards[0].items[3].count, 2);
     EXPECT_EQ(unclaimed.rewards[9].type, REWARD_TYPE_TASK);
+    // Rows beyond the tenth are never read: a count above what the body holds still gives the ten.
+    EXPECT_EQ(fromBytes<Packet_S2C_GetUnreceivedRewardResult>("0c" + instance + repeated(task, 9)).rewards.size(), 10U);
+    EXPECT_EQ(fromBytes<Packet_S2C_RankQuerySelfRankResult>("0c" + repeated("01 03000000 02", 10)).ranks.size(), 10U);
+    const std::string row = "01000000" + zeros(8) + "00" + zeros(8) + "0100 61 0200 01";
+    EXPECT_EQ(fromBytes<Packet_S2C_RankQueryRankResult>("00 0100 0200 00 18" + repeated(row, 20)).rows.size(), 20U);
 
     const std::string festival = "04000000 00 3c000000 0000 0000 0000" + zeros(16);
     const std::string item = "07000000 01 05000000";
     EXPECT_EQ(fromBytes<Packet_S2C_FestivalActiveStartNtf>(festival + "0c" + repeated(item, 12)).festival.kItems.size(),
               10U);
     EXPECT_TRUE(fromBytes<Packet_S2C_FestivalActiveStartNtf>(festival + "00").festival.kItems.empty());
+    EXPECT_EQ(fromBytes<Packet_S2C_FestivalActiveStartNtf>(festival + "0c" + repeated(item, 10)).festival.kItems.size(),
+              10U);
+    const std::string claimed = "00 04000000" + zeros(16) + zeros(8);
+    EXPECT_EQ(fromBytes<Packet_S2C_RevFestivalActiveRewardResult>(claimed + "0b" + repeated(item, 10)).kItems.size(),
+              10U);
 
     EXPECT_EQ(fromBytes<Packet_S2C_RevFestivalActiveRewardResult>("01").cResult, FestivalClaimResult::Failed);
     EXPECT_TRUE(fromBytes<Packet_S2C_RankQueryRankResult>("01").rows.empty());

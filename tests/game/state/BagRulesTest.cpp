@@ -86,6 +86,9 @@ TEST_F(BagRules, ExperienceStopsAtTheLeadLevel) {
     EXPECT_EQ(getNeedExperienceToNewLevel(1, 3), twoLevels);
     EXPECT_EQ(getUpLevel({1, 20}, twoLevels - 15, 5), (LevelAndExp{3, 5}));
     EXPECT_EQ(getUpLevel({1, 0}, twoLevels + 9000, 3), (LevelAndExp{3, 9000}));
+    // At the lead's level the rest stays, though it is more than that level needs.
+    EXPECT_EQ(getUpLevel({1, 20}, 1000, 5), (LevelAndExp{5, 588}));
+    EXPECT_EQ(expToNextLevel(5), 336);
 }
 
 TEST_F(BagRules, ListsAreSortedAndStacksSplit) {

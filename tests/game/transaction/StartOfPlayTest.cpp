@@ -1,11 +1,15 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/bars/NoticeLayer.h"
+#include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EventStore.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/RedDots.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Announcements.h"
+#include "sandbox/Championship.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -28,6 +32,13 @@ TEST(StartOfPlayLayouts, HoldTheirBytes) {
     const auto kept = decode<Packet_S2C_DiscountEvent>(ProtocolPacket(Packet_S2C_DiscountEvent::MESSAGE, twelve));
     EXPECT_EQ(kept.event.discounts.size(), 10u);
     EXPECT_EQ(kept.event.discounts.back().type, DiscountType::FishingBait);
+    // A recharge broadcast that counts twelve pairs keeps ten, and never reads past the tenth.
+    std::string pairs = "\x01\0\0\0"s + std::string(8, '\0') + "\1\0a"s + "\0\0\0\4"s + "\x0c\0"s;
+    for (int type = 0; type < 10; ++type) pairs += std::string{static_cast<char>(type), '\0'} + std::string(8, '\0');
+    const auto news = decode<Packet_S2C_ChampionRechargeBroadcast>(
+        ProtocolPacket(Packet_S2C_ChampionRechargeBroadcast::MESSAGE, pairs));
+    EXPECT_EQ(news.attrs.size(), 10u);
+    EXPECT_EQ(news.quality, 4);
     EXPECT_EQ(encode(Packet_S2C_Titles{{{.title_id = 3, .type_id = 4, .state = TitleWear::Worn}}}).buffer(),
               "\0"
               "\1\0\0\0"
@@ -70,6 +81,19 @@ TEST_F(StartOfPlay, BroadcastsBecomeChatLinesInWhichANameForgesNothing) {
     EXPECT_THAT(g_chatMsg[1].message, testing::HasSubstr("'m_stoneID':-1,'m_PropertyList':{'12':5.000000,'13':6.500000,"
                                                          "'14':7.000000},'m_ModelID':400001,'m_Level':1"));
     EXPECT_THAT(g_chatMsg[2].message, testing::HasSubstr(commonText("CHAMPIONSHIP_17")));
+}
+
+// The championship's dot is lit whatever the answer; only a championship that has begun counts as started.
+TEST_F(StartOfPlay, TheChampionshipDotLightsWhetherOrNotItHasBegun) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::Championship>().setStage(ChampionStage::None);
+    enterGameAsVeteran();
+    EXPECT_FALSE(g_isChampionshipStatrt);
+    EXPECT_TRUE(g_btn_action.contains(BTN_CHAMPION));
+
+    server.player().state<sandbox::Championship>().setStage(ChampionStage::Application);
+    send(Packet_c2s_ChampionIsStartServer{});
+    waitUntil([] { return g_isChampionshipStatrt; });
 }
 
 TEST_F(StartOfPlay, AnnouncementsOpenAMomentAfterTheFirstScene) {

@@ -37,7 +37,14 @@ void buyCell(CellPurchase purchase) {
 
 void sell(const BagCell& cell) {
     const Packet_C2S_SellEquip request{.equip_id = cell.itemId, .count = cell.pieces};
-    if (bagRequests.sale.begin(request)) sendAndWait<Packet_S2C_SellEquipResult>(request);
+    if (!bagRequests.sale.begin(request)) return;
+    // Only a sale that was made ends the wait: a refused one leaves the indicator to its time-out.
+    const ItemInstance* item = findOwnedItem(cell.itemId);
+    waitUntil<Packet_S2C_SellEquipResult>([id = cell.itemId, before = item ? item->count : 0] {
+        const ItemInstance* left = findOwnedItem(id);
+        return !left || left->count < before;
+    });
+    send(request);
 }
 
 std::int64_t replacedItem(int heroId, int equipType, std::optional<int> slot) {

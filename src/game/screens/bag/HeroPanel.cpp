@@ -18,6 +18,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_herobeauty.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Scenes.h"
@@ -48,7 +49,8 @@ bool isCanInherite(int heroId) {
     return hero->level != 1 && (hero->inherit_state & OwnedHero::GAVE_INHERITANCE) == 0;
 }
 
-HeroPanel::HeroPanel() : Node(SIZE) {
+// The badges are the lead hero's as the page is built: the page shows what he gains meanwhile when it is opened again.
+HeroPanel::HeroPanel() : Node(SIZE), leadHeroBadges(leadBadges()) {
     addBacking(*this, "UI/ui_13_17.png");
     box = add<HeroFigureBox>(BOX_WIDTH).at(4, SIZE.height - 4 - HeroFigureBox::HEIGHT);
     gaveMark = box->add<DynamicSprite>("UI/ui_4_198.png").at(58, 146).visible(false);
@@ -105,7 +107,11 @@ void HeroPanel::loadGeneralEqInfo(int heroId) {
     levelLine->setText(joinWords({commonText("common.text.level"), "：", hero->level}));
     expBar->update(hero->exp, expToNextLevel(hero->level));
     expBar->setVisible(!isHeroBeauty(heroId));
-    box->showName(summarizeHero(heroId), isLead ? leadBadges() : RoleBadges{});
+    HeroSummary shown = summarizeHero(heroId);
+    // The companion goes by the name that her own table gives her, in the colour of her hero's row.
+    const BeautyConfig* companion = isHeroBeauty(heroId) ? g_herobeauty->hero.find(1) : nullptr;
+    if (companion) shown.name = companion->name;
+    box->showName(shown, isLead ? leadHeroBadges : RoleBadges{});
 
     menuItem_upgrade->setVisible(isHeroCanBeUpgrade(heroId));
     menuItem_inherit->setVisible(isCanInherite(heroId));

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "game/screens/bag/HeroFigureBox.h"
 #include "platform/engine/Node.h"
 
 namespace ink {
 
 class Button;
-class HeroFigureBox;
 class Label;
 class PictureBar;
 
@@ -39,6 +39,7 @@ private:
     void showExperienceTip() const;
 
     int hero_id = 0;
+    RoleBadges leadHeroBadges;
     Handle<HeroFigureBox> box;
     Handle<Node> gaveMark, tookMark;
     Handle<Label> levelLine;

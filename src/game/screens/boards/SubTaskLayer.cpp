@@ -28,6 +28,9 @@ constexpr double ROW_GAP = 2;
 constexpr double ROW_PITCH = ROW.height + ROW_GAP;
 constexpr double TOP_MARGIN = 6;
 constexpr double TEXT_WIDTH = 165;
+// The list keeps to the panel, under the tabs: a view as tall as the list area and wider than the panel would slide
+// a long list's first rows under the tabs and its rows past the panel's right edge. Its content is never lower than
+// the view, so three rows stand still and a fourth scrolls.
 constexpr Size LIST{PANEL.width, 200};
 constexpr double LIST_BOTTOM = 10;
 
@@ -61,6 +64,8 @@ SubTaskLayer::SubTaskLayer() {
     addTab(Tab::City, "subtask.label.cityTask");
     addTab(Tab::Alliance, "subtask.label.alianceTask");
     placeTabs();
+    // A change rebuilds the list of the tab on show, whichever board it came from, so that no tab's highlight
+    // stands over another tab's list.
     taskBoardsChanged.connect(*this, [this] { openTab(shownTab); });
 }
 

@@ -54,6 +54,7 @@ void WalkableMap::mapRoleMove(const MapFigure& walk) {
 
     const Point source{walk.fromX, walk.fromY};
     if (rules.startsAtSource) figure->setPosition(geometry.pointToMobile(source));
+    // Another player's arrival carries out none of the own figure's intents: they wait for it to arrive itself.
     walkFigure(*figure, source, {walk.toX, walk.toY}, [this] {
         if (rules.reportsEveryStop) send(Packet_C2S_MapRoleMoveStop{});
     });

@@ -55,6 +55,8 @@ void MapNpc::setLife(double hp) {
     hpBar->update(hp, info.fullhp);
 }
 
+// The name is placed afresh from the figure's height, so that switching the bars off and on brings it back where it
+// was rather than creeping up.
 void MapNpc::arrangeOverhead() {
     hpBar->at(0, height()).visible(g_isShowHealthBar);
     nameLabel->setY(g_isShowHealthBar ? height() + 10 : height() + 2);

@@ -13,7 +13,7 @@ namespace ink {
 NextFloorSign::NextFloorSign(std::function<void()> goOn) {
     heading = add<Button>(Size{150, 18}, std::move(goOn));
     heading->add<DynamicSprite>("UI/openmap_sign.png").sized(heading->size()).at(heading->size().center()).z(-1);
-    conditionLine = add<Label>("", 10).at(0, -16).fitted(220);
+    conditionLine = add<Label>("", 10).at(0, -15).fitted(220);
     show(nullptr, 0);
     leadExpChanged.connect(*this, [this](bool, int) { updateEnterCond(); });
 }
