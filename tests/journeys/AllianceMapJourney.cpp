@@ -534,8 +534,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoStayedInTheCityHearsTheSealEventsWi
     const sandbox::SandboxGang& winners = *sandbox::foundingGang(sandbox::SECOND_ALLIANCE_GANG_ID);
     EXPECT_EQ(g_alliLeaderInfo.alli_id, winners.alliance);
     const std::string gang = winners.name.in(edition);
+    // The line names the gang and the winner, who leads now.
+    const std::string winner = g_alliLeaderInfo.info.name;
+    ASSERT_FALSE(winner.empty());
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
-        return line.channel_id == ChatChannel::Broadcast && line.message.find(gang) != std::string::npos;
+        return line.channel_id == ChatChannel::Broadcast && line.message.find(gang) != std::string::npos &&
+               line.message.find(winner) != std::string::npos;
     }));
     EXPECT_FALSE(findOpen<AlliSealResultPanel>()) << "he took no part";
     EXPECT_TRUE(findOpen<SceneLayer>());

@@ -106,9 +106,10 @@ void transaction_AlliSealEnd(const Packet_s2c_AlliSealEnd& notice) {
     send(Packet_c2s_alliSealQueryLeader{});
     const AlliSealEndNotice& outcome = notice.outcome;
     if (outcome.hero_id == 0 || outcome.win_alliance_id == 0 || outcome.win_gang_name.empty()) return;
+    // The line fills the alliance, the gang twice, as its wording may name it twice, and the winner.
     postNotice(ChatChannel::Broadcast,
                markupText("LEAGUE_73", numberedText("gang.label.allianceName", outcome.win_alliance_id),
-                          outcome.win_gang_name, outcome.winner.name));
+                          outcome.win_gang_name, outcome.win_gang_name, outcome.winner.name));
 }
 
 void transaction_AlliSealEndRoleNtf(const Packet_s2c_AlliSealEndRoleNtf& notice) {
