@@ -91,7 +91,7 @@ struct BookHouseHoldings {
         for (int kind = 1; kind <= KIND_COUNT; ++kind) reses[kind] = 40 * kind + 20;
         rooms = {1, 2};
         lastHouse = 2;
-        lastGains = {{2, 24}, {3, 36}};
+        lastGains = {{1, 24}, {2, 36}};
     }
 
     std::map<int, int> reses;
