@@ -74,9 +74,16 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
         const int type = draft.typeWheel().chosen();
         drag(draft.typeWheel(), {0, 30});
         EXPECT_EQ(draft.typeWheel().chosen(), type);
+        // The count reads grey while the special lot is off and white while it is on.
+        const auto countColor = [&] {
+            const std::string shown = draft.countField().text();
+            return dynamic_cast<const Label&>(waitFor(text(shown).in(draft.countField()))).color();
+        };
         EXPECT_FALSE(draft.countField().isEnabled());
+        EXPECT_EQ(countColor(), Color(128, 128, 128));
         tap(draft.tickBox());
         EXPECT_TRUE(draft.countField().isEnabled());
+        EXPECT_EQ(countColor(), Color::WHITE);
         drag(draft.typeWheel(), {0, 30});
         const int turned = draft.typeWheel().chosen();
         EXPECT_NE(turned, type);
