@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -340,8 +341,14 @@ void strollLater(Session& session) {
     });
 }
 
+/// The city that lies in ruins is taken off the world map.
 void tellWorldMap(Session& session, const Packet_C2S_GetWordMap&) {
+    constexpr int RUINED_CITY_MAP = 700003;
+    constexpr std::int16_t HIDDEN = 1;
     session.send(Packet_S2C_GetWordMapResult{.enableWalledCity = 1});
+    if (const WorldMapEntry* ruin = g_worldConfig.find(RUINED_CITY_MAP)) {
+        session.send(Packet_S2C_WordMapUpdateNtf{{{.id = static_cast<std::int16_t>(ruin->id), .value = HIDDEN}}});
+    }
 }
 
 /// A role travels only to a place on the world map, or from the fort to its gang's map.
@@ -389,16 +396,42 @@ void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
     if (cityOf(session)) session.state<Visit>().spot = Spot{request.x, request.y};
 }
 
-/// The arena's first, and its first ten, from the role's ladder.
-void tellChampion(Session& session, const Packet_C2S_MapQueryFirstRank&) {
+/// The first of the arena's ladder.
+FirstRankData championOf(Session& session) {
     const ArenaEntrant& champion = session.state<ArenaLadder>().places.begin()->second;
     const ScriptedPlayer* player = findScripted(champion.id);
     const RoleRecord& record = session.state<RoleRecord>();
-    session.send(Packet_s2c_MapQueryFirstRankResult{
-        {.heroId = champion.heroId,
-         .innerForceRound = player ? player->innerForceRound : record.inner_force_round,
-         .innerForceLevel = player ? player->innerForce : static_cast<std::int16_t>(record.inner_force_lvl),
-         .name = champion.name}});
+    return {.heroId = champion.heroId,
+            .innerForceRound = player ? player->innerForceRound : record.inner_force_round,
+            .innerForceLevel = player ? player->innerForce : static_cast<std::int16_t>(record.inner_force_lvl),
+            .name = champion.name};
+}
+
+/// Whether the second of the ladder has yet had its one go at the first.
+struct ChampionChallenge {
+    bool isDue = true;
+};
+
+/// A while after the role first sees the main city's statue, the second of the ladder beats the first, unless the
+/// role holds one of the two places, and the city hears of its new champion.
+void challengeChampionLater(Session& session) {
+    constexpr double CHALLENGE_SECONDS = 240;
+    if (!std::exchange(session.state<ChampionChallenge>().isDue, false)) return;
+    session.afterForRole(CHALLENGE_SECONDS, [](Session& later) {
+        auto& places = later.state<ArenaLadder>().places;
+        if (places.size() < 2) return;
+        const auto first = places.begin(), second = std::next(first);
+        const std::int64_t roleId = later.state<RoleRecord>().roleid;
+        if (first->second.id == roleId || second->second.id == roleId) return;
+        std::swap(first->second, second->second);
+        later.send(Packet_s2c_MapFirstRankChangeNtf{championOf(later)});
+    });
+}
+
+/// The arena's first, and its first ten, from the role's ladder.
+void tellChampion(Session& session, const Packet_C2S_MapQueryFirstRank&) {
+    session.send(Packet_s2c_MapQueryFirstRankResult{championOf(session)});
+    challengeChampionLater(session);
 }
 
 /// The ten best of the arena, which the reply numbers by their order: those of the ladder ranked 1 to 10.

@@ -50,6 +50,9 @@ constexpr std::int16_t LATECOMER_STEP = 250;
 /// The players already on the floor are told of in pages of so many.
 constexpr std::size_t ROLES_PER_PAGE = 4;
 
+/// How far from the target, in map units, the walk that the role asked for last may have ended for a fight to begin.
+constexpr int FIGHT_REACH = 400;
+
 constexpr auto TARGET_GONE = OpenSceneFightResult{1};
 constexpr auto COOLING_DOWN = OpenSceneFightResult{2};
 constexpr auto STILL_DOWN = OpenSceneFightResult{3};
@@ -87,6 +90,8 @@ struct Hunt {
     Countdown cooling;
     /// The players whom the role has beaten, until they stand up again.
     std::map<std::int64_t, Countdown> beaten;
+    /// Where the role's last walk on this floor ended, in map units; nothing before its first.
+    std::optional<std::pair<int, int>> spot;
 };
 
 std::int16_t narrow(int value) {
@@ -201,6 +206,7 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     Hunt& hunt = session.state<Hunt>();
     ++hunt.stay;
     hunt.deadGroups.clear();
+    hunt.spot.reset();
 
     OpenFloorInfo info{.role_hp = hunt.life};
     if (const FloorCondition* condition = nextFloorCondition(*map, *floor))
@@ -359,6 +365,19 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
     session.send(result);
 }
 
+void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
+    if (floorOf(session)) session.state<Hunt>().spot = std::pair<int, int>{request.x, request.y};
+}
+
+/// Whether the role's last walk ended within reach of a target that stands or paces on the line from (x, y) to
+/// (x + pace, y).
+bool isWithinReach(const Hunt& hunt, int x, int y, int pace) {
+    if (!hunt.spot) return true;
+    const auto [spotX, spotY] = *hunt.spot;
+    const double dx = spotX - std::clamp(spotX, x, x + std::max(pace, 0)), dy = spotY - y;
+    return dx * dx + dy * dy <= double{FIGHT_REACH} * FIGHT_REACH;
+}
+
 void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVEResult{reason}); };
     const OpenMapFloor* floor = floorOf(session);
@@ -371,6 +390,14 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
                              ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
                              : groups.contains(request.npc_id) && !hunt.deadGroups.contains(request.npc_id);
     if (!isThere) return refuse(TARGET_GONE);
+    // A role whose walk ended far from its target is held where it stands.
+    const bool isNear =
+        request.is_boss ? isWithinReach(hunt, boss->x, boss->y, boss->r)
+                        : isWithinReach(hunt, groups.at(request.npc_id).area->x, groups.at(request.npc_id).area->y, 0);
+    if (!isNear) {
+        return session.send(Packet_S2C_MapOpenScenePVEResult{
+            .result = OpenSceneFightResult::OutOfPlace, .x = narrow(hunt.spot->first), .y = narrow(hunt.spot->second)});
+    }
     if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
     if (hunt.cooling.isRunning()) return refuse(COOLING_DOWN);
     if (!session.state<RoleRecord>().payStamina(OPEN_SCENE_FIGHT_STAMINA)) return refuse(NO_STAMINA);
@@ -394,6 +421,7 @@ void demoteTheEvil(Session& session) {
 void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
     const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVPResult{reason}); };
     Hunt& hunt = session.state<Hunt>();
+    if (!floorOf(session) || request.role_id == session.state<RoleRecord>().roleid) return refuse(TARGET_GONE);
     if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
     if (hunt.cooling.isRunning()) return refuse(COOLING_DOWN);
     if (hunt.beaten[request.role_id].isRunning()) return refuse(TARGET_RECOVERING);
@@ -452,6 +480,7 @@ void tellBossCountdowns(Session& session, const Packet_c2s_MapGetSceneBossCD& re
 const Feature openMaps([](Sandbox& sandbox) {
     sandbox.alsoOn(enterFloor);
     sandbox.alsoOn(tellPlayers);
+    sandbox.alsoOn(noteWalk);
     sandbox.on(usePortal);
     sandbox.on(fight);
     sandbox.on(duel);

@@ -121,6 +121,12 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     const Rect banner = a<DynamicActionSprite>().in(a<LevelUpCelebration>()).find()->screenBounds();
     EXPECT_FALSE(banner.intersects(picture("UI/ui_13_741.png").in(a<HeroInfoLayer>()).find()->screenBounds()));
     EXPECT_EQ(preferences().getString(pref::ROLE_LEVEL), "81");
+    // Each row's title and plus sign stand at their places from the row's left edge.
+    const Rect attackRow = picture("UI/ui_13_388.png").in(a<LevelUpCelebration>()).find()->screenBounds();
+    EXPECT_NEAR(picture("UI/287.png").in(a<LevelUpCelebration>()).find()->screenBounds().center().x - attackRow.x, 43,
+                0.01);
+    EXPECT_NEAR(picture("UI/290.png").in(a<LevelUpCelebration>()).find()->screenBounds().center().x - attackRow.x, 82,
+                0.01);
     screenshot("bars/level-up");
     waitUntilGone(a<LevelUpCelebration>(), 2);
 

@@ -17,6 +17,7 @@
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MapStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_openedcopy.h"
@@ -298,10 +299,17 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     push(crowd);
     EXPECT_EQ(countOf(a<MapAvatar>()), 19);
     push(Packet_S2C_MapRoleLogoutNtf{STRANGER + 1});
-    push(Packet_S2C_MapRoleLoginNtf{stranger(40), 700, 560});
+    MapRoleInfo arrival = stranger(40);
+    arrival.role_hp = 50;
+    arrival.evil_val = arrival.hr_cd = arrival.fh_cd = 7;
+    push(Packet_S2C_MapRoleLoginNtf{arrival, 700, 560});
     push(Packet_S2C_MapRoleLoginNtf{stranger(41), 700, 560});
     EXPECT_TRUE(shows("P40"));
     EXPECT_FALSE(shows("P41"));
+    // An arrival takes its looks from the notice, but not its life, evil value or cool-downs.
+    const AvatarInfo& arrived = InkHero::find(STRANGER + 40)->info;
+    EXPECT_EQ(arrived.hpPercent, 1);
+    EXPECT_EQ(std::tuple(arrived.evil_val, arrived.hr_cd, arrived.fh_cd), std::tuple(0, 0, 0));
 
     // A passer-by who arrives first neither starts the talk nor stays in front.
     tap(cityNpc(300031));
@@ -395,6 +403,21 @@ TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {
     push(Packet_s2c_MapFirstRankChangeNtf{{.heroId = 100004, .name = "Champion"}});
     EXPECT_FALSE(shows(picture("Body/100001.png")));
     server.ignore<Packet_C2S_MapQueryTenRank>();
+    // The statue, and the plate with the city's name, look the same while a finger holds them.
+    for (const char* held : {"UI/ui_13_743.png", "Body/100004.png"}) {
+        Button* found = nullptr;
+        for (Node* node : a<Button>().all()) {
+            auto* button = dynamic_cast<Button*>(node);
+            if (button->face(Face::Normal) && button->face(Face::Normal)->picturePath() == held) found = button;
+        }
+        ASSERT_TRUE(found) << held;
+        Button& button = *found;
+        director().touchDown(button.screenBounds().center());
+        const Node* face = button.face(Face::Selected);
+        ASSERT_TRUE(face) << held;
+        EXPECT_TRUE(face->isVisible() && face->opacity() == 255 && face->picturePath() == held) << held;
+        director().cancelTouch();
+    }
     tap(picture("Body/100004.png"));
     EXPECT_EQ(server.count<Packet_C2S_MapQueryTenRank>(), 1);
     waitUntilGone(a<ProgressHUD>());
@@ -427,6 +450,18 @@ TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {
     waitFor<ProgressHUD>();
     settle();
     EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, GANG_BOSS_MAP);
+}
+
+TEST_F(CityJourney, HearsOfANewChampionWhileItStands) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(firstRankData);
+    const std::string before = firstRankData->name;
+    EXPECT_TRUE(shows(containing(before)));
+    advance(245);
+    ASSERT_TRUE(firstRankData);
+    EXPECT_NE(firstRankData->name, before);
+    EXPECT_TRUE(shows(containing(firstRankData->name)));
+    EXPECT_FALSE(shows(containing(before)));
 }
 
 TEST_F(CityJourney, FindsItsWayToAnNpcOfAnotherCity) {
@@ -493,8 +528,17 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     screenshot("city/not-open");
     tap("common.label.ok");
     advance(0.3);
-    EXPECT_EQ(std::ssize(findOpen<WorldMapLayer>()->ground().findChild<Menu>()->items()), g_worldConfig->size() - 1);
+    // The server has taken the ruined city off the map, and the update above one place more.
+    EXPECT_FALSE(shows(place(700003)));
+    EXPECT_EQ(std::ssize(findOpen<WorldMapLayer>()->ground().findChild<Menu>()->items()), g_worldConfig->size() - 2);
     EXPECT_TRUE(shows(picture("Map/coverCloud.png").in(a<WorldMapPlace>().near(place(900002)))));
+    // Under the cloud the place keeps its own picture, not a grey one.
+    const auto& clouded = dynamic_cast<const Button&>(*Target(a<WorldMapPlace>().near(place(900002))).find());
+    ASSERT_FALSE(clouded.isEnabled());
+    const auto* cloudedFace = dynamic_cast<const Sprite*>(clouded.face(Face::Disabled));
+    ASSERT_TRUE(cloudedFace);
+    EXPECT_TRUE(cloudedFace->isVisible() && !cloudedFace->isGrey());
+    EXPECT_EQ(cloudedFace->picturePath(), clouded.face(Face::Normal)->picturePath());
     screenshot("city/clouded");
     tap(place(900002));
     EXPECT_FALSE(own().isWalking());

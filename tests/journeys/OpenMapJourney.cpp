@@ -284,6 +284,30 @@ TEST_F(OpenMapJourney, AFightWithinTheCooldownIsRefused) {
     EXPECT_EQ(stamina(), before - 2);
 }
 
+TEST_F(OpenMapJourney, TheServerRefusesFightsFromAfarAndDuelsWithNobody) {
+    logInOn(1);
+    const MapNpc* found = nullptr;
+    for (const Node* node : a<MapNpc>().all()) {
+        const auto* figure = dynamic_cast<const MapNpc*>(node);
+        if (!found && !figure->info.isBoss) found = figure;
+    }
+    ASSERT_TRUE(found);
+    const MapNpc& monsters = *found;
+    const Point at = map().geometry.pointToWeb(monsters.position());
+    const Point spot{at.x < 640 ? at.x + 600 : at.x - 600, at.y};
+    send(Packet_C2S_MapRoleMove{.x = static_cast<std::int16_t>(spot.x), .y = static_cast<std::int16_t>(spot.y)});
+    send(Attack{.is_boss = 0, .npc_id = monsters.info.index});
+    settle();
+    EXPECT_TRUE(tipped("RESULT_2224_5"));
+    const Point held = map().geometry.pointToWeb(own().position());
+    EXPECT_NEAR(held.x, static_cast<std::int16_t>(spot.x), 0.5);
+    EXPECT_NEAR(held.y, static_cast<std::int16_t>(spot.y), 0.5);
+
+    send(Packet_C2S_MapOpenScenePVP{.role_id = g_leadHero.roleid});
+    settle();
+    EXPECT_TRUE(tipped("RESULT_2224_1"));
+}
+
 TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     logInOn(1);
     meetStranger(100, 740);

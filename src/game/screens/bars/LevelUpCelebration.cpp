@@ -59,8 +59,8 @@ void LevelUpCelebration::showLevelUpProTip(int levelsGained) {
     for (const GainRow& gain : GAIN_ROWS) {
         auto& row = figures->add<DynamicSprite>("UI/ui_13_388.png").sized(ROW);
         row.at(SCREEN_CENTER.x - SLIDE_DISTANCE, SCREEN.height * gain.height);
-        row.add<DynamicSprite>(gain.title).at(48, 11);
-        row.add<DynamicSprite>("UI/290.png").at(84, 11);
+        row.add<DynamicSprite>(gain.title).at(43, 11);
+        row.add<DynamicSprite>("UI/290.png").at(82, 11);
         row.add<PictureNumber>(gain.digits, floorToInt(levelsGained * growth.*gain.perLevel)).at(93, 11);
         row.run(moveBy(gain.slideSeconds, {SLIDE_DISTANCE, 0}));
     }

@@ -48,7 +48,9 @@ void leaveForWorldMap() {
 
 void createCityMenu(Scene& scene) {
     constexpr Color NAME_COLOR{14, 3, 3};
-    scene.add<PictureButton>(ButtonArt{"UI/ui_13_743.png"}, Size{71, 22.5}, leaveForWorldMap)
+    // The plate looks the same while held.
+    const std::string plate = "UI/ui_13_743.png";
+    scene.add<PictureButton>(ButtonArt{plate, plate}, Size{71, 22.5}, leaveForWorldMap)
         .anchored(Anchor::TopRight)
         .at(SCREEN.width, SCREEN.height)
         .captioned(g_sceneConfig.at(g_leadHero.map_id).name, 10, NAME_COLOR);

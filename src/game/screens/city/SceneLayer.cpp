@@ -58,24 +58,28 @@ void SceneLayer::updateMapSceneInfo() {
 
 void SceneLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed) {
     for (const MapFigure* found : listed) {
-        MapAvatar* figure = admit(*found->role, {found->fromX, found->fromY});
+        MapAvatar* figure = admit(AvatarInfo::of(*found->role), {found->fromX, found->fromY});
         if (!figure || !found->isWalking) continue;
         walkFigure(*figure, geometry.pointToWeb(figure->position()), {found->toX, found->toY});
     }
 }
 
 void SceneLayer::createLoginInPlayer(const MapFigure& arrived) {
-    admit(*arrived.role, {arrived.fromX, arrived.fromY});
+    // An arrival is drawn at full life, and without the evil value and the cool-downs that only the list tells.
+    AvatarInfo looks = AvatarInfo::of(*arrived.role);
+    looks.hpPercent = 1;
+    looks.evil_val = looks.hr_cd = looks.fh_cd = 0;
+    admit(std::move(looks), {arrived.fromX, arrived.fromY});
 }
 
-MapAvatar* SceneLayer::admit(const MapRoleInfo& role, Point place) {
-    if (findAvatar(role.charac_id)) return nullptr;
+MapAvatar* SceneLayer::admit(AvatarInfo role, Point place) {
+    if (findAvatar(role.id)) return nullptr;
     // The last place is kept for the own figure, whether or not that has come already.
     const bool isFull = g_role_list().size() >= MAX_HERO_COUNT - 1;
-    if (isFull && role.charac_id != g_leadHero.roleid) return nullptr;
+    if (isFull && !role.isOwn()) return nullptr;
 
     const auto [x, y] = adjustPosition(currentSceneInfo.path, {place.x, place.y});
-    return &addHero(AvatarInfo::of(role), geometry.pointToMobile({x, y}));
+    return &addHero(std::move(role), geometry.pointToMobile({x, y}));
 }
 
 void SceneLayer::resumeWayFinding() {

@@ -58,7 +58,7 @@ private:
     void updateMapSceneInfo() override;
     void createOtherPlayers(const std::vector<const MapFigure*>& listed) override;
     void createLoginInPlayer(const MapFigure& arrived) override;
-    MapAvatar* admit(const MapRoleInfo& role, Point place);
+    MapAvatar* admit(AvatarInfo role, Point place);
     void resumeWayFinding();
     /// Walks on, first telling the server of the errand just talked through at `errandNpc`.
     void autoFindWay(std::optional<int> errandNpc);

@@ -133,7 +133,9 @@ void SceneLayer::createFirstPlayerMenuItem() {
     if (!firstRankData) return;
 
     const FirstRankData& champion = *firstRankData;
-    const ButtonArt body{fmt::format("Body/{}.png", champion.heroId)};
+    // The same picture while held: the statue does not pale.
+    const std::string picture = fmt::format("Body/{}.png", champion.heroId);
+    const ButtonArt body{picture, picture};
     statue = npcMenu->add<PictureButton>(body, Size{52.5, 90.5}, askForTopTen).anchored(Anchor::Bottom).at(254, 132);
     const RoleNameInfo name{.name = champion.name,
                             .colorId = InnerQuality(champion.innerForceLevel),

@@ -9,8 +9,10 @@
 namespace ink {
 
 WorldMapPlace::WorldMapPlace(const WorldMapEntry& entry, Callback onTap)
-    : PictureButton({fmt::format("Map/{}.png", entry.iconID), fmt::format("Map/{}2.png", entry.iconID)}, SIZE,
-                    std::move(onTap)) {
+    // A place that is not open yet keeps its own picture under the cloud, rather than a grey one.
+    : PictureButton({fmt::format("Map/{}.png", entry.iconID), fmt::format("Map/{}2.png", entry.iconID),
+                     fmt::format("Map/{}.png", entry.iconID)},
+                    SIZE, std::move(onTap)) {
     setAnchor(Anchor::TopLeft);
     setEnabled(isWorldEntryOpen(entry, roleProgress()));
     if (isEnabled()) {
