@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/formulas/Formatting.h"
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
@@ -178,10 +180,14 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCit
     waitWhileBusy();
     advance(runSeconds() + 0.5);
     ASSERT_EQ(panel.rowCount(), 1);
+    std::map<int, double> held;
+    for (const int kind : houseResourceKinds(CLEARED)) held[kind] = g_pBookshouseInfo.resource(kind);
 
-    // A new login: the city shows the hang-up as the server reports it.
+    // A new login: the city shows the hang-up as the server reports it, and its run is counted once among the
+    // resources.
     enterGameAsVeteran();
     AutoDiveBookshouseLayer& rebuilt = waitFor<AutoDiveBookshouseLayer>();
+    for (const auto& [kind, amount] : held) EXPECT_EQ(g_pBookshouseInfo.resource(kind), amount) << kind;
     EXPECT_TRUE(shows(a<SceneLayer>()));
     EXPECT_FALSE(g_bookshouseHangUp) << "shown once";
     EXPECT_EQ(rebuilt.rowCount(), 1);
