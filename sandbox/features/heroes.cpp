@@ -7,8 +7,11 @@
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/HeartMethods.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Skills.h"
+#include "sandbox/Stones.h"
 
 namespace ink::sandbox {
 namespace {
@@ -55,12 +58,28 @@ void recruitAgain(Session& session, const Packet_C2S_HeroRecruit& request) {
     answerRecruitment(session, request.hero_id, joins);
 }
 
+/// The heart methods that the hero wore are free again, and the stones in his skills' slots go back among the held
+/// ones, as the client books them itself; his training slot is freed by the training feature.
+void takeBackBelongings(Session& session, int heroId) {
+    moveWornItems(session, heroId, 0);
+    for (OwnedHeartMethod& method : session.state<HeartMethodBook>().methods) {
+        if (method.hero_id == heroId) method.hero_id = 0;
+    }
+    StoneBag& stones = session.state<StoneBag>();
+    std::erase_if(stones.slots, [&](const StoneSlots& row) {
+        if (row.heroId != heroId) return false;
+        for (const PacketSubSkillSlot& slot : row.filled) stones.add(slot.modelID, 1);
+        return true;
+    });
+}
+
 void dismiss(Session& session, const Packet_C2S_HeroFireNtf& notice) {
+    // The player's own character and the companion never leave.
     OwnedHero* hero = session.state<Roster>().find(notice.hero_id);
-    if (!hero) return;
+    if (!hero || hero->id == session.state<RoleRecord>().hero_id || hero->id == BEAUTY_HERO_ID) return;
     hero->recruited = false;
     hero->pos = NOT_IN_FORMATION;
-    moveWornItems(session, hero->id, 0);
+    takeBackBelongings(session, hero->id);
     reportPotential(session);
 }
 
@@ -120,12 +139,46 @@ bool payUpgrade(Session& session, const HeroUpgrade& price, Packet_S2C_UpgradeHe
     return reply.card_count == 0 || bag.consumeModel(price.item, reply.card_count);
 }
 
+int innateSkillOf(int heroId) {
+    const HeroConfig* hero = g_heroes.find(heroId);
+    return hero ? hero->skill_id : 0;
+}
+
+/// The new form keeps the skills and their levels, its own innate skill in place of the old one's; the stones in the
+/// skills' slots go back among the held ones.
+void passSkills(Session& session, int from, int to) {
+    const auto pass = [&](std::int32_t& heroId, std::int32_t& skillId) {
+        if (heroId != from) return false;
+        heroId = to;
+        if (skillId == innateSkillOf(from)) skillId = innateSkillOf(to);
+        return true;
+    };
+    for (LearntSkill& skill : session.state<LearntSkills>().skills) pass(skill.hero_id, skill.model_id);
+    StoneBag& stones = session.state<StoneBag>();
+    for (StoneSlots& row : stones.slots) {
+        if (!pass(row.heroId, row.skillId)) continue;
+        for (const PacketSubSkillSlot& slot : row.filled) stones.add(slot.modelID, 1);
+        row.filled.clear();
+    }
+}
+
+constexpr int GOLD_UPGRADE_VIP_LEVEL = 5;
+
+/// The prestige that the next form asks for, and the VIP level that buying the missing cards asks for.
+bool qualifiesForUpgrade(const RoleRecord& role, const HeroUpgrade& next, HeroUpgradePayment payment) {
+    if (role.prestige < next.prestige) return false;
+    return payment == HeroUpgradePayment::CardsOnly || role.vip_level >= GOLD_UPGRADE_VIP_LEVEL;
+}
+
 void upgrade(Session& session, const Packet_C2S_UpgradeHero& request) {
     Packet_S2C_UpgradeHeroResult reply{request.from_hero_id, request.to_hero_id, request.upgrade_type};
     OwnedHero* hero = session.state<Roster>().find(request.from_hero_id);
     const std::optional<HeroUpgrade> next = hero ? g_heroes.at(hero->id).upgrade : std::nullopt;
-    if (next && next->id == request.to_hero_id && payUpgrade(session, *next, reply)) {
+    if (next && next->id == request.to_hero_id &&
+        qualifiesForUpgrade(session.state<RoleRecord>(), *next, request.upgrade_type) &&
+        payUpgrade(session, *next, reply)) {
         moveWornItems(session, hero->id, next->id);
+        passSkills(session, hero->id, next->id);
         hero->id = next->id;
         reply.result = UpgradeHeroResult::Upgraded;
     }

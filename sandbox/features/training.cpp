@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/protocol/protocol_s2c_start.h"
@@ -127,7 +128,17 @@ void changeHero(Session& session, const Packet_C2S_HeroCultureChange& request) {
     reportPotential(session);
 }
 
+/// A dismissed hero leaves the first slot that trains him.
+void freeDismissedHero(Session& session, const Packet_C2S_HeroFireNtf& notice) {
+    const OwnedHero* hero = session.state<Roster>().find(notice.hero_id);
+    if (!hero || hero->recruited) return;
+    auto& slots = session.state<TrainingSlots>().slots;
+    const auto slot = std::ranges::find(slots, notice.hero_id, &HeroCultureSlot::hero_id);
+    if (slot != slots.end()) slot->hero_id = 0;
+}
+
 const Feature training([](Sandbox& sandbox) {
+    sandbox.alsoOn(freeDismissedHero);
     sandbox.on(answerSlots);
     sandbox.on(trainOnce);
     sandbox.on(trainFast);

@@ -3,6 +3,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_inherit.h"
+#include "game/protocol/protocol_c2s_start.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -11,6 +12,7 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
+#include "game/screens/heroes/HeroHead.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/heroes/HeroValues.h"
 #include "game/screens/heroes/InheritLayer.h"
@@ -18,6 +20,7 @@
 #include "game/screens/heroes/TavernPurse.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/state/HeartMethodStore.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
@@ -25,10 +28,15 @@
 #include "game/state/Progress.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
+#include "game/state/SkillStore.h"
+#include "game/state/TrainingStore.h"
 #include "game/tables/xml_herogroup.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/HeartMethods.h"
+#include "sandbox/Skills.h"
+#include "sandbox/Stones.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -121,6 +129,9 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
         EXPECT_LT(baseValue.right(), growthCaption.x);
         EXPECT_GE(growthValue.x, growthCaption.right());
         EXPECT_LE(growthValue.right(), card.screenBounds().right());
+        // Opened low on the screen, it hangs from 280.
+        EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
+        EXPECT_NEAR(a<HeroPortrait>().in(card).find()->screenBounds().width, HeroPortrait::SIZE.width * 1.15, 0.01);
     }
     recruit(TOKEN_HERO);
     EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
@@ -226,6 +237,14 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     completedInstance.clear();
     tap("upgradeHero.label.getCards");
     EXPECT_TRUE(tipped("text.upgradeHero.copy"));
+    // A server that finds the prestige short refuses, and the refusal changes nothing.
+    const int prestige = std::exchange(record().prestige, 0);
+    tap("upgradeHero.label.withCards");
+    tap("common.label.yes");
+    settle();
+    EXPECT_FALSE(tipped("tip.upgradeHero.upgradeSuccess"));
+    EXPECT_TRUE(findOwnedHero(STRONGMAN));
+    record().prestige = prestige;
     tap("upgradeHero.label.withCards");
     tap("common.label.yes");
     EXPECT_TRUE(tipped("tip.upgradeHero.upgradeSuccess"));
@@ -241,6 +260,15 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     advance(4);
     screenshot("heroes/upgrade-top");
     tapClose(a<UpgradeHeroLayer>());
+    expectBooksAgree();
+    // The top form has the skills, with their levels, on both sides.
+    const auto skillsOf = [](const std::vector<LearntSkill>& skills) {
+        std::vector<std::array<int, 3>> rows;
+        for (const LearntSkill& skill : skills) rows.push_back({skill.hero_id, skill.model_id, skill.level});
+        std::ranges::sort(rows);
+        return rows;
+    };
+    EXPECT_EQ(skillsOf(allSkillInfo), skillsOf(server.player().state<sandbox::LearntSkills>().skills));
 
     InheritLayer::show(GUIDE_HERO_ID);
     tap(text("inherit.label.text").in(a<TextButton>()));
@@ -322,6 +350,33 @@ TEST_F(HeroesJourney, ThePickCarriesOverAndTheGuidePlacesItsHero) {
     advance(1.5);
     EXPECT_TRUE(isHeroFight(GUIDE_HERO_ID));
     EXPECT_FALSE(NewGuideLayer::isAt({601}));
+}
+
+TEST_F(HeroesJourney, ADismissedHeroGivesUpHisHeartMethodTrainingSlotAndStonesOnBothSides) {
+    constexpr int STONE = 605;
+    server.playerKind = sandbox::RoleKind::Veteran;
+    auto& stones = server.player().state<sandbox::StoneBag>();
+    stones.slots.push_back({STRONGMAN, 600291, {{1, STONE}}});
+    const std::uint32_t heldStones = stones.held(STONE);
+    enterGame();
+    ASSERT_TRUE(findWornHeartMethod(STRONGMAN));
+
+    openScreen<BaseDialog>("").panel().add<GeneralListLayer>(
+        HeroListOptions{.onPicked = [](int) {}, .offersDismissal = true});
+    tap(ofHero<HeroHead>(STRONGMAN));
+    tap("general.ask.leave");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_HeroFireNtf>().hero_id, STRONGMAN);
+    EXPECT_FALSE(findWornHeartMethod(STRONGMAN));
+    expectBooksAgree();
+
+    EXPECT_EQ(server.player().state<sandbox::HeartMethodBook>().find(4)->hero_id, 0);
+    EXPECT_EQ(stones.held(STONE), heldStones + 1);
+    EXPECT_FALSE(std::ranges::any_of(stones.slots, [](const auto& row) { return row.heroId == STRONGMAN; }));
+    // Asked for anew, the training slots no longer hold him.
+    send(Packet_C2S_HeroCultureQuery{});
+    settle();
+    EXPECT_FALSE(std::ranges::any_of(g_HeroCultrue, [](const auto& slot) { return slot.hero_id == STRONGMAN; }));
 }
 
 TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShowsTheTopOtherwise) {

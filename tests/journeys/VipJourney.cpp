@@ -13,6 +13,7 @@
 #include "game/screens/recharge/RechargeTipLayer.h"
 #include "game/screens/vip/VipInfoLayer.h"
 #include "game/screens/vip/VipLayer.h"
+#include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ProgressHUD.h"
@@ -105,6 +106,22 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     tap(text("common.label.buy").in(a<VipLayer>()));
     EXPECT_TRUE(tipped("vip.label.notEnoughGolds"));
     EXPECT_EQ(server.count<Packet_C2S_BuyTopVip>(), 1);
+
+    // With the login reward window under it, the VIP screen alone answers a purchase.
+    g_leadHero.golds = record().golds;
+    closeScreen<VipLayer>();
+    LoginRewardLayer::show();
+    waitFor<LoginRewardLayer>();
+    VipLayer::show();
+    waitFor<VipLayer>();
+    tap("vip.label.privilegeTab");
+    tap(picture("UI/238.png").in(a<VipLayer>()));
+    tap(text("common.label.buy").in(a<VipLayer>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_BuyTopVip>(), 2);
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_FALSE(tipped("common.label.buySuccessed")) << "one answer, from the VIP screen";
+    expectSamePurse();
 }
 
 TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothScreensAndTheBadge) {

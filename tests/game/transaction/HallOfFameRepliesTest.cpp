@@ -12,11 +12,6 @@ namespace {
 
 using HallOfFameReplies = StateTest;
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // server "S1", name "Wu", round 1, inner level 30, hero 100001, potential 50000, no costume, 2 worships, rank 3,
 // difficulty 2.
 constexpr std::string_view ELITE = "0200 5331 0200 5775 0100 1e000000 a1860100 50c30000 00000000 02 03 02";

@@ -28,6 +28,8 @@ constexpr double MARGIN = 7;
 constexpr double WIDTH_BESIDE_CAPTIONS = 120;
 constexpr double ROW_HEIGHT = 12;
 constexpr double FONT_SIZE = 9;
+/// The bounds of the top left corner of a hero card.
+constexpr double CARD_CORNER_RIGHTMOST = 330, CARD_CORNER_LOWEST = 280;
 
 /// Down a narrow plate: a word to a line, or a character where there are no blanks.
 void addUprightName(Node& card, std::string name, Point top) {
@@ -44,11 +46,13 @@ void addUprightName(Node& card, std::string name, Point top) {
 void HeroDetailInfoLayer::show(int heroId, const Node* control, Form form) {
     if (!g_heroes.find(heroId)) return;
     auto& card = openScreen<HeroDetailInfoLayer>(heroId, form);
-    if (control) {
-        card.anchored(Anchor::TopLeft).at(control->toScreen({control->width(), control->height()}));
-    } else {
-        card.anchored(Anchor::Center).at(SCREEN_CENTER);
-    }
+    Point corner = control ? control->toScreen({control->width(), control->height()})
+                           : SCREEN_CENTER + Point{-card.width() / 2, card.height() / 2};
+    // A card opened near the right or bottom edge hangs from no further right than 330 and no lower than 280; one
+    // wider or taller than that room leaves is then stepped onto the screen.
+    corner.x = std::min(corner.x, CARD_CORNER_RIGHTMOST);
+    corner.y = std::max(corner.y, CARD_CORNER_LOWEST);
+    card.anchored(Anchor::TopLeft).at(corner);
     card.keepOnScreen();
 }
 
@@ -82,13 +86,15 @@ double HeroDetailInfoLayer::nextRow(double height) {
 
 void HeroDetailInfoLayer::addHeading(int heroId, const HeroConfig& hero) {
     constexpr Size FRAME = HeroPortrait::SIZE;
-    const double y = nextRow(FRAME.height + 4);
-    auto& portrait = rows->add<HeroPortrait>(hero.head).anchored(Anchor::Left).at(MARGIN, y);
+    // The card shows the head larger than the lists do.
+    constexpr double PORTRAIT_SCALE = 1.15;
+    const double y = nextRow(FRAME.height * PORTRAIT_SCALE + 4);
+    auto& portrait = rows->add<HeroPortrait>(hero.head).anchored(Anchor::Left).at(MARGIN, y).scaled(PORTRAIT_SCALE);
     if (isHeroHaveBeenUpgrade(heroId)) portrait.add<DynamicSprite>("UI/ui_4_173.png").at(FRAME.center());
     if (isGodHero(heroId)) portrait.add<DynamicSprite>("UI/566.png").at(6, FRAME.height - 6);
 
     const auto addLine = [&](std::string_view text, double fontSize, Color color, double offset) {
-        constexpr double LEFT = MARGIN + FRAME.width + 6;
+        constexpr double LEFT = MARGIN + FRAME.width * PORTRAIT_SCALE + 6;
         rows->add<Label>(text, fontSize, color)
             .anchored(Anchor::Left)
             .at(LEFT, y + offset)

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/vip/TopVipCards.h"
+#include "game/screens/vip/VipLayer.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
@@ -30,8 +31,11 @@ TopVipCardPanel::TopVipCardPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA
     timeLeft = add<Label>("", 9, Color::GREEN).at(MIDDLE, 13).fitted(AREA.width - 10);
     setRestTopDays();
 
-    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this,
-                                                        [this](const auto& reply) { showBuyResult(reply.result); });
+    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) {
+        // The VIP screen, when it stands over the window too, is the one that answers the purchase.
+        if (isLayerExit<VipLayer>()) return setRestTopDays();
+        showBuyResult(reply.result);
+    });
 }
 
 void TopVipCardPanel::addCards() {
