@@ -1,4 +1,5 @@
-// The townsfolk lead the open teams, answer a call for players, and start the battle of a team that the role joins.
+// The townsfolk lead the open teams, answer a call for players, and start the battle of a team that the role fills,
+// or send the role away from one that it leaves short.
 #include <utility>
 
 #include "game/formulas/instanceCosts.h"
@@ -192,6 +193,15 @@ void create(Session& session, const Packet_C2S_CreateInstanceTeam&) {
     session.send(Packet_S2C_TeamMemberChangedNtf{*lobby.own()});
 }
 
+/// A leader whose team is still short when he means to start sends the role away, to wait for others.
+void sendAway(Session& session, InstanceTeamMembers& team) {
+    TeamLobby& lobby = session.state<TeamLobby>();
+    lobby.ownId.reset();
+    remove(team, session.role().id);
+    session.send(Packet_S2C_KickTeamMemberNtf{team.team_id, session.role().id});
+    announceSize(session, team);
+}
+
 void join(Session& session, const Packet_C2S_JoinInstanceTeam& request) {
     TeamLobby& lobby = session.state<TeamLobby>();
     const auto answer = [&](JoinTeamResult result) {
@@ -211,7 +221,9 @@ void join(Session& session, const Packet_C2S_JoinInstanceTeam& request) {
     lobby.ownId = team->team_id;
     admit(session, *team, memberOf(session.state<RoleRecord>()));
     session.after(SECONDS_UNTIL_THE_LEADER_STARTS, [&lobby, id = team->team_id](Session& later) {
-        if (lobby.ownId == id) fight(later, {});
+        if (lobby.ownId != id) return;
+        if (sizeOf(*lobby.own()) == MAX_TEAM_MEMBER) return fight(later, {});
+        sendAway(later, *lobby.own());
     });
 }
 

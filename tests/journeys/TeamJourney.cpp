@@ -13,6 +13,7 @@
 #include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
@@ -59,7 +60,13 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     tap("drift.label.callplayer");
     EXPECT_TRUE(tipped("TEAM_COPY_43"));
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    // A start that the server refuses says nothing; the player who answers the call meanwhile ends the wait.
+    server.ignore<Packet_C2S_TeamBattle>();
+    tap("battle.label.startTeam");
+    EXPECT_TRUE(ProgressHUD::isOpen());
     waitFor("battle.label.kick");
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    server.restore<Packet_C2S_TeamBattle>();
 
     const FriendInfo companion = sandbox::otherPlayers(edition).front();
     // A quota kept from an earlier opening shows until the new one arrives.
@@ -172,6 +179,12 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     EXPECT_FALSE(shows("battle.label.invite"));
     join();
     EXPECT_TRUE(tipped("battle.label.inTeamTip"));
+    // The leader of a team still short when he would start sends the newcomer away.
+    advance(9);
+    EXPECT_FALSE(isInTeam());
+    EXPECT_TRUE(shows("battle.label.createTeam"));
+    EXPECT_EQ(g_teamInstanceList->front().memberCount, 1);
+    join();
 
     tap("battle.label.leaveTeam");
     push(Packet_S2C_KickTeamMemberNtf{teamId, 77});
