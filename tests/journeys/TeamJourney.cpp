@@ -207,6 +207,20 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     EXPECT_EQ(server.count<Packet_C2S_JoinInstanceTeam>() + server.count<Packet_C2S_CreateInstanceTeam>(), 0);
 }
 
+// In a full team a member may swap the last two but sends no one away and invites no one; the leader's switch to
+// start a full team is not the member's, and the member watches the battle that the leader starts.
+TEST_F(TeamJourney, AMemberOfAFullTeamSwapsAndWatches) {
+    openLobby();
+    isAutoStartFight = true;
+    tap(text("common.label.join").nth(1));
+    EXPECT_TRUE(shows("3/3"));
+    EXPECT_TRUE(shows(picture("instance_swap_1.png")));
+    EXPECT_FALSE(shows("battle.label.kick"));
+    EXPECT_FALSE(shows("battle.label.invite"));
+    EXPECT_EQ(server.count<Packet_C2S_TeamBattle>(), 0);
+    waitFor<TeamBattleLayer>();
+}
+
 TEST_F(TeamJourney, FollowsLinksAndEscapesNamesInChat) {
     enterGameAsVeteran();
     followLink(123, 5);
