@@ -15,6 +15,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/Friends.h"
 #include "sandbox/Instances.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
@@ -50,8 +51,9 @@ struct TeamLobby {
     InstanceTeamMembers* own() { return find(ownId); }
 };
 
-InstanceTeamMember memberOf(const FriendInfo& player) {
-    return {.role_id = player.charac_id,
+InstanceTeamMember memberOf(Session& session, const FriendInfo& player) {
+    return {.is_friend = static_cast<std::int8_t>(isFriendOfRole(session, player.charac_id)),
+            .role_id = player.charac_id,
             .level = player.lvl,
             .hero_id = findScripted(player.charac_id)->heroId,
             .if_lvl = player.if_lvl,
@@ -170,8 +172,8 @@ void listTeams(Session& session, const Packet_C2S_EnterTeamInstance& request) {
     Packet_S2C_EnterTeamInstanceResult reply;
     for (int leader = 1; leader < teamCopyPosition(lobby.copyId).value(); ++leader) {
         InstanceTeamMembers& team =
-            lobby.teams.emplace_back(InstanceTeamMembers{lobby.nextId++, {memberOf(players.at(leader))}});
-        if (leader % 2 == 0) team.members.push_back(memberOf(players.at(players.size() - leader)));
+            lobby.teams.emplace_back(InstanceTeamMembers{lobby.nextId++, {memberOf(session, players.at(leader))}});
+        if (leader % 2 == 0) team.members.push_back(memberOf(session, players.at(players.size() - leader)));
         reply.team.push_back(entryOf(team));
         ++reply.count;
     }
@@ -257,7 +259,7 @@ void answerCall(Session& session, const Packet_C2S_ChatMsg& said) {
         InstanceTeamMembers* team = later.state<TeamLobby>().own();
         if (!team || sizeOf(*team) == MAX_TEAM_MEMBER) return;
         const std::vector<FriendInfo> players = otherPlayers(later.edition);
-        admit(later, *team, memberOf(players.at(holds(*team, players.at(3).charac_id) ? 4 : 3)));
+        admit(later, *team, memberOf(later, players.at(holds(*team, players.at(3).charac_id) ? 4 : 3)));
     });
 }
 
@@ -281,7 +283,7 @@ void invite(Session& session, const Packet_C2S_TeamInstanceInviteFriend& request
     if (result != TeamInviteResult::Invited) return;
     ++lobby.invitations[player->charac_id];
     ++lobby.invitationsUsed;
-    InstanceTeamMember member = memberOf(*player);
+    InstanceTeamMember member = memberOf(session, *player);
     member.is_friend = 1;
     admit(session, *lobby.own(), member);
 }

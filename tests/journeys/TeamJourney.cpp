@@ -1,4 +1,6 @@
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_friends.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/screens/battle/ChallengeResults.h"
 #include "game/screens/battle/TeamBattleLayer.h"
@@ -219,6 +221,23 @@ TEST_F(TeamJourney, AMemberOfAFullTeamSwapsAndWatches) {
     EXPECT_FALSE(shows("battle.label.invite"));
     EXPECT_EQ(server.count<Packet_C2S_TeamBattle>(), 0);
     waitFor<TeamBattleLayer>();
+}
+
+// A player who has become a friend since the lobby opened comes to the call with the friend mark.
+TEST_F(TeamJourney, ANewFriendAnswersTheCallAsAFriend) {
+    openLobby();
+    tap("battle.label.createTeam");
+    tap("drift.label.callplayer");
+    waitFor("battle.label.kick");
+    EXPECT_FALSE(shows(picture("UI/ui_4_180.png")));
+    tap("battle.label.kick");
+
+    const FriendInfo applicant = sandbox::otherPlayers(edition).at(3);
+    ink::send(Packet_C2S_Friend_Agree{applicant.charac_id});
+    advance(10);
+    tap("drift.label.callplayer");
+    waitFor(text(applicant.charac_name).in(a<TeamMembersPanel>()));
+    EXPECT_TRUE(shows(picture("UI/ui_4_180.png")));
 }
 
 TEST_F(TeamJourney, FollowsLinksAndEscapesNamesInChat) {
