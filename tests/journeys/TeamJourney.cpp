@@ -240,6 +240,31 @@ TEST_F(TeamJourney, ANewFriendAnswersTheCallAsAFriend) {
     EXPECT_TRUE(shows(picture("UI/ui_4_180.png")));
 }
 
+// With too little stamina left for a new team, the leader's switch still asks the old team's friends again.
+TEST_F(TeamJourney, WithoutStaminaForANewTeamTheFriendsAreStillAsked) {
+    openLobby();
+    tap("battle.label.createTeam");
+    const FriendInfo companion = sandbox::otherPlayers(edition).front();
+    tap("battle.label.invite");
+    tap(waitFor(text(companion.charac_name).in(a<InviteFriendLayer>())));
+    tap(text("battle.label.invite").in(a<InviteFriendLayer>()));
+    waitFor("2/3");
+    tick("TEAM_COPY_13");
+    record().stamina_cur = TEAM_BATTLE_STAMINA;
+    record().free_stamina = 0;
+    costStamina(g_leadHero.stamina_cur + g_leadHero.free_stamina - TEAM_BATTLE_STAMINA);
+
+    tap("battle.label.startTeam");
+    tap("battle.label.result");
+    tap(picture("ui_4_35.png").in(a<TeamBattleLayer>()));
+    tap("battle.label.leaveInstance");
+    EXPECT_TRUE(tipped("battle.label.staminaTip"));
+    EXPECT_EQ(server.count<Packet_C2S_CreateInstanceTeam>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_TeamInstanceInviteFriend>(), 2);
+    EXPECT_EQ(server.last<Packet_C2S_TeamInstanceInviteFriend>().charac_id, companion.charac_id);
+    EXPECT_TRUE(g_challengecopy_members.empty());
+}
+
 TEST_F(TeamJourney, FollowsLinksAndEscapesNamesInChat) {
     enterGameAsVeteran();
     followLink(123, 5);
