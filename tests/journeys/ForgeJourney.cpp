@@ -353,6 +353,16 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     EXPECT_FALSE(shows(icon(model).in(a<ScrollView>())));
 
     tap("common.text.foundry");
+    {
+        // A swipe turns the list's page at once, with no glide.
+        auto& pager = waitFor<ItemPager>();
+        ASSERT_GT(pager.pageCount(), 1);
+        drag(pager, {-90, 0});
+        EXPECT_EQ(pager.pageText(), fmt::format("2/{}", pager.pageCount()));
+        const Point landed = pager.findCell(16)->screenBounds().center();
+        advance(0.3);
+        EXPECT_EQ(pager.findCell(16)->screenBounds().center(), landed);
+    }
     placeInFoundry(model);
     EXPECT_TRUE(shows("inpup.enquip.stone"));
     placeInFoundry(CRYSTAL);
