@@ -119,6 +119,12 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
 
     SubSceneLayer& second = floorShown(2);
     EXPECT_EQ(second.npcOnShow(), 2) << "the guardian after the one beaten";
+    // The guardian's box is the visible part of its figure, and its feet stand on the spot where it is fought.
+    const StoryOpponent& guardian = *second.opponent(2);
+    const Rect touchBox = guardian.screenBounds();
+    const Point spot = guardian.parent()->toScreen(guardian.meetingPoint());
+    EXPECT_LT((Point{touchBox.center().x, touchBox.y} - spot).length(), 5);
+    EXPECT_LT(touchBox.width, 84) << "the 84 units of its frame, transparent margins included, are not all of it";
     screenshot("sects/floor");
     beatTheGuardian(2);
     EXPECT_GE(server.count<Packet_C2S_Sects_Query>(), 2) << "the progress after the fight";
@@ -375,6 +381,20 @@ TEST_BOTH_EDITIONS(NewcomerSectsJourney, PassesTheFirstSectAndHangsItUpWhileAway
     EXPECT_FALSE(shows(containing(commonText("sects.label.costYaoshi", "", 1)))) << "the run is paid";
     EXPECT_EQ(floorShown(1).npcOnShow(), 2);
     beatTheFloor(1, 2);
+    // The last guardian has fallen: leaving still asks. Found again, the cleared floor holds no guardian, and is left
+    // without a question.
+    tap(picture("UI/008.png"));
+    EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+    tap(openTrials().enterButton());
+    SubSceneLayer& cleared = floorShown(1);
+    EXPECT_EQ(cleared.opponent(*cleared.npcOnShow()), nullptr);
+    tap(picture("UI/008.png"));
+    EXPECT_FALSE(shows("battle.alert.leaveStoryIns"));
+    waitFor<SceneLayer>();
+    tap(openTrials().enterButton());
+    floorShown(1);
     Button* transit = findOpen<SubSceneLayer>()->transitPoint(2);
     ASSERT_NE(transit, nullptr);
     ASSERT_TRUE(transit->isVisible());
