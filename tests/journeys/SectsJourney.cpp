@@ -79,7 +79,12 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     enterGameAsVeteran();
     SectsPassLayer& trials = openTrials();
     EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2) << "the highest open sect";
-    EXPECT_EQ(server.last<Packet_C2S_Sects_Query_Firstpass>().sect_id, 2);
+    // The screen asks for the first sect's first pass in normal mode as it is built, then for the sect it selects.
+    const auto firstPasses = server.received<Packet_C2S_Sects_Query_Firstpass>();
+    ASSERT_EQ(firstPasses.size(), 2U);
+    EXPECT_EQ(firstPasses[0].sect_id, 1);
+    EXPECT_EQ(firstPasses[0].difficulty, SECT_NORMAL);
+    EXPECT_EQ(firstPasses[1].sect_id, 2);
     EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
     // The list opens at its top: the first row 10 below the view's top edge, the rows 40 apart, and the down arrow
     // goes no further than the last three rows.
@@ -88,6 +93,9 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     EXPECT_NEAR(viewTop - list.row(1).screenBounds().top(), 10, 0.01);
     EXPECT_NEAR(list.row(1).screenBounds().y - list.row(2).screenBounds().y, 40, 0.01);
     const double firstRow = list.row(1).screenBounds().y;
+    // At the top the up arrow is off and the down arrow on, though three sects leave it nowhere to go.
+    EXPECT_FALSE(dynamic_cast<const Button&>(*waitFor(picture("UI/ui_7_50_1.png").in(list)).parent()).isEnabled());
+    EXPECT_TRUE(dynamic_cast<const Button&>(*waitFor(picture("UI/ui_7_51_1.png").in(list)).parent()).isEnabled());
     tap(picture("UI/ui_7_51_1.png").in(list));
     advance(0.5);
     EXPECT_NEAR(list.row(1).screenBounds().y, firstRow, 0.01) << "three sects fit the arrows' reach";
