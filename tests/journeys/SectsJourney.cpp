@@ -317,8 +317,16 @@ TEST_BOTH_EDITIONS(SectsJourney, AHangUpThatRanWhileAwayOpensAfterTheNextLogin) 
 
     restart();
     advance(SWEEP_SECONDS);
+    // The server names the scene of the hang-up before it tells what is left of it.
+    std::vector<MessageType> told;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Scene_Offline_Hangup>(
+        listener, [&](const auto&) { told.push_back(S2C_SCENE_OFFLINE_HANGUP); });
+    s2c_dispatch_all.listen<Packet_S2C_Scene_Offline_Hangup_Info>(
+        listener, [&](const auto&) { told.push_back(S2C_SCENE_OFFLINE_HANGUP_INFO); });
     enterGameAsVeteran();
     advance(2.5);
+    EXPECT_THAT(told, testing::ElementsAre(S2C_SCENE_OFFLINE_HANGUP, S2C_SCENE_OFFLINE_HANGUP_INFO));
     SectsHangUpLayer& resumed = waitFor<SectsHangUpLayer>();
     EXPECT_TRUE(resumed.isRunning());
     EXPECT_TRUE(shows(commonText("common.label.stop")));
@@ -463,6 +471,21 @@ TEST_BOTH_EDITIONS(NewcomerSectsJourney, PassesTheFirstSectAndHangsItUpWhileAway
     EXPECT_EQ(getCurrentItemCount(SECT_KEY_ITEM), KEYS - 6) << "each sweep takes its key";
     expectSameItems();
     expectSamePurse();
+}
+
+// A role without stamina is turned away at the door of the floors, and keeps its key.
+TEST_F(NewcomerSectsJourney, ARoleWithoutStaminaIsRefusedTheFloors) {
+    record().stamina_cur = 0;
+    record().free_stamina = 0;
+    enter();
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Subscene_Enter>().subscene_id, 1);
+    EXPECT_TRUE(tipped(commonText("battle.label.staminaTip")));
+    EXPECT_FALSE(shows(a<SubSceneLayer>()));
+    EXPECT_EQ(getCurrentItemCount(SECT_KEY_ITEM), KEYS);
 }
 
 // Nothing asks for a guardian's guide, but the sandbox answers it as a server would: the scripted players who have
