@@ -197,7 +197,9 @@ void announceFirstPass(Session& session, int sect, int difficulty) {
         sect, static_cast<std::int8_t>(difficulty), record.rolename, record.inner_force_lvl, record.inner_force_round,
         0};
     passes[{sect, difficulty}] = info;
-    session.send(Packet_S2C_Sects_Firstpass_Ntf{info, SectsFirstPassKind::Sect});
+    // The hard mode's first pass is told in the louder of the two wordings.
+    const auto kind = difficulty == SECT_HARD ? SectsFirstPassKind::Broadcast : SectsFirstPassKind::Sect;
+    session.send(Packet_S2C_Sects_Firstpass_Ntf{info, kind});
 }
 
 void fight(Session& session, const Packet_C2S_Scene_PK_Npc& request) {

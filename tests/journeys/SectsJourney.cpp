@@ -488,6 +488,26 @@ TEST_F(NewcomerSectsJourney, ARoleWithoutStaminaIsRefusedTheFloors) {
     EXPECT_EQ(getCurrentItemCount(SECT_KEY_ITEM), KEYS);
 }
 
+// The first pass of a sect is told in one wording in normal mode and in the other in hard mode.
+TEST_F(NewcomerSectsJourney, TheSandboxTellsTheFirstPassOfEachModeInItsOwnWording) {
+    enter();
+    std::vector<SectsFirstPassKind> kinds;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Sects_Firstpass_Ntf>(
+        listener, [&](const auto& notice) { kinds.push_back(notice.fir_type); });
+    for (const int difficulty : {SECT_NORMAL, SECT_HARD}) {
+        for (const auto& [floorId, floor] : g_sectsConfig->list.at(1).scene) {
+            send(Packet_C2S_Subscene_Enter{SCENE_SECT_TRIALS, 1, floorId, static_cast<std::int8_t>(difficulty)});
+            for (const SectNpc* npc : sectFloorNpcs(1, floorId, difficulty)) {
+                send(Packet_C2S_Scene_PK_Npc{SCENE_SECT_TRIALS, npc->id});
+            }
+            settle();
+        }
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre(SectsFirstPassKind::Sect, SectsFirstPassKind::Broadcast));
+    EXPECT_TRUE(shows(containing(commonText("sects.label.hard")))) << "the chat line of the hard mode's pass";
+}
+
 // Nothing asks for a guardian's guide, but the sandbox answers it as a server would: the scripted players who have
 // beaten that guardian, each with a report; none for a guardian that the floor does not have.
 TEST_F(NewcomerSectsJourney, TheSandboxAnswersAGuardiansGuide) {
