@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "sandbox/Role.h"
 
 namespace ink::sandbox {
+
+/// Paid draws that one day allows.
+inline constexpr int PAID_DRAWS_A_DAY = 20;
+/// The place among the world's others of the one who serves as many masters as a hall shows, and can serve no more.
+inline constexpr std::size_t SERVES_MOST_MASTERS = 1;
 
 /// The role's hall: what a draw gives, the day's draws, the guests and the masters. The veteran has guests in every
 /// post and one free, more than the hall shows, and is a guest in two halls.
@@ -16,6 +22,8 @@ struct Hall {
     int reward_money = 1000;
     int leftFreeCount{};
     int rewardGoldTimes{};
+    /// Paid draws made since the day began; past the day's most the hall refuses them until the next.
+    int paidToday{};
     std::vector<HallRelation> guests, masters;
     /// Whom the role has invited to be a guest, still waiting for their answer.
     std::vector<std::int64_t> invited;

@@ -121,11 +121,15 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
         --hall.leftFreeCount;
         cooldown = Countdown::startingNow(DRAW_COOLDOWN);
     } else {
+        if (hall.paidToday >= PAID_DRAWS_A_DAY) {
+            return session.send((reply.result = EstateResult::GetRewardNoTimes, reply));
+        }
         const double price = calcVipCostEstateReward(hall.rewardGoldTimes + 1, g_goldconfig.at(DRAW_PRICE_BEFORE_FIVE),
                                                      g_goldconfig.at(DRAW_PRICE_PER_FIVE)) *
                              discountFactorOf(session.role(), DiscountType::EstateHallDraw);
         if (!role.payGold(price)) return session.send((reply.result = EstateResult::Gold, reply));
         ++hall.rewardGoldTimes;
+        ++hall.paidToday;
         reply.cost_gold = static_cast<std::int32_t>(price);
     }
     grantReward(session, {.money = static_cast<double>(hall.reward_money)});
@@ -137,7 +141,14 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
 }
 
 /// How an invitation to be a guest is answered. The scripted players never answer one, so it stays waiting.
-enum class Invitation : std::int8_t { Sent = 0, Waiting = 40, AlreadyGuest = 41, GuestsFull = 45, NoEstate = 46 };
+enum class Invitation : std::int8_t {
+    Sent = 0,
+    Waiting = 40,
+    AlreadyGuest = 41,
+    TheirMastersFull = 42,
+    GuestsFull = 45,
+    NoEstate = 46
+};
 
 /// Only the others of the world keep estates, as a visit finds them; anyone else has not opened his.
 bool keepsAnEstate(Session& session, std::int64_t roleId) {
@@ -154,6 +165,9 @@ void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
     }
     if (std::ranges::count(hall.invited, request.visitor_id) > 0) return answer(Invitation::Waiting);
     if (!keepsAnEstate(session, request.visitor_id)) return answer(Invitation::NoEstate);
+    if (otherPlayers(session.edition)[SERVES_MOST_MASTERS].charac_id == request.visitor_id) {
+        return answer(Invitation::TheirMastersFull);
+    }
     const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
     if (hall.guests.size() >= limit) return answer(Invitation::GuestsFull);
     hall.invited.push_back(request.visitor_id);
@@ -246,6 +260,7 @@ const Feature estateHall([](Sandbox& sandbox) {
 int startHallDay(Role& role) {
     Hall& hall = role.state<Hall>();
     hall.leftFreeCount = std::min(hall.leftFreeCount + DAILY_FREE_DRAWS, FREE_DRAWS_SAVED);
+    hall.paidToday = 0;
     return hall.leftFreeCount;
 }
 

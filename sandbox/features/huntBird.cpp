@@ -256,12 +256,14 @@ void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
         .role_score = session.state<HuntBird>().score, .role_rank = placeOf(session, rows), .rankPlayersInfo = rows});
 }
 
-/// Once the hunt is over, the title that the role held from the hunt before goes, and one of this hunt's places comes
-/// if the role took it: the role is told its titles anew.
+/// Once the hunt is over, the role is told so, which takes the hunt from its daily events; the title that the role
+/// held from the hunt before goes, and one of this hunt's places comes if the role took it: the role is told its
+/// titles anew.
 void settle(Session& session) {
     HuntBird& hunt = session.state<HuntBird>();
     if (hunt.settled || hunt.secondsLeft() > 0) return;
     hunt.settled = true;
+    session.send(Packet_s2c_Activity_Status{HUNT_ACTIVITY, 0});
     const int place = placeOf(session, standings(session));
     std::vector<RoleTitle>& titles = session.state<TitleShelf>().titles;
     std::erase_if(titles, [](const RoleTitle& title) { return title.type_id == HUNT_TITLES; });

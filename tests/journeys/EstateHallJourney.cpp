@@ -159,6 +159,16 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     EXPECT_EQ(g_leadHero.golds, gold - 1);
     EXPECT_EQ(HallInfo->rewardGoldTimes, 1);
     expectSamePurse();
+
+    // Past the day's paid draws the server refuses the next: its tip, and nothing paid or counted.
+    server.player().state<sandbox::Hall>().paidToday = sandbox::PAID_DRAWS_A_DAY;
+    tap(picture("Effect/1320056"));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("estate.draw.over"));
+    EXPECT_EQ(g_leadHero.golds, gold - 1);
+    EXPECT_EQ(HallInfo->rewardGoldTimes, 1);
+    expectSamePurse();
 }
 
 TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {

@@ -400,10 +400,12 @@ TEST_F(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
     tap(picture("UI/131.png"));
     auto& manage = waitFor<ManageLayer>();
     waitWhileBusy();
+    // The bakery earns money, the herb stall an item.
     const BoothGoodsConfig& bakery = *g_XmlEstate->boothsItem.find(2);
-    ASSERT_LE(bakery.ownLvl, EstateInfo.hallLvl.value_or(1));
-    ASSERT_EQ(bakery.reward_item.size(), 1U);
-    const ItemReward& item = bakery.reward_item[0];
+    const BoothGoodsConfig& herbs = *g_XmlEstate->boothsItem.find(4);
+    ASSERT_LE(std::max(bakery.ownLvl, herbs.ownLvl), EstateInfo.hallLvl.value_or(1));
+    ASSERT_EQ(herbs.reward_item.size(), 1U);
+    const ItemReward& item = herbs.reward_item[0];
     const std::string itemLine = g_items->at(item.id).itemName + " * " + std::to_string(item.count);
     const auto colorOf = [&](const std::string& line, int nth) {
         return dynamic_cast<const Label&>(waitFor(text(line).in(manage).nth(nth))).color();
@@ -596,6 +598,16 @@ TEST_BOTH_EDITIONS(EstateJourney, InvitesAFriendAsAGuestAndReadsTheAnswer) {
     invite(free[1]);
     EXPECT_TRUE(tipped("my.visitor.full"));
     EXPECT_EQ(server.count<Packet_C2S_CreateVisitorRelation>(), 3);
+
+    // A gang member who serves as many masters as a hall shows can serve no more.
+    tap(text("estate.gang.title").in(lists));
+    const FriendInfo busy = sandbox::otherPlayers(edition)[sandbox::SERVES_MOST_MASTERS];
+    advance(3);
+    tap(a<PictureButton>().in(lists).near(text(busy.charac_name).in(lists)));
+    tap("MOUNTAIN_VILLA_15");
+    settle();
+    EXPECT_TRUE(tipped("target.master.full"));
+    EXPECT_EQ(server.last<Packet_C2S_CreateVisitorRelation>().visitor_id, busy.charac_id);
 }
 
 }  // namespace

@@ -215,6 +215,11 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_EstateWingOpenBox>().level, 1);
     EXPECT_TRUE(shows(text("2/10")));
+    // An opened box stands as wide as a closed one.
+    for (const Node* opened : picture("UI/ui_4_138_2.png").in(wing).all()) {
+        EXPECT_NEAR(opened->screenBounds().width, 33, 0.5);
+    }
+    EXPECT_EQ(countOf(picture("UI/ui_4_138_2.png").in(wing)), 2) << "the first level's and the last's";
 
     // Automatic practice goes on by itself, half a second after each answer, until the stop button.
     tap(a<TickBox>().in(wing));

@@ -13,7 +13,9 @@
 #include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
+#include "game/state/Constants.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -22,6 +24,7 @@
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
@@ -299,7 +302,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 2);
     EXPECT_EQ(lobby.stoneLabel(2).text(), "*0");
-    EXPECT_EQ(shop.leftLabel(3).text(), commonText("seller.label.rest", 8));
+    EXPECT_EQ(shop.leftLabel(3).text(), commonText("seller.label.rest", 4998));
     tap(shop.exchangeButton(3));
     tap("common.label.yes");
     EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
@@ -323,6 +326,12 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     // Each of the four cards in view shows the first item that its bird drops.
     EXPECT_EQ(countOf(a<ItemButton>().in(gallery)), 4);
     screenshot("huntbird/gallery");
+    // A stone's name stands beside its card, clear of the card's words.
+    tap(picture(stonePicture(1)).in(gallery).nth(0));
+    const Rect card = picture("UI/ui_13_696.png").in(gallery).nth(0).find()->screenBounds();
+    EXPECT_FALSE(waitFor(a<TipLayer>()).screenBounds().intersects(card));
+    EXPECT_TRUE(shows(text("HUNT_BIRD_10").in(a<TipLayer>())));
+    tapAt({240, 300});
     tap(gallery.rightArrow());
     advance(1);
     EXPECT_TRUE(gallery.list().isAtEnd());
@@ -339,9 +348,9 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(again.stoneLabel(2).text(), "*0");
     tap(again.tabButton(HuntBirdTab::Shop));
     HuntBirdShop& shopAgain = waitFor<HuntBirdShop>();
-    EXPECT_EQ(shopAgain.leftLabel(1).text(), commonText("seller.label.rest", 4));
-    EXPECT_EQ(shopAgain.leftLabel(3).text(), commonText("seller.label.rest", 8));
-    EXPECT_EQ(shopAgain.leftLabel(2).text(), commonText("seller.label.rest", 10));
+    EXPECT_EQ(shopAgain.leftLabel(1).text(), commonText("seller.label.rest", 4994));
+    EXPECT_EQ(shopAgain.leftLabel(3).text(), commonText("seller.label.rest", 4998));
+    EXPECT_EQ(shopAgain.leftLabel(2).text(), commonText("seller.label.rest", 5000));
 }
 
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
@@ -509,6 +518,32 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_EQ(field2.arrowCountLabel().text(), "1");
     EXPECT_TRUE(field2.waitsForFlock());
     screenshot("huntbird/backMidEvent");
+}
+
+// The event's end leaves the lobby for the map from the ranking too, which hides the time left.
+TEST_F(HuntBirdJourney, TheEventsEndLeavesFromTheRanking) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    tap(lobby.tabButton(HuntBirdTab::Ranking));
+    waitFor<ScoreOrderLayer>();
+    waitWhileBusy();
+    ASSERT_FALSE(lobby.timeLeft().isShown());
+    jump(huntBirdState.info->event.left() - 1);
+    advance(3);
+    waitFor<SceneLayer>();
+    EXPECT_FALSE(findOpen<HuntBirdLayer>());
+    EXPECT_FALSE(activityWasReportedRunning(ACTIVITY_HUNTBIRD));
+}
+
+// The hunt's end, told by the server while the role is elsewhere, takes it from the daily events.
+TEST_F(HuntBirdJourney, TheHuntsEndToldOnTheMapTakesItFromTheDailyEvents) {
+    enterGame();
+    ASSERT_TRUE(activityWasReportedRunning(ACTIVITY_HUNTBIRD));
+    jump(2 * 60 * 60 + 1);
+    advance(1);
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    EXPECT_FALSE(shows(picture("UI/588.png")));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ bool askEstateMembers(EstateList list, std::int16_t page) {
 }
 
 void forgetEstateMembers() {
-    for (EstateMemberList& list : estateMembers) list.held.reset();
+    // A page still on its way belongs to the lists that close: the next lists ask from their first page again.
+    for (EstateMemberList& list : estateMembers) list = {};
 }
 
 void markBoothAt(std::int64_t estateOwner, BoothStatus status) {

@@ -131,7 +131,7 @@ inline Signal<std::int64_t, bool> estateMemberBoothMarked;
 EstateMemberList& membersOf(EstateList list);
 /// Asks for that page of the list, unless a page of it is on its way. True when it was asked for.
 bool askEstateMembers(EstateList list, std::int16_t page);
-/// Drops the pages of all three lists, as the lists close.
+/// Drops the pages of all three lists, and the pages asked for, as the lists close.
 void forgetEstateMembers();
 /// Shows or hides the booth badge of the player whose estate it is, in every list.
 void markBoothAt(std::int64_t estateOwner, BoothStatus status);

@@ -30,6 +30,7 @@ struct Currency {
         const double rise = static_cast<double>(*total) - g_leadHero.*field;
         if (rise > 0) raiseGainTip(commonText(labelKey), rise);
         g_leadHero.*field = *total;
+        // A lower total is shown too, untipped: the bar would otherwise keep a sum that the player no longer has.
         if (rise != 0) roleValueChanged.emit(shownAs);
     }
 };

@@ -22,6 +22,8 @@ int modelQuality(int modelId) {
     return item ? item->quality : 0;
 }
 
+/// The currencies and scores that stand for themselves. Gold is one of them: the item table has no row for it, so
+/// its icon would otherwise be an empty frame.
 bool isCurrency(int id) {
     constexpr int CURRENCIES[] = {ITEM_EXP,        ITEM_GANG_CONTRIBUTION, ITEM_GOLD,
                                   ITEM_MONEY,      ITEM_PRESTIGE,          ITEM_XIUWEI,

@@ -7,11 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 const MapRoleInfo ROLE{1, 2, 3, 4, 5, 6, 7, 8, "g", "n", 0, 9, 10, 11, 12, 13, {{14, 15}}, 16};
 // After the gang flag and the name: the pet, then the alliance after the suit, and the load before the round.
 const std::string NAMES = "0700 01 67 0100 6e";

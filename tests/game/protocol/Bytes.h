@@ -28,6 +28,18 @@ inline std::string bytesOf(std::string_view spaced) {
     return bytes;
 }
 
+/// The message that the bytes make, read as the client reads it.
+template <typename Message>
+Message fromBytes(std::string_view spaced) {
+    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
+}
+
+inline std::string repeated(const std::string& bytes, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += bytes;
+    return all;
+}
+
 inline std::string zeros(std::size_t bytes) {
     return std::string(2 * bytes, '0');
 }

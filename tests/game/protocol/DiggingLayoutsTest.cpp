@@ -7,11 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // The query reply carries the pick-ups whatever its result, and lists value, begin level and level; the other crystal
 // replies list level before value.
 TEST(DiggingLayouts, TheQueryListsValueBeforeLevelAndTheOthersLevelBeforeValue) {

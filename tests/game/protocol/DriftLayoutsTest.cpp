@@ -8,11 +8,6 @@ namespace ink::test {
 namespace {
 
 template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
-template <typename Message>
 std::string bodyOf(const Message& message) {
     return toHex(encode(message).buffer());
 }

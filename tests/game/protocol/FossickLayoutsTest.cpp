@@ -7,11 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // The board lists each box's three fields together, box by box, between the hammer counts and a trailing count that
 // nothing keeps.
 TEST(FossickLayouts, TheBoardInterleavesEachBoxsFields) {

@@ -7,11 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // role id, name "ab", hero, level, inner level, x y dst_x dst_y, hp, pk_cd, fh_cd, revivals, damage, rank
 const std::string PLAYER_HEAD =
     "0700000000000000 0200 6162 01000000 1e000000 02000000 0a00 0b00 0c00 0d00 64 "

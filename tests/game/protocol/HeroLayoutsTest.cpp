@@ -7,17 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
-std::string repeated(const std::string& bytes, int times) {
-    std::string all;
-    for (int time = 0; time < times; ++time) all += bytes;
-    return all;
-}
-
 constexpr std::string_view ONE = "000000000000f03f";
 constexpr std::string_view TWO = "0000000000000040";
 

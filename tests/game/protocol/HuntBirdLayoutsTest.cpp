@@ -7,11 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // The query reply counts its flock in one byte and its stock in four; a ranking row's name has a two-byte length.
 TEST(HuntBirdLayouts, TheQueryAndTheRanking) {
     const auto query = fromBytes<Packet_s2c_HuntBird_QueryInfos>(

@@ -10,11 +10,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // role id 7, hero 100001, at (10, 11) bound for (12, 13), life 100, down 3 s, life back in 30 s
 const std::string PLAYER = "0700000000000000 a1860100 0a00 0b00 0c00 0d00 64 0300 1e00";
 

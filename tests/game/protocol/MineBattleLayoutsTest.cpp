@@ -6,11 +6,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // Id 9, a mask of the hero (bit 1), the place (bit 6) and the health (bit 11), then the camp's four bytes.
 const std::string PLAYER = "0900000000000000 42080000 a1860100 2c01 6400 3201 0c 09 19 02";
 

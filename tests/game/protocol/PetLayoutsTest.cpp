@@ -7,11 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 constexpr std::string_view PET_100000 = "a0860100 0c00 28000000 1500 1e000000 0500 14000000";
 
 // The pet query's list ends the message: of three pets the first is kept and the count stays as sent. A refusal keeps

@@ -33,17 +33,6 @@ TEST(SharedLayouts, TheThreeRewardFormsDiffer) {
               hex("c702 0100 61 0200 03000000 8101" + masked));
 }
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
-std::string repeated(const std::string& bytes, int times) {
-    std::string all;
-    for (int time = 0; time < times; ++time) all += bytes;
-    return all;
-}
-
 // The reward overlay and the festival window draw at most ten; a refusal ends at its result.
 TEST(SharedLayouts, TheLoginRepliesKeepTheirFirstTenAndARefusalCarriesNothingMore) {
     const std::string instance = "0200000000000000 01 05000000 03" + repeated("07000000 01 0200", 4);

@@ -7,11 +7,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // Fields that depend on the result, and lists whose count says less than what follows.
 TEST(ShopsLayouts, ConditionalFieldsAndFixedLists) {
     // The merchant's cooldown follows only a purchase that went through.

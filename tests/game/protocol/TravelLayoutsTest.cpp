@@ -8,11 +8,6 @@
 namespace ink::test {
 namespace {
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // Cells of the sample board: 3 is empty, 7 a meditation seat, 11 a boss (5 is an inn).
 constexpr int EMPTY = 3, SEAT = 7, BOSS = 11;
 

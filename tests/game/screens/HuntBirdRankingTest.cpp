@@ -6,6 +6,8 @@
 #include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/tables/Texts.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
@@ -59,6 +61,31 @@ TEST_F(HuntBirdRankingTest, EachTierShowsTheFirstPlayerOfItsPlaces) {
         EXPECT_EQ(place.find(std::to_string(test.ownPlace)) != std::string::npos, test.placeShown) << place;
         EXPECT_EQ(place.find(unranked) != std::string::npos, !test.placeShown) << place;
         ranking.removeFromParent();
+        settle();
+    }
+}
+
+// The reward area of a tier tells each of its rewards as name*count, in the table's order; the first tier gives five.
+TEST_F(HuntBirdRankingTest, ATiersRewardAreaTellsItsRewards) {
+    const auto named = [](int item, int count) { return g_items.at(item).itemName + "*" + std::to_string(count); };
+    const std::vector<std::pair<int, std::string>> cases{
+        {1, named(401007, 1) + ", " + named(401047, 1) + ", " + named(401032, 150) + ", " + named(401145, 30) + ", " +
+                named(400241, 2000)},
+        {4, named(401031, 1) + ", " + named(401044, 1) + ", " + named(401032, 20) + ", " + named(401145, 5) + ", " +
+                named(400241, 500)},
+    };
+    ScoreOrderLayer& ranking = rankingWith(1, {1});
+    settle();
+    for (const auto& [tier, rewards] : cases) {
+        // The list shows the first tiers; the last comes into view with the down arrow.
+        if (tier == 4) {
+            tap(picture("UI/ui_7_28_1.png").in(ranking));
+            advance(1);
+        }
+        const Target rewardAreas = picture("UI/573.png").in(ranking);
+        tap(rewardAreas.nth(tier == 4 ? countOf(rewardAreas) - 1 : tier - 1));
+        EXPECT_TRUE(shows(text(rewards).in(a<TipLayer>()))) << tier << ": " << rewards;
+        tapAt({5, 5});
         settle();
     }
 }

@@ -148,6 +148,27 @@ TEST(References, Estate) {
     }
 }
 
+// A new estate may set up four booths at once: three of money that run one, two and three hours, and a dearer one of
+// an item, as the booths' rules and the management screen tell the player.
+TEST(References, TheBoothsOfTheFirstHallLevel) {
+    struct Booth {
+        int id;
+        double cost, money;
+        int items, hours;
+    };
+    for (const Booth& expected : {Booth{1, 5000, 30000, 0, 1}, Booth{2, 5000, 50000, 0, 2}, Booth{3, 5000, 75000, 0, 3},
+                                  Booth{4, 50000, 0, 5, 2}}) {
+        const BoothGoodsConfig& booth = g_XmlEstate->boothsItem.at(expected.id);
+        EXPECT_EQ(booth.ownLvl, 1) << expected.id;
+        EXPECT_EQ(booth.costs_money, expected.cost) << expected.id;
+        EXPECT_EQ(booth.reward_money, expected.money) << expected.id;
+        int items = 0;
+        for (const ItemReward& item : booth.reward_item) items += item.count;
+        EXPECT_EQ(items, expected.items) << expected.id;
+        EXPECT_EQ(booth.cdTime, expected.hours * 3600) << expected.id;
+    }
+}
+
 TEST(References, GangsAndWars) {
     const GangSkillTable& skills = g_gang->skills;
     for (const int id : skills.kDefSkillsID) EXPECT_ROW(skills.kSkillsInfo, id) << "founding";
@@ -177,6 +198,17 @@ TEST(References, BookHouse) {
         for (const int kind : g_bookshouse->kRewards.at(floor.id).kItems)
             EXPECT_ROW(g_books->reses, kind) << floor.name;
         for (const auto& [id, area] : floor.kAreas) EXPECT_ROW(g_bookshouse->kNpcGroup, area.npcgroup) << floor.name;
+    }
+    // Each floor yields a run of kinds that climbs with it, four at most.
+    const std::vector<std::pair<int, int>> yields{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5},
+                                                  {2, 5}, {3, 6}, {4, 7}, {5, 8}};
+    ASSERT_EQ(g_bookshouse->kHouses.size(), static_cast<int>(yields.size()));
+    for (int floor = 1; floor <= static_cast<int>(yields.size()); ++floor) {
+        const auto [first, last] = yields[floor - 1];
+        std::vector<int> kinds;
+        for (int kind = first; kind <= last; ++kind) kinds.push_back(kind);
+        const List<int>& yielded = g_bookshouse->kRewards.at(floor).kItems;
+        EXPECT_EQ(std::vector<int>(yielded.begin(), yielded.end()), kinds) << "floor " << floor;
     }
     for (const auto& [model, book] : g_books->books) {
         EXPECT_ROW(g_skillconfig, g_items.at(model).skillID) << book.name;

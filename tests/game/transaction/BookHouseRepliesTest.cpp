@@ -17,11 +17,6 @@ using testing::ElementsAre;
 using testing::Pair;
 using BookHouse = StateTest;
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 /// Eight resource entries of kinds 8 down to 1, each holding ten times its kind.
 std::string eightReses() {
     std::string bytes;

@@ -20,11 +20,6 @@ using testing::Not;
 
 constexpr auto DONE = BossResult::Done;
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 TEST(BossLadderLayouts, HoldTheirBytes) {
     // A killed list of length 0 has no bytes after its length.
     const auto empty =

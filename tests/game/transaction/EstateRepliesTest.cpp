@@ -179,5 +179,22 @@ TEST_F(EstateReplies, PagesOfAListJoinOnceEach) {
     EXPECT_EQ(held->members.size(), 6U);
 }
 
+// Lists closed while a page is on its way: the next lists ask from the first page, and the late page is not theirs.
+TEST_F(EstateReplies, ListsClosedWithAPageOnItsWayStartAgain) {
+    const std::vector<EstateMember> six(6, EstateMember{.charac_id = 1});
+    ASSERT_TRUE(askEstateMembers(EstateList::Friends, 1));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
+    ASSERT_TRUE(askEstateMembers(EstateList::Friends, 2));
+    forgetEstateMembers();
+
+    ASSERT_TRUE(askEstateMembers(EstateList::Friends, 1)) << "nothing of the closed lists waits";
+    s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{2, 2, {{.charac_id = 7}, {.charac_id = 8}}}}});
+    EXPECT_FALSE(membersOf(EstateList::Friends).held) << "the late second page";
+    s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
+    ASSERT_TRUE(membersOf(EstateList::Friends).held);
+    EXPECT_EQ(membersOf(EstateList::Friends).held->members.size(), 6U);
+    EXPECT_TRUE(askEstateMembers(EstateList::Friends, 2)) << "the second page is asked again";
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -12,11 +12,6 @@ namespace {
 
 using HallOfFameReplies = StateTest;
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // server "S1", name "Wu", round 1, inner level 30, hero 100001, potential 50000, no costume, 2 worships, rank 3,
 // difficulty 2.
 constexpr std::string_view ELITE = "0200 5331 0200 5775 0100 1e000000 a1860100 50c30000 00000000 02 03 02";
@@ -43,6 +38,8 @@ TEST(HallOfFameLayouts, HoldTheirBytes) {
     // The ladder reads two elites at most and leaves the rest unread; none is an empty list.
     const std::string ladderHead = "00 02 05 01 14000000 01 ";
     EXPECT_EQ(fromBytes<EliteLadderInfo>(ladderHead + "04 " + elites(4)).elites.size(), 2U);
+    EXPECT_EQ(fromBytes<EliteLadderInfo>(ladderHead + "04 " + elites(2)).elites.size(), 2U)
+        << "a count above the two that are read, whatever follows them";
     const auto bare = fromBytes<EliteLadderInfo>(ladderHead + "00");
     EXPECT_TRUE(bare.elites.empty());
     EXPECT_EQ(bare.level, 2);
@@ -56,6 +53,10 @@ TEST(HallOfFameLayouts, HoldTheirBytes) {
     std::string seven;
     for (int at = 0; at < 7; ++at) seven += fightOfWu;
     EXPECT_EQ(fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 07 " + seven).reports.size(), 5U);
+    std::string five;
+    for (int at = 0; at < 5; ++at) five += fightOfWu;
+    EXPECT_EQ(fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 07 " + five).reports.size(), 5U)
+        << "a count of seven where five follow";
     const auto one = fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 01 " + fightOfWu);
     EXPECT_EQ(one.reports.at(0).level, 60);
     EXPECT_EQ(one.reports.at(0).report_id, 9);

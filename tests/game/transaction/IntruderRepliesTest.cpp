@@ -17,11 +17,6 @@ namespace {
 
 using IntruderReplies = StateTest;
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 // scene 1, level 3, step 1, 600 s, defence 900, beacon lit by another, 2 revivals; one rank row "ab" 1200 at 1;
 // no players; one intruder: id 7, type 2, at (2100, 500) going to (1950, 500), 100 %, walking.
 const std::string FIELD =

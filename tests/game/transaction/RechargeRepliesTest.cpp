@@ -17,11 +17,6 @@ using testing::HasSubstr;
 using testing::Not;
 using RechargeReplies = StateTest;
 
-template <typename Message>
-Message fromBytes(std::string_view spaced) {
-    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
-}
-
 TEST(RechargeLayouts, TheAccountNoticeCarriesSilverAsARealAndTheBroadcastItsNameFirst) {
     // gold 500, paid 800, silver 2^32 + 1 as a double, VIP 3.
     const auto account = fromBytes<Packet_S2C_RechargeAccountInfoNtf>("f4010000 20030000 000010000000f041 0300");

@@ -45,7 +45,9 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
         if ((stone == 1 ? bird.stone1 : bird.stone2) == 0) continue;
         auto& icon = drops.add<Button>(Size{24, 24}, Button::Callback{}).at(x, 15);
         icon.add<DynamicSprite>(stonePicture(stone)).sized(20, 20).at(12, 12);
-        icon.setOnTap([stone, &icon] { TipLayer::show(stoneName(stone)).placeNear(icon); });
+        // The stone's name stands beside the card, clear of what it tells.
+        // The stone's name stands beside the card, clear of what it tells.
+        icon.setOnTap([stone, &card] { TipLayer::show(stoneName(stone)).placeNear(card); });
         x += 36;
     }
     if (!bird.item.empty())

@@ -93,6 +93,7 @@ void ContactUsLayer::addFields() {
 }
 
 void ContactUsLayer::addContactLines() {
+    // Ten units short of the picture's own 158.5 by 168, which would run over the panel's right border from here.
     panel().add<DynamicSprite>("UI/ui_13_635.png").sized(148, 157).anchored(Anchor::TopLeft).at(256, 233);
     panel().add<DynamicSprite>("UI/contact_emblem.png").at(330, 188);
     double y = 134;

@@ -21,6 +21,7 @@ namespace {
 
 constexpr Size HUAHUN{32.5, 32.5};
 constexpr Size BOX{33, 34};
+constexpr Size OPENED_BOX{24, 22.5};
 constexpr double HUAHUN_X = 18, BOX_X = 56, COUNTER_X = 92;
 constexpr double FLIGHT_SPEED = 280;
 constexpr Color PALE_YELLOW{255, 255, 153};
@@ -77,7 +78,12 @@ void WingBoxColumn::updateHuahunInfo() {
         counter[slot]->setText(fmt::format("{}/{}", entry.value, reward ? reward->needcount : 0));
         box[slot]->removeAllChildren();
         if (entry.isOpened()) {
-            box[slot]->add<DynamicSprite>("UI/ui_4_138_2.png", Size{24, 22.5}).at(BOX.center()).scaled(33.0 / 24);
+            // The opened box's picture is smaller than the closed ones, and is scaled to their width.
+            box[slot]
+                ->add<DynamicSprite>("UI/ui_4_138_2.png", OPENED_BOX)
+                .sized(OPENED_BOX)
+                .at(BOX.center())
+                .scaled(BOX.width / OPENED_BOX.width);
         } else {
             box[slot]->add<DynamicSprite>(fmt::format("UI/{}_1.png", 557 + index), BOX).at(BOX.center());
         }
