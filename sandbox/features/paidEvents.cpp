@@ -281,8 +281,15 @@ void sendConsumeContent(Session& session, const Packet_c2s_Daily_Consume_Query_I
     session.send(Packet_s2c_Daily_Consume_Content{contentJson(midnight, midnight + DAY - 1, rows).dump()});
 }
 
+/// The daily consumption's refusal of a claim made once the day that the page showed is over.
+constexpr auto CONSUMPTION_OVER = static_cast<DailyConsumeClaimResult>(6);
+
 void claimConsumeTier(Session& session, const Packet_c2s_Daily_Consume_Get_Gift& request) {
     StatusEvents& events = session.state<StatusEvents>();
+    // The day's event has ended: what it reached counts no more, and the next query starts the new day.
+    if (events.consumeDay != Clock::seconds() / DAY) {
+        return session.send(Packet_s2c_Daily_Consume_Get_Gift{CONSUMPTION_OVER, request.gift_id});
+    }
     for (GiftState& state : events.consumeStates) {
         if (state.id != request.gift_id) continue;
         if (state.gift_state != 1) {

@@ -781,8 +781,12 @@ TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
             expectBooked(before, replies, {.gold = worship == 0 ? 0 : -eliteWorshipPrice(1)});
         }
     }
-    // A new day counts from nothing, and its tiers wait again.
+    // A new day counts from nothing, and its tiers wait again. A claim from the page of the day before is refused as
+    // an event that has ended.
     Clock::advance(24 * 3600);
+    EXPECT_EQ(
+        static_cast<int>(only<Packet_s2c_Daily_Consume_Get_Gift>(play(Packet_c2s_Daily_Consume_Get_Gift{1})).result),
+        6);
     const auto nextDay = only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{}));
     EXPECT_EQ(nextDay.consume_gold, 0);
     for (const GiftState& tier : nextDay.infos) EXPECT_EQ(tier.gift_state, 0);
