@@ -40,13 +40,14 @@ TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
     EXPECT_FALSE(shows(picture("UI/ui_4_221_2.png")));
 }
 
-// One listed offer without its row leaves the whole list out; the special offer stays.
+// One listed offer without its row leaves the whole list out; the special offer stays. A special offer that names no
+// item shows its heading alone, and nothing after it.
 TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     launchBare();
     g_eventsWindow.states.rebateSellNumPack.emplace();
-    const auto contentWith = [](int third) {
+    const auto contentWith = [](int third, const char* special = "403553") {
         const nlohmann::json rows{{{"id", 400241}}, {{"id", 400220}}, {{"id", third}}};
-        const nlohmann::json content{{"content", {{"super", "403553"}, {"content", rows}}}};
+        const nlohmann::json content{{"content", {{"super", special}, {"content", rows}}}};
         return EventContent{DISCOUNT_CONSUMPTION, "2024-06-11 12:00:00", "2024-06-16 12:00:00", content.dump()};
     };
     const EventPanelMaker* make = eventPanelMaker(DISCOUNT_CONSUMPTION);
@@ -62,6 +63,13 @@ TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     EXPECT_FALSE(shows(a<EventRowList>()));
     EXPECT_TRUE(shows("INCENTIVE_5"));
     EXPECT_EQ(countOf(text("INCENTIVE_8")), 1);
+    a<EventPanel>().find()->removeFromParent();
+
+    runningScene().addChild((*make)(contentWith(400322, "999999")));
+    settle();
+    EXPECT_TRUE(shows("INCENTIVE_5"));
+    EXPECT_EQ(countOf(text("INCENTIVE_8")), 0);
+    EXPECT_FALSE(shows(a<EventRowList>()));
 }
 
 // Every item received shows, however many there are, clear of the exchange button; a given item whose model is
