@@ -670,6 +670,32 @@ TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
     const auto replies = play(Packet_c2s_Daily_Consume_Get_Gift{1});
     ASSERT_EQ(only<Packet_s2c_Daily_Consume_Get_Gift>(replies).result, DailyConsumeClaimResult::Claimed);
     expectBooked(before, replies, told);
+
+    // An exchange takes the two items that its row gives and pays the items that it receives; without them it is
+    // refused and takes nothing.
+    const json exchanges =
+        json::parse(joined<Packet_s2c_ExChangeActivity_Content>(play(Packet_c2s_ExChangeActivity_Query_Infos{})).json);
+    const json& row = exchanges.at("content").at("content").at(0);
+    ASSERT_EQ(row.at("id"), 1);
+    Told exchanged;
+    for (const char* given : {"item1", "item2"}) {
+        exchanged.items[row.at(given).at("item_id").get<int>()] -= row.at(given).at("count").get<int>();
+    }
+    for (const json& item : row.at("items"))
+        exchanged.items[item.at("item_id").get<int>()] += item.at("count").get<int>();
+    auto& bag = server.player().state<sandbox::Inventory>();
+    const int secondGiven = row.at("item2").at("item_id");
+    const int held = bag.countOf(secondGiven);
+    ASSERT_TRUE(bag.consumeModel(secondGiven, held));
+    const Books without = books();
+    const auto refused = play(Packet_c2s_ExChangeActivity_Exchange{1});
+    EXPECT_EQ(static_cast<int>(only<Packet_s2c_ExChangeActivity_Get_Gift>(refused).result), 1);
+    expectBooked(without, refused, {});
+    sandbox::giveItem(server.session(), secondGiven, held);
+    const Books withThem = books();
+    const auto done = play(Packet_c2s_ExChangeActivity_Exchange{1});
+    ASSERT_EQ(only<Packet_s2c_ExChangeActivity_Get_Gift>(done).result, ExchangeResult::Exchanged);
+    expectBooked(withThem, done, exchanged);
 }
 
 // A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task
