@@ -24,6 +24,7 @@
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_c2s_intruder.h"
@@ -42,6 +43,7 @@
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_fish.h"
+#include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_inherit.h"
 #include "game/protocol/protocol_s2c_intruder.h"
@@ -72,6 +74,7 @@
 #include "sandbox/Boards.h"
 #include "sandbox/Discounts.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/GrowthFund.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Recharge.h"
 #include "sandbox/SuitStones.h"
@@ -696,6 +699,22 @@ TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
     const auto done = play(Packet_c2s_ExChangeActivity_Exchange{1});
     ASSERT_EQ(only<Packet_s2c_ExChangeActivity_Get_Gift>(done).result, ExchangeResult::Exchanged);
     expectBooked(withThem, done, exchanged);
+}
+
+// The veteran's fund pays the day that is due; asked again it has nothing today, and once its last day is taken it has
+// paid all that it had.
+TEST_F(RewardsTest, AFundPaysItsDueDayAndThenRefusesAsTakenTodayOrPaidOut) {
+    FundDayInfo& fund = server.player().state<sandbox::GrowthFund>().funds.front();
+    const FundReward due = fund.dailyReward.at(2);
+    ASSERT_EQ(due.status, FundDayStatus::Due);
+    const Books before = books();
+    const auto replies = play(Packet_c2s_Fund_GetReward{1});
+    ASSERT_EQ(only<Packet_s2c_Fund_GetReward>(replies).result, FundResult::Done);
+    expectBooked(before, replies, {.money = static_cast<double>(due.money), .gold = static_cast<double>(due.gold)});
+    EXPECT_EQ(static_cast<int>(only<Packet_s2c_Fund_GetReward>(play(Packet_c2s_Fund_GetReward{1})).result), 7);
+    fund.current_day_id = static_cast<std::int16_t>(fund.dayCount());
+    for (FundReward& day : fund.dailyReward) day.status = FundDayStatus::Taken;
+    EXPECT_EQ(static_cast<int>(only<Packet_s2c_Fund_GetReward>(play(Packet_c2s_Fund_GetReward{1})).result), 9);
 }
 
 // A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task
