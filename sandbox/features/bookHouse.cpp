@@ -91,7 +91,7 @@ struct BookHouseHoldings {
         for (int kind = 1; kind <= KIND_COUNT; ++kind) reses[kind] = 40 * kind + 20;
         rooms = {1, 2};
         lastHouse = 2;
-        lastGains = {{2, 24}, {3, 36}};
+        lastGains = {{1, 24}, {2, 36}};
     }
 
     std::map<int, int> reses;
@@ -117,12 +117,18 @@ std::vector<BHResInfo> entries(const std::map<int, int>& amounts) {
     return listed;
 }
 
+/// The login's state leaves out what an uncollected hang-up has gathered: the report of the hang-up that follows it
+/// brings those runs, and the client adds each of them as it lists it.
 void tellState(Session& session, const Packet_c2s_BooksHouse_Info&) {
     const BookHouseHoldings& held = holdingsOf(session);
-    Packet_s2c_BooksHouse_Info reply{.reses = entries(held.reses),
-                                     .iFreeKeys = held.freeKeys,
-                                     .iLastHouseId = held.lastHouse,
-                                     .kRoomId = held.rooms};
+    std::map<int, int> reses = held.reses;
+    if (held.hangup) {
+        for (const BHHangupInfo& run : held.hangup->runs) {
+            for (const BHResInfo& gain : run.reses_info) reses[gain.id] -= gain.count;
+        }
+    }
+    Packet_s2c_BooksHouse_Info reply{
+        .reses = entries(reses), .iFreeKeys = held.freeKeys, .iLastHouseId = held.lastHouse, .kRoomId = held.rooms};
     if (held.lastHouse != 0) reply.kGotResesInfo = entries(held.lastGains);
     session.send(reply);
 }

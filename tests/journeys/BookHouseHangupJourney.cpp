@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/formulas/Formatting.h"
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
@@ -74,9 +76,16 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
         const int type = draft.typeWheel().chosen();
         drag(draft.typeWheel(), {0, 30});
         EXPECT_EQ(draft.typeWheel().chosen(), type);
+        // The count reads grey while the special lot is off and white while it is on.
+        const auto countColor = [&] {
+            const std::string shown = draft.countField().text();
+            return dynamic_cast<const Label&>(waitFor(text(shown).in(draft.countField()))).color();
+        };
         EXPECT_FALSE(draft.countField().isEnabled());
+        EXPECT_EQ(countColor(), Color(128, 128, 128));
         tap(draft.tickBox());
         EXPECT_TRUE(draft.countField().isEnabled());
+        EXPECT_EQ(countColor(), Color::WHITE);
         drag(draft.typeWheel(), {0, 30});
         const int turned = draft.typeWheel().chosen();
         EXPECT_NE(turned, type);
@@ -171,10 +180,14 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCit
     waitWhileBusy();
     advance(runSeconds() + 0.5);
     ASSERT_EQ(panel.rowCount(), 1);
+    std::map<int, double> held;
+    for (const int kind : houseResourceKinds(CLEARED)) held[kind] = g_pBookshouseInfo.resource(kind);
 
-    // A new login: the city shows the hang-up as the server reports it.
+    // A new login: the city shows the hang-up as the server reports it, and its run is counted once among the
+    // resources.
     enterGameAsVeteran();
     AutoDiveBookshouseLayer& rebuilt = waitFor<AutoDiveBookshouseLayer>();
+    for (const auto& [kind, amount] : held) EXPECT_EQ(g_pBookshouseInfo.resource(kind), amount) << kind;
     EXPECT_TRUE(shows(a<SceneLayer>()));
     EXPECT_FALSE(g_bookshouseHangUp) << "shown once";
     EXPECT_EQ(rebuilt.rowCount(), 1);

@@ -154,6 +154,24 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ANewRoleWithNoHouseOpenStillAsksAndIsRefuse
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_EnterCheck>(), asked);
 }
 
+TEST_F(BookHouseJourney, AnEntryAllowedAfterTheLobbyHasGoneUsesItsDiveAndOpensNothing) {
+    enterGameAsVeteran();
+    BookshouseLayer::show();
+    BookshouseLayer& lobby = waitFor<BookshouseLayer>();
+    waitWhileBusy();
+    // The entry check went out, its indicator timed out, and the player has left for the city.
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(2));
+    tap(picture("UI/ui_7_56_1.png").in(lobby));
+    waitFor<SceneLayer>();
+    const int freeDives = g_pBookshouseInfo.iFreeKeys;
+    ASSERT_GT(freeDives, 0);
+    push(Packet_s2c_BooksHouse_CheckEnter{});
+    advance(1);
+    EXPECT_EQ(g_pBookshouseInfo.iFreeKeys, freeDives - 1);
+    EXPECT_EQ(countOf(a<DiveBookshouseLayer>()), 0);
+    EXPECT_TRUE(shows(a<SceneLayer>()));
+}
+
 TEST_BOTH_EDITIONS(BookHouseJourney, ExchangesABookAndRecoloursWhatCanNoLongerBePaid) {
     enterGameAsVeteran();
     BookshouseLayer::show();

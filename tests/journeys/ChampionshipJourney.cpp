@@ -72,6 +72,15 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_DOUBLE_EQ(reports.progressBar().height(), 212.0 / 6);
     EXPECT_DOUBLE_EQ(reports.progressBar().children().front()->height(), 212) << "uncovered, not squeezed";
     screenshot("championship/reports-first-round");
+    // The tab that lists nothing leaves the list's scroll size as it was; a pairing decided in the other match lists
+    // the round under way again.
+    tap(picture("UI/542_1_6.png"));
+    EXPECT_EQ(reports.listedRound(), 32);
+    EXPECT_EQ(reports.rowCount(), 0);
+    EXPECT_DOUBLE_EQ(pairings.content().height(), 16 * 52.0);
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = MASTER_MATCH, .nodeID = 10, .winID = 20});
+    EXPECT_EQ(reports.listedRound(), 16);
+    EXPECT_EQ(reports.rowCount(), 16);
     tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
     waitUntilGone(a<BracketReports>());
 
@@ -198,11 +207,14 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
                            ? joinWords({title, match, "：", commonText("champion.status.tip3")})
                            : joinWords({match, title, commonText("champion.status.tip3")})));
     push(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 1, .fightTimes = 1});
+    EXPECT_FALSE(shows(text("05:00")) || shows(text("04:59"))) << "the countdown's first second comes a second later";
     advance(2.5);
     EXPECT_TRUE(shows(text("04:58")));
-    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese
-                                     ? joinWords({match, "：", uncapitalized(commonText("CHAMPIONSHIP_42"))})
-                                     : match + commonText("CHAMPIONSHIP_42"))));
+    // The stage text keeps its two blanks before the countdown, however often the countdown starts.
+    EXPECT_TRUE(shows(
+        text((edition == Edition::Vietnamese ? joinWords({match, "：", uncapitalized(commonText("CHAMPIONSHIP_42"))})
+                                             : match + commonText("CHAMPIONSHIP_42")) +
+             "  ")));
     EXPECT_TRUE(shows(text("CHAMPIONSHIP_13")));
     screenshot("championship/elimination");
 
@@ -272,7 +284,20 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     EXPECT_TRUE(bracket.isLit(3, 1)) << "the final went to the other half";
     EXPECT_TRUE(bracket.isLit(20, 10));
     EXPECT_FALSE(bracket.isLit(10, 5)) << "the player lost there";
+    const ChampionPlayer crowned = *championState.brackets[JUNIOR_MATCH].holder(FINAL_NODE);
+    const std::string crownedName = crowned.characName + "." + crowned.serverName;
+    EXPECT_EQ(bracket.winnerText(), crownedName);
     screenshot("championship/ended");
+    // A final said to be won from a half whose pairing is undecided leaves the champion as he was.
+    const ChampionNode semi = *championState.brackets[JUNIOR_MATCH].node(2);
+    const ChampionNode final = *championState.brackets[JUNIOR_MATCH].node(FINAL_NODE);
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 2, .winID = 0});
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 1, .winID = 2});
+    EXPECT_EQ(bracket.winnerText(), crownedName);
+    push(Packet_S2C_ChampionPromotionPkEnd{
+        .matchID = JUNIOR_MATCH, .nodeID = 2, .winID = static_cast<std::uint8_t>(semi.winID)});
+    push(Packet_S2C_ChampionPromotionPkEnd{
+        .matchID = JUNIOR_MATCH, .nodeID = 1, .winID = static_cast<std::uint8_t>(final.winID)});
 
     tap(picture("UI/684_1.png"));
     BracketReports& reports = waitFor<BracketReports>();

@@ -123,7 +123,7 @@ struct Packet_S2C_ChampionPlayersInfo {
     static constexpr MessageType MESSAGE = S2C_CHAMPION_PLAYERS_INFO;
     std::vector<ChampionPlayer> players;
 
-    void fields(Wire& wire) { wire.list<std::uint8_t>(players, MAX_PROMOTION_PLAYER_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::uint8_t>(players, MAX_PROMOTION_PLAYER_COUNT); }
 };
 
 struct Packet_S2C_ChampionNodesInfo {
@@ -165,7 +165,7 @@ struct Packet_S2C_ChampionQueryPromotionReport {
 
     void fields(Wire& wire) {
         wire(atkIndex, tarIndex);
-        wire.list<std::uint8_t>(reports, MAX_PROMOTION_REPORT_COUNT);
+        wire.lastList<std::uint8_t>(reports, MAX_PROMOTION_REPORT_COUNT);
     }
 };
 
@@ -192,7 +192,7 @@ struct Packet_S2C_ChampionQueryChampionInfo {
         wire.text(serverID);
         wire(applyedMatchID, uploadTimes, leftUploadTime, championScore, promotionScore, serverTime, cdTime, isDead);
         wire.list<std::uint8_t>(matchs, MAX_CHAMPION_MATCH_SIZE);
-        wire.list<std::uint8_t>(items, MAX_CHAMPION_ITEMS_SIZE);
+        wire.lastList<std::uint8_t>(items, MAX_CHAMPION_ITEMS_SIZE);
     }
 };
 

@@ -90,7 +90,7 @@ struct Packet_s2c_PkElite_QueryInfo {
         wire(result);
         if (result != HallOfFameResult::Ok) return;
         wire(level, index, free_worship_times, score, cur_reward);
-        wire.list<std::int8_t>(elites, MAX_PKELITE_LADDER_ELITES);
+        wire.lastList<std::int8_t>(elites, MAX_PKELITE_LADDER_ELITES);
     }
 };
 using EliteLadderInfo = Packet_s2c_PkElite_QueryInfo;
@@ -163,7 +163,7 @@ struct Packet_s2c_PkElite_QueryReport {
         wire(result);
         if (result != HallOfFameResult::Ok) return;
         wire(level, index);
-        wire.list<std::int8_t>(reports, MAX_PKELITE_REPORT_NUM);
+        wire.lastList<std::int8_t>(reports, MAX_PKELITE_REPORT_NUM);
     }
 };
 

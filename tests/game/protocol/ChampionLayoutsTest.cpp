@@ -63,6 +63,18 @@ TEST(ChampionLayouts, PlayersAndNodesOfTheBracket) {
     std::string many = "21";
     for (int node = 1; node <= 33; ++node) many += " 01 02";
     EXPECT_EQ(readHex<Packet_S2C_ChampionNodesInfo>(many).nodes.size(), MAX_PROMOTION_PLAYER_COUNT);
+
+    // Lists that end their reply read only the rows that are kept, whatever their counts say.
+    std::string players = "21";
+    for (int place = 32; place <= 63; ++place)
+        players += fmt::format(" {:02x} 0700000000000000 0100 41 30750000 0100 42 a1860100", place);
+    EXPECT_EQ(readHex<Packet_S2C_ChampionPlayersInfo>(players).players.size(), MAX_PROMOTION_PLAYER_COUNT);
+    std::string fights = "28 29 0c";
+    for (int fight = 0; fight < 10; ++fight) fights += " 28 02 64000000 0900000000000000";
+    EXPECT_EQ(readHex<Packet_S2C_ChampionQueryPromotionReport>(fights).reports.size(), MAX_PROMOTION_REPORT_COUNT);
+    std::string items = "0200 7331 01 0300 100e0000 5c030000 78000000 00000000 2c010000 00 00 33";
+    for (int item = 0; item < 50; ++item) items += " 751b0600 03000000";
+    EXPECT_EQ(readHex<Packet_S2C_ChampionQueryChampionInfo>(items).items.size(), MAX_CHAMPION_ITEMS_SIZE);
 }
 
 TEST(ChampionLayouts, NoticesOfTheRunningTournament) {

@@ -199,6 +199,17 @@ TEST(References, BookHouse) {
             EXPECT_ROW(g_books->reses, kind) << floor.name;
         for (const auto& [id, area] : floor.kAreas) EXPECT_ROW(g_bookshouse->kNpcGroup, area.npcgroup) << floor.name;
     }
+    // Each floor yields a run of kinds that climbs with it, four at most.
+    const std::vector<std::pair<int, int>> yields{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5},
+                                                  {2, 5}, {3, 6}, {4, 7}, {5, 8}};
+    ASSERT_EQ(g_bookshouse->kHouses.size(), static_cast<int>(yields.size()));
+    for (int floor = 1; floor <= static_cast<int>(yields.size()); ++floor) {
+        const auto [first, last] = yields[floor - 1];
+        std::vector<int> kinds;
+        for (int kind = first; kind <= last; ++kind) kinds.push_back(kind);
+        const List<int>& yielded = g_bookshouse->kRewards.at(floor).kItems;
+        EXPECT_EQ(std::vector<int>(yielded.begin(), yielded.end()), kinds) << "floor " << floor;
+    }
     for (const auto& [model, book] : g_books->books) {
         EXPECT_ROW(g_skillconfig, g_items.at(model).skillID) << book.name;
         for (const auto& [kind, count] : book.needs) EXPECT_ROW(g_books->reses, kind) << book.name;

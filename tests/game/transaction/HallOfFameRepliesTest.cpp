@@ -38,6 +38,8 @@ TEST(HallOfFameLayouts, HoldTheirBytes) {
     // The ladder reads two elites at most and leaves the rest unread; none is an empty list.
     const std::string ladderHead = "00 02 05 01 14000000 01 ";
     EXPECT_EQ(fromBytes<EliteLadderInfo>(ladderHead + "04 " + elites(4)).elites.size(), 2U);
+    EXPECT_EQ(fromBytes<EliteLadderInfo>(ladderHead + "04 " + elites(2)).elites.size(), 2U)
+        << "a count above the two that are read, whatever follows them";
     const auto bare = fromBytes<EliteLadderInfo>(ladderHead + "00");
     EXPECT_TRUE(bare.elites.empty());
     EXPECT_EQ(bare.level, 2);
@@ -51,6 +53,10 @@ TEST(HallOfFameLayouts, HoldTheirBytes) {
     std::string seven;
     for (int at = 0; at < 7; ++at) seven += fightOfWu;
     EXPECT_EQ(fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 07 " + seven).reports.size(), 5U);
+    std::string five;
+    for (int at = 0; at < 5; ++at) five += fightOfWu;
+    EXPECT_EQ(fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 07 " + five).reports.size(), 5U)
+        << "a count of seven where five follow";
     const auto one = fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 01 " + fightOfWu);
     EXPECT_EQ(one.reports.at(0).level, 60);
     EXPECT_EQ(one.reports.at(0).report_id, 9);

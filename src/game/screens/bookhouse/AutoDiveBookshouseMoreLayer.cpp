@@ -17,6 +17,7 @@ constexpr int MOST_COUNT = 999;
 constexpr double LEFT = 16;
 constexpr double WHEEL_Y = 62;
 constexpr Color GREYED{128, 128, 128};
+constexpr Size COUNT_FIELD{50, 20};
 
 }  // namespace
 
@@ -45,7 +46,9 @@ AutoDiveBookshouseMoreLayer::AutoDiveBookshouseMoreLayer(AutoDiveBookshouseLayer
             }).at(170, 128);
     state = on.add<DynamicSprite>("UI/ui_4_152_2.png").sized(40, 20).at(210, 128);
     on.add<Label>(commonText("bookshouse.label.lotCount"), 10).anchored(Anchor::Left).at(LEFT, 36).fitted(110);
-    count = on.add<CountField>(Size{50, 20}, 3).at(160, 36);
+    // White on a dark field while it may be typed in, grey while the special lot is off.
+    on.add<DynamicSprite>("UI/ui_4_155.png").sized(COUNT_FIELD).at(160, 36);
+    count = on.add<CountField>(COUNT_FIELD, 3).at(160, 36);
     count->between(1, MOST_COUNT);
     count->setCount(std::max(copy.iLotValue, 1));
     wheels = on.add();
@@ -60,7 +63,7 @@ void AutoDiveBookshouseMoreLayer::updateSpecialDrawlot() {
     wheels->removeAllChildren();
     state->show(on ? "UI/ui_4_152_1.png" : "UI/ui_4_152_2.png");
     count->setEnabled(on);
-    count->setColor(on ? Color::WHITE : GREYED);
+    count->bare(on ? Color::WHITE : GREYED);
 
     copy.iSpecialDrawlotType = std::max(copy.iSpecialDrawlotType, 1);
     copy.iSpecialDrawlotValue = std::max(copy.iSpecialDrawlotValue, 1);

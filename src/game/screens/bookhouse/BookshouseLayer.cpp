@@ -69,11 +69,12 @@ std::string music(const std::string& name) {
     return "Sound/" + name + ".mp3";
 }
 
-// The answer to the lobby's own entry check opens the dive; a refusal changes nothing.
+// The answer to the lobby's own entry check opens the dive over it; a refusal changes nothing. An answer that comes
+// once the lobby has gone, after the busy time-out, has used its dive in the store and opens nothing.
 const Owner entryAnswers;
 const bool entryAnswered = [] {
     bookHouseEntryChecked.connect(entryAnswers, [](int house, bool allowed) {
-        if (allowed) DiveBookshouseLayer::create(house);
+        if (allowed && isLayerExit<BookshouseLayer>()) DiveBookshouseLayer::create(house);
     });
     return true;
 }();

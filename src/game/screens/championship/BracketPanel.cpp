@@ -58,7 +58,7 @@ BracketPanel::BracketPanel() : Node(SCREEN) {
         names[place] = slot.add<Label>("", 9, NAME_PLAIN)
                            .anchored(Anchor::Center)
                            .at(SLOT.width / 2, SLOT.height / 2)
-                           .boxed(Size{SLOT.width - 4, 10}, Align::Left);
+                           .boxed(Size{SLOT.width, 10}, Align::Left);
     }
     for (int node = LAST_PLAYER_PLACE / 2; node >= FINAL_NODE; --node) {
         addLink(2 * node, node);
@@ -133,10 +133,11 @@ void BracketPanel::showLinks(const ChampionBracket& bracket) {
 }
 
 void BracketPanel::showWinner(const ChampionBracket& bracket, bool decided) {
+    // A decided final whose winner cannot be walked to, or is not among the players, leaves the champion as it was.
+    const ChampionPlayer* champion = decided ? bracket.holder(FINAL_NODE) : nullptr;
+    if (decided && !champion) return;
     winnerPhoto->removeAllChildren();
     winnerName->setText("");
-    if (!decided) return;
-    const ChampionPlayer* champion = bracket.holder(FINAL_NODE);
     if (!champion) return;
     winnerName->setText(fmt::format("{}.{}", champion->characName, champion->serverName));
     winnerPhoto->add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(champion->heroID)), Size{40, 40})
@@ -152,6 +153,10 @@ const Label* BracketPanel::slot(int place) const {
 bool BracketPanel::isLit(int child, int node) const {
     const auto entry = links.find(child * 1000 + node);
     return entry != links.end() && entry->second->isVisible();
+}
+
+const std::string& BracketPanel::winnerText() const {
+    return winnerName->text();
 }
 
 }  // namespace ink

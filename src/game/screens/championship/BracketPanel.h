@@ -26,6 +26,8 @@ public:
     /// What a place's slot shows, for journeys.
     const Label* slot(int place) const;
     bool isLit(int child, int node) const;
+    /// The champion's name on his plate, for journeys.
+    const std::string& winnerText() const;
 
 private:
     struct Joint {

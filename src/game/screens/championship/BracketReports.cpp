@@ -85,8 +85,9 @@ BracketReports::BracketReports() {
             selections[0]->setVisible(event.matchID == JUNIOR_MATCH);
             selections[1]->setVisible(event.matchID != JUNIOR_MATCH);
         }
+        // The shown match's pairings, and any single pairing decided in either match, list the current round again.
         const bool shown = championState.info && event.matchID == championState.info->currentMatch;
-        if (event.change == ChampionChange::Nodes && shown) refresh32Report();
+        if (event.change == ChampionChange::Nodes && (shown || event.nodeID != 0)) refresh32Report();
     });
     refresh32Report();
 }
@@ -137,10 +138,9 @@ void BracketReports::fillData(int tab) {
     rows = 0;
     list->content().removeAllChildren();
     const ChampionBracket* bracket = championState.bracket(championState.info->currentMatch);
-    if (tab >= TABS || !bracket) {
-        list->setContentSize(LIST);
-        return;
-    }
+    // The round that lists nothing leaves the list's scroll size as it was.
+    if (tab >= TABS) return;
+    if (!bracket) return list->setContentSize(LIST);
     std::vector<std::tuple<int, const ChampionPlayer*, const ChampionPlayer*>> pairings;
     for (int node = roundOfTab(tab); node < roundOfTab(tab + 1); ++node) {
         if (!bracket->node(node)) continue;

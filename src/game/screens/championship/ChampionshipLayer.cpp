@@ -315,8 +315,10 @@ void ChampionshipLayer::endStageCountdown() {
 }
 
 void ChampionshipLayer::startChampionCD() {
-    stageCountdown->restart(championState.info->stage);
-    showStageText(stageText->text());
+    // The countdown shows its first second a second from now, or goes on with the new time where it runs; the stage
+    // text keeps its two blanks before it.
+    stageCountdown->restartAtNextSecond(championState.info->stage);
+    arrangeInRow(*statusLine, STATUS_LINE, 0);
 }
 
 void ChampionshipLayer::showStageText(const std::string& text) {
