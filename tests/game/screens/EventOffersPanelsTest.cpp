@@ -37,6 +37,7 @@ TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
         boxes += countOf(picture("UI/ui_4_221_" + std::to_string(position) + ".png"));
     }
     EXPECT_EQ(boxes, 4) << "boxes 1, 3, 4 and 5";
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png"))) << "the arrow at the list's foot, though one row fits";
     EXPECT_FALSE(shows(picture("UI/ui_4_221_2.png")));
 }
 
@@ -55,6 +56,7 @@ TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     Node& whole = runningScene().addChild((*make)(contentWith(400322)));
     settle();
     EXPECT_TRUE(shows(a<EventRowList>()));
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<EventRowList>()))) << "the arrow at the list's foot";
     whole.removeFromParent();
 
     // An item that the discount table does not sell.

@@ -118,8 +118,9 @@ private:
                 offers.push_back(offer);
             }
         }
-        auto& list = add<EventRowList>(LIST, static_cast<int>(offers.size()), ROW_PITCH)
-                         .at(EVENT_PAGE.width - 4 - LIST.width, 4);
+        auto& list =
+            add<EventRowList>(LIST, static_cast<int>(offers.size()), ROW_PITCH, EventRowList::Hints::FootAlways)
+                .at(EVENT_PAGE.width - 4 - LIST.width, 4);
         list.fillRows(
             [this, offers](Node& row, int index) { addListed(row, offers[static_cast<std::size_t>(index)]); });
     }
