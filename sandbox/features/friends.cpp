@@ -1,3 +1,5 @@
+#include "sandbox/Friends.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -171,4 +173,10 @@ const Feature friends([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+bool isFriendOfRole(Session& session, std::int64_t playerId) {
+    const Players& friends = session.state<Relations>().friends;
+    return std::ranges::find(friends, playerId, &FriendInfo::charac_id) != friends.end();
+}
+
 }  // namespace ink::sandbox

@@ -1,4 +1,5 @@
-// The townsfolk lead the open teams, answer a call for players, and start the battle of a team that the role joins.
+// The townsfolk lead the open teams, answer a call for players, and start the battle of a team that the role fills,
+// or send the role away from one that it leaves short.
 #include <utility>
 
 #include "game/formulas/instanceCosts.h"
@@ -14,6 +15,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/Friends.h"
 #include "sandbox/Instances.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
@@ -49,8 +51,9 @@ struct TeamLobby {
     InstanceTeamMembers* own() { return find(ownId); }
 };
 
-InstanceTeamMember memberOf(const FriendInfo& player) {
-    return {.role_id = player.charac_id,
+InstanceTeamMember memberOf(Session& session, const FriendInfo& player) {
+    return {.is_friend = static_cast<std::int8_t>(isFriendOfRole(session, player.charac_id)),
+            .role_id = player.charac_id,
             .level = player.lvl,
             .hero_id = findScripted(player.charac_id)->heroId,
             .if_lvl = player.if_lvl,
@@ -169,8 +172,8 @@ void listTeams(Session& session, const Packet_C2S_EnterTeamInstance& request) {
     Packet_S2C_EnterTeamInstanceResult reply;
     for (int leader = 1; leader < teamCopyPosition(lobby.copyId).value(); ++leader) {
         InstanceTeamMembers& team =
-            lobby.teams.emplace_back(InstanceTeamMembers{lobby.nextId++, {memberOf(players.at(leader))}});
-        if (leader % 2 == 0) team.members.push_back(memberOf(players.at(players.size() - leader)));
+            lobby.teams.emplace_back(InstanceTeamMembers{lobby.nextId++, {memberOf(session, players.at(leader))}});
+        if (leader % 2 == 0) team.members.push_back(memberOf(session, players.at(players.size() - leader)));
         reply.team.push_back(entryOf(team));
         ++reply.count;
     }
@@ -192,6 +195,15 @@ void create(Session& session, const Packet_C2S_CreateInstanceTeam&) {
     session.send(Packet_S2C_TeamMemberChangedNtf{*lobby.own()});
 }
 
+/// A leader whose team is still short when he means to start sends the role away, to wait for others.
+void sendAway(Session& session, InstanceTeamMembers& team) {
+    TeamLobby& lobby = session.state<TeamLobby>();
+    lobby.ownId.reset();
+    remove(team, session.role().id);
+    session.send(Packet_S2C_KickTeamMemberNtf{team.team_id, session.role().id});
+    announceSize(session, team);
+}
+
 void join(Session& session, const Packet_C2S_JoinInstanceTeam& request) {
     TeamLobby& lobby = session.state<TeamLobby>();
     const auto answer = [&](JoinTeamResult result) {
@@ -211,7 +223,9 @@ void join(Session& session, const Packet_C2S_JoinInstanceTeam& request) {
     lobby.ownId = team->team_id;
     admit(session, *team, memberOf(session.state<RoleRecord>()));
     session.after(SECONDS_UNTIL_THE_LEADER_STARTS, [&lobby, id = team->team_id](Session& later) {
-        if (lobby.ownId == id) fight(later, {});
+        if (lobby.ownId != id) return;
+        if (sizeOf(*lobby.own()) == MAX_TEAM_MEMBER) return fight(later, {});
+        sendAway(later, *lobby.own());
     });
 }
 
@@ -245,7 +259,7 @@ void answerCall(Session& session, const Packet_C2S_ChatMsg& said) {
         InstanceTeamMembers* team = later.state<TeamLobby>().own();
         if (!team || sizeOf(*team) == MAX_TEAM_MEMBER) return;
         const std::vector<FriendInfo> players = otherPlayers(later.edition);
-        admit(later, *team, memberOf(players.at(holds(*team, players.at(3).charac_id) ? 4 : 3)));
+        admit(later, *team, memberOf(later, players.at(holds(*team, players.at(3).charac_id) ? 4 : 3)));
     });
 }
 
@@ -269,7 +283,7 @@ void invite(Session& session, const Packet_C2S_TeamInstanceInviteFriend& request
     if (result != TeamInviteResult::Invited) return;
     ++lobby.invitations[player->charac_id];
     ++lobby.invitationsUsed;
-    InstanceTeamMember member = memberOf(*player);
+    InstanceTeamMember member = memberOf(session, *player);
     member.is_friend = 1;
     admit(session, *lobby.own(), member);
 }

@@ -1,4 +1,6 @@
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_friends.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/screens/battle/ChallengeResults.h"
 #include "game/screens/battle/TeamBattleLayer.h"
@@ -13,6 +15,7 @@
 #include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
@@ -59,7 +62,13 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     tap("drift.label.callplayer");
     EXPECT_TRUE(tipped("TEAM_COPY_43"));
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    // A start that the server refuses says nothing; the player who answers the call meanwhile ends the wait.
+    server.ignore<Packet_C2S_TeamBattle>();
+    tap("battle.label.startTeam");
+    EXPECT_TRUE(ProgressHUD::isOpen());
     waitFor("battle.label.kick");
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    server.restore<Packet_C2S_TeamBattle>();
 
     const FriendInfo companion = sandbox::otherPlayers(edition).front();
     // A quota kept from an earlier opening shows until the new one arrives.
@@ -172,6 +181,12 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     EXPECT_FALSE(shows("battle.label.invite"));
     join();
     EXPECT_TRUE(tipped("battle.label.inTeamTip"));
+    // The leader of a team still short when he would start sends the newcomer away.
+    advance(9);
+    EXPECT_FALSE(isInTeam());
+    EXPECT_TRUE(shows("battle.label.createTeam"));
+    EXPECT_EQ(g_teamInstanceList->front().memberCount, 1);
+    join();
 
     tap("battle.label.leaveTeam");
     push(Packet_S2C_KickTeamMemberNtf{teamId, 77});
@@ -192,6 +207,62 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     tap("battle.label.createTeam");
     EXPECT_TRUE(tipped("battle.label.staminaTip"));
     EXPECT_EQ(server.count<Packet_C2S_JoinInstanceTeam>() + server.count<Packet_C2S_CreateInstanceTeam>(), 0);
+}
+
+// In a full team a member may swap the last two but sends no one away and invites no one; the leader's switch to
+// start a full team is not the member's, and the member watches the battle that the leader starts.
+TEST_F(TeamJourney, AMemberOfAFullTeamSwapsAndWatches) {
+    openLobby();
+    isAutoStartFight = true;
+    tap(text("common.label.join").nth(1));
+    EXPECT_TRUE(shows("3/3"));
+    EXPECT_TRUE(shows(picture("instance_swap_1.png")));
+    EXPECT_FALSE(shows("battle.label.kick"));
+    EXPECT_FALSE(shows("battle.label.invite"));
+    EXPECT_EQ(server.count<Packet_C2S_TeamBattle>(), 0);
+    waitFor<TeamBattleLayer>();
+}
+
+// A player who has become a friend since the lobby opened comes to the call with the friend mark.
+TEST_F(TeamJourney, ANewFriendAnswersTheCallAsAFriend) {
+    openLobby();
+    tap("battle.label.createTeam");
+    tap("drift.label.callplayer");
+    waitFor("battle.label.kick");
+    EXPECT_FALSE(shows(picture("UI/ui_4_180.png")));
+    tap("battle.label.kick");
+
+    const FriendInfo applicant = sandbox::otherPlayers(edition).at(3);
+    ink::send(Packet_C2S_Friend_Agree{applicant.charac_id});
+    advance(10);
+    tap("drift.label.callplayer");
+    waitFor(text(applicant.charac_name).in(a<TeamMembersPanel>()));
+    EXPECT_TRUE(shows(picture("UI/ui_4_180.png")));
+}
+
+// With too little stamina left for a new team, the leader's switch still asks the old team's friends again.
+TEST_F(TeamJourney, WithoutStaminaForANewTeamTheFriendsAreStillAsked) {
+    openLobby();
+    tap("battle.label.createTeam");
+    const FriendInfo companion = sandbox::otherPlayers(edition).front();
+    tap("battle.label.invite");
+    tap(waitFor(text(companion.charac_name).in(a<InviteFriendLayer>())));
+    tap(text("battle.label.invite").in(a<InviteFriendLayer>()));
+    waitFor("2/3");
+    tick("TEAM_COPY_13");
+    record().stamina_cur = TEAM_BATTLE_STAMINA;
+    record().free_stamina = 0;
+    costStamina(g_leadHero.stamina_cur + g_leadHero.free_stamina - TEAM_BATTLE_STAMINA);
+
+    tap("battle.label.startTeam");
+    tap("battle.label.result");
+    tap(picture("ui_4_35.png").in(a<TeamBattleLayer>()));
+    tap("battle.label.leaveInstance");
+    EXPECT_TRUE(tipped("battle.label.staminaTip"));
+    EXPECT_EQ(server.count<Packet_C2S_CreateInstanceTeam>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_TeamInstanceInviteFriend>(), 2);
+    EXPECT_EQ(server.last<Packet_C2S_TeamInstanceInviteFriend>().charac_id, companion.charac_id);
+    EXPECT_TRUE(g_challengecopy_members.empty());
 }
 
 TEST_F(TeamJourney, FollowsLinksAndEscapesNamesInChat) {

@@ -12,6 +12,7 @@
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/instances/TeamInstancePicker.h"
 #include "game/screens/instances/TeamListPanel.h"
+#include "game/screens/instances/TeamLobbyWait.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
@@ -135,8 +136,7 @@ void ChallengeCopyLayer::TeamCountChangeNtf(const std::vector<InstanceTeamCount>
 void ChallengeCopyLayer::createTeam() {
     if (checkStaminaIsNotEnough(TEAM_BATTLE_STAMINA)) return showTip("battle.label.staminaTip");
     action = TeamMode::Leader;
-    sendAndWait<Packet_S2C_CreateInstanceTeamResult>(
-        Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
+    sendForTeam(Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
 }
 
 void ChallengeCopyLayer::createTeamResult(ReportID teamId) {
@@ -150,8 +150,7 @@ void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
     action = TeamMode::Member;
     team_id = teamId;
     if (leftTeam == team_id) leftTeam.reset();
-    sendAndWait<Packet_S2C_JoinInstanceTeamResult>(
-        Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
+    sendForTeam(Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
 }
 
 void ChallengeCopyLayer::joinTeamResult(JoinTeamResult result) {

@@ -8,6 +8,7 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/instances/TeamInstancePicker.h"
+#include "game/screens/instances/TeamLobbyWait.h"
 #include "game/screens/instances/TeamMembersPanel.h"
 #include "game/state/Activeness.h"
 #include "game/state/RoleStore.h"
@@ -56,15 +57,15 @@ void ChallengeCopyLayer::forgetTeam() {
 }
 
 void ChallengeCopyLayer::startBattle() {
-    sendAndWait<Packet_S2C_TeamBattleResult>(Packet_C2S_TeamBattle{});
+    sendForTeam(Packet_C2S_TeamBattle{});
 }
 
 void ChallengeCopyLayer::dismissTeam() {
-    sendAndWait<Packet_S2C_TeamDismissNtf>(Packet_C2S_TeamDismissNtf{team_id.value()});
+    sendForTeam(Packet_C2S_TeamDismissNtf{team_id.value()});
 }
 
 void ChallengeCopyLayer::leaveTeam() {
-    sendAndWait<Packet_S2C_TeamChangedNtf>(Packet_C2S_LeaveTeamNtf{team_id.value()});
+    sendForTeam(Packet_C2S_LeaveTeamNtf{team_id.value()});
     forgetTeam();
 }
 

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/screens/friends/InviteFriendLayer.h"
+#include "game/screens/instances/TeamLobbyWait.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_heroRun.h"
@@ -26,7 +27,7 @@ void describeMember(Node& row, const InstanceTeamMember& member) {
 }
 
 void addKickButton(Node& row, std::int64_t roleId) {
-    const auto kick = [roleId] { sendAndWait<Packet_S2C_KickTeamMemberNtf>(Packet_C2S_KickMemberNtf{roleId}); };
+    const auto kick = [roleId] { sendForTeam(Packet_C2S_KickMemberNtf{roleId}); };
     row.add<TextButton>(commonText("battle.label.kick"), kick, Size{52, 22}).at(ROW.width - 33, 18);
 }
 
@@ -36,7 +37,7 @@ void addInviteButton(Node& row, int minimumLevel) {
 }
 
 void addSwapButton(Node& panel, const Packet_C2S_SwapMemberPosNtf& request) {
-    const auto swap = [request] { sendAndWait<Packet_S2C_TeamMemberChangedNtf>(request); };
+    const auto swap = [request] { sendForTeam(request); };
     panel.add<PictureButton>(buttonPair("UI/instance_swap"), Size{22, 22}, swap)
         .at(FIRST_ROW + Point{ROW.width + 12, 2 - 2 * ROW_PITCH});
 }
