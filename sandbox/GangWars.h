@@ -53,6 +53,8 @@ struct CityFight {
     std::int64_t phaseEnds{};
 };
 std::optional<CityFight> cityFightOf(Session& session, int cityId);
+/// Whether some gang's war on the city is being fought now, whoever asks.
+bool cityWarUnderWay(Session& session, int cityId);
 
 /// The percentage off the mall's and the seller's prices while the session's gang holds a city.
 int cityDiscountOf(Session& session);

@@ -30,7 +30,7 @@
 namespace ink::sandbox {
 namespace {
 
-enum : std::int8_t { JOINED = 0, NOT_OPEN = 1 };
+enum : std::int8_t { JOINED = 0, NOT_OPEN = 1, CITY_WAR_STARTED = 14 };
 /// The phases of a war, as the client numbers them.
 enum WarPhase : int { WAR_APPLYING = 1, WAR_READY, WAR_FIGHTING, WAR_ENDED };
 constexpr int REVIVALS = 3;
@@ -570,6 +570,11 @@ void cityBeat(Session& session) {
 void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     const std::optional<CityFight> fight = cityFightOf(session, request.cityID);
     const WarCityConfig* city = g_citywarXml->citys.find(request.cityID);
+    // A field is the two sides' alone: one of neither gang learns that the war is not open to him, or once some war
+    // on the city is being fought, that it is too late to come in.
+    if (!fight && city && cityWarUnderWay(session, request.cityID)) {
+        return session.send(Packet_S2C_CityWarJoinResult{CITY_WAR_STARTED});
+    }
     if (!fight || !city || fight->state < WAR_READY || fight->state >= WAR_ENDED) {
         return session.send(Packet_S2C_CityWarJoinResult{NOT_OPEN});
     }

@@ -40,7 +40,9 @@ enum WarPhase : std::int8_t { WAR_NONE, WAR_APPLYING, WAR_READY, WAR_FIGHTING, W
 /// Holding a city takes this much off the mall's and the seller's prices.
 constexpr int CITY_DISCOUNT = 5;
 
-enum class ApplyRefusal : std::int8_t { NotChairman = 1, HoldsIt = 2, UnknownCity = 3 };
+enum class ApplyRefusal : std::int8_t { NotChairman = 1, HoldsIt = 2, UnknownCity = 3, GangTooSmall = 16 };
+/// A gang must have grown to this level to attack a city, as the gang rules' attack level says.
+constexpr int CITY_GANG_LEVEL = 5;
 
 /// Why a treasure application is refused; each has its tip.
 enum TreasureRefusal : std::int8_t {
@@ -151,7 +153,9 @@ void applyForCity(Session& session, const Packet_C2S_CityWarApply& request) {
         session.send(Packet_S2C_CityWarApplyResult{request.cityID, CityWarApplyResult{static_cast<std::int8_t>(code)}});
     };
     if (!g_citywarXml->citys.contains(request.cityID)) return refuse(ApplyRefusal::UnknownCity);
-    if (!ownGang(session) || !leads(record)) return refuse(ApplyRefusal::NotChairman);
+    const SandboxGang* gang = ownGang(session);
+    if (!gang || !leads(record)) return refuse(ApplyRefusal::NotChairman);
+    if (gangLevelOf(gang->contris).level < CITY_GANG_LEVEL) return refuse(ApplyRefusal::GangTooSmall);
     auto& holders = session.sandbox.state<CityHolders>();
     auto& signUps = session.sandbox.state<CitySignUps>().byCity;
     const bool applied = std::ranges::any_of(signUps, [&](const auto& city) {
@@ -451,6 +455,13 @@ std::optional<CityFight> cityFightOf(Session& session, int cityId) {
         return fight;
     }
     return std::nullopt;
+}
+
+bool cityWarUnderWay(Session& session, int cityId) {
+    const std::int64_t now = Clock::seconds();
+    return std::ranges::any_of(session.sandbox.state<CitySignUps>().byCity[cityId], [now](const CitySignUp& signUp) {
+        return signUp.start <= now && now < signUp.start + FIGHT_FOR;
+    });
 }
 
 }  // namespace ink::sandbox

@@ -77,7 +77,7 @@ protected:
     /// side and no one else, built from a snapshot of its own rather than the sandbox's war.
     /// With `garrison`, the city is defended by those soldiers, not by a gang.
     CityWarLayer& showOwnCityWar(int state, std::int8_t leaveTimes, std::vector<PlayerInfo> mates = {},
-                                 std::vector<NpcInfo> garrison = {}) {
+                                 std::vector<NpcInfo> garrison = {}, std::vector<RankInfo> ranking = {}) {
         enterGameAsVeteran();
         allowMissing("NPCModel/");
         CityWarSnapshot city{.pk_type = garrison.empty() ? CityWarPkType::Pvp : CityWarPkType::Pve,
@@ -96,6 +96,7 @@ protected:
                                   .leave_times = leaveTimes}};
         city.player.insert(city.player.end(), mates.begin(), mates.end());
         city.def_npc = std::move(garrison);
+        city.rank = std::move(ranking);
         g_cityWarInfo = CityWarInfo{};
         g_cityWarInfo->city_id = 2;
         g_cityWarInfo->state = state;
@@ -659,6 +660,39 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersBu
 
 // Against the garrison, the name switch turns each soldier's name over by itself: one who marches in while the names
 // are hidden shows his, and the next switch hides it as it shows the others'.
+// One whose gang neither attacks nor holds the city is kept off its field: told that it is not open while the war gets
+// ready, and that it has started once it has.
+TEST_F(BattlefieldJourney, AStrangerToBothGangsIsKeptOffTheCitysField) {
+    enterAsAChallenger();
+    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+    advance(1);
+    jump(UNTIL_READY);
+    advance(1);
+    record().iGangId = sandbox::LAST_SCRIPTED_GANG_ID;
+    CityWarLayer::loadCityWar(HELD_CITY);
+    advance(1);
+    EXPECT_TRUE(tipped("castelet.join.tip3"));
+    jump(UNTIL_START);
+    advance(1);
+    CityWarLayer::loadCityWar(HELD_CITY);
+    advance(1);
+    EXPECT_TRUE(tipped("citywar.join.started"));
+    EXPECT_FALSE(findOpen<CityWarLayer>());
+}
+
+TEST_F(BattlefieldJourney, TheCityWarsRankingEndsAtTheFirstWithoutDamageAndKeepsRoomForEveryEntry) {
+    const CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3, {}, {},
+                                               {{.name = "first", .hurt_val = 900, .rank = 1},
+                                                {.name = "second", .hurt_val = 400, .rank = 2},
+                                                {.name = "idle", .hurt_val = 0, .rank = 3},
+                                                {.name = "after", .hurt_val = 100, .rank = 4}});
+    const std::string score = commonText("dailytask.label.score");
+    EXPECT_THAT(layer.frame().rankLines(), testing::ElementsAre("", "1 first " + amountWithUnit(900, score),
+                                                                "2 second " + amountWithUnit(400, score)));
+    // Four entries and the player's line are more than the board shows, though two rows stand on it.
+    EXPECT_TRUE(layer.frame().rankBoardScrolls());
+}
+
 TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     const NpcInfo soldier{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
     CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3, {}, {soldier});

@@ -181,6 +181,21 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
 // The veteran's gang holds a city: the city list names his gang as its holder and offers the fight of the war that
 // another gang brings on it as his day begins, it may attack no other city, and the world map flies his gang's flag
 // over it.
+// A gang that has not grown to the level of a city's attack is refused by the server, and the list stays as it was.
+TEST_F(GangWarsJourney, AGangTooSmallForACityWarIsRefusedItsApplication) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    chairTheChallengingGang(record(), server.state<sandbox::GangWorld>(), edition);
+    server.state<sandbox::GangWorld>().find(sandbox::CHALLENGER_GANG)->contris = 0;
+    enterTheStronghold();
+    openTheCityList();
+    tap(text("citywar.btn.apply").nth(1));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("citywar.tip.notEnoughGangLvl"));
+    settle();
+    EXPECT_EQ(countOf(text("citywar.btn.apply")), 2);
+    EXPECT_EQ(g_cityWarInfo->apply_cityId, 0);
+}
+
 TEST_BOTH_EDITIONS(GangWarsJourney, TheGangsHeldCityShowsWithItsHolder) {
     enterTheStronghold();
     const std::string held = g_citywarXml->citys.at(sandbox::VETERAN_CITY).name;

@@ -144,11 +144,12 @@ const Label& WarMapFrame::fightCooldown() const {
     return *cooldownLabel;
 }
 
-void WarMapFrame::showRanks(const std::vector<RankBoardRow>& rows, std::string_view ownName) {
+void WarMapFrame::showRanks(const std::vector<RankBoardRow>& rows, std::string_view ownName,
+                            std::optional<std::size_t> entries) {
     Node& content = board->content();
     content.removeAllChildren();
     lines.assign(1, "");
-    const double height = (rows.size() + 1) * RANK_ROW_HEIGHT;
+    const double height = (std::max(entries.value_or(rows.size()), rows.size()) + 1) * RANK_ROW_HEIGHT;
     board->setContentSize({RANK_ROW.width, height});
 
     const RankBoardRow* own = nullptr;

@@ -75,8 +75,10 @@ public:
     void moveFightCooldown(Countdown cooldown);
 
     /// Rows in rank order. The player's row is marked, and repeated on the top line; the top line stays empty when the
-    /// player has none.
-    void showRanks(const std::vector<RankBoardRow>& rows, std::string_view ownName);
+    /// player has none. The board is as high as `entries` lines and the top one, where a ranking holds more entries
+    /// than it shows rows (it stops at the first without damage); by default, as the rows.
+    void showRanks(const std::vector<RankBoardRow>& rows, std::string_view ownName,
+                   std::optional<std::size_t> entries = std::nullopt);
 
     // What the map and its tests read back.
     const Label& phaseLine() const;

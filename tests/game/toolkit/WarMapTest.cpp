@@ -32,6 +32,12 @@ TEST_F(Toolkit, TheWarFrameRepeatsTheOwnRankOnTopAndScrollsPastThreeRows) {
     frame.showRanks(rowsOf(4), "stranger");
     EXPECT_THAT(frame.rankLines(), ElementsAre("", "1 p1 99", "2 p2 98", "3 p3 97", "4 p4 96"));
     EXPECT_TRUE(frame.rankBoardScrolls());
+    // A ranking that holds more entries than its rows keeps room for them all.
+    frame.showRanks(rowsOf(2), "p1", 4);
+    EXPECT_THAT(frame.rankLines(), ElementsAre("1 p1 99", "1 p1 99", "2 p2 98"));
+    EXPECT_TRUE(frame.rankBoardScrolls());
+    frame.showRanks(rowsOf(2), "p1", 3);
+    EXPECT_FALSE(frame.rankBoardScrolls());
 
     EXPECT_EQ(frame.fightCooldown().text(), "") << "empty until the map has a fighter of the player's own";
     frame.setFightCooldown({});

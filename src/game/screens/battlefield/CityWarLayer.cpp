@@ -149,11 +149,11 @@ void CityWarLayer::updateRank() {
     std::vector<RankBoardRow> rows;
     rows.reserve(ranks.size());
     for (const RankInfo& rank : ranks) {
-        // The ranking ends at the first player who has dealt no damage.
+        // The ranking ends at the first player who has dealt no damage; the board keeps room for every entry.
         if (rank.hurt_val == 0) break;
         rows.push_back({rank.rank, rank.name, amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))});
     }
-    hud->showRanks(rows, g_leadHero.rolename);
+    hud->showRanks(rows, g_leadHero.rolename, ranks.size());
 }
 
 void CityWarLayer::showHealth(bool shown) {
