@@ -1,9 +1,9 @@
 // The intruder defence on the driven clock. At the first query of a login it is open and ready for two more minutes,
 // then twenty minutes of fighting follow. Intruders march west from their camp, and more leave it as the field thins
-// out, until the end; three scripted defenders fight them and climb the damage ranking, a fourth comes late and
-// leaves early, the scouts that get through lower the defence value, the player wins one brush and loses
-// the next, and may revive for gold or light the beacon. The end leaves a reward to claim; the veteran has one from an
-// earlier defence already.
+// out, until the end; three scripted defenders fight them and climb the damage ranking, a fourth comes late, walks up
+// to the front and leaves early, the scouts that get through lower the defence value, the player wins one brush and
+// loses the next, and may revive for gold or light the beacon; one who leaves the running defence may join it again
+// only after a while. The end leaves a reward to claim; the veteran has one from an earlier defence already.
 #include <algorithm>
 
 #include "game/protocol/protocol_c2s_intruder.h"
@@ -38,9 +38,11 @@ constexpr int BEACON_GOLD = 200, BEACON_PRESTIGE = 50, REVIVAL_GOLD = 5;
 constexpr int ESCAPE_COST = 100, HOLDS_AT = 500;
 constexpr int RECOVER_SECONDS = 60, PK_SECONDS = 10;
 constexpr int OWN_WIN_BEAT = 1, OWN_LOSS_BEAT = 3;
-/// The beats of a visit at which the latecomer comes onto the field and leaves it.
-constexpr int LATECOMER_COMES = 2, LATECOMER_GOES = 8;
-constexpr std::int16_t LATECOMER_POST[] = {560, 590};
+/// The beats of a visit at which the latecomer comes onto the field, walks up to the front and leaves it.
+constexpr int LATECOMER_COMES = 2, LATECOMER_WALKS = 4, LATECOMER_GOES = 8;
+constexpr std::int16_t LATECOMER_POST[] = {560, 590}, LATECOMER_FRONT[] = {700, 560};
+/// After leaving the running defence, how long before a role may join it again.
+constexpr int REJOIN_SECONDS = 10;
 constexpr int REWARD_MONEY = 20000, REWARD_EXP = 3000;
 constexpr int REWARD_ITEMS[] = {400241, 400677};
 
@@ -63,6 +65,9 @@ struct DefenceEvent {
     bool onMap = false, joined = false, ownDown = false;
     /// Whether the latecomer is on the field, and whether he has been there this defence.
     bool latecomerHere = false, latecomerCame = false;
+    std::int16_t latecomerX = LATECOMER_POST[0], latecomerY = LATECOMER_POST[1];
+    /// When the role may join again after leaving the running defence.
+    std::int64_t rejoinAt{};
     /// Counts the visits, so that an earlier visit's beats stop.
     int visit = 0, beat = 0;
     int ownHurt = 0;
@@ -131,8 +136,8 @@ const ScriptedPlayer& latecomer() {
     return *scriptedIn(WorldPart::DefenderLatecomer).front();
 }
 
-PlayerInfo latecomerOnField(Edition edition) {
-    return fieldPlayer(latecomer(), edition, {.x = LATECOMER_POST[0], .y = LATECOMER_POST[1]});
+PlayerInfo latecomerOnField(const DefenceEvent& event, Edition edition) {
+    return fieldPlayer(latecomer(), edition, {.x = event.latecomerX, .y = event.latecomerY});
 }
 
 /// The latecomer comes onto the field once in a defence, and leaves it some beats later.
@@ -140,7 +145,16 @@ void moveLatecomer(Session& session) {
     DefenceEvent& event = session.state<DefenceEvent>();
     if (event.beat == LATECOMER_COMES && !event.latecomerCame) {
         event.latecomerHere = event.latecomerCame = true;
-        session.send(Packet_S2C_IntruderJoinNtf{latecomerOnField(session.edition)});
+        session.send(Packet_S2C_IntruderJoinNtf{latecomerOnField(event, session.edition)});
+    } else if (event.beat == LATECOMER_WALKS && event.latecomerHere) {
+        // He walks up to the front, as every player's walk is told to the others on the map.
+        session.send(Packet_S2C_MapRoleMove{.charac_id = latecomer().id,
+                                            .src_x = event.latecomerX,
+                                            .src_y = event.latecomerY,
+                                            .dst_x = LATECOMER_FRONT[0],
+                                            .dst_y = LATECOMER_FRONT[1]});
+        event.latecomerX = LATECOMER_FRONT[0];
+        event.latecomerY = LATECOMER_FRONT[1];
     } else if (event.beat == LATECOMER_GOES && event.latecomerHere) {
         event.latecomerHere = false;
         session.send(Packet_S2C_IntruderExitNtf{latecomer().id});
@@ -267,6 +281,10 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     DefenceEvent& event = session.state<DefenceEvent>();
     const std::int8_t step = event.scheduled ? stepOf(event) : std::int8_t{STEP_ENDED};
     if (step == STEP_ENDED) return session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::NotOpen});
+    if (const std::int64_t wait = event.rejoinAt - Clock::seconds(); wait > 0) {
+        return session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::CoolingDown,
+                                                          .join_cd = static_cast<std::int16_t>(wait)});
+    }
 
     const RoleRecord& record = session.state<RoleRecord>();
     if (!event.joined) {
@@ -297,7 +315,7 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
                                             .hurt = std::max(event.defenderHurt[place], DEFENDERS_HURT[place]),
                                             .rank = rankOf(event, name)}));
     }
-    if (event.latecomerHere) field.player.push_back(latecomerOnField(session.edition));
+    if (event.latecomerHere) field.player.push_back(latecomerOnField(event, session.edition));
     PlayerInfo self =
         fieldPlayer(record, {.x = 160, .y = 640, .hurt = event.ownHurt, .rank = rankOf(event, record.rolename)});
     if (event.ownDown) {
@@ -313,8 +331,11 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     if (step == STEP_RUNNING) session.after(BEAT_SECONDS, [visit](Session& later) { beat(later, visit); });
 }
 
+/// Leaving the running defence keeps the role off it for a while.
 void leave(Session& session, const Packet_C2S_IntruderExit&) {
-    session.state<DefenceEvent>().onMap = false;
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (event.onMap && stepOf(event) == STEP_RUNNING) event.rejoinAt = Clock::seconds() + REJOIN_SECONDS;
+    event.onMap = false;
 }
 
 void buyBeacon(Session& session, const Packet_C2S_IntruderBuyBeacon&) {

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
@@ -193,8 +195,36 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     EXPECT_TRUE(shows(text(g_IntruderInfo->findPlayer(LATECOMER)->name)));
     screenshot("intruder/latecomer");
 
+    // He walks up to the front, and his walk's end is reported as the player's own are.
+    Owner listening;
+    std::optional<Packet_S2C_MapRoleMove> walk;
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMove>(listening, [&](const auto& move) {
+        if (move.charac_id == LATECOMER) walk = move;
+    });
+    waitUntil([&] { return walk.has_value(); }, 3 * BEAT);
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    advance(0.5);
+    ASSERT_TRUE(layer.findAvatar(LATECOMER));
+    EXPECT_TRUE(layer.findAvatar(LATECOMER)->isWalking());
+    advance(1);
+    const Point front = layer.geometry.pointToMobile({double(walk->dst_x), double(walk->dst_y)});
+    EXPECT_NEAR(layer.findAvatar(LATECOMER)->position().x, front.x, 0.5);
+    EXPECT_FALSE(layer.findAvatar(LATECOMER)->isWalking());
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stops + 1);
+
     waitUntil([&] { return !layer.g_role_list().contains(LATECOMER); }, 8 * BEAT);
     EXPECT_TRUE(g_IntruderInfo->findPlayer(LATECOMER)) << "the list keeps his entry";
+
+    // One who leaves the running defence waits a while before he may join it again; the wait is not shown.
+    layer.close();
+    waitFor<SceneLayer>();
+    IntruderLayer::loadIntruder();
+    advance(0.5);
+    EXPECT_TRUE(tipped("intruder.fight.enterCD"));
+    EXPECT_FALSE(shows(a<IntruderLayer>()));
+    advance(10);
+    IntruderLayer::loadIntruder();
+    waitFor<IntruderLayer>();
 }
 
 // A move ends where it was sent, and the intruder keeps its stance or its stride there until the server moves it on;
