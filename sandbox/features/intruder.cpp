@@ -281,10 +281,6 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     DefenceEvent& event = session.state<DefenceEvent>();
     const std::int8_t step = event.scheduled ? stepOf(event) : std::int8_t{STEP_ENDED};
     if (step == STEP_ENDED) return session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::NotOpen});
-    if (const std::int64_t wait = event.rejoinAt - Clock::seconds(); wait > 0) {
-        return session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::CoolingDown,
-                                                          .join_cd = static_cast<std::int16_t>(wait)});
-    }
 
     const RoleRecord& record = session.state<RoleRecord>();
     if (!event.joined) {
@@ -323,6 +319,11 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
         self.fh_cd = RECOVER_SECONDS;
     }
     field.player.push_back(self);
+    // Too soon after leaving: the wait comes with the map as it stands, which the client does not open.
+    if (const std::int64_t wait = event.rejoinAt - Clock::seconds(); wait > 0) {
+        return session.send(Packet_S2C_IntruderJoinResult{
+            .result = IntruderJoinResult::CoolingDown, .join_cd = static_cast<std::int16_t>(wait), .field = field});
+    }
     session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = field});
 
     event.joined = event.onMap = true;
