@@ -63,6 +63,8 @@ struct DefenceEvent {
     int defence = INTRUDER_FULL_DEFENCE;
     bool beaconLit = false, ownBeacon = false;
     bool onMap = false, joined = false, ownDown = false;
+    /// When a fallen player revives of himself, on the map or off it.
+    std::int64_t revivesAt{};
     /// Whether the latecomer is on the field, and whether he has been there this defence.
     bool latecomerHere = false, latecomerCame = false;
     std::int16_t latecomerX = LATECOMER_POST[0], latecomerY = LATECOMER_POST[1];
@@ -188,12 +190,15 @@ void fight(Session& session, std::int64_t roleId, const std::string& name, int& 
                                               .npc_y = foe.y}});
     if (!own || wins) return;
     event.ownDown = true;
-    const int visit = event.visit;
-    session.after(RECOVER_SECONDS, [visit](Session& later) {
+    event.revivesAt = Clock::seconds() + RECOVER_SECONDS;
+    const std::int64_t revivesAt = event.revivesAt;
+    // He revives when his time is up, also after leaving and joining again meanwhile; the map hears of it only while
+    // he is on it.
+    session.after(RECOVER_SECONDS, [revivesAt](Session& later) {
         DefenceEvent& now = later.state<DefenceEvent>();
-        if (now.visit != visit || !now.ownDown) return;
+        if (!now.ownDown || now.revivesAt != revivesAt) return;
         now.ownDown = false;
-        later.send(Packet_S2C_IntruderRoleRevivalNtf{{later.state<RoleRecord>().roleid}});
+        if (now.onMap) later.send(Packet_S2C_IntruderRoleRevivalNtf{{later.state<RoleRecord>().roleid}});
     });
 }
 
@@ -316,7 +321,7 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
         fieldPlayer(record, {.x = 160, .y = 640, .hurt = event.ownHurt, .rank = rankOf(event, record.rolename)});
     if (event.ownDown) {
         self.hpPercent = 0;
-        self.fh_cd = RECOVER_SECONDS;
+        self.fh_cd = static_cast<std::int32_t>(std::max<std::int64_t>(event.revivesAt - Clock::seconds(), 1));
     }
     field.player.push_back(self);
     // Too soon after leaving: the wait comes with the map as it stands, which the client does not open.

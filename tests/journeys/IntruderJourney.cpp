@@ -224,7 +224,20 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     EXPECT_FALSE(shows(a<IntruderLayer>()));
     advance(10);
     IntruderLayer::loadIntruder();
-    waitFor<IntruderLayer>();
+    IntruderLayer& again = waitFor<IntruderLayer>();
+
+    // He fell in the brush that he lost before leaving: he is still down for what is left of his time, and revives
+    // when it is up.
+    const PlayerInfo* own = g_IntruderInfo->findPlayer(g_leadHero.roleid);
+    ASSERT_TRUE(own);
+    EXPECT_GT(own->fh_cd, 0);
+    EXPECT_LT(own->fh_cd, 60) << "the time that he was down off the map counts";
+    advance(1.5);
+    EXPECT_TRUE(again.showsRevival());
+    waitUntil([&] { return !again.showsRevival(); }, 60);
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({200, 120});
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "revived, he walks";
 }
 
 // A move ends where it was sent, and the intruder keeps its stance or its stride there until the server moves it on;
