@@ -3,9 +3,12 @@
 // out, until the end; three scripted defenders fight them and climb the damage ranking, a fourth comes late, walks up
 // to the front and leaves early, the scouts that get through lower the defence value, the player wins one brush and
 // loses the next, and may revive for gold or light the beacon; one who leaves the running defence may join it again
-// only after a while. The end leaves a reward to claim; the veteran has one from an earlier defence already.
+// only after a while. The end leaves a reward to claim, by the reward formulas at the role's level and place; the
+// veteran has one from an earlier defence already.
 #include <algorithm>
+#include <cmath>
 
+#include "game/formulas/eventRewards.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -43,8 +46,10 @@ constexpr int LATECOMER_COMES = 2, LATECOMER_WALKS = 4, LATECOMER_GOES = 8;
 constexpr std::int16_t LATECOMER_POST[] = {560, 590}, LATECOMER_FRONT[] = {700, 560};
 /// After leaving the running defence, how long before a role may join it again.
 constexpr int REJOIN_SECONDS = 10;
-constexpr int REWARD_MONEY = 20000, REWARD_EXP = 3000;
+/// The rewards' items by their index; the formulas give items of the first alone.
 constexpr int REWARD_ITEMS[] = {400241, 400677};
+/// Where the veteran finished the earlier defence whose reward waits for him.
+constexpr int VETERANS_EARLIER_RANK = 6;
 
 /// The damage that the roster's defenders have dealt when the role joins them, by their places.
 constexpr int DEFENDERS_HURT[] = {4200, 2600, 1300};
@@ -57,7 +62,9 @@ std::vector<const ScriptedPlayer*> defenders() {
 
 /// The event and the player's part in it.
 struct DefenceEvent {
-    explicit DefenceEvent(Role& role) : rewardsWaiting(role.isVeteran() ? 1 : 0) {}
+    explicit DefenceEvent(Role& role) {
+        if (role.isVeteran()) rewardRanks.push_back(VETERANS_EARLIER_RANK);
+    }
     bool scheduled = false;
     std::int64_t startsAt{}, endsAt{};
     int defence = INTRUDER_FULL_DEFENCE;
@@ -78,7 +85,8 @@ struct DefenceEvent {
     /// The id of the next intruder to leave the camp.
     int nextNpc = 1;
     std::vector<RankInfo> ranks;
-    int rewardsWaiting = 0;
+    /// The places of the defences whose rewards wait, oldest first.
+    std::vector<int> rewardRanks;
 };
 
 std::int8_t stepOf(const DefenceEvent& event) {
@@ -261,7 +269,11 @@ void start(Session& session) {
 void end(Session& session) {
     DefenceEvent& event = session.state<DefenceEvent>();
     if (stepOf(event) != STEP_ENDED) return;
-    if (event.joined) event.rewardsWaiting = std::min<int>(event.rewardsWaiting + 1, INTRUDER_MAX_REWARD_COUNT);
+    if (event.joined && event.rewardRanks.size() < std::size_t{INTRUDER_MAX_REWARD_COUNT}) {
+        // One who dealt no damage comes after all who did.
+        const int rank = rankOf(event, session.state<RoleRecord>().rolename);
+        event.rewardRanks.push_back(rank > 0 ? rank : static_cast<int>(event.ranks.size()) + 1);
+    }
     session.send(
         Packet_S2C_IntruderEndNtf{.result = event.defence >= HOLDS_AT ? IntruderDefence::Held : IntruderDefence::Failed,
                                   .defense_val = event.defence});
@@ -368,20 +380,22 @@ void revive(Session& session, const Packet_C2S_IntruderRevival&) {
     session.send(Packet_S2C_IntruderRoleRevivalNtf{{record.roleid}});
 }
 
-/// The reward that waits at that place of the list, from 0.
-ResourceReward waitingReward(int place) {
-    return {
-        .money = REWARD_MONEY,
-        .exp = REWARD_EXP,
-        .item = {
-            {.id = REWARD_ITEMS[static_cast<std::size_t>(place) % std::size(REWARD_ITEMS)], .quality = 2, .count = 1}}};
+/// The reward of a defence finished at `rank`, by the reward formulas at the role's level.
+ResourceReward rewardFor(int level, int rank) {
+    ResourceReward reward{.money = std::floor(calcIntruderMoney(level, rank)),
+                          .exp = floorToInt(calcIntruderExp(level, rank))};
+    for (std::size_t index = 0; index < std::size(REWARD_ITEMS); ++index) {
+        const int count = calcIntruderItemCount(static_cast<int>(index), rank);
+        if (count > 0) reward.item.push_back({.id = REWARD_ITEMS[index], .quality = 2, .count = count});
+    }
+    return reward;
 }
 
 void queryReward(Session& session, const Packet_C2S_IntruderRewardQuery&) {
-    const int waiting = session.state<DefenceEvent>().rewardsWaiting;
+    const int level = session.state<RoleRecord>().level;
     Packet_S2C_IntruderRewardNtf notice;
-    for (int place = 0; place < waiting; ++place) {
-        const ResourceReward reward = waitingReward(place);
+    for (const int rank : session.state<DefenceEvent>().rewardRanks) {
+        const ResourceReward reward = rewardFor(level, rank);
         IntruderPendingReward pending{.money = floorToInt(reward.money), .exp = reward.exp};
         for (const ItemReward& item : reward.item) {
             pending.items.push_back({.id = item.id,
@@ -396,12 +410,13 @@ void queryReward(Session& session, const Packet_C2S_IntruderRewardQuery&) {
 void claimReward(Session& session, const Packet_C2S_IntruderRewardRecv& request) {
     DefenceEvent& event = session.state<DefenceEvent>();
     RoleRecord& record = session.state<RoleRecord>();
-    if (event.rewardsWaiting <= 0 || request.idx != 0) {
+    if (event.rewardRanks.empty() || request.idx != 0) {
         return session.send(Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult{1}, .idx = request.idx});
     }
-    --event.rewardsWaiting;
+    const int rank = event.rewardRanks.front();
+    event.rewardRanks.erase(event.rewardRanks.begin());
     // The first that waits, as the list showed it: its items and experience are told as they are booked.
-    grantAndReport(session, waitingReward(0));
+    grantAndReport(session, rewardFor(record.level, rank));
     session.send(Packet_S2C_IntruderRewardRecvResult{
         .result = IntruderClaimResult::Received, .idx = request.idx, .money = static_cast<std::int32_t>(record.money)});
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/eventRewards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -37,6 +39,12 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     ASSERT_TRUE(g_IntruderInfo);
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_READY);
     ASSERT_TRUE(g_intruder_reward) << "the veteran has one from an earlier defence";
+    // He finished it sixth: the money and experience follow his level and place, and of the items only the first kind
+    // is paid, in the count of his place.
+    EXPECT_EQ(g_intruder_reward->money, std::floor(calcIntruderMoney(g_leadHero.level, 6)));
+    EXPECT_EQ(g_intruder_reward->exp, static_cast<int>(calcIntruderExp(g_leadHero.level, 6)));
+    ASSERT_EQ(g_intruder_reward->item.size(), 1u);
+    EXPECT_EQ(g_intruder_reward->item[0].count, calcIntruderItemCount(0, 6));
 
     // The entry of the daily events list.
     IntruderLayer::loadIntruder();
