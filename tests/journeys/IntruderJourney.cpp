@@ -64,6 +64,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
 
     // Only the defenders' ground is open before the start.
     tapAt({470, 160});
+    EXPECT_TRUE(layer.showsDestination()) << "a marker stands where he goes";
     advance(0.5);
     EXPECT_LE(server.last<Packet_C2S_MapRoleMove>().x, 412);
     EXPECT_LE(layer.walkBounds().right, 412);

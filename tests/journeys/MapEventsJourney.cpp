@@ -287,6 +287,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, TheAttackWaitsForTheOwnWalkAndAFallenPlayer
     advance(0.5);
 
     tap(*layer.findAvatar(FAR_RIVAL));
+    ASSERT_TRUE(layer.ownAvatar()->isWalking());
+    EXPECT_FALSE(layer.showsDestination()) << "no marker stands where the lead goes";
     push(Packet_S2C_MapRoleMove{.charac_id = 930002, .src_x = 560, .src_y = 640, .dst_x = 570, .dst_y = 640});
     advance(0.2);
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 0) << "another figure's walk ended first";
