@@ -23,7 +23,8 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int ALLIANCES = 3;
-constexpr int JOINING_GOLD = 100;
+/// What a random join brings, as the pick panel's hints promise; a chosen alliance brings nothing.
+constexpr int RANDOM_JOIN_GOLD = 100;
 constexpr int EXIT_BASE_PRICE = 314;
 constexpr int EXIT_STEP_PRICE = 315;
 constexpr int ALLIANCE_DAILY_POINTS = 1500;
@@ -50,12 +51,13 @@ void join(Session& session, const Packet_c2s_AlliJoin& request) {
     if (role.alliance_id > 0 || !known || (gang && !chairs)) {
         return session.send(Packet_s2c_AlliJoin{.result = AlliResult::Refused});
     }
-    const int alliance =
-        request.alliID != ANY_ALLIANCE ? request.alliID : static_cast<int>(role.roleid % ALLIANCES) + 1;
+    const bool random = request.alliID == ANY_ALLIANCE;
+    const int alliance = random ? static_cast<int>(role.roleid % ALLIANCES) + 1 : request.alliID;
     role.alliance_id = alliance;
     if (chairs) gang->alliance = alliance;
-    grantReward(session, {.gold = JOINING_GOLD});
-    session.send(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = JOINING_GOLD, .alliID = alliance});
+    const int gold = random ? RANDOM_JOIN_GOLD : 0;
+    if (random) grantReward(session, {.gold = RANDOM_JOIN_GOLD});
+    session.send(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = gold, .alliID = alliance});
     tellJoined(session);
 }
 
@@ -154,7 +156,13 @@ void takeCommission(Session& session, const Packet_c2s_AlliGetMaterialReward&) {
         return session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Refused});
     }
     round.commissionTaken = true;
-    grantAndReport(session, allianceCommission(shareOf(round.points)));
+    const ResourceReward commission = allianceCommission(shareOf(round.points));
+    grantAndReport(session, commission);
+    // The contribution that the window shows goes to the role's points and the gang's total, as a donation's does.
+    if (SandboxGang* gang = gangOf(session)) {
+        session.state<GangStanding>().points += commission.gangcontris;
+        gang->contris += commission.gangcontris;
+    }
     session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok});
 }
 

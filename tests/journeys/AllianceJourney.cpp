@@ -77,7 +77,7 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_EQ(server.last<Packet_c2s_AlliJoin>().alliID, 2);
     EXPECT_FALSE(shows(a<ChooseAlliancesLayer>()));
     EXPECT_EQ(g_leadHero.alliance_id, 2);
-    EXPECT_EQ(g_leadHero.golds, gold + 100);
+    EXPECT_EQ(g_leadHero.golds, gold) << "a chosen alliance brings no gold";
     EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterial>(), 1);
     EXPECT_EQ(server.count<Packet_c2s_AlliGetTasks>(), 1);
     const std::size_t tipsAfterJoining = tips.size();
@@ -94,9 +94,16 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_TRUE(shows(containing("640")));
     advance(3);
     screenshot("alliances/material");
+    // The commission pays what its lines show: the prestige, and the contribution to the role and the gang.
+    const int prestige = g_leadHero.prestige;
+    const int points = server.player().state<sandbox::GangStanding>().points;
+    const int gangTotal = gang().contris;
     tap("alliance.label.commisionReward");
     EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterialReward>(), 1);
     EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_EQ(g_leadHero.prestige, prestige + 427);
+    EXPECT_EQ(server.player().state<sandbox::GangStanding>().points, points + 640);
+    EXPECT_EQ(gang().contris, gangTotal + 640);
     tap("alliance.label.commisionReward");
     EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterialReward>(), 1) << "taken for the day";
 
@@ -110,6 +117,22 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_TRUE(shows("alliance.label.received"));
     EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
     screenshot("alliances/claimed");
+}
+
+TEST_BOTH_EDITIONS(AllianceJourney, ARandomJoinBringsGold) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().alliance_id = 0;
+    enterGame();
+    ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
+    const double gold = g_leadHero.golds;
+    tap(picture("UI/342.png"));
+    EXPECT_TRUE(shows("gang.label.randomJoinCheck"));
+    tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_c2s_AlliJoin>().alliID, ANY_ALLIANCE);
+    EXPECT_GE(g_leadHero.alliance_id, 1);
+    EXPECT_LE(g_leadHero.alliance_id, 3);
+    EXPECT_EQ(g_leadHero.golds, gold + 100);
+    EXPECT_FALSE(shows(a<ChooseAlliancesLayer>()));
 }
 
 TEST_BOTH_EDITIONS(AllianceJourney, AGangMemberLeavesOnlyWithTheGangAndTheExitIsPricedByEarlierOnes) {

@@ -135,6 +135,14 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     tap(a<TickBox>().in(a<AllianceOptions>()).nth(0));
     EXPECT_TRUE(robber.hpBar().isVisible());
     EXPECT_DOUBLE_EQ(nameHeight(), withBar);
+    // The own alliance's envoy, who takes taps on a box shorter than a city NPC's, opens the daily window.
+    EXPECT_EQ(map().envoy()->size(), FunctionNpc::SHORTER);
+    bringIntoView(*map().envoy());
+    tap(*map().envoy());
+    waitFor<AllianceTaskLayer>(20);
+    EXPECT_EQ(findOpen<AllianceTaskLayer>()->openTab(), AllianceTaskLayer::Tab::Material);
+    tapClose(a<AllianceTaskLayer>());
+    EXPECT_FALSE(shows(a<AllianceTaskLayer>()));
 
     // The first transfer fetches the seal bars' pictures into the cache behind the loading box.
     bringIntoView(*map().transferPoint(BORDER));
@@ -223,6 +231,18 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, AnotherPlayersHandInIsToldAfterHisName) {
     if (vietnamese) {
         EXPECT_THAT(tip, testing::HasSubstr(" đã nộp 15 phần vật tư"));
     }
+
+    EXPECT_EQ(allianceStoreCount(), server.state<sandbox::AllianceWorld>().store(OWN_BASE)) << "the map books it";
+
+    // The hand-in of a role that the map does not show changes no count.
+    const int store = allianceStoreCount();
+    const int alliance = g_allianceTaskInfo.curItemCount;
+    const std::size_t tipsBefore = tips.size();
+    server.push(Packet_s2c_AlliSubmitNtf{.characID = 987654321, .sceneItemCount = store + 500});
+    settle();
+    EXPECT_EQ(allianceStoreCount(), store);
+    EXPECT_EQ(g_allianceTaskInfo.curItemCount, alliance);
+    EXPECT_EQ(tips.size(), tipsBefore);
 }
 
 // A latecomer of another alliance comes onto the player's base and strikes at him where he stands, and falls; the
@@ -308,7 +328,21 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
     enterOwnBaseFromTheWorldMap();
-    transfer(BORDER);
+    // A transfer point far off is walked to first; one within reach transfers at once, with no stop to tell.
+    bringIntoView(*map().transferPoint(BORDER));
+    const int entries = server.count<Packet_c2s_AlliEnter>();
+    server.ignore<Packet_c2s_AlliEnter>();
+    tap(*map().transferPoint(BORDER));
+    waitUntil([&] { return server.count<Packet_c2s_AlliEnter>() == entries + 1; }, 30);
+    advance(REPLY_TIMEOUT + 1);
+    server.restore<Packet_c2s_AlliEnter>();
+    ASSERT_FALSE(own().isWalking());
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    tap(*map().transferPoint(BORDER));
+    EXPECT_EQ(server.count<Packet_c2s_AlliEnter>(), entries + 2);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stops);
+    EXPECT_FALSE(own().isWalking());
+    waitForMap(BORDER);
     transfer(ENEMY_BASE);
     EXPECT_EQ(map().guardState(1), AllianceLayer::GuardState::Idle);
     tap(a<TickBox>().in(a<AllianceOptions>()).nth(2));
@@ -386,6 +420,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     EXPECT_TRUE(rivalMarked());
     EXPECT_FALSE(map().sealBar()) << "the player's own bar is his alone";
     EXPECT_FALSE(map().pile(1)) << "no piles while the seal event runs";
+    // The map's objects are built once, from its scene reply: later news of its store adds none.
+    const std::size_t transferPoints = picture("Effect/1320048").all().size();
+    EXPECT_EQ(transferPoints, g_leagueConfig->scene.at(BORDER).entries.size());
+    server.push(Packet_s2c_AlliSceneItemCountNtf{.alliID = BORDER, .itemCount = 900});
+    settle();
+    EXPECT_EQ(picture("Effect/1320048").all().size(), transferPoints);
     const AlliSealPanels& panels = *map().sealPanels();
     advance(1.1);
     EXPECT_NE(panels.timeLeft(), "00:00:00");
@@ -494,8 +534,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoStayedInTheCityHearsTheSealEventsWi
     const sandbox::SandboxGang& winners = *sandbox::foundingGang(sandbox::SECOND_ALLIANCE_GANG_ID);
     EXPECT_EQ(g_alliLeaderInfo.alli_id, winners.alliance);
     const std::string gang = winners.name.in(edition);
+    // The line names the gang and the winner, who leads now.
+    const std::string winner = g_alliLeaderInfo.info.name;
+    ASSERT_FALSE(winner.empty());
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
-        return line.channel_id == ChatChannel::Broadcast && line.message.find(gang) != std::string::npos;
+        return line.channel_id == ChatChannel::Broadcast && line.message.find(gang) != std::string::npos &&
+               line.message.find(winner) != std::string::npos;
     }));
     EXPECT_FALSE(findOpen<AlliSealResultPanel>()) << "he took no part";
     EXPECT_TRUE(findOpen<SceneLayer>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_alliance.h"
@@ -55,6 +56,8 @@ struct AllianceMapState {
     bool sealedInEvent = false;
     /// The stores and guards of the map shown; absent until its scene reply.
     std::optional<Packet_s2c_AlliInfo> sceneInfo;
+    /// The other roles that the map shown has listed or seen arrive, until each leaves.
+    std::set<std::int64_t> present;
     /// A robbery asked for, and a hand-in.
     PendingRequest<bool> rob, handIn;
 };
@@ -102,7 +105,7 @@ inline Signal<> allianceRobStarted;
 inline Signal<const Packet_s2c_AlliRobNtf&> allianceRobbed;
 /// The player's hand-in, with the amount it added to the store.
 inline Signal<const AlliSubmitted&, int> allianceHandedIn;
-/// Another role's hand-in, with its amount.
+/// Another role's hand-in, with its amount; only one that the map shown has listed or seen arrive counts.
 inline Signal<const Packet_s2c_AlliSubmitNtf&, int> allianceOtherHandedIn;
 inline Signal<const Packet_s2c_AlliPkNpcNtf&> allianceGuardFought;
 inline Signal<int> allianceGuardRefreshed;

@@ -11,6 +11,7 @@
 #include "game/state/AvatarInfo.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/Notices.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -105,9 +106,10 @@ void transaction_AlliSealEnd(const Packet_s2c_AlliSealEnd& notice) {
     send(Packet_c2s_alliSealQueryLeader{});
     const AlliSealEndNotice& outcome = notice.outcome;
     if (outcome.hero_id == 0 || outcome.win_alliance_id == 0 || outcome.win_gang_name.empty()) return;
+    // The line fills the alliance, the gang twice, as its wording may name it twice, and the winner.
     postNotice(ChatChannel::Broadcast,
                markupText("LEAGUE_73", numberedText("gang.label.allianceName", outcome.win_alliance_id),
-                          outcome.win_gang_name, outcome.winner.name));
+                          outcome.win_gang_name, outcome.win_gang_name, outcome.winner.name));
 }
 
 void transaction_AlliSealEndRoleNtf(const Packet_s2c_AlliSealEndRoleNtf& notice) {
@@ -149,6 +151,7 @@ void transaction_AlliEnter(const Packet_s2c_AlliEnter& reply) {
     if (!asked || reply.result != AlliResult::Ok) return;
     g_alliMap.sceneID = reply.mapID;
     g_alliMap.sceneInfo.reset();
+    g_alliMap.present.clear();
     g_leadHero.map_id = reply.mapID + ALLIANCE_ID_START;
     allianceMapEntered.emit(reply.mapID);
 }
@@ -159,11 +162,15 @@ void transaction_AlliInfo(const Packet_s2c_AlliInfo& reply) {
 }
 
 void transaction_AlliMapRolePositions(const Packet_S2C_AlliMapRolePositions& page) {
-    for (const AlliMapRolePosition& found : page.pkOtherPlayers) updateLeadHeroFromMap(found.walk.role);
+    for (const AlliMapRolePosition& found : page.pkOtherPlayers) {
+        updateLeadHeroFromMap(found.walk.role);
+        g_alliMap.present.insert(found.walk.role.charac_id);
+    }
     allianceRolesListed.emit(page);
 }
 
 void transaction_AlliMapRoleLoginNtf(const Packet_S2C_AlliMapRoleLoginNtf& notice) {
+    g_alliMap.present.insert(notice.role.charac_id);
     allianceRoleArrived.emit(notice);
 }
 
@@ -194,7 +201,7 @@ void transaction_AlliSubmit(const Packet_s2c_AlliSubmit& reply) {
 }
 
 void transaction_AlliSubmitNtf(const Packet_s2c_AlliSubmitNtf& notice) {
-    if (notice.characID == g_leadHero.roleid) return;
+    if (notice.characID == g_leadHero.roleid || !g_alliMap.present.contains(notice.characID)) return;
     const int amount = difference(notice.sceneItemCount, allianceStoreCount());
     setStoreCount(notice.sceneItemCount);
     if (isShownMap(g_leadHero.alliance_id)) g_allianceTaskInfo.curItemCount = notice.sceneItemCount;
@@ -297,6 +304,12 @@ void transaction_AlliRobEndItem(const Packet_s2c_AlliRobEndItem&) {}
 void transaction_AlliPkNpc(const Packet_s2c_AlliPkNpc&) {}
 void transaction_AlliPkPlayer(const Packet_s2c_AlliPkPlayer&) {}
 void transaction_AllPkPlayerTarget(const Packet_s2c_AllPkPlayerTarget&) {}
+
+// A role that leaves the map leaves it for the alliance's notices too.
+const bool forgetsWhoLeft = [] {
+    mapFigureLeft.connect(Owner::forever(), [](std::int64_t roleId) { g_alliMap.present.erase(roleId); });
+    return true;
+}();
 
 const Handlers handlers{
     transaction_AlliJoin,

@@ -175,7 +175,13 @@ TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheD
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 580, 20}});
     EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
 
-    // Another's hand-in on the own base; the player's own notice repeats his reply and is left.
+    // Another's hand-in on the own base counts once the map has listed him, and no more after he left; the player's
+    // own notice repeats his reply and is left.
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmitNtf{.characID = 2, .sceneItemCount = 600});
+    EXPECT_EQ(g_allianceTaskInfo.curItemCount, 580) << "not on the map";
+    Packet_S2C_AlliMapRolePositions listed;
+    listed.pkOtherPlayers.push_back({.walk = {.role = {.charac_id = 2}}});
+    s2c_dispatch_all.deliver(listed);
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmitNtf{.characID = 2, .sceneItemCount = 600});
     EXPECT_EQ(g_allianceTaskInfo.curItemCount, 600);
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmitNtf{.characID = 1, .sceneItemCount = 900});

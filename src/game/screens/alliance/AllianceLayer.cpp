@@ -143,8 +143,9 @@ const AllianceSceneConfig* AllianceLayer::config() const {
 }
 
 void AllianceLayer::followReplies() {
+    // The objects come with the first scene reply; later changes of the store or the guards only update them.
     allianceSceneChanged.connect(*this, [this] {
-        if (current() == this && guardList.empty() && piles.empty()) initAllianceInfo();
+        if (current() == this && !objectsBuilt) initAllianceInfo();
     });
     follow(allianceRolesListed, &AllianceLayer::createAllianceRoles);
     follow(allianceRoleArrived, &AllianceLayer::createAllianceRole);
@@ -169,6 +170,7 @@ void AllianceLayer::onEnter() {
 
 void AllianceLayer::initAllianceInfo() {
     if (!g_alliMap.sceneInfo) return;
+    objectsBuilt = true;
     addEnvoys();
     addGuards();
     if (!isAlliSeal) addPiles();
@@ -180,7 +182,8 @@ void AllianceLayer::addEnvoys() {
     const AllianceSceneConfig* row = config();
     if (!row || sceneID == ALLIANCE_BORDER_SCENE) return;
     for (const auto& [id, envoy] : row->envoys) {
-        envoyItem = objects->add<FunctionNpc>(envoy.model, envoy.name, [this] { askEnvoy(); });
+        envoyItem = objects->add<FunctionNpc>(
+            envoy.model, envoy.name, [this] { askEnvoy(); }, FunctionNpc::SHORTER);
         envoyItem->setPosition(geometry.pointToMobile({envoy.x, envoy.y}) -
                                (envoyItem->feet() - envoyItem->position()));
     }
@@ -259,12 +262,25 @@ void AllianceLayer::askEnvoyCallback() {
 
 void AllianceLayer::touchOnTranspoint(int toMap) {
     endSealing();
+    walkToTransfer(toMap);
+}
+
+void AllianceLayer::walkToTransfer(int toMap) {
     const Button* point = transferPoint(toMap);
-    if (!point || !ownAvatar()) return;
-    walkUpTo(point->position(), TRANSFER_REACH, [this, toMap] {
-        send(Packet_C2S_MapRoleMoveStop{});
-        enterTranspoint(toMap);
-    });
+    const MapAvatar* own = ownAvatar();
+    if (!point || !own) return;
+    if ((own->position() - point->position()).length() < TRANSFER_REACH) {
+        clearIntent();
+        return enterTranspoint(toMap);
+    }
+    // The arrival tells the server of the stop, and the transfer once more.
+    walkOwnFigure(
+        point->position(),
+        [this, toMap] {
+            send(Packet_C2S_MapRoleMoveStop{});
+            enterTranspoint(toMap);
+        },
+        Route::Straight);
 }
 
 void AllianceLayer::enterTranspoint(int toMap) {

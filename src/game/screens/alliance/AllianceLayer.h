@@ -85,6 +85,8 @@ private:
     void askEnvoy();
     void askEnvoyCallback();
     void touchOnTranspoint(int toMap);
+    /// At once when the own figure stands within reach of the transfer point, else on its arrival there.
+    void walkToTransfer(int toMap);
     void enterTranspoint(int toMap);
     /// Walks the own figure up to an object, unclamped, and acts on arrival, or at once when it is nearer than
     /// `reach`.
@@ -132,6 +134,8 @@ private:
     void markSealing(std::int64_t roleID, bool sealing);
 
     std::map<int, Guard> guardList;
+    /// The envoy, guards, piles, transfer points and statue have been put on the map.
+    bool objectsBuilt = false;
     Handle<Node> objects, controls;
     std::map<int, Handle<Button>> piles, transferPoints;
     /// The carried material over the figures that have carried some.

@@ -25,7 +25,7 @@ namespace {
 constexpr Size STATUE{52.5, 90.5}, POINTER{92, 46};
 constexpr Point STATUE_SPOT{980, 680};
 constexpr int NO_LEADER_FIGURE = 100000;
-constexpr double STATUE_REACH = 15, TRANSFER_REACH = 5;
+constexpr double STATUE_REACH = 15;
 constexpr int AROUND_STATUE = 80;
 constexpr double MARK_HEIGHT = 118;
 
@@ -40,11 +40,7 @@ Point aroundStatue(Point statue) {
 }  // namespace
 
 void AllianceLayer::addSealPointer() {
-    pointer = controls->add<Button>(POINTER, [this] {
-        const Button* point = transferPoint(ALLIANCE_BORDER_SCENE);
-        if (!point) return;
-        walkUpTo(point->position(), TRANSFER_REACH, [this] { enterTranspoint(ALLIANCE_BORDER_SCENE); });
-    });
+    pointer = controls->add<Button>(POINTER, [this] { walkToTransfer(ALLIANCE_BORDER_SCENE); });
     pointer->setAnchor(Anchor::Center);
     pointer->setPosition({SCREEN.width / 2, SCREEN.height / 2 + 40});
     pointer->add<DynamicActionSprite>("Effect/1320202", 0.1).at(POINTER.width / 2, POINTER.height / 2);

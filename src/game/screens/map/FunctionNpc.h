@@ -4,12 +4,15 @@
 
 namespace ink {
 
-/// The figure of an NPC with its name plate. Its position is the left edge of its box, 64 units above its feet.
+/// The figure of an NPC with its name plate. Its position is the left edge of its box, 0.8 of the box's height above
+/// its feet: 64 units for the cities' NPCs.
 class FunctionNpc : public Button {
 public:
     static constexpr Size SIZE{40, 80};
+    /// What the NPCs of the other maps take taps on.
+    static constexpr Size SHORTER{40, 70};
 
-    FunctionNpc(const std::string& modelId, std::string_view name, Callback onTap);
+    FunctionNpc(const std::string& modelId, std::string_view name, Callback onTap, Size size = SIZE);
 
     /// In its parent's coordinates.
     Point feet() const;
