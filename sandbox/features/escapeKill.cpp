@@ -1,11 +1,12 @@
 // The escape kill on the driven clock, in rounds: the first opens for joining at the role's first query (at login),
 // its fight starts four minutes later and lasts eight, and the next round opens a minute after one ends. Six scripted
-// rivals stand on the map; while the fight runs they walk and attack each other, the first kill brings first blood,
-// each kill a streak notice, and a rival beaten twice leaves the map. The player may attack any rival in reach and
-// wins, but for the latecomer, who beats him: after a lost fight he recovers before he may attack again, and a second
-// loss ends his round. The reward comes when the rivals are all gone, when he has fallen (naming his killer) or when
-// the fight ends. Half a minute before the next round opens every role is reminded of it, and leaving the map is
-// told as every player on it hears of a departure.
+// rivals stand on the map; while the fight runs they walk and attack each other, now and then one ambushes the player
+// and one leaves of his own accord, the first kill brings first blood, each kill a streak notice, and a rival beaten
+// twice leaves the map. The player may attack any rival in reach and wins, but for the latecomer, who beats him:
+// after a lost fight he recovers before he may attack again, and a second loss ends his round. The reward comes when
+// the rivals are all gone, when he has fallen (naming his killer) or when the fight ends. Half a minute before the
+// next round opens every role is reminded of it, and leaving the map is told as every player on it hears of a
+// departure.
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +50,12 @@ constexpr int LOWEST_LEVEL = 20;
 constexpr double REACH = 200;
 /// The latecomer joins this long after the player.
 constexpr double LATECOMER_SECONDS = 5;
+/// Every so many beats of the fight a rival ambushes the player; an ambush that he holds off or that ends even costs
+/// him a graze of his life, and one that he loses a wound.
+constexpr int AMBUSH_BEATS = 6;
+constexpr int AMBUSH_GRAZE = 6, AMBUSH_WOUND = 30;
+/// The beat at which a rival leaves the map of his own accord.
+constexpr int QUITTER_BEAT = 9;
 
 struct Walker {
     std::int64_t id;
@@ -76,6 +83,8 @@ struct EscapeRound {
     bool firstBlood = false;
     bool rewarded = false;
     int beat = 0;
+    /// The rivals' attacks on the player this round.
+    int ambushes = 0;
     std::int16_t x = 900, y = 560;
     /// The player's kills this round, which his streak notices count.
     int kills = 0;
@@ -201,6 +210,37 @@ void tellFight(Session& session, Walker& winner, Walker& loser, bool attackerWon
                                                .name = winner.name});
 }
 
+/// A rival walks up to the player and attacks him: the first time of a round the attack ends even, the second time
+/// he holds it off, each at a little of his life, and the third time the rival beats him. An ambush never takes the
+/// last of his life, and none comes while he is down.
+void ambush(Session& session, Walker& attacker) {
+    EscapeRound& round = session.state<EscapeRound>();
+    if (round.life <= 0 || Clock::seconds() < round.recoverUntil) return;
+    const int which = round.ambushes++ % 3;
+    const EscapePkResult outcome = which == 0   ? EscapePkResult::Draw
+                                   : which == 1 ? EscapePkResult::AttackerLost
+                                                : EscapePkResult::AttackerWon;
+    attacker.x = static_cast<std::int16_t>(std::max(round.x - 30, 50));
+    attacker.y = round.y;
+    if (outcome == EscapePkResult::AttackerWon) {
+        round.life = std::max(round.life - AMBUSH_WOUND, 1);
+        round.recoverUntil = Clock::seconds() + RECOVER_SECONDS;
+        attacker.life = std::min(attacker.life + 5, 100);
+    } else {
+        // Holding it off counts as his win: he waits out the winner's cool-down.
+        round.attackReady = Clock::seconds() + ATTACK_COOLDOWN;
+        round.life = std::max(round.life - AMBUSH_GRAZE, 1);
+        if (outcome == EscapePkResult::AttackerLost) attacker.life = std::max(attacker.life - AMBUSH_GRAZE, 1);
+    }
+    const ReportID report =
+        recordFight(session.role(),
+                    {.won = outcome != EscapePkResult::AttackerWon, .rival = Rival{attacker.name}, .defending = true});
+    session.send(Packet_S2C_EscapeKillFightNtf{.atker = fighterOf(attacker),
+                                               .target = fighterOf(ownWalker(session)),
+                                               .pk_result = outcome,
+                                               .report_id = report});
+}
+
 void beat(Session& session) {
     EscapeRound& round = session.state<EscapeRound>();
     if (!round.onMap || round.phase() != RUNNING) return;
@@ -208,7 +248,14 @@ void beat(Session& session) {
     std::vector<Walker*> alive;
     for (Walker& rival : round.rivals)
         if (rival.alive) alive.push_back(&rival);
-    if (alive.size() >= 2 && round.beat % 2 == 0) {
+    if (round.beat % AMBUSH_BEATS == 0 && !alive.empty()) {
+        ambush(session, *alive.front());
+    } else if (round.beat == QUITTER_BEAT && alive.size() >= 2) {
+        // One rival has had enough and leaves the map of his own accord.
+        Walker& quitter = *alive[1];
+        quitter.alive = false;
+        session.send(Packet_S2C_EscapeKillLeaveNtf{.role_id = quitter.id, .name = quitter.name});
+    } else if (alive.size() >= 2 && round.beat % 2 == 0) {
         // Two rivals meet: the first walks up to the second and beats it.
         Walker& attacker = *alive[round.beat / 2 % alive.size()];
         Walker& target = *alive[(round.beat / 2 + 1) % alive.size()];
@@ -307,6 +354,7 @@ void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
     round.onMap = round.joined = true;
     round.rewarded = round.firstBlood = false;
     round.kills = 0;
+    round.beat = round.ambushes = 0;
     round.life = 100;
     round.attackReady = round.recoverUntil = 0;
     round.killer.reset();

@@ -1,11 +1,14 @@
 // The intruder defence on the driven clock. At the first query of a login it is open and ready for two more minutes,
 // then twenty minutes of fighting follow. Intruders march west from their camp, and more leave it as the field thins
-// out, until the end; three scripted defenders fight them and climb the damage ranking, a fourth comes late and
-// leaves early, the scouts that get through lower the defence value, the player wins one brush and loses
-// the next, and may revive for gold or light the beacon. The end leaves a reward to claim; the veteran has one from an
-// earlier defence already.
+// out, until the end; three scripted defenders fight them and climb the damage ranking, a fourth comes late, walks up
+// to the front and leaves early, the scouts that get through lower the defence value, the player wins one brush and
+// loses the next, and may revive for gold or light the beacon; one who leaves the running defence may join it again
+// only after a while. The end leaves a reward to claim, by the reward formulas at the role's level and place; the
+// veteran has one from an earlier defence already.
 #include <algorithm>
+#include <cmath>
 
+#include "game/formulas/eventRewards.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -38,11 +41,15 @@ constexpr int BEACON_GOLD = 200, BEACON_PRESTIGE = 50, REVIVAL_GOLD = 5;
 constexpr int ESCAPE_COST = 100, HOLDS_AT = 500;
 constexpr int RECOVER_SECONDS = 60, PK_SECONDS = 10;
 constexpr int OWN_WIN_BEAT = 1, OWN_LOSS_BEAT = 3;
-/// The beats of a visit at which the latecomer comes onto the field and leaves it.
-constexpr int LATECOMER_COMES = 2, LATECOMER_GOES = 8;
-constexpr std::int16_t LATECOMER_POST[] = {560, 590};
-constexpr int REWARD_MONEY = 20000, REWARD_EXP = 3000;
+/// The beats of a visit at which the latecomer comes onto the field, walks up to the front and leaves it.
+constexpr int LATECOMER_COMES = 2, LATECOMER_WALKS = 4, LATECOMER_GOES = 8;
+constexpr std::int16_t LATECOMER_POST[] = {560, 590}, LATECOMER_FRONT[] = {700, 560};
+/// After leaving the running defence, how long before a role may join it again.
+constexpr int REJOIN_SECONDS = 10;
+/// The rewards' items by their index; the formulas give items of the first alone.
 constexpr int REWARD_ITEMS[] = {400241, 400677};
+/// Where the veteran finished the earlier defence whose reward waits for him.
+constexpr int VETERANS_EARLIER_RANK = 6;
 
 /// The damage that the roster's defenders have dealt when the role joins them, by their places.
 constexpr int DEFENDERS_HURT[] = {4200, 2600, 1300};
@@ -55,14 +62,21 @@ std::vector<const ScriptedPlayer*> defenders() {
 
 /// The event and the player's part in it.
 struct DefenceEvent {
-    explicit DefenceEvent(Role& role) : rewardsWaiting(role.isVeteran() ? 1 : 0) {}
+    explicit DefenceEvent(Role& role) {
+        if (role.isVeteran()) rewardRanks.push_back(VETERANS_EARLIER_RANK);
+    }
     bool scheduled = false;
     std::int64_t startsAt{}, endsAt{};
     int defence = INTRUDER_FULL_DEFENCE;
     bool beaconLit = false, ownBeacon = false;
     bool onMap = false, joined = false, ownDown = false;
+    /// When a fallen player revives of himself, on the map or off it.
+    std::int64_t revivesAt{};
     /// Whether the latecomer is on the field, and whether he has been there this defence.
     bool latecomerHere = false, latecomerCame = false;
+    std::int16_t latecomerX = LATECOMER_POST[0], latecomerY = LATECOMER_POST[1];
+    /// When the role may join again after leaving the running defence.
+    std::int64_t rejoinAt{};
     /// Counts the visits, so that an earlier visit's beats stop.
     int visit = 0, beat = 0;
     int ownHurt = 0;
@@ -71,7 +85,8 @@ struct DefenceEvent {
     /// The id of the next intruder to leave the camp.
     int nextNpc = 1;
     std::vector<RankInfo> ranks;
-    int rewardsWaiting = 0;
+    /// The places of the defences whose rewards wait, oldest first.
+    std::vector<int> rewardRanks;
 };
 
 std::int8_t stepOf(const DefenceEvent& event) {
@@ -131,8 +146,8 @@ const ScriptedPlayer& latecomer() {
     return *scriptedIn(WorldPart::DefenderLatecomer).front();
 }
 
-PlayerInfo latecomerOnField(Edition edition) {
-    return fieldPlayer(latecomer(), edition, {.x = LATECOMER_POST[0], .y = LATECOMER_POST[1]});
+PlayerInfo latecomerOnField(const DefenceEvent& event, Edition edition) {
+    return fieldPlayer(latecomer(), edition, {.x = event.latecomerX, .y = event.latecomerY});
 }
 
 /// The latecomer comes onto the field once in a defence, and leaves it some beats later.
@@ -140,7 +155,16 @@ void moveLatecomer(Session& session) {
     DefenceEvent& event = session.state<DefenceEvent>();
     if (event.beat == LATECOMER_COMES && !event.latecomerCame) {
         event.latecomerHere = event.latecomerCame = true;
-        session.send(Packet_S2C_IntruderJoinNtf{latecomerOnField(session.edition)});
+        session.send(Packet_S2C_IntruderJoinNtf{latecomerOnField(event, session.edition)});
+    } else if (event.beat == LATECOMER_WALKS && event.latecomerHere) {
+        // He walks up to the front, as every player's walk is told to the others on the map.
+        session.send(Packet_S2C_MapRoleMove{.charac_id = latecomer().id,
+                                            .src_x = event.latecomerX,
+                                            .src_y = event.latecomerY,
+                                            .dst_x = LATECOMER_FRONT[0],
+                                            .dst_y = LATECOMER_FRONT[1]});
+        event.latecomerX = LATECOMER_FRONT[0];
+        event.latecomerY = LATECOMER_FRONT[1];
     } else if (event.beat == LATECOMER_GOES && event.latecomerHere) {
         event.latecomerHere = false;
         session.send(Packet_S2C_IntruderExitNtf{latecomer().id});
@@ -174,12 +198,15 @@ void fight(Session& session, std::int64_t roleId, const std::string& name, int& 
                                               .npc_y = foe.y}});
     if (!own || wins) return;
     event.ownDown = true;
-    const int visit = event.visit;
-    session.after(RECOVER_SECONDS, [visit](Session& later) {
+    event.revivesAt = Clock::seconds() + RECOVER_SECONDS;
+    const std::int64_t revivesAt = event.revivesAt;
+    // He revives when his time is up, also after leaving and joining again meanwhile; the map hears of it only while
+    // he is on it.
+    session.after(RECOVER_SECONDS, [revivesAt](Session& later) {
         DefenceEvent& now = later.state<DefenceEvent>();
-        if (now.visit != visit || !now.ownDown) return;
+        if (!now.ownDown || now.revivesAt != revivesAt) return;
         now.ownDown = false;
-        later.send(Packet_S2C_IntruderRoleRevivalNtf{{later.state<RoleRecord>().roleid}});
+        if (now.onMap) later.send(Packet_S2C_IntruderRoleRevivalNtf{{later.state<RoleRecord>().roleid}});
     });
 }
 
@@ -242,7 +269,11 @@ void start(Session& session) {
 void end(Session& session) {
     DefenceEvent& event = session.state<DefenceEvent>();
     if (stepOf(event) != STEP_ENDED) return;
-    if (event.joined) event.rewardsWaiting = std::min<int>(event.rewardsWaiting + 1, INTRUDER_MAX_REWARD_COUNT);
+    if (event.joined && event.rewardRanks.size() < std::size_t{INTRUDER_MAX_REWARD_COUNT}) {
+        // One who dealt no damage comes after all who did.
+        const int rank = rankOf(event, session.state<RoleRecord>().rolename);
+        event.rewardRanks.push_back(rank > 0 ? rank : static_cast<int>(event.ranks.size()) + 1);
+    }
     session.send(
         Packet_S2C_IntruderEndNtf{.result = event.defence >= HOLDS_AT ? IntruderDefence::Held : IntruderDefence::Failed,
                                   .defense_val = event.defence});
@@ -297,14 +328,19 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
                                             .hurt = std::max(event.defenderHurt[place], DEFENDERS_HURT[place]),
                                             .rank = rankOf(event, name)}));
     }
-    if (event.latecomerHere) field.player.push_back(latecomerOnField(session.edition));
+    if (event.latecomerHere) field.player.push_back(latecomerOnField(event, session.edition));
     PlayerInfo self =
         fieldPlayer(record, {.x = 160, .y = 640, .hurt = event.ownHurt, .rank = rankOf(event, record.rolename)});
     if (event.ownDown) {
         self.hpPercent = 0;
-        self.fh_cd = RECOVER_SECONDS;
+        self.fh_cd = static_cast<std::int32_t>(std::max<std::int64_t>(event.revivesAt - Clock::seconds(), 1));
     }
     field.player.push_back(self);
+    // Too soon after leaving: the wait comes with the map as it stands, which the client does not open.
+    if (const std::int64_t wait = event.rejoinAt - Clock::seconds(); wait > 0) {
+        return session.send(Packet_S2C_IntruderJoinResult{
+            .result = IntruderJoinResult::CoolingDown, .join_cd = static_cast<std::int16_t>(wait), .field = field});
+    }
     session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = field});
 
     event.joined = event.onMap = true;
@@ -313,8 +349,11 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     if (step == STEP_RUNNING) session.after(BEAT_SECONDS, [visit](Session& later) { beat(later, visit); });
 }
 
+/// Leaving the running defence keeps the role off it for a while.
 void leave(Session& session, const Packet_C2S_IntruderExit&) {
-    session.state<DefenceEvent>().onMap = false;
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (event.onMap && stepOf(event) == STEP_RUNNING) event.rejoinAt = Clock::seconds() + REJOIN_SECONDS;
+    event.onMap = false;
 }
 
 void buyBeacon(Session& session, const Packet_C2S_IntruderBuyBeacon&) {
@@ -341,20 +380,22 @@ void revive(Session& session, const Packet_C2S_IntruderRevival&) {
     session.send(Packet_S2C_IntruderRoleRevivalNtf{{record.roleid}});
 }
 
-/// The reward that waits at that place of the list, from 0.
-ResourceReward waitingReward(int place) {
-    return {
-        .money = REWARD_MONEY,
-        .exp = REWARD_EXP,
-        .item = {
-            {.id = REWARD_ITEMS[static_cast<std::size_t>(place) % std::size(REWARD_ITEMS)], .quality = 2, .count = 1}}};
+/// The reward of a defence finished at `rank`, by the reward formulas at the role's level.
+ResourceReward rewardFor(int level, int rank) {
+    ResourceReward reward{.money = std::floor(calcIntruderMoney(level, rank)),
+                          .exp = floorToInt(calcIntruderExp(level, rank))};
+    for (std::size_t index = 0; index < std::size(REWARD_ITEMS); ++index) {
+        const int count = calcIntruderItemCount(static_cast<int>(index), rank);
+        if (count > 0) reward.item.push_back({.id = REWARD_ITEMS[index], .quality = 2, .count = count});
+    }
+    return reward;
 }
 
 void queryReward(Session& session, const Packet_C2S_IntruderRewardQuery&) {
-    const int waiting = session.state<DefenceEvent>().rewardsWaiting;
+    const int level = session.state<RoleRecord>().level;
     Packet_S2C_IntruderRewardNtf notice;
-    for (int place = 0; place < waiting; ++place) {
-        const ResourceReward reward = waitingReward(place);
+    for (const int rank : session.state<DefenceEvent>().rewardRanks) {
+        const ResourceReward reward = rewardFor(level, rank);
         IntruderPendingReward pending{.money = floorToInt(reward.money), .exp = reward.exp};
         for (const ItemReward& item : reward.item) {
             pending.items.push_back({.id = item.id,
@@ -369,12 +410,13 @@ void queryReward(Session& session, const Packet_C2S_IntruderRewardQuery&) {
 void claimReward(Session& session, const Packet_C2S_IntruderRewardRecv& request) {
     DefenceEvent& event = session.state<DefenceEvent>();
     RoleRecord& record = session.state<RoleRecord>();
-    if (event.rewardsWaiting <= 0 || request.idx != 0) {
+    if (event.rewardRanks.empty() || request.idx != 0) {
         return session.send(Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult{1}, .idx = request.idx});
     }
-    --event.rewardsWaiting;
+    const int rank = event.rewardRanks.front();
+    event.rewardRanks.erase(event.rewardRanks.begin());
     // The first that waits, as the list showed it: its items and experience are told as they are booked.
-    grantAndReport(session, waitingReward(0));
+    grantAndReport(session, rewardFor(record.level, rank));
     session.send(Packet_S2C_IntruderRewardRecvResult{
         .result = IntruderClaimResult::Received, .idx = request.idx, .money = static_cast<std::int32_t>(record.money)});
 }

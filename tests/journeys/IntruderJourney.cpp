@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/eventRewards.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
@@ -35,6 +39,12 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     ASSERT_TRUE(g_IntruderInfo);
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_READY);
     ASSERT_TRUE(g_intruder_reward) << "the veteran has one from an earlier defence";
+    // He finished it sixth: the money and experience follow his level and place, and of the items only the first kind
+    // is paid, in the count of his place.
+    EXPECT_EQ(g_intruder_reward->money, std::floor(calcIntruderMoney(g_leadHero.level, 6)));
+    EXPECT_EQ(g_intruder_reward->exp, static_cast<int>(calcIntruderExp(g_leadHero.level, 6)));
+    ASSERT_EQ(g_intruder_reward->item.size(), 1u);
+    EXPECT_EQ(g_intruder_reward->item[0].count, calcIntruderItemCount(0, 6));
 
     // The entry of the daily events list.
     IntruderLayer::loadIntruder();
@@ -54,6 +64,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
 
     // Only the defenders' ground is open before the start.
     tapAt({470, 160});
+    EXPECT_TRUE(layer.showsDestination()) << "a marker stands where he goes";
     advance(0.5);
     EXPECT_LE(server.last<Packet_C2S_MapRoleMove>().x, 412);
     EXPECT_LE(layer.walkBounds().right, 412);
@@ -193,8 +204,49 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     EXPECT_TRUE(shows(text(g_IntruderInfo->findPlayer(LATECOMER)->name)));
     screenshot("intruder/latecomer");
 
+    // He walks up to the front, and his walk's end is reported as the player's own are.
+    Owner listening;
+    std::optional<Packet_S2C_MapRoleMove> walk;
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMove>(listening, [&](const auto& move) {
+        if (move.charac_id == LATECOMER) walk = move;
+    });
+    waitUntil([&] { return walk.has_value(); }, 3 * BEAT);
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    advance(0.5);
+    ASSERT_TRUE(layer.findAvatar(LATECOMER));
+    EXPECT_TRUE(layer.findAvatar(LATECOMER)->isWalking());
+    advance(1);
+    const Point front = layer.geometry.pointToMobile({double(walk->dst_x), double(walk->dst_y)});
+    EXPECT_NEAR(layer.findAvatar(LATECOMER)->position().x, front.x, 0.5);
+    EXPECT_FALSE(layer.findAvatar(LATECOMER)->isWalking());
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stops + 1);
+
     waitUntil([&] { return !layer.g_role_list().contains(LATECOMER); }, 8 * BEAT);
     EXPECT_TRUE(g_IntruderInfo->findPlayer(LATECOMER)) << "the list keeps his entry";
+
+    // One who leaves the running defence waits a while before he may join it again; the wait is not shown.
+    layer.close();
+    waitFor<SceneLayer>();
+    IntruderLayer::loadIntruder();
+    advance(0.5);
+    EXPECT_TRUE(tipped("intruder.fight.enterCD"));
+    EXPECT_FALSE(shows(a<IntruderLayer>()));
+    advance(10);
+    IntruderLayer::loadIntruder();
+    IntruderLayer& again = waitFor<IntruderLayer>();
+
+    // He fell in the brush that he lost before leaving: he is still down for what is left of his time, and revives
+    // when it is up.
+    const PlayerInfo* own = g_IntruderInfo->findPlayer(g_leadHero.roleid);
+    ASSERT_TRUE(own);
+    EXPECT_GT(own->fh_cd, 0);
+    EXPECT_LT(own->fh_cd, 60) << "the time that he was down off the map counts";
+    advance(1.5);
+    EXPECT_TRUE(again.showsRevival());
+    waitUntil([&] { return !again.showsRevival(); }, 60);
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({200, 120});
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "revived, he walks";
 }
 
 // A move ends where it was sent, and the intruder keeps its stance or its stride there until the server moves it on;

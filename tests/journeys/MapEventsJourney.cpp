@@ -207,6 +207,51 @@ TEST_F(MapEventsJourney, TheLatecomerBeatsThePlayerTwiceAndTheRewardNamesHim) {
     screenshot("escapekill/killed");
 }
 
+// While the fight runs the rivals come for the player too: the first ambush ends even and the second he holds off,
+// each told in his log as an attack held off, with the winner's cool-down on his row; the third beats him, which his
+// log and the chat tell, and he is down for a while. Meanwhile a rival leaves the map of his own accord.
+TEST_BOTH_EDITIONS(MapEventsJourney, RivalsAmbushThePlayerAndOneLeavesOfHisOwnAccord) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    Owner listening;
+    std::vector<Packet_S2C_EscapeKillFightNtf> ambushes;
+    std::optional<Packet_S2C_EscapeKillLeaveNtf> quitter;
+    s2c_dispatch_all.listen<Packet_S2C_EscapeKillFightNtf>(listening, [&](const auto& fight) {
+        if (fight.target.id == g_leadHero.roleid) ambushes.push_back(fight);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_EscapeKillLeaveNtf>(listening, [&](const auto& left) { quitter = left; });
+    jump(UNTIL_START);
+    advance(0.5);
+    const auto heldOff = [&] { return std::ranges::count(layer.logTexts(), texts().defenceLogs.at(1).value); };
+
+    waitUntil([&] { return !ambushes.empty(); }, 40);
+    EXPECT_EQ(ambushes[0].pk_result, EscapePkResult::Draw);
+    EXPECT_EQ(heldOff(), 1);
+    advance(1.2);
+    EXPECT_NE(layer.fightCooldown().text(), commonText("battle.label.allowFight")) << "a draw counts for him";
+    EXPECT_EQ(layer.killerList().at(g_leadHero.roleid).recover_cd, 0);
+
+    waitUntil([&] { return quitter.has_value(); }, 20);
+    EXPECT_NE(quitter->role_id, g_leadHero.roleid);
+    EXPECT_FALSE(layer.findAvatar(quitter->role_id));
+    EXPECT_EQ(layer.playerCount().text(), fillPlaceholders(texts().player_few_value, {layer.killerList().size()}));
+
+    waitUntil([&] { return ambushes.size() == 2; }, 30);
+    EXPECT_EQ(ambushes[1].pk_result, EscapePkResult::AttackerLost);
+    EXPECT_EQ(heldOff(), 2);
+
+    waitUntil([&] { return ambushes.size() == 3; }, 30);
+    advance(0.2);
+    EXPECT_EQ(ambushes[2].pk_result, EscapePkResult::AttackerWon);
+    EXPECT_EQ(layer.logTexts().back(), texts().defenceLogs.at(2).value);
+    std::string said;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) said += part.text;
+    EXPECT_EQ(said, commonText("ESCAPE_KILL_8", ambushes[2].atker.name));
+    EXPECT_GT(layer.killerList().at(g_leadHero.roleid).recover_cd, 0);
+    EXPECT_GT(ambushes[2].target.life_percent, 0) << "an ambush leaves him standing";
+    screenshot("escapekill/ambushed");
+}
+
 // A rival's walk ends in its stop, which the map hears where the walk went: the figure stands there.
 TEST_F(MapEventsJourney, ARivalsWalkEndsInAStopWhereItWent) {
     enterGameAsVeteran();
@@ -242,6 +287,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, TheAttackWaitsForTheOwnWalkAndAFallenPlayer
     advance(0.5);
 
     tap(*layer.findAvatar(FAR_RIVAL));
+    ASSERT_TRUE(layer.ownAvatar()->isWalking());
+    EXPECT_FALSE(layer.showsDestination()) << "no marker stands where the lead goes";
     push(Packet_S2C_MapRoleMove{.charac_id = 930002, .src_x = 560, .src_y = 640, .dst_x = 570, .dst_y = 640});
     advance(0.2);
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 0) << "another figure's walk ended first";

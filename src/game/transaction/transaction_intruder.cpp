@@ -28,8 +28,10 @@ IntruderInfo& intruder() {
     return *g_IntruderInfo;
 }
 
+/// The event's lines are taken as markup: they keep the text's own colour rather than the system channel's.
 void post(const Markup& line) {
-    postNotice(ChatChannel::System, line);
+    chatMsgNTF(
+        {.channel_id = ChatChannel::System, .is_html = true, .sender_type = ChatSender::System, .message = line.str()});
 }
 
 void markEvent(bool open) {

@@ -115,6 +115,12 @@ TEST_F(IntruderReplies, PhaseNoticesDriveTheRecordAndTheDot) {
     s2c_dispatch_all.deliver(Packet_S2C_IntruderReadyNtf{{120}});
     EXPECT_TRUE(isButtonMarked(BTN_INTRUDER));
     EXPECT_EQ(g_IntruderInfo->count_down.left(), 120);
+    // The event's chat lines are markup from the start, in the text's own colour and not the system channel's.
+    const ChatMessage& ready = g_chatMsg.back();
+    EXPECT_EQ(ready.channel_id, ChatChannel::System);
+    EXPECT_EQ(ready.sender_type, ChatSender::System);
+    EXPECT_EQ(ready.message, commonText("intruder.fight.ready"));
+    for (const ChatMessagePart& part : ready.msg) EXPECT_TRUE(part.color.empty()) << part.text;
 
     // Notices before any query start a record of their own.
     g_IntruderInfo.reset();

@@ -76,7 +76,7 @@ bool WalkableMap::walkOwnFigure(Point onGround, std::function<void()> intent, Ro
 void WalkableMap::mainRoleMove(Point destination) {
     MapAvatar* figure = steeredAvatar();
     if (!figure || figure->info.state == AvatarState::Dead) return;
-    directAction->at(geometry.pointToMobile(destination)).visible(true);
+    directAction->at(geometry.pointToMobile(destination)).visible(rules.marksDestination);
     walkFigure(*figure, geometry.pointToWeb(figure->position()), destination, [this] { onOwnArrival(); });
 }
 

@@ -17,6 +17,8 @@ struct WalkRules {
     bool walksToRelease = false;
     /// The end of another player's walk sends the stop request too.
     bool reportsEveryStop = true;
+    /// The own walk's destination shows a marker until the figure arrives.
+    bool marksDestination = true;
 };
 
 /// A map that the server shares among players: the own figure walks where the player taps or drags, and the others as
@@ -24,6 +26,9 @@ struct WalkRules {
 class WalkableMap : public FigureMap {
 public:
     explicit WalkableMap(WalkRules rules, MapGeometry geometry = {});
+
+    /// Whether the own walk's destination marker shows, for the journeys.
+    bool showsDestination() const { return directAction && directAction->isVisible(); }
 
 protected:
     /// How the own figure's arrival orders its stop request and the intent that waits for it.

@@ -32,8 +32,13 @@ namespace {
 
 const Entrance toEscapeKill{Destination::EscapeKill, EscapeKillLayer::loadEscape};
 
-constexpr WalkRules ESCAPE_WALKING{
-    .speed = 280, .frameSeconds = 0.05, .startsAtSource = true, .walksToRelease = true, .reportsEveryStop = true};
+/// The lead walks to where the player touched with no marker there.
+constexpr WalkRules ESCAPE_WALKING{.speed = 280,
+                                   .frameSeconds = 0.05,
+                                   .startsAtSource = true,
+                                   .walksToRelease = true,
+                                   .reportsEveryStop = true,
+                                   .marksDestination = false};
 /// The map is one and a half screens wide and one high; the server counts 1920 by 768 on it.
 constexpr MapGeometry ESCAPE_MAP{{1920, 768}, {1.5 * SCREEN.width, SCREEN.height}};
 constexpr const char* BACKGROUND = "Map/1210027.jpg";
