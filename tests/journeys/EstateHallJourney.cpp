@@ -218,6 +218,9 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     settle();
     const std::string stolen = g_items.at(400241).itemName;
     EXPECT_EQ(countOf(containing(stolen).in(log)), 3);
+    const FriendInfo manager = sandbox::otherPlayers(edition)[8];
+    EXPECT_TRUE(shows(containing(manager.charac_name).in(log))) << "the name before the \"*\" of its value";
+    EXPECT_FALSE(shows(containing(std::to_string(manager.charac_id)).in(log)));
     screenshot("estate/log");
     jump(25);
     settle();
