@@ -1,7 +1,12 @@
+#include <cmath>
+
+#include "game/formulas/estateHall.h"
+#include "game/formulas/estateShops.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "game/tables/xml_goldconfig.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
@@ -22,12 +27,29 @@ void answerCooldowns(Session& session, const Packet_C2S_GetAllCDTime&) {
     session.send(reply);
 }
 
+/// The gold table's prices of the estate's cooldowns: a unit of the draw's, and one of the wing's practice.
+constexpr int DRAW_COOLDOWN_UNIT_PRICE = 347;
+constexpr int WING_CLEAR_UNIT_PRICE = 381;
+
+/// The estate's cooldowns are priced by the server, whatever the request offers; the others at the offered price.
+double clearingPrice(Session& session, const Packet_C2S_ClearCDTime& request) {
+    const auto found = session.state<Cooldowns>().byId.find(request.cd_id);
+    const int left = found == session.state<Cooldowns>().byId.end() ? 0 : found->second.left();
+    switch (request.cd_id) {
+        case CD_ESTATE_HALL: return calcEstateRewardCDTimeToGold(left, 1) * g_goldconfig.at(DRAW_COOLDOWN_UNIT_PRICE);
+        case CD_ESTATE_WING:
+            return std::ceil(calcEstateWingPracCDTimeToGold(left) * g_goldconfig.at(WING_CLEAR_UNIT_PRICE));
+        default: return request.gold;
+    }
+}
+
 void answerClearCooldown(Session& session, const Packet_C2S_ClearCDTime& request) {
-    if (!session.state<RoleRecord>().payGold(request.gold)) {
+    const double price = clearingPrice(session, request);
+    if (!session.state<RoleRecord>().payGold(price)) {
         return session.send(Packet_S2C_ClearCDTimeResult{.result = ClearCDResult::Failed, .cd_id = request.cd_id});
     }
     session.state<Cooldowns>().byId.erase(request.cd_id);
-    session.send(Packet_S2C_ClearCDTimeResult{.cd_id = request.cd_id, .gold = static_cast<std::int32_t>(request.gold)});
+    session.send(Packet_S2C_ClearCDTimeResult{.cd_id = request.cd_id, .gold = floorToInt(price)});
 }
 
 void answerServerTime(Session& session, const Packet_C2S_GetServerTime&) {

@@ -38,7 +38,14 @@ constexpr int STOLEN_GOOD = 400241;
 constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
 constexpr int STEWARD_SHARE = 1000;
 
-enum EventKind : std::int8_t { GetRes = 2, BeFilched = 4, BoothCreate = 28, SelfReward = 13, Found = 6 };
+enum EventKind : std::int8_t {
+    GetRes = 2,
+    BeFilched = 4,
+    BoothCreate = 28,
+    SelfReward = 13,
+    Found = 6,
+    ManageManaged = 25
+};
 
 }  // namespace
 
@@ -70,10 +77,13 @@ struct EstateLog {
         if (!role.isVeteran()) return;
         const std::int32_t now = static_cast<std::int32_t>(Clock::seconds());
         const std::string thief = otherPlayers(role.edition)[2].charac_name;
+        const FriendInfo manager = otherPlayers(role.edition)[8];
         events = {{now - 86'400, GetRes, "1|" + std::to_string(STOLEN_GOOD) + "|0|3"},
                   {now - 7200, BeFilched, "0|" + thief + "|1|" + std::to_string(STOLEN_GOOD)},
                   {now - 3600, BoothCreate, "0|" + otherPlayers(role.edition)[9].charac_name + "|4|3"},
-                  {now - 3600, Found, "1|" + std::to_string(STOLEN_GOOD) + "|0|3"}};
+                  {now - 3600, Found, "1|" + std::to_string(STOLEN_GOOD) + "|0|3"},
+                  // A player is named with his id after a "*".
+                  {now - 1800, ManageManaged, "3|" + manager.charac_name + "*" + std::to_string(manager.charac_id)}};
     }
 
     void note(EventKind kind, std::string params) {

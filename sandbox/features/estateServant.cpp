@@ -73,8 +73,11 @@ void raiseForGold(Session& session, const Packet_C2S_EstateServantGoldUpdate&) {
     session.send(reply);
 }
 
+/// Levels that only cards reach serve as the table's last level does.
 const ServantLevelConfig& ownServant(Session& session) {
-    return g_XmlEstate->servant.at(session.state<EstateRecord>().servantLvl);
+    const auto& levels = g_XmlEstate->servant;
+    const ServantLevelConfig* row = levels.find(session.state<EstateRecord>().servantLvl);
+    return row ? *row : levels.at(levels.iMaxLvl);
 }
 
 /// The stamina is the whole, the free part included, as the server counts it.
@@ -87,6 +90,8 @@ void massage(Session& session, const Packet_C2S_EstateServantMassage&) {
         reply.result = EstateResult::ServantMassageTimesLimit;
     else if (role.stamina_cur >= role.stamina_max)
         reply.result = EstateResult::ServantStaminaFull;
+    else if (role.stamina_cur + servant.effect_staminaAdd > role.stamina_max)
+        reply.result = EstateResult::ServantStaminaWillFull;
     else {
         ++record.massageTimes;
         role.stamina_cur = std::min(role.stamina_max, role.stamina_cur + servant.effect_staminaAdd);

@@ -31,6 +31,8 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int PIECES_PER_EXCHANGE = 3;
+/// Cards raise the servant past the levels that money buys, up to this one.
+constexpr int TOP_CARD_SERVANT_LEVEL = 18;
 
 /// Who lowers the client's stack.
 enum class LoweredBy { Client, Server };
@@ -147,9 +149,16 @@ void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& re
     const auto card = std::ranges::find(items, request.item_id,
                                         [](const ItemInstance& item) { return static_cast<std::int32_t>(item.id); });
     const std::int64_t id = card == items.end() ? 0 : card->id;
-    if (spend(session, id, 1) == 0) return session.send(Packet_s2c_EstateServantCardUpdate{});
-    session.send(
-        Packet_s2c_EstateServantCardUpdate{ServantCardResult::Raised, id, ++session.state<EstateRecord>().servantLvl});
+    auto& record = session.state<EstateRecord>();
+    const auto refuse = [&](EstateResult refusal) {
+        session.send(Packet_s2c_EstateServantCardUpdate{refusal, id, record.servantLvl});
+    };
+    // A servant at the cards' top level keeps the card.
+    if (record.servantLvl >= TOP_CARD_SERVANT_LEVEL) return refuse(EstateResult::ServantLevelLimit);
+    if (spend(session, id, 1) == 0) return refuse(EstateResult::NoItem);
+    const ItemInstance* left = session.state<Inventory>().find(id);
+    session.send(Packet_s2c_EstateServantCardUpdate{EstateResult::Ok, id, ++record.servantLvl,
+                                                    static_cast<std::uint32_t>(left ? left->count : 0)});
 }
 
 template <typename Request, typename Reply, auto LIMITS>

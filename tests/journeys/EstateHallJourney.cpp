@@ -1,4 +1,5 @@
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
@@ -12,6 +13,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/TipLayer.h"
@@ -171,6 +173,32 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     expectSamePurse();
 }
 
+// The server prices the estate's cooldowns itself: an offer below the price pays the price, and the client books
+// what the reply says was spent.
+TEST_F(EstateHallJourney, TheServerChargesItsOwnPriceForTheEstatesCooldowns) {
+    auto& cooldowns = server.player().state<sandbox::Cooldowns>().byId;
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    enterGameAsVeteran();
+    struct Case {
+        int cooldown, seconds;
+        double gold;
+    };
+    // Two started units of seven minutes at a gold each; two of twelve minutes at the wing's unit price.
+    const double wingPrice = std::ceil(2 * g_goldconfig.at(381));
+    for (const Case& each : {Case{CD_ESTATE_HALL, 500, 2}, {CD_ESTATE_WING, 1000, wingPrice}}) {
+        cooldowns[each.cooldown] = Countdown::startingNow(each.seconds);
+        const double held = role.golds;
+        const double shown = g_leadHero.golds;
+        const double price = each.gold;
+        send(Packet_C2S_ClearCDTime{.cd_id = each.cooldown, .gold = 0});
+        settle();
+        EXPECT_GT(price, 0) << each.cooldown;
+        EXPECT_EQ(role.golds, held - price) << each.cooldown;
+        EXPECT_EQ(g_leadHero.golds, shown - price) << each.cooldown;
+        EXPECT_FALSE(cooldowns.contains(each.cooldown));
+    }
+}
+
 TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     enterGameAsVeteran();
     tapMenu(MenuSlot::Estate);
@@ -218,6 +246,9 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     settle();
     const std::string stolen = g_items.at(400241).itemName;
     EXPECT_EQ(countOf(containing(stolen).in(log)), 3);
+    const FriendInfo manager = sandbox::otherPlayers(edition)[8];
+    EXPECT_TRUE(shows(containing(manager.charac_name).in(log))) << "the name before the \"*\" of its value";
+    EXPECT_FALSE(shows(containing(std::to_string(manager.charac_id)).in(log)));
     screenshot("estate/log");
     jump(25);
     settle();

@@ -1,7 +1,10 @@
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_servant.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/protocol/protocol_s2c_estate.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/estate/EstateSlaveryLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
@@ -20,12 +23,16 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Player.h"
 
 namespace ink::test {
 namespace {
+
+constexpr int SERVANT_CARD = 400253;
 
 class EstateServantJourney : public Journey {
 protected:
@@ -131,6 +138,49 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
     }
     EXPECT_EQ(server.count<Packet_C2S_EstateServantMoneyUpdate>(), 1);
     EXPECT_EQ(server.count<Packet_C2S_EstateServantGoldUpdate>(), 1);
+}
+
+// The server's own refusals: a massage that would pass the stamina's cap, and a card for a servant at the top or
+// without the card.
+TEST_F(EstateServantJourney, TheServerRefusesAMassageOverTheCapAndACardItCannotUse) {
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    auto& estate = server.player().state<sandbox::EstateRecord>();
+    constexpr int top = 18;
+    role.stamina_cur = role.stamina_max - 1;
+    estate.servantLvl = top;
+    enterGameAsVeteran();
+
+    send(Packet_C2S_EstateServantMassage{});
+    settle();
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ServantStaminaWillFull)));
+    EXPECT_EQ(role.stamina_cur, role.stamina_max - 1);
+    EXPECT_EQ(EstateInfo.massageTimes, 0);
+
+    std::vector<Packet_s2c_EstateServantCardUpdate> replies;
+    Owner heard;
+    s2c_dispatch_all.listen<Packet_s2c_EstateServantCardUpdate>(heard,
+                                                                [&](const auto& reply) { replies.push_back(reply); });
+    const std::int64_t card = sandbox::giveItem(server.session(), SERVANT_CARD, 2);
+    const int cards = server.session().state<sandbox::Inventory>().find(card)->count;
+    send(Packet_C2S_EstateServantCardUpdate{static_cast<std::int32_t>(card)});
+    settle();
+    estate.servantLvl = top - 1;
+    send(Packet_C2S_EstateServantCardUpdate{static_cast<std::int32_t>(card)});
+    settle();
+    send(Packet_C2S_EstateServantCardUpdate{0});
+    settle();
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0].result, EstateResult::ServantLevelLimit) << "the card stays";
+    EXPECT_EQ(replies[1].result, EstateResult::Ok);
+    EXPECT_EQ(replies[1].servantLvl, top);
+    EXPECT_EQ(replies[1].curCard, cards - 1) << "the cards left of the stack";
+    EXPECT_EQ(replies[2].result, EstateResult::ServantLevelLimit) << "the level is asked before the card";
+    estate.servantLvl = top - 1;
+    send(Packet_C2S_EstateServantCardUpdate{0});
+    settle();
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[3].result, EstateResult::NoItem);
+    EXPECT_EQ(estate.servantLvl, top - 1);
 }
 
 TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatchesTheFight) {

@@ -55,13 +55,14 @@ struct Packet_S2C_CreateVisitorRelationResult {
     void fields(Wire& wire) { wire(result); }
 };
 
-enum class ServantCardResult : std::int8_t { Failed = 0, Raised = 1 };
-
+/// A servant's level raised with a card from the bag: `Ok`, or a refusal such as `NoItem` or `ServantLevelLimit`.
 struct Packet_s2c_EstateServantCardUpdate {
     static constexpr MessageType MESSAGE = S2C_ESTATE_SERVANT_CARD_UPDATE;
-    ServantCardResult result{};
+    EstateResult result{};
+    /// The card's item.
     std::int64_t id{};
     std::uint16_t servantLvl{};
+    /// The cards of that stack left after the use.
     std::uint32_t curCard{};
 
     void fields(Wire& wire) { wire(result, id, servantLvl, curCard); }

@@ -151,7 +151,7 @@ void transaction_UseDailyTaskItemResult(const Packet_S2C_UseDailyTaskItemResult&
 }
 
 void transaction_EstateServantCardUpdate(const Packet_s2c_EstateServantCardUpdate& reply) {
-    const auto use = takeUse(ItemType::ServantCard, reply.result == ServantCardResult::Raised);
+    const auto use = takeUse(ItemType::ServantCard, reply.result == EstateResult::Ok);
     if (!use) return;
     useUp(*use);
     EstateInfo.servantLvl = reply.servantLvl;
