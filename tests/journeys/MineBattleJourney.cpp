@@ -19,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_mineBattle.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TickBox.h"
 #include "tests/support/Journey.h"
 
@@ -150,12 +151,19 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     advance(1);
     EXPECT_FALSE(findOpen<MineBattleReport>());
 
-    // When the time is out the line keeps the last second that it told.
+    // A later battle info leaves the count under way alone; when the time is out the line keeps the last second
+    // that it told, and the server's end of the battle comes with it.
+    const auto& clock = dynamic_cast<const CountdownLabel&>(map.timeLine());
+    const int left = clock.left();
+    ASSERT_GT(left, 10);
     push(Packet_S2C_MineBattle_GetBattleInfo{.sideAScore = 12, .sideBScore = 9, .battleLeftTime = 2});
     advance(3);
+    EXPECT_NEAR(clock.left(), left - 3, 1);
+    EXPECT_THAT(map.timeLine().text(), testing::Not(testing::EndsWith("00:00:01")));
+    jump(clock.left() - 3);
+    advance(2.5);
     EXPECT_THAT(map.timeLine().text(), testing::EndsWith("00:00:01"));
-    push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_END, 0, 0}});
-    advance(0.5);
+    advance(1.5);
     EXPECT_TRUE(shows(commonText("MINE_BATTLE_18", commonText("MINE_BATTLE_19_1"), commonText("MINE_BATTLE_20_1"))));
     screenshot("minebattle/ended");
     tap("common.label.ok");
