@@ -236,6 +236,33 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EachRecordTellsWhatIsLeftOfTheCountdowns) 
 // Leaving asks first; afterwards the map refuses him for twenty seconds, a second fewer each second.
 // Half an hour into the veteran's day the battle still runs, and the daily events still lead into it.
 // A player who leaves the battle loses his figure on the map.
+// The server holds the player where his last walk took him: an attack from elsewhere is refused with the tip of
+// the wrong place, and the figure is put back where the server has it.
+TEST_F(MineBattleJourney, AnAttackFromAPlaceTheServerDoesNotHoldIsRefused) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    const MapAvatar* rival = map.findAvatar(NEAR_RIVAL);
+    ASSERT_TRUE(rival && map.ownAvatar());
+    // The first blow walks him up to the rival.
+    tap(*rival);
+    advance(2);
+    ASSERT_EQ(map.reports().size(), 1U);
+    const int attacks = server.count<Packet_C2S_MineBattle_Atk>();
+    // The server hears of a walk to the camp that the figure does not take.
+    constexpr std::int16_t AWAY_X = 250, AWAY_Y = 720;
+    send(Packet_C2S_MapRoleMove{.x = AWAY_X, .y = AWAY_Y});
+    waitUntil([rival] { return rival->info.state == AvatarState::Alive && !rival->isLock; }, 20);
+    // The map stands him up at the end of his count, a moment before the server's notice of it.
+    advance(1.5);
+    tap(*rival);
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_Atk>(), attacks + 1) << "the rival stood within reach";
+    EXPECT_TRUE(tipped("RESULT_MINE_BATTLE_12"));
+    EXPECT_EQ(map.reports().size(), 1U) << "no fight to list";
+    EXPECT_EQ(map.ownAvatar()->position(), MineBattleLayer::pointToMobile({AWAY_X, AWAY_Y}));
+}
+
 TEST_F(MineBattleJourney, APlayerWhoLeavesTheBattleLeavesTheMap) {
     constexpr std::int64_t FIRST_MINER = 932001;
     enterGameAsVeteran();
