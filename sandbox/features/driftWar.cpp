@@ -41,6 +41,9 @@ constexpr std::size_t TEAMS_PER_CHUNK = 2;
 constexpr double READY_COUNTDOWN = 11, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_FIGHTS_EVERY = 6;
 /// Seconds until a scripted player joins a team that the player made.
 constexpr double JOINS_AFTER = 2;
+/// A while after the player joins the first river's lone rower, he leaves his team to the player.
+constexpr double LEADER_LEAVES_AFTER = 20;
+constexpr const char* LEAVING_LEADERS_TEAM = "lin0004";
 /// The travellers who join a team of the player's, after those who stand in the scripted teams.
 constexpr std::size_t FIRST_JOINER = 7, JOINERS = 14;
 constexpr int SCORE_PER_BANDIT = 10, SCORE_PER_ASSASSIN = 50, SCORE_FOR_A_FALL = 2, XIUWEI_PER_SCORE = 2;
@@ -231,6 +234,8 @@ void enter(Session& session, const Packet_C2S_DriftWarEntry& request) {
     const int scene = isScene(request.scene_id) ? request.scene_id : 1;
     session.state<DriftPlay>().scene = scene;
     sendDetail(session, detailOf(world, scene, session.state<RoleRecord>()));
+    // The other rivers' counts come by their own notice: the lobby reads none from the detail.
+    session.send(countsOf(world));
     countSideTask(session, SideTaskType::DriftWar);
 }
 
@@ -292,6 +297,32 @@ void createTeam(Session& session, const Packet_C2S_DriftWarCreateTeam&) {
     scriptedJoin(session, team.id, 3);
 }
 
+/// The leader of the team that the player joined leaves it while the player waits in it; the next in the team leads
+/// it then, which his lobby is told.
+void leaderLeavesLater(Session& session, const std::string& teamId) {
+    session.after(LEADER_LEAVES_AFTER, [teamId](Session& later) {
+        SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
+        const std::int64_t self = later.state<RoleRecord>().roleid;
+        const auto holdsSelf = [&](const DriftTeamMember& member) { return member.role_id == self; };
+        if (!team || team->members.size() < 2 || holdsSelf(team->members.front()) ||
+            std::ranges::none_of(team->members, holdsSelf) || later.state<DriftPlay>().running) {
+            return;
+        }
+        const DriftTeamMember leader = team->members.front();
+        team->members.erase(team->members.begin());
+        Packet_S2C_DriftWarLeaveTeamNtf gone;
+        gone.server_id = leader.server_id;
+        gone.member_id = leader.role_id;
+        later.send(gone);
+        later.send(
+            Packet_S2C_DriftWarTeamMemberChangeNtf{.scene_id = team->scene,
+                                                   .team_id = team->id,
+                                                   .member_count = static_cast<std::int8_t>(team->members.size()),
+                                                   .teamer_ischanged = 1,
+                                                   .teamer = team->members.front()});
+    });
+}
+
 void joinTeam(Session& session, const Packet_C2S_DriftWarJoinTeam& request) {
     DriftWorld& world = session.sandbox.state<DriftWorld>();
     const RoleRecord& record = session.state<RoleRecord>();
@@ -305,6 +336,7 @@ void joinTeam(Session& session, const Packet_C2S_DriftWarJoinTeam& request) {
     reply.team_id = team->id;
     reply.members = team->members;
     session.send(reply);
+    if (team->id == LEAVING_LEADERS_TEAM) leaderLeavesLater(session, team->id);
 }
 
 void leaveTeam(Session& session, const Packet_C2S_DriftWarLeaveTeam&) {
@@ -505,7 +537,10 @@ void scheduleRun(Session& session) {
 void ready(Session& session, const Packet_C2S_DriftWarReady&) {
     SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
     DriftPlay& play = session.state<DriftPlay>();
-    if (!team || play.running) return session.send(Packet_S2C_DriftWarReadyResult{static_cast<DriftResult>(NotInTeam)});
+    // Only the leader sets off; a member's start-when-full is refused.
+    if (!team || play.running || team->members.front().role_id != session.state<RoleRecord>().roleid) {
+        return session.send(Packet_S2C_DriftWarReadyResult{static_cast<DriftResult>(NotInTeam)});
+    }
     Packet_S2C_DriftWarReadyResult reply;
     std::int16_t place = 0;
     for (const DriftTeamMember& member : team->members) {

@@ -5,6 +5,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -17,6 +18,7 @@
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/DriftStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
@@ -26,10 +28,13 @@
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Player.h"
 
@@ -43,6 +48,12 @@ protected:
         waitFor<DailyLayer>();
         tap(picture("UI/296.png").in(a<DailyLayer>()));
         return waitFor<DriftWarLayer>();
+    }
+
+    bool createButtonIsOn() {
+        const Node* node = &waitFor(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+        while (node && !dynamic_cast<const Button*>(node)) node = node->parent();
+        return node && dynamic_cast<const Button*>(node)->isEnabled();
     }
 
     /// The player's own team, filled by the townsfolk, sets off: the raft, before its ready count ends.
@@ -373,14 +384,20 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     // The first river holds teams of three, one and two.
     tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
     waitWhileBusy();
-    ASSERT_TRUE(shows(text("1/3").in(a<DriftWarLayer>())));
-    ASSERT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
-    tap(text("1/3").in(a<DriftWarLayer>()));
+    ASSERT_TRUE(shows(picture("UI/147_1.png").in(a<DriftWarLayer>())));
+    ASSERT_EQ(countOf(picture("UI/147_1.png").in(a<DriftWarLayer>())), 1);
+    tap(picture("UI/147_1.png").in(a<DriftWarLayer>()));
     settle();
-    // The picked team's members fill the panel before the player joins: its leader stands in the row and there.
+    // The picked team's members fill the panel before the player joins: its leader stands in the row and there, by
+    // his figure and the first two characters of his name, in the first of the three frames.
     ASSERT_TRUE(driftQueriedTeam);
     ASSERT_EQ(driftQueriedTeam->members.size(), 1U);
-    EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
+    const DriftTeamMember& rower = driftQueriedTeam->members.front();
+    ASSERT_GT(ink_stringLength(rower.name), 2);
+    EXPECT_TRUE(shows(text(rower.name).in(a<DriftWarLayer>())));
+    EXPECT_TRUE(shows(text(ink_subString(rower.name, 0, 2) + ".").in(a<DriftWarLayer>())));
+    EXPECT_TRUE(shows(picture(fmt::format("Body/{}_1.png", roleHeadPicture(rower.hero_id))).in(a<DriftWarLayer>())));
+    EXPECT_EQ(countOf(picture("UI/drift_member_1.png").in(a<DriftWarLayer>())), 3);
     EXPECT_TRUE(shows(text("drift.label.createTeam").in(a<DriftWarLayer>())))
         << "a team of one's own may still be made";
     // Each row shows its leader's head.
@@ -394,14 +411,22 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     waitWhileBusy();
     ASSERT_TRUE(driftTeam);
     EXPECT_EQ(driftTeam->members.size(), 2U);
-    EXPECT_EQ(countOf(text("2/3").in(a<DriftWarLayer>())), 2);
-    EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 0);
+    EXPECT_EQ(countOf(picture("UI/147_2.png").in(a<DriftWarLayer>())), 2);
+    EXPECT_EQ(countOf(picture("UI/147_1.png").in(a<DriftWarLayer>())), 0);
+    EXPECT_FALSE(createButtonIsOn()) << "out of action in a team, not hidden";
     screenshot("drift/joined");
 
-    tap(text("drift.label.leaveTeam").in(a<DriftWarLayer>()));
+    // Out of the team, the player still looks at it, with the one who stays in it, and may join it again.
+    const std::string joined = driftTeam->team_id;
+    tap(text("drift.label.leave").in(a<DriftWarLayer>()));
     waitWhileBusy();
     EXPECT_FALSE(driftTeam);
-    EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
+    EXPECT_EQ(countOf(picture("UI/147_1.png").in(a<DriftWarLayer>())), 1);
+    EXPECT_EQ(driftPickedTeam, joined);
+    EXPECT_TRUE(shows(text(ink_subString(driftQueriedTeam->members.front().name, 0, 2) + ".").in(a<DriftWarLayer>())));
+    EXPECT_TRUE(shows(text("drift.label.join").in(a<DriftWarLayer>())));
+    EXPECT_TRUE(createButtonIsOn());
+    EXPECT_FALSE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
 }
 
 // The leader of a team of two goes: the player who is left leads it, in the panel and in its row; a notice of another
@@ -411,7 +436,7 @@ TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
     openLobby();
     tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
     waitWhileBusy();
-    tap(text("1/3").in(a<DriftWarLayer>()));
+    tap(picture("UI/147_1.png").in(a<DriftWarLayer>()));
     settle();
     tap(text("drift.label.join").in(a<DriftWarLayer>()));
     waitWhileBusy();
@@ -421,11 +446,9 @@ TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
     const std::string teamId = driftTeam->team_id;
     EXPECT_FALSE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>())));
 
-    Packet_S2C_DriftWarLeaveTeamNtf gone;
-    gone.server_id = leader.server_id;
-    gone.member_id = leader.role_id;
-    server.push(gone);
-    waitUntil([] { return driftTeam && driftTeam->members.size() == 1; });
+    // The sandbox's rower leaves his team a while after the player has joined it.
+    waitUntil([] { return driftTeam && driftTeam->members.size() == 1; }, 25);
+    EXPECT_EQ(driftTeam->members.front().role_id, g_leadHero.roleid);
     server.push(Packet_S2C_DriftWarTeamMemberChangeNtf{.scene_id = 2, .team_id = teamId, .member_count = 3});
     settle();
     EXPECT_TRUE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>()))) << "the leader's buttons";
@@ -440,9 +463,84 @@ TEST_F(DriftWarJourney, ATeamSetUpOnAnotherRiverRaisesItsCount) {
     enterGameAsVeteran();
     openLobby();
     settle();
-    ASSERT_EQ(driftTeamCountOf(3), 0);
+    // The other rivers count what the sandbox's notice tells: three teams on the first, one on the second.
+    ASSERT_EQ(waitFor<DriftWarLayer>().teamCountOf(3), 0);
+    ASSERT_GT(*sceneId, 2);
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(1), 3);
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(2), 1);
     advance(16);
-    EXPECT_EQ(driftTeamCountOf(3), 1);
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(3), 1);
+}
+
+// A count that came while no lobby was up is gone when the next lobby opens.
+TEST_F(DriftWarJourney, ACountThatCameWhileTheLobbyWasShutIsNotShown) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("common.label.exit").in(a<DriftWarLayer>()));
+    settle();
+    ASSERT_EQ(countOf(a<DriftWarLayer>()), 0);
+    server.push(Packet_S2C_DriftWarSceneTeamCountNtf{{{.scene_id = 5, .team_count = 7}}});
+    settle();
+    openLobby();
+    settle();
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(5), 0);
+}
+
+// The leader's call goes out as a chat line whose link names the river and the team, the team's id ended by a comma;
+// a second call within five seconds is refused.
+TEST_F(DriftWarJourney, TheLeadersCallNamesTheRiverAndTheTeam) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(driftTeam);
+    tap(text("drift.label.callplayer").in(a<DriftWarLayer>()));
+    settle();
+    ASSERT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    const Packet_C2S_ChatMsg call = server.last<Packet_C2S_ChatMsg>();
+    EXPECT_TRUE(call.is_html);
+    EXPECT_THAT(call.message,
+                testing::HasSubstr(fmt::format("event:11,torrentId||{},teamId||{},", *sceneId, driftTeam->team_id)));
+    const DriftCourse& course = g_drift->courses.at(*sceneId);
+    EXPECT_THAT(call.message, testing::HasSubstr(fmt::format("Lv{}~{}", course.xmlLevelDown, course.xmlLevelUp)));
+    tap(text("drift.label.callplayer").in(a<DriftWarLayer>()));
+    EXPECT_TRUE(tipped("common.label.chatFastTip"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+}
+
+// With start-when-full chosen, the team sets off once it is full, without the go.
+TEST_F(DriftWarJourney, AFullTeamSetsOffByItselfWhenChosen) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_FALSE(isAutoLeave);
+    tap(a<TickBox>().in(a<DriftWarLayer>()));
+    ASSERT_TRUE(isAutoLeave);
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 0) << "one member is not full";
+    waitFor<DriftFightLayer>(10);
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 1);
+}
+
+// A run that pays is asked about before the gold is counted: too little of it is the server's refusal.
+TEST_F(DriftWarJourney, APaidRunIsAskedAboutBeforeTheGoldIsCounted) {
+    enterGameAsVeteran();
+    // The tickets in the bag would pay first, without a question.
+    if (const int tickets = server.player().state<sandbox::Inventory>().countOf(DRIFT_TICKET_MODEL)) {
+        ASSERT_TRUE(sandbox::takeItem(server.session(), DRIFT_TICKET_MODEL, tickets));
+    }
+    settle();
+    ASSERT_EQ(getCurrentItemCount(DRIFT_TICKET_MODEL), 0);
+    openLobby();
+    g_leadHero.golds = record().golds = 10;
+    g_leadHero.drift_rest_income = record().drift_rest_income = 5;
+    tap(text("+").in(a<DriftWarLayer>()));
+    EXPECT_FALSE(tipped("common.label.notEnoughGold"));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarBuyIncome>(), 1);
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(g_leadHero.drift_rest_income, 5);
 }
 
 TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
@@ -458,8 +556,13 @@ TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
     settle();
     EXPECT_TRUE(shows(text(driftData.teams.front().teamer.name).in(a<DriftWarLayer>())));
     EXPECT_FALSE(shows(text("Rower9").in(a<DriftWarLayer>()))) << "below the view until scrolled";
-    drag(Point{225, 80}, Point{225, 300});
-    settle();
+    // Three rows show at once.
+    EXPECT_TRUE(shows(text(driftData.teams[2].teamer.name).in(a<DriftWarLayer>())));
+    EXPECT_FALSE(shows(text(driftData.teams[3].teamer.name).in(a<DriftWarLayer>())));
+    for (int pull = 0; pull < 6 && !shows(text("Rower9").in(a<DriftWarLayer>())); ++pull) {
+        drag(Point{225, 80}, Point{225, 280});
+        settle();
+    }
     ASSERT_TRUE(shows(text("Rower9").in(a<DriftWarLayer>())));
     screenshot("drift/many-teams");
     tap(text("Rower9").in(a<DriftWarLayer>()));
@@ -492,6 +595,39 @@ TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
     // The shown river's tile changes nothing.
     tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
     EXPECT_FALSE(shows(a<TipLayer>()));
+}
+
+// The rivers stand four a page, the upper page in view for a river above the fourth; the arrows turn the pages and do
+// nothing at an end.
+TEST_F(DriftWarJourney, TheRiversArrowsTurnTheirPages) {
+    enterGameAsVeteran();
+    g_leadHero.level = record().level = 95;
+    openLobby();
+    EXPECT_EQ(*sceneId, 7) << "the rivers 6 and 7 share their band";
+    const auto river = [](int scene) { return text(g_drift->courses.at(scene).xmlName).in(a<DriftWarLayer>()); };
+    EXPECT_TRUE(shows(river(8)));
+    EXPECT_TRUE(shows(river(5)));
+    EXPECT_FALSE(shows(river(4)));
+    tap(picture("UI/drift_up_1.png").in(a<DriftWarLayer>()));
+    advance(0.5);
+    EXPECT_TRUE(shows(river(8))) << "at the top already";
+    tap(picture("UI/drift_down_1.png").in(a<DriftWarLayer>()));
+    advance(0.5);
+    EXPECT_TRUE(shows(river(1)));
+    EXPECT_TRUE(shows(river(4)));
+    EXPECT_FALSE(shows(river(5)));
+    // The odd rivers stand to the right of the even ones.
+    EXPECT_GT(waitFor(river(1)).screenBounds().x, waitFor(river(2)).screenBounds().x);
+    tap(picture("UI/drift_up_1.png").in(a<DriftWarLayer>()));
+    advance(0.5);
+    EXPECT_TRUE(shows(river(8)));
+
+    // The rule's box stands in the middle of the screen, whole.
+    tap(text("TORRENT_16").in(a<DriftWarLayer>()));
+    const Rect rule = waitFor(a<TipLayer>()).screenBounds();
+    EXPECT_NEAR(rule.center().x, SCREEN_CENTER.x, 1);
+    EXPECT_NEAR(rule.center().y, SCREEN_CENTER.y, 1);
+    EXPECT_LE(rule.width, 128 + 10);
 }
 
 TEST_F(DriftWarJourney, TheLobbysShortcutsOpenTheHeroesTheChatAndTheHeartMethods) {

@@ -105,6 +105,8 @@ inline Signal<> driftSceneChanged;
 inline Signal<> driftTeamChanged;
 /// The raft's run changed: it began, set off, its bandits moved or fought, or it ended.
 inline Signal<> driftRunChanged;
+/// A player's joining filled the own team: a lobby whose start-when-full is chosen sets off.
+inline Signal<> driftTeamFilled;
 /// The entry's answer arrived and no lobby is open: the lobby opens on it.
 inline Signal<> driftLobbyWanted;
 /// A ready answer began a run: the raft opens.
@@ -120,16 +122,16 @@ struct DriftOwnTeam {
 inline auto& driftTeam = roleStore<std::optional<DriftOwnTeam>>();
 /// The members of the team last picked in the lobby.
 inline auto& driftQueriedTeam = roleStore<std::optional<DriftOwnTeam>>();
+/// The team chosen in the lobby while the player is in none: the one picked in the list, or the one just left or
+/// kicked out of while others stay in it. Empty when none is.
+inline auto& driftPickedTeam = roleStore<std::string>();
 
 /// The last chunk of a scene's answer: the first replaces what is held, a later one adds its teams.
 void bookDriftEntry(const Packet_S2C_DriftWarEntryResult& chunk);
 /// The team of that id among the scene's teams, or null.
 const DriftTeamInfo* findDriftTeam(std::string_view teamId);
-/// The team counts of the scenes, as the last detail or count notice gave them.
-inline auto& driftSceneCounts = roleStore<std::map<int, int>>();
-void bookDriftSceneCounts(const std::vector<DriftSceneTeamTally>& counts);
-/// The number of teams that a scene holds: the chosen scene's own list, else the last count.
-int driftTeamCountOf(int scene);
+/// A count notice told how many teams some scenes hold: an open lobby shows them on their tiles.
+inline Signal<const std::vector<DriftSceneTeamTally>&> driftSceneCountsTold;
 
 /// The lead role as a member of its own team.
 DriftTeamMember ownDriftMember();

@@ -49,6 +49,19 @@ void showFirstAsLeader(const std::string& goneName) {
     if (row != driftData.teams.end() && row->teamer.name == goneName) row->teamer = driftTeam->members.front();
 }
 
+/// The player is out of the own team: while others stay in it, the lobby goes on showing it with them, to be joined
+/// again; a team left empty is chosen no more.
+void viewLeftTeam() {
+    if (driftTeam && !driftTeam->members.empty()) {
+        driftPickedTeam = driftTeam->team_id;
+        driftQueriedTeam = *driftTeam;
+    } else {
+        driftPickedTeam.clear();
+        driftQueriedTeam.reset();
+    }
+    driftTeam.reset();
+}
+
 /// A chat call joins its team once the whole scene has arrived, as the team may come in any chunk.
 void answerChatCall() {
     const std::optional<std::string> called = std::exchange(chatCallTeamId, std::nullopt);
@@ -71,6 +84,7 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
     if (reply.header.isFirst()) {
         driftTeam.reset();
         driftQueriedTeam.reset();
+        driftPickedTeam.clear();
         driftLobbyWanted.emit();
     }
     if (!reply.header.isLast()) return;
@@ -79,19 +93,24 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
 }
 
 void transaction_DriftWarQueryTeamsInfoResult(const Packet_S2C_DriftWarQueryTeamsInfoResult& reply) {
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.teamGone");
+    if (reply.result != DriftResult::Done) return;
     driftQueriedTeam = DriftOwnTeam{reply.team_id, reply.members};
     driftTeamChanged.emit();
 }
 
 void transaction_DriftWarCreateTeamResult(const Packet_S2C_DriftWarCreateTeamResult& reply) {
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.createFailed");
+    if (reply.result != DriftResult::Done) return;
     driftTeam = DriftOwnTeam{.team_id = reply.team_id, .members = {ownDriftMember()}};
+    // The new team has its row at once; the scene's notice of it adds no second.
+    if (!findDriftTeam(reply.team_id)) {
+        driftData.teams.push_back({.team_id = reply.team_id, .member_count = 1, .teamer = ownDriftMember()});
+    }
     driftTeamChanged.emit();
+    driftSceneChanged.emit();
 }
 
 void transaction_DriftWarJoinTeamResult(const Packet_S2C_DriftWarJoinTeamResult& reply) {
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.joinFailed");
+    if (reply.result != DriftResult::Done) return;
     driftTeam = DriftOwnTeam{reply.team_id, reply.members};
     if (const DriftTeamInfo* joined = findDriftTeam(reply.team_id)) countTeam(reply.team_id, joined->member_count + 1);
     driftTeamChanged.emit();
@@ -108,18 +127,17 @@ void transaction_DriftWarJoinTeamNtf(const Packet_S2C_DriftWarJoinTeamNtf& reply
     countOwnTeam();
     driftTeamChanged.emit();
     driftSceneChanged.emit();
+    if (std::ssize(members) >= DRIFT_TEAM_FULL) driftTeamFilled.emit();
 }
 
 void transaction_DriftWarLeaveTeamResult(const Packet_S2C_DriftWarLeaveTeamResult& reply) {
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.leaveFailed");
-    if (driftTeam) {
-        if (const DriftTeamInfo* left = findDriftTeam(driftTeam->team_id)) {
-            countTeam(left->team_id, std::max(left->member_count - 1, 0));
-        }
-        std::erase_if(driftTeam->members, [](const DriftTeamMember& member) { return isOwnRole(member.role_id); });
-        showFirstAsLeader(g_leadHero.rolename);
+    if (reply.result != DriftResult::Done || !driftTeam) return;
+    if (const DriftTeamInfo* left = findDriftTeam(driftTeam->team_id)) {
+        countTeam(left->team_id, std::max(left->member_count - 1, 0));
     }
-    driftTeam.reset();
+    std::erase_if(driftTeam->members, [](const DriftTeamMember& member) { return isOwnRole(member.role_id); });
+    showFirstAsLeader(g_leadHero.rolename);
+    viewLeftTeam();
     driftTeamChanged.emit();
     driftSceneChanged.emit();
 }
@@ -137,7 +155,7 @@ void dropMember(const DriftMemberId& gone) {
     std::erase_if(driftTeam->members, isGone);
     if (!goneName.empty()) showFirstAsLeader(goneName);
     countOwnTeam();
-    if (own) driftTeam.reset();
+    if (own) viewLeftTeam();
     driftTeamChanged.emit();
     driftSceneChanged.emit();
 }
@@ -148,7 +166,7 @@ void transaction_DriftWarLeaveTeamNtf(const Packet_S2C_DriftWarLeaveTeamNtf& rep
 
 void transaction_DriftWarKickOutResult(const Packet_S2C_DriftWarKickOutResult& reply) {
     const auto kicked = driftRequests.kicking.take();
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.kickFailed");
+    if (reply.result != DriftResult::Done) return;
     if (!kicked || !driftTeam) return;
     std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) { return member.role_id == *kicked; });
     countOwnTeam();
@@ -157,9 +175,7 @@ void transaction_DriftWarKickOutResult(const Packet_S2C_DriftWarKickOutResult& r
 }
 
 void transaction_DriftWarKickOutNtf(const Packet_S2C_DriftWarKickOutNtf& reply) {
-    const bool own = driftTeam && isOwnRole(reply.member_id);
     dropMember(reply);
-    if (own) showTip("drift.tip.kicked");
 }
 
 void transaction_DriftWarTeamAddNtf(const Packet_S2C_DriftWarTeamAddNtf& reply) {
@@ -169,13 +185,19 @@ void transaction_DriftWarTeamAddNtf(const Packet_S2C_DriftWarTeamAddNtf& reply) 
 }
 
 void transaction_DriftWarDecNtf(const Packet_S2C_DriftWarDecNtf& reply) {
-    std::erase_if(driftData.teams, [&](const DriftTeamInfo& team) { return team.team_id == reply.team_id; });
+    if (!std::erase_if(driftData.teams, [&](const DriftTeamInfo& team) { return team.team_id == reply.team_id; }))
+        return;
+    // The team looked at is gone with its members. The own team's end is told by its leave or kick, or by its raft.
+    if (driftPickedTeam == reply.team_id) {
+        driftPickedTeam.clear();
+        driftQueriedTeam.reset();
+        driftTeamChanged.emit();
+    }
     driftSceneChanged.emit();
 }
 
 void transaction_DriftWarSceneTeamCountNtf(const Packet_S2C_DriftWarSceneTeamCountNtf& reply) {
-    bookDriftSceneCounts(reply.scenes);
-    driftSceneChanged.emit();
+    driftSceneCountsTold.emit(reply.scenes);
 }
 
 void transaction_DriftWarTeamMemberChangeNtf(const Packet_S2C_DriftWarTeamMemberChangeNtf& reply) {
@@ -190,7 +212,7 @@ void transaction_DriftWarTeamMemberChangeNtf(const Packet_S2C_DriftWarTeamMember
 
 void transaction_DriftWarReadyResult(const Packet_S2C_DriftWarReadyResult& reply) {
     const bool asked = driftRequests.readying.take().has_value();
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.readyFailed");
+    if (reply.result != DriftResult::Done) return;
     if (!asked || isDriftRunOn()) return;
     driftRun = DriftRun{.members = reply.members};
     driftRunChanged.emit();

@@ -48,7 +48,89 @@ TEST_F(DriftReplies, TheEntryGathersItsChunksAndAFirstOneStartsAnew) {
     EXPECT_EQ(driftData.teams[2].team_id, "c");
     EXPECT_EQ(driftData.buy_count, 1) << "the later chunk's counts are not taken";
     EXPECT_FALSE(findDriftTeam("old"));
-    EXPECT_EQ(driftTeamCountOf(1), 3);
+}
+
+// A team request that the server refuses changes nothing and says nothing.
+TEST_F(DriftReplies, ARefusedTeamRequestChangesNothingAndSaysNothing) {
+    driftData.teams = {teamOf("a", 2)};
+    driftTeam = DriftOwnTeam{.team_id = "a", .members = {ownDriftMember()}};
+    driftQueriedTeam = DriftOwnTeam{.team_id = "b"};
+    driftPickedTeam = "b";
+    ASSERT_TRUE(driftRequests.kicking.begin(7));
+    ASSERT_TRUE(driftRequests.readying.begin(true));
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarQueryTeamsInfoResult{{.result = DriftResult::Refused}});
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCreateTeamResult{DriftResult::Refused, "c"});
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarJoinTeamResult{{.result = DriftResult::Refused}});
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarLeaveTeamResult{DriftResult::Refused});
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarKickOutResult{DriftResult::Refused});
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarReadyResult{.result = static_cast<DriftResult>(2)});
+    EXPECT_TRUE(tips.empty());
+    ASSERT_TRUE(driftTeam);
+    EXPECT_EQ(driftTeam->team_id, "a");
+    EXPECT_EQ(driftTeam->members.size(), 1u);
+    EXPECT_EQ(driftQueriedTeam->team_id, "b");
+    EXPECT_EQ(driftData.teams.front().member_count, 2);
+    EXPECT_FALSE(driftRun);
+}
+
+// Out of a team that others stay in, by leaving it or by the leader's kick, the player goes on looking at it with
+// them; a team left empty, or the looked-at team's end, leaves none chosen.
+TEST_F(DriftReplies, ThePlayerOutOfATeamLooksAtItWhileOthersStayInIt) {
+    const DriftTeamMember mate{.role_id = 77, .level = 50, .name = "mate"};
+    for (const bool kicked : {false, true}) {
+        SCOPED_TRACE(kicked ? "kicked" : "left");
+        driftData.teams = {teamOf("a", 2)};
+        driftTeam = DriftOwnTeam{.team_id = "a", .members = {mate, ownDriftMember()}};
+        if (kicked) {
+            Packet_S2C_DriftWarKickOutNtf notice;
+            notice.member_id = g_leadHero.roleid;
+            s2c_dispatch_all.deliver(notice);
+        } else {
+            s2c_dispatch_all.deliver(Packet_S2C_DriftWarLeaveTeamResult{DriftResult::Done});
+        }
+        EXPECT_FALSE(driftTeam);
+        EXPECT_EQ(driftPickedTeam, "a");
+        ASSERT_TRUE(driftQueriedTeam);
+        ASSERT_EQ(driftQueriedTeam->members.size(), 1u);
+        EXPECT_EQ(driftQueriedTeam->members.front().name, "mate");
+        EXPECT_EQ(driftData.teams.front().member_count, 1);
+        EXPECT_TRUE(tips.empty());
+    }
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarDecNtf{"other"});
+    EXPECT_EQ(driftPickedTeam, "a") << "another team's end";
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarDecNtf{"a"});
+    EXPECT_TRUE(driftPickedTeam.empty());
+    EXPECT_FALSE(driftQueriedTeam);
+    EXPECT_TRUE(driftData.teams.empty());
+
+    driftData.teams = {teamOf("alone", 1)};
+    driftTeam = DriftOwnTeam{.team_id = "alone", .members = {ownDriftMember()}};
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarLeaveTeamResult{DriftResult::Done});
+    EXPECT_TRUE(driftPickedTeam.empty()) << "a team left empty";
+    EXPECT_FALSE(driftQueriedTeam);
+}
+
+// A team made has its row in the river's list at once, led by the player; the river's notice of it adds no second.
+TEST_F(DriftReplies, ATeamMadeHasItsRowAtOnce) {
+    driftData.teams = {teamOf("a", 2)};
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCreateTeamResult{DriftResult::Done, "mine"});
+    ASSERT_EQ(driftData.teams.size(), 2u);
+    EXPECT_EQ(driftData.teams.back().team_id, "mine");
+    EXPECT_EQ(driftData.teams.back().member_count, 1);
+    EXPECT_EQ(driftData.teams.back().teamer.role_id, g_leadHero.roleid);
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarTeamAddNtf{"mine", ownDriftMember()});
+    EXPECT_EQ(driftData.teams.size(), 2u);
+}
+
+// The join that fills the own team tells a start-when-full, whoever holds it; one short of full tells nothing.
+TEST_F(DriftReplies, TheJoinThatFillsTheTeamTellsTheStartWhenFull) {
+    int filled = 0;
+    driftTeamFilled.connect(listener, [&] { ++filled; });
+    driftTeam = DriftOwnTeam{.team_id = "a", .members = {{.role_id = 5}}};
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarJoinTeamNtf{{.role_id = 6}});
+    EXPECT_EQ(filled, 0);
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarJoinTeamNtf{{.role_id = 7}});
+    EXPECT_EQ(filled, 1);
 }
 
 // The replies of a run move the raft only while it runs; the end's cultivation is the role's whatever is open.

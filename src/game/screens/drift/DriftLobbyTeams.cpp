@@ -16,20 +16,43 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/NameButton.h"
 #include "game/toolkit/Requests.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
-constexpr double ROW_HEIGHT = 30, ROW_WIDTH = 150;
-constexpr Size HEAD{24, 24};
-constexpr std::size_t ROWS_SHOWN = 7;
-constexpr double MEMBER_ROW = 28;
+constexpr double ROW_HEIGHT = 76, ROW_WIDTH = 150;
+/// A row's button, a little short of its place.
+constexpr Size ROW{ROW_WIDTH, ROW_HEIGHT - 2};
+constexpr const char *TEAM_ROW = "UI/drift_team_1.png", *TEAM_ROW_PRESSED = "UI/drift_team_2.png",
+                     *TEAM_ROW_CHOSEN = "UI/drift_team_3.png";
+constexpr Size HEAD{44, 44};
+constexpr Size COUNT_DIGIT{13, 18};
+/// Three teams show at once; more scroll.
+constexpr std::size_t ROWS_SHOWN = 3;
+/// A member's frame, side by side from the left.
+constexpr Size MEMBER_FRAME{46, 88};
+constexpr double MEMBER_STEP = 52;
+constexpr Size FIGURE{40, 56};
+constexpr const char *MEMBER_FRAME_NORMAL = "UI/drift_member_1.png", *MEMBER_FRAME_CHOSEN = "UI/drift_member_2.png";
+/// A member's name plate holds this many characters; a longer name ends in a point after them.
+constexpr int PLATE_CHARACTERS = 2;
 constexpr double SECONDS_BETWEEN_CALLS = 5;
 
 /// The time of the last call for players; it outlasts the lobby.
 double lastCallTime = -SECONDS_BETWEEN_CALLS;
+
+/// The member count as its digit; none is the picture of 0, the tenth.
+std::string memberCountPicture(int members) {
+    return fmt::format("UI/147_{}.png", members <= 0 ? 10 : std::min(members, 9));
+}
+
+std::string plateName(std::string_view name) {
+    if (ink_stringLength(name) <= PLATE_CHARACTERS) return std::string(name);
+    return ink_subString(name, 0, PLATE_CHARACTERS) + ".";
+}
 
 }  // namespace
 
@@ -37,7 +60,7 @@ bool DriftWarLayer::leads() const {
     return leadsDriftTeam();
 }
 
-/// The river's teams from the top down, each by its leader; the own team is marked.
+/// The river's teams from the top down, each by its leader; the picked or own team is marked.
 void DriftWarLayer::refreshTeams() {
     Node& rows = teamRows->content();
     rows.removeAllChildren();
@@ -47,59 +70,73 @@ void DriftWarLayer::refreshTeams() {
     std::size_t row = 0;
     for (const DriftTeamInfo& team : driftData.teams) {
         const double y = ROW_HEIGHT * static_cast<double>(std::max(count, ROWS_SHOWN) - 1 - row++);
-        auto& line = rows.add<Button>(Size{ROW_WIDTH, ROW_HEIGHT - 2}, [this, id = team.team_id] { pickTeam(id); })
+        const bool picked = team.team_id == driftPickedTeam || (driftTeam && team.team_id == driftTeam->team_id);
+        const ButtonArt art =
+            picked ? ButtonArt{TEAM_ROW_CHOSEN, TEAM_ROW_CHOSEN} : ButtonArt{TEAM_ROW, TEAM_ROW_PRESSED};
+        auto& line = rows.add<PictureButton>(art, ROW, [this, id = team.team_id] { pickTeam(id); })
                          .anchored(Anchor::BottomLeft)
                          .at(0, y);
         line.setEnabled(!leads());
-        const bool picked = team.team_id == pickedTeam || (driftTeam && team.team_id == driftTeam->team_id);
-        line.add<DynamicSprite>(picked ? "UI/drift_row_2.png" : "UI/drift_row_1.png")
-            .sized(ROW_WIDTH, ROW_HEIGHT - 2)
-            .at(ROW_WIDTH / 2, (ROW_HEIGHT - 2) / 2);
-        // The leader's head, then the leader's name.
+        // The leader's head, then the leader's name over the level, and the members as a digit.
         line.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(team.teamer.hero_id)))
-            .sized(HEAD.width, HEAD.height)
-            .at(4 + HEAD.width / 2, (ROW_HEIGHT - 2) / 2);
-        line.add<NameButton>(team.teamer.name, team.teamer.inner_fc_value, team.teamer.innerforce_round, 62, [] {})
+            .sized(HEAD)
+            .at(8 + HEAD.width / 2, ROW.height / 2);
+        line.add<NameButton>(team.teamer.name, team.teamer.inner_fc_value, team.teamer.innerforce_round, 64, [] {})
             .anchored(Anchor::Left)
-            .at(8 + HEAD.width, 14)
+            .at(14 + HEAD.width, ROW.height / 2 + 11)
             .setTouchEnabled(false);
-        line.add<Label>(fmt::format("LV.{}", team.teamer.level), 9, Color::YELLOW).at(104, 14);
-        const Color fill = team.member_count >= DRIFT_TEAM_FULL ? Color::RED : Color::GREEN;
-        line.add<Label>(fmt::format("{}/{}", team.member_count, DRIFT_TEAM_FULL), 9, fill).at(134, 14);
+        line.add<Label>(fmt::format("LV.{}", team.teamer.level), 9, Color::YELLOW)
+            .anchored(Anchor::Left)
+            .at(14 + HEAD.width, ROW.height / 2 - 11);
+        line.add<DynamicSprite>(memberCountPicture(team.member_count))
+            .sized(COUNT_DIGIT)
+            .at(ROW.width - 16, ROW.height / 2);
     }
-    createButton->setVisible(!isInTeam());
-    joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
-    quickButton->setVisible(!isInTeam());
+    refreshTeamButtons();
 }
 
-/// The members of the own team, or of the one picked; the buttons follow what the player is in it.
+/// Make and quick match are out of action while the player is in a team; join is for a team picked, not joined.
+void DriftWarLayer::refreshTeamButtons() {
+    createButton->setEnabled(!isInTeam());
+    quickButton->setEnabled(!isInTeam());
+    joinButton->setVisible(!isInTeam() && !driftPickedTeam.empty());
+}
+
+/// The three places of the own team, or of the one picked, from the left; the buttons follow what the player is in it.
 void DriftWarLayer::refreshMembers() {
     memberRows->removeAllChildren();
     const std::vector<DriftTeamMember>* members = nullptr;
     if (driftTeam) {
         members = &driftTeam->members;
-    } else if (driftQueriedTeam && driftQueriedTeam->team_id == pickedTeam) {
+    } else if (driftQueriedTeam && driftQueriedTeam->team_id == driftPickedTeam) {
         members = &driftQueriedTeam->members;
     }
-    for (std::size_t index = 0; members && index < std::min<std::size_t>(members->size(), DRIFT_TEAM_FULL); ++index) {
+    for (std::size_t index = 0; index < DRIFT_TEAM_FULL; ++index) {
+        const Point at{MEMBER_FRAME.width / 2 + static_cast<double>(index) * MEMBER_STEP, MEMBER_FRAME.height / 2};
+        if (!members || index >= members->size()) {
+            memberRows->add<DynamicSprite>(MEMBER_FRAME_NORMAL).sized(MEMBER_FRAME).at(at);
+            continue;
+        }
         const DriftTeamMember& member = (*members)[index];
-        const double y = MEMBER_ROW * static_cast<double>(DRIFT_TEAM_FULL - 1 - index);
-        auto& line = memberRows
-                         ->add<Button>(Size{150, MEMBER_ROW - 2},
-                                       [this, id = member.role_id] {
-                                           pickedMember = id;
-                                           refreshMembers();
-                                       })
-                         .anchored(Anchor::BottomLeft)
-                         .at(0, y);
-        line.add<DynamicSprite>(member.role_id == pickedMember ? "UI/drift_row_2.png" : "UI/drift_row_1.png")
-            .sized(150, MEMBER_ROW - 2)
-            .at(75, (MEMBER_ROW - 2) / 2);
-        line.add<NameButton>(member.name, member.inner_fc_value, member.innerforce_round, 90, [] {})
-            .anchored(Anchor::Left)
-            .at(6, 13)
+        const bool chosen = member.role_id == pickedMember;
+        const ButtonArt art = chosen ? ButtonArt{MEMBER_FRAME_CHOSEN, MEMBER_FRAME_CHOSEN}
+                                     : ButtonArt{MEMBER_FRAME_NORMAL, MEMBER_FRAME_CHOSEN};
+        auto& frame = memberRows->add<PictureButton>(art, MEMBER_FRAME, [this, id = member.role_id] {
+            pickedMember = id;
+            refreshMembers();
+        });
+        frame.at(at);
+        frame.add<DynamicSprite>(fmt::format("Body/{}_1.png", roleHeadPicture(member.hero_id)))
+            .sized(FIGURE)
+            .at(MEMBER_FRAME.width / 2, MEMBER_FRAME.height - 4 - FIGURE.height / 2);
+        frame
+            .add<NameButton>(
+                plateName(member.name), member.inner_fc_value, member.innerforce_round, MEMBER_FRAME.width - 2, [] {},
+                9)
+            .anchored(Anchor::Center)
+            .at(MEMBER_FRAME.width / 2, 20)
             .setTouchEnabled(false);
-        line.add<Label>(fmt::format("LV.{}", member.level), 9, Color::YELLOW).at(124, 13);
+        frame.add<Label>(fmt::format("LV.{}", member.level), 8, Color::YELLOW).at(MEMBER_FRAME.width / 2, 8);
     }
     const bool leader = leads(), member = isInTeam() && !leader;
     goButton->setVisible(leader);
@@ -108,16 +145,12 @@ void DriftWarLayer::refreshMembers() {
     leaveButton->setVisible(leader || member);
     autoGo->setVisible(leader);
     autoGoLabel->setVisible(leader);
-    createButton->setVisible(!isInTeam());
-    joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
-    quickButton->setVisible(!isInTeam());
-    // A full team sets off by itself when its leader chose so.
-    if (leader && isAutoLeave && driftTeam->members.size() >= DRIFT_TEAM_FULL) setOff();
+    refreshTeamButtons();
 }
 
 void DriftWarLayer::pickTeam(const std::string& teamId) {
     if (isInTeam()) return;
-    pickedTeam = teamId;
+    driftPickedTeam = teamId;
     pickedMember = 0;
     refreshTeams();
     refreshMembers();
@@ -130,8 +163,8 @@ void DriftWarLayer::createTeam() {
 }
 
 void DriftWarLayer::joinPicked() {
-    if (isInTeam() || pickedTeam.empty()) return;
-    sendAndWait<Packet_S2C_DriftWarJoinTeamResult>(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{pickedTeam}});
+    if (isInTeam() || driftPickedTeam.empty()) return;
+    sendAndWait<Packet_S2C_DriftWarJoinTeamResult>(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{driftPickedTeam}});
 }
 
 void DriftWarLayer::quickMatch() {
@@ -144,7 +177,6 @@ void DriftWarLayer::quickMatch() {
 
 void DriftWarLayer::leaveTeam() {
     if (!isInTeam()) return;
-    pickedTeam.clear();
     sendAndWait<Packet_S2C_DriftWarLeaveTeamResult>(Packet_C2S_DriftWarLeaveTeam{});
 }
 
@@ -157,8 +189,9 @@ void DriftWarLayer::kickPicked() {
         Packet_C2S_DriftWarKickOut{.server_id = found->server_id, .member_id = pickedMember});
 }
 
+/// The leader's go; a start-when-full asks for it whoever holds the choice, and the server answers who may.
 void DriftWarLayer::setOff() {
-    if (!leads() || !driftRequests.readying.begin(true)) return;
+    if (!isInTeam() || !driftRequests.readying.begin(true)) return;
     sendAndWait<Packet_S2C_DriftWarReadyResult>(Packet_C2S_DriftWarReady{});
     guideOn(GUIDE_SET_OFF);
 }

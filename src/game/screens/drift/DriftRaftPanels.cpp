@@ -159,7 +159,8 @@ void DriftFightLayer::refreshReports() {
     reportList->setContentSize({REPORT_VIEW.width, height});
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const DriftReportLine& line = lines[index];
-        const double y = height - 10 - 20 * static_cast<double>(index);
+        // Each line 12 under the one before's foot, its replay link 10 under it.
+        const double y = height - 12 - 20 * static_cast<double>(index);
         std::string head = "drift.label.report4", tail = "drift.label.report5";
         if (line.battle_result == DriftBattleResult::BothFell)
             head = "drift.label.report1", tail = "drift.label.report2";

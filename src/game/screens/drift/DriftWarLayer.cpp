@@ -18,7 +18,6 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
-#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_goldconfig.h"
@@ -59,8 +58,8 @@ constexpr int MOST_REST_INCOME = 10;
 /// The gold price of one more run that pays.
 constexpr int INCOME_PRICE = 307;
 constexpr Size TILE{112, 30};
-/// Seven teams' rows.
-constexpr Size TEAM_VIEW{150, 210};
+/// Three teams' rows.
+constexpr Size TEAM_VIEW{150, 228};
 constexpr double TIP_DELAY = 0.1;
 constexpr const char* MUSIC = "Sound/mizongshandong.mp3";
 /// The heroes, the chat and the heart methods, along the foot below the rivers.
@@ -68,15 +67,25 @@ constexpr double SHORTCUT_Y = 24, SHORTCUT_STEP = 44;
 constexpr Size SHORTCUT{40, 40};
 constexpr double CALL_TIP_DELAY = 0.2;
 
-constexpr double TILE_GAP = 3;
+/// The rivers' column: two pages, one in view, four rivers a page, the odd ones to the right and the even to the left.
+constexpr double PAGE = 245, COLUMN_WIDTH = 140;
+constexpr int SCENES_A_PAGE = 4;
+/// How far from an end an arrow's page is cut short, and how long it glides.
+constexpr double PAGE_SLACK = 247, PAGE_GLIDE = 0.3;
+constexpr Size ARROW{22, 22};
 /// The grey-green of a river's name and band out of the role's reach.
 constexpr Color OUT_OF_REACH{140, 160, 140};
 constexpr double DETAIL_WIDTH = 150;
 constexpr double NO_ASSASSIN_RAISE = 20;
+/// The rule's box: its lines wrap at this width.
+constexpr double RULE_WIDTH = 128;
 
 /// In the column, the first river at its foot.
 Point tileCentre(int scene) {
-    return {TILE.width / 2, (scene - 1) * (TILE.height + TILE_GAP) + TILE.height / 2};
+    const int page = (scene - 1) / SCENES_A_PAGE, place = (scene - 1) % SCENES_A_PAGE;
+    const double rowHeight = PAGE / SCENES_A_PAGE;
+    const double x = scene % 2 == 1 ? COLUMN_WIDTH - TILE.width / 2 : TILE.width / 2;
+    return {x, page * PAGE + rowHeight * place + rowHeight / 2};
 }
 
 int sceneCount() {
@@ -145,7 +154,7 @@ DriftWarLayer::DriftWarLayer() {
     // A team picked and not joined shows its join under its members; a team of one's own stays to be made.
     joinButton = button("drift.label.join", {352, 126}, &DriftWarLayer::joinPicked);
     quickButton = button("drift.label.quickpipei", {256, 36}, &DriftWarLayer::quickMatch);
-    leaveButton = button("drift.label.leaveTeam", {352, 126}, &DriftWarLayer::leaveTeam);
+    leaveButton = button("drift.label.leave", {352, 126}, &DriftWarLayer::leaveTeam);
     kickButton = button("drift.label.kick", {424, 126}, &DriftWarLayer::kickPicked);
     goButton = button("dirft.label.chufa", {424, 98}, &DriftWarLayer::setOff);
     callButton = button("drift.label.callplayer", {352, 98}, &DriftWarLayer::callForPlayers);
@@ -158,16 +167,21 @@ DriftWarLayer::DriftWarLayer() {
         "+", [this] { buyIncome(); }, Size{24, 24})
         .at(450, 52);
     add<WordButton>(commonText("TORRENT_16"), 9, Color::GREEN, [] {
-        TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE, {.fontSize = 12})
-            .setPosition(SCREEN_CENTER);
+        // Its middle on the screen's: the position is the middle of its foot.
+        TipLayer& rule = TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE,
+                                        {.fontSize = 12, .width = RULE_WIDTH});
+        rule.setPosition({SCREEN_CENTER.x, SCREEN_CENTER.y - rule.size().height / 2});
+        rule.keepOnScreen();
     }).at(440, 20);
-    add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
+    // Back to the map; the team's own leave is "leave".
+    add<TextButton>(commonText("common.label.exit"), [this] { close(); }).at(440, 300);
     addShortcuts();
     add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).anchored(Anchor::Right).at(360, 296);
     rewardNode = add().at(380, 296);
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
                  isAutoLeave = ticked;
-                 refreshMembers();
+                 // A team already full sets off as soon as the choice is made.
+                 if (ticked && driftTeam && std::ssize(driftTeam->members) >= DRIFT_TEAM_FULL) setOff();
              }).at(326, 74);
     autoGoLabel = add<Label>(commonText("drift.label.allMen"), 9, Color::GREEN).anchored(Anchor::Left).at(340, 74);
 
@@ -177,7 +191,15 @@ DriftWarLayer::DriftWarLayer() {
         refreshTeams();
         refreshIncome();
     });
+    // The other rivers count no team until a count notice tells of them while the lobby is up.
+    driftSceneCountsTold.connect(*this, [this](const std::vector<DriftSceneTeamTally>& counts) {
+        for (const DriftSceneTeamTally& count : counts) sceneTeamNum[count.scene_id] = count.team_count;
+        refreshSceneColumn();
+    });
     driftTeamChanged.connect(*this, [this] { refreshMembers(); });
+    driftTeamFilled.connect(*this, [this] {
+        if (isAutoLeave) setOff();
+    });
     s2c_dispatch_all.listen<Packet_S2C_DriftWarCreateTeamResult>(*this, [this](const auto& reply) {
         if (reply.result == DriftResult::Done) guideOn(GUIDE_CREATE_TEAM);
     });
@@ -220,7 +242,7 @@ void DriftWarLayer::showGuide() {
     std::optional<Point> place;
     const auto centreOf = [](const Handle<TextButton>& button) { return button->screenBounds().center(); };
     switch (g_leadHero.guid_step) {
-        case GUIDE_PICK_RIVER: place = sceneColumn->toScreen(TILE.center()); break;
+        case GUIDE_PICK_RIVER: place = sceneColumn->content().toScreen(tileCentre(1)); break;
         case GUIDE_CREATE_TEAM: place = centreOf(createButton); break;
         case GUIDE_CALL_PLAYERS: place = centreOf(callButton); break;
         case GUIDE_SET_OFF: place = centreOf(goButton); break;
@@ -241,17 +263,37 @@ void DriftWarLayer::close() {
 }
 
 void DriftWarLayer::addSceneColumn() {
-    // Above the shortcuts at the foot.
-    sceneColumn = add().at(10, 50);
+    // Above the shortcuts at the foot; a page of four rivers in view, the upper one when the shown river is on it.
+    sceneColumn = add<ScrollView>(Size{COLUMN_WIDTH, PAGE}).at(10, 50);
+    sceneColumn->setContentSize({COLUMN_WIDTH, PAGE * 2});
+    if (sceneId.value_or(0) > SCENES_A_PAGE) {
+        sceneColumn->scrollToStart();
+    } else {
+        sceneColumn->scrollToEnd();
+    }
+    // The arrows turn a page up, toward the higher rivers, or down; short of a page from the end, only the rest.
+    const auto turn = [this](double toward) {
+        const double y = sceneColumn->offset().y;
+        const double room = toward < 0 ? y - sceneColumn->minOffset().y : sceneColumn->maxOffset().y - y;
+        if (room <= 0) return;
+        sceneColumn->setOffset({0, y + toward * (room < PAGE_SLACK ? room : PAGE)}, PAGE_GLIDE);
+    };
+    add<PictureButton>(buttonPair("UI/drift_up"), ARROW, [turn] {
+        turn(-1);
+    }).at(10 + COLUMN_WIDTH - ARROW.width / 2, 50 + PAGE - ARROW.height / 2);
+    add<PictureButton>(buttonPair("UI/drift_down"), ARROW, [turn] {
+        turn(1);
+    }).at(10 + ARROW.width / 2, 50 + ARROW.height / 2);
 }
 
 /// The rivers from the first at the foot upward; one out of reach is grey and cannot be picked.
 void DriftWarLayer::refreshSceneColumn() {
-    sceneColumn->removeAllChildren();
+    sceneColumn->content().removeAllChildren();
     for (int scene = 1; scene <= sceneCount(); ++scene) {
         const DriftCourse& course = g_drift->courses.at(scene);
         const bool open = hasReached(scene);
-        auto& tile = sceneColumn->add<Button>(TILE, [this, scene] { selectScene(scene); }).at(tileCentre(scene));
+        auto& tile =
+            sceneColumn->content().add<Button>(TILE, [this, scene] { selectScene(scene); }).at(tileCentre(scene));
         tile.setEnabled(open);
         tile.add<DynamicSprite>(fmt::format("UI/{}_{}.jpg", course.xmlIcon, open ? "01" : "02"))
             .sized(TILE)
@@ -262,17 +304,23 @@ void DriftWarLayer::refreshSceneColumn() {
                         open ? Color::YELLOW : OUT_OF_REACH)
             .anchored(Anchor::Left)
             .at(6, 8);
-        const int teams = open ? driftTeamCountOf(scene) : 0;
+        const int teams = open ? teamCountOf(scene) : 0;
         tile.add<Label>(std::to_string(teams), 9).at(TILE.width - 12, TILE.height / 2);
         if (scene == sceneId.value_or(0)) tile.add<DynamicSprite>("UI/drift_frame.png").sized(TILE).at(TILE.center());
     }
+}
+
+int DriftWarLayer::teamCountOf(int scene) const {
+    if (scene == driftData.scene_id) return static_cast<int>(driftData.teams.size());
+    const auto found = sceneTeamNum.find(scene);
+    return found == sceneTeamNum.end() ? 0 : found->second;
 }
 
 void DriftWarLayer::selectScene(int scene) {
     if (isInTeam()) return;
     if (scene == 1) guideOn(GUIDE_PICK_RIVER);
     if (scene == sceneId.value_or(0)) return;
-    pickedTeam.clear();
+    driftPickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();
     driftData.teams.clear();
@@ -297,7 +345,9 @@ void DriftWarLayer::showDetailReward() {
     }
     const Point tile = tileCentre(*sceneId);
     TipLayer& box = TipLayer::showMsgListTip(lines, {.width = DETAIL_WIDTH});
-    box.at(sceneColumn->toScreen({TILE.width + 4, tile.y - TILE.height / 2 + (hasAssassin ? 0 : NO_ASSASSIN_RAISE)}));
+    // Beside the tile where the column's scroll has it.
+    box.at(sceneColumn->content().toScreen(
+        {tile.x + TILE.width / 2 + 4, tile.y - TILE.height / 2 + (hasAssassin ? 0 : NO_ASSASSIN_RAISE)}));
     box.keepOnScreen();
 }
 
@@ -325,8 +375,8 @@ void DriftWarLayer::buyIncome() {
     const auto buy = [] { sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{}); };
     // The server spends a ticket in the bag before any gold.
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
+    // The gold is the server's to count: too little is its refusal, after the question.
     const double price = g_goldconfig.at(INCOME_PRICE);
-    if (!canAfford(price)) return;
     confirmPrice(*this, g_addDriftTimesItemIdentify,
                  goldQuestion(price, {TextRun{commonText("drift.ask.addOneTime"), Color::WHITE}}), buy);
 }

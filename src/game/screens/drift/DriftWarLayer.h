@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "game/state/DriftStore.h"
@@ -31,6 +32,10 @@ public:
     /// Leaves for the map, as the back button does.
     void close() override;
 
+    /// The number of teams on a river's tile: the shown river's own list, the others' last count since the lobby
+    /// opened.
+    int teamCountOf(int scene) const;
+
 protected:
     void onEnter() override;
 
@@ -50,6 +55,7 @@ private:
     // The teams of the river, and the own team
     void refreshTeams();
     void refreshMembers();
+    void refreshTeamButtons();
     void pickTeam(const std::string& teamId);
     void createTeam();
     void joinPicked();
@@ -70,14 +76,16 @@ private:
     bool leads() const;
     bool isInTeam() const { return driftTeam.has_value(); }
 
-    Handle<Node> sceneColumn, memberRows, rewardNode;
+    Handle<ScrollView> sceneColumn;
+    Handle<Node> memberRows, rewardNode;
     /// The river's teams; more than it shows at once scroll.
     Handle<ScrollView> teamRows;
     Handle<Label> incomeCount, incomeRate, noIncome;
     Handle<Node> autoGo, autoGoLabel;
     Handle<TextButton> createButton, joinButton, quickButton, leaveButton, kickButton, goButton, callButton;
-    /// The team whose members show, and the member picked among them.
-    std::string pickedTeam;
+    /// The other rivers' team counts that notices told while the lobby is up.
+    std::map<int, int> sceneTeamNum;
+    /// The member picked among those shown.
     std::int64_t pickedMember = 0;
 };
 
