@@ -3,6 +3,7 @@
 // and used up; the player's gatherings and fights add to the camps' scores, and the end is told to every session.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -437,6 +438,9 @@ void stopGathering(Session& session, const Packet_C2S_MineBattle_Stop&) {
     session.send(Packet_S2C_MineBattle_Stop{{MineBattleResult::Ok}});
 }
 
+/// In map units, between the player as the server has him and the one he attacks.
+constexpr double ATTACK_REACH = 240;
+
 void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
     MineField& field = fieldOf(session);
     MinePlayer& own = ownPlayer(session);
@@ -444,6 +448,12 @@ void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
     if (target == field.players.end() || target->second.side == own.side || target->second.dead || own.dead) {
         return session.send(Packet_S2C_MineBattle_Atk{
             .result = MineBattleResult::AttackRefused, .atker = recordOf(own), .target = recordOf(own)});
+    }
+    // The server holds the player where his last walk took him: an attack from elsewhere starts no fight, and the
+    // refusal gives him back his place. The reach allows for a target on a walk that the map still shows.
+    if (std::hypot(double(target->second.x - own.x), double(target->second.y - own.y)) > ATTACK_REACH) {
+        return session.send(Packet_S2C_MineBattle_Atk{
+            .result = MineBattleResult::OutOfPlace, .atker = recordOf(own), .target = recordOf(target->second)});
     }
     if (field.gathering) {
         field.gathering.reset();

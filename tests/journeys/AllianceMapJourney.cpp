@@ -574,6 +574,29 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ASealerWhoWentHomeReadsTheOutcomeOnHisBas
     waitFor<WorldMapLayer>();
 }
 
+// One who came to the border land for the seal event and went home without sealing took part all the same: the
+// server tells him the outcome, which he reads on his own base.
+TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoCameWithoutSealingReadsTheOutcomeOnHisBase) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    sandbox::startSealEvent(server);
+    settle();
+    enterOwnBaseFromTheWorldMap();
+    ASSERT_TRUE(map().sealPointer());
+    tap(*map().sealPointer());
+    waitForMap(BORDER);
+    ASSERT_TRUE(map().isAlliSeal);
+    AllianceLayer::loadAlliance(AlliEnterWay::ThroughTransfer, OWN_BASE);
+    waitForMap(OWN_BASE);
+    EXPECT_EQ(server.count<Packet_c2s_alliStartSeal>(), 0);
+
+    jump(1800);
+    advance(1);
+    EXPECT_EQ(g_alliSeal_state, 0);
+    waitFor<AlliSealResultPanel>();
+    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82"))));
+}
+
 // As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take
 // it home; there he hands it all in, goes back to the city, and on coming again carries nothing and finds the
 // alliance's task count where he left it.

@@ -19,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_mineBattle.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TickBox.h"
 #include "tests/support/Journey.h"
 
@@ -150,12 +151,19 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     advance(1);
     EXPECT_FALSE(findOpen<MineBattleReport>());
 
-    // When the time is out the line keeps the last second that it told.
+    // A later battle info leaves the count under way alone; when the time is out the line keeps the last second
+    // that it told, and the server's end of the battle comes with it.
+    const auto& clock = dynamic_cast<const CountdownLabel&>(map.timeLine());
+    const int left = clock.left();
+    ASSERT_GT(left, 10);
     push(Packet_S2C_MineBattle_GetBattleInfo{.sideAScore = 12, .sideBScore = 9, .battleLeftTime = 2});
     advance(3);
+    EXPECT_NEAR(clock.left(), left - 3, 1);
+    EXPECT_THAT(map.timeLine().text(), testing::Not(testing::EndsWith("00:00:01")));
+    jump(clock.left() - 3);
+    advance(2.5);
     EXPECT_THAT(map.timeLine().text(), testing::EndsWith("00:00:01"));
-    push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_END, 0, 0}});
-    advance(0.5);
+    advance(1.5);
     EXPECT_TRUE(shows(commonText("MINE_BATTLE_18", commonText("MINE_BATTLE_19_1"), commonText("MINE_BATTLE_20_1"))));
     screenshot("minebattle/ended");
     tap("common.label.ok");
@@ -228,6 +236,33 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EachRecordTellsWhatIsLeftOfTheCountdowns) 
 // Leaving asks first; afterwards the map refuses him for twenty seconds, a second fewer each second.
 // Half an hour into the veteran's day the battle still runs, and the daily events still lead into it.
 // A player who leaves the battle loses his figure on the map.
+// The server holds the player where his last walk took him: an attack from elsewhere is refused with the tip of
+// the wrong place, and the figure is put back where the server has it.
+TEST_F(MineBattleJourney, AnAttackFromAPlaceTheServerDoesNotHoldIsRefused) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    const MapAvatar* rival = map.findAvatar(NEAR_RIVAL);
+    ASSERT_TRUE(rival && map.ownAvatar());
+    // The first blow walks him up to the rival.
+    tap(*rival);
+    advance(2);
+    ASSERT_EQ(map.reports().size(), 1U);
+    const int attacks = server.count<Packet_C2S_MineBattle_Atk>();
+    // The server hears of a walk to the camp that the figure does not take.
+    constexpr std::int16_t AWAY_X = 250, AWAY_Y = 720;
+    send(Packet_C2S_MapRoleMove{.x = AWAY_X, .y = AWAY_Y});
+    waitUntil([rival] { return rival->info.state == AvatarState::Alive && !rival->isLock; }, 20);
+    // The map stands him up at the end of his count, a moment before the server's notice of it.
+    advance(1.5);
+    tap(*rival);
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_Atk>(), attacks + 1) << "the rival stood within reach";
+    EXPECT_TRUE(tipped("RESULT_MINE_BATTLE_12"));
+    EXPECT_EQ(map.reports().size(), 1U) << "no fight to list";
+    EXPECT_EQ(map.ownAvatar()->position(), MineBattleLayer::pointToMobile({AWAY_X, AWAY_Y}));
+}
+
 TEST_F(MineBattleJourney, APlayerWhoLeavesTheBattleLeavesTheMap) {
     constexpr std::int64_t FIRST_MINER = 932001;
     enterGameAsVeteran();

@@ -52,8 +52,6 @@ struct AllianceMapState {
     int sceneID{};
     /// The border land was asked for while a seal event ran: the map is shown for the seal.
     bool isAlliSeal = false;
-    /// The player has sealed the statue during the event that runs: its outcome is his to read on any alliance map.
-    bool sealedInEvent = false;
     /// The stores and guards of the map shown; absent until its scene reply.
     std::optional<Packet_s2c_AlliInfo> sceneInfo;
     /// The other roles that the map shown has listed or seen arrive, until each leaves.

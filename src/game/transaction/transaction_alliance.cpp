@@ -89,7 +89,6 @@ void transaction_AlliSealStatusQuery(const Packet_s2c_AlliSealStatusQuery& reply
     g_alliSeal_state = reply.state;
     if (reply.state == 0) updateBtnAction(BTN_ALLISEAL, false);
     if (reply.state != ALLIANCE_SEAL_RUNNING) return;
-    g_alliMap.sealedInEvent = false;
     updateBtnAction(BTN_ALLISEAL, true);
     allianceSealStarted.emit();
     // The seal event's lines go out on the channel that every player hears.
@@ -252,7 +251,6 @@ void transaction_AllPkPlayerNtf(const Packet_s2c_AllPkPlayerNtf& notice) {
 
 void transaction_AlliUpdateSealInfo(const Packet_s2c_AlliUpdateSealInfo& progress) {
     if (progress.charac_id == g_leadHero.roleid) {
-        g_alliMap.sealedInEvent = true;
         g_alliSealBoard.ownProgress = progress;
         if (progress.cur_role_rank != 0) g_alliSealBoard.ownRank = progress.cur_role_rank;
         g_alliSealBoard.ownScore = progress.cur_role_score;

@@ -140,9 +140,8 @@ void AllianceLayer::checkForStartSeal() {
 }
 
 void AllianceLayer::showResult() {
-    // Those who fought for the statue read their outcome there, and a sealer who went home reads it on his base.
-    if ((isAlliSeal || g_alliMap.sealedInEvent) && g_alliSealBoard.result)
-        openScreen<AlliSealResultPanel>(*g_alliSealBoard.result);
+    // The server tells the outcome to those who took part, who read it on whichever alliance map they stand.
+    if (g_alliSealBoard.result) openScreen<AlliSealResultPanel>(*g_alliSealBoard.result);
 }
 
 }  // namespace ink

@@ -134,12 +134,15 @@ void MineBattleLayer::loadContentUI() {
                     .worded([shown = std::string()](int left) mutable {
                         if (left > 0) shown = joinWords({commonText("MINE_BATTLE_4"), dateFormate(left)});
                         return shown;
-                    })
-                    .following(mineBattleInfoChanged, [] {
-                        const auto& info = g_mineBattle_store.battleInfo;
-                        return info ? info->battleLeftTime : Countdown{};
                     });
     timeLabel->fitted(140);
+    // The first battle info with time left starts the count; later ones leave a count under way alone.
+    const auto startTimeLeft = [this] {
+        const auto& info = g_mineBattle_store.battleInfo;
+        if (info && !timeLabel->isCounting()) timeLabel->restart(info->battleLeftTime);
+    };
+    startTimeLeft();
+    mineBattleInfoChanged.connect(*this, startTimeLeft);
 
     expandButton =
         hud.add<PictureButton>(ButtonArt{"UI/ui_4_113_3.png"}, Size{40, 14}, [this] { slideScorePanel(true); })
