@@ -679,6 +679,40 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     EXPECT_TRUE(layer.ownAvatar()->isNameShown());
 }
 
+// On the treasure field too each guard's name turns over by itself: one who marches in while the names are hidden
+// shows his, and the next switch hides it as it shows the others'.
+TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachGuardsNameOverOnTheTreasureField) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    const NpcInfo guard{.npc_id = 1, .x = 700, .y = 560, .dst_x = 700, .dst_y = 560, .hpPercent = 100};
+    SingleFieldSnapshot joined{.state = WAR_READY, .count_down = 300, .npc = {guard}};
+    joined.player = {PlayerInfo{.role_id = g_leadHero.roleid,
+                                .name = g_leadHero.rolename,
+                                .x = 200,
+                                .y = 600,
+                                .hpPercent = 100,
+                                .leave_times = 3}};
+    BattlefieldLayer::show(FieldWar::Treasure, joined);
+    BattlefieldLayer& layer = field();
+    advance(1);
+    tap(a<TickBox>().near("battle.label.showName"));
+    ASSERT_TRUE(layer.findNpc(1));
+    EXPECT_FALSE(layer.findNpc(1)->isNameShown());
+
+    NpcInfo newcomer = guard;
+    newcomer.npc_id = 2;
+    newcomer.dst_x = 750;
+    push(Packet_S2C_TreasureWarNpcMoveNtf{{.npc = {newcomer}}});
+    ASSERT_TRUE(layer.findNpc(2));
+    EXPECT_TRUE(layer.findNpc(2)->isNameShown());
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_TRUE(layer.findNpc(1)->isNameShown());
+    EXPECT_FALSE(layer.findNpc(2)->isNameShown());
+}
+
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     CityWarLayer& layer = joinTheHeldCitysWar();
     jump(UNTIL_START);

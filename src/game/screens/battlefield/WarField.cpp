@@ -140,7 +140,6 @@ void WarField::addNpc(const NpcInfo& npc) {
                                                npc.hpPercent / 100.0)
                        .at(geometry.pointToMobile({double(npc.x), double(npc.y)}));
     figure.showLifeBar(g_isShowHealthBar);
-    figure.showName(showsNames);
     npcs[npc.npc_id] = figure;
 }
 
@@ -196,10 +195,11 @@ void WarField::showHealth(bool shown) {
         if (npc) npc->showLifeBar(shown);
 }
 
-void WarField::showNames(bool shown) {
-    showsNames = shown;
+void WarField::showNames(bool) {
+    // Each name turns over by itself: a soldier who marched in since the last switch shows his name, and the next
+    // switch hides it as it shows the others'.
     for (const auto& [id, npc] : npcs)
-        if (npc) npc->showName(shown);
+        if (npc) npc->showName(!npc->isNameShown());
 }
 
 Point WarField::walkTarget(Point aim) const {
