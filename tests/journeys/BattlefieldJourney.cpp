@@ -405,6 +405,11 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsTheWrestWarForTheStrongholdFromItsA
     tap(text("common.label.ok"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_WrestWarExit>(), 1);
+    // Once the war is over its field takes no one for the day.
+    WrestWarLayer::loadWrestWar();
+    advance(1);
+    EXPECT_TRUE(tipped("castelet.join.tip2"));
+    EXPECT_FALSE(findOpen<BattlefieldLayer>());
     settle();
     ASSERT_TRUE(g_wrestwar_reward);
     EXPECT_GT(g_wrestwar_reward->money, 0);
