@@ -718,6 +718,35 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachGuardsNameOverOnTheTreasureFiel
     EXPECT_FALSE(layer.findNpc(2)->isNameShown());
 }
 
+// A mate who waits to revive lies on the field as long as the life bars show, in the lying pose's loop; with the bars
+// hidden he stands.
+TEST_F(BattlefieldJourney, AMateWhoWaitsToReviveLiesOnlyWhileTheLifeBarsShow) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    const bool barsWereShown = g_isShowHealthBar;
+    const PlayerInfo own{.role_id = g_leadHero.roleid,
+                         .name = g_leadHero.rolename,
+                         .x = 200,
+                         .y = 600,
+                         .hpPercent = 100,
+                         .leave_times = 3};
+    const PlayerInfo mate{
+        .role_id = 880001, .name = "Mate", .hero_id = 100002, .x = 320, .y = 520, .fh_cd = 60, .leave_times = 2};
+    for (const bool barsShown : {true, false}) {
+        g_isShowHealthBar = barsShown;
+        BattlefieldLayer::show(FieldWar::Treasure, SingleFieldSnapshot{.state = WAR_READY, .player = {own, mate}});
+        advance(2);
+        BattlefieldLayer& layer = field();
+        ASSERT_TRUE(layer.findAvatar(mate.role_id));
+        const DynamicActionSprite& body = layer.findAvatar(mate.role_id)->sprite();
+        EXPECT_EQ(body.picturePath().ends_with("_g"), barsShown) << "bars shown: " << barsShown;
+        if (barsShown) {
+            EXPECT_TRUE(body.isPlaying()) << "the lying pose loops";
+        }
+    }
+    g_isShowHealthBar = barsWereShown;
+}
+
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     CityWarLayer& layer = joinTheHeldCitysWar();
     jump(UNTIL_START);

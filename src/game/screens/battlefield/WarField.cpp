@@ -115,12 +115,9 @@ MapAvatar& WarField::addFighter(AvatarInfo role, const PlayerInfo& player, Avata
     MapAvatar& avatar =
         WalkableMap::addHero(std::move(role), geometry.pointToMobile({double(player.x), double(player.y)}), options);
     avatar.setHpPercent(player.leave_times <= 0 ? 0 : player.hpPercent);
-    // Out of revivals, a player lies as one beaten; one who waits to revive as any map shows it.
-    if (player.leave_times <= 0) {
-        avatar.lieFallen(true, MapAvatar::DEFEATED_BAR);
-    } else if (player.fh_cd > 0) {
-        avatar.lieFallen(false);
-    }
+    // Out of revivals, a player lies as one beaten. One who waits to revive lies as any map shows him, the figure
+    // itself doing it while the life bars show; with the bars hidden he stands.
+    if (player.leave_times <= 0) avatar.lieFallen(true, MapAvatar::DEFEATED_BAR);
     if (!avatar.info.isOwn()) return avatar;
 
     own = FieldFighter{.leave_times = player.leave_times,
