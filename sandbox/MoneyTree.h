@@ -9,6 +9,9 @@ namespace ink::sandbox {
 struct MoneyTree {
     explicit MoneyTree(Role& role);
 
+    /// Once today has run out, a new day begins: its reward is due for a recharge made in it.
+    void renewDay();
+
     /// In seconds of the clock.
     double rewardRenews, ripe;
     bool recharged, rewardTaken = false;

@@ -46,6 +46,10 @@ struct PetYard {
     int bait = 0;
     /// Each run has its own number, so that a stopped run's catches never come.
     int run = 0;
+    /// The catches that the run still makes, for one that resumes the offline fishing; none for a run that goes on
+    /// while bait is left. And the catches made, which take each bait's fish in turn.
+    std::optional<int> catchesLeft;
+    int catches = 0;
 };
 
 }  // namespace ink::sandbox

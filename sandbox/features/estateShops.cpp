@@ -66,7 +66,13 @@ void buyLevel(Session& session, const Packet_c2s_EstateBuildingLevelupByGold& re
 void build(Session& session, const Packet_C2S_BuildItem& request) {
     auto& inventory = session.state<Inventory>();
     const BlacksmithProduct* product = g_blacksmithshop->produce_item.find(request.item_id);
-    if (!product || !inventory.find(request.first_item_id) || !inventory.find(request.second_item_id)) {
+    // Each good is one that the recipe names, in its place.
+    const auto holds = [&](std::int64_t itemId, int position) {
+        const ItemInstance* good = inventory.find(itemId);
+        const int* model = product ? product->good.find(position) : nullptr;
+        return good && model && good->model_id == *model;
+    };
+    if (!holds(request.first_item_id, 1) || !holds(request.second_item_id, 2)) {
         return session.send(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
     }
 

@@ -31,7 +31,8 @@ enum Refusal : std::int8_t {
     AlreadyBought = 4,
     TooLittleGold = 5,
     NothingBought = 6,
-    TakenToday = 7
+    TakenToday = 7,
+    PaidOut = 9
 };
 
 FundDayInfo planOf(int position, const Plan& plan) {
@@ -108,7 +109,8 @@ void takeReward(Session& session, const Packet_c2s_Fund_GetReward& request) {
         reply.money += day.money;
     }
     if (reply.gold == 0 && reply.money == 0) {
-        reply.result = static_cast<FundResult>(TakenToday);
+        // Nothing is due: today's has been taken, or the last day's.
+        reply.result = static_cast<FundResult>(fund->current_day_id >= fund->dayCount() ? PaidOut : TakenToday);
         return session.send(reply);
     }
     grantReward(session, {.money = static_cast<double>(reply.money), .gold = static_cast<double>(reply.gold)});

@@ -76,12 +76,15 @@ void breakEgg(Session& session, const Packet_c2s_GoldEgg_Start& request) {
     GoldEggEvent& event = session.state<GoldEggEvent>();
     RoleRecord& record = session.state<RoleRecord>();
     Packet_s2c_GoldEgg_Start reply{.cost_type = request.cost_type, .egg_index = request.egg_index};
+    const auto refuse = [&] {
+        reply.result = static_cast<GoldEggResult>(1);
+        session.send(reply);
+    };
+    // No egg, no price: the egg is checked before the card or the gold is taken.
+    if (request.egg_index < 1 || request.egg_index > 12) return refuse();
     const bool paid =
         request.cost_type == GoldEggCost::Card ? takeItem(session, GOLD_EGG_CARD) : record.payGold(EGG_PRICE);
-    if (!paid || request.egg_index < 1 || request.egg_index > 12) {
-        reply.result = static_cast<GoldEggResult>(1);
-        return session.send(reply);
-    }
+    if (!paid) return refuse();
     const RewardEquipItem prize = EGG_PRIZES[event.broken++ % EGG_PRIZES.size()];
     giveItem(session, prize.id, prize.num, prize.quality);
     if (request.cost_type == GoldEggCost::Gold) {

@@ -41,6 +41,7 @@ int secondsUntil(double moment) {
 
 void queryInfos(Session& session, const Packet_C2S_DailyRechargeQueryInfos&) {
     MoneyTree& tree = session.state<MoneyTree>();
+    tree.renewDay();
     session.send(Packet_s2c_DailyRecharge_Infos{.rewardCD = secondsUntil(tree.rewardRenews),
                                                 .treeCD = secondsUntil(tree.ripe),
                                                 .has_charge = tree.recharged,
@@ -53,6 +54,7 @@ void queryInfos(Session& session, const Packet_C2S_DailyRechargeQueryInfos&) {
 
 void takeReward(Session& session, const Packet_C2S_DailyRechargeGetReward&) {
     MoneyTree& tree = session.state<MoneyTree>();
+    tree.renewDay();
     if (!tree.recharged || tree.rewardTaken) return session.send(Packet_s2c_DailyRecharge_GetReward{REFUSED});
     tree.rewardTaken = true;
     giveRewards(session, TODAYS_REWARDS);
@@ -95,5 +97,12 @@ MoneyTree::MoneyTree(Role& role)
       recharged(role.isVeteran()),
       level(role.isVeteran() ? 2 : 1),
       waterings(role.isVeteran() ? 3 : 5) {}
+
+void MoneyTree::renewDay() {
+    while (rewardRenews <= Clock::seconds()) {
+        rewardRenews += DAY;
+        recharged = rewardTaken = false;
+    }
+}
 
 }  // namespace ink::sandbox

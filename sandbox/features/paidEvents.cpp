@@ -17,6 +17,8 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/EventOffers.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -281,8 +283,15 @@ void sendConsumeContent(Session& session, const Packet_c2s_Daily_Consume_Query_I
     session.send(Packet_s2c_Daily_Consume_Content{contentJson(midnight, midnight + DAY - 1, rows).dump()});
 }
 
+/// The daily consumption's refusal of a claim made once the day that the page showed is over.
+constexpr auto CONSUMPTION_OVER = static_cast<DailyConsumeClaimResult>(6);
+
 void claimConsumeTier(Session& session, const Packet_c2s_Daily_Consume_Get_Gift& request) {
     StatusEvents& events = session.state<StatusEvents>();
+    // The day's event has ended: what it reached counts no more, and the next query starts the new day.
+    if (events.consumeDay != Clock::seconds() / DAY) {
+        return session.send(Packet_s2c_Daily_Consume_Get_Gift{CONSUMPTION_OVER, request.gift_id});
+    }
     for (GiftState& state : events.consumeStates) {
         if (state.id != request.gift_id) continue;
         if (state.gift_state != 1) {
@@ -326,6 +335,8 @@ void claimRechargeRow(Session& session, const Packet_c2s_AccreCharege_Get_Gift& 
                 const auto refusal = static_cast<AccumulatedClaimResult>(state.state == 2 ? 3 : 1);
                 return session.send(Packet_s2c_AccreCharege_Get_Gift{refusal, request.gift_id});
             }
+            // Each claim needs its own multiple of the row's gold. The client books a claim by its own rule, which
+            // may show the next one early; that claim is refused, and the next state query puts the row right.
             ++state.number;
             if (state.number >= row.number) {
                 state.state = 2;
@@ -371,6 +382,22 @@ void sendExchangeContent(Session& session, const Packet_c2s_ExChangeActivity_Que
     session.send(Packet_s2c_ExChangeActivity_Content{contentJson(now - DAY, now + 2 * DAY, rows).dump()});
 }
 
+/// Takes the two items that an exchange asks for, and tells the bag; nothing is taken unless both are held.
+bool takeGiven(Session& session, const ExchangeRule& rule) {
+    Inventory& bag = session.state<Inventory>();
+    const auto needed = [&rule](int model) {
+        return (rule.given1.id == model ? rule.given1.count : 0) + (rule.given2.id == model ? rule.given2.count : 0);
+    };
+    if (bag.countOf(rule.given1.id) < needed(rule.given1.id) || bag.countOf(rule.given2.id) < needed(rule.given2.id)) {
+        return false;
+    }
+    ItemChangeList changes;
+    const bool taken =
+        bag.take(rule.given1.id, rule.given1.count, changes) && bag.take(rule.given2.id, rule.given2.count, changes);
+    reportQuietly(session, changes);
+    return taken;
+}
+
 void exchangeRow(Session& session, const Packet_c2s_ExChangeActivity_Exchange& request) {
     for (GiftState& state : session.state<StatusEvents>().exchangeStates) {
         if (state.id != request.gift_id) continue;
@@ -378,10 +405,12 @@ void exchangeRow(Session& session, const Packet_c2s_ExChangeActivity_Exchange& r
             const auto refusal = static_cast<ExchangeResult>(state.gift_state == 2 ? 3 : 1);
             return session.send(Packet_s2c_ExChangeActivity_Get_Gift{refusal, request.gift_id});
         }
-        state.gift_state = 2;
-        for (const ExchangeRule& rule : EXCHANGES) {
-            if (rule.id == request.gift_id) grantAndReport(session, rule.received);
+        const auto rule = std::ranges::find(EXCHANGES, request.gift_id, &ExchangeRule::id);
+        if (rule == EXCHANGES.end() || !takeGiven(session, *rule)) {
+            return session.send(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(1), request.gift_id});
         }
+        state.gift_state = 2;
+        grantAndReport(session, rule->received);
         return session.send(Packet_s2c_ExChangeActivity_Get_Gift{ExchangeResult::Exchanged, request.gift_id});
     }
     session.send(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(1), request.gift_id});

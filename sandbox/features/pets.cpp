@@ -58,11 +58,23 @@ void querySuits(Session& session, const Packet_c2s_PetSuitInfo&) {
     session.send(Packet_S2C_PetSuitInfoResult{suits});
 }
 
+void fishOn(Session& session, std::optional<int> catches);
+int baitsHeld(Inventory& inventory);
+
+// Asked at each login. A continuous run that the player left going has fished on while he was away: it still has the
+// catches of the baits held (or of its own count) to make.
 void askOfflineFishing(Session& session, const Packet_c2s_finish_offline_hangup&) {
-    auto& left = yard(session).offlineCatchesLeft;
+    PetYard& pets = yard(session);
+    if (pets.fishing && pets.continuous && !pets.offlineCatchesLeft)
+        pets.offlineCatchesLeft = pets.catchesLeft.value_or(baitsHeld(session.state<Inventory>()));
+    pets.fishing = false;
+    auto& left = pets.offlineCatchesLeft;
     if (!left) return;
-    session.send(Packet_s2c_Fishing_Offline_Hangup{{*left}});
+    const int catches = *left;
     left.reset();
+    session.send(Packet_s2c_Fishing_Offline_Hangup{{catches}});
+    // The run that went on while the player was away goes on with its catches left.
+    if (catches > 0) fishOn(session, catches);
 }
 
 /// The pet's levels after the gains, as the client replays them.
@@ -175,24 +187,45 @@ void buyBait(Session& session, const Packet_c2s_FishBuyBait& request) {
     session.send(Packet_s2c_FishBuyBait{.result = FishResult::Ok, .money_cost = moneyCost, .gold_cost = goldCost});
 }
 
+/// The bait of a continuous run's next catch: the most precious one held.
+int preciousBait(Inventory& inventory) {
+    const auto& baits = *g_bait;
+    for (int row = baits.size(); row >= 1; --row) {
+        if (inventory.countOf(baits.at(row).type) > 0) return baits.at(row).type;
+    }
+    return 0;
+}
+
+int baitsHeld(Inventory& inventory) {
+    int held = 0;
+    for (const BaitConfig& bait : *g_bait) held += inventory.countOf(bait.type);
+    return held;
+}
+
+/// Better baits catch rarer fish: each bait has three fish of its own, taken in turn.
+int fishFor(int baitType, int turn) {
+    const auto& baits = *g_bait;
+    const int rank = static_cast<int>(std::ranges::find(baits, baitType, &BaitConfig::type) - baits.begin());
+    return g_fish->at(std::min(g_fish->size(), 1 + turn % 3 + rank * 3)).id;
+}
+
 void catchOne(Session& session, int run) {
     PetYard& pets = yard(session);
     if (!pets.fishing || pets.run != run) return;
+    auto& inventory = session.state<Inventory>();
+    if (pets.continuous) pets.bait = preciousBait(inventory);
     // The client takes the bait by itself.
-    if (!session.state<Inventory>().consumeModel(pets.bait, 1)) {
+    if (pets.bait == 0 || !inventory.consumeModel(pets.bait, 1)) {
         pets.fishing = false;
         return session.send(Packet_s2c_FishEnd{.result = FishResult::NoBait, .bait_type = pets.bait});
     }
-    const auto& fish = *g_fish;
-    // Better baits catch rarer fish.
-    const auto& baits = *g_bait;
-    const int rank = static_cast<int>(std::ranges::find(baits, pets.bait, &BaitConfig::type) - baits.begin());
-    const int row = std::min(fish.size(), 1 + (run + rank * 3) % 3 + rank * 3);
-    giveItem(session, fish.at(row).id);
-    const bool goesOn = pets.continuous && session.state<Inventory>().countOf(pets.bait) > 0;
+    const int fish = fishFor(pets.bait, pets.catches++);
+    giveItem(session, fish);
+    if (pets.catchesLeft) --*pets.catchesLeft;
+    const bool goesOn = pets.continuous && baitsHeld(inventory) > 0 && (!pets.catchesLeft || *pets.catchesLeft > 0);
     pets.fishing = goesOn;
     session.send(Packet_s2c_FishEnd{.result = FishResult::Ok,
-                                    .fish_id = fish.at(row).id,
+                                    .fish_id = fish,
                                     .bait_type = pets.bait,
                                     .iscontinue = goesOn ? std::int8_t{1} : std::int8_t{0}});
     countSideTaskOf(session, FIRST_FISH_SIDE_TASK);
@@ -200,16 +233,28 @@ void catchOne(Session& session, int run) {
     if (goesOn) session.after(SECONDS_PER_CATCH, [run](Session& later) { catchOne(later, run); });
 }
 
+void fishOn(Session& session, std::optional<int> catches) {
+    PetYard& pets = yard(session);
+    pets.fishing = pets.continuous = true;
+    pets.catchesLeft = catches;
+    const int run = ++pets.run;
+    session.after(SECONDS_PER_CATCH, [run](Session& later) { catchOne(later, run); });
+}
+
 void startFishing(Session& session, const Packet_c2s_FishStart& request) {
     PetYard& pets = yard(session);
     if (pets.fishing) return session.send(Packet_s2c_FishStart{FishResult::Failed});
-    if (session.state<Inventory>().countOf(request.bait_type) <= 0)
+    auto& inventory = session.state<Inventory>();
+    // One catch needs the bait chosen; a continuous run takes the most precious bait held at each catch.
+    const bool continuous = request.is_continue == 1;
+    if ((continuous ? baitsHeld(inventory) : inventory.countOf(request.bait_type)) <= 0)
         return session.send(Packet_s2c_FishStart{FishResult::NoBait});
+    session.send(Packet_s2c_FishStart{FishResult::Ok});
+    if (continuous) return fishOn(session, std::nullopt);
     pets.fishing = true;
-    pets.continuous = request.is_continue == 1;
+    pets.continuous = false;
     pets.bait = request.bait_type;
     const int run = ++pets.run;
-    session.send(Packet_s2c_FishStart{FishResult::Ok});
     session.after(SECONDS_PER_CATCH, [run](Session& later) { catchOne(later, run); });
 }
 
@@ -222,8 +267,7 @@ void stopFishing(Session& session, const Packet_c2s_FishStop&) {
 void speedUp(Session& session, const Packet_c2s_fish_speedUp&) {
     PetYard& pets = yard(session);
     auto& inventory = session.state<Inventory>();
-    int baitsLeft = 0;
-    for (const BaitConfig& bait : *g_bait) baitsLeft += inventory.countOf(bait.type);
+    const int baitsLeft = baitsHeld(inventory);
     const int price = static_cast<int>(std::ceil(baitsLeft * g_goldconfig.at(SPEED_UP_PRICE)));
     RoleRecord& record = session.state<RoleRecord>();
     if (!pets.fishing || baitsLeft == 0 || !record.payGold(price))
@@ -233,7 +277,7 @@ void speedUp(Session& session, const Packet_c2s_fish_speedUp&) {
     // Every bait held goes at once, as the client books it; each brings a fish of its own kind.
     for (const BaitConfig& bait : *g_bait) {
         const int held = inventory.countOf(bait.type);
-        if (held > 0 && inventory.consumeModel(bait.type, held)) catches.push_back({g_fish->at(1).id, held});
+        if (held > 0 && inventory.consumeModel(bait.type, held)) catches.push_back({fishFor(bait.type, 0), held});
     }
     giveItems(session, catches);
     session.send(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Ok, .gold = price});

@@ -195,7 +195,11 @@ void creditRecharge(Session& session, int gold) {
     role.golds += gold;
     role.vip_pay_sum = saturatingAdd(role.vip_pay_sum, gold);
     // Any recharge earns today's reward of the daily recharge.
-    if (gold > 0) session.state<MoneyTree>().recharged = true;
+    if (gold > 0) {
+        MoneyTree& tree = session.state<MoneyTree>();
+        tree.renewDay();
+        tree.recharged = true;
+    }
     const int before = std::exchange(role.vip_level, vipLevelOf(role.vip_pay_sum));
     // The new level's extra stamina comes at once; the client raises its cap by the same table.
     role.stamina_max += staminaCapChange(before, role.vip_level);

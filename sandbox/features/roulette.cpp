@@ -17,7 +17,9 @@ namespace {
 
 constexpr int ROULETTE_CARD = 400493;
 constexpr std::int16_t CARD_PRICE = 20, SPIN_SCORE = 10;
-constexpr int ROULETTE_DAYS = 7;
+constexpr int ROULETTE_DAYS = 7, DAY = 24 * 3600;
+/// The last good of the score mall is offered for a day, and refused as expired after it.
+constexpr std::size_t SHORT_OFFER = 5;
 
 /// How long the client's wheel turns at most, with its tick and the won prize's flight to the corner, and a margin.
 /// A win is announced only then, so that the log and the chat do not give the prize away while the wheel turns.
@@ -54,7 +56,8 @@ struct Roulette {
         }
         const auto now = static_cast<std::int32_t>(Clock::seconds());
         info.start_time = now - 3600;
-        info.end_time = now + ROULETTE_DAYS * 24 * 3600;
+        info.end_time = now + ROULETTE_DAYS * DAY;
+        mall[SHORT_OFFER].end_time = now + DAY;
         if (!role.isVeteran()) return;
         info.self_award_infos = {{now - 600, 2}, {now - 7200, 8}};
         // Three scripted players' wins: a townsman's, a defender's and a gang member's.
@@ -69,8 +72,8 @@ struct Roulette {
     }
 
     RouletteInfo info{.exchange = 10, .lottery_cost = CARD_PRICE, .single_credits = SPIN_SCORE};
-    /// Whether the event's end has been set to be told.
-    bool endAwaited = false;
+    /// Whether the event's end, and its return after it, have been set to be told.
+    bool endAwaited = false, returnAwaited = false;
     std::vector<RouletteGlobalLog> globalLog;
     std::size_t spins = 0;
     int credits = 0, consumed = 0;
@@ -92,6 +95,8 @@ std::vector<RouletteGlobalLog> inWordsOf(Session& session, std::vector<RouletteG
     return log;
 }
 
+void awaitTheReturn(Session& session);
+
 /// At the event's end the wheel stops and the score mall closes, and each session of the role is told.
 void awaitTheEnd(Session& session) {
     Roulette& roulette = session.state<Roulette>();
@@ -102,6 +107,27 @@ void awaitTheEnd(Session& session) {
         later.state<Roulette>().info.result = RouletteResult::ROULETTE_NOT_START;
         later.send(Packet_S2C_RouletteOpNtf{RouletteResult::ROULETTE_NOT_START});
         later.send(Packet_S2C_MallStatusNtf{SCORE_MALL, 0});
+        awaitTheReturn(later);
+    });
+}
+
+/// A day after its end the event comes back for another week, its score mall open again; the client asks for the
+/// new state when told.
+void awaitTheReturn(Session& session) {
+    Roulette& roulette = session.state<Roulette>();
+    if (roulette.returnAwaited) return;
+    roulette.returnAwaited = true;
+    session.afterForRole(DAY, [](Session& later) {
+        Roulette& back = later.state<Roulette>();
+        if (back.info.result != RouletteResult::ROULETTE_OK) {
+            const auto now = static_cast<std::int32_t>(Clock::seconds());
+            back.info.result = RouletteResult::ROULETTE_OK;
+            back.info.start_time = now;
+            back.info.end_time = now + ROULETTE_DAYS * DAY;
+            back.endAwaited = back.returnAwaited = false;
+        }
+        later.send(Packet_S2C_RouletteOpNtf{RouletteResult::ROULETTE_OK});
+        later.send(Packet_S2C_MallStatusNtf{SCORE_MALL, 1});
     });
 }
 
@@ -191,6 +217,7 @@ void scoreMallBuy(Session& session, const Packet_C2S_MallBuyCommodity& request) 
         return refuse(MallResult::MALL_NO_SUCH_COMMODITY);
     }
     MallItem& item = roulette.mall[request.commodity_idx];
+    if (item.end_time != 0 && item.end_time <= Clock::seconds()) return refuse(MallResult::MALL_COMMODITY_EXPIRE);
     if (item.current_count == 0) return refuse(MallResult::MALL_COMMODITY_NO_COUNT);
     const auto price = item.price();
     if (!price) return refuse(MallResult::MALL_NO_SUCH_COMMODITY);

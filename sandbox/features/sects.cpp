@@ -133,6 +133,9 @@ Result entry(Session& session, const Packet_C2S_Subscene_Enter& request) {
     const SectConfig& row = g_sectsConfig->list.at(sect);
     if (session.state<RoleRecord>().level < row.level) return Result::RET_SCENE_LEVEL_LOW;
     if (!mayEnter(session, sect)) return Result::RET_SCENE_PREV_NOT_PASS;
+    // The floors take no stamina, but a role that has none left may not go in.
+    const RoleRecord& role = session.state<RoleRecord>();
+    if (role.stamina_cur + role.free_stamina < 1) return Result::RET_SCENE_STAMINA_NOT_ENOUGH;
 
     RolePassInfo& record = runs.at(sect, difficulty);
     const bool clearedBelow =
@@ -194,7 +197,9 @@ void announceFirstPass(Session& session, int sect, int difficulty) {
         sect, static_cast<std::int8_t>(difficulty), record.rolename, record.inner_force_lvl, record.inner_force_round,
         0};
     passes[{sect, difficulty}] = info;
-    session.send(Packet_S2C_Sects_Firstpass_Ntf{info, SectsFirstPassKind::Sect});
+    // The hard mode's first pass is told in the louder of the two wordings.
+    const auto kind = difficulty == SECT_HARD ? SectsFirstPassKind::Broadcast : SectsFirstPassKind::Sect;
+    session.send(Packet_S2C_Sects_Firstpass_Ntf{info, kind});
 }
 
 void fight(Session& session, const Packet_C2S_Scene_PK_Npc& request) {
@@ -362,6 +367,8 @@ void offlineHangUp(Session& session, const Packet_C2S_SECTS_OFFLINE_HANGUP_QUERY
         hangUp.reset();
         return;
     }
+    // The scene is told first, then what of its hang-up is left.
+    session.send(Packet_S2C_Scene_Offline_Hangup{SCENE_SECT_TRIALS});
     session.send(Packet_S2C_Scene_Offline_Hangup_Info{SCENE_SECT_TRIALS, hangUp->sect,
                                                       static_cast<std::int8_t>(hangUp->difficulty), hangUp->ordered,
                                                       hangUp->left()});

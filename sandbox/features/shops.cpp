@@ -209,7 +209,9 @@ void buyFromSeller(Session& session, const Packet_C2S_SellerBuyItem& request) {
     auto& offers = session.state<SellerStall>().offers;
     const auto offer = std::ranges::find(offers, request.id, &SellerOffer::id);
     const SellerGood* good = g_seller->kItem.find(request.id);
-    if (offer == offers.end() || !good || request.count < 1 || request.count > 99) {
+    // Only what is on sale now is sold: a good before or after its window is refused like an unknown one.
+    if (offer == offers.end() || !good || request.count < 1 || request.count > 99 ||
+        !isSellerOfferOn(offer->start_time, offer->end_time, Clock::seconds())) {
         return answer(SellerBuyResult::Failed);
     }
     const bool limited = offer->rest_count >= 0;

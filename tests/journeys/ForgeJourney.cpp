@@ -6,6 +6,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_s2c_equipment.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/forge/BlacksmithShopLayer.h"
@@ -328,6 +329,15 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     const int model = getItemModelId(built);
     EXPECT_TRUE(shows(icon(model).in(a<BlacksmithEquipDetailInfoLayer>())));
     screenshot("forge/blacksmith");
+    // The server builds nothing from goods that are not the recipe's.
+    std::vector<BuildResult> builds;
+    const Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_BuildItemResult>(
+        listener, [&](const Packet_S2C_BuildItemResult& reply) { builds.push_back(reply.result); });
+    send(Packet_C2S_BuildItem{model, built, built});
+    waitUntil([&] { return !builds.empty(); });
+    EXPECT_THAT(builds, testing::ElementsAre(BuildResult::Failed));
+    expectSameBooks();
     // A good tells its name and where it comes from, in a small white tip at its icon.
     const int good = g_blacksmithshop->produce_item.at(g_blacksmithshop->produce_level.at(20).item.at(1)).good.at(1);
     tap(icon(good).in(a<ScrollView>()).nth(0));
@@ -353,6 +363,16 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     EXPECT_FALSE(shows(icon(model).in(a<ScrollView>())));
 
     tap("common.text.foundry");
+    {
+        // A swipe turns the list's page at once, with no glide.
+        auto& pager = waitFor<ItemPager>();
+        ASSERT_GT(pager.pageCount(), 1);
+        drag(pager, {-90, 0});
+        EXPECT_EQ(pager.pageText(), fmt::format("2/{}", pager.pageCount()));
+        const Point landed = pager.findCell(16)->screenBounds().center();
+        advance(0.3);
+        EXPECT_EQ(pager.findCell(16)->screenBounds().center(), landed);
+    }
     placeInFoundry(model);
     EXPECT_TRUE(shows("inpup.enquip.stone"));
     placeInFoundry(CRYSTAL);

@@ -221,6 +221,25 @@ TEST_BOTH_EDITIONS(FundJourney, TakesTodaysRewardAndWatersAndHarvestsTheMoneyTre
     screenshot("moneytree/watered");
 }
 
+// Today's countdown runs out and holds its last second; the next day's state, asked for again by a harvest, starts it
+// anew and offers the recharge of the new day.
+TEST_BOTH_EDITIONS(FundJourney, TheNextDaysStateStartsTodaysCountdownAgain) {
+    auto& tree = server.player().state<sandbox::MoneyTree>();
+    enterGame();
+    tree.rewardRenews = Clock::seconds() + 3;
+    tree.ripe = Clock::seconds();
+    openMoneyTree();
+    EXPECT_FALSE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()))) << "he has recharged today";
+    advance(5);
+    EXPECT_TRUE(shows(inTree("00:00:01")));
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    advance(0.1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 2);
+    EXPECT_TRUE(shows(containing("23:59:5").in(a<EveryDayChargeLayer>()))) << "the new day's countdown";
+    EXPECT_FALSE(shows(inTree("00:00:01")));
+    EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()))) << "nothing recharged in the new day";
+}
+
 // Without a recharge today the place offers the recharge; with no waterings left the button is closed from the start.
 TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
     auto& tree = server.player().state<sandbox::MoneyTree>();

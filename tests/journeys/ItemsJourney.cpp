@@ -248,6 +248,19 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     EXPECT_FALSE(shows(text(commonText("item.atk.value")).in(built)));
     EXPECT_DOUBLE_EQ(builtBounds(attrName(ATTR_CRIT_HURT)).y, builtExtraY);
 
+    // Whatever was built, its need line stands as far under its head as an equipment's, whose main attribute keeps
+    // two rows: a material leaves them empty.
+    const auto needLineDrop = [&built](int modelId, int extraLines) {
+        const Rect name = text(nameOf(modelId)).in(built).find()->screenBounds();
+        const Rect need = containing(commonText("text.need.level")).in(built).find()->screenBounds();
+        const Rect description = text(g_items.at(modelId).description).in(built).find()->screenBounds();
+        return name.top() - need.top() - description.height - extraLines * ItemSheet::LINE_HEIGHT;
+    };
+    const double equipmentDrop = needLineDrop(PINE_SWORD, 1);
+    built.loadEquipDetailInfo(0, LEATHER);
+    EXPECT_DOUBLE_EQ(needLineDrop(LEATHER, 0), equipmentDrop);
+    screenshot("items/built-material");
+
     embedded.loadEquipDetailInfo(0);
     EXPECT_FALSE(shows(text(nameOf(FINEST_SWORD)).in(embedded)));
 }

@@ -106,6 +106,13 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     EXPECT_EQ(g_leadHero.golds, golds - 4 * EGG_PRICE);
     expectSamePurse();
     expectSameItems();
+
+    // A break of an egg that the screen lacks is refused, and costs nothing.
+    ASSERT_TRUE(breakGoldEgg(GoldEggCost::Gold, GOLD_EGG_COUNT + 1));
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_GoldEgg_Start>(), 6);
+    EXPECT_EQ(g_leadHero.golds, golds - 4 * EGG_PRICE);
+    expectSamePurse();
 }
 
 // The highlight jumps over the pool while the draw waits, the draw goes out three seconds later, and the reward won

@@ -115,8 +115,14 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     EXPECT_TRUE(shows(picture("Equipment/1100014.png").in(a<ItemsInformationLayer>())));
     tapAt({10, 10});
 
-    // A common tier's reward icon is ringed while it is held.
+    // A common tier's reward icons stand at full size, 43 apart: the first tier gives an item and then its gold.
     choose(window, 2);
+    const std::vector<Node*> tierIcons = a<EventRewardIcon>().in(window.pageBox()).all();
+    ASSERT_GE(tierIcons.size(), 2u);
+    EXPECT_EQ(tierIcons[0]->scaleX(), 1.0);
+    EXPECT_EQ(tierIcons[1]->position().x - tierIcons[0]->position().x, 43);
+    EXPECT_EQ(tierIcons[0]->position().y, tierIcons[1]->position().y);
+    // A common tier's reward icon is ringed while it is held.
     const auto& held = static_cast<const Button&>(*a<EventRewardIcon>().in(window.pageBox()).find());
     ASSERT_NE(held.face(Face::Selected), nullptr);
     EXPECT_TRUE(std::ranges::any_of(held.face(Face::Selected)->children(),

@@ -298,6 +298,15 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
     EXPECT_FALSE(shows(containing(commonText("RARE_TREASURE_9"))));
 }
 
+// The requirements go six to a page, row by row in three columns 51 apart; the seventh begins a page 162 further on.
+TEST(CallSuitGrid, SixRequirementsToAPage) {
+    const struct {
+        int position;
+        Point place;
+    } cases[] = {{1, {30, 71}}, {3, {132, 71}}, {4, {30, 25}}, {6, {132, 25}}, {7, {192, 71}}, {10, {192, 25}}};
+    for (const auto& [position, place] : cases) EXPECT_EQ(requirementPlace(position), place) << position;
+}
+
 // A treasure whose suits he lacks cannot be called; a group that closes leaves the chosen one shown, and a refusal by
 // the server is told by its code. A late reply after the screen has closed tells nothing.
 TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {

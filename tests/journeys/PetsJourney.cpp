@@ -18,10 +18,13 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/NumberKeypad.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/shell/InkTipLayer.h"
+#include "sandbox/Inventory.h"
 #include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 
@@ -61,6 +64,20 @@ protected:
         PetLayer& pets = waitFor<PetLayer>();
         settle();
         return pets;
+    }
+
+    /// Before the login: the server holds these baits of the rows in order, and no others.
+    void holdBaits(std::initializer_list<int> counts) {
+        auto& bag = server.player().state<sandbox::Inventory>();
+        int row = 1;
+        for (const int count : counts) {
+            const int type = g_bait->at(row++).type;
+            const int held = bag.countOf(type);
+            if (held > 0) {
+                ASSERT_TRUE(bag.consumeModel(type, held));
+            }
+            if (count > 0) bag.create(type, count);
+        }
     }
 
     /// The client's pet is the server's.
@@ -243,6 +260,78 @@ TEST_F(PetsJourney, OfflineFishingOpensThePetsAndFishingOnce) {
     FishingLayer& idle = waitFor<FishingLayer>();
     EXPECT_FALSE(idle.isFishing());
     EXPECT_FALSE(g_isOfflineFish) << "nothing reopens it";
+}
+
+// Without the first bait one catch is refused on the client, but a continuous run starts and takes the most precious
+// bait held first. A catch frees the screen from a wait that another request opened.
+TEST_F(PetsJourney, AContinuousRunNeedsAnyBaitAndTakesTheRarestFirst) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    holdBaits({0, 1, 2});
+    enterGame();
+    FishingLayer& fishing = openFishing();
+    tap(fishing.onceButton());
+    EXPECT_TRUE(tipShowing(commonText("pet.label.noBait")));
+    EXPECT_EQ(server.count<Packet_c2s_FishStart>(), 0);
+
+    tap(fishing.continuousButton());
+    waitWhileBusy();
+    ASSERT_TRUE(fishing.isFishing());
+    // Five seconds for each bait held, the first of them taken at once by the first run of the opening.
+    EXPECT_EQ(fishing.secondsLeft(), FishingLayer::SECONDS_PER_CATCH * 3 - 1);
+    // A stop whose answer does not come yet: the catch ends its wait, and the run goes on.
+    server.ignore<Packet_c2s_FishStop>();
+    tap(picture("UI/217.png").in(a<FishingLayer>()));
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(FishingLayer::SECONDS_PER_CATCH);
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "the catch closes the wait";
+    EXPECT_TRUE(fishing.isFishing());
+    EXPECT_EQ(getCurrentItemCount(g_bait->at(3).type), 1);
+    EXPECT_EQ(getCurrentItemCount(g_bait->at(2).type), 1);
+    advance(2 * FishingLayer::SECONDS_PER_CATCH + 1.5);
+    EXPECT_FALSE(fishing.isFishing());
+    EXPECT_TRUE(fishing.onceButton().isVisible()) << "idle after the last catch";
+    EXPECT_EQ(totalBait(), 0);
+    expectSameItems();
+}
+
+// A continuous run left going at a logout has fished on: the next login resumes it with the catches still to come,
+// which the server makes, and the screen turns idle after the last.
+TEST_F(PetsJourney, ARunLeftAtALogoutGoesOnAtTheNextLogin) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    holdBaits({2, 0, 0});
+    enterGame();
+    FishingLayer& fishing = openFishing();
+    tap(fishing.continuousButton());
+    waitWhileBusy();
+    ASSERT_TRUE(fishing.isFishing());
+
+    restart();
+    enterGameAsVeteran();
+    advance(2.5);
+    FishingLayer& resumed = waitFor<FishingLayer>();
+    EXPECT_TRUE(resumed.isFishing());
+    EXPECT_TRUE(resumed.speedUpButton().isVisible());
+    advance(2 * FishingLayer::SECONDS_PER_CATCH + 1.5);
+    EXPECT_FALSE(resumed.isFishing());
+    EXPECT_EQ(totalBait(), 0);
+    expectSameItems();
+}
+
+// Three baits stand centred on the panel; a table of more puts them in a strip that scrolls sideways, from its start.
+TEST_F(PetsJourney, MoreThanThreeBaitsScrollInAStrip) {
+    launchBare();
+    Node three, five;
+    const BaitRow centred = baitRow(three, 3);
+    EXPECT_EQ(&centred.node, &three);
+    EXPECT_EQ(centred.first.x, -70);
+    const BaitRow scrolled = baitRow(five, 5);
+    const auto* strip = dynamic_cast<const ScrollView*>(scrolled.node.parent());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->parent(), &five);
+    EXPECT_EQ(strip->size().width, 3 * 70);
+    EXPECT_EQ(scrolled.node.size().width, 5 * 70);
+    EXPECT_TRUE(strip->isAtStart());
+    EXPECT_GT(scrolled.first.x, 0) << "the first bait stands at the strip's left end";
 }
 
 // One catch with the first bait, then a continuous run that the player finishes at once for gold.

@@ -97,6 +97,8 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     // Ten cards, the usual batch, asked once.
     tap(text("common.label.buy").in(a<RouletteLayer>()));
     waitFor<PurchaseDialog>();
+    EXPECT_EQ(waitFor(text(std::to_string(10 * CARD_PRICE)).in(a<PurchaseDialog>())).color(), Color::YELLOW)
+        << "the total of ten cards";
     screenshot("roulette/cards");
     tap(text("common.label.buy").in(a<PurchaseDialog>()));
     tap("common.label.yes");
@@ -186,6 +188,18 @@ TEST_F(RouletteJourney, TheEventsEndClosesTheWheelAndTheScoreMall) {
     waitWhileBusy();
     EXPECT_TRUE(tipped("RESULT_6663_1"));
     EXPECT_EQ(rouletteRun.total_credits, credits);
+
+    // A day later the event comes back: the state is asked for once, and the wheel, its mark and the mall return.
+    const std::size_t queries = server.count<Packet_C2S_RouletteQueryInfo>();
+    jump(24 * 3600);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_RouletteQueryInfo>(), queries + 1);
+    EXPECT_EQ(g_kRoulette->result, RouletteResult::ROULETTE_OK);
+    EXPECT_TRUE(isButtonMarked(BTN_ROULETTE));
+    EXPECT_TRUE(g_isOpenMall);
+    tapClose(a<ScoreMallLayer>());
+    openRoulette();
+    EXPECT_TRUE(shows(text("ROULETTE_2").in(a<RouletteLayer>())));
 }
 
 TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
@@ -229,6 +243,18 @@ TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     ScoreMallLayer::show();
     waitFor<ScoreMallLayer>();
     EXPECT_EQ(server.count<Packet_C2S_MallQuery>(), 1) << "the list is kept";
+
+    // The last good is offered for a day; after it the server refuses it as expired, and nothing is paid.
+    jump(24 * 3600 + 60);
+    settle();
+    const double golds = g_leadHero.golds;
+    tap(text("common.label.buy").in(a<ScoreMallLayer>()).nth(3));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_MallBuyCommodity>().commodity_idx, 5);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("RESULT_6663_4"));
+    EXPECT_EQ(g_leadHero.golds, golds);
+    expectSamePurse();
 }
 
 }  // namespace

@@ -79,7 +79,12 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     enterGameAsVeteran();
     SectsPassLayer& trials = openTrials();
     EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2) << "the highest open sect";
-    EXPECT_EQ(server.last<Packet_C2S_Sects_Query_Firstpass>().sect_id, 2);
+    // The screen asks for the first sect's first pass in normal mode as it is built, then for the sect it selects.
+    const auto firstPasses = server.received<Packet_C2S_Sects_Query_Firstpass>();
+    ASSERT_EQ(firstPasses.size(), 2U);
+    EXPECT_EQ(firstPasses[0].sect_id, 1);
+    EXPECT_EQ(firstPasses[0].difficulty, SECT_NORMAL);
+    EXPECT_EQ(firstPasses[1].sect_id, 2);
     EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
     // The list opens at its top: the first row 10 below the view's top edge, the rows 40 apart, and the down arrow
     // goes no further than the last three rows.
@@ -88,6 +93,9 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     EXPECT_NEAR(viewTop - list.row(1).screenBounds().top(), 10, 0.01);
     EXPECT_NEAR(list.row(1).screenBounds().y - list.row(2).screenBounds().y, 40, 0.01);
     const double firstRow = list.row(1).screenBounds().y;
+    // At the top the up arrow is off and the down arrow on, though three sects leave it nowhere to go.
+    EXPECT_FALSE(dynamic_cast<const Button&>(*waitFor(picture("UI/ui_7_50_1.png").in(list)).parent()).isEnabled());
+    EXPECT_TRUE(dynamic_cast<const Button&>(*waitFor(picture("UI/ui_7_51_1.png").in(list)).parent()).isEnabled());
     tap(picture("UI/ui_7_51_1.png").in(list));
     advance(0.5);
     EXPECT_NEAR(list.row(1).screenBounds().y, firstRow, 0.01) << "three sects fit the arrows' reach";
@@ -119,6 +127,12 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
 
     SubSceneLayer& second = floorShown(2);
     EXPECT_EQ(second.npcOnShow(), 2) << "the guardian after the one beaten";
+    // The guardian's box is the visible part of its figure, and its feet stand on the spot where it is fought.
+    const StoryOpponent& guardian = *second.opponent(2);
+    const Rect touchBox = guardian.screenBounds();
+    const Point spot = guardian.parent()->toScreen(guardian.meetingPoint());
+    EXPECT_LT((Point{touchBox.center().x, touchBox.y} - spot).length(), 5);
+    EXPECT_LT(touchBox.width, 84) << "the 84 units of its frame, transparent margins included, are not all of it";
     screenshot("sects/floor");
     beatTheGuardian(2);
     EXPECT_GE(server.count<Packet_C2S_Sects_Query>(), 2) << "the progress after the fight";
@@ -303,8 +317,16 @@ TEST_BOTH_EDITIONS(SectsJourney, AHangUpThatRanWhileAwayOpensAfterTheNextLogin) 
 
     restart();
     advance(SWEEP_SECONDS);
+    // The server names the scene of the hang-up before it tells what is left of it.
+    std::vector<MessageType> told;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Scene_Offline_Hangup>(
+        listener, [&](const auto&) { told.push_back(S2C_SCENE_OFFLINE_HANGUP); });
+    s2c_dispatch_all.listen<Packet_S2C_Scene_Offline_Hangup_Info>(
+        listener, [&](const auto&) { told.push_back(S2C_SCENE_OFFLINE_HANGUP_INFO); });
     enterGameAsVeteran();
     advance(2.5);
+    EXPECT_THAT(told, testing::ElementsAre(S2C_SCENE_OFFLINE_HANGUP, S2C_SCENE_OFFLINE_HANGUP_INFO));
     SectsHangUpLayer& resumed = waitFor<SectsHangUpLayer>();
     EXPECT_TRUE(resumed.isRunning());
     EXPECT_TRUE(shows(commonText("common.label.stop")));
@@ -375,6 +397,20 @@ TEST_BOTH_EDITIONS(NewcomerSectsJourney, PassesTheFirstSectAndHangsItUpWhileAway
     EXPECT_FALSE(shows(containing(commonText("sects.label.costYaoshi", "", 1)))) << "the run is paid";
     EXPECT_EQ(floorShown(1).npcOnShow(), 2);
     beatTheFloor(1, 2);
+    // The last guardian has fallen: leaving still asks. Found again, the cleared floor holds no guardian, and is left
+    // without a question.
+    tap(picture("UI/008.png"));
+    EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+    tap(openTrials().enterButton());
+    SubSceneLayer& cleared = floorShown(1);
+    EXPECT_EQ(cleared.opponent(*cleared.npcOnShow()), nullptr);
+    tap(picture("UI/008.png"));
+    EXPECT_FALSE(shows("battle.alert.leaveStoryIns"));
+    waitFor<SceneLayer>();
+    tap(openTrials().enterButton());
+    floorShown(1);
     Button* transit = findOpen<SubSceneLayer>()->transitPoint(2);
     ASSERT_NE(transit, nullptr);
     ASSERT_TRUE(transit->isVisible());
@@ -435,6 +471,41 @@ TEST_BOTH_EDITIONS(NewcomerSectsJourney, PassesTheFirstSectAndHangsItUpWhileAway
     EXPECT_EQ(getCurrentItemCount(SECT_KEY_ITEM), KEYS - 6) << "each sweep takes its key";
     expectSameItems();
     expectSamePurse();
+}
+
+// A role without stamina is turned away at the door of the floors, and keeps its key.
+TEST_F(NewcomerSectsJourney, ARoleWithoutStaminaIsRefusedTheFloors) {
+    record().stamina_cur = 0;
+    record().free_stamina = 0;
+    enter();
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Subscene_Enter>().subscene_id, 1);
+    EXPECT_TRUE(tipped(commonText("battle.label.staminaTip")));
+    EXPECT_FALSE(shows(a<SubSceneLayer>()));
+    EXPECT_EQ(getCurrentItemCount(SECT_KEY_ITEM), KEYS);
+}
+
+// The first pass of a sect is told in one wording in normal mode and in the other in hard mode.
+TEST_F(NewcomerSectsJourney, TheSandboxTellsTheFirstPassOfEachModeInItsOwnWording) {
+    enter();
+    std::vector<SectsFirstPassKind> kinds;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Sects_Firstpass_Ntf>(
+        listener, [&](const auto& notice) { kinds.push_back(notice.fir_type); });
+    for (const int difficulty : {SECT_NORMAL, SECT_HARD}) {
+        for (const auto& [floorId, floor] : g_sectsConfig->list.at(1).scene) {
+            send(Packet_C2S_Subscene_Enter{SCENE_SECT_TRIALS, 1, floorId, static_cast<std::int8_t>(difficulty)});
+            for (const SectNpc* npc : sectFloorNpcs(1, floorId, difficulty)) {
+                send(Packet_C2S_Scene_PK_Npc{SCENE_SECT_TRIALS, npc->id});
+            }
+            settle();
+        }
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre(SectsFirstPassKind::Sect, SectsFirstPassKind::Broadcast));
+    EXPECT_TRUE(shows(containing(commonText("sects.label.hard")))) << "the chat line of the hard mode's pass";
 }
 
 // Nothing asks for a guardian's guide, but the sandbox answers it as a server would: the scripted players who have

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -16,6 +18,7 @@
 #include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
+#include "platform/base/Clock.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "tests/support/Journey.h"
 
@@ -200,6 +203,17 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     EXPECT_EQ(told.front().npc_id, SELLER_NPC);
     EXPECT_EQ(told.front().item_count, 1);
     EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), shownGoods);
+    expectSamePurse();
+
+    // A good whose window has not opened yet is not sold, even when asked for by its id.
+    const auto notYet = std::ranges::find_if(
+        g_sellerInfo->items, [](const SellerOffer& offer) { return offer.start_time > Clock::seconds(); });
+    ASSERT_NE(notYet, g_sellerInfo->items.end());
+    const double goldsBefore = g_leadHero.golds;
+    ASSERT_TRUE(buyFromSeller(notYet->id, 1));
+    settle();
+    EXPECT_TRUE(tipped("common.label.buyFailed"));
+    EXPECT_EQ(g_leadHero.golds, goldsBefore);
     expectSamePurse();
 
     // Nothing on sale: no goods, on page 1 of none.

@@ -56,6 +56,21 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     EXPECT_EQ(findTrainingSlot(1)->exp, before + 10);
     EXPECT_TRUE(tipped(commonText("INNERFORCE_32", 10)));
 
+    // A training answered after another slot was chosen still tells what it gave, and its slot has it.
+    const int first = findTrainingSlot(1)->exp, third = findTrainingSlot(3)->exp;
+    server.holdReplies();
+    tap(onTab("trainbook_up_400996"));
+    settle();
+    tap(picture("UI/ui_4_20.png").in(a<TrainBookLayer>()));
+    server.releaseReplies();
+    settle();
+    const int gained = findTrainingSlot(1)->exp - first;
+    EXPECT_GT(gained, 0);
+    EXPECT_TRUE(tipped(commonText("INNERFORCE_32", gained)));
+    EXPECT_EQ(findTrainingSlot(3)->exp, third);
+    tap(trainee);
+    settle();
+
     tap(onTab("stone.kufu.fastUp"));
     settle();
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);

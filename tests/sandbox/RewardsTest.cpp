@@ -24,6 +24,7 @@
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_c2s_intruder.h"
@@ -42,6 +43,7 @@
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_fish.h"
+#include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_inherit.h"
 #include "game/protocol/protocol_s2c_intruder.h"
@@ -72,6 +74,7 @@
 #include "sandbox/Boards.h"
 #include "sandbox/Discounts.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/GrowthFund.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Recharge.h"
 #include "sandbox/SuitStones.h"
@@ -670,6 +673,48 @@ TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
     const auto replies = play(Packet_c2s_Daily_Consume_Get_Gift{1});
     ASSERT_EQ(only<Packet_s2c_Daily_Consume_Get_Gift>(replies).result, DailyConsumeClaimResult::Claimed);
     expectBooked(before, replies, told);
+
+    // An exchange takes the two items that its row gives and pays the items that it receives; without them it is
+    // refused and takes nothing.
+    const json exchanges =
+        json::parse(joined<Packet_s2c_ExChangeActivity_Content>(play(Packet_c2s_ExChangeActivity_Query_Infos{})).json);
+    const json& row = exchanges.at("content").at("content").at(0);
+    ASSERT_EQ(row.at("id"), 1);
+    Told exchanged;
+    for (const char* given : {"item1", "item2"}) {
+        exchanged.items[row.at(given).at("item_id").get<int>()] -= row.at(given).at("count").get<int>();
+    }
+    for (const json& item : row.at("items"))
+        exchanged.items[item.at("item_id").get<int>()] += item.at("count").get<int>();
+    auto& bag = server.player().state<sandbox::Inventory>();
+    const int secondGiven = row.at("item2").at("item_id");
+    const int held = bag.countOf(secondGiven);
+    ASSERT_TRUE(bag.consumeModel(secondGiven, held));
+    const Books without = books();
+    const auto refused = play(Packet_c2s_ExChangeActivity_Exchange{1});
+    EXPECT_EQ(static_cast<int>(only<Packet_s2c_ExChangeActivity_Get_Gift>(refused).result), 1);
+    expectBooked(without, refused, {});
+    sandbox::giveItem(server.session(), secondGiven, held);
+    const Books withThem = books();
+    const auto done = play(Packet_c2s_ExChangeActivity_Exchange{1});
+    ASSERT_EQ(only<Packet_s2c_ExChangeActivity_Get_Gift>(done).result, ExchangeResult::Exchanged);
+    expectBooked(withThem, done, exchanged);
+}
+
+// The veteran's fund pays the day that is due; asked again it has nothing today, and once its last day is taken it has
+// paid all that it had.
+TEST_F(RewardsTest, AFundPaysItsDueDayAndThenRefusesAsTakenTodayOrPaidOut) {
+    FundDayInfo& fund = server.player().state<sandbox::GrowthFund>().funds.front();
+    const FundReward due = fund.dailyReward.at(2);
+    ASSERT_EQ(due.status, FundDayStatus::Due);
+    const Books before = books();
+    const auto replies = play(Packet_c2s_Fund_GetReward{1});
+    ASSERT_EQ(only<Packet_s2c_Fund_GetReward>(replies).result, FundResult::Done);
+    expectBooked(before, replies, {.money = static_cast<double>(due.money), .gold = static_cast<double>(due.gold)});
+    EXPECT_EQ(static_cast<int>(only<Packet_s2c_Fund_GetReward>(play(Packet_c2s_Fund_GetReward{1})).result), 7);
+    fund.current_day_id = static_cast<std::int16_t>(fund.dayCount());
+    for (FundReward& day : fund.dailyReward) day.status = FundDayStatus::Taken;
+    EXPECT_EQ(static_cast<int>(only<Packet_s2c_Fund_GetReward>(play(Packet_c2s_Fund_GetReward{1})).result), 9);
 }
 
 // A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task
@@ -781,8 +826,12 @@ TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
             expectBooked(before, replies, {.gold = worship == 0 ? 0 : -eliteWorshipPrice(1)});
         }
     }
-    // A new day counts from nothing, and its tiers wait again.
+    // A new day counts from nothing, and its tiers wait again. A claim from the page of the day before is refused as
+    // an event that has ended.
     Clock::advance(24 * 3600);
+    EXPECT_EQ(
+        static_cast<int>(only<Packet_s2c_Daily_Consume_Get_Gift>(play(Packet_c2s_Daily_Consume_Get_Gift{1})).result),
+        6);
     const auto nextDay = only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{}));
     EXPECT_EQ(nextDay.consume_gold, 0);
     for (const GiftState& tier : nextDay.infos) EXPECT_EQ(tier.gift_state, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/formulas/MapIds.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
@@ -11,13 +12,13 @@ namespace ink {
 
 namespace {
 
-constexpr int OPEN_MAPS_ABOVE = 900000;
-
+/// An open map above the first bound, a team instance above the second; nothing below.
 std::string instanceName(int id) {
-    if (id > OPEN_MAPS_ABOVE) {
+    if (id > OPENINSTANCE_ID_START) {
         const OpenMapConfig* map = g_openedCopyConfig->copyList.find(id);
         return map ? map->name : "";
     }
+    if (id <= STORYINSTANCE_ID_START) return "";
     const auto team = std::ranges::find(g_copyConfig->team, id, &TeamCopyConfig::id);
     return team != g_copyConfig->team.end() ? team->Name : "";
 }

@@ -33,7 +33,8 @@ bool holds(int heroId) {
     return meridianRequests.heldHero == heroId;
 }
 
-void addEffect(int heroId, int type, double amount) {
+/// Adds `amount` to the hero's entry of the type, or gives him the entry with `whole`: the value it stands for.
+void addEffect(int heroId, int type, double amount, double whole) {
     OwnedHero* hero = findOwnedHero(heroId);
     if (!hero) return;
     const auto found =
@@ -41,7 +42,7 @@ void addEffect(int heroId, int type, double amount) {
     if (found != hero->effects.end()) {
         found->effect += amount;
     } else {
-        hero->effects.push_back({static_cast<std::int8_t>(type), amount});
+        hero->effects.push_back({static_cast<std::int8_t>(type), whole});
     }
 }
 
@@ -143,10 +144,11 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
         }
     }
     const double gain = raise->nextValue - raise->value;
-    addEffect(raise->heroId, raise->attribute, gain);
+    // A hero without an entry of the kind gets the point's whole new value.
+    addEffect(raise->heroId, raise->attribute, gain, raise->nextValue);
     if (opensThrough) {
         const MeridianThroughEffect& through = meridian->throughEffect;
-        addEffect(raise->heroId, through.id, through.value);
+        addEffect(raise->heroId, through.id, through.value, through.value);
         raiseTipText(commonText("ROLE_CHANNEL_5", fmt::format("{}{}", through.name, through.value)));
         raiseTipText(fmt::format("{} + {}", through.name, through.value));
     }

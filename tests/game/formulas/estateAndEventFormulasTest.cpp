@@ -238,7 +238,8 @@ TEST(BookHouseRules, HangupWheelsStandForTheValuesTheirWayRoundAndTheKeyByItsPla
     EXPECT_EQ(unset.special_drawlot_type, BookHouseLotKind::None);
     EXPECT_EQ(unset.special_drawlot_value, 5);
     EXPECT_EQ(unset.lot_value, 0);
-    EXPECT_EQ(houseResourceKinds(2), kinds);
+    // The second house yields the first two kinds; a house that the table lacks yields none.
+    EXPECT_EQ(houseResourceKinds(2), (std::vector<int>{1, 2}));
     EXPECT_TRUE(houseResourceKinds(99).empty());
 }
 

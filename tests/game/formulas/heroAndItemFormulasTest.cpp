@@ -76,8 +76,13 @@ TEST(Reroll, CostsStonesWhileTheyLastAndLocksAreFew) {
 
 TEST(Composition, HintsNameTheInstancesOrShowTheComposedText) {
     EXPECT_EQ(materialHint({.id = 402100, .types = {1, 4, 5}, .values = {0, 900001, 810001}}),
-              fmt::format("寒铁\n庄园作坊生产\n在{}中掉落\n组队通关{}获得",
+              fmt::format("寒铁\n铁匠铺打造获得\n点击后切换至山庄界面\n{0}副本中击杀小怪获得\n点击后切换至副本界面\n"
+                          "{1}剧情副本中获得\n点击后切换至剧情副本界面",
                           g_openedCopyConfig->copyList.at(900001).name, g_copyConfig->team.at(1).Name));
+    // Without an instance the mark stays; an id below the team instances names none.
+    EXPECT_EQ(materialHint({.id = 402100, .types = {2, 7}, .values = {0, 5}}),
+              "寒铁\n#处购买获得\n点击后切换至购买界面\n副本中攻击BOSS获得\n点击后切换至副本界面");
+    EXPECT_EQ(materialHint({.id = 402100, .types = {11, 13}}), "寒铁\n首通天地决65层后获得\n通过跨服积分兑换获得");
     EXPECT_EQ(materialHint({.id = 402100, .types = {6, 1}, .composedHint = "made"}), "寒铁\nmade");
 }
 

@@ -37,16 +37,18 @@ TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
         boxes += countOf(picture("UI/ui_4_221_" + std::to_string(position) + ".png"));
     }
     EXPECT_EQ(boxes, 4) << "boxes 1, 3, 4 and 5";
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png"))) << "the arrow at the list's foot, though one row fits";
     EXPECT_FALSE(shows(picture("UI/ui_4_221_2.png")));
 }
 
-// One listed offer without its row leaves the whole list out; the special offer stays.
+// One listed offer without its row leaves the whole list out; the special offer stays. A special offer that names no
+// item shows its heading alone, and nothing after it.
 TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     launchBare();
     g_eventsWindow.states.rebateSellNumPack.emplace();
-    const auto contentWith = [](int third) {
+    const auto contentWith = [](int third, const char* special = "403553") {
         const nlohmann::json rows{{{"id", 400241}}, {{"id", 400220}}, {{"id", third}}};
-        const nlohmann::json content{{"content", {{"super", "403553"}, {"content", rows}}}};
+        const nlohmann::json content{{"content", {{"super", special}, {"content", rows}}}};
         return EventContent{DISCOUNT_CONSUMPTION, "2024-06-11 12:00:00", "2024-06-16 12:00:00", content.dump()};
     };
     const EventPanelMaker* make = eventPanelMaker(DISCOUNT_CONSUMPTION);
@@ -54,6 +56,7 @@ TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     Node& whole = runningScene().addChild((*make)(contentWith(400322)));
     settle();
     EXPECT_TRUE(shows(a<EventRowList>()));
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<EventRowList>()))) << "the arrow at the list's foot";
     whole.removeFromParent();
 
     // An item that the discount table does not sell.
@@ -62,6 +65,13 @@ TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     EXPECT_FALSE(shows(a<EventRowList>()));
     EXPECT_TRUE(shows("INCENTIVE_5"));
     EXPECT_EQ(countOf(text("INCENTIVE_8")), 1);
+    a<EventPanel>().find()->removeFromParent();
+
+    runningScene().addChild((*make)(contentWith(400322, "999999")));
+    settle();
+    EXPECT_TRUE(shows("INCENTIVE_5"));
+    EXPECT_EQ(countOf(text("INCENTIVE_8")), 0);
+    EXPECT_FALSE(shows(a<EventRowList>()));
 }
 
 // Every item received shows, however many there are, clear of the exchange button; a given item whose model is

@@ -80,6 +80,11 @@ TEST_F(HeroRules, TheEndPointOpensTheThroughEffectOnceAndARaiseFeedsTheEntryOfIt
     EXPECT_THAT(allHeros.front().effects,
                 ElementsAre(FieldsAre(through.id, 100 + through.value), FieldsAre(INNER_ATTACK, 100)));
     EXPECT_EQ(g_leadHero.antecedents, 10000 - 900 - 1050);
+
+    // A hero whose list lacks the kind gets the entry of the point's whole new value, not of its rise.
+    allHeros.front().effects.clear();
+    raise(2, 100, 160, 1200);
+    EXPECT_THAT(allHeros.front().effects, ElementsAre(FieldsAre(INNER_ATTACK, 160)));
 }
 
 TEST(HeroTavern, TheFameBoundIsTheNextThreshold) {

@@ -188,6 +188,41 @@ TEST_F(PaidEventsReplies, ADeletionTakesTheEventAway) {
     EXPECT_EQ(g_kAllActivities.size(), 2u);
 }
 
+// Each status event's refusal says what its code means: the codes that tell of an event that has ended run to 7 for
+// the daily consumption, 8 for the accumulated recharge and 9 for the exchange, and a code past them says nothing.
+TEST_F(PaidEventsReplies, EachStatusEventsRefusalTipsByItsOwnCodes) {
+    const auto refuse = [](int eventId, int code) {
+        ASSERT_TRUE(g_eventClaim.begin({.eventId = eventId, .key = 1}));
+        if (eventId == DAY_CONSUMPTION_ACTIVITY) {
+            s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(code), 1});
+        } else if (eventId == GRAND_TOTAL_ACTIVITY) {
+            s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(code), 1});
+        } else {
+            s2c_dispatch_all.deliver(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(code), 1});
+        }
+    };
+    struct Case {
+        int eventId, lastEnded;
+    };
+    for (const Case& event :
+         {Case{DAY_CONSUMPTION_ACTIVITY, 7}, Case{GRAND_TOTAL_ACTIVITY, 8}, Case{CHANGE_ACTIVITY, 9}}) {
+        for (int code = 1; code <= 10; ++code) {
+            SCOPED_TRACE(testing::Message() << "event " << event.eventId << ", code " << code);
+            tips.clear();
+            refuse(event.eventId, code);
+            std::vector<std::string> expected;
+            if (code == 3) {
+                expected = {commonText("SEARCH_REWARD_RESULT_3")};
+            } else if (code <= 5) {
+                expected = {commonText("SEARCH_REWARD_RESULT_1")};
+            } else if (code <= event.lastEnded) {
+                expected = {commonText("LOGIN_5")};
+            }
+            EXPECT_EQ(tips, expected);
+        }
+    }
+}
+
 /// The accumulated recharge event's content: a row of 500 gold that may be claimed three times.
 constexpr const char* RECHARGE_CONTENT = R"({"start_time": "2014-05-06 10:00:00", "end_time": "2099-01-01 00:00:00",
     "content": {"content": [{"id": "1", "gold": 500, "number": "3", "items": [{"type_id": 0, "count": 5}]},

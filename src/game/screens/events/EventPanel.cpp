@@ -208,7 +208,7 @@ void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y) 
     }
 }
 
-EventRowList::EventRowList(Size size, int rows, double pitch) : pitch(pitch), rowCount(rows) {
+EventRowList::EventRowList(Size size, int rows, double pitch, Hints hints) : pitch(pitch), rowCount(rows) {
     setSize(size);
     add<DynamicSprite>("UI/ui_13_768.png", size).sized(size).at(size.center());
     auto& view = add<ScrollView>(Size{size.width - 6, size.height - 6}).at(3, 3);
@@ -219,7 +219,12 @@ EventRowList::EventRowList(Size size, int rows, double pitch) : pitch(pitch), ro
         content->add().sized(view.width(), pitch).at(0, height - (index + 1) * pitch);
     }
     view.scrollToStart();
-    addScrollHints(view, pitch / 2);
+    if (hints == Hints::WhileHidden) {
+        addScrollHints(view, pitch / 2);
+    } else {
+        const Rect area = view.bounds();
+        add<DynamicSprite>("UI/ui_4_113_3.png").sized(SCROLL_ARROW).at(area.center().x, area.y - 4);
+    }
 }
 
 Node& EventRowList::row(int index) const {

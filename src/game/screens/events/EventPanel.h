@@ -143,8 +143,10 @@ void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y);
 class EventRowList : public Node {
 public:
     using Fill = std::function<void(Node& row, int index)>;
+    /// The arrows over and under the list while rows lie hidden that way, or the arrow at its foot at all times.
+    enum class Hints { WhileHidden, FootAlways };
 
-    EventRowList(Size size, int rows, double pitch);
+    EventRowList(Size size, int rows, double pitch, Hints hints = Hints::WhileHidden);
     /// The row's box, from 0 at the top.
     Node& row(int index) const;
     /// Fills the rows in view at once and the others a few a frame after, so that a long list opens in one frame.

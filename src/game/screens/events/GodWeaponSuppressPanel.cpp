@@ -36,6 +36,8 @@ constexpr Size BOX{35.5, 30.5};
 constexpr double BOX_PITCH = 46;
 constexpr int SUPPRESSIONS_SHOWN = 80;
 constexpr int ALL_CLAIMED = 5;
+/// The bar's pictures stretched to 1.9 times their width, then drawn at 0.85 of that, which leaves room for the claim
+/// button in the page's narrower row.
 constexpr Size BAR{134 * 1.9, 10.5};
 constexpr Color TITLE_YELLOW{255, 255, 0};
 
@@ -87,7 +89,8 @@ public:
         for (const WeaponRow& row : rows) {
             if (!data_Utils_xmlUtils_getGodWeaponById(row.weaponId) || !suppressStateOf(row.weaponId)) return;
         }
-        auto& list = add<EventRowList>(LIST, static_cast<int>(rows.size()), ROW_PITCH).at(5, 2);
+        auto& list =
+            add<EventRowList>(LIST, static_cast<int>(rows.size()), ROW_PITCH, EventRowList::Hints::FootAlways).at(5, 2);
         for (std::size_t index = 0; index < rows.size(); ++index) {
             Node& box = list.row(static_cast<int>(index));
             boxSpriteT[rows[index].weaponId] = box;

@@ -97,11 +97,14 @@ private:
         const std::optional<nlohmann::json> json = lenient::parseObject(content.json);
         const nlohmann::json* inner = json ? lenient::member(*json, "content") : nullptr;
         const int special = inner ? lenient::number(*inner, "super") : 0;
-        // Each step needs its rows: a missing one stops the building there.
-        const ItemConfig* item = g_items.find(special);
-        if (!item) return;
+        // Each step needs its rows: a missing one stops the building there, after the special offer's heading.
         auto& box = add<DynamicScale9Sprite>("UI/ui_13_773.png", SPECIAL_BOX)
                         .at(4 + SPECIAL_BOX.width / 2, 4 + SPECIAL_BOX.height / 2);
+        box.add<Label>(commonText("INCENTIVE_5"), 10, TEXT_HEADING)
+            .at(SPECIAL_BOX.width / 2, SPECIAL_BOX.height - 12)
+            .fitted(100);
+        const ItemConfig* item = g_items.find(special);
+        if (!item) return;
         addSpecial(box, {special, item, data_Utils_xmlUtils_getDiscountById1(special)});
         if (!data_Utils_xmlUtils_getDiscountById1(special)) return;
 
@@ -115,15 +118,15 @@ private:
                 offers.push_back(offer);
             }
         }
-        auto& list = add<EventRowList>(LIST, static_cast<int>(offers.size()), ROW_PITCH)
-                         .at(EVENT_PAGE.width - 4 - LIST.width, 4);
+        auto& list =
+            add<EventRowList>(LIST, static_cast<int>(offers.size()), ROW_PITCH, EventRowList::Hints::FootAlways)
+                .at(EVENT_PAGE.width - 4 - LIST.width, 4);
         list.fillRows(
             [this, offers](Node& row, int index) { addListed(row, offers[static_cast<std::size_t>(index)]); });
     }
 
     void addSpecial(Node& box, const Offer& offer) {
         const double middle = SPECIAL_BOX.width / 2;
-        box.add<Label>(commonText("INCENTIVE_5"), 10, TEXT_HEADING).at(middle, SPECIAL_BOX.height - 12).fitted(100);
         addIcon(box, offer, {middle, SPECIAL_BOX.height - 44});
         box.add<Label>(offer.item->itemName, 9, qualityColor(offer.item->quality))
             .at(middle, SPECIAL_BOX.height - 74)

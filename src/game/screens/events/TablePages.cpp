@@ -18,8 +18,8 @@ constexpr Color DESC_YELLOW{255, 255, 0};
 constexpr Color RECEIVE_GREEN{0, 255, 0};
 constexpr double TIER_PITCH = 68;
 constexpr Size TIER_LIST{320, 190};
-constexpr double ICON_PITCH = 38;
-constexpr double ICON_SCALE = 0.85;
+/// A tier's reward icons stand at their full size, each 43 from the one before.
+constexpr double ICON_PITCH = 43;
 
 /// The rewards of a step: its items that the table has, then each currency above 0.
 std::vector<RewardIconInfo> stepRewards(const ActivityContent& step) {
@@ -99,10 +99,10 @@ private:
             .anchored(Anchor::Left)
             .at(10, TIER_PITCH - 14)
             .fitted(row.width() - 90);
-        double x = 26;
+        double x = 28;
         for (const RewardIconInfo& icon : stepRewards(step)) {
             if (x > row.width() - 90) break;
-            row.add<EventRewardIcon>(icon).scaled(ICON_SCALE).at(x, 26);
+            row.add<EventRewardIcon>(icon).at(x, 26);
             x += ICON_PITCH;
         }
         auto& claim = row.add<ClaimButton>([this, key] { claimStep(eventId, key); })
@@ -157,6 +157,7 @@ private:
         Handle<Button> tab;
         Handle<Label> receivable;
     };
+    /// Seven tabs 50 apart would run 10 past the right of the page, so they stand closer.
     static constexpr double TAB_PITCH = 44;
     static constexpr Size TAB{40, 22};
 

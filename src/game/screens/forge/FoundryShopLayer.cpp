@@ -60,7 +60,11 @@ FoundryShopLayer::FoundryShopLayer() {
 
 void FoundryShopLayer::buildList() {
     add<DynamicSprite>("UI/forge_bench.png").sized(181, PANEL_HEIGHT).at(98.5, PANEL_ROW);
-    pager = add<ItemPager>(PagerLayout{{175, 184}, 4, 4, {43, 45}, 87}).at(11, 57);
+    // A swipe puts the next page in place at once.
+    pager =
+        add<ItemPager>(
+            PagerLayout{.page = {175, 184}, .columns = 4, .rows = 4, .pitch = {43, 45}, .swipe = 87, .glides = false})
+            .at(11, 57);
     auto& pageLabel = add<Label>("", 10, TEXT_PLAIN).at(98.5, 50);
     pager->pageShown.connect(*this, [this, &pageLabel] { pageLabel.setText(pager->pageText()); });
 

@@ -25,22 +25,30 @@ StoryOpponent::StoryOpponent(const CopyNpc& npc, Callback onTap)
                     std::move(onTap)) {}
 
 StoryOpponent::StoryOpponent(const std::string& name, const std::string& animation, Point onMap, Callback onTap,
-                             double nameSize)
-    : Button(TOUCH_BOX, std::move(onTap)) {
+                             const OpponentLook& look)
+    : Button(TOUCH_BOX, std::move(onTap)), vanishAt(look.vanishAt) {
+    setAnchor(look.anchor);
     setPosition(changePointToMobile(onMap) + Point{0, SCREEN.height});
     setVisible(false);
     setTouchEnabled(false);
 
-    auto& body = add<MoveNPC>().anchored(Anchor::Bottom);
-    auto& plate = add<CaptionedSprite>("UI/ui_13_371.png", Size{72, 14}, name, nameSize, NAME_COLOR);
-    const auto fitTo = [this, &body, &plate](Size figure) {
+    auto& body = add<MoveNPC>().anchored(look.standInAnchor).at(TOUCH_BOX.width / 2, 0);
+    auto& plate = add<CaptionedSprite>("UI/ui_13_371.png", Size{72, 14}, name, look.nameSize, NAME_COLOR)
+                      .at(TOUCH_BOX.width / 2, look.firstNameHeight);
+    const auto fitTo = [this, &body, &plate, visible = look.fitsVisiblePart](const SpriteFrame& frame) {
+        const Size figure = visible ? frame.trimmed.size() : frame.size;
         setSize(figure);
-        body.at(figure.width / 2, 0);
+        // Mirrored, the figure turns about its anchor, so its visible feet stay where they are.
+        const Point feet = visible ? Point{frame.trimmed.x + frame.trimmed.width / 2, frame.trimmed.y}
+                                   : Point{frame.size.width / 2, 0};
+        body.anchored(!(frame.size.width > 0 && frame.size.height > 0)
+                          ? Anchor::Bottom
+                          : Point{feet.x / frame.size.width, feet.y / frame.size.height})
+            .at(figure.width / 2, 0);
         plate.at(figure.width / 2, figure.height + PLATE_GAP);
     };
-    fitTo(TOUCH_BOX);
     body.setPicture("NPCBody/npc.png");
-    body.play(animation, {.onBuilt = [fitTo](const SpriteFrame& frame) { fitTo(frame.size); }});
+    body.play(animation, {.onBuilt = fitTo});
     // Asking for it now fetches its files in time.
     vanishingEffect();
 }
@@ -55,11 +63,12 @@ void StoryOpponent::dropIn(std::function<void()> landed) {
 }
 
 void StoryOpponent::vanish(std::function<void()> gone) {
-    middle().add<Sprite>().run(sequence(vanishingEffect(), call([this, gone = std::move(gone)] {
-                                            setVisible(false);
-                                            setTouchEnabled(false);
-                                            gone();
-                                        })));
+    Node& effect = vanishAt ? add<Sprite>().at(*vanishAt) : middle().add<Sprite>();
+    effect.run(sequence(vanishingEffect(), call([this, gone = std::move(gone)] {
+                            setVisible(false);
+                            setTouchEnabled(false);
+                            gone();
+                        })));
 }
 
 }  // namespace ink

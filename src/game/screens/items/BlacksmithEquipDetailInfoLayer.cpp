@@ -31,7 +31,9 @@ void BlacksmithEquipDetailInfoLayer::loadEquipDetailInfo(std::int64_t id, int mo
     sheet.setInset(CONTENT_LEFT, DESCRIPTION_WIDTH);
     sheet.addName(model->isEquipment());
     sheet.addIcon<CommonItemIcon>(shown.quality, *model);
-    if (model->isEquipment()) sheet.addAttributesAfterCaptions(orderedAttrLines(property.attrs));
+    // Any other item keeps the two rows of the main attribute empty, so that its need line stands where an
+    // equipment's would.
+    sheet.addAttributesAfterCaptions(model->isEquipment() ? orderedAttrLines(property.attrs) : AttrLines{});
     sheet.addSeparator();
     sheet.addDescription();
     sheet.addRequirement(Color::WHITE, ItemSheet::FONT_SIZE + 1);

@@ -32,11 +32,14 @@ namespace {
 const PageOf<MeridianLayer> page{Page::Meridian};
 const ListedPage<MeridianLayer> listed{Page::Meridian};
 
+/// The panel's bottom left corner on the page; the chart and the info stand on it.
+constexpr Point PANEL{58, 44};
 constexpr Point CHART{62, 46};
 constexpr Size CHART_SIZE{236, 210};
 constexpr Point INFO{300, 46};
 constexpr Size POINT{22, 22}, MAJOR_POINT{30, 30};
-constexpr Point THROUGH_PLACE{148, 162};
+/// Where a meridian's way through is shown opening, from the panel's corner: over the chart.
+constexpr Point THROUGH_PLACE{PANEL.x + 148, PANEL.y + 162};
 constexpr int MAX_LEVEL = MERIDIAN_POINT_TOP_LEVEL;
 constexpr double BUTTON_STEP = 44;
 
@@ -146,7 +149,7 @@ const std::map<int, std::vector<Point>> MeridianLayer::positions{
 MeridianLayer::MeridianLayer() {
     setTag(MERIDIAN_LAYER_TAG);
     setTouchedBeforeChildren(true);
-    add<DynamicScale9Sprite>("UI/ui_13_72.png", Size{356, 214}).anchored(Anchor::BottomLeft).at(58, 44);
+    add<DynamicScale9Sprite>("UI/ui_13_72.png", Size{356, 214}).anchored(Anchor::BottomLeft).at(PANEL);
     chart = add<Node>().sized(CHART_SIZE).anchored(Anchor::BottomLeft).at(CHART);
     info = add<Node>().sized(110, 210).anchored(Anchor::BottomLeft).at(INFO);
     buttons = add<Node>().anchored(Anchor::BottomLeft).at(14, 4);

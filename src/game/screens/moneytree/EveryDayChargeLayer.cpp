@@ -73,8 +73,8 @@ void EveryDayChargeLayer::addWateringRewards() {
 
 void EveryDayChargeLayer::showState() {
     const Packet_s2c_DailyRecharge_Infos& state = *moneyTree.info;
-    // Today's countdown runs on from the first answer; later ones do not restart it.
-    if (!refreshLeftTime->isVisible()) {
+    // Today's countdown runs on from the answer that started it; once it is over, the next answer starts it again.
+    if (!refreshLeftTime->isCounting()) {
         refreshLeftTime->restart(Countdown::startingNow(state.rewardCD));
         refreshLeftTime->setVisible(true);
     }

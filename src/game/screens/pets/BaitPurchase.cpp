@@ -30,7 +30,8 @@ constexpr double ROW_PITCH = 44;
 const ListedScreen<BatchBaitDialog> listed{[] { openScreen<BatchBaitDialog>(); }};
 
 void sendPurchase(const std::vector<BaitPurchase>& baits) {
-    if (buyBaits(baits)) waitFor<Packet_s2c_FishBuyBait>();
+    // A catch of the run that goes on ends the wait too.
+    if (buyBaits(baits)) waitFor<Packet_s2c_FishBuyBait, Packet_s2c_FishEnd>();
 }
 
 bool isGoldRow(int row) {

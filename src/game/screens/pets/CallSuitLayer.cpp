@@ -90,6 +90,12 @@ TextRun heldOf(const RareTreasureNeed& need) {
 
 }  // namespace
 
+Point requirementPlace(int position) {
+    const int slot = (position - 1) % NEEDS_PER_PAGE, page = (position - 1) / NEEDS_PER_PAGE;
+    return {page * GRID.width + GRID.width / 2 + (slot % 3 - 1) * NEED_COLUMN_PITCH,
+            GRID.height / 2 + (slot < 3 ? 0.5 : -0.5) * NEED_ROW_PITCH};
+}
+
 void CallSuitLayer::show() {
     // The pet screens go without their own closing, so the pet screen's leaving is not told.
     if (auto* suits = findOpen<PetSuitLayer>()) suits->removeFromParent();
@@ -255,10 +261,8 @@ void CallSuitLayer::addRequirements(const RareTreasure& treasure) {
     bool allPresent = true;
     for (int position = 1; position <= count; ++position) {
         const RareTreasureNeed& need = treasure.exchangeItem.at(position);
-        const int slot = (position - 1) % NEEDS_PER_PAGE, page = (position - 1) / NEEDS_PER_PAGE;
-        const Point at{page * (GRID.width + PAGE_GAP) + GRID.width / 2 + (slot % 3 - 1) * NEED_COLUMN_PITCH,
-                       GRID.height / 2 + (slot < 3 ? 0.5 : -0.5) * NEED_ROW_PITCH};
-        auto& cell = suitCompoListNode->add<Button>(NEED_CELL, [this, position] { showItemInfo(position); }).at(at);
+        auto& cell = suitCompoListNode->add<Button>(NEED_CELL, [this, position] { showItemInfo(position); })
+                         .at(requirementPlace(position));
         const bool item = need.type == RareTreasureNeedType::Item;
         cell.add<DynamicSprite>(item ? "UI/pet_need_item.png" : "UI/pet_need_suit.png")
             .sized(NEED_CELL)

@@ -15,6 +15,10 @@ class Label;
 class ScrollView;
 struct RareTreasure;
 
+/// The middle of a requirement's cell in the grid, by its position from 1: six to a page of three columns by two rows,
+/// filled row by row, the pages 162 apart.
+Point requirementPlace(int position);
+
 /// Calling a rare treasure: the treasures of the chapter by rare level, and for the chosen one the suit that it
 /// stands for, what it asks for and whether the player has it, and the button that calls it in exchange.
 class CallSuitLayer : public ModalScreen {

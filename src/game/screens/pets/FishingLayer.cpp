@@ -28,6 +28,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
@@ -36,6 +37,10 @@ constexpr Size PANEL{360, 250};
 constexpr Point MIDDLE{PANEL.width / 2, PANEL.height / 2};
 constexpr Size CELL = ITEM_CELL;
 constexpr double BAIT_PITCH = 70;
+/// The baits that stand side by side; a table with more scrolls them in a strip.
+constexpr int BAITS_SIDE_BY_SIDE = 3;
+/// The strip's bottom and top over the middle of the screen: the buy buttons and the bait cells.
+constexpr double STRIP_BOTTOM = -20, STRIP_TOP = 48;
 constexpr Color CYAN{0, 255, 255};
 /// The gold that each bait left costs when a run is finished at once.
 constexpr int FAST_FISH_PRICE = 320;
@@ -44,6 +49,14 @@ constexpr double FLY_SECONDS = 1;
 const ListedScreen<FishingLayer> listed{[] { FishingLayer::show(); }};
 
 }  // namespace
+
+BaitRow baitRow(Node& panel, int baits) {
+    if (baits <= BAITS_SIDE_BY_SIDE) return {panel, {-BAIT_PITCH * (baits - 1) / 2, 0}};
+    const Size view{BAIT_PITCH * BAITS_SIDE_BY_SIDE, STRIP_TOP - STRIP_BOTTOM};
+    auto& strip = panel.add<ScrollView>(view, Scrolling::Horizontal).at(-view.width / 2, STRIP_BOTTOM);
+    strip.setContentSize({BAIT_PITCH * baits, view.height});
+    return {strip.content(), {BAIT_PITCH / 2, -STRIP_BOTTOM}};
+}
 
 int totalBait() {
     int total = 0;
@@ -154,11 +167,11 @@ void FishingLayer::addBaitPanel() {
     baitPanel = panel;
     panel.add<DynamicSprite>("UI/213.png").at(0, 76);
     const auto& baits = *g_bait;
-    const double first = -BAIT_PITCH * (baits.size() - 1) / 2;
+    const BaitRow strip = baitRow(panel, static_cast<int>(baits.size()));
     for (int row = 1; row <= baits.size(); ++row) {
         const int type = baits.at(row).type;
-        const Point at{first + BAIT_PITCH * (row - 1), 26};
-        auto& cell = panel
+        const Point at{strip.first.x + BAIT_PITCH * (row - 1), strip.first.y + 26};
+        auto& cell = strip.node
                          .add<Button>(CELL,
                                       [this, type, row] {
                                           selectBaitType = type;
@@ -169,12 +182,12 @@ void FishingLayer::addBaitPanel() {
         // Inside the frame that marks the chosen bait.
         baitCounts.emplace_back(cell.add<Label>("", 9, Color::YELLOW).anchored(Anchor::BottomRight).at(35, 4));
         baitCells.emplace_back(cell);
-        panel
+        strip.node
             .add<TextButton>(
                 commonText("common.label.buy"), [this, row] { buyBait(*this, row); }, Size{50, 20})
             .at(at.x, at.y - 34);
     }
-    chosenFrame = panel.add<DynamicSprite>("UI/pet_chosen.png").sized(CELL);
+    chosenFrame = strip.node.add<DynamicSprite>("UI/pet_chosen.png").sized(CELL);
     // Every return to idle chooses the first bait again.
     if (!baits.empty()) {
         selectBaitType = baits.at(1).type;
@@ -189,19 +202,21 @@ void FishingLayer::updateBait() {
         baitCounts[row - 1]->setText(std::to_string(getCurrentItemCount(g_bait->at(row).type)));
 }
 
+// Each wait of the screen ends at a catch too, which the server sends unasked while a run goes on.
+
 void FishingLayer::fishingOnce() {
     if (getCurrentItemCount(selectBaitType) <= 0) return showTip("pet.label.noBait");
-    if (startFishing(false, selectBaitType)) waitFor<Packet_s2c_FishStart>();
+    if (startFishing(false, selectBaitType)) waitFor<Packet_s2c_FishStart, Packet_s2c_FishEnd>();
 }
 
 void FishingLayer::fishingAllTime() {
     // The server picks the bait of each catch, so any bait will do.
     if (totalBait() <= 0) return showTip("pet.label.noBait");
-    if (startFishing(true, selectBaitType)) waitFor<Packet_s2c_FishStart>();
+    if (startFishing(true, selectBaitType)) waitFor<Packet_s2c_FishStart, Packet_s2c_FishEnd>();
 }
 
 void FishingLayer::fishingStop() {
-    if (stopFishing()) waitFor<Packet_s2c_FishStop>();
+    if (stopFishing()) waitFor<Packet_s2c_FishStop, Packet_s2c_FishEnd>();
 }
 
 void FishingLayer::fastFishing() {
@@ -210,7 +225,7 @@ void FishingLayer::fastFishing() {
     confirmPrice(*this, g_fastFishTip, goldQuestion(fastFishCost(), std::move(purpose)), [this] {
         if (!fishing) return;
         if (!canAfford(fastFishCost())) return;
-        if (speedUpFishing()) waitFor<Packet_s2c_Fishing_SpeedUp_Result>();
+        if (speedUpFishing()) waitFor<Packet_s2c_Fishing_SpeedUp_Result, Packet_s2c_FishEnd>();
     });
 }
 

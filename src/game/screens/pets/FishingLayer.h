@@ -58,6 +58,14 @@ private:
     bool fishing = false;
 };
 
+/// Where the bait panel's cells go, and the middle of the first: up to three baits stand centred on the panel's
+/// middle, more in a strip that scrolls sideways and shows its start.
+struct BaitRow {
+    Node& node;
+    Point first;
+};
+BaitRow baitRow(Node& panel, int baits);
+
 /// All the bait held, of every kind.
 int totalBait();
 /// The gold that finishing a run at once costs now.

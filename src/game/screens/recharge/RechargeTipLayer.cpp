@@ -52,7 +52,8 @@ RechargeTipLayer::RechargeTipLayer() : Dialog(SIZE) {
         .at(24, 118)
         .fitted(120);
     amountField = panel().add<EditBox>(Size{150, 26}).at(MIDDLE + 60, 118);
-    amountField->limited(AMOUNT_CHARACTERS).digitsOnly();
+    // Any characters may be typed: a text that is no number is refused when it is confirmed.
+    amountField->limited(AMOUNT_CHARACTERS);
     panel()
         .add<Label>(commonText("Recharge.label.tip"), 10, TEXT_DESCRIPTION)
         .at(MIDDLE, 86)

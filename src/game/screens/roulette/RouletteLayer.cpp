@@ -241,6 +241,9 @@ void RouletteLayer::buyCards() {
             },
             yesOrNo());
     };
+    // The total of the batch reads in yellow.
+    PurchaseLayout layout = PurchaseLayout::usual(false);
+    layout.total.color = Color::YELLOW;
     add<PurchaseDialog>(PurchaseOffer{.title = commonText("common.label.batchBuy"),
                                       .countWords = commonText("shake.label.num"),
                                       .totalWords = commonText("shake.label.needGolds"),
@@ -253,7 +256,8 @@ void RouletteLayer::buyCards() {
                                       .canPay = [](double total) { return canAfford(total); },
                                       .confirmWords = commonText("common.label.buy"),
                                       .cancelWords = commonText("common.label.cancel"),
-                                      .onConfirm = buy});
+                                      .onConfirm = buy},
+                        layout);
 }
 
 void RouletteLayer::updateGlobalReward() {

@@ -96,10 +96,14 @@ void SectList::step(int rowCount) {
 }
 
 void SectList::updateArrows() {
-    const double top = view->minOffset().y;
-    const double lowest = top + std::max(0, count - ARROW_ROWS) * SectsPassLayer::SECT_ROW_PITCH;
-    upArrow->setEnabled(!view->isAtStart());
-    downArrow->setEnabled(!view->isAtEnd() && view->offset().y < lowest - 0.5);
+    // At either end the arrows point the way the list goes on; between the ends they stay as they were.
+    if (view->isAtStart()) {
+        upArrow->setEnabled(false);
+        downArrow->setEnabled(true);
+    } else if (view->isAtEnd()) {
+        upArrow->setEnabled(true);
+        downArrow->setEnabled(false);
+    }
 }
 
 }  // namespace ink

@@ -57,12 +57,15 @@ std::vector<std::pair<int, double>> rewardList(const SectConfig& sect, int diffi
 }  // namespace
 
 void SectsPassLayer::show() {
-    runAppScene([](Scene& scene) {
-        auto& screen = scene.add<SectsPassLayer>();
-        const int highest = SectProgress::getMaxSects();
-        screen.list->scrollTo(std::min(highest, std::max(1, g_sectsConfig->list.size() - 2)));
-        screen.selectSect(highest);
-    });
+    constexpr double FADE_SECONDS = 0.5;
+    runAppScene(
+        [](Scene& scene) {
+            auto& screen = scene.add<SectsPassLayer>();
+            const int highest = SectProgress::getMaxSects();
+            screen.list->scrollTo(std::min(highest, std::max(1, g_sectsConfig->list.size() - 2)));
+            screen.selectSect(highest);
+        },
+        FADE_SECONDS);
 }
 
 SectsPassLayer::SectsPassLayer() {
@@ -79,6 +82,9 @@ SectsPassLayer::SectsPassLayer() {
     itemsChanged.connect(*this, [this] { updatePurse(); });
     sectsFirstPassChanged.connect(*this, [this] { SectsQueryFirstpass(); });
     sectsProgressChanged.connect(*this, [this] { updateHangUpButton(); });
+    // The first sect in normal mode is asked for first; the selection's answer comes after it and stays.
+    querySectFirstPass(1, SECT_NORMAL);
+    waitFor<Packet_S2C_Sects_Query_Firstpass>();
 }
 
 void SectsPassLayer::buildPurse() {

@@ -34,8 +34,14 @@ namespace {
 
 constexpr Point REWARD_BOX{285, 138};
 constexpr Size REWARD_BOX_SIZE{77.5, 52.5};
-/// The guardians' names are a size smaller than those of a story instance's opponents.
-constexpr double GUARDIAN_NAME_SIZE = 8;
+/// A guardian's box stands higher and further left on its point than a story instance's opponent, so that its feet
+/// come to the spot where the lead fights it, with its name a size smaller.
+constexpr OpponentLook GUARDIAN_LOOK{.nameSize = 8,
+                                     .anchor = {0.2, 0.6},
+                                     .fitsVisiblePart = true,
+                                     .standInAnchor = {0.5, 0.115},
+                                     .firstNameHeight = 70,
+                                     .vanishAt = Point{40, 39}};
 
 void showStoryInstance(const SectConfig& sect, const SectFloor& floor) {
     runAppScene(
@@ -101,8 +107,7 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
     for (const SectNpc* npc : npcs) {
         const Point onMap{static_cast<double>(npc->x), static_cast<double>(npc->y)};
         opponents.emplace_back(ground().add<StoryOpponent>(
-            npc->name, fmt::format("NPCBody/{}", npc->bodyModel()), onMap, [this] { fightWithNPC(); },
-            GUARDIAN_NAME_SIZE));
+            npc->name, fmt::format("NPCBody/{}", npc->bodyModel()), onMap, [this] { fightWithNPC(); }, GUARDIAN_LOOK));
     }
     const Point start{static_cast<double>(floor.road.x), static_cast<double>(floor.road.y)};
     addHero(AvatarInfo::ofLeadHero(), geometry.pointToMobile(start));
@@ -146,9 +151,10 @@ void SubSceneLayer::addTransitPoints() {
 
 void SubSceneLayer::openNextNPC() {
     if (!currentNPCIndex) return;
-    StoryOpponent* next = opponent(*currentNPCIndex + 1);
-    if (!next) return;
+    // The count goes on past the last guardian, so that a floor found cleared is left without a question.
     currentNPCIndex = *currentNPCIndex + 1;
+    StoryOpponent* next = opponent(*currentNPCIndex);
+    if (!next) return;
     next->dropIn([this] {
         if (g_autoFightTip) fightWithNPC();
     });

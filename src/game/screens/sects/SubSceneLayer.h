@@ -29,7 +29,8 @@ public:
     /// Asks first while a run of this floor is half-way.
     void backToCity();
 
-    /// The position in the table of the guardian on show; nothing on a floor cleared before it was entered.
+    /// The position in the table of the guardian on show, one past the last on a floor found cleared, and after the
+    /// last has fallen the last's; nothing on a floor below the one the run has reached.
     std::optional<int> npcOnShow() const { return currentNPCIndex; }
     StoryOpponent* opponent(int position) const;
     Button* transitPoint(int toFloor) const;

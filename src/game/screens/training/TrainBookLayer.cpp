@@ -102,9 +102,9 @@ void TrainBookLayer::buildControls() {
 }
 
 void TrainBookLayer::followReplies() {
-    trainingChanged.connect(*this, [this](TrainingEvent event, int pos) {
+    // A reply for a slot left since its request still redraws the one chosen now, with its effects and its tip.
+    trainingChanged.connect(*this, [this](TrainingEvent event, int) {
         if (event == TrainingEvent::HeroChanged) return drawSlots();
-        if (pos != selected) return;
         if (event == TrainingEvent::Broken) updateUpItemText();
         const int before = drawnLevel;
         updateFireList();
@@ -112,7 +112,6 @@ void TrainBookLayer::followReplies() {
     });
     trainingGained.connect(*this, [this] {
         const TrainingGains& gains = *training.lastGains;
-        if (gains.pos != selected) return;
         if (gains.quick) {
             std::vector<std::string> tip{commonText("INNERFORCE_33")};
             if (gains.criticalHits > 0)
