@@ -30,7 +30,8 @@
 namespace ink::sandbox {
 namespace {
 
-enum : std::int8_t { JOINED = 0, NOT_OPEN = 1, CITY_WAR_STARTED = 14 };
+/// 6: the war of the day is over, and its field takes no one any more.
+enum : std::int8_t { JOINED = 0, NOT_OPEN = 1, NO_MORE_TODAY = 6, CITY_WAR_STARTED = 14 };
 /// The phases of a war, as the client numbers them.
 enum WarPhase : int { WAR_APPLYING = 1, WAR_READY, WAR_FIGHTING, WAR_ENDED };
 constexpr int REVIVALS = 3;
@@ -320,6 +321,7 @@ template <typename JoinResult>
 void joinField(Session& session, SingleField war) {
     const FieldWarPhase phase = phaseOf(session, war);
     if (phase.state < WAR_READY || !guardRowOf(war, phase.treasure)) return session.send(JoinResult{{NOT_OPEN}});
+    if (phase.state >= WAR_ENDED) return session.send(JoinResult{{NO_MORE_TODAY}});
     const RoleRecord& record = session.state<RoleRecord>();
     FieldVisit& visit = session.state<FieldVisit>();
     if (visit.war != war || visit.warStarts != phase.startsAt) beginStandings(session, visit, war, phase);

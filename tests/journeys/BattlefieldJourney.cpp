@@ -406,6 +406,11 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsTheWrestWarForTheStrongholdFromItsA
     tap(text("common.label.ok"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_WrestWarExit>(), 1);
+    // Once the war is over its field takes no one for the day.
+    WrestWarLayer::loadWrestWar();
+    advance(1);
+    EXPECT_TRUE(tipped("castelet.join.tip2"));
+    EXPECT_FALSE(findOpen<BattlefieldLayer>());
     settle();
     ASSERT_TRUE(g_wrestwar_reward);
     EXPECT_GT(g_wrestwar_reward->money, 0);
@@ -711,6 +716,69 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     EXPECT_TRUE(layer.findNpc(1)->isNameShown());
     EXPECT_FALSE(layer.findNpc(2)->isNameShown());
     EXPECT_TRUE(layer.ownAvatar()->isNameShown());
+}
+
+// On the treasure field too each guard's name turns over by itself: one who marches in while the names are hidden
+// shows his, and the next switch hides it as it shows the others'.
+TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachGuardsNameOverOnTheTreasureField) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    const NpcInfo guard{.npc_id = 1, .x = 700, .y = 560, .dst_x = 700, .dst_y = 560, .hpPercent = 100};
+    SingleFieldSnapshot joined{.state = WAR_READY, .count_down = 300, .npc = {guard}};
+    joined.player = {PlayerInfo{.role_id = g_leadHero.roleid,
+                                .name = g_leadHero.rolename,
+                                .x = 200,
+                                .y = 600,
+                                .hpPercent = 100,
+                                .leave_times = 3}};
+    BattlefieldLayer::show(FieldWar::Treasure, joined);
+    BattlefieldLayer& layer = field();
+    advance(1);
+    tap(a<TickBox>().near("battle.label.showName"));
+    ASSERT_TRUE(layer.findNpc(1));
+    EXPECT_FALSE(layer.findNpc(1)->isNameShown());
+
+    NpcInfo newcomer = guard;
+    newcomer.npc_id = 2;
+    newcomer.dst_x = 750;
+    push(Packet_S2C_TreasureWarNpcMoveNtf{{.npc = {newcomer}}});
+    ASSERT_TRUE(layer.findNpc(2));
+    EXPECT_TRUE(layer.findNpc(2)->isNameShown());
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_TRUE(layer.findNpc(1)->isNameShown());
+    EXPECT_FALSE(layer.findNpc(2)->isNameShown());
+}
+
+// A mate who waits to revive lies on the field as long as the life bars show, in the lying pose's loop; with the bars
+// hidden he stands.
+TEST_F(BattlefieldJourney, AMateWhoWaitsToReviveLiesOnlyWhileTheLifeBarsShow) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    const bool barsWereShown = g_isShowHealthBar;
+    const PlayerInfo own{.role_id = g_leadHero.roleid,
+                         .name = g_leadHero.rolename,
+                         .x = 200,
+                         .y = 600,
+                         .hpPercent = 100,
+                         .leave_times = 3};
+    const PlayerInfo mate{
+        .role_id = 880001, .name = "Mate", .hero_id = 100002, .x = 320, .y = 520, .fh_cd = 60, .leave_times = 2};
+    for (const bool barsShown : {true, false}) {
+        g_isShowHealthBar = barsShown;
+        BattlefieldLayer::show(FieldWar::Treasure, SingleFieldSnapshot{.state = WAR_READY, .player = {own, mate}});
+        advance(2);
+        BattlefieldLayer& layer = field();
+        ASSERT_TRUE(layer.findAvatar(mate.role_id));
+        const DynamicActionSprite& body = layer.findAvatar(mate.role_id)->sprite();
+        EXPECT_EQ(body.picturePath().ends_with("_g"), barsShown) << "bars shown: " << barsShown;
+        if (barsShown) {
+            EXPECT_TRUE(body.isPlaying()) << "the lying pose loops";
+        }
+    }
+    g_isShowHealthBar = barsWereShown;
 }
 
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {

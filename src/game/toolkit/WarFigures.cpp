@@ -129,6 +129,7 @@ void WalkingNpcFigure::stand() {
 
 void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
     if (underName) return;
+    overheadX = OVERHEAD_X;
     overheadY = frame.size.height * OVERHEAD_SHARE;
     body->setAnchor(facingRight ? FACING_RIGHT : FACING_LEFT);
     placeOverhead();
@@ -140,8 +141,8 @@ void WalkingNpcFigure::placeOverhead() {
         nameLabel->at(ITEM.width / 2, UNDER_NAME_TEXT_Y);
         return;
     }
-    lifeBar->at(OVERHEAD_X, overheadY);
-    nameLabel->at(OVERHEAD_X, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
+    lifeBar->at(overheadX, overheadY);
+    nameLabel->at(overheadX, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
 }
 
 FortFigure::FortFigure(const std::string& model, Size size, const std::string& name, bool facesRight,

@@ -57,7 +57,8 @@ private:
     Handle<DynamicActionSprite> body;
     Handle<LifeBarNode> lifeBar;
     Handle<Label> nameLabel;
-    double overheadY = ITEM.height;
+    /// Over the body's middle until its frames have come, then over the frames' figure.
+    double overheadX = ITEM.width / 2, overheadY = ITEM.height;
     int walksRunning = 0;
     bool facingRight = false;
     bool stepsAtArrival = false;

@@ -74,6 +74,8 @@ TEST_F(Toolkit, AWarNpcStandsAfterItsLastWalkAndHidesOnceItHasFallen) {
     start();
     allowMissing("NPCModel/");
     auto& npc = runningScene().add<WalkingNpcFigure>("guard", "700001", 1.0).at(100, 100);
+    // Until its frames come, the name stands over the middle of the figure's 30 units.
+    EXPECT_DOUBLE_EQ(text("guard").find()->position().x, WalkingNpcFigure::ITEM.width / 2);
     npc.walkTo({200, 100}, 2, false);
     npc.walkTo({150, 120}, 1, true);
     advance(1.2);

@@ -163,10 +163,8 @@ void CityWarLayer::showHealth(bool shown) {
 }
 
 void CityWarLayer::showNames(bool) {
-    // Each name turns over by itself, so a player or soldier who came in since the last switch, name shown, shows
-    // the other way.
-    for (const auto& [id, npc] : npcs)
-        if (npc) npc->showName(!npc->isNameShown());
+    // The players' names too turn over each by itself.
+    WarField::showNames(true);
     for (const auto& [id, avatar] : g_role_list())
         if (avatar && !avatar->info.isOwn()) avatar->showNameLabel(!avatar->isNameShown());
 }

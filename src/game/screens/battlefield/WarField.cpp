@@ -115,12 +115,9 @@ MapAvatar& WarField::addFighter(AvatarInfo role, const PlayerInfo& player, Avata
     MapAvatar& avatar =
         WalkableMap::addHero(std::move(role), geometry.pointToMobile({double(player.x), double(player.y)}), options);
     avatar.setHpPercent(player.leave_times <= 0 ? 0 : player.hpPercent);
-    // Out of revivals, a player lies as one beaten; one who waits to revive as any map shows it.
-    if (player.leave_times <= 0) {
-        avatar.lieFallen(true, MapAvatar::DEFEATED_BAR);
-    } else if (player.fh_cd > 0) {
-        avatar.lieFallen(false);
-    }
+    // Out of revivals, a player lies as one beaten. One who waits to revive lies as any map shows him, the figure
+    // itself doing it while the life bars show; with the bars hidden he stands.
+    if (player.leave_times <= 0) avatar.lieFallen(true, MapAvatar::DEFEATED_BAR);
     if (!avatar.info.isOwn()) return avatar;
 
     own = FieldFighter{.leave_times = player.leave_times,
@@ -140,7 +137,6 @@ void WarField::addNpc(const NpcInfo& npc) {
                                                npc.hpPercent / 100.0)
                        .at(geometry.pointToMobile({double(npc.x), double(npc.y)}));
     figure.showLifeBar(g_isShowHealthBar);
-    figure.showName(showsNames);
     npcs[npc.npc_id] = figure;
 }
 
@@ -196,10 +192,11 @@ void WarField::showHealth(bool shown) {
         if (npc) npc->showLifeBar(shown);
 }
 
-void WarField::showNames(bool shown) {
-    showsNames = shown;
+void WarField::showNames(bool) {
+    // Each name turns over by itself: a soldier who marched in since the last switch shows his name, and the next
+    // switch hides it as it shows the others'.
     for (const auto& [id, npc] : npcs)
-        if (npc) npc->showName(shown);
+        if (npc) npc->showName(!npc->isNameShown());
 }
 
 Point WarField::walkTarget(Point aim) const {

@@ -116,7 +116,6 @@ protected:
     std::optional<FieldFighter> own;
     std::unique_ptr<SecondReading> recoveryClock;
     MapArea bounds;
-    bool showsNames = true;
 };
 
 }  // namespace ink
