@@ -9,6 +9,7 @@
 #include "game/protocol/MessageCatalogue.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/alliance/AllianceLayer.h"
+#include "game/screens/alliance/SealPanels.h"
 #include "game/screens/battle/BattleField.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/ResultPopup.h"
@@ -61,8 +62,9 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
 const std::set<std::string> UNCHECKED_REPLIES{"ink::Packet_s2c_OnlineActivityGetReward",
                                               "ink::Packet_s2c_OnlineActivityDetailInfo"};
 
-/// The one screen that a reply opens unasked: a deleted event shows the events window afresh, open or not.
-const std::map<std::string, std::string> OPENS_UNASKED{{"ink::Packet_s2c_ActivityDelete", "WonderfulActivityLayer"}};
+/// The replies that open a screen of their own: a deleted event its window, the seal's end its outcome.
+const std::map<std::string, std::string> OPENS_UNASKED{{"ink::Packet_s2c_ActivityDelete", "WonderfulActivityLayer"},
+                                                       {"ink::Packet_s2c_AlliSealEndRoleNtf", "AlliSealResultPanel"}};
 
 bool opensUnasked(const MessageKind& kind, const std::string& screen) {
     const auto found = OPENS_UNASKED.find(kind.name());
@@ -159,6 +161,8 @@ protected:
         EXPECT_FALSE(shows(a<LoadingNode>()));
         // The events window that a deleted event shows closes as the player closes it.
         if (shows(a<WonderfulActivityLayer>())) tapClose(a<WonderfulActivityLayer>());
+        // The seal's outcome, which its end shows, goes by its own button.
+        if (shows(a<AlliSealResultPanel>())) tap(text("common.label.ok").in(a<AlliSealResultPanel>()));
         for (int press = 0; press < 40 && shows(a<ModalScreen>()); ++press) pressBack();
         for (int press = 0; press < 40 && shows(a<Dialog>()); ++press) pressBack();
         EXPECT_FALSE(shows(a<Dialog>()));
