@@ -54,6 +54,23 @@ class BattlefieldJourney : public Journey {
 protected:
     BattlefieldLayer& field() { return waitFor<BattlefieldLayer>(); }
 
+    /// With the names just hidden, a second figure marches in showing its name; the next switch turns each name over,
+    /// the first's back on and the newcomer's off.
+    template <typename Field, typename MoveNotice>
+    void expectEachNameTurnsOver(Field& layer, const NpcInfo& first) {
+        ASSERT_TRUE(layer.findNpc(first.npc_id));
+        EXPECT_FALSE(layer.findNpc(first.npc_id)->isNameShown());
+        NpcInfo newcomer = first;
+        newcomer.npc_id = first.npc_id + 1;
+        newcomer.dst_x = first.dst_x + 50;
+        push(MoveNotice{{.npc = {newcomer}}});
+        ASSERT_TRUE(layer.findNpc(newcomer.npc_id));
+        EXPECT_TRUE(layer.findNpc(newcomer.npc_id)->isNameShown());
+        tap(a<TickBox>().near("battle.label.showName"));
+        EXPECT_TRUE(layer.findNpc(first.npc_id)->isNameShown());
+        EXPECT_FALSE(layer.findNpc(newcomer.npc_id)->isNameShown());
+    }
+
     void enterAsAChallenger() {
         server.playerKind = sandbox::RoleKind::Veteran;
         chairTheChallengingGang(record(), server.state<sandbox::GangWorld>(), edition);
@@ -704,17 +721,7 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     ASSERT_TRUE(layer.findNpc(1));
     EXPECT_FALSE(layer.defenceFort()) << "the garrison holds no fort";
     tap(a<TickBox>().near("battle.label.showName"));
-    EXPECT_FALSE(layer.findNpc(1)->isNameShown());
-
-    NpcInfo newcomer = soldier;
-    newcomer.npc_id = 2;
-    newcomer.dst_x = 950;
-    push(Packet_S2C_CityWarNpcMoveNtf{{.npc = {newcomer}}});
-    ASSERT_TRUE(layer.findNpc(2));
-    EXPECT_TRUE(layer.findNpc(2)->isNameShown());
-    tap(a<TickBox>().near("battle.label.showName"));
-    EXPECT_TRUE(layer.findNpc(1)->isNameShown());
-    EXPECT_FALSE(layer.findNpc(2)->isNameShown());
+    expectEachNameTurnsOver<CityWarLayer, Packet_S2C_CityWarNpcMoveNtf>(layer, soldier);
     EXPECT_TRUE(layer.ownAvatar()->isNameShown());
 }
 
@@ -738,18 +745,7 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachGuardsNameOverOnTheTreasureFiel
     BattlefieldLayer& layer = field();
     advance(1);
     tap(a<TickBox>().near("battle.label.showName"));
-    ASSERT_TRUE(layer.findNpc(1));
-    EXPECT_FALSE(layer.findNpc(1)->isNameShown());
-
-    NpcInfo newcomer = guard;
-    newcomer.npc_id = 2;
-    newcomer.dst_x = 750;
-    push(Packet_S2C_TreasureWarNpcMoveNtf{{.npc = {newcomer}}});
-    ASSERT_TRUE(layer.findNpc(2));
-    EXPECT_TRUE(layer.findNpc(2)->isNameShown());
-    tap(a<TickBox>().near("battle.label.showName"));
-    EXPECT_TRUE(layer.findNpc(1)->isNameShown());
-    EXPECT_FALSE(layer.findNpc(2)->isNameShown());
+    expectEachNameTurnsOver<BattlefieldLayer, Packet_S2C_TreasureWarNpcMoveNtf>(layer, guard);
 }
 
 // A mate who waits to revive lies on the field as long as the life bars show, in the lying pose's loop; with the bars
