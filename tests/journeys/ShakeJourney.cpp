@@ -4,6 +4,7 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
+#include "game/state/CrystalStore.h"
 #include "game/state/RoleStore.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -33,6 +34,7 @@ protected:
 TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     enterGameAsVeteran();
     const double gold = g_leadHero.golds;
+    const int crystals = g_crystal[0];
     openShake();
     EXPECT_FALSE(shows(picture("Effect/1320081")));
 
@@ -49,9 +51,10 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     EXPECT_EQ(g_leadHero.golds, gold - 3 * 50 + 10) << "ten were among the prizes";
     EXPECT_TRUE(isIdle());
     EXPECT_TRUE(shows(picture("Effect/1320081")));
-    // The last shake brought gold, experience and a crystal of the first kind.
+    // The last shake brought gold, experience and crystals of the first kind, which the client counts.
     for (const char* prize : {"Equipment/1180003.png", "Equipment/1180001.png", "Equipment/1180214.png"})
         EXPECT_TRUE(shows(picture(prize).in(a<ShakeLayer>()))) << prize;
+    EXPECT_EQ(g_crystal[0], crystals + 30);
     screenshot("activity/shake");
 
     tap(picture("UI/452.png"));
