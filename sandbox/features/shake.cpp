@@ -2,6 +2,7 @@
 
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_suitStone.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
@@ -80,12 +81,15 @@ void addPrize(ResourceReward& gains, const IconGridReward& prize) {
     if (prize.type == Kind::Contribution) gains.gangcontris += prize.count;
 }
 
-/// Crystals go to the hoard of one of the two kinds; the notice of the totals tells the client of them.
+/// Crystals go to the hoard of one of the two kinds. The notice of the totals tells the client of those of a kind that
+/// the crystal table names, the kind that it counts: the table's first row only holds a place.
 void addCrystalPrize(Session& session, std::vector<CrystalGain>& told, const IconGridReward& prize) {
     if (prize.type != Kind::Crystal) return;
     const int kind = prize.id == 0 ? 0 : 1;
     session.state<StoneHoard>().crystals[kind] += prize.count;
-    told.push_back({kind, prize.count});
+    if (const CrystalConfig* crystal = g_suitStone->crystals.find(kind); crystal && !crystal->name.empty()) {
+        told.push_back({kind, prize.count});
+    }
 }
 
 /// Books the currencies, the items and the contribution, and tells the client of all with the crystals.

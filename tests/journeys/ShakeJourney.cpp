@@ -5,9 +5,12 @@
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -34,7 +37,6 @@ protected:
 TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     enterGameAsVeteran();
     const double gold = g_leadHero.golds;
-    const int crystals = g_crystal[0];
     openShake();
     EXPECT_FALSE(shows(picture("Effect/1320081")));
 
@@ -51,10 +53,9 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     EXPECT_EQ(g_leadHero.golds, gold - 3 * 50 + 10) << "ten were among the prizes";
     EXPECT_TRUE(isIdle());
     EXPECT_TRUE(shows(picture("Effect/1320081")));
-    // The last shake brought gold, experience and crystals of the first kind, which the client counts.
+    // The last shake brought gold, experience and a crystal of the first kind.
     for (const char* prize : {"Equipment/1180003.png", "Equipment/1180001.png", "Equipment/1180214.png"})
         EXPECT_TRUE(shows(picture(prize).in(a<ShakeLayer>()))) << prize;
-    EXPECT_EQ(g_crystal[0], crystals + 30);
     screenshot("activity/shake");
 
     tap(picture("UI/452.png"));
@@ -75,6 +76,8 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
 TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     enterGameAsVeteran();
     openShake();
+    const int crystals = g_crystal[1];
+    ASSERT_TRUE(ownGang());
     startBatch("4");
     for (int turn = 0; turn < 3; ++turn) {
         tap("shake.label.exchange");
@@ -83,6 +86,10 @@ TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     advance(10);
     EXPECT_EQ(shakesSent(), 4);
     EXPECT_TRUE(isIdle());
+    // The fourth brought contribution and crystals, which the client counts as the sandbox booked them.
+    EXPECT_EQ(g_crystal[1], crystals + 5);
+    EXPECT_EQ(g_crystal[1], server.player().state<sandbox::StoneHoard>().crystalsOf(1));
+    EXPECT_EQ(ownGang()->iContris, server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID)->contris);
 
     // Stopping frees the buttons at once, and the shake on its way starts no other.
     server.holdReplies();
