@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/XmlListConfig.h"
@@ -240,6 +242,53 @@ TEST_F(Toolkit, AnEffectWhoseFilesAreNotHereIsAwaitedOrTakesNoTime) {
         EXPECT_FALSE(effect);
         EXPECT_THAT(Download::missingAmong({at.effect + ".plist", at.effect + ".pvr.ccz"}), testing::IsEmpty());
     }
+}
+
+// A range of an animation's frames keeps within them: its end stops at the last frame, and its start at the first.
+TEST(FrameRange, KeepsWithinTheFrames) {
+    std::vector<SpriteFrame> five(5);
+    for (int index = 0; index < 5; ++index) five[index].size = {index + 1.0, 1};
+    const struct {
+        int first, last;
+        std::vector<double> widths;
+    } cases[] = {{0, -1, {1, 2, 3, 4, 5}},
+                 {3, 100, {4, 5}},
+                 {-2, 1, {1, 2}},
+                 {9, -1, {5}},
+                 {2, 2, {3}},
+                 {3, 1, {}},
+                 {0, -2, {}}};
+    for (const auto& [first, last, widths] : cases) {
+        std::vector<double> played;
+        for (const SpriteFrame& frame : framesFromIndexToIndex(five, first, last)) played.push_back(frame.size.width);
+        EXPECT_EQ(played, widths) << first << " to " << last;
+    }
+    EXPECT_THAT(framesFromIndexToIndex({}, 0, -1), testing::IsEmpty());
+}
+
+// While a background is fetched, a small one stands in only if an earlier visit left it in the cache.
+TEST_F(Toolkit, ABackgroundsSmallStandInComesFromTheCacheAlone) {
+    const std::string SMALL = "UI/478.jpg";
+    const std::string BACKDROP = "Map/1230003.jpg";
+    start();
+    server.web.hold(BACKDROP);
+    const auto& packageOnly = initBackgroungLayer(runningScene(), BACKDROP, SMALL);
+    EXPECT_FALSE(packageOnly.hasPicture()) << "the package's copy of the small one does not count";
+
+    Download::downloadFile(SMALL);
+    waitUntil([&] { return isInCache(SMALL); });
+    const auto& cached = initBackgroungLayer(runningScene(), BACKDROP, SMALL);
+    EXPECT_TRUE(cached.hasPicture());
+    EXPECT_EQ(cached.size(), SCREEN);
+
+    server.web.release();
+    settle();
+    for (const DynamicSprite* background : {&packageOnly, &cached}) {
+        EXPECT_EQ(background->picturePath(), BACKDROP);
+        EXPECT_TRUE(background->hasPicture());
+        EXPECT_EQ(background->size(), SCREEN);
+    }
+    EXPECT_EQ(server.web.count(BACKDROP), 1);
 }
 
 TEST_F(Toolkit, EachListEndsByItselfAndNothingIsStoredOutsideTheCacheOrFromAFailure) {

@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/ArrowStrip.h"
+#include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"
@@ -458,6 +459,51 @@ TEST_F(Toolkit, AnIconSetsItsCountInItsOwnCornerAndItsPictureAtItsSize) {
         ASSERT_GE(icon.children().size(), 2U);
         EXPECT_EQ(icon.children()[1]->size(), picture) << text;
     }
+}
+
+const Node* childShowing(const Node& node, std::string_view picture) {
+    for (const Node* child : node.children()) {
+        if (child->picturePath() == picture) return child;
+    }
+    return nullptr;
+}
+
+// A name's badges stand 5 before its text and 10 after it, the ring rounds a 40.5 icon, the item tip's frame keeps its
+// border and the map's banner has its own size.
+TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
+    start();
+    const RoleName& name = runningScene().add<RoleName>(RoleNameInfo{
+        .allianceId = 2, .totem = "墨", .name = "Lâm Phong", .colorId = 3, .innerForceRound = 2, .battleSide = 1});
+    const double half = name.findChild<Label>()->width() / 2;
+    const struct {
+        std::string picture;
+        Point at;
+    } badges[] = {
+        {"UI/290_2.png", {-half - 5, 0}}, {"UI/ui_4_228_1.png", {-half - 5, 0}}, {"UI/ui_4_183_2.png", {half + 10, 0}}};
+    for (const auto& [picture, at] : badges) {
+        const Node* badge = childShowing(name, picture);
+        ASSERT_TRUE(badge) << picture;
+        EXPECT_EQ(badge->position(), at) << picture;
+    }
+
+    Button& word = runningScene().add<WordMenuItem>(37, "UI/ui_4_168.png", Button::Callback{});
+    setAttentionRing(word, true);
+    ASSERT_TRUE(word.findChild<AttentionRing>());
+    EXPECT_EQ(word.findChild<AttentionRing>()->position(), Point(18.75, 21.75));
+
+    FloatingBox* tip = showItemInfoTip(STARTER_SWORD);
+    ASSERT_TRUE(tip);
+    const auto* frame = tip->findChild<DynamicScale9Sprite>();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), Size(134, tip->height() + 0.5));
+    EXPECT_EQ(frame->stretchedPart(), Rect(2, 2, 130, 262));
+
+    Node& map = runningScene().add();
+    showSceneName(map, "Lạc Dương");
+    const Node* banner = childShowing(map, "UI/0340.png");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->size(), Size(150, 30));
+    EXPECT_EQ(banner->findChild<Label>()->position(), Point(75, 15));
 }
 
 TEST_BOTH_EDITIONS(Toolkit, ShowsItsWidgetsTogether) {
