@@ -506,6 +506,39 @@ TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
     EXPECT_EQ(banner->findChild<Label>()->position(), Point(75, 15));
 }
 
+// An icon by its model: a quality past 5 draws as 5, an invitation never glows, a count shows above 1 for
+// consumables and fragments or when asked for, and a hero's card wears its badge.
+TEST_F(Toolkit, AnIconByItsModelFollowsItsKind) {
+    start();
+    constexpr int INVITATION = 400794, FRAGMENT = 400122, CARD = 402301;
+    const struct {
+        int model;
+        std::optional<int> quality;
+        std::int64_t count;
+        ItemIcon::Count shown;
+        std::string frame, glow, countText;
+        bool badge;
+    } cases[] = {
+        {INVITATION, 5, 0, ItemIcon::Count::OfStacks, "Equipment/1100010.png", "", "", false},
+        {STARTER_SWORD, 7, 0, ItemIcon::Count::OfStacks, "Equipment/1100010.png", "Effect/1320179_1", "", false},
+        {STARTER_SWORD, 3, 2, ItemIcon::Count::OfStacks, "Equipment/1100012.png", "Effect/1320053", "", false},
+        {FRAGMENT, 0, 1, ItemIcon::Count::OfStacks, "Equipment/1100015.png", "", "", false},
+        {FRAGMENT, 0, 2, ItemIcon::Count::OfStacks, "Equipment/1100015.png", "", "2", false},
+        {CARD, 0, 0, ItemIcon::Count::OfStacks, "Equipment/1100015.png", "", "", true},
+        {ITEM_MONEY, 0, 500, ItemIcon::Count::Always, "Equipment/1100015.png", "", "500", false},
+    };
+    for (const auto& [model, quality, count, shown, frame, glow, countText, badge] : cases) {
+        SCOPED_TRACE(testing::Message() << model << " at " << quality.value_or(-1) << " with " << count);
+        const ItemIcon& icon = runningScene().add<ItemIcon>(model, quality, count, shown);
+        EXPECT_EQ(icon.picturePath(), frame);
+        const auto* animation = icon.findChild<DynamicActionSprite>();
+        EXPECT_EQ(animation ? animation->picturePath() : "", glow);
+        const Label* label = icon.findChild<Label>();
+        EXPECT_EQ(label ? label->text() : "", countText);
+        EXPECT_EQ(childShowing(icon, "UI/ui_4_168.png") != nullptr, badge);
+    }
+}
+
 TEST_BOTH_EDITIONS(Toolkit, ShowsItsWidgetsTogether) {
     start();
     int tab = 0;
