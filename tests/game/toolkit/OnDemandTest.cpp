@@ -244,6 +244,34 @@ TEST_F(Toolkit, AnEffectWhoseFilesAreNotHereIsAwaitedOrTakesNoTime) {
     }
 }
 
+// Music that is not here yet is fetched and plays from the next call on; any call first stops what plays.
+TEST_F(Toolkit, MusicStopsAtEachCallAndPlaysOnceItIsHere) {
+    const std::string FIGHT = "Sound/fight.mp3";
+    const std::string CITY = "Sound/city.mp3";
+    start();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio().open());
+    playBackgroundMusic(FIGHT);
+    EXPECT_EQ(audio().music(), "");
+    settle();
+    EXPECT_EQ(server.web.count(FIGHT), 1);
+
+    playBackgroundMusic(FIGHT);
+    EXPECT_EQ(audio().music(), FIGHT);
+    server.web.hold(CITY);
+    playBackgroundMusic(CITY);
+    EXPECT_EQ(audio().music(), "") << "the old music stops while the new is fetched";
+    server.web.release();
+    settle();
+    playBackgroundMusic(CITY);
+    EXPECT_EQ(audio().music(), CITY);
+    playBackgroundMusic("");
+    EXPECT_EQ(audio().music(), "");
+    settle();
+    EXPECT_EQ(server.web.count(FIGHT), 1);
+    EXPECT_EQ(server.web.count(CITY), 1);
+}
+
 // A range of an animation's frames keeps within them: its end stops at the last frame, and its start at the first.
 TEST(FrameRange, KeepsWithinTheFrames) {
     std::vector<SpriteFrame> five(5);
