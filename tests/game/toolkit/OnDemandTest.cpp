@@ -244,6 +244,28 @@ TEST_F(Toolkit, AnEffectWhoseFilesAreNotHereIsAwaitedOrTakesNoTime) {
     }
 }
 
+// A nine-slice picture keeps its size and calls back only when it has had to be fetched, and not after a failure.
+TEST_F(Toolkit, ANineSliceCallsBackAfterADownloadAlone) {
+    start();
+    allowMissing("ui_13_25");
+    server.web.fail(LINE);
+    int fetched = 0, failed = 0, cached = 0;
+    const auto& first = runningScene().add<DynamicScale9Sprite>(PANEL, Size{60, 40}, [&] { ++fetched; });
+    runningScene().add<DynamicScale9Sprite>(LINE, Size{60, 2}, [&] { ++failed; });
+    EXPECT_EQ(first.picturePath(), PANEL);
+    EXPECT_TRUE(first.hasPicture()) << "the clear picture holds the place";
+    advance(RETRIES_END);
+    settle();
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(first.size(), Size(60, 40));
+
+    runningScene().add<DynamicScale9Sprite>(PANEL, Size{60, 40}, [&] { ++cached; });
+    settle();
+    EXPECT_EQ(cached, 0);
+    EXPECT_EQ(server.web.count(PANEL), 1);
+}
+
 // Music that is not here yet is fetched and plays from the next call on; any call first stops what plays.
 TEST_F(Toolkit, MusicStopsAtEachCallAndPlaysOnceItIsHere) {
     const std::string FIGHT = "Sound/fight.mp3";
