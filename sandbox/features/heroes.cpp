@@ -34,11 +34,16 @@ void answerRecruitment(Session& session, int heroId, bool hasJoined) {
     reportPotential(session);
 }
 
+/// The stack that the invitation names must hold the hero's kind of token.
 bool payInvitation(Session& session, const RecruitCost& cost, std::int64_t tokenStack) {
     auto& record = session.state<RoleRecord>();
     if (record.money < cost.firstRecruitMoney) return false;
-    if (cost.item && cost.item->count > 0 && !session.state<Inventory>().consume(tokenStack, cost.item->count))
-        return false;
+    if (cost.item && cost.item->count > 0) {
+        auto& bag = session.state<Inventory>();
+        const ItemInstance* tokens = bag.find(tokenStack);
+        if (!tokens || tokens->model_id != cost.item->itemId() || !bag.consume(tokenStack, cost.item->count))
+            return false;
+    }
     return record.payMoney(cost.firstRecruitMoney);
 }
 
