@@ -295,7 +295,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     expectBooksAgree();
 }
 
-TEST_F(HeroesJourney, AnInvitationPaysOnlyWithTheHerosKindOfToken) {
+TEST_F(HeroesJourney, AnInvitationAsksForTheHerosConditionsAndPaysOnlyWithHisKindOfToken) {
     enterGameAsVeteran();
     auto& bag = server.player().state<sandbox::Inventory>();
     const RecruitTokens price = *g_heroes.at(TOKEN_HERO).cost.item;
@@ -307,6 +307,15 @@ TEST_F(HeroesJourney, AnInvitationPaysOnlyWithTheHerosKindOfToken) {
     EXPECT_FALSE(server.player().state<sandbox::Roster>().find(TOKEN_HERO));
 
     const ItemInstance ownKind = stackOf(price.id);
+    const int prestige = std::exchange(record().prestige, 0);
+    const double money = record().money;
+    send(Packet_C2S_HeroInviteNtf{TOKEN_HERO, ownKind.id});
+    settle();
+    EXPECT_EQ(bag.countOf(ownKind.model_id), ownKind.count);
+    EXPECT_EQ(record().money, money);
+    EXPECT_FALSE(server.player().state<sandbox::Roster>().find(TOKEN_HERO));
+
+    record().prestige = prestige;
     send(Packet_C2S_HeroInviteNtf{TOKEN_HERO, ownKind.id});
     settle();
     EXPECT_EQ(bag.countOf(ownKind.model_id), ownKind.count - price.count);
