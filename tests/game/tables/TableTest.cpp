@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/estateRules.h"
@@ -32,6 +35,43 @@ TEST(Tables, EveryPackagedTableHasATypeAndLoadsInBothEditions) {
         for (const auto& file : std::filesystem::directory_iterator(packagedTables(edition))) {
             for (const NamedTable& each : readTableModule(*readFile(file), file.path().string())) {
                 EXPECT_TRUE(typed.contains(each.name)) << each.name;
+            }
+        }
+    }
+}
+
+/// An element of a tree that keeps its XML form: every value a text, its own text in `textvalue`, and the
+/// elements of each tag in a list from 1. Returns what breaks the form.
+std::vector<std::string> elementFaults(const TableValue& element, const std::string& path) {
+    std::vector<std::string> faults;
+    if (!element["textvalue"].text()) faults.push_back(path + " has no textvalue");
+    for (const auto& [key, value] : element.pairs()) {
+        const auto* name = std::get_if<std::string>(&key);
+        const std::string place = path + "." + (name ? *name : "?");
+        if (!name) {
+            faults.push_back(place + ": a numbered member");
+        } else if (value.isTable()) {
+            std::int64_t position = 1;
+            for (const auto& [index, child] : value.pairs()) {
+                if (index != TableKey{position}) faults.push_back(fmt::format("{}: no position {}", place, position));
+                std::ranges::move(elementFaults(child, fmt::format("{}[{}]", place, position++)),
+                                  std::back_inserter(faults));
+            }
+        } else if (!value.text()) {
+            faults.push_back(place + " is no text");
+        }
+    }
+    return faults;
+}
+
+TEST(Tables, TheElementTreesKeepTheirFormInBothEditions) {
+    for (const std::string_view edition : {"vi", "zh"}) {
+        for (const char* module :
+             {"xml_dailyRecharge", "xml_discount", "xml_godWeapon", "xml_herobeauty", "xml_rankActivity"}) {
+            const auto text = readFile(packagedTables(edition) / fmt::format("{}.table", module));
+            ASSERT_TRUE(text) << module;
+            for (const NamedTable& tree : readTableModule(*text, module)) {
+                EXPECT_THAT(elementFaults(tree.table, tree.name), testing::IsEmpty()) << edition;
             }
         }
     }
