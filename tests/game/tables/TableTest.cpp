@@ -141,6 +141,25 @@ TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 1), &ranking.rewards.at(1));
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 9999), nullptr);
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(9999, 1), nullptr);
+
+    // Of two rankings of one type the later counts; within it the first row of a rank, and a rank that is no
+    // number matches nothing.
+    const auto place = [](std::string_view rank, int money) {
+        return fmt::format(R"({{ rank = "{}", reward = {{ {{ money = "{}", items = {{ {{ item = {{}} }} }} }} }} }})",
+                           rank, money);
+    };
+    putInCache("xml_rankActivity",
+               fmt::format(R"(g_rankActivity = {{ day = {{}}, rankReward = {{
+                   {{ type = "3", rewards = {{ {} }} }}, {{ type = "3", rewards = {{ {}, {}, {}, {} }} }} }} }})",
+                           place("1", 1), place("x", 2), place("2", 3), place("1", 4), place("2", 5)));
+    resetTables();
+    const auto moneyAt = [](int rank) {
+        const RankActivityPlace* row = data_Utils_xmlUtils_getRankActivityByRankReward(3, rank);
+        return row ? std::optional(row->reward.money) : std::nullopt;
+    };
+    EXPECT_EQ(moneyAt(1), 4);
+    EXPECT_EQ(moneyAt(2), 3);
+    EXPECT_EQ(moneyAt(0), std::nullopt);
 }
 
 // The shipped flags are 0 or 1, so only a table of other values tells the privileges' tests apart.
