@@ -39,8 +39,10 @@ public:
     /// that animation has not come to play.
     void keepStepAtArrival() { stepsAtArrival = true; }
     /// The raft's bandits: the body stands centred under its name, and the bar and the name keep their heights over
-    /// the feet whatever the frames' size.
-    void standUnderName();
+    /// the feet whatever the frames' size. The figure takes taps over `UNDER_NAME_ITEM` above its feet, and idles
+    /// at `standSeconds` a frame.
+    static constexpr Size UNDER_NAME_ITEM{32.5, 65};
+    void standUnderName(double standSeconds);
     bool isWalking() const;
     /// Jumps aboard from where it is: the `jump` animation, a hop to `over`, the `landing` animation and a hop down to
     /// `spot`, where it stands and `landed` runs. It counts as walking until then.
@@ -63,6 +65,7 @@ private:
     bool facingRight = false;
     bool stepsAtArrival = false;
     bool underName = false;
+    double standFrame;
     /// Counts the fights, so that the end of an earlier one does not act on a later one.
     int fightNumber = 0;
 };

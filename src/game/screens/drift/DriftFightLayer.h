@@ -43,13 +43,15 @@ public:
     bool isShowingFight() const { return isFighting; }
 
 private:
+    void onExit() override;
+
     // The river, the raft and the figures (DriftFightLayer.cpp).
     void addRiver();
     void redraw();
     void placeMembers();
     void placeMonsters();
     void tick(int seconds);
-    void scrollRiver();
+    void scrollRiver(double elapsed);
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     /// Walks a member to a point of the map; the player's own walk tells the server where it stopped.
@@ -103,7 +105,8 @@ private:
     std::map<std::int64_t, bool> isHeroDie;
     std::map<std::int64_t, int> restoreSeconds;
     int distance = 0;
-    int riverSeconds = 0;
+    /// The seconds that the river has flowed since the raft set off, up to its minute.
+    double riverSeconds = 0;
     /// A fight is being shown: the player's taps wait for it.
     bool isFighting = false;
     /// The NPC that the player's role walks to fight; 0 for none.

@@ -100,7 +100,8 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
         const std::int64_t roleId = fight.role_id;
         after(0.5, [this, roleId, falls] {
             MapAvatar* again = memberFigure(roleId);
-            if (!again) return;
+            // The run's end has stopped every member where it was.
+            if (!again || endShown) return;
             if (falls) {
                 again->lieFallen();
             } else {
