@@ -5,6 +5,9 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_discount.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_herobeauty.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_loadingTip.h"
 #include "game/tables/xml_rankActivity.h"
@@ -101,6 +104,20 @@ TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 1), &ranking.rewards.at(1));
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 9999), nullptr);
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(9999, 1), nullptr);
+}
+
+TEST_F(TableLoading, HeroTablesKeepTheirTextsAndFindTheCompanionByHerId) {
+    putInCache("xml_herogroup", R"(g_herogroup = { [100165] = { id = 100165, tx = 0, ty = 0, groups = {},
+        talents = { { value = "", info = "a" }, { value = "两成", info = "b" } } } })");
+    putInCache("xml_herobeauty", R"(g_herobeauty = { hero = {
+        { id = "100000", name = "other", defaultParty = "64", prestige = "0" },
+        { id = "200000", name = "companion", defaultParty = "64", prestige = "0" } } })");
+    resetTables();
+
+    EXPECT_EQ(g_herogroup.at(100165).talents.at(2).value, "两成");
+    ASSERT_NE(findBeautyHero(BEAUTY_HERO_ID), nullptr);
+    EXPECT_EQ(findBeautyHero(BEAUTY_HERO_ID)->name, "companion");
+    EXPECT_EQ(findBeautyHero(100001), nullptr);
 }
 
 // The shipped flags are 0 or 1, so only a table of other values tells the privileges' tests apart.
