@@ -1,4 +1,6 @@
 #include <functional>
+#include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -358,6 +360,35 @@ TEST_F(DriftWarJourney, ATeammateOfTheOwnServerWalksByTheMapsNotices) {
     const Point there = changePointToMobile({double(stops.front().x), double(stops.front().y)});
     EXPECT_NEAR(figure.position().x, there.x, 0.5);
     EXPECT_NEAR(figure.position().y, there.y, 0.5);
+}
+
+// A bandit's figure outlives its fall: hidden, it comes back as one of a later wave, shown again under that one's name
+// and at full life.
+TEST_F(DriftWarJourney, AFallenBanditsFigureComesBackForOneOfALaterWave) {
+    enterGameAsVeteran();
+    const DriftFightLayer& raft = setOffWithAFullTeam();
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    std::map<std::int32_t, Handle<WalkingNpcFigure>> seen;
+    std::optional<std::pair<std::int32_t, Handle<WalkingNpcFigure>>> back;
+    waitUntil(
+        [&] {
+            for (const auto& [id, bandit] : driftRun->monsters) {
+                WalkingNpcFigure* figure = raft.monsterFigure(id);
+                if (!figure || seen.contains(id)) continue;
+                for (const auto& [earlier, was] : seen) {
+                    if (was.get() == figure && !driftRun->monsters.contains(earlier)) back.emplace(id, was);
+                }
+                seen.emplace(id, Handle<WalkingNpcFigure>(*figure));
+            }
+            return back.has_value();
+        },
+        50);
+    const auto& [id, figure] = *back;
+    const DriftMonster& bandit = driftRun->monsters.at(id);
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_EQ(figure->name, g_drift->enemies.at(bandit.model_id).xmlNPCName);
+    EXPECT_TRUE(shows(text(figure->name).in(*figure)));
+    EXPECT_EQ(figure->model, std::to_string(g_drift->enemies.at(bandit.model_id).xmlModel));
 }
 
 // The river flows from the moment that the raft sets off, each strip at its own pace and frame by frame, and stands

@@ -35,6 +35,20 @@ WalkingNpcFigure::WalkingNpcFigure(std::string name, std::string model, double l
     stand();
 }
 
+void WalkingNpcFigure::reuseAs(std::string newName, std::string newModel) {
+    stopAllActions();
+    walksRunning = 0;
+    // The end of a fight of its former self does nothing to it.
+    ++fightNumber;
+    name = std::move(newName);
+    model = std::move(newModel);
+    nameLabel->setText(name);
+    lifeBar->setPercent(1);
+    faceRight(false);
+    setVisible(true);
+    stand();
+}
+
 void WalkingNpcFigure::setLife(double fraction) {
     lifeBar->setPercent(fraction);
 }

@@ -23,7 +23,11 @@ public:
     /// `model` is the name of its animations below "NPCModel/".
     WalkingNpcFigure(std::string name, std::string model, double lifeFraction);
 
-    const std::string name, model;
+    /// Changed only by `reuseAs`.
+    std::string name, model;
+
+    /// The figure of a fallen NPC comes back as another: shown again, standing, at full life, under its new name.
+    void reuseAs(std::string newName, std::string newModel);
 
     void setLife(double fraction);
     /// The life bar, and the name above it whether or not the bar shows.

@@ -273,6 +273,16 @@ void DriftFightLayer::placeMembers() {
     }
 }
 
+/// The figure of a fallen NPC that waits hidden to come back, the last one put away first; null when none waits.
+Handle<WalkingNpcFigure> DriftFightLayer::pooledFigure() {
+    while (!npcFactory.empty()) {
+        Handle<WalkingNpcFigure> figure = npcFactory.back();
+        npcFactory.pop_back();
+        if (figure) return figure;
+    }
+    return {};
+}
+
 void DriftFightLayer::placeMonsters() {
     for (const auto& [id, monster] : driftRun->monsters) {
         auto& figure = monsterFigures[id];
@@ -280,14 +290,19 @@ void DriftFightLayer::placeMonsters() {
         if (!figure) {
             const DriftEnemy* enemy = g_drift->enemies.find(monster.model_id);
             const std::string model = enemy ? std::to_string(enemy->xmlModel) : std::string(FALLBACK_MODEL);
+            const std::string name = enemy ? enemy->xmlNPCName : std::string();
+            figure = pooledFigure();
+            if (figure) {
+                figure->reuseAs(name, model);
+            } else {
+                figure = Handle<WalkingNpcFigure>(heroMenu->add<WalkingNpcFigure>(name, model, 1.0));
+                figure->standUnderName(STAND_FRAME);
+                figure->showName(true);
+            }
             // It jumps on from the river's side of its spot.
             const double from = monster.y > FRONT_HALF ? -JUMP_HEIGHT : JUMP_HEIGHT;
-            figure = Handle<WalkingNpcFigure>(
-                heroMenu->add<WalkingNpcFigure>(enemy ? enemy->xmlNPCName : std::string(), model, 1.0)
-                    .at(spot + Point{0, from})
-                    .z(1000 - static_cast<int>(spot.y)));
-            figure->standUnderName(STAND_FRAME);
-            figure->showName(true);
+            figure->setPosition(spot + Point{0, from});
+            figure->setZOrder(1000 - static_cast<int>(spot.y));
             figure->setOnTap([this, id] { attack(id); });
             // From the water it jumps up over its spot, lands and steps down onto it.
             figure->jumpOn(std::string(JUMP_EFFECT), std::string(LANDING_EFFECT), spot + Point{0, JUMP_HEIGHT}, spot,

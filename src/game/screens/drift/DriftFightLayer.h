@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "game/state/DriftStore.h"
 #include "game/toolkit/Window.h"
@@ -50,6 +51,7 @@ private:
     void redraw();
     void placeMembers();
     void placeMonsters();
+    Handle<WalkingNpcFigure> pooledFigure();
     void tick(int seconds);
     void scrollRiver(double elapsed);
     Claim onTouchBegan(const Touch& touch) override;
@@ -98,6 +100,8 @@ private:
     Handle<Node> menuRow, menuColumn, menuToggle;
     std::map<std::int64_t, Handle<MapAvatar>> memberFigures;
     std::map<std::int32_t, Handle<WalkingNpcFigure>> monsterFigures;
+    /// The figures of the fallen NPCs, hidden, for those that come aboard later.
+    std::vector<Handle<WalkingNpcFigure>> npcFactory;
     /// Where each NPC was last sent, and the NPCs that have landed on the raft.
     std::map<std::int32_t, Point> monsterGoals;
     std::set<std::int32_t> landed;

@@ -120,8 +120,11 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
             monsterFigures.erase(found);
             monsterGoals.erase(fight.npc_id);
             landed.erase(fight.npc_id);
-            after(1.5, [figure] {
-                if (figure) figure->removeFromParent();
+            // Its figure waits hidden for the next that comes aboard.
+            after(1.5, [this, figure] {
+                if (!figure) return;
+                figure->setVisible(false);
+                npcFactory.push_back(figure);
             });
         }
         after(0.6, [this] { isFighting = false; });

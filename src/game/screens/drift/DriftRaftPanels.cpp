@@ -249,7 +249,8 @@ void DriftFightLayer::addSideMenu() {
         ->add<PictureButton>(ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, Size{43.5, 44.5},
                              [] { BaseLayer::show(Page::GeneralInfo); })
         .at(toggleAt.x - 110, toggleAt.y);
-    menuColumn = add<InkScissorLayer>(Rect{0, toggle.top(), SCREEN.width, SCREEN.height}).z(5).add().at(0, -SCREEN.height);
+    menuColumn =
+        add<InkScissorLayer>(Rect{0, toggle.top(), SCREEN.width, SCREEN.height}).z(5).add().at(0, -SCREEN.height);
     menuColumn->add<PictureButton>(buttonTrio("UI/ui_7_55"), Size{40, 40}, [this] { askToLeave(); })
         .at(toggleAt.x, toggleAt.y + 45);
     menuToggle =
