@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <ranges>
 #include <set>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_citywar.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_world.h"
 #include "game/tables/xml_wrest.h"
@@ -484,6 +486,12 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     ASSERT_TRUE(g_cityWarInfo);
     EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
     EXPECT_EQ(layer.walkBounds().right, 2065);
+    // A duel asked for from his camp, with the defenders in theirs, is refused as too far.
+    ASSERT_TRUE(g_cityWarInfo->joined && !g_cityWarInfo->joined->def_player.empty());
+    const PlayerInfo& defender = g_cityWarInfo->joined->def_player.front();
+    send(Packet_C2S_CityWarPVP{.role_id = defender.role_id, .gang_id = g_cityWarInfo->joined->def_gang_id});
+    advance(0.5);
+    EXPECT_TRUE(tipped("battle.label.farDistance"));
     tapAt({470, 160});
     advance(4);
     EXPECT_GT(server.last<Packet_C2S_MapRoleMove>().x, 412);
@@ -584,6 +592,65 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_GE(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and at the end";
     EXPECT_EQ(g_citywar_reward.size(), rewards + 1);
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
+}
+
+// A city that its own army holds: its soldiers stand in the defence camp with the names of the city's rules, and once
+// the war is fought they march on the attackers, the attackers fight them, and each fight moves the ranking. A walk
+// of the player's that ends at a soldier fights him too: the first he wins, the soldier falling for good, the second
+// he loses.
+TEST_BOTH_EDITIONS(BattlefieldJourney, FightsTheSoldiersOfACityThatItsArmyHolds) {
+    server.state<sandbox::CityHolders>().byCity[sandbox::HELD_CITY] = 0;
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const CityWarSnapshot joined = *g_cityWarInfo->joined;
+    EXPECT_EQ(joined.pk_type, CityWarPkType::Pve);
+    EXPECT_TRUE(joined.def_player.empty());
+    EXPECT_FALSE(layer.attackFort()) << "no forts against an army";
+    const WarCityConfig& city = g_citywarXml->citys.at(HELD_CITY);
+    ASSERT_EQ(joined.def_npc.size(), static_cast<std::size_t>(city.npcList.size()));
+    std::map<int, Point> stood;
+    for (const NpcInfo& soldier : joined.def_npc) {
+        const WalkingNpcFigure* figure = layer.findNpc(soldier.npc_id);
+        ASSERT_TRUE(figure) << soldier.npc_id;
+        EXPECT_EQ(figure->name, city.npcList.at(soldier.npc_id).name);
+        EXPECT_GE(soldier.x, city.defence_origin.left);
+        stood[soldier.npc_id] = figure->position();
+    }
+    const auto soldiers = [&](const std::function<bool(const WalkingNpcFigure&, Point)>& which) {
+        return std::ranges::count_if(
+            stood, [&](const auto& entry) { return which(*layer.findNpc(entry.first), entry.second); });
+    };
+
+    // Once the war is fought they march on the attackers, who fell one of them and climb the ranking.
+    jump(UNTIL_START);
+    waitUntil([&] { return soldiers([](const WalkingNpcFigure& figure, Point) { return !figure.isVisible(); }) > 0; },
+              30);
+    EXPECT_GT(soldiers([](const WalkingNpcFigure& figure, Point at) { return figure.position() != at; }), 0);
+    ASSERT_FALSE(layer.ranking().empty());
+    EXPECT_TRUE(std::ranges::any_of(joined.player,
+                                    [&](const PlayerInfo& mate) { return mate.name == layer.ranking().front().name; }));
+
+    // He walks across the field to the soldiers: the first that he meets he fells, and the next one beats him. A tap
+    // on a soldier himself leads nowhere, so each walk aims a little lower.
+    const auto walkOnUntil = [&](const std::function<bool()>& done) {
+        for (int walk = 0; walk < 45; ++walk) {
+            if (!layer.fighter() || layer.fighter()->fh_cd == 0) tapAt({470, 100 + 20.0 * (walk % 5)});
+            advance(2);
+            if (done()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(walkOnUntil([&] { return tipped("battle.label.fightSuccessed"); }));
+    EXPECT_EQ(layer.frame().revivals().text(), "3");
+    screenshot("citywar/soldier-felled");
+    ASSERT_TRUE(walkOnUntil([&] { return shows("castelet.fight.died"); }));
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_EQ(layer.frame().revivals().text(), "2");
+    tap(text("common.label.ok"));
+    // He revives where he fell.
+    waitUntil([&] { return layer.fighter()->fh_cd == 0; }, 10);
+    EXPECT_EQ(layer.frame().fightStateLine().text(), "");
 }
 
 // A gang mate who comes once the war is fought gets a figure in the player's camp, of his gang, and loses it when he
