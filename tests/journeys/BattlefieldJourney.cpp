@@ -40,6 +40,7 @@
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/GangWars.h"
+#include "sandbox/Session.h"
 #include "tests/support/CityWarChallenger.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -592,6 +593,28 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_GE(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and at the end";
     EXPECT_EQ(g_citywar_reward.size(), rewards + 1);
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
+}
+
+// The busy indicator of the fight button ends with the first chunk of the field that answers it; the field opens
+// once its last chunk has come.
+TEST_F(BattlefieldJourney, AJoinsBusyIndicatorEndsWithTheFieldsFirstChunk) {
+    enterAsAChallenger();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    CityWarLayer::loadCityWar(HELD_CITY);
+    settle();
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    CityWarSnapshot field{.pk_type = CityWarPkType::Pvp, .state = WAR_READY, .count_down = 600};
+    for (int row = 1; row <= 10; ++row) field.rank.push_back({.name = fmt::format("player {}", row), .rank = row});
+    const std::vector<ProtocolPacket> chunks = packetsOf(Packet_S2C_CityWarJoinResult{0, field}, 64);
+    ASSERT_GT(chunks.size(), 2u);
+    server.forEachSession([&](sandbox::Session& session) { session.send(chunks.front()); });
+    settle();
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_FALSE(findOpen<CityWarLayer>());
+    server.forEachSession([&](sandbox::Session& session) {
+        for (std::size_t chunk = 1; chunk < chunks.size(); ++chunk) session.send(chunks[chunk]);
+    });
+    waitFor<CityWarLayer>();
 }
 
 // A city that its own army holds: its soldiers stand in the defence camp with the names of the city's rules, and once
