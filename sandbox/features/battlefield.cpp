@@ -444,6 +444,8 @@ struct CityVisit {
     int soldiersOf = 0;
     /// The player's walks, the last of which alone may end at a soldier, and his fights against them.
     int walks = 0, ownSoldierFights = 0;
+    /// Until when each of the others who has fallen lies, by role.
+    std::map<std::int64_t, std::int64_t> fallenUntil;
 };
 
 /// The beats of the war, counted on the field, at which the latecomer joins the role's camp and leaves it again.
@@ -520,7 +522,9 @@ DuelSide duelSide(CityVisit& visit, const PlayerInfo& player, int gangId, int de
             .role_y = player.y};
 }
 
+/// A player who has fallen lies until he revives, which the field is then told.
 void reviveLater(Session& session, std::int64_t roleId) {
+    session.state<CityVisit>().fallenUntil[roleId] = Clock::seconds() + CITY_RECOVER_SECONDS;
     const int cityId = session.state<CityVisit>().cityId;
     session.after(CITY_RECOVER_SECONDS, [cityId, roleId](Session& later) {
         if (later.state<CityVisit>().cityId == cityId) later.send(Packet_S2C_CityWarRecoverNtf{{{roleId}}});
@@ -682,12 +686,15 @@ void cityBeat(Session& session) {
     const MapArea reach = city->walkBounds(attacks, fight->state == WAR_FIGHTING);
     const MapSpot to =
         reach.clamped({walker.x + (attacks ? 150.0 : -150.0) * (visit.beat % 2 == 0 ? -1 : 1), double(walker.y)});
-    session.send(Packet_S2C_MapRoleMove{.charac_id = walker.role_id,
-                                        .src_x = walker.x,
-                                        .src_y = walker.y,
-                                        .dst_x = static_cast<std::int16_t>(to.x),
-                                        .dst_y = static_cast<std::int16_t>(to.y)});
-    walker.x = static_cast<std::int16_t>(to.x);
+    // One who lies fallen waits for his revival.
+    if (Clock::seconds() >= visit.fallenUntil[walker.role_id]) {
+        session.send(Packet_S2C_MapRoleMove{.charac_id = walker.role_id,
+                                            .src_x = walker.x,
+                                            .src_y = walker.y,
+                                            .dst_x = static_cast<std::int16_t>(to.x),
+                                            .dst_y = static_cast<std::int16_t>(to.y)});
+        walker.x = static_cast<std::int16_t>(to.x);
+    }
     if (fight->state == WAR_FIGHTING && fight->holder == 0) marchSoldier(session, visit, *city);
     if (fight->state == WAR_FIGHTING && visit.beat % 2 == 0 && visit.fights <= CITY_FIGHTS + 1)
         scriptedFight(session, *fight, ++visit.fights);
@@ -809,7 +816,8 @@ void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
     if (!fight || fight->state != WAR_FIGHTING) return refuse(DuelRefusal::NotAllowedNow);
     if (Clock::seconds() < visit.coolsUntil) return refuse(DuelRefusal::CoolingDown);
     if (Clock::seconds() < visit.downUntil || visit.revivals <= 0) return refuse(DuelRefusal::OwnDead);
-    if (target == visit.walkers.end()) return refuse(DuelRefusal::TargetDead);
+    if (target == visit.walkers.end() || Clock::seconds() < visit.fallenUntil[target->role_id])
+        return refuse(DuelRefusal::TargetDead);
     const bool attacks = record.iGangId == fight->attacker;
     if ((target->rank == 1) == attacks) return refuse(DuelRefusal::NotAllowed);
     if (std::hypot(target->x - visit.x, target->y - visit.y) > DUEL_REACH) return refuse(DuelRefusal::TooFar);

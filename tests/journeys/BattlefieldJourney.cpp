@@ -545,6 +545,13 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_NE(ownLine.find(g_leadHero.rolename), std::string::npos);
     EXPECT_NE(ownLine.find(std::to_string(1500 * (duels + 1))), std::string::npos) << ownLine;
     screenshot("citywar/duel");
+    // The beaten defender lies until he revives: a duel with him meanwhile, once the fight cooldown is over, is
+    // refused.
+    const std::int64_t beaten = server.last<Packet_C2S_CityWarPVP>().role_id;
+    advance(3);
+    send(Packet_C2S_CityWarPVP{.role_id = beaten, .gang_id = holder});
+    advance(0.5);
+    EXPECT_TRUE(tipped("battle.label.roleDied"));
 
     // His own side's fort takes no orders from him; the defenders' fort does.
     ASSERT_TRUE(layer.defenceFort());
