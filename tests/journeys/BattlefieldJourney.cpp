@@ -716,9 +716,6 @@ TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
     EXPECT_LT(layer.defenceFort()->life(), 500) << "an attacker has struck the defenders' fort";
 }
 
-// The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
-// the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
-// the defenders held the city.
 // A fighter who has used up his revivals reads so on the side panel, and every line there stays readable.
 TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
     CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 0);
@@ -777,8 +774,6 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersBu
     g_isShowHealthBar = barsWereShown;
 }
 
-// Against the garrison, the name switch turns each soldier's name over by itself: one who marches in while the names
-// are hidden shows his, and the next switch hides it as it shows the others'.
 // One whose gang neither attacks nor holds the city is kept off its field: told that it is not open while the war gets
 // ready, and that it has started once it has.
 TEST_F(BattlefieldJourney, AStrangerToBothGangsIsKeptOffTheCitysField) {
@@ -812,6 +807,8 @@ TEST_F(BattlefieldJourney, TheCityWarsRankingEndsAtTheFirstWithoutDamageAndKeeps
     EXPECT_TRUE(layer.frame().rankBoardScrolls());
 }
 
+// Against the garrison, the name switch turns each soldier's name over by itself: one who marches in while the names
+// are hidden shows his, and the next switch hides it as it shows the others'.
 TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     const NpcInfo soldier{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
     CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3, {}, {soldier});
@@ -820,6 +817,69 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     tap(a<TickBox>().near("battle.label.showName"));
     expectEachNameTurnsOver<CityWarLayer, Packet_S2C_CityWarNpcMoveNtf>(layer, soldier);
     EXPECT_TRUE(layer.ownAvatar()->isNameShown());
+}
+
+// Against the garrison with his last revival: a soldier he beats falls and stays hidden though a later march names
+// him; the soldier who beats him leaves him down for good, the side panel saying that no revival is left, no
+// countdown running and the ground refusing his walks. An end whose outcome the client does not know still leads
+// out, and asks for the rewards.
+TEST_F(BattlefieldJourney, HisLastRevivalLostToASoldierLeavesHimDownForGood) {
+    const NpcInfo felled{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
+    NpcInfo victor = felled;
+    victor.npc_id = 2;
+    victor.x = victor.dst_x = 1000;
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 1, {}, {felled, victor});
+    const std::int64_t own = g_leadHero.roleid;
+    push(Packet_S2C_CityWarFightNtf{{{.result = NpcFightResult::Won,
+                                      .role_id = own,
+                                      .role_hp = 80,
+                                      .role_pk_cd = 3,
+                                      .hurt_val = 500,
+                                      .rank = 1,
+                                      .npc_id = felled.npc_id}}});
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    advance(3);
+    EXPECT_FALSE(layer.findNpc(felled.npc_id)->isVisible());
+    NpcInfo marching = felled;
+    marching.dst_x = 700;
+    push(Packet_S2C_CityWarNpcMoveNtf{{.npc = {marching}}});
+    advance(1);
+    EXPECT_FALSE(layer.findNpc(felled.npc_id)->isVisible()) << "a felled soldier stays hidden";
+    ASSERT_EQ(layer.ranking().size(), 1u);
+    EXPECT_EQ(layer.ranking().front().name, g_leadHero.rolename);
+    EXPECT_EQ(layer.ranking().front().hurt_val, 500);
+
+    push(Packet_S2C_CityWarFightNtf{{{.result = NpcFightResult::Lost,
+                                      .role_id = own,
+                                      .role_pk_cd = 3,
+                                      .role_recover_cd = 30,
+                                      .hurt_val = 600,
+                                      .rank = 1,
+                                      .role_x = 950,
+                                      .role_y = 600,
+                                      .npc_id = victor.npc_id,
+                                      .npc_hp = 60}}});
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_TRUE(shows("castelet.fight.died"));
+    tap(text("common.label.ok"));
+    advance(2);
+    EXPECT_TRUE(layer.findNpc(victor.npc_id)->isVisible());
+    EXPECT_EQ(layer.frame().revivals().text(), commonText("battle.label.notrecover"));
+    EXPECT_EQ(layer.frame().fightStateLine().text(), commonText("castelet.tip.noFhTimes"));
+    EXPECT_EQ(layer.fighter()->recovery.left(), 0);
+    EXPECT_EQ(layer.ranking().front().hurt_val, 600);
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({300, 200});
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+
+    const int queries = server.count<Packet_C2S_CityWarQueryReward>();
+    push(Packet_S2C_CityWarEndNtf{HELD_CITY, {1, "A"}, {2, "D"}, CityWarOutcome{9}});
+    EXPECT_TRUE(shows("common.label.unknowError"));
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQueryReward>(), queries + 1);
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
 }
 
 // On the treasure field too each guard's name turns over by itself: one who marches in while the names are hidden
@@ -874,6 +934,9 @@ TEST_F(BattlefieldJourney, AMateWhoWaitsToReviveLiesOnlyWhileTheLifeBarsShow) {
     g_isShowHealthBar = barsWereShown;
 }
 
+// The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
+// the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
+// the defenders held the city.
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     CityWarLayer& layer = joinTheHeldCitysWar();
     jump(UNTIL_START);
