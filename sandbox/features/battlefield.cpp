@@ -497,6 +497,8 @@ constexpr int SOLDIER_WOUND = 25;
 constexpr double SOLDIER_REACH = 150, OWN_WALK_SPEED = 200;
 /// How far from his target the player may stand to duel him.
 constexpr double DUEL_REACH = 300;
+/// The scripted fight of a stay in which an attacker duels the holder himself.
+constexpr int DUEL_WITH_THE_HOLDER = 4;
 
 /// The player's place in the ranking: players who have dealt more come first, and of equals the earlier ranked.
 int rankOf(const CityVisit& visit, std::int64_t roleId) {
@@ -645,7 +647,7 @@ Packet_S2C_CityWarPVPNtf duelNotice(const DuelSide& atk, const DuelSide& def, bo
 }
 
 /// A scripted fight: an attacker duels a defender, or, every third time, strikes the defenders' fort and falls; on the
-/// field of a city that its army holds, he fights a soldier.
+/// field of a city that its army holds, he fights a soldier, and on the holder's own field he once duels the holder.
 void scriptedFight(Session& session, const CityFight& fight, int number) {
     CityVisit& visit = session.state<CityVisit>();
     // A city that its army holds has neither forts nor players to duel: its soldiers fight.
@@ -663,6 +665,21 @@ void scriptedFight(Session& session, const CityFight& fight, int number) {
                                                  .role_y = attacker.y,
                                                  .dec_fort_hp = FORT_STRIKE});
         return reviveLater(session, attacker.role_id);
+    }
+    // One fight of each stay is an attacker's duel with the holder himself, which he loses if he stands.
+    const RoleRecord& record = session.state<RoleRecord>();
+    const std::int64_t now = Clock::seconds();
+    if (number == DUEL_WITH_THE_HOLDER && record.iGangId == fight.holder && now >= visit.downUntil &&
+        visit.revivals > 0) {
+        const PlayerInfo self = fieldPlayer(record, {.x = visit.x, .y = visit.y, .revivals = visit.revivals});
+        --visit.revivals;
+        visit.downUntil = now + CITY_RECOVER_SECONDS;
+        visit.coolsUntil = now + CITY_FIGHT_COOLDOWN;
+        const DuelSide atk = duelSide(visit, attacker, fight.attacker, 600 + 150 * number, 70);
+        const DuelSide def = duelSide(visit, self, fight.holder, 0, 0);
+        session.send(duelNotice(atk, def, true));
+        if (visit.revivals > 0) reviveLater(session, record.roleid);
+        return;
     }
     PlayerInfo& defender = *defenders.at(number % defenders.size());
     const bool attackerWins = number % 2 == 0;
