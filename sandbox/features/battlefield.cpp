@@ -524,6 +524,10 @@ DuelSide duelSide(CityVisit& visit, const PlayerInfo& player, int gangId, int de
             .role_y = player.y};
 }
 
+bool isFallen(CityVisit& visit, std::int64_t roleId) {
+    return Clock::seconds() < visit.fallenUntil[roleId];
+}
+
 /// A player who has fallen lies until he revives, which the field is then told.
 void reviveLater(Session& session, std::int64_t roleId) {
     session.state<CityVisit>().fallenUntil[roleId] = Clock::seconds() + CITY_RECOVER_SECONDS;
@@ -598,7 +602,7 @@ void fightSoldier(Session& session, CityVisit& visit, const PlayerInfo& player, 
 void attackerMeetsSoldier(Session& session, CityVisit& visit, int number) {
     std::vector<PlayerInfo*> attackers;
     for (PlayerInfo& walker : visit.walkers)
-        if (walker.rank == 1) attackers.push_back(&walker);
+        if (walker.rank == 1 && !isFallen(visit, walker.role_id)) attackers.push_back(&walker);
     const std::vector<NpcInfo*> standing = standingSoldiers(visit);
     if (attackers.empty() || standing.empty()) return;
     const PlayerInfo& attacker = *attackers.at(static_cast<std::size_t>(number) % attackers.size());
@@ -652,8 +656,10 @@ void scriptedFight(Session& session, const CityFight& fight, int number) {
     CityVisit& visit = session.state<CityVisit>();
     // A city that its army holds has neither forts nor players to duel: its soldiers fight.
     if (fight.holder == 0) return attackerMeetsSoldier(session, visit, number);
+    // Those who lie fallen wait for their revival.
     std::vector<PlayerInfo*> attackers, defenders;
-    for (PlayerInfo& walker : visit.walkers) (walker.rank == 1 ? attackers : defenders).push_back(&walker);
+    for (PlayerInfo& walker : visit.walkers)
+        if (!isFallen(visit, walker.role_id)) (walker.rank == 1 ? attackers : defenders).push_back(&walker);
     if (attackers.empty()) return;
     PlayerInfo& attacker = *attackers.at(number % attackers.size());
     if (number % 3 == 2 || defenders.empty()) {
@@ -704,7 +710,7 @@ void cityBeat(Session& session) {
     const MapSpot to =
         reach.clamped({walker.x + (attacks ? 150.0 : -150.0) * (visit.beat % 2 == 0 ? -1 : 1), double(walker.y)});
     // One who lies fallen waits for his revival.
-    if (Clock::seconds() >= visit.fallenUntil[walker.role_id]) {
+    if (!isFallen(visit, walker.role_id)) {
         session.send(Packet_S2C_MapRoleMove{.charac_id = walker.role_id,
                                             .src_x = walker.x,
                                             .src_y = walker.y,
@@ -833,8 +839,7 @@ void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
     if (!fight || fight->state != WAR_FIGHTING) return refuse(DuelRefusal::NotAllowedNow);
     if (Clock::seconds() < visit.coolsUntil) return refuse(DuelRefusal::CoolingDown);
     if (Clock::seconds() < visit.downUntil || visit.revivals <= 0) return refuse(DuelRefusal::OwnDead);
-    if (target == visit.walkers.end() || Clock::seconds() < visit.fallenUntil[target->role_id])
-        return refuse(DuelRefusal::TargetDead);
+    if (target == visit.walkers.end() || isFallen(visit, target->role_id)) return refuse(DuelRefusal::TargetDead);
     const bool attacks = record.iGangId == fight->attacker;
     if ((target->rank == 1) == attacks) return refuse(DuelRefusal::NotAllowed);
     if (std::hypot(target->x - visit.x, target->y - visit.y) > DUEL_REACH) return refuse(DuelRefusal::TooFar);
