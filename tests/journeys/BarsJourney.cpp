@@ -432,7 +432,14 @@ TEST_BOTH_EDITIONS(BarsJourney, AWarningCalledOffLeavesTheBoard) {
                                     : "今晚23:00停服维护，请提前下线。";
     const auto scrolls = [&] { return shows(text(warning).in(a<NoticeMarquee>())); };
     advance(90);
-    ASSERT_EQ(g_systemNotice.size(), 2U);
+    ASSERT_EQ(g_systemNotice.size(), 3U);
+    // The chat notice is posted as a link to the game's site, at once.
+    const std::string siteEvents = edition == Edition::Vietnamese ? "Sự kiện trên trang chủ đang diễn ra, bấm để xem"
+                                                                  : "官网活动火热进行中，点击查看";
+    const auto posted = std::ranges::find_if(
+        g_chatMsg, [&](const ChatMessage& line) { return !line.msg.empty() && line.msg.front().text == siteEvents; });
+    ASSERT_NE(posted, g_chatMsg.end());
+    EXPECT_EQ(posted->msg.front().href, "event:18,https://ink.example");
     waitUntil(scrolls, 60);
     screenshot("bars/maintenance");
     advance(180);
