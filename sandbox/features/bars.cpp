@@ -3,8 +3,6 @@
 #include <map>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "game/formulas/config.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_instance.h"
@@ -85,13 +83,15 @@ void tellOfUnclaimedBoxes(Session& session, const Packet_C2S_GetUnreceivedReward
     session.send(Packet_S2C_GetUnreceivedRewardResult{std::exchange(session.state<UnclaimedBoxes>().rewards, {})});
 }
 
-/// A while after the login, the board greets the player and warns of a maintenance tonight, and the chat points to the
-/// game's site now and then; a few minutes later the maintenance is called off, and its warning ends before its time.
+constexpr std::string_view WEEKEND_PAGE = "/notice/weekend.html";
+
+/// A while after the login, the board greets the player and warns of a maintenance tonight, and the chat links to the
+/// weekend's event now and then; a few minutes later the maintenance is called off, and its warning ends before its
+/// time.
 void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
     constexpr double QUIET_SECONDS = 90;
     constexpr double CALLED_OFF_AFTER = 180;
     constexpr int MAINTENANCE = 2;
-    constexpr int SITE_EVENTS = 3;
     session.after(QUIET_SECONDS, [](Session& later) {
         const SystemNotice welcome{
             .id = 1,
@@ -105,16 +105,15 @@ void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
             .play_time = 3600,
             .content = inLanguageOf(later.edition, "今晚23:00停服维护，请提前下线。",
                                     "Máy chủ bảo trì lúc 23:00 tối nay, xin hãy thoát trước.")};
-        const std::string& site = std::get<std::string>(later.sandbox.settings.at("maker.page"));
-        const SystemNotice siteEvents{
+        const std::string weekendWords = inLanguageOf(later.edition, "【活动】本周末经验翻倍，点击查看详情",
+                                                      "[Sự kiện] Cuối tuần này kinh nghiệm nhân đôi, chạm để xem");
+        const SystemNotice weekend{
             .type = SystemNoticeType::ChatLink,
-            .id = SITE_EVENTS,
+            .id = 3,
             .play_interval = 300,
             .play_time = 1800,
-            .content = fmt::format("<font color='#00ff00'><a href='{}'>{}</a></font>", site,
-                                   inLanguageOf(later.edition, "官网活动火热进行中，点击查看",
-                                                "Sự kiện trên trang chủ đang diễn ra, bấm để xem"))};
-        later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome, maintenance, siteEvents}});
+            .content = fmt::format("<a href='{}{}'>{}</a>", later.sandbox.web.address(), WEEKEND_PAGE, weekendWords)};
+        later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome, maintenance, weekend}});
         later.after(CALLED_OFF_AFTER,
                     [](Session& last) { last.send(Packet_S2C_SystemNoticeNtfEnd{.id = MAINTENANCE}); });
     });
@@ -191,6 +190,9 @@ const Feature bars([](Sandbox& sandbox) {
     recoverStamina(sandbox);
     sandbox.on(tellOfUnclaimedBoxes);
     sandbox.alsoOn(scheduleNotice);
+    sandbox.web.route(std::string(WEEKEND_PAGE), [](const WebRequest&) {
+        return "<html><body><p>Double experience this weekend.</p></body></html>";
+    });
     sandbox.on(sellStamina);
     sandbox.on(tellOfVisitor);
     sandbox.on(answerVisitor);

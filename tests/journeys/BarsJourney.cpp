@@ -433,13 +433,17 @@ TEST_BOTH_EDITIONS(BarsJourney, AWarningCalledOffLeavesTheBoard) {
     const auto scrolls = [&] { return shows(text(warning).in(a<NoticeMarquee>())); };
     advance(90);
     ASSERT_EQ(g_systemNotice.size(), 3U);
-    // The chat notice is posted as a link to the game's site, at once.
-    const std::string siteEvents = edition == Edition::Vietnamese ? "Sự kiện trên trang chủ đang diễn ra, bấm để xem"
-                                                                  : "官网活动火热进行中，点击查看";
-    const auto posted = std::ranges::find_if(
-        g_chatMsg, [&](const ChatMessage& line) { return !line.msg.empty() && line.msg.front().text == siteEvents; });
-    ASSERT_NE(posted, g_chatMsg.end());
-    EXPECT_EQ(posted->msg.front().href, "event:18,https://ink.example");
+    // The third is posted in the chat as a link to the event's page.
+    const std::string weekend = edition == Edition::Vietnamese
+                                    ? "[Sự kiện] Cuối tuần này kinh nghiệm nhân đôi, chạm để xem"
+                                    : "【活动】本周末经验翻倍，点击查看详情";
+    const auto weekendLines = [&] {
+        return std::ranges::count_if(g_chatMsg, [&](const ChatMessage& line) {
+            return line.msg.size() == 1 && line.msg.front().text == weekend &&
+                   line.msg.front().href.ends_with("/notice/weekend.html");
+        });
+    };
+    EXPECT_EQ(weekendLines(), 1);
     waitUntil(scrolls, 60);
     screenshot("bars/maintenance");
     advance(180);
@@ -451,6 +455,7 @@ TEST_BOTH_EDITIONS(BarsJourney, AWarningCalledOffLeavesTheBoard) {
     EXPECT_FALSE(seen) << "called off";
     EXPECT_EQ(std::ranges::find(g_systemNotice, 2, &SystemNotice::id)->play_time, 0);
     EXPECT_GT(std::ranges::find(g_systemNotice, 1, &SystemNotice::id)->play_time, 0) << "the greeting goes on";
+    EXPECT_EQ(weekendLines(), 2) << "posted again after its five minutes";
 }
 
 }  // namespace
