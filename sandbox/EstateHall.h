@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "sandbox/Role.h"
 
@@ -28,5 +29,11 @@ struct Hall {
     /// Whom the role has invited to be a guest, still waiting for their answer.
     std::vector<std::int64_t> invited;
 };
+
+/// The state that the draw's cooldown is told with: 1, locked, while it runs, since no free draw is given before it is
+/// over; else 0.
+inline std::int8_t drawCooldownState(const Countdown& cooldown) {
+    return cooldown.isRunning() ? 1 : 0;
+}
 
 }  // namespace ink::sandbox

@@ -181,6 +181,13 @@ void keepBoothTimes(Session& session) {
     }
 }
 
+void keepEstateCooldowns(Session& session) {
+    auto& record = session.state<EstateRecord>();
+    const EstateTimers& timers = session.state<EstateTimers>();
+    record.filch_cd_time = timers.filch.left();
+    record.forceRemoveCDTime = timers.forceOut.left();
+}
+
 namespace {
 
 void enter(Session& session, const Packet_C2S_EnterEstateNtf&) {
@@ -328,9 +335,10 @@ void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {
         return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Times});
     }
     ++held.manageTimes;
-    grantReward(session, {.money = static_cast<double>(hall.manage.manager.money),
-                          .prestige = hall.manage.manager.prestige,
-                          .xiuwei = hall.manage.manager.xiuwei});
+    // The client books the whole row at the ratio sent, the experience on its lead hero alone.
+    const ResourceReward& pay = hall.manage.manager;
+    grantReward(session, {.money = pay.money, .gold = pay.gold, .prestige = pay.prestige, .xiuwei = pay.xiuwei});
+    grantLeadExp(session.role(), pay.exp);
     session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
 }
 

@@ -125,6 +125,7 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
     Packet_S2C_GetEstateRewardResult reply{.reward_money = hall.reward_money,
                                            .leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount),
                                            .cd_id = CD_ESTATE_HALL,
+                                           .state = drawCooldownState(cooldown),
                                            .cd_time = cooldown.left()};
     if (hall.leftFreeCount > 0) {
         if (cooldown.isRunning()) return session.send((reply.result = EstateResult::GetRewardCdTime, reply));
@@ -146,6 +147,7 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
     session.state<EstateLog>().note(SelfReward, "0|" + std::to_string(hall.reward_money));
     reply.result = EstateResult::Ok;
     reply.leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount);
+    reply.state = drawCooldownState(cooldown);
     reply.cd_time = cooldown.left();
     session.send(reply);
 }

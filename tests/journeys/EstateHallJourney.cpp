@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
+#include "game/screens/estate/DrawMoneyPanel.h"
 #include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
@@ -62,6 +63,9 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_EQ(g_leadHero.money, money + 5000);
     EXPECT_TRUE(shows(containing("11/30").in(hall)));
     EXPECT_TRUE(shows(text("estate.cd.time").in(hall)));
+    // No free draw is given before the cooldown is over: it is told as locked, and counts down in red.
+    EXPECT_EQ(allCDTime.at(CD_ESTATE_HALL).state, 1);
+    EXPECT_EQ(drawCooldownColor(), (Color{255, 0, 0}));
     expectSamePurse();
 
     // Cleared for a gold a started seven minutes: 1800 seconds cost 5.
