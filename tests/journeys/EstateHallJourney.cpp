@@ -66,6 +66,8 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     // No free draw is given before the cooldown is over: it is told as locked, and counts down in red.
     EXPECT_EQ(allCDTime.at(CD_ESTATE_HALL).state, 1);
     EXPECT_EQ(drawCooldownColor(), (Color{255, 0, 0}));
+    advance(3);
+    screenshot("estate/hallCooldown");
     expectSamePurse();
 
     // Cleared for a gold a started seven minutes: 1800 seconds cost 5.
