@@ -224,6 +224,7 @@ void visit(Session& session, const Packet_C2S_VisitEstate& request) {
         .foundryShop_lvl = 3,
         .hallLvl = estate->hallLvl,
         .servantLvl = estate->servantLvl,
+        .isMolest = static_cast<std::uint8_t>(hasTeasedAt(session, estate->owner.charac_id) ? 1 : 0),
         .targetBooths = boothsAt(session, *estate)});
 }
 

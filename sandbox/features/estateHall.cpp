@@ -37,6 +37,7 @@ constexpr int SECONDS_TO_THEFT = 20;
 constexpr int STOLEN_GOOD = 400241;
 constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
 constexpr int STEWARD_SHARE = 1000;
+constexpr double INVITATION_ACCEPTED_AFTER = 20;
 
 enum EventKind : std::int8_t {
     GetRes = 2,
@@ -152,7 +153,7 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
     session.send(reply);
 }
 
-/// How an invitation to be a guest is answered. The scripted players never answer one, so it stays waiting.
+/// How an invitation to be a guest is answered. A player invited accepts a while later, if the hall still has room.
 enum class Invitation : std::int8_t {
     Sent = 0,
     Waiting = 40,
@@ -184,6 +185,17 @@ void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
     if (hall.guests.size() >= limit) return answer(Invitation::GuestsFull);
     hall.invited.push_back(request.visitor_id);
     answer(Invitation::Sent);
+    session.after(INVITATION_ACCEPTED_AFTER, [invitee = request.visitor_id](Session& later) {
+        Hall& hall = later.state<Hall>();
+        if (std::erase(hall.invited, invitee) == 0) return;
+        const std::vector<FriendInfo> others = otherPlayers(later.edition);
+        const auto player = std::ranges::find(others, invitee, &FriendInfo::charac_id);
+        const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
+        if (player == others.end() || hall.guests.size() >= limit) return;
+        hall.guests.push_back({.roleId = invitee, .hero_model_id = FIRST_GUEST_HERO, .name = player->charac_name});
+        tellVisitorMessage(later, {1, VisitorMessageType::GuestMade, invitee, player->charac_name});
+        tellGuests(later);
+    });
 }
 
 void dismissGuest(Session& session, const Packet_C2S_RemoveVisitorRelation& request) {
