@@ -214,8 +214,10 @@ bool hasSteward(const Hall& hall) {
 void changePost(Session& session, const Packet_C2S_ChangeVisitorPosition& request) {
     Hall& hall = session.state<Hall>();
     const bool hadSteward = hasSteward(hall);
+    // A post goes only to a free guest: one who holds another keeps it, as the client keeps it.
     for (HallRelation& guest : hall.guests) {
-        if (guest.roleId == request.visitor_id) guest.position_type = request.position_type;
+        const bool free = guest.position_type == GuestPost::None || request.position_type == GuestPost::None;
+        if (guest.roleId == request.visitor_id && free) guest.position_type = request.position_type;
     }
     if (hasSteward(hall) == hadSteward) return;
     hall.reward_money += hadSteward ? -STEWARD_SHARE : STEWARD_SHARE;

@@ -101,6 +101,15 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     settle();
     EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "5000"})).in(hall)));
 
+    // A guest who holds another post keeps it, on both sides, whatever a late list still offered.
+    const std::int64_t sweeper = sandbox::otherPlayers(edition)[7].charac_id;
+    changeGuestPost(sweeper, GuestPost::Steward);
+    settle();
+    EXPECT_EQ(guestOf(sweeper)->position_type, GuestPost::Sweeper);
+    const auto& served = server.player().state<sandbox::Hall>().guests;
+    EXPECT_EQ(std::ranges::find(served, sweeper, &HallRelation::roleId)->position_type, GuestPost::Sweeper);
+    EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "5000"})).in(hall))) << "no steward came";
+
     // Leaving a master's hall: the hall is asked for again, and its notice empties the slot.
     const int asked = server.count<Packet_C2S_GetHallInfo>();
     tap(a<CloseButton>().in(hall).near(text(nameOf(6))));
