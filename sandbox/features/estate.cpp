@@ -253,8 +253,12 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     if (!estate || estate->goods.empty())
         return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource});
     auto& cooldown = session.state<EstateTimers>().filch;
+    // A refusal still carries the counters, as they stand.
     if (cooldown.isRunning() || record.filch_times >= g_XmlEstate->filchTimes) {
-        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed});
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed,
+                                                           .object_characid = request.object_characid,
+                                                           .filch_times = record.filch_times,
+                                                           .filch_cd_time = cooldown.left()});
     }
     const FilchResult outcome = filchOutcome(session.state<Neighbourhood>(), estate->owner.charac_id);
     const bool fought = outcome == FilchResult::FightWon || outcome == FilchResult::FightLost;
