@@ -203,7 +203,10 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_EstateManageManager>(), 1);
     expectSamePurse();
-    // The job's experience goes to the lead hero, on both sides.
+    // Each gain has its tip, the words apart in Vietnamese; the experience goes to the lead hero, on both sides.
+    const std::string leadIn = villaPlainText(*g_XmlMountainVilla->execresult.find("dali_get"));
+    EXPECT_TRUE(tipped(joinWords({leadIn, "6000", commonText("common.label.money")})));
+    EXPECT_TRUE(tipped(joinWords({leadIn, "600", commonText("common.label.exp")})));
     EXPECT_GT(g_leadHero.exp_cur, expBefore);
     EXPECT_EQ(g_leadHero.exp_cur, record().exp_cur);
     EXPECT_EQ(g_leadHero.level, record().level);
