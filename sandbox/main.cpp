@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include <CLI/CLI.hpp>
@@ -5,10 +6,12 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
+#include "sandbox/Updates.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ constexpr std::chrono::milliseconds IDLE_WAIT{5};
 struct Options {
     bool veteran = false, gangless = false, fortless = false, unverified = false;
     std::optional<double> leftGangAgo;
+    ink::sandbox::UpdateOffer update;
 };
 
 [[noreturn]] void serve(const ink::Path& folder, const Options& options) {
@@ -30,6 +34,7 @@ struct Options {
     sandbox.state<ink::sandbox::VeteranLeaving>().secondsAgo = options.leftGangAgo;
     sandbox.state<ink::sandbox::StrongholdStart>().veteranHoldsIt = !options.fortless;
     sandbox.state<ink::sandbox::Townsfolk>().players = ink::sandbox::Townsfolk::cast();
+    sandbox.state<ink::sandbox::UpdateOffer>() = options.update;
     sandbox.writeSettings(folder / "settings.json");
     fmt::print(stderr, "sandbox: game port {}, web {}\n", sandbox.gamePort(), sandbox.web.address());
     while (true) sandbox.poll(IDLE_WAIT);
@@ -56,6 +61,25 @@ int main(int argc, char** argv) try {
                      "The veteran's gang holds no stronghold yet and may fight the wrest war for it");
     program.add_flag("--unverified", options.unverified,
                      "The role is under the play-time rules until the player gives a real name and an identity number");
+    const auto version = [](std::string_view name) {
+        return CLI::Validator(
+            [](std::string& text) -> std::string {
+                const auto parts = ink::split(text, '.');
+                const bool isVersion =
+                    parts.size() >= 3 && parts.size() <= 4 &&
+                    std::ranges::all_of(parts, [](std::string_view part) { return ink::isDigits(part); });
+                return isVersion ? "" : "three or four numbers joined by points";
+            },
+            "VERSION", std::string(name));
+    };
+    program
+        .add_option("--offer-update", options.update.scriptVersion,
+                    "The update service offers this script version, four numbers joined by points, with a package")
+        ->check(version("script version"));
+    program
+        .add_option("--offer-app", options.update.bundleVersion,
+                    "The update service offers this app version, which the player is sent to the store for")
+        ->check(version("app version"));
     CLI11_PARSE(program, argc, argv);
     serve(folder, options);
 } catch (const std::exception& error) {

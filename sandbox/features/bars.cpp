@@ -83,8 +83,11 @@ void tellOfUnclaimedBoxes(Session& session, const Packet_C2S_GetUnreceivedReward
     session.send(Packet_S2C_GetUnreceivedRewardResult{std::exchange(session.state<UnclaimedBoxes>().rewards, {})});
 }
 
-/// A while after the login, the board greets the player and warns of a maintenance tonight; a few minutes later the
-/// maintenance is called off, and its warning ends before its time.
+constexpr std::string_view WEEKEND_PAGE = "/notice/weekend.html";
+
+/// A while after the login, the board greets the player and warns of a maintenance tonight, and the chat links to the
+/// weekend's event now and then; a few minutes later the maintenance is called off, and its warning ends before its
+/// time.
 void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
     constexpr double QUIET_SECONDS = 90;
     constexpr double CALLED_OFF_AFTER = 180;
@@ -102,7 +105,15 @@ void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
             .play_time = 3600,
             .content = inLanguageOf(later.edition, "今晚23:00停服维护，请提前下线。",
                                     "Máy chủ bảo trì lúc 23:00 tối nay, xin hãy thoát trước.")};
-        later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome, maintenance}});
+        const std::string weekendWords = inLanguageOf(later.edition, "【活动】本周末经验翻倍，点击查看详情",
+                                                      "[Sự kiện] Cuối tuần này kinh nghiệm nhân đôi, chạm để xem");
+        const SystemNotice weekend{
+            .type = SystemNoticeType::ChatLink,
+            .id = 3,
+            .play_interval = 300,
+            .play_time = 1800,
+            .content = fmt::format("<a href='{}{}'>{}</a>", later.sandbox.web.address(), WEEKEND_PAGE, weekendWords)};
+        later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome, maintenance, weekend}});
         later.after(CALLED_OFF_AFTER,
                     [](Session& last) { last.send(Packet_S2C_SystemNoticeNtfEnd{.id = MAINTENANCE}); });
     });
@@ -190,6 +201,9 @@ const Feature bars([](Sandbox& sandbox) {
     recoverStamina(sandbox);
     sandbox.on(tellOfUnclaimedBoxes);
     sandbox.alsoOn(scheduleNotice);
+    sandbox.web.route(std::string(WEEKEND_PAGE), [](const WebRequest&) {
+        return "<html><body><p>Double experience this weekend.</p></body></html>";
+    });
     sandbox.on(sellStamina);
     sandbox.on(tellOfVisitor);
     sandbox.on(answerVisitor);

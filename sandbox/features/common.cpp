@@ -45,9 +45,16 @@ double clearingPrice(Session& session, const Packet_C2S_ClearCDTime& request) {
     }
 }
 
+bool isRunning(Session& session, int id) {
+    const auto& cooldowns = session.state<Cooldowns>().byId;
+    const auto found = cooldowns.find(id);
+    return found != cooldowns.end() && found->second.isRunning();
+}
+
+/// A cooldown that has run out by the time the request comes, or never ran, is not cleared, and costs nothing.
 void answerClearCooldown(Session& session, const Packet_C2S_ClearCDTime& request) {
     const double price = clearingPrice(session, request);
-    if (!session.state<RoleRecord>().payGold(price)) {
+    if (!isRunning(session, request.cd_id) || !session.state<RoleRecord>().payGold(price)) {
         return session.send(Packet_S2C_ClearCDTimeResult{.result = ClearCDResult::Failed, .cd_id = request.cd_id});
     }
     session.state<Cooldowns>().byId.erase(request.cd_id);

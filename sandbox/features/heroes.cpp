@@ -34,18 +34,32 @@ void answerRecruitment(Session& session, int heroId, bool hasJoined) {
     reportPotential(session);
 }
 
-bool payInvitation(Session& session, const RecruitCost& cost, std::int64_t tokenStack) {
+int conditionValue(const HeroConfig& hero, HeroConditionType type) {
+    const HeroCondition* condition = hero.condition.find(type);
+    return condition ? condition->value : 0;
+}
+
+/// A first invitation asks for the prestige and the lead's level that the hero's conditions name, and the stack that
+/// it names must hold the hero's kind of token.
+bool payInvitation(Session& session, const HeroConfig& hero, std::int64_t tokenStack) {
     auto& record = session.state<RoleRecord>();
+    const RecruitCost& cost = hero.cost;
+    if (record.prestige < conditionValue(hero, HeroConditionType::Prestige)) return false;
+    if (record.level < conditionValue(hero, HeroConditionType::Level)) return false;
     if (record.money < cost.firstRecruitMoney) return false;
-    if (cost.item && cost.item->count > 0 && !session.state<Inventory>().consume(tokenStack, cost.item->count))
-        return false;
+    if (cost.item && cost.item->count > 0) {
+        auto& bag = session.state<Inventory>();
+        const ItemInstance* tokens = bag.find(tokenStack);
+        if (!tokens || tokens->model_id != cost.item->itemId() || !bag.consume(tokenStack, cost.item->count))
+            return false;
+    }
     return record.payMoney(cost.firstRecruitMoney);
 }
 
 void invite(Session& session, const Packet_C2S_HeroInviteNtf& request) {
     auto& roster = session.state<Roster>();
     const HeroConfig* hero = g_heroes.find(request.hero_id);
-    const bool joins = hero && !roster.find(request.hero_id) && payInvitation(session, hero->cost, request.item_id);
+    const bool joins = hero && !roster.find(request.hero_id) && payInvitation(session, *hero, request.item_id);
     if (joins) roster.heroes.push_back({.id = request.hero_id, .recruited = true});
     answerRecruitment(session, request.hero_id, joins);
 }

@@ -451,7 +451,18 @@ TEST_BOTH_EDITIONS(BarsJourney, AWarningCalledOffLeavesTheBoard) {
                                     : "今晚23:00停服维护，请提前下线。";
     const auto scrolls = [&] { return shows(text(warning).in(a<NoticeMarquee>())); };
     advance(90);
-    ASSERT_EQ(g_systemNotice.size(), 2U);
+    ASSERT_EQ(g_systemNotice.size(), 3U);
+    // The third is posted in the chat as a link to the event's page.
+    const std::string weekend = edition == Edition::Vietnamese
+                                    ? "[Sự kiện] Cuối tuần này kinh nghiệm nhân đôi, chạm để xem"
+                                    : "【活动】本周末经验翻倍，点击查看详情";
+    const auto weekendLines = [&] {
+        return std::ranges::count_if(g_chatMsg, [&](const ChatMessage& line) {
+            return line.msg.size() == 1 && line.msg.front().text == weekend &&
+                   line.msg.front().href.ends_with("/notice/weekend.html");
+        });
+    };
+    EXPECT_EQ(weekendLines(), 1);
     waitUntil(scrolls, 60);
     screenshot("bars/maintenance");
     advance(180);
@@ -463,6 +474,7 @@ TEST_BOTH_EDITIONS(BarsJourney, AWarningCalledOffLeavesTheBoard) {
     EXPECT_FALSE(seen) << "called off";
     EXPECT_EQ(std::ranges::find(g_systemNotice, 2, &SystemNotice::id)->play_time, 0);
     EXPECT_GT(std::ranges::find(g_systemNotice, 1, &SystemNotice::id)->play_time, 0) << "the greeting goes on";
+    EXPECT_EQ(weekendLines(), 2) << "posted again after its five minutes";
 }
 
 }  // namespace

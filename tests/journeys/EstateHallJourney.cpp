@@ -212,6 +212,17 @@ TEST_F(EstateHallJourney, TheServerChargesItsOwnPriceForTheEstatesCooldowns) {
         EXPECT_EQ(g_leadHero.golds, shown - price) << each.cooldown;
         EXPECT_FALSE(cooldowns.contains(each.cooldown));
     }
+
+    // Nothing runs any more, or never ran: the clearing is refused, and neither side spends.
+    for (const int id : {CD_ESTATE_HALL, CD_ARENA_CHALLENGE}) {
+        const double held = role.golds;
+        const double shown = g_leadHero.golds;
+        send(Packet_C2S_ClearCDTime{.cd_id = id, .gold = 3});
+        settle();
+        EXPECT_TRUE(tipped("common.label.clearCDFailed")) << id;
+        EXPECT_EQ(role.golds, held) << id;
+        EXPECT_EQ(g_leadHero.golds, shown) << id;
+    }
 }
 
 TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {

@@ -35,6 +35,7 @@
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
+#include "sandbox/Inventory.h"
 #include "sandbox/Skills.h"
 #include "sandbox/Stones.h"
 #include "tests/support/Journey.h"
@@ -292,6 +293,33 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     EXPECT_GT(getHeroLevel(NOVICE), 1);
     EXPECT_THAT(inheritCandidates(GUIDE_HERO_ID), testing::Not(testing::Contains(NOVICE)));
     expectBooksAgree();
+}
+
+TEST_F(HeroesJourney, AnInvitationAsksForTheHerosConditionsAndPaysOnlyWithHisKindOfToken) {
+    enterGameAsVeteran();
+    auto& bag = server.player().state<sandbox::Inventory>();
+    const RecruitTokens price = *g_heroes.at(TOKEN_HERO).cost.item;
+    const auto stackOf = [&](int level) { return *bag.findModel(orderTokenItem(level)); };
+    const ItemInstance otherKind = stackOf(price.id == 1 ? 2 : 1);
+    send(Packet_C2S_HeroInviteNtf{TOKEN_HERO, otherKind.id});
+    settle();
+    EXPECT_EQ(bag.find(otherKind.id)->count, otherKind.count);
+    EXPECT_FALSE(server.player().state<sandbox::Roster>().find(TOKEN_HERO));
+
+    const ItemInstance ownKind = stackOf(price.id);
+    const int prestige = std::exchange(record().prestige, 0);
+    const double money = record().money;
+    send(Packet_C2S_HeroInviteNtf{TOKEN_HERO, ownKind.id});
+    settle();
+    EXPECT_EQ(bag.countOf(ownKind.model_id), ownKind.count);
+    EXPECT_EQ(record().money, money);
+    EXPECT_FALSE(server.player().state<sandbox::Roster>().find(TOKEN_HERO));
+
+    record().prestige = prestige;
+    send(Packet_C2S_HeroInviteNtf{TOKEN_HERO, ownKind.id});
+    settle();
+    EXPECT_EQ(bag.countOf(ownKind.model_id), ownKind.count - price.count);
+    EXPECT_TRUE(server.player().state<sandbox::Roster>().find(TOKEN_HERO));
 }
 
 TEST_F(HeroesJourney, RepliesAreBookedByWhatWasSentAfterTheirScreensHaveClosed) {

@@ -11,6 +11,7 @@
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/Settings.h"
+#include "sandbox/Updates.h"
 #include "sandbox/Zip.h"
 #include "tests/support/Journey.h"
 
@@ -41,6 +42,7 @@ TEST_BOTH_EDITIONS(StartUpJourney, InstallsANewerVersionOnce) {
         tap("update.label.update");
     }
     waitFor("0k/1536.0k");
+    EXPECT_FALSE(shows(containing("%"))) << "no share before the first progress";
     advance(1);
     screenshot("login/update");
 
@@ -50,6 +52,24 @@ TEST_BOTH_EDITIONS(StartUpJourney, InstallsANewerVersionOnce) {
     EXPECT_EQ(g_platform.versionCode, "2.0.0.1");
     EXPECT_EQ(server.web.count("version.txt"), 2);
     EXPECT_EQ(server.web.count("update.zip"), 1);
+}
+
+// Asked to, the sandbox's update service offers a newer script version, its manifest giving its package's true size,
+// or a newer app bundle.
+TEST_F(StartUpJourney, TheSandboxOffersAnUpdateWhenAsked) {
+    server.state<sandbox::UpdateOffer>() = {.scriptVersion = "2.0.0.1"};
+    server.web.hold("update.zip");
+    launch();
+    waitFor("0k/1536.0k");
+    server.web.release();
+    waitForTheStartScreen();
+    EXPECT_TRUE(ink_isFileExist(cachePath() / "sandbox-update.txt"));
+    EXPECT_EQ(g_platform.versionCode, "2.0.0.1");
+
+    server.state<sandbox::UpdateOffer>() = {.bundleVersion = "1.0.1"};
+    launch();
+    waitFor("update.label.tip");
+    EXPECT_TRUE(shows(containing("1.0.1")));
 }
 
 TEST_F(StartUpJourney, InstallsNothingOfABrokenPackage) {

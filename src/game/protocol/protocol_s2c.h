@@ -57,7 +57,9 @@ struct Packet_S2C_GetAllCDTimeResult {
     static constexpr MessageType MESSAGE = S2C_GET_ALL_CDTIME_RESULT;
     std::vector<CDTimeItem> items;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(items, MAX_CDTIME_COUNT); }
+    /// Only the first hundred of a longer list are read and the rest of the body is left, so a server that writes no
+    /// more rows than that, whatever its count says, is read whole.
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(items, MAX_CDTIME_COUNT); }
 };
 
 enum class ClearCDResult : std::int8_t { Cleared = 0, Failed = 1 };
@@ -142,7 +144,8 @@ struct Packet_S2C_ExternalAccountGiftPayResult {
 
     void fields(Wire& wire) {
         wire(result, gold, money);
-        wire.list<std::int8_t>(items, MAX_GIFT_ITEM_COUNT);
+        // Likewise for the first ten gifts.
+        wire.lastList<std::int8_t>(items, MAX_GIFT_ITEM_COUNT);
     }
 };
 

@@ -28,4 +28,11 @@ TABLE_ROW(BeautyTable, hero)
 
 const Table<BeautyTable> g_herobeauty{"xml_herobeauty", "g_herobeauty"};
 
+const BeautyConfig* findBeautyHero(int heroId) {
+    for (const BeautyConfig& hero : g_herobeauty->hero) {
+        if (hero.id == heroId) return &hero;
+    }
+    return nullptr;
+}
+
 }  // namespace ink

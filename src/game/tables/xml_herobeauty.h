@@ -40,4 +40,7 @@ struct BeautyTable {
 
 extern const Table<BeautyTable> g_herobeauty;
 
+/// The entry of the `hero` list whose id is that hero's, or null.
+const BeautyConfig* findBeautyHero(int heroId);
+
 }  // namespace ink

@@ -5,7 +5,8 @@
 namespace ink {
 
 struct GodHeroTalent {
-    double value{};
+    /// A number in a text, such as "0.2"; nothing reads it, so it stays the text that the table gives.
+    std::string value;
     std::string info;
 };
 

@@ -32,7 +32,8 @@ public:
 
     /// Sideways paging; a step above 0 goes towards the start. True while more than a whole view lies that way.
     bool isScrollable(int step) const;
-    /// Moves by whole cells and gives the first visible column, from 0.
+    /// Moves by whole cells and gives the first visible column, from 0. It is read from where the view stands after
+    /// the move, so a step past either end, or a grid of several rows, still names the column that shows.
     int scroll(int step);
 
 private:

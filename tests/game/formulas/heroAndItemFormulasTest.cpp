@@ -124,6 +124,9 @@ TEST(Skills, CostsAndProbabilities) {
     EXPECT_DOUBLE_EQ(subSkillProbability(600291, 2, {601, exchangeStoneId(0, 2, 8), 0}), 0.6);
     EXPECT_EQ(subSkillProbability(600291, 2, {0, 708, 801}), 0);
     EXPECT_EQ(skillStepCost(g_skillconfig.at(600492), 2), 156);
+    // A skill without sub-skills is shown in quality 1; a master skill in its own.
+    EXPECT_EQ(skillQuality(600001), 1);
+    EXPECT_EQ(skillQuality(600868), 4);
 }
 
 TEST(Skills, OnlyBookSkillsHaveABook) {

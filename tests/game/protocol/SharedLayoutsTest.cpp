@@ -4,6 +4,7 @@
 #include "game/protocol/BroadcastPlayerInfo.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_util.h"
@@ -62,6 +63,25 @@ TEST(SharedLayouts, TheLoginRepliesKeepTheirFirstTenAndARefusalCarriesNothingMor
     EXPECT_EQ(fromBytes<Packet_S2C_RevFestivalActiveRewardResult>("01").cResult, FestivalClaimResult::Failed);
     EXPECT_TRUE(fromBytes<Packet_S2C_RankQueryRankResult>("01").rows.empty());
     EXPECT_TRUE(fromBytes<Packet_S2C_QueryRoleResult>("01 00000000 0000 0000").roles.empty());
+}
+
+// The cooldowns and a gift ticket's items end their bodies: beyond a hundred and ten, rows are neither read nor needed.
+TEST(SharedLayouts, TheCooldownsAndTheGiftsKeepTheirFirstRowsAndReadNoFurther) {
+    const std::string cooldown = "13000000 01 00 3c000000";
+    for (const int sent : {100, 101}) {
+        const auto all = fromBytes<Packet_S2C_GetAllCDTimeResult>("65" + repeated(cooldown, sent));
+        ASSERT_EQ(all.items.size(), 100U) << sent;
+        EXPECT_EQ(all.items[99].id, CD_ESTATE_HALL);
+        EXPECT_EQ(all.items[99].cd_sec, 60);
+    }
+    const std::string item = "07000000 02 0300";
+    for (const int sent : {10, 12}) {
+        const auto gift =
+            fromBytes<Packet_S2C_ExternalAccountGiftPayResult>("00 05000000 06000000 0c" + repeated(item, sent));
+        ASSERT_EQ(gift.items.size(), 10U) << sent;
+        EXPECT_EQ(gift.gold, 5);
+        EXPECT_EQ(gift.items[9].count, 3);
+    }
 }
 
 TEST(SharedLayouts, TheLoginRequestPadsItsTexts) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/estateRules.h"
@@ -5,6 +8,9 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_discount.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_herobeauty.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_loadingTip.h"
 #include "game/tables/xml_rankActivity.h"
@@ -32,6 +38,43 @@ TEST(Tables, EveryPackagedTableHasATypeAndLoadsInBothEditions) {
         for (const auto& file : std::filesystem::directory_iterator(packagedTables(edition))) {
             for (const NamedTable& each : readTableModule(*readFile(file), file.path().string())) {
                 EXPECT_TRUE(typed.contains(each.name)) << each.name;
+            }
+        }
+    }
+}
+
+/// An element of a tree that keeps its XML form: every value a text, its own text in `textvalue`, and the
+/// elements of each tag in a list from 1. Returns what breaks the form.
+std::vector<std::string> elementFaults(const TableValue& element, const std::string& path) {
+    std::vector<std::string> faults;
+    if (!element["textvalue"].text()) faults.push_back(path + " has no textvalue");
+    for (const auto& [key, value] : element.pairs()) {
+        const auto* name = std::get_if<std::string>(&key);
+        const std::string place = path + "." + (name ? *name : "?");
+        if (!name) {
+            faults.push_back(place + ": a numbered member");
+        } else if (value.isTable()) {
+            std::int64_t position = 1;
+            for (const auto& [index, child] : value.pairs()) {
+                if (index != TableKey{position}) faults.push_back(fmt::format("{}: no position {}", place, position));
+                std::ranges::move(elementFaults(child, fmt::format("{}[{}]", place, position++)),
+                                  std::back_inserter(faults));
+            }
+        } else if (!value.text()) {
+            faults.push_back(place + " is no text");
+        }
+    }
+    return faults;
+}
+
+TEST(Tables, TheElementTreesKeepTheirFormInBothEditions) {
+    for (const std::string_view edition : {"vi", "zh"}) {
+        for (const char* module :
+             {"xml_dailyRecharge", "xml_discount", "xml_godWeapon", "xml_herobeauty", "xml_rankActivity"}) {
+            const auto text = readFile(packagedTables(edition) / fmt::format("{}.table", module));
+            ASSERT_TRUE(text) << module;
+            for (const NamedTable& tree : readTableModule(*text, module)) {
+                EXPECT_THAT(elementFaults(tree.table, tree.name), testing::IsEmpty()) << edition;
             }
         }
     }
@@ -101,6 +144,39 @@ TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 1), &ranking.rewards.at(1));
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 9999), nullptr);
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(9999, 1), nullptr);
+
+    // Of two rankings of one type the later counts; within it the first row of a rank, and a rank that is no
+    // number matches nothing.
+    const auto place = [](std::string_view rank, int money) {
+        return fmt::format(R"({{ rank = "{}", reward = {{ {{ money = "{}", items = {{ {{ item = {{}} }} }} }} }} }})",
+                           rank, money);
+    };
+    putInCache("xml_rankActivity",
+               fmt::format(R"(g_rankActivity = {{ day = {{}}, rankReward = {{
+                   {{ type = "3", rewards = {{ {} }} }}, {{ type = "3", rewards = {{ {}, {}, {}, {} }} }} }} }})",
+                           place("1", 1), place("x", 2), place("2", 3), place("1", 4), place("2", 5)));
+    resetTables();
+    const auto moneyAt = [](int rank) {
+        const RankActivityPlace* row = data_Utils_xmlUtils_getRankActivityByRankReward(3, rank);
+        return row ? std::optional(row->reward.money) : std::nullopt;
+    };
+    EXPECT_EQ(moneyAt(1), 4);
+    EXPECT_EQ(moneyAt(2), 3);
+    EXPECT_EQ(moneyAt(0), std::nullopt);
+}
+
+TEST_F(TableLoading, HeroTablesKeepTheirTextsAndFindTheCompanionByHerId) {
+    putInCache("xml_herogroup", R"(g_herogroup = { [100165] = { id = 100165, tx = 0, ty = 0, groups = {},
+        talents = { { value = "", info = "a" }, { value = "两成", info = "b" } } } })");
+    putInCache("xml_herobeauty", R"(g_herobeauty = { hero = {
+        { id = "100000", name = "other", defaultParty = "64", prestige = "0" },
+        { id = "200000", name = "companion", defaultParty = "64", prestige = "0" } } })");
+    resetTables();
+
+    EXPECT_EQ(g_herogroup.at(100165).talents.at(2).value, "两成");
+    ASSERT_NE(findBeautyHero(BEAUTY_HERO_ID), nullptr);
+    EXPECT_EQ(findBeautyHero(BEAUTY_HERO_ID)->name, "companion");
+    EXPECT_EQ(findBeautyHero(100001), nullptr);
 }
 
 // The shipped flags are 0 or 1, so only a table of other values tells the privileges' tests apart.

@@ -53,6 +53,22 @@ void expectItems(const auto& items, std::string_view owner) {
 TEST(References, Cultivation) {
     for (const auto& [pill, wash] : g_innerforce->wash) EXPECT_TRUE(g_items.at(pill).countlimit) << pill;
     for (const auto& [id, method] : g_xinfa) EXPECT_ROW(g_items, method.model_id) << "heart method " << id;
+    // The bonuses hold the steps that the screens show, each later step taking the place of its partner ten before.
+    constexpr int PAIRS = 10;
+    for (const auto& [id, method] : g_xinfa) {
+        for (int level = 1; level <= HEART_METHOD_TOP_LEVEL; ++level) {
+            std::map<int, double> fromSteps;
+            for (int step = 0; step < PAIRS; ++step) {
+                const HeartMethodStep& first = method.trigger.at(step);
+                const HeartMethodStep& later = method.trigger.at(step + PAIRS);
+                ASSERT_EQ(first.type, later.type) << "heart method " << id;
+                fromSteps[first.type] += level >= later.level ? later.val : level >= first.level ? first.val : 0;
+            }
+            for (const auto& [type, total] : fromSteps) {
+                EXPECT_NEAR(method.skil.at(type).at(level), total, 1e-9) << "heart method " << id << " level " << level;
+            }
+        }
+    }
     for (const auto& [id, advance] : g_xinfa->advances) {
         EXPECT_ROW(g_xinfa, advance.postid) << "the advance of " << id;
         EXPECT_ROW(g_items, advance.itemid) << "the advance of " << id;

@@ -109,7 +109,7 @@ void HeroPanel::loadGeneralEqInfo(int heroId) {
     expBar->setVisible(!isHeroBeauty(heroId));
     HeroSummary shown = summarizeHero(heroId);
     // The companion goes by the name that her own table gives her, in the colour of her hero's row.
-    const BeautyConfig* companion = isHeroBeauty(heroId) ? g_herobeauty->hero.find(1) : nullptr;
+    const BeautyConfig* companion = isHeroBeauty(heroId) ? findBeautyHero(heroId) : nullptr;
     if (companion) shown.name = companion->name;
     box->showName(shown, isLead ? leadHeroBadges : RoleBadges{});
 

@@ -125,7 +125,8 @@ void UpdateLayer::askAboutMobileNetwork() {
 }
 
 void UpdateLayer::download() {
-    showProgress(0);
+    // The percent stays empty until the first progress comes.
+    setSizeLine("0k");
     const InkUpdate update{
         .packageUrl = updateAddress(UpdateManifest::PACKAGE_NAME),
         .targetFolder = cachePath(),
@@ -136,10 +137,13 @@ void UpdateLayer::download() {
 }
 
 void UpdateLayer::showProgress(double percent) {
-    const double total = *manifest.updateSize;
-    const std::string received = percent > 0 ? fmt::format("{:.1f}k", total * percent / 100) : "0k";
     percentLabel->setText(fmt::format("{:.0f}%", percent));
-    sizeLine->setRuns({{received, Color::GREEN}, {"/", TEXT_PLAIN}, {fmt::format("{:.1f}k", total), TEXT_PLAIN}});
+    setSizeLine(fmt::format("{:.1f}k", *manifest.updateSize * percent / 100));
+}
+
+void UpdateLayer::setSizeLine(const std::string& received) {
+    const std::string total = fmt::format("{:.1f}k", *manifest.updateSize);
+    sizeLine->setRuns({{received, Color::GREEN}, {"/", TEXT_PLAIN}, {total, TEXT_PLAIN}});
 }
 
 void UpdateLayer::restartApp() {

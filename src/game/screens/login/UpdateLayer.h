@@ -22,6 +22,7 @@ private:
     void askAboutMobileNetwork();
     void download();
     void showProgress(double percent);
+    void setSizeLine(const std::string& received);
     void restartApp();
 
     UpdateManifest manifest;
