@@ -431,6 +431,40 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     expectSameItemsAsServer();
 }
 
+// A sale pays the foundry score that the item's row names for each piece, and its tip tells it; a row without one
+// pays none and its tip leaves the score out.
+TEST_F(BagJourney, ASaleTellsTheFoundryScoreOnlyOfWhatHasOne) {
+    constexpr int CRYSTAL = 400061, INNER_FORCE_PILL = 400241;
+    ASSERT_FALSE(g_items.at(INNER_FORCE_PILL).sell_score);
+    enterBag();
+    const std::int64_t before = g_leadHero.foundry_score;
+    const std::int64_t paid = std::int64_t{g_items.at(CRYSTAL).sell_score.value()} * getCurrentItemCount(CRYSTAL);
+    ASSERT_GT(paid, 0);
+    const auto tellsScore = [this](const std::string& told) {
+        return std::ranges::any_of(tips, [&](const std::string& tip) { return tip.find(told) != std::string::npos; });
+    };
+
+    tips.clear();
+    tapAt(cellOf(CRYSTAL));
+    tap("item.text.sell");
+    settle();
+    EXPECT_TRUE(tellsScore(commonText("R_59", paid))) << fmt::format("{}", fmt::join(tips, " | "));
+    EXPECT_EQ(g_leadHero.foundry_score, before + paid);
+    EXPECT_EQ(record().foundry_score, g_leadHero.foundry_score);
+
+    tips.clear();
+    advance(1);
+    tapAt(cellOf(INNER_FORCE_PILL));
+    tap("item.text.sell");
+    tap("common.label.yes");
+    settle();
+    EXPECT_TRUE(tellsScore(commonText("R_57", ""))) << "the tip of the sale";
+    EXPECT_FALSE(tellsScore(commonText("R_59", ""))) << fmt::format("{}", fmt::join(tips, " | "));
+    EXPECT_EQ(g_leadHero.foundry_score, before + paid);
+    EXPECT_EQ(record().foundry_score, g_leadHero.foundry_score);
+    expectSameItemsAsServer();
+}
+
 // The server sells nothing worn, nothing with a stone in it, nothing without a price and never less than a piece; a
 // refused sale leaves the busy indicator to its time-out.
 TEST_F(BagJourney, ASaleIsRefusedByTheServerForWhatTheBagCannotSell) {

@@ -9,7 +9,8 @@ struct RankActivityDay;
 struct RankActivityPlace;
 
 // Lookups by key in the tables that keep their rows in file order. Each gives null for an unknown key,
-// and of two rows with one key the later. They need no preparation: the lists are short enough to search.
+// and of two rows with one key the later. They need no preparation: the lists are short enough to search, and so
+// a lookup finds its row whichever screens have opened before, the god-weapon news at the start of play included.
 
 const GodWeaponConfig* data_Utils_xmlUtils_getGodWeaponById(int id);
 const DailyRechargeItem* data_Utils_xmlUtils_getDailyRechargeRewardItemByID(int id);

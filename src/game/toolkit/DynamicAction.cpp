@@ -1,5 +1,6 @@
 #include "game/toolkit/DynamicAction.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -18,15 +19,27 @@ std::vector<std::string> missingFiles(const std::string& base) {
     return Download::missingAmong({files.begin(), files.end()});
 }
 
-Action build(const Sheet& sheet, AnimationOptions options) {
-    if (options.onBuilt && !sheet.frames.empty()) options.onBuilt(sheet.frames.back());
-    Action frames = animate(sheet.frames, options.delay, options.restore);
+Action build(std::vector<SpriteFrame> played, AnimationOptions options) {
+    if (options.onBuilt && !played.empty()) options.onBuilt(played.back());
+    Action frames = animate(std::move(played), options.delay, options.restore);
     if (options.forever) return repeatForever(std::move(frames));
     if (!options.onceDone) return frames;
     return sequence(std::move(frames), call(std::move(options.onceDone)));
 }
 
+std::vector<SpriteFrame> framesPlayed(const Sheet& sheet, const AnimationOptions& options) {
+    return framesFromIndexToIndex(sheet.frames, options.firstFrame, options.lastFrame);
+}
+
 }  // namespace
+
+std::vector<SpriteFrame> framesFromIndexToIndex(const std::vector<SpriteFrame>& frames, int first, int last) {
+    const int end = static_cast<int>(frames.size()) - 1;
+    if (last == -1 || last > end) last = end;
+    first = std::max(std::min(first, end), 0);
+    if (frames.empty() || first > last) return {};
+    return {frames.begin() + first, frames.begin() + last + 1};
+}
 
 AnimationOptions playedOnce(Node& owner, double frameSeconds, std::function<void()> done) {
     constexpr double LONGEST_WAIT = 2;
@@ -52,7 +65,10 @@ SheetPtr findAnimation(const std::string& base) {
 }
 
 Action DynamicAction::create(const std::string& base, AnimationOptions options) {
-    if (const SheetPtr sheet = findAnimation(base)) return build(*sheet, std::move(options));
+    if (const SheetPtr sheet = findAnimation(base)) {
+        std::vector<SpriteFrame> played = framesPlayed(*sheet, options);
+        return build(std::move(played), std::move(options));
+    }
     for (const std::string& file : missingFiles(base)) Download::downloadFile(file);
     return delay(0);
 }
@@ -68,11 +84,13 @@ DynamicActionSprite::DynamicActionSprite(const std::string& base, AnimationOptio
 void DynamicActionSprite::play(const std::string& base, AnimationOptions options) {
     stop();
     animation = base;
+    frameDelay = options.delay;
     const auto start = [this, options = std::move(options)](const SheetPtr& sheet) {
         if (!sheet || isRemoved()) return;
+        std::vector<SpriteFrame> played = framesPlayed(*sheet, options);
         // Without this the sprite would have no size until the next frame.
-        if (!options.restore && !sheet->frames.empty()) setFrame(sheet->frames.front());
-        run(build(*sheet, options), ANIMATION_ACTION);
+        if (!options.restore && !played.empty()) setFrame(played.front());
+        run(build(std::move(played), options), ANIMATION_ACTION);
     };
     if (const SheetPtr sheet = findAnimation(base)) return start(sheet);
     Download::downloadFilesList(missingFiles(base), wait.emplace(), [start, base] { start(assets().sheet(base)); });

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Sprite.h"
@@ -21,7 +22,14 @@ struct AnimationOptions {
     std::function<void()> onceDone;
     /// Whenever the animation starts, with its last frame: a figure places its name by it.
     std::function<void(const SpriteFrame&)> onBuilt;
+    /// The frames played, counted from 0 and both included; -1 stands for the last.
+    int firstFrame = 0;
+    int lastFrame = -1;
 };
+
+/// The frames from `first` to `last`. A last one past the end, or -1, is the end; a first one past it is the last
+/// frame, and one below 0 is the first.
+std::vector<SpriteFrame> framesFromIndexToIndex(const std::vector<SpriteFrame>& frames, int first, int last);
 
 /// The options of an animation that plays once and that the game waits for. Unless `owner` ends first, `done` runs
 /// exactly once, also when another animation takes the place of this one or its files never come.
@@ -53,9 +61,12 @@ public:
     bool isPlaying() const;
 
     std::string picturePath() const override { return animation; }
+    /// The seconds of each frame of the animation last asked to play.
+    double frameSeconds() const { return frameDelay; }
 
 private:
     std::string animation;
+    double frameDelay = 0;
     std::optional<Owner> wait;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/Download.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
@@ -66,7 +67,8 @@ Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture) {
 
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName) {
     auto& background = parent.add<DynamicSprite>().sized(SCREEN).at(SCREEN_CENTER);
-    if (!smallName.empty()) background.setFrame(SpriteFrame(findPicture(smallName)));
+    // The small stand-in is one that an earlier visit left in the cache; the package's copy does not count.
+    if (!smallName.empty() && isInCache(smallName)) background.setFrame(SpriteFrame(findPicture(smallName)));
     // The package's copy only stands in: the host's is the one to show.
     background.show(name, {}, PackageCopy::StandsIn);
     return background;

@@ -63,7 +63,7 @@ private:
 /// Backs a node that has its size, such as a box, with a nine-slice picture as large as the node.
 Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture);
 
-/// Adds a picture that fills the window. While it is fetched, `smallName` stands in if that is on this machine.
+/// Adds a picture that fills the window. While it is fetched, `smallName` stands in if the cache holds that.
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName = {});
 
 }  // namespace ink

@@ -10,6 +10,8 @@ namespace ink {
 namespace {
 
 constexpr double WIDTH = 134;
+/// Of the frame's picture, 135 by 266, all but this middle keeps its shape.
+constexpr Rect FRAME_MIDDLE{2, 2, 130, 262};
 
 void addTerms(Node& content, const ItemConfig& item, double y) {
     if (item.useLevel > 0) {
@@ -40,7 +42,10 @@ ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality) {
     addTerms(content, item, lastLine);
     Node::setSize({WIDTH, 10 - lastLine});
     content.setY(height());
-    add<DynamicScale9Sprite>("UI/ui_13_72.png", size()).anchored(Anchor::BottomLeft);
+    // The frame stands half a unit above the box that takes the touches.
+    add<DynamicScale9Sprite>("UI/ui_13_72.png", Size{WIDTH, height() + 0.5})
+        .anchored(Anchor::BottomLeft)
+        .setStretchedPart(FRAME_MIDDLE);
 }
 
 }  // namespace ink

@@ -29,10 +29,11 @@ RoleName::RoleName(const RoleNameInfo& role) {
     if (!role.totem.empty()) pieces = {{role.totem, GangColorList.at(relationTo(role))}, {"·", Color::WHITE}};
     pieces.push_back({role.name, qualityColor(role.colorId)});
     const double edge = add<Label>(pieces, 10).width() / 2;
+    const Point before{-edge - 5, 0};
 
     // A role that waits for its gang's choice (-1) has no alliance to show yet.
-    if (role.allianceId > 0) add<DynamicSprite>(fmt::format("UI/290_{}.png", role.allianceId)).at(-edge - 7, 0);
-    if (role.battleSide != 0) add<DynamicSprite>(fmt::format("UI/ui_4_228_{}.png", role.battleSide)).at(-edge - 7, 0);
+    if (role.allianceId > 0) add<DynamicSprite>(fmt::format("UI/290_{}.png", role.allianceId)).at(before);
+    if (role.battleSide != 0) add<DynamicSprite>(fmt::format("UI/ui_4_228_{}.png", role.battleSide)).at(before);
     if (role.innerForceRound != 0)
         add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", role.innerForceRound)).at(edge + 10, 0);
 }
@@ -93,7 +94,10 @@ AttentionRing::AttentionRing() : DynamicActionSprite("Effect/1320045", 0.1) {
 
 void setAttentionRing(Node& button, bool shown) {
     auto* ring = button.findChild<AttentionRing>();
-    if (shown && !ring) button.add<AttentionRing>().at(button.size().center()).z(1);
+    // Round a button of 40.5, a little left of its middle and above it.
+    constexpr double ICON = 40.5;
+    constexpr Point AROUND_ICON{ICON / 2 - 1.5, ICON / 2 + 1.5};
+    if (shown && !ring) button.add<AttentionRing>().at(AROUND_ICON).z(1);
     if (!shown && ring) ring->removeFromParent();
 }
 
@@ -103,10 +107,10 @@ Action createRefreshBenifitAction(std::function<void()> done) {
 }
 
 void showSceneName(Node& parent, std::string_view name, Color color, std::optional<Point> position) {
-    constexpr Size BANNER{150, 28};
-    auto& banner = parent.add<DynamicSprite>("UI/0340.png").sized(BANNER).z(2);
+    // The package holds the banner, so that it has its own size at once.
+    auto& banner = parent.add<DynamicSprite>("UI/0340.png").z(2);
     banner.at(position.value_or(Point{SCREEN.width / 2, SCREEN.height * 0.72}));
-    banner.add<Label>(name, 12, color).at(BANNER.center()).fitted(BANNER.width - 30);
+    banner.add<Label>(name, 12, color).at(banner.size().center()).fitted(banner.width() - 30);
     banner.run(sequence(fadeOut(6), removeSelf()));
 }
 

@@ -15,6 +15,7 @@ public:
 
     /// The part that stretches, in units from the picture's top left; by default the middle third.
     void setStretchedPart(const Rect& part) { change(stretched_, std::optional(part)); }
+    const std::optional<Rect>& stretchedPart() const { return stretched_; }
 
 protected:
     void draw(Renderer& renderer) override;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/estateRules.h"
@@ -35,6 +38,43 @@ TEST(Tables, EveryPackagedTableHasATypeAndLoadsInBothEditions) {
         for (const auto& file : std::filesystem::directory_iterator(packagedTables(edition))) {
             for (const NamedTable& each : readTableModule(*readFile(file), file.path().string())) {
                 EXPECT_TRUE(typed.contains(each.name)) << each.name;
+            }
+        }
+    }
+}
+
+/// An element of a tree that keeps its XML form: every value a text, its own text in `textvalue`, and the
+/// elements of each tag in a list from 1. Returns what breaks the form.
+std::vector<std::string> elementFaults(const TableValue& element, const std::string& path) {
+    std::vector<std::string> faults;
+    if (!element["textvalue"].text()) faults.push_back(path + " has no textvalue");
+    for (const auto& [key, value] : element.pairs()) {
+        const auto* name = std::get_if<std::string>(&key);
+        const std::string place = path + "." + (name ? *name : "?");
+        if (!name) {
+            faults.push_back(place + ": a numbered member");
+        } else if (value.isTable()) {
+            std::int64_t position = 1;
+            for (const auto& [index, child] : value.pairs()) {
+                if (index != TableKey{position}) faults.push_back(fmt::format("{}: no position {}", place, position));
+                std::ranges::move(elementFaults(child, fmt::format("{}[{}]", place, position++)),
+                                  std::back_inserter(faults));
+            }
+        } else if (!value.text()) {
+            faults.push_back(place + " is no text");
+        }
+    }
+    return faults;
+}
+
+TEST(Tables, TheElementTreesKeepTheirFormInBothEditions) {
+    for (const std::string_view edition : {"vi", "zh"}) {
+        for (const char* module :
+             {"xml_dailyRecharge", "xml_discount", "xml_godWeapon", "xml_herobeauty", "xml_rankActivity"}) {
+            const auto text = readFile(packagedTables(edition) / fmt::format("{}.table", module));
+            ASSERT_TRUE(text) << module;
+            for (const NamedTable& tree : readTableModule(*text, module)) {
+                EXPECT_THAT(elementFaults(tree.table, tree.name), testing::IsEmpty()) << edition;
             }
         }
     }
@@ -104,6 +144,25 @@ TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 1), &ranking.rewards.at(1));
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 9999), nullptr);
     EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(9999, 1), nullptr);
+
+    // Of two rankings of one type the later counts; within it the first row of a rank, and a rank that is no
+    // number matches nothing.
+    const auto place = [](std::string_view rank, int money) {
+        return fmt::format(R"({{ rank = "{}", reward = {{ {{ money = "{}", items = {{ {{ item = {{}} }} }} }} }} }})",
+                           rank, money);
+    };
+    putInCache("xml_rankActivity",
+               fmt::format(R"(g_rankActivity = {{ day = {{}}, rankReward = {{
+                   {{ type = "3", rewards = {{ {} }} }}, {{ type = "3", rewards = {{ {}, {}, {}, {} }} }} }} }})",
+                           place("1", 1), place("x", 2), place("2", 3), place("1", 4), place("2", 5)));
+    resetTables();
+    const auto moneyAt = [](int rank) {
+        const RankActivityPlace* row = data_Utils_xmlUtils_getRankActivityByRankReward(3, rank);
+        return row ? std::optional(row->reward.money) : std::nullopt;
+    };
+    EXPECT_EQ(moneyAt(1), 4);
+    EXPECT_EQ(moneyAt(2), 3);
+    EXPECT_EQ(moneyAt(0), std::nullopt);
 }
 
 TEST_F(TableLoading, HeroTablesKeepTheirTextsAndFindTheCompanionByHerId) {

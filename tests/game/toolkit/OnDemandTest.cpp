@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/XmlListConfig.h"
@@ -240,6 +242,103 @@ TEST_F(Toolkit, AnEffectWhoseFilesAreNotHereIsAwaitedOrTakesNoTime) {
         EXPECT_FALSE(effect);
         EXPECT_THAT(Download::missingAmong({at.effect + ".plist", at.effect + ".pvr.ccz"}), testing::IsEmpty());
     }
+}
+
+// A nine-slice picture keeps its size and calls back only when it has had to be fetched, and not after a failure.
+TEST_F(Toolkit, ANineSliceCallsBackAfterADownloadAlone) {
+    start();
+    allowMissing("ui_13_25");
+    server.web.fail(LINE);
+    int fetched = 0, failed = 0, cached = 0;
+    const auto& first = runningScene().add<DynamicScale9Sprite>(PANEL, Size{60, 40}, [&] { ++fetched; });
+    runningScene().add<DynamicScale9Sprite>(LINE, Size{60, 2}, [&] { ++failed; });
+    EXPECT_EQ(first.picturePath(), PANEL);
+    EXPECT_TRUE(first.hasPicture()) << "the clear picture holds the place";
+    advance(RETRIES_END);
+    settle();
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(first.size(), Size(60, 40));
+
+    runningScene().add<DynamicScale9Sprite>(PANEL, Size{60, 40}, [&] { ++cached; });
+    settle();
+    EXPECT_EQ(cached, 0);
+    EXPECT_EQ(server.web.count(PANEL), 1);
+}
+
+// Music that is not here yet is fetched and plays from the next call on; any call first stops what plays.
+TEST_F(Toolkit, MusicStopsAtEachCallAndPlaysOnceItIsHere) {
+    const std::string FIGHT = "Sound/fight.mp3";
+    const std::string CITY = "Sound/city.mp3";
+    start();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio().open());
+    playBackgroundMusic(FIGHT);
+    EXPECT_EQ(audio().music(), "");
+    settle();
+    EXPECT_EQ(server.web.count(FIGHT), 1);
+
+    playBackgroundMusic(FIGHT);
+    EXPECT_EQ(audio().music(), FIGHT);
+    server.web.hold(CITY);
+    playBackgroundMusic(CITY);
+    EXPECT_EQ(audio().music(), "") << "the old music stops while the new is fetched";
+    server.web.release();
+    settle();
+    playBackgroundMusic(CITY);
+    EXPECT_EQ(audio().music(), CITY);
+    playBackgroundMusic("");
+    EXPECT_EQ(audio().music(), "");
+    settle();
+    EXPECT_EQ(server.web.count(FIGHT), 1);
+    EXPECT_EQ(server.web.count(CITY), 1);
+}
+
+// A range of an animation's frames keeps within them: its end stops at the last frame, and its start at the first.
+TEST(FrameRange, KeepsWithinTheFrames) {
+    std::vector<SpriteFrame> five(5);
+    for (int index = 0; index < 5; ++index) five[index].size = {index + 1.0, 1};
+    const struct {
+        int first, last;
+        std::vector<double> widths;
+    } cases[] = {{0, -1, {1, 2, 3, 4, 5}},
+                 {3, 100, {4, 5}},
+                 {-2, 1, {1, 2}},
+                 {9, -1, {5}},
+                 {2, 2, {3}},
+                 {3, 1, {}},
+                 {0, -2, {}}};
+    for (const auto& [first, last, widths] : cases) {
+        std::vector<double> played;
+        for (const SpriteFrame& frame : framesFromIndexToIndex(five, first, last)) played.push_back(frame.size.width);
+        EXPECT_EQ(played, widths) << first << " to " << last;
+    }
+    EXPECT_THAT(framesFromIndexToIndex({}, 0, -1), testing::IsEmpty());
+}
+
+// While a background is fetched, a small one stands in only if an earlier visit left it in the cache.
+TEST_F(Toolkit, ABackgroundsSmallStandInComesFromTheCacheAlone) {
+    const std::string SMALL = "UI/478.jpg";
+    const std::string BACKDROP = "Map/1230003.jpg";
+    start();
+    server.web.hold(BACKDROP);
+    const auto& packageOnly = initBackgroungLayer(runningScene(), BACKDROP, SMALL);
+    EXPECT_FALSE(packageOnly.hasPicture()) << "the package's copy of the small one does not count";
+
+    Download::downloadFile(SMALL);
+    waitUntil([&] { return isInCache(SMALL); });
+    const auto& cached = initBackgroungLayer(runningScene(), BACKDROP, SMALL);
+    EXPECT_TRUE(cached.hasPicture());
+    EXPECT_EQ(cached.size(), SCREEN);
+
+    server.web.release();
+    settle();
+    for (const DynamicSprite* background : {&packageOnly, &cached}) {
+        EXPECT_EQ(background->picturePath(), BACKDROP);
+        EXPECT_TRUE(background->hasPicture());
+        EXPECT_EQ(background->size(), SCREEN);
+    }
+    EXPECT_EQ(server.web.count(BACKDROP), 1);
 }
 
 TEST_F(Toolkit, EachListEndsByItselfAndNothingIsStoredOutsideTheCacheOrFromAFailure) {

@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/ArrowStrip.h"
+#include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"
@@ -457,6 +458,84 @@ TEST_F(Toolkit, AnIconSetsItsCountInItsOwnCornerAndItsPictureAtItsSize) {
         EXPECT_EQ(count->position(), corner) << text;
         ASSERT_GE(icon.children().size(), 2U);
         EXPECT_EQ(icon.children()[1]->size(), picture) << text;
+    }
+}
+
+const Node* childShowing(const Node& node, std::string_view picture) {
+    for (const Node* child : node.children()) {
+        if (child->picturePath() == picture) return child;
+    }
+    return nullptr;
+}
+
+// A name's badges stand 5 before its text and 10 after it, the ring rounds a 40.5 icon, the item tip's frame keeps its
+// border and the map's banner has its own size.
+TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
+    start();
+    const RoleName& name = runningScene().add<RoleName>(RoleNameInfo{
+        .allianceId = 2, .totem = "墨", .name = "Lâm Phong", .colorId = 3, .innerForceRound = 2, .battleSide = 1});
+    const double half = name.findChild<Label>()->width() / 2;
+    const struct {
+        std::string picture;
+        Point at;
+    } badges[] = {
+        {"UI/290_2.png", {-half - 5, 0}}, {"UI/ui_4_228_1.png", {-half - 5, 0}}, {"UI/ui_4_183_2.png", {half + 10, 0}}};
+    for (const auto& [picture, at] : badges) {
+        const Node* badge = childShowing(name, picture);
+        ASSERT_TRUE(badge) << picture;
+        EXPECT_EQ(badge->position(), at) << picture;
+    }
+
+    Button& word = runningScene().add<WordMenuItem>(37, "UI/ui_4_168.png", Button::Callback{});
+    setAttentionRing(word, true);
+    ASSERT_TRUE(word.findChild<AttentionRing>());
+    EXPECT_EQ(word.findChild<AttentionRing>()->position(), Point(18.75, 21.75));
+
+    FloatingBox* tip = showItemInfoTip(STARTER_SWORD);
+    ASSERT_TRUE(tip);
+    const auto* frame = tip->findChild<DynamicScale9Sprite>();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), Size(134, tip->height() + 0.5));
+    EXPECT_EQ(frame->stretchedPart(), Rect(2, 2, 130, 262));
+
+    Node& map = runningScene().add();
+    showSceneName(map, "Lạc Dương");
+    const Node* banner = childShowing(map, "UI/0340.png");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->size(), Size(150, 30));
+    EXPECT_EQ(banner->findChild<Label>()->position(), Point(75, 15));
+}
+
+// An icon by its model: a quality past 5 draws as 5, an invitation never glows, a count shows above 1 for
+// consumables and fragments or when asked for, and a hero's card wears its badge.
+TEST_F(Toolkit, AnIconByItsModelFollowsItsKind) {
+    start();
+    constexpr int INVITATION = 400794, FRAGMENT = 400122, CARD = 402301;
+    const struct {
+        int model;
+        std::optional<int> quality;
+        std::int64_t count;
+        ItemIcon::Count shown;
+        std::string frame, glow, countText;
+        bool badge;
+    } cases[] = {
+        {INVITATION, 5, 0, ItemIcon::Count::OfStacks, "Equipment/1100010.png", "", "", false},
+        {STARTER_SWORD, 7, 0, ItemIcon::Count::OfStacks, "Equipment/1100010.png", "Effect/1320179_1", "", false},
+        {STARTER_SWORD, 3, 2, ItemIcon::Count::OfStacks, "Equipment/1100012.png", "Effect/1320053", "", false},
+        {FRAGMENT, 0, 1, ItemIcon::Count::OfStacks, "Equipment/1100015.png", "", "", false},
+        {FRAGMENT, 0, 2, ItemIcon::Count::OfStacks, "Equipment/1100015.png", "", "2", false},
+        {CARD, 0, 0, ItemIcon::Count::OfStacks, "Equipment/1100015.png", "", "", true},
+        {ITEM_MONEY, 0, 500, ItemIcon::Count::Always, "Equipment/1100015.png", "", "500", false},
+    };
+    for (const auto& [model, quality, count, shown, frame, glow, countText, badge] : cases) {
+        SCOPED_TRACE(testing::Message() << model << " at " << quality.value_or(-1) << " with " << count);
+        const ItemIcon& icon = runningScene().add<ItemIcon>(model, quality, count, shown);
+        EXPECT_EQ(icon.picturePath(), frame);
+        const auto* animation = icon.findChild<DynamicActionSprite>();
+        EXPECT_EQ(animation ? animation->picturePath() : "", glow);
+        const Label* label = icon.findChild<Label>();
+        EXPECT_EQ(label ? label->text() : "", countText);
+        EXPECT_EQ(childShowing(icon, "UI/ui_4_168.png") != nullptr, badge);
     }
 }
 
