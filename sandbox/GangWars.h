@@ -21,6 +21,9 @@ struct StrongholdStart {
 
 /// The city of the city war that the veteran's gang holds.
 inline constexpr int VETERAN_CITY = 4;
+/// The city that a scripted gang holds, unless `byCity` of `CityHolders` leaves it to its own army, whose soldiers
+/// then defend it.
+inline constexpr int HELD_CITY = 2;
 /// A scripted gang that holds no city and has signed up for none: its chairman may sign up for any city that others
 /// hold.
 inline constexpr int CHALLENGER_GANG = 5;

@@ -7,7 +7,9 @@
 #include "game/tables/xml_heroes.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
 namespace {
@@ -60,18 +62,34 @@ std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& rew
 
 void grantAndReport(Session& session, const ResourceReward& reward) {
     grantReward(session, reward);
-    reportTotals(session, reward.exp);
+    reportTotals(session, {.exp = reward.exp, .gangContris = contributeToGang(session, reward.gangcontris)});
 }
 
 void reportTotals(Session& session, int exp) {
+    reportTotals(session, ReportedGains{.exp = exp});
+}
+
+void reportTotals(Session& session, const ReportedGains& gains) {
     const RoleRecord& record = session.state<RoleRecord>();
     Packet_S2C_GetReward totals{.money = record.money,
                                 .gold = floorToInt(record.golds),
                                 .antecedents = record.antecedents,
                                 .prestige = record.prestige,
                                 .xiuwei = record.xiuwei};
-    if (exp > 0) totals.exp = exp;
+    if (gains.exp > 0) totals.exp = gains.exp;
+    if (gains.gangContris > 0) totals.gangContris = gains.gangContris;
+    for (const CrystalGain& crystal : gains.crystals) {
+        if (crystal.count > 0) totals.crystalList.push_back(crystal);
+    }
     session.send(totals);
+}
+
+int contributeToGang(Session& session, int contribution) {
+    const int gangId = session.state<RoleRecord>().iGangId;
+    SandboxGang* gang = gangId == 0 || contribution <= 0 ? nullptr : session.sandbox.state<GangWorld>().find(gangId);
+    if (!gang) return 0;
+    gang->contris += contribution;
+    return contribution;
 }
 
 void reportTotalsAfterFight(Session& session, int exp) {

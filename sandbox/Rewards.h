@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/protocol/RewardEntries.h"
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/ResourceReward.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Session.h"
@@ -16,10 +17,24 @@ std::vector<HeroExpGain> grantExp(Role& role, int exp);
 /// of the rest.
 std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& reward);
 
-/// The same where the feature's reply carries no amounts: a notice of the new totals tells the client.
+/// The same where the feature's reply carries no amounts: a notice of the new totals tells the client, and of the gang
+/// contribution, which goes to the role's gang.
 void grantAndReport(Session& session, const ResourceReward& reward);
+
+/// What a notice of the totals tells besides them: gains that the client adds to what it holds.
+struct ReportedGains {
+    /// The lead hero's experience.
+    int exp = 0;
+    /// Added to the role's gang.
+    int gangContris = 0;
+    std::vector<CrystalGain> crystals;
+};
+
 /// That notice: the role's totals, and the experience that its lead hero has just gained.
 void reportTotals(Session& session, int exp = 0);
+void reportTotals(Session& session, const ReportedGains& gains);
+/// Adds contribution to the role's gang; gives what was added, none when the role has no gang.
+int contributeToGang(Session& session, int contribution);
 /// The same after a fight whose result tells what it won: the purse is set without the gain tip that the totals would
 /// raise as the fight starts, before it is seen.
 void reportTotalsAfterFight(Session& session, int exp = 0);

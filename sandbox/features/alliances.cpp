@@ -157,12 +157,10 @@ void takeCommission(Session& session, const Packet_c2s_AlliGetMaterialReward&) {
     }
     round.commissionTaken = true;
     const ResourceReward commission = allianceCommission(shareOf(round.points));
+    // The contribution that the window shows goes to the role's points and, with the notice of the totals, to the
+    // gang's total, as a donation's does.
+    if (gangOf(session)) session.state<GangStanding>().points += commission.gangcontris;
     grantAndReport(session, commission);
-    // The contribution that the window shows goes to the role's points and the gang's total, as a donation's does.
-    if (SandboxGang* gang = gangOf(session)) {
-        session.state<GangStanding>().points += commission.gangcontris;
-        gang->contris += commission.gangcontris;
-    }
     session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok});
 }
 

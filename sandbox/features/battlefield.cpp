@@ -3,6 +3,7 @@
 // in their camps until the war starts and then the attackers march on the defence.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -437,6 +438,14 @@ struct CityVisit {
     /// whether he has come in this stay.
     int fightingBeats = 0;
     bool latecomerHere = false, latecomerCame = false;
+    /// The soldiers of a city that its own army holds, as they stand and their life; one at 0 has fallen. They last
+    /// the whole war, however often the player leaves and joins it again.
+    std::vector<NpcInfo> soldiers;
+    int soldiersOf = 0;
+    /// The player's walks, the last of which alone may end at a soldier, and his fights against them.
+    int walks = 0, ownSoldierFights = 0;
+    /// Until when each of the others who has fallen lies, by role.
+    std::map<std::int64_t, std::int64_t> fallenUntil;
 };
 
 /// The beats of the war, counted on the field, at which the latecomer joins the role's camp and leaves it again.
@@ -478,6 +487,18 @@ void moveCityLatecomer(Session& session, const CityFight& fight, const WarCityCo
 /// A scripted fight every other beat once the war has started, this many in all.
 constexpr int CITY_FIGHTS = 12;
 constexpr int CITY_RECOVER_SECONDS = 6, CITY_FIGHT_COOLDOWN = 3, FORT_STRIKE = 40;
+/// A city's soldiers stand in rows of their own down the defence camp, each row a little further in, so that the
+/// names over two of them never meet; each march takes them so far, and back once they are that far into the field.
+constexpr double SOLDIERS_FIRST_X = 40, SOLDIERS_APART_X = 45, SOLDIERS_FIRST_ROW = 20, SOLDIERS_APART_Y = 20;
+constexpr double SOLDIERS_MARCH = 150, SOLDIERS_TURN_BACK = 600;
+/// A lost fight takes this much of a soldier's life, in percent.
+constexpr int SOLDIER_WOUND = 25;
+/// How near a soldier the player's walk must end to fight him, and how fast the player walks, in map units.
+constexpr double SOLDIER_REACH = 150, OWN_WALK_SPEED = 200;
+/// How far from his target the player may stand to duel him.
+constexpr double DUEL_REACH = 300;
+/// The scripted fight of a stay in which an attacker duels the holder himself.
+constexpr int DUEL_WITH_THE_HOLDER = 4;
 
 /// The player's place in the ranking: players who have dealt more come first, and of equals the earlier ranked.
 int rankOf(const CityVisit& visit, std::int64_t roleId) {
@@ -503,10 +524,122 @@ DuelSide duelSide(CityVisit& visit, const PlayerInfo& player, int gangId, int de
             .role_y = player.y};
 }
 
+bool isFallen(CityVisit& visit, std::int64_t roleId) {
+    return Clock::seconds() < visit.fallenUntil[roleId];
+}
+
+/// A player who has fallen lies until he revives, which the field is then told.
 void reviveLater(Session& session, std::int64_t roleId) {
+    session.state<CityVisit>().fallenUntil[roleId] = Clock::seconds() + CITY_RECOVER_SECONDS;
     const int cityId = session.state<CityVisit>().cityId;
     session.after(CITY_RECOVER_SECONDS, [cityId, roleId](Session& later) {
         if (later.state<CityVisit>().cityId == cityId) later.send(Packet_S2C_CityWarRecoverNtf{{{roleId}}});
+    });
+}
+
+/// A city's own soldiers at full life, each in a row of the defence camp of his own, which he marches along.
+std::vector<NpcInfo> garrisonOf(const WarCityConfig& city) {
+    std::vector<NpcInfo> soldiers;
+    int place = 0;
+    for (const auto& [npcId, row] : city.npcList) {
+        const auto x =
+            static_cast<std::int16_t>(city.defence_origin.left + SOLDIERS_FIRST_X + SOLDIERS_APART_X * place);
+        const auto y =
+            static_cast<std::int16_t>(city.defence_origin.top + SOLDIERS_FIRST_ROW + SOLDIERS_APART_Y * place);
+        soldiers.push_back({.npc_id = npcId, .x = x, .y = y, .dst_x = x, .dst_y = y, .hpPercent = 100});
+        ++place;
+    }
+    return soldiers;
+}
+
+std::vector<NpcInfo*> standingSoldiers(CityVisit& visit) {
+    std::vector<NpcInfo*> standing;
+    for (NpcInfo& soldier : visit.soldiers)
+        if (soldier.hpPercent > 0) standing.push_back(&soldier);
+    return standing;
+}
+
+/// One standing soldier marches along his row each beat of the war: towards the attackers' camp, half of them at a
+/// run, and back once he is well into the field.
+void marchSoldier(Session& session, CityVisit& visit, const WarCityConfig& city) {
+    const std::vector<NpcInfo*> standing = standingSoldiers(visit);
+    if (standing.empty()) return;
+    NpcInfo& soldier = *standing.at(static_cast<std::size_t>(visit.beat) % standing.size());
+    const bool back = soldier.x < city.battle_field.left + SOLDIERS_TURN_BACK;
+    const MapSpot to =
+        city.walkBounds(false, true).clamped({soldier.x + (back ? 3 : -1) * SOLDIERS_MARCH, double(soldier.y)});
+    soldier.dst_x = static_cast<std::int16_t>(to.x);
+    soldier.dst_y = soldier.y;
+    soldier.state = static_cast<std::int8_t>(visit.beat % 4 == 0);
+    session.send(Packet_S2C_CityWarNpcMoveNtf{{.npc = {soldier}}});
+    soldier.x = soldier.dst_x;
+}
+
+/// A player's fight against a soldier: a win fells him, and a loss costs the soldier some life and leaves the player
+/// down until he revives.
+void fightSoldier(Session& session, CityVisit& visit, const PlayerInfo& player, NpcInfo& soldier, bool won, int dealt) {
+    auto& entry = visit.hurt[player.role_id];
+    entry.first = player.name;
+    entry.second += dealt;
+    soldier.hpPercent = static_cast<std::int8_t>(won ? 0 : std::max(soldier.hpPercent - SOLDIER_WOUND, 10));
+    NpcFightNotice fight{.result = won ? NpcFightResult::Won : NpcFightResult::Lost,
+                         .role_id = player.role_id,
+                         .role_hp = won ? LIFE_AFTER_A_WIN : 0,
+                         .role_pk_cd = CITY_FIGHT_COOLDOWN,
+                         .role_recover_cd = won ? 0 : CITY_RECOVER_SECONDS,
+                         .hurt_val = entry.second,
+                         .rank = rankOf(visit, player.role_id),
+                         .role_x = player.x,
+                         .role_y = player.y,
+                         .npc_id = soldier.npc_id,
+                         .npc_hp = soldier.hpPercent,
+                         .npc_x = soldier.x,
+                         .npc_y = soldier.y};
+    session.send(Packet_S2C_CityWarFightNtf{{fight}});
+}
+
+/// An attacker in turn fights the soldier nearest him, and beats him two times in three.
+void attackerMeetsSoldier(Session& session, CityVisit& visit, int number) {
+    std::vector<PlayerInfo*> attackers;
+    for (PlayerInfo& walker : visit.walkers)
+        if (walker.rank == 1 && !isFallen(visit, walker.role_id)) attackers.push_back(&walker);
+    const std::vector<NpcInfo*> standing = standingSoldiers(visit);
+    if (attackers.empty() || standing.empty()) return;
+    const PlayerInfo& attacker = *attackers.at(static_cast<std::size_t>(number) % attackers.size());
+    NpcInfo& soldier =
+        **std::ranges::min_element(standing, {}, [&](const NpcInfo* each) { return std::abs(each->x - attacker.x); });
+    const bool won = number % 3 != 0;
+    fightSoldier(session, visit, attacker, soldier, won, 300 + 50 * number);
+    if (!won) reviveLater(session, attacker.role_id);
+}
+
+/// The player whose walk ends at a standing soldier fights him there once the war is fought, unless he is down or
+/// cools from his last fight: he wins his first fight, loses his second, and so on.
+void meetSoldiersOnTheWay(Session& session, double walked) {
+    CityVisit& visit = session.state<CityVisit>();
+    const int walk = ++visit.walks;
+    session.after(walked / OWN_WALK_SPEED, [walk](Session& later) {
+        CityVisit& now = later.state<CityVisit>();
+        const std::optional<CityFight> fight = cityFightOf(later, now.cityId);
+        const std::int64_t clock = Clock::seconds();
+        if (now.walks != walk || !fight || fight->holder != 0 || fight->state != WAR_FIGHTING) return;
+        if (clock < now.downUntil || clock < now.coolsUntil || now.revivals <= 0) return;
+        const std::vector<NpcInfo*> standing = standingSoldiers(now);
+        const auto met = std::ranges::find_if(standing, [&](const NpcInfo* soldier) {
+            return std::hypot(soldier->x - now.x, soldier->y - now.y) <= SOLDIER_REACH;
+        });
+        if (met == standing.end()) return;
+        const RoleRecord& record = later.state<RoleRecord>();
+        const bool won = ++now.ownSoldierFights % 2 == 1;
+        now.coolsUntil = clock + CITY_FIGHT_COOLDOWN;
+        if (!won) {
+            --now.revivals;
+            now.downUntil = clock + CITY_RECOVER_SECONDS;
+        }
+        const PlayerInfo self = fieldPlayer(record, {.x = now.x, .y = now.y, .revivals = now.revivals});
+        fightSoldier(later, now, self, **met, won, won ? 800 : 200);
+        // The last revival spent, he stays down.
+        if (!won && now.revivals > 0) reviveLater(later, record.roleid);
     });
 }
 
@@ -517,13 +650,16 @@ Packet_S2C_CityWarPVPNtf duelNotice(const DuelSide& atk, const DuelSide& def, bo
             DuelOutcome{.result = static_cast<std::int8_t>(attackerWins ? 2 : 1), .atk = atk, .def = def}};
 }
 
-/// A scripted fight: an attacker duels a defender, or, every third time, strikes the defenders' fort and falls.
+/// A scripted fight: an attacker duels a defender, or, every third time, strikes the defenders' fort and falls; on the
+/// field of a city that its army holds, he fights a soldier, and on the holder's own field he once duels the holder.
 void scriptedFight(Session& session, const CityFight& fight, int number) {
-    // A city that its army holds has neither forts nor players to duel.
-    if (fight.holder == 0) return;
     CityVisit& visit = session.state<CityVisit>();
+    // A city that its army holds has neither forts nor players to duel: its soldiers fight.
+    if (fight.holder == 0) return attackerMeetsSoldier(session, visit, number);
+    // Those who lie fallen wait for their revival.
     std::vector<PlayerInfo*> attackers, defenders;
-    for (PlayerInfo& walker : visit.walkers) (walker.rank == 1 ? attackers : defenders).push_back(&walker);
+    for (PlayerInfo& walker : visit.walkers)
+        if (!isFallen(visit, walker.role_id)) (walker.rank == 1 ? attackers : defenders).push_back(&walker);
     if (attackers.empty()) return;
     PlayerInfo& attacker = *attackers.at(number % attackers.size());
     if (number % 3 == 2 || defenders.empty()) {
@@ -535,6 +671,21 @@ void scriptedFight(Session& session, const CityFight& fight, int number) {
                                                  .role_y = attacker.y,
                                                  .dec_fort_hp = FORT_STRIKE});
         return reviveLater(session, attacker.role_id);
+    }
+    // One fight of each stay is an attacker's duel with the holder himself, which he loses if he stands.
+    const RoleRecord& record = session.state<RoleRecord>();
+    const std::int64_t now = Clock::seconds();
+    if (number == DUEL_WITH_THE_HOLDER && record.iGangId == fight.holder && now >= visit.downUntil &&
+        visit.revivals > 0) {
+        const PlayerInfo self = fieldPlayer(record, {.x = visit.x, .y = visit.y, .revivals = visit.revivals});
+        --visit.revivals;
+        visit.downUntil = now + CITY_RECOVER_SECONDS;
+        visit.coolsUntil = now + CITY_FIGHT_COOLDOWN;
+        const DuelSide atk = duelSide(visit, attacker, fight.attacker, 600 + 150 * number, 70);
+        const DuelSide def = duelSide(visit, self, fight.holder, 0, 0);
+        session.send(duelNotice(atk, def, true));
+        if (visit.revivals > 0) reviveLater(session, record.roleid);
+        return;
     }
     PlayerInfo& defender = *defenders.at(number % defenders.size());
     const bool attackerWins = number % 2 == 0;
@@ -558,12 +709,16 @@ void cityBeat(Session& session) {
     const MapArea reach = city->walkBounds(attacks, fight->state == WAR_FIGHTING);
     const MapSpot to =
         reach.clamped({walker.x + (attacks ? 150.0 : -150.0) * (visit.beat % 2 == 0 ? -1 : 1), double(walker.y)});
-    session.send(Packet_S2C_MapRoleMove{.charac_id = walker.role_id,
-                                        .src_x = walker.x,
-                                        .src_y = walker.y,
-                                        .dst_x = static_cast<std::int16_t>(to.x),
-                                        .dst_y = static_cast<std::int16_t>(to.y)});
-    walker.x = static_cast<std::int16_t>(to.x);
+    // One who lies fallen waits for his revival.
+    if (!isFallen(visit, walker.role_id)) {
+        session.send(Packet_S2C_MapRoleMove{.charac_id = walker.role_id,
+                                            .src_x = walker.x,
+                                            .src_y = walker.y,
+                                            .dst_x = static_cast<std::int16_t>(to.x),
+                                            .dst_y = static_cast<std::int16_t>(to.y)});
+        walker.x = static_cast<std::int16_t>(to.x);
+    }
+    if (fight->state == WAR_FIGHTING && fight->holder == 0) marchSoldier(session, visit, *city);
     if (fight->state == WAR_FIGHTING && visit.beat % 2 == 0 && visit.fights <= CITY_FIGHTS + 1)
         scriptedFight(session, *fight, ++visit.fights);
     session.after(BEAT_SECONDS, cityBeat);
@@ -602,6 +757,11 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     (attacks ? field.player : field.def_player).push_back(self);
 
     CityVisit& visit = session.state<CityVisit>();
+    if (field.pk_type == CityWarPkType::Pve) {
+        if (visit.soldiersOf != request.cityID) visit.soldiers = garrisonOf(*city);
+        visit.soldiersOf = request.cityID;
+        for (const NpcInfo* soldier : standingSoldiers(visit)) field.def_npc.push_back(*soldier);
+    }
     visit.cityId = request.cityID;
     visit.beat = 0;
     // Each stay on the field has its own latecomer.
@@ -662,12 +822,14 @@ void leaveCityField(Session& session, const Packet_C2S_CityWarExitNtf&) {
 void noteCityWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
     CityVisit& visit = session.state<CityVisit>();
     if (visit.cityId == 0) return;
+    const double walked = std::hypot(request.x - visit.x, request.y - visit.y);
     visit.x = request.x;
     visit.y = request.y;
+    meetSoldiersOnTheWay(session, walked);
 }
 
-/// The player's own duel: refused while the war has not started, while either is down or the player cools, and
-/// against the own side; otherwise the player wins it.
+/// The player's own duel: refused while the war has not started, while either is down or the player cools, against
+/// the own side, and from afar; otherwise the player wins it.
 void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
     CityVisit& visit = session.state<CityVisit>();
     const RoleRecord& record = session.state<RoleRecord>();
@@ -677,9 +839,10 @@ void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
     if (!fight || fight->state != WAR_FIGHTING) return refuse(DuelRefusal::NotAllowedNow);
     if (Clock::seconds() < visit.coolsUntil) return refuse(DuelRefusal::CoolingDown);
     if (Clock::seconds() < visit.downUntil || visit.revivals <= 0) return refuse(DuelRefusal::OwnDead);
-    if (target == visit.walkers.end()) return refuse(DuelRefusal::TargetDead);
+    if (target == visit.walkers.end() || isFallen(visit, target->role_id)) return refuse(DuelRefusal::TargetDead);
     const bool attacks = record.iGangId == fight->attacker;
     if ((target->rank == 1) == attacks) return refuse(DuelRefusal::NotAllowed);
+    if (std::hypot(target->x - visit.x, target->y - visit.y) > DUEL_REACH) return refuse(DuelRefusal::TooFar);
 
     visit.coolsUntil = Clock::seconds() + CITY_FIGHT_COOLDOWN;
     PlayerInfo self = fieldPlayer(record, {.x = visit.x, .y = visit.y, .revivals = REVIVALS});

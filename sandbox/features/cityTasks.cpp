@@ -10,6 +10,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -51,10 +52,12 @@ void giveUp(Session& session, const Packet_C2S_CityTask_Cancel& request) {
     session.send(Packet_S2C_CityTask_Cancel{task ? Ok : Failed});
 }
 
-/// Pays for the task, and deals the next ones.
+/// Pays for the task, and deals the next ones. The contribution goes to the role's points, as the client counts it,
+/// and to the gang's total.
 const ResourceReward& settle(Session& session, const CityTask& task) {
     const ResourceReward& reward = *cityTaskReward(task.degree, task.index);
     grantReward(session, reward);
+    session.state<GangStanding>().points += contributeToGang(session, reward.gangcontris);
     CityBoard& board = session.state<CityBoard>();
     ++board.commit_count;
     board.deal();

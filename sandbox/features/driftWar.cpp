@@ -164,6 +164,9 @@ struct DriftPlay {
     /// Where the teammate stands, or walks to; each walk and fight counts, so that a stop only ends the last walk.
     Spot mateAt{};
     int mateMoves = 0;
+    /// Where the third member, who plays on the player's own server, stands or walks to, and its walks so far.
+    Spot thirdAt{};
+    int thirdMoves = 0;
     std::vector<DriftEndItem> drops;
 };
 
@@ -405,6 +408,15 @@ double runSeconds(int scene) {
     return static_cast<double>(course.xmlDistance) / std::max(1, course.xmlSpeed);
 }
 
+/// A run's team is over once its run is: its members are in no team when the lobby opens again.
+void disbandTeamOf(Session& session) {
+    DriftWorld& world = session.sandbox.state<DriftWorld>();
+    if (SandboxDriftTeam* team = world.teamOf(session.state<RoleRecord>().roleid)) {
+        const std::string gone = team->id;
+        std::erase_if(world.teams, [&](const SandboxDriftTeam& each) { return each.id == gone; });
+    }
+}
+
 void endRun(Session& session) {
     DriftPlay& play = session.state<DriftPlay>();
     if (!play.running) return;
@@ -418,11 +430,7 @@ void endRun(Session& session) {
     end.items = play.drops;
     for (const DriftEndItem& item : play.drops) giveItem(session, item.id, item.count);
     session.send(end);
-    DriftWorld& world = session.sandbox.state<DriftWorld>();
-    if (SandboxDriftTeam* team = world.teamOf(record.roleid)) {
-        const std::string gone = team->id;
-        std::erase_if(world.teams, [&](const SandboxDriftTeam& each) { return each.id == gone; });
-    }
+    disbandTeamOf(session);
 }
 
 /// The second member of the own team, who fights and walks on the raft; null in a team of one.
@@ -497,6 +505,31 @@ void mateWalks(Session& session, DriftPlay& play) {
     });
 }
 
+/// The third member of a full team plays on the player's own server: it strolls over the deck as the map tells its
+/// walks, and stops where it went once it is there.
+void thirdWalks(Session& session, DriftPlay& play) {
+    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
+    if (!team || team->members.size() < 3) return;
+    const std::int64_t roleId = team->members[2].role_id;
+    const auto x = static_cast<std::int16_t>(RAFT_LEFT + (play.nextNpc * 53 + 211) % (RAFT_RIGHT - RAFT_LEFT));
+    const auto y = static_cast<std::int16_t>(RAFT_TOP + (play.nextNpc * 17 + 40) % (RAFT_BOTTOM - RAFT_TOP));
+    const auto [fromX, fromY] = play.thirdAt;
+    const double seconds = std::hypot(x - fromX, y - fromY) / MEMBER_WALK_SPEED;
+    session.send(Packet_S2C_MapRoleMove{.charac_id = roleId,
+                                        .src_x = fromX,
+                                        .src_y = fromY,
+                                        .dst_x = x,
+                                        .dst_y = y,
+                                        .move_time = static_cast<std::int32_t>(seconds * 1000)});
+    play.thirdAt = {x, y};
+    const int run = play.run, walk = ++play.thirdMoves;
+    session.after(seconds, [run, walk, roleId, x, y](Session& later) {
+        const DriftPlay& on = later.state<DriftPlay>();
+        if (!on.running || on.run != run || on.thirdMoves != walk) return;
+        later.send(Packet_S2C_MapRoleMoveStop{.role_id = roleId, .x = x, .y = y});
+    });
+}
+
 /// The bandits wander, a teammate fights one now and then, and a new wave comes, until the river's end.
 void scheduleRun(Session& session) {
     const int run = session.state<DriftPlay>().run;
@@ -531,6 +564,9 @@ void scheduleRun(Session& session) {
     for (double at = READY_COUNTDOWN + MOVE_EVERY + 1; at < READY_COUNTDOWN + length; at += 2 * MOVE_EVERY) {
         session.after(at, whileOn([](Session& later, DriftPlay& play) { mateWalks(later, play); }));
     }
+    for (double at = READY_COUNTDOWN + 2 * MOVE_EVERY; at < READY_COUNTDOWN + length; at += 2 * MOVE_EVERY) {
+        session.after(at, whileOn([](Session& later, DriftPlay& play) { thirdWalks(later, play); }));
+    }
     session.after(READY_COUNTDOWN + length, whileOn([](Session& later, DriftPlay&) { endRun(later); }));
 }
 
@@ -550,6 +586,7 @@ void ready(Session& session, const Packet_C2S_DriftWarReady&) {
         ++place;
     }
     if (reply.members.size() >= 2) play.mateAt = {reply.members[1].x, reply.members[1].y};
+    if (reply.members.size() >= 3) play.thirdAt = {reply.members[2].x, reply.members[2].y};
     play.running = true;
     play.monsters.clear();
     play.selfScore = play.friendScore = 0;
@@ -699,6 +736,7 @@ void exitRun(Session& session, const Packet_C2S_DriftWarExitNtf&) {
     record.xiuwei = saturatingAdd(record.xiuwei, xiuwei);
     record.drift_rest_income = std::max(0, record.drift_rest_income - 1);
     session.send(Packet_S2C_DriftWarExitNtf{play.selfScore, play.friendScore, xiuwei});
+    disbandTeamOf(session);
 }
 
 const Feature driftWar([](Sandbox& sandbox) {

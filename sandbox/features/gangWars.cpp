@@ -24,7 +24,7 @@ namespace {
 
 /// A scripted gang holds the first city, and another has applied to attack it two days from the start; the veteran's
 /// gang holds the other, and a third gang's war on it starts a few minutes after the list is first asked for.
-constexpr int HELD_CITY = 2, HOLDING_GANG = 2, RIVAL_GANG = 3, BESIEGING_GANG = 4;
+constexpr int HOLDING_GANG = 2, RIVAL_GANG = 3, BESIEGING_GANG = 4;
 constexpr std::int64_t RIVAL_ATTACKS_IN = 2 * 24 * 3600 + 3600;
 constexpr int SIEGE_STARTS_IN = 3 * 60;
 /// An application's war starts this long after it; it gets ready ten minutes before and lasts half an hour.

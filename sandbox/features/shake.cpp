@@ -2,8 +2,8 @@
 
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_suitStone.h"
 #include "platform/base/Numbers.h"
-#include "sandbox/Gangs.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
@@ -78,16 +78,26 @@ void addPrize(ResourceReward& gains, const IconGridReward& prize) {
     if (prize.type == Kind::Xiuwei) gains.xiuwei += prize.count;
     if (prize.type == Kind::Exp) gains.exp += prize.count;
     if (prize.type == Kind::Item) gains.item.push_back({prize.id, prize.quality, prize.count});
+    if (prize.type == Kind::Contribution) gains.gangcontris += prize.count;
 }
 
-/// Crystals go to the hoard of one of the two kinds, contribution to the role's gang, as the client books neither.
-void grantBeside(Session& session, const IconGridReward& prize) {
-    if (prize.type == Kind::Crystal) session.state<StoneHoard>().crystals[prize.id == 0 ? 0 : 1] += prize.count;
-    if (prize.type != Kind::Contribution) return;
-    const int gangId = session.state<RoleRecord>().iGangId;
-    if (SandboxGang* gang = gangId == 0 ? nullptr : session.sandbox.state<GangWorld>().find(gangId)) {
-        gang->contris += prize.count;
+/// Crystals go to the hoard of one of the two kinds. The notice of the totals tells the client of those of a kind that
+/// the crystal table names, the kind that it counts: the table's first row only holds a place.
+void addCrystalPrize(Session& session, std::vector<CrystalGain>& told, const IconGridReward& prize) {
+    if (prize.type != Kind::Crystal) return;
+    const int kind = prize.id == 0 ? 0 : 1;
+    session.state<StoneHoard>().crystals[kind] += prize.count;
+    if (const CrystalConfig* crystal = g_suitStone->crystals.find(kind); crystal && !crystal->name.empty()) {
+        told.push_back({kind, prize.count});
     }
+}
+
+/// Books the currencies, the items and the contribution, and tells the client of all with the crystals.
+void grantWithCrystals(Session& session, const ResourceReward& gains, std::vector<CrystalGain> crystals) {
+    grantReward(session, gains);
+    reportTotals(session, {.exp = gains.exp,
+                           .gangContris = contributeToGang(session, gains.gangcontris),
+                           .crystals = std::move(crystals)});
 }
 
 /// Everyone hears of a word won or of a set exchanged.
@@ -120,14 +130,15 @@ void shake(Session& session, const Packet_c2s_ShakeReward_Start& request) {
     }
     ShakeReward won;
     ResourceReward gains;
+    std::vector<CrystalGain> crystals;
     std::size_t turn = collection.shakes++ * won.rewards.size();
     for (IconGridReward& prize : won.rewards) {
         prize = PRIZES[turn++ % std::size(PRIZES)];
         addPrize(gains, prize);
-        grantBeside(session, prize);
+        addCrystalPrize(session, crystals, prize);
     }
     if (collection.shakes % 2 == 1) won.icon_id = winNextWord(session);
-    grantAndReport(session, gains);
+    grantWithCrystals(session, gains, std::move(crystals));
     session.send(Packet_s2c_ShakeReward_Start{ShakeOutcome::Granted, request.shake_type, won});
 }
 
@@ -145,8 +156,9 @@ void exchange(Session& session, const Packet_c2s_ShakeReward_GetReward& claim) {
                          .xiuwei = reward->xiuwei};
     for (const auto& [id, quality, count] : reward->items) gains.item.push_back({id, quality, count});
     gains.exp = reward->exp;
-    for (const auto& [kind, count] : reward->crystals) grantBeside(session, {Kind::Crystal, count, kind});
-    grantAndReport(session, gains);
+    std::vector<CrystalGain> crystals;
+    for (const auto& [kind, count] : reward->crystals) addCrystalPrize(session, crystals, {Kind::Crystal, count, kind});
+    grantWithCrystals(session, gains, std::move(crystals));
     session.send(Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Granted});
     tellEveryone(session, Prize::Collection);
 }

@@ -10,6 +10,7 @@
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/BoardTexts.h"
+#include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_league.h"
 #include "sandbox/Belongings.h"
@@ -104,6 +105,8 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_EQ(g_leadHero.prestige, prestige + 427);
     EXPECT_EQ(server.player().state<sandbox::GangStanding>().points, points + 640);
     EXPECT_EQ(gang().contris, gangTotal + 640);
+    ASSERT_TRUE(ownGang());
+    EXPECT_EQ(ownGang()->iContris, gang().contris) << "the client is told of the gang's contribution";
     tap("alliance.label.commisionReward");
     EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterialReward>(), 1) << "taken for the day";
 

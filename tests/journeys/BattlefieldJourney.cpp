@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <ranges>
 #include <set>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_citywar.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_world.h"
 #include "game/tables/xml_wrest.h"
@@ -38,6 +40,7 @@
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/GangWars.h"
+#include "sandbox/Session.h"
 #include "tests/support/CityWarChallenger.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -484,6 +487,12 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     ASSERT_TRUE(g_cityWarInfo);
     EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
     EXPECT_EQ(layer.walkBounds().right, 2065);
+    // A duel asked for from his camp, with the defenders in theirs, is refused as too far.
+    ASSERT_TRUE(g_cityWarInfo->joined && !g_cityWarInfo->joined->def_player.empty());
+    const PlayerInfo& defender = g_cityWarInfo->joined->def_player.front();
+    send(Packet_C2S_CityWarPVP{.role_id = defender.role_id, .gang_id = g_cityWarInfo->joined->def_gang_id});
+    advance(0.5);
+    EXPECT_TRUE(tipped("battle.label.farDistance"));
     tapAt({470, 160});
     advance(4);
     EXPECT_GT(server.last<Packet_C2S_MapRoleMove>().x, 412);
@@ -536,6 +545,13 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_NE(ownLine.find(g_leadHero.rolename), std::string::npos);
     EXPECT_NE(ownLine.find(std::to_string(1500 * (duels + 1))), std::string::npos) << ownLine;
     screenshot("citywar/duel");
+    // The beaten defender lies until he revives: a duel with him meanwhile, once the fight cooldown is over, is
+    // refused.
+    const std::int64_t beaten = server.last<Packet_C2S_CityWarPVP>().role_id;
+    advance(3);
+    send(Packet_C2S_CityWarPVP{.role_id = beaten, .gang_id = holder});
+    advance(0.5);
+    EXPECT_TRUE(tipped("battle.label.roleDied"));
 
     // His own side's fort takes no orders from him; the defenders' fort does.
     ASSERT_TRUE(layer.defenceFort());
@@ -586,6 +602,87 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
 }
 
+// The busy indicator of the fight button ends with the first chunk of the field that answers it; the field opens
+// once its last chunk has come.
+TEST_F(BattlefieldJourney, AJoinsBusyIndicatorEndsWithTheFieldsFirstChunk) {
+    enterAsAChallenger();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    CityWarLayer::loadCityWar(HELD_CITY);
+    settle();
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    CityWarSnapshot field{.pk_type = CityWarPkType::Pvp, .state = WAR_READY, .count_down = 600};
+    for (int row = 1; row <= 10; ++row) field.rank.push_back({.name = fmt::format("player {}", row), .rank = row});
+    const std::vector<ProtocolPacket> chunks = packetsOf(Packet_S2C_CityWarJoinResult{0, field}, 64);
+    ASSERT_GT(chunks.size(), 2u);
+    server.forEachSession([&](sandbox::Session& session) { session.send(chunks.front()); });
+    settle();
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_FALSE(findOpen<CityWarLayer>());
+    server.forEachSession([&](sandbox::Session& session) {
+        for (std::size_t chunk = 1; chunk < chunks.size(); ++chunk) session.send(chunks[chunk]);
+    });
+    waitFor<CityWarLayer>();
+}
+
+// A city that its own army holds: its soldiers stand in the defence camp with the names of the city's rules, and once
+// the war is fought they march on the attackers, the attackers fight them, and each fight moves the ranking. A walk
+// of the player's that ends at a soldier fights him too: the first he wins, the soldier falling for good, the second
+// he loses.
+TEST_BOTH_EDITIONS(BattlefieldJourney, FightsTheSoldiersOfACityThatItsArmyHolds) {
+    server.state<sandbox::CityHolders>().byCity[sandbox::HELD_CITY] = 0;
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const CityWarSnapshot joined = *g_cityWarInfo->joined;
+    EXPECT_EQ(joined.pk_type, CityWarPkType::Pve);
+    EXPECT_TRUE(joined.def_player.empty());
+    EXPECT_FALSE(layer.attackFort()) << "no forts against an army";
+    const WarCityConfig& city = g_citywarXml->citys.at(HELD_CITY);
+    ASSERT_EQ(joined.def_npc.size(), static_cast<std::size_t>(city.npcList.size()));
+    std::map<int, Point> stood;
+    for (const NpcInfo& soldier : joined.def_npc) {
+        const WalkingNpcFigure* figure = layer.findNpc(soldier.npc_id);
+        ASSERT_TRUE(figure) << soldier.npc_id;
+        EXPECT_EQ(figure->name, city.npcList.at(soldier.npc_id).name);
+        EXPECT_GE(soldier.x, city.defence_origin.left);
+        stood[soldier.npc_id] = figure->position();
+    }
+    const auto soldiers = [&](const std::function<bool(const WalkingNpcFigure&, Point)>& which) {
+        return std::ranges::count_if(
+            stood, [&](const auto& entry) { return which(*layer.findNpc(entry.first), entry.second); });
+    };
+
+    // Once the war is fought they march on the attackers, who fell one of them and climb the ranking.
+    jump(UNTIL_START);
+    waitUntil([&] { return soldiers([](const WalkingNpcFigure& figure, Point) { return !figure.isVisible(); }) > 0; },
+              30);
+    EXPECT_GT(soldiers([](const WalkingNpcFigure& figure, Point at) { return figure.position() != at; }), 0);
+    ASSERT_FALSE(layer.ranking().empty());
+    EXPECT_TRUE(std::ranges::any_of(joined.player,
+                                    [&](const PlayerInfo& mate) { return mate.name == layer.ranking().front().name; }));
+
+    // He walks across the field to the soldiers: the first that he meets he fells, and the next one beats him. A tap
+    // on a soldier himself leads nowhere, so each walk aims a little lower.
+    const auto walkOnUntil = [&](const std::function<bool()>& done) {
+        for (int walk = 0; walk < 45; ++walk) {
+            if (!layer.fighter() || layer.fighter()->fh_cd == 0) tapAt({470, 100 + 20.0 * (walk % 5)});
+            advance(2);
+            if (done()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(walkOnUntil([&] { return tipped("battle.label.fightSuccessed"); }));
+    EXPECT_EQ(layer.frame().revivals().text(), "3");
+    screenshot("citywar/soldier-felled");
+    ASSERT_TRUE(walkOnUntil([&] { return shows("castelet.fight.died"); }));
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_EQ(layer.frame().revivals().text(), "2");
+    tap(text("common.label.ok"));
+    // He revives where he fell.
+    waitUntil([&] { return layer.fighter()->fh_cd == 0; }, 10);
+    EXPECT_EQ(layer.frame().fightStateLine().text(), "");
+}
+
 // A gang mate who comes once the war is fought gets a figure in the player's camp, of his gang, and loses it when he
 // goes.
 TEST_F(BattlefieldJourney, AMateWhoComesLateToTheCityWarStandsInTheCampUntilHeLeaves) {
@@ -619,9 +716,6 @@ TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
     EXPECT_LT(layer.defenceFort()->life(), 500) << "an attacker has struck the defenders' fort";
 }
 
-// The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
-// the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
-// the defenders held the city.
 // A fighter who has used up his revivals reads so on the side panel, and every line there stays readable.
 TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
     CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 0);
@@ -680,8 +774,6 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersBu
     g_isShowHealthBar = barsWereShown;
 }
 
-// Against the garrison, the name switch turns each soldier's name over by itself: one who marches in while the names
-// are hidden shows his, and the next switch hides it as it shows the others'.
 // One whose gang neither attacks nor holds the city is kept off its field: told that it is not open while the war gets
 // ready, and that it has started once it has.
 TEST_F(BattlefieldJourney, AStrangerToBothGangsIsKeptOffTheCitysField) {
@@ -715,6 +807,8 @@ TEST_F(BattlefieldJourney, TheCityWarsRankingEndsAtTheFirstWithoutDamageAndKeeps
     EXPECT_TRUE(layer.frame().rankBoardScrolls());
 }
 
+// Against the garrison, the name switch turns each soldier's name over by itself: one who marches in while the names
+// are hidden shows his, and the next switch hides it as it shows the others'.
 TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     const NpcInfo soldier{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
     CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3, {}, {soldier});
@@ -723,6 +817,69 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     tap(a<TickBox>().near("battle.label.showName"));
     expectEachNameTurnsOver<CityWarLayer, Packet_S2C_CityWarNpcMoveNtf>(layer, soldier);
     EXPECT_TRUE(layer.ownAvatar()->isNameShown());
+}
+
+// Against the garrison with his last revival: a soldier he beats falls and stays hidden though a later march names
+// him; the soldier who beats him leaves him down for good, the side panel saying that no revival is left, no
+// countdown running and the ground refusing his walks. An end whose outcome the client does not know still leads
+// out, and asks for the rewards.
+TEST_F(BattlefieldJourney, HisLastRevivalLostToASoldierLeavesHimDownForGood) {
+    const NpcInfo felled{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
+    NpcInfo victor = felled;
+    victor.npc_id = 2;
+    victor.x = victor.dst_x = 1000;
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 1, {}, {felled, victor});
+    const std::int64_t own = g_leadHero.roleid;
+    push(Packet_S2C_CityWarFightNtf{{{.result = NpcFightResult::Won,
+                                      .role_id = own,
+                                      .role_hp = 80,
+                                      .role_pk_cd = 3,
+                                      .hurt_val = 500,
+                                      .rank = 1,
+                                      .npc_id = felled.npc_id}}});
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    advance(3);
+    EXPECT_FALSE(layer.findNpc(felled.npc_id)->isVisible());
+    NpcInfo marching = felled;
+    marching.dst_x = 700;
+    push(Packet_S2C_CityWarNpcMoveNtf{{.npc = {marching}}});
+    advance(1);
+    EXPECT_FALSE(layer.findNpc(felled.npc_id)->isVisible()) << "a felled soldier stays hidden";
+    ASSERT_EQ(layer.ranking().size(), 1u);
+    EXPECT_EQ(layer.ranking().front().name, g_leadHero.rolename);
+    EXPECT_EQ(layer.ranking().front().hurt_val, 500);
+
+    push(Packet_S2C_CityWarFightNtf{{{.result = NpcFightResult::Lost,
+                                      .role_id = own,
+                                      .role_pk_cd = 3,
+                                      .role_recover_cd = 30,
+                                      .hurt_val = 600,
+                                      .rank = 1,
+                                      .role_x = 950,
+                                      .role_y = 600,
+                                      .npc_id = victor.npc_id,
+                                      .npc_hp = 60}}});
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_TRUE(shows("castelet.fight.died"));
+    tap(text("common.label.ok"));
+    advance(2);
+    EXPECT_TRUE(layer.findNpc(victor.npc_id)->isVisible());
+    EXPECT_EQ(layer.frame().revivals().text(), commonText("battle.label.notrecover"));
+    EXPECT_EQ(layer.frame().fightStateLine().text(), commonText("castelet.tip.noFhTimes"));
+    EXPECT_EQ(layer.fighter()->recovery.left(), 0);
+    EXPECT_EQ(layer.ranking().front().hurt_val, 600);
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({300, 200});
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+
+    const int queries = server.count<Packet_C2S_CityWarQueryReward>();
+    push(Packet_S2C_CityWarEndNtf{HELD_CITY, {1, "A"}, {2, "D"}, CityWarOutcome{9}});
+    EXPECT_TRUE(shows("common.label.unknowError"));
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQueryReward>(), queries + 1);
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
 }
 
 // On the treasure field too each guard's name turns over by itself: one who marches in while the names are hidden
@@ -777,6 +934,9 @@ TEST_F(BattlefieldJourney, AMateWhoWaitsToReviveLiesOnlyWhileTheLifeBarsShow) {
     g_isShowHealthBar = barsWereShown;
 }
 
+// The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
+// the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
+// the defenders held the city.
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     CityWarLayer& layer = joinTheHeldCitysWar();
     jump(UNTIL_START);

@@ -22,6 +22,7 @@
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
+#include "game/state/GangStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
 #include "game/state/RoleStore.h"
@@ -35,6 +36,7 @@
 #include "platform/base/Strings.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -321,8 +323,13 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     EXPECT_TRUE(tipped("cityTask.label.chaoguo"));
 
     for (int win = 0; win < hunt.max_count; ++win) sandbox::countStoryWin(server.session(), hunt.extra1);
+    const int pointsBefore = kept<sandbox::GangStanding>().points;
     tap("cityTask.label.complete");
     EXPECT_TRUE(tipped("CITY_TASK_8"));
+    // The sandbox books the contribution that the client adds to the role's points.
+    EXPECT_GT(kept<sandbox::GangStanding>().points, pointsBefore);
+    ASSERT_TRUE(ownGang());
+    EXPECT_EQ(ownGang()->iCurContris, kept<sandbox::GangStanding>().points);
     tap(text("cityTask.label.accept").nth(1));
     tap("cityTask.label.quickOver");
     // The button's caption is no question: the price's question reads on into its own wording, and asks.

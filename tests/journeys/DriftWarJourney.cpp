@@ -1,4 +1,6 @@
 #include <functional>
+#include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -23,6 +25,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_heroRun.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/MapSpace.h"
@@ -32,6 +35,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/base/Utf8.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
@@ -124,6 +128,9 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     const std::int32_t bandit = chief->first;
     tap(*raft.monsterFigure(bandit));
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1);
+    MapAvatar& own = *raft.memberFigure(g_leadHero.roleid);
+    EXPECT_TRUE(own.isWalking());
+    EXPECT_DOUBLE_EQ(own.sprite().frameSeconds(), 0.03) << "the role runs up to the bandit";
     waitUntil([&] { return server.count<Packet_C2S_DriftWarFight>() == 1; });
     EXPECT_EQ(server.last<Packet_C2S_DriftWarFight>().npc_id, bandit);
     waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
@@ -195,10 +202,28 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_TRUE(shows(picture("UI/196.png").in(a<DriftEndLayer>())));
     const int gained = end.xiuwei;
     EXPECT_FALSE(raftRiding.hasActions()) << "the raft stops where it rides";
+    for (const DriftWarMember& member : driftRun->members) {
+        const MapAvatar& figure = *raft.memberFigure(member.member.role_id);
+        EXPECT_FALSE(figure.isWalking()) << member.member.name;
+        EXPECT_FALSE(figure.sprite().isPlaying()) << member.member.name << " stops in the pose it had";
+    }
     screenshot("drift/end");
+    // The figures' frames that came from the cache and the river's pictures go with the raft.
+    std::vector<std::pair<std::string, SheetPtr>> sheets;
+    for (const auto& [id, enemy] : g_drift->enemies) {
+        const std::string base = fmt::format("NPCModel/{}_dj", enemy.xmlModel);
+        if (SheetPtr frames = assets().findSheet(base); frames && isInCache(base + ".plist"))
+            sheets.emplace_back(base, frames);
+    }
+    ASSERT_FALSE(sheets.empty());
+    const TexturePtr water = assets().findTexture("UI/1260017_2.png");
+    ASSERT_TRUE(water);
     tap(text("common.label.ok").in(a<DriftEndLayer>()));
     if (countOf(a<RewardLayer>()) > 0) tap(a<RewardLayer>());
     waitFor<DriftWarLayer>();
+    settle();
+    for (const auto& [base, frames] : sheets) EXPECT_NE(assets().findSheet(base), frames) << base;
+    EXPECT_NE(assets().findTexture("UI/1260017_2.png"), water);
     advance(0.2);
     EXPECT_TRUE(tipped(joinWords({commonText("common.label.getxiuwei"), gained})));
     EXPECT_EQ(g_leadHero.drift_rest_income, runsBefore - 1);
@@ -260,6 +285,13 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     EXPECT_NEAR(figure.position().x, spot.x, 0.5);
     EXPECT_NEAR(figure.position().y, spot.y, 0.5);
     EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
+    const auto* idle = dynamic_cast<const DynamicActionSprite*>(
+        picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure).find());
+    ASSERT_TRUE(idle);
+    EXPECT_DOUBLE_EQ(idle->frameSeconds(), 0.05) << "a bandit idles at its brisk pace";
+    // It takes the taps over its body, from its feet up, and none over its bar and name.
+    EXPECT_NEAR(figure.screenBounds().width, 32.5, 0.01);
+    EXPECT_NEAR(figure.screenBounds().height, 65, 0.01);
     // It stands centred under its name, which stands over its head.
     const Rect body = picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure).find()->screenBounds();
     const Rect name = text(figure.name).in(figure).find()->screenBounds();
@@ -300,6 +332,139 @@ TEST_F(DriftWarJourney, ATeammateWalksFromWhereItStandsAndStopsWhereItWent) {
     const Point there = changePointToMobile({double(ended.dst_x), double(ended.dst_y)});
     EXPECT_NEAR(figure.position().x, there.x, 0.5);
     EXPECT_NEAR(figure.position().y, there.y, 0.5);
+}
+
+// A teammate of the player's own server walks by the map's notices: from where it stands to where it goes, and it
+// stands where the stop puts it.
+TEST_F(DriftWarJourney, ATeammateOfTheOwnServerWalksByTheMapsNotices) {
+    enterGameAsVeteran();
+    Owner listening;
+    std::vector<Packet_S2C_MapRoleMove> walks;
+    std::vector<Packet_S2C_MapRoleMoveStop> stops;
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMove>(listening, [&](const auto& walk) { walks.push_back(walk); });
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMoveStop>(listening, [&](const auto& stop) { stops.push_back(stop); });
+    DriftFightLayer& raft = setOffWithAFullTeam();
+    ASSERT_EQ(driftRun->members.size(), 3u);
+    const DriftWarMember third = driftRun->members[2];
+    waitUntil([&] { return !walks.empty(); }, 25);
+    EXPECT_EQ(walks.front().charac_id, third.member.role_id);
+    EXPECT_EQ(std::pair(walks.front().src_x, walks.front().src_y), std::pair(third.x, third.y));
+    MapAvatar& figure = *raft.memberFigure(third.member.role_id);
+    advance(0.1);
+    EXPECT_TRUE(figure.isWalking());
+    waitUntil([&] { return !stops.empty(); }, 10);
+    EXPECT_EQ(stops.front().role_id, third.member.role_id);
+    EXPECT_EQ(std::pair(stops.front().x, stops.front().y), std::pair(walks.front().dst_x, walks.front().dst_y));
+    settle();
+    EXPECT_FALSE(figure.isWalking());
+    const Point there = changePointToMobile({double(stops.front().x), double(stops.front().y)});
+    EXPECT_NEAR(figure.position().x, there.x, 0.5);
+    EXPECT_NEAR(figure.position().y, there.y, 0.5);
+}
+
+// A bandit's figure outlives its fall: hidden, it comes back as one of a later wave, shown again under that one's name
+// and at full life.
+TEST_F(DriftWarJourney, AFallenBanditsFigureComesBackForOneOfALaterWave) {
+    enterGameAsVeteran();
+    const DriftFightLayer& raft = setOffWithAFullTeam();
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    std::map<std::int32_t, Handle<WalkingNpcFigure>> seen;
+    std::optional<std::pair<std::int32_t, Handle<WalkingNpcFigure>>> back;
+    waitUntil(
+        [&] {
+            for (const auto& [id, bandit] : driftRun->monsters) {
+                WalkingNpcFigure* figure = raft.monsterFigure(id);
+                if (!figure || seen.contains(id)) continue;
+                for (const auto& [earlier, was] : seen) {
+                    if (was.get() == figure && !driftRun->monsters.contains(earlier)) back.emplace(id, was);
+                }
+                seen.emplace(id, Handle<WalkingNpcFigure>(*figure));
+            }
+            return back.has_value();
+        },
+        50);
+    const auto& [id, figure] = *back;
+    const DriftMonster& bandit = driftRun->monsters.at(id);
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_EQ(figure->name, g_drift->enemies.at(bandit.model_id).xmlNPCName);
+    EXPECT_TRUE(shows(text(figure->name).in(*figure)));
+    EXPECT_EQ(figure->model, std::to_string(g_drift->enemies.at(bandit.model_id).xmlModel));
+}
+
+// The river flows from the moment that the raft sets off, each strip at its own pace and frame by frame, and stands
+// still after its minute, with the shore's right edge at the window's.
+TEST_F(DriftWarJourney, TheRiverFlowsForItsMinuteAndEndsAtTheShore) {
+    enterGameAsVeteran();
+    const DriftFightLayer& raft = setOffWithAFullTeam();
+    const auto leftOf = [&raft](const std::string& strip) {
+        double left = INFINITY;
+        for (const Node* copy : picture(strip).in(raft).all()) left = std::min(left, copy->screenBounds().x);
+        return left;
+    };
+    advance(1);
+    EXPECT_EQ(leftOf("UI/1260017_2.png"), 0) << "still before the raft sets off";
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    const double water = leftOf("UI/1260017_2.png"), ripples = leftOf("UI/1260017_3.png"),
+                 bank = leftOf("UI/1260017_4.png");
+    advance(0.5);
+    EXPECT_NEAR(leftOf("UI/1260017_2.png"), water - 15, 1) << "30 a second, smoothly";
+    EXPECT_NEAR(leftOf("UI/1260017_3.png"), ripples - 10, 1);
+    EXPECT_NEAR(leftOf("UI/1260017_4.png"), bank - 5, 1);
+    EXPECT_FALSE(shows(picture("UI/1260017_5.png").in(raft)));
+    advance(48);
+    const Node& shore = waitFor(picture("UI/1260017_5.png").in(raft));
+    waitFor<DriftEndLayer>(30);
+    advance(2);
+    // Three laps of the window and 360 more: the water has stopped there, and the shore meets the window's edge.
+    const double stopped = 1800 - 3 * SCREEN.width;
+    EXPECT_NEAR(leftOf("UI/1260017_2.png"), -stopped, 1);
+    EXPECT_NEAR(shore.screenBounds().right(), SCREEN.width, 1);
+    advance(1);
+    EXPECT_NEAR(leftOf("UI/1260017_2.png"), -stopped, 1);
+}
+
+// The side menu slides out from under its toggle: its row shows only left of the toggle, its column only above it.
+// Leaving asks first and waits for the server's word; the team is over with the run, and the lobby lets the player make
+// another.
+TEST_F(DriftWarJourney, TheSideMenuSlidesFromUnderItsToggleAndItsExitEndsTheRunAndItsTeam) {
+    enterGameAsVeteran();
+    const DriftFightLayer& raft = setOffWithAFullTeam();
+    const auto shownPart = [](const Node& node) {
+        Rect area = node.screenBounds();
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (above->clipsChildren()) area = area.intersection(above->toScreenTransform()(above->clipArea()));
+        }
+        return area;
+    };
+    const Rect toggle = waitFor(picture("UI/ui_7_7_1.png").in(raft)).screenBounds();
+    tap(picture("UI/ui_7_7_1.png").in(raft));
+    // The first frame where the heart methods' button has come whole into the window.
+    waitUntil(
+        [&raft] {
+            const Node* coming = picture("UI/ui_4_47_1.png").in(raft).find();
+            return coming && coming->screenBounds().right() < SCREEN.width;
+        },
+        1);
+    const Node& heart = waitFor(picture("UI/ui_4_47_1.png").in(raft));
+    const Node& exit = waitFor(picture("UI/ui_7_55_1.png").in(raft));
+    EXPECT_GT(heart.screenBounds().right(), toggle.x) << "on its way";
+    EXPECT_LE(shownPart(heart).right(), toggle.x + 0.01);
+    EXPECT_LT(exit.screenBounds().y, toggle.top()) << "on its way";
+    EXPECT_GE(shownPart(exit).y, toggle.top() - 0.01);
+    advance(0.3);
+    EXPECT_LE(heart.screenBounds().right(), toggle.x);
+    EXPECT_NEAR(exit.screenBounds().center().y, toggle.center().y + 45, 0.5);
+
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    tap(exit);
+    EXPECT_TRUE(shows(text("drift.label.isExit")));
+    tap("common.label.ok");
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarExitNtf>(), 1);
+    waitFor<DriftWarLayer>();
+    EXPECT_FALSE(driftTeam);
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitUntil([] { return driftTeam.has_value(); }, 5);
+    EXPECT_EQ(driftTeam->members.size(), 1u) << "a team of the player's own again";
 }
 
 // A stall while the player is down: the restore label takes the passed seconds off, and the role stands up as it

@@ -245,6 +245,16 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheVeteranDefendsHisCityAsHisDayBegins) {
     EXPECT_TRUE(tipped(commonText("citywar.label.start", g_citywarXml->citys.at(sandbox::VETERAN_CITY).name)));
     screenshot("gangwars/defence-fighting");
 
+    // An attacker duels him and beats him: the revival is his own, and he lies until it comes.
+    waitUntil([&] { return shows("castelet.fight.died"); }, 60);
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    const CityWarLayer& field = waitFor<CityWarLayer>();
+    EXPECT_EQ(field.frame().revivals().text(), "2");
+    EXPECT_GT(field.fighter()->fh_cd, 0);
+    screenshot("gangwars/defence-beaten");
+    tap(text("common.label.ok"));
+    waitUntil([&] { return field.fighter()->fh_cd == 0; }, 10);
+
     // The half hour runs out with the attackers beaten: the field tells him so and leads him back to the city.
     jump(30 * 60);
     advance(1);

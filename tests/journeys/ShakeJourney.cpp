@@ -4,9 +4,13 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -72,6 +76,8 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
 TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     enterGameAsVeteran();
     openShake();
+    const int crystals = g_crystal[1];
+    ASSERT_TRUE(ownGang());
     startBatch("4");
     for (int turn = 0; turn < 3; ++turn) {
         tap("shake.label.exchange");
@@ -80,6 +86,10 @@ TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     advance(10);
     EXPECT_EQ(shakesSent(), 4);
     EXPECT_TRUE(isIdle());
+    // The fourth brought contribution and crystals, which the client counts as the sandbox booked them.
+    EXPECT_EQ(g_crystal[1], crystals + 5);
+    EXPECT_EQ(g_crystal[1], server.player().state<sandbox::StoneHoard>().crystalsOf(1));
+    EXPECT_EQ(ownGang()->iContris, server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID)->contris);
 
     // Stopping frees the buttons at once, and the shake on its way starts no other.
     server.holdReplies();

@@ -84,6 +84,7 @@ DynamicActionSprite::DynamicActionSprite(const std::string& base, AnimationOptio
 void DynamicActionSprite::play(const std::string& base, AnimationOptions options) {
     stop();
     animation = base;
+    frameDelay = options.delay;
     const auto start = [this, options = std::move(options)](const SheetPtr& sheet) {
         if (!sheet || isRemoved()) return;
         std::vector<SpriteFrame> played = framesPlayed(*sheet, options);

@@ -61,9 +61,12 @@ public:
     bool isPlaying() const;
 
     std::string picturePath() const override { return animation; }
+    /// The seconds of each frame of the animation last asked to play.
+    double frameSeconds() const { return frameDelay; }
 
 private:
     std::string animation;
+    double frameDelay = 0;
     std::optional<Owner> wait;
 };
 

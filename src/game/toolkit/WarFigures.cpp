@@ -23,7 +23,7 @@ constexpr double UNDER_NAME_FRAME_Y = -65, UNDER_NAME_BAR_Y = 82, UNDER_NAME_TEX
 }  // namespace
 
 WalkingNpcFigure::WalkingNpcFigure(std::string name, std::string model, double lifeFraction)
-    : Button(ITEM, {}), name(std::move(name)), model(std::move(model)) {
+    : Button(ITEM, {}), name(std::move(name)), model(std::move(model)), standFrame(STAND_FRAME) {
     setAnchor(Anchor::Bottom);
     body = add<DynamicActionSprite>().anchored({0.5, 0.3}).at(ITEM.width / 2, 0);
     body->setPicture("NPCModel/npc.png");
@@ -32,6 +32,20 @@ WalkingNpcFigure::WalkingNpcFigure(std::string name, std::string model, double l
     nameLabel = add<Label>(this->name, 8);
     overheadY = ITEM.height;
     placeOverhead();
+    stand();
+}
+
+void WalkingNpcFigure::reuseAs(std::string newName, std::string newModel) {
+    stopAllActions();
+    walksRunning = 0;
+    // The end of a fight of its former self does nothing to it.
+    ++fightNumber;
+    name = std::move(newName);
+    model = std::move(newModel);
+    nameLabel->setText(name);
+    lifeBar->setPercent(1);
+    faceRight(false);
+    setVisible(true);
     stand();
 }
 
@@ -56,10 +70,13 @@ void WalkingNpcFigure::setNameColor(Color color) {
     nameLabel->setColor(color);
 }
 
-void WalkingNpcFigure::standUnderName() {
+void WalkingNpcFigure::standUnderName(double standSeconds) {
     underName = true;
-    body->anchored(Anchor::Bottom).at(ITEM.width / 2, UNDER_NAME_FRAME_Y);
+    standFrame = standSeconds;
+    setSize(UNDER_NAME_ITEM);
+    body->anchored(Anchor::Bottom).at(UNDER_NAME_ITEM.width / 2, UNDER_NAME_FRAME_Y);
     placeOverhead();
+    stand();
 }
 
 void WalkingNpcFigure::faceRight(bool right) {
@@ -89,11 +106,10 @@ void WalkingNpcFigure::jumpOn(const std::string& jump, const std::string& landin
         if (--walksRunning == 0) stand();
         if (landed) landed();
     };
+    // The figure shows again what it showed before its jump, and the landing's last frame while it steps down.
     const auto comeDown = [this, hop, landing, spot, hopSeconds, land] {
-        AnimationOptions options =
-            playedOnce(*this, EFFECT_FRAME, [hop, spot, hopSeconds, land] { hop(spot, hopSeconds, land); });
-        options.restore = true;
-        body->play(landing, std::move(options));
+        body->play(landing,
+                   playedOnce(*this, EFFECT_FRAME, [hop, spot, hopSeconds, land] { hop(spot, hopSeconds, land); }));
     };
     AnimationOptions options =
         playedOnce(*this, EFFECT_FRAME, [hop, over, hopSeconds, comeDown] { hop(over, hopSeconds, comeDown); });
@@ -124,7 +140,7 @@ void WalkingNpcFigure::fight(bool falls, double lifeAfter) {
 
 void WalkingNpcFigure::stand() {
     body->play(fmt::format("NPCModel/{}_dj", model),
-               {.delay = STAND_FRAME, .onBuilt = [this](const SpriteFrame& frame) { fitTo(frame); }});
+               {.delay = standFrame, .onBuilt = [this](const SpriteFrame& frame) { fitTo(frame); }});
 }
 
 void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
@@ -137,8 +153,8 @@ void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
 
 void WalkingNpcFigure::placeOverhead() {
     if (underName) {
-        lifeBar->at(ITEM.width / 2, UNDER_NAME_BAR_Y - LifeBarNode::SIZE.height / 2);
-        nameLabel->at(ITEM.width / 2, UNDER_NAME_TEXT_Y);
+        lifeBar->at(UNDER_NAME_ITEM.width / 2, UNDER_NAME_BAR_Y - LifeBarNode::SIZE.height / 2);
+        nameLabel->at(UNDER_NAME_ITEM.width / 2, UNDER_NAME_TEXT_Y);
         return;
     }
     lifeBar->at(overheadX, overheadY);

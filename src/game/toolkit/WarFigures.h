@@ -23,7 +23,11 @@ public:
     /// `model` is the name of its animations below "NPCModel/".
     WalkingNpcFigure(std::string name, std::string model, double lifeFraction);
 
-    const std::string name, model;
+    /// Changed only by `reuseAs`.
+    std::string name, model;
+
+    /// The figure of a fallen NPC comes back as another: shown again, standing, at full life, under its new name.
+    void reuseAs(std::string newName, std::string newModel);
 
     void setLife(double fraction);
     /// The life bar, and the name above it whether or not the bar shows.
@@ -39,8 +43,10 @@ public:
     /// that animation has not come to play.
     void keepStepAtArrival() { stepsAtArrival = true; }
     /// The raft's bandits: the body stands centred under its name, and the bar and the name keep their heights over
-    /// the feet whatever the frames' size.
-    void standUnderName();
+    /// the feet whatever the frames' size. The figure takes taps over `UNDER_NAME_ITEM` above its feet, and idles
+    /// at `standSeconds` a frame.
+    static constexpr Size UNDER_NAME_ITEM{32.5, 65};
+    void standUnderName(double standSeconds);
     bool isWalking() const;
     /// Jumps aboard from where it is: the `jump` animation, a hop to `over`, the `landing` animation and a hop down to
     /// `spot`, where it stands and `landed` runs. It counts as walking until then.
@@ -63,6 +69,7 @@ private:
     bool facingRight = false;
     bool stepsAtArrival = false;
     bool underName = false;
+    double standFrame;
     /// Counts the fights, so that the end of an earlier one does not act on a later one.
     int fightNumber = 0;
 };

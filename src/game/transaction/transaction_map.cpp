@@ -27,14 +27,15 @@ DriftMateWalk stopAt(std::int16_t x, std::int16_t y) {
     return {.fromX = x, .fromY = y, .toX = x, .toY = y, .stops = true};
 }
 
+// While a raft runs, the walks are its team's and none of the map that the player left for it.
 void transaction_MapRoleMove(const Packet_S2C_MapRoleMove& move) {
+    if (isDriftRunOn()) return bookDriftWalk(move.charac_id, walkOf(move.src_x, move.src_y, move.dst_x, move.dst_y));
     bookMapWalk(move);
-    bookDriftWalk(move.charac_id, walkOf(move.src_x, move.src_y, move.dst_x, move.dst_y));
 }
 
 void transaction_MapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
+    if (isDriftRunOn()) return bookDriftWalk(stop.role_id, stopAt(stop.x, stop.y));
     bookMapStop(stop);
-    bookDriftWalk(stop.role_id, stopAt(stop.x, stop.y));
 }
 
 /// A member of the raft's team who plays on another server.

@@ -91,6 +91,14 @@ TEST(GangWarLayouts, CountedListsKeepTheirCaps) {
     std::string cities = "00000000 00000000 14000000";
     for (int city = 0; city < 20; ++city) cities += " 02000000 00000000 00 00000000 00";
     EXPECT_EQ(fromBytes<Packet_S2C_CityWarQueryResult>(cities).city_info.size(), CITY_WAR_MAX_CITY_COUNT);
+    // A city lists six of its attackers, and the reward reply three rewards.
+    std::string attackers = "00000000 00000000 01000000 02000000 00000000 00 00000000 08";
+    for (int camp = 0; camp < 8; ++camp) attackers += " 01 00000000 00000000 00";
+    EXPECT_EQ(fromBytes<Packet_S2C_CityWarQueryResult>(attackers).city_info.at(0).camps.size(),
+              CITY_WAR_MAX_CAMP_COUNT);
+    std::string rewards = "05";
+    for (int reward = 0; reward < 5; ++reward) rewards += " 01000000 02000000";
+    EXPECT_EQ(fromBytes<Packet_S2C_CityWarQueryRewardResult>(rewards).rewards.size(), MAX_REWARD_COUNT);
 
     std::string heroes = "00 0000000000000000 78000000 0c";
     for (int hero = 0; hero < 12; ++hero) heroes += " 01000000 02000000 03000000";

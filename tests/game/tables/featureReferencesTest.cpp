@@ -198,6 +198,17 @@ TEST(References, GangsAndWars) {
     }
     for (const auto& [id, task] : g_leagueConfig->tasks.taskList) EXPECT_ROW(g_rewardConfig, task.reward) << task.name;
     for (const auto& [id, city] : g_citywarXml->citys) EXPECT_EQ(g_sceneConfig.at(city.mapId()).name, city.name);
+    // The server names a city's soldiers by ids of their own: ten spearmen and captains, from 1 in the first city
+    // and from 11 in the second.
+    for (const auto& [cityId, firstSoldier] : {std::pair{2, 1}, std::pair{4, 11}}) {
+        const WarCityConfig& city = g_citywarXml->citys.at(cityId);
+        EXPECT_EQ(city.npcList.size(), 10) << city.name;
+        for (int soldier = 0; soldier < 10; ++soldier) {
+            const BattlefieldNpc* row = city.npcList.find(firstSoldier + soldier);
+            ASSERT_TRUE(row) << city.name << " lacks soldier " << firstSoldier + soldier;
+            EXPECT_EQ(row->modelID, soldier < 5 ? 1060195 : 1060194) << city.name << " soldier " << soldier;
+        }
+    }
     for (const auto& [type, box] : g_mineBattle->materials)
         EXPECT_ROW(g_items, box.reward.item.id) << "mine box " << type;
     for (const ChampionGood& good : g_championConfig->exchangeItems)

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/state/DriftStore.h"
+#include "game/state/MapCrowd.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -242,11 +243,20 @@ TEST_F(DriftReplies, TheMembersWalksAndStopsAreBookedWhileTheRunIsOn) {
     s2c_dispatch_all.deliver(Packet_S2C_MapRoleRemoteMove{"s2", 999, 1, 2, 3, 4});
     EXPECT_EQ(walked, (std::vector<std::int64_t>{MATE, MATE, g_leadHero.roleid, g_leadHero.roleid}));
     EXPECT_FALSE(driftRun->walks.contains(999));
+    // A mate of the player's own server walks by the map's notices, which the map left for the raft does not hear.
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMove{MATE, 650, 580, 600, 590, 250});
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMoveStop{MATE, 600, 590, 0});
+    EXPECT_EQ(walked.size(), 6u);
+    EXPECT_EQ(driftRun->walks[MATE].fromX, 600);
+    EXPECT_FALSE(mapCrowd.figures.contains(MATE));
+    EXPECT_FALSE(mapCrowd.figures.contains(g_leadHero.roleid));
 
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarEndNtf{});
     s2c_dispatch_all.deliver(Packet_S2C_MapRoleRemoteMove{"s2", MATE, 1, 2, 3, 4});
-    EXPECT_EQ(walked.size(), 4u);
-    EXPECT_EQ(driftRun->walks[MATE].fromX, 650);
+    EXPECT_EQ(walked.size(), 6u);
+    EXPECT_EQ(driftRun->walks[MATE].fromX, 600);
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMove{MATE, 1, 2, 3, 4, 0});
+    EXPECT_TRUE(mapCrowd.figures.contains(MATE)) << "the run over, the map's walks are the map's again";
 }
 
 // Every fifth call raises the assassin's price by its base; a refused call raises nothing and says why.

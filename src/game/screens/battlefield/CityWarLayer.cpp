@@ -44,7 +44,8 @@ const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_Cit
 
 void CityWarLayer::loadCityWar(int cityId) {
     joinCityWar(cityId);
-    waitFor<Packet_S2C_CityWarJoinResult>();
+    // The field's first chunk answers; the scene opens with the last.
+    waitForFirstChunk<Packet_S2C_CityWarJoinResult>();
 }
 
 void CityWarLayer::show(const CityWarSnapshot& joined) {

@@ -17,6 +17,7 @@
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -29,13 +30,14 @@
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/WarFigures.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
 namespace {
 
-/// Map units a second of a member's walk.
-constexpr double WALK_SPEED = 200;
+/// Map units a second of a member's walk, and the seconds of each frame of its run.
+constexpr double WALK_SPEED = 200, WALK_FRAME = 0.03;
 /// The river's strips: their pictures, their speeds in design units a second, from the back to the front.
 constexpr std::string_view STRIP_PICTURES[3] = {"UI/1260017_2.png", "UI/1260017_4.png", "UI/1260017_3.png"};
 constexpr double STRIP_SPEEDS[3] = {30, 10, 20};
@@ -46,6 +48,8 @@ constexpr double SHORE_SCALE = 0.6;
 constexpr int RIVER_SECONDS = 60;
 /// How far a bandit jumps onto the raft, and how long each of its two hops takes.
 constexpr double JUMP_HEIGHT = 40, HOP_SECONDS = 0.2;
+/// The seconds of each frame of a bandit's idling on the raft.
+constexpr double STAND_FRAME = 0.05;
 /// The raft riding the river, and the seconds of each of its frames.
 constexpr std::string_view RAFT_EFFECT = "Effect/1260017_1_1";
 constexpr double RAFT_FRAME = 0.2;
@@ -59,20 +63,25 @@ constexpr std::string_view FALLBACK_MODEL = "1060230";
 constexpr double DECK_TOP = 510, DECK_BOTTOM = 670, DECK_LEFT = 110, DECK_RIGHT = 1190;
 constexpr double SLANT = 0.7442, SLANT_LOW = 755, SLANT_HIGH = 1400;
 
-/// The raft itself, and every bandit's and assassin's figure in each of the moves that the raft plays, and their jump
-/// aboard.
-std::vector<std::string> raftFiles() {
+/// Every bandit's and assassin's figure in each of the moves that the raft plays, and their jump aboard and landing.
+std::vector<std::string> figureAnimations() {
     std::set<int> models;
     for (const auto& [id, enemy] : g_drift->enemies) models.insert(enemy.xmlModel);
-    std::vector<std::string> files;
-    for (const std::string_view effect : {RAFT_EFFECT, JUMP_EFFECT, LANDING_EFFECT}) {
-        for (const std::string& file : animationFiles(std::string(effect))) files.push_back(file);
-    }
+    std::vector<std::string> animations{std::string(JUMP_EFFECT), std::string(LANDING_EFFECT)};
     for (const int model : models) {
-        for (const char* move : {"_dj", "_gj", "_pd", "_zd", "_sw"}) {
-            for (const std::string& file : animationFiles(fmt::format("NPCModel/{}{}", model, move)))
-                files.push_back(file);
-        }
+        for (const char* move : {"_dj", "_gj", "_pd", "_zd", "_sw"})
+            animations.push_back(fmt::format("NPCModel/{}{}", model, move));
+    }
+    return animations;
+}
+
+/// The raft itself and the figures.
+std::vector<std::string> raftFiles() {
+    std::vector<std::string> files;
+    std::vector<std::string> animations = figureAnimations();
+    animations.emplace_back(RAFT_EFFECT);
+    for (const std::string& animation : animations) {
+        for (const std::string& file : animationFiles(animation)) files.push_back(file);
     }
     return files;
 }
@@ -154,8 +163,18 @@ DriftFightLayer::DriftFightLayer() {
             if (figure) figure->setZOrder(1000 - static_cast<int>(figure->position().y));
         }
     });
-    everyFrame([this](double) { scrollRiver(); });
+    everyFrame([this](double seconds) { scrollRiver(seconds); });
     redraw();
+}
+
+/// The figures' frames that came from the download cache are read again by the next run that wants them, and the
+/// river's pictures go with the raft.
+void DriftFightLayer::onExit() {
+    for (const std::string& animation : figureAnimations()) {
+        if (isInCache(animation + ".plist")) assets().forget(animation);
+    }
+    for (const std::string_view strip : STRIP_PICTURES) assets().forget(strip);
+    ModalScreen::onExit();
 }
 
 WalkingNpcFigure* DriftFightLayer::monsterFigure(std::int32_t npcId) const {
@@ -190,9 +209,10 @@ void DriftFightLayer::addRiver() {
     shore->setVisible(false);
 }
 
-void DriftFightLayer::scrollRiver() {
+/// The river flows on from the moment that the raft sets off, frame by frame, and stands still after its minute.
+void DriftFightLayer::scrollRiver(double elapsed) {
     if (!driftRun || !driftRun->started) return;
-    const double seconds = std::min<double>(riverSeconds, RIVER_SECONDS);
+    const double seconds = riverSeconds = std::min(riverSeconds + elapsed, double{RIVER_SECONDS});
     for (int index = 0; index < 3; ++index) {
         if (!riverStrips[index]) continue;
         const double speed = STRIP_SPEEDS[index];
@@ -213,11 +233,10 @@ void DriftFightLayer::close() {
 }
 
 /// The distance that the raft has left, once it has set off; auto fight picks its target on each step. The restores
-/// take off every second that has passed, as the label does; the river and the distance move one step a tick.
+/// take off every second that has passed, as the label does; the distance moves one step a tick.
 void DriftFightLayer::tick(int seconds) {
     tickCountdowns(seconds);
     if (!driftRun || !driftRun->started) return;
-    ++riverSeconds;
     if (distance <= 0) return;
     const int speed = sceneId ? g_drift->courses.at(*sceneId).xmlSpeed : 0;
     distance = std::max(0, distance - speed);
@@ -254,6 +273,16 @@ void DriftFightLayer::placeMembers() {
     }
 }
 
+/// The figure of a fallen NPC that waits hidden to come back, the last one put away first; null when none waits.
+Handle<WalkingNpcFigure> DriftFightLayer::pooledFigure() {
+    while (!npcFactory.empty()) {
+        Handle<WalkingNpcFigure> figure = npcFactory.back();
+        npcFactory.pop_back();
+        if (figure) return figure;
+    }
+    return {};
+}
+
 void DriftFightLayer::placeMonsters() {
     for (const auto& [id, monster] : driftRun->monsters) {
         auto& figure = monsterFigures[id];
@@ -261,14 +290,19 @@ void DriftFightLayer::placeMonsters() {
         if (!figure) {
             const DriftEnemy* enemy = g_drift->enemies.find(monster.model_id);
             const std::string model = enemy ? std::to_string(enemy->xmlModel) : std::string(FALLBACK_MODEL);
+            const std::string name = enemy ? enemy->xmlNPCName : std::string();
+            figure = pooledFigure();
+            if (figure) {
+                figure->reuseAs(name, model);
+            } else {
+                figure = Handle<WalkingNpcFigure>(heroMenu->add<WalkingNpcFigure>(name, model, 1.0));
+                figure->standUnderName(STAND_FRAME);
+                figure->showName(true);
+            }
             // It jumps on from the river's side of its spot.
             const double from = monster.y > FRONT_HALF ? -JUMP_HEIGHT : JUMP_HEIGHT;
-            figure = Handle<WalkingNpcFigure>(
-                heroMenu->add<WalkingNpcFigure>(enemy ? enemy->xmlNPCName : std::string(), model, 1.0)
-                    .at(spot + Point{0, from})
-                    .z(1000 - static_cast<int>(spot.y)));
-            figure->standUnderName();
-            figure->showName(true);
+            figure->setPosition(spot + Point{0, from});
+            figure->setZOrder(1000 - static_cast<int>(spot.y));
             figure->setOnTap([this, id] { attack(id); });
             // From the water it jumps up over its spot, lands and steps down onto it.
             figure->jumpOn(std::string(JUMP_EFFECT), std::string(LANDING_EFFECT), spot + Point{0, JUMP_HEIGHT}, spot,
@@ -316,7 +350,7 @@ void DriftFightLayer::walkMember(std::int64_t roleId, Point web, bool fights) {
     };
     figure->turnDirect(from.x, web.x);
     if (seconds <= 0) return arrive();
-    figure->walkTo(changePointToMobile(web), seconds, arrive);
+    figure->walkTo(changePointToMobile(web), seconds, arrive, WALK_FRAME);
 }
 
 /// A member's walk as the run booked it; a stop puts the figure where it stands.
@@ -333,10 +367,13 @@ void DriftFightLayer::showWalk(std::int64_t roleId) {
 void DriftFightLayer::showEnd() {
     endShown = true;
     const Packet_S2C_DriftWarEndNtf& end = *driftRun->end;
-    // The raft stops where it rides; the river runs on to the end of its minute.
+    // The raft stops where it rides, and every member where it is, in the pose it had; the river runs on to the end
+    // of its minute, and the bandits go on with what they do.
     if (raft) raft->stop();
     for (auto& [id, figure] : memberFigures) {
-        if (figure && !isHeroDie[id]) figure->stand();
+        if (!figure) continue;
+        figure->stopAllActions();
+        figure->sprite().stop();
     }
     RewardBundle bundle;
     for (const DriftEndItem& item : end.items) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "game/state/DriftStore.h"
 #include "game/toolkit/Window.h"
@@ -43,13 +44,16 @@ public:
     bool isShowingFight() const { return isFighting; }
 
 private:
+    void onExit() override;
+
     // The river, the raft and the figures (DriftFightLayer.cpp).
     void addRiver();
     void redraw();
     void placeMembers();
     void placeMonsters();
+    Handle<WalkingNpcFigure> pooledFigure();
     void tick(int seconds);
-    void scrollRiver();
+    void scrollRiver(double elapsed);
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     /// Walks a member to a point of the map; the player's own walk tells the server where it stopped.
@@ -96,6 +100,8 @@ private:
     Handle<Node> menuRow, menuColumn, menuToggle;
     std::map<std::int64_t, Handle<MapAvatar>> memberFigures;
     std::map<std::int32_t, Handle<WalkingNpcFigure>> monsterFigures;
+    /// The figures of the fallen NPCs, hidden, for those that come aboard later.
+    std::vector<Handle<WalkingNpcFigure>> npcFactory;
     /// Where each NPC was last sent, and the NPCs that have landed on the raft.
     std::map<std::int32_t, Point> monsterGoals;
     std::set<std::int32_t> landed;
@@ -103,7 +109,8 @@ private:
     std::map<std::int64_t, bool> isHeroDie;
     std::map<std::int64_t, int> restoreSeconds;
     int distance = 0;
-    int riverSeconds = 0;
+    /// The seconds that the river has flowed since the raft set off, up to its minute.
+    double riverSeconds = 0;
     /// A fight is being shown: the player's taps wait for it.
     bool isFighting = false;
     /// The NPC that the player's role walks to fight; 0 for none.

@@ -100,7 +100,8 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
         const std::int64_t roleId = fight.role_id;
         after(0.5, [this, roleId, falls] {
             MapAvatar* again = memberFigure(roleId);
-            if (!again) return;
+            // The run's end has stopped every member where it was.
+            if (!again || endShown) return;
             if (falls) {
                 again->lieFallen();
             } else {
@@ -119,8 +120,11 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
             monsterFigures.erase(found);
             monsterGoals.erase(fight.npc_id);
             landed.erase(fight.npc_id);
-            after(1.5, [figure] {
-                if (figure) figure->removeFromParent();
+            // Its figure waits hidden for the next that comes aboard.
+            after(1.5, [this, figure] {
+                if (!figure) return;
+                figure->setVisible(false);
+                npcFactory.push_back(figure);
             });
         }
         after(0.6, [this] { isFighting = false; });

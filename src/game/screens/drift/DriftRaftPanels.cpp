@@ -22,6 +22,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/shell/InkScissorLayer.h"
 
 namespace ink {
 namespace {
@@ -236,17 +237,20 @@ void DriftFightLayer::addAutoFight() {
     box.add<Label>(commonText("drift.label.autoFight"), 9, Color{92, 222, 170}).at(25, 10).fitted(60);
 }
 
-/// The toggle at the foot opens a row with the heart methods and the hero window, and a column with the exit.
+/// The toggle at the foot opens a row with the heart methods and the hero window, and a column with the exit. Each
+/// slides out from under the toggle: the row shows only left of it, the column only above it.
 void DriftFightLayer::addSideMenu() {
     const Point toggleAt{SCREEN.width - 10 - 20, 10 + 20};
-    menuRow = add().at(SCREEN.width, 0).z(5);
+    const Rect toggle{toggleAt.x - 20, toggleAt.y - 20, 40, 40};
+    menuRow = add<InkScissorLayer>(Rect{0, 0, toggle.x, SCREEN.height}).z(5).add().at(SCREEN.width, 0);
     menuRow->add<PictureButton>(buttonPair("UI/ui_4_47"), Size{43.5, 44.5}, [] { XinfaLayer::addToRunningLayer(); })
         .at(toggleAt.x - 55, toggleAt.y);
     menuRow
         ->add<PictureButton>(ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, Size{43.5, 44.5},
                              [] { BaseLayer::show(Page::GeneralInfo); })
         .at(toggleAt.x - 110, toggleAt.y);
-    menuColumn = add().at(0, -SCREEN.height).z(5);
+    menuColumn =
+        add<InkScissorLayer>(Rect{0, toggle.top(), SCREEN.width, SCREEN.height}).z(5).add().at(0, -SCREEN.height);
     menuColumn->add<PictureButton>(buttonTrio("UI/ui_7_55"), Size{40, 40}, [this] { askToLeave(); })
         .at(toggleAt.x, toggleAt.y + 45);
     menuToggle =
