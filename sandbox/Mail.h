@@ -11,4 +11,7 @@ namespace ink::sandbox {
 /// tells the client that mail has come.
 void deliverArenaDefence(Session& session, const std::string& rival, ReportID report);
 
+/// Mails the reward for binding a phone to the account's role, and tells each client that plays it.
+void deliverPhoneBindingReward(Sandbox& sandbox, Role& role);
+
 }  // namespace ink::sandbox

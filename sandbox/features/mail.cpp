@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_s2c_mail.h"
+#include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Language.h"
@@ -166,6 +167,24 @@ const Feature mail([](Sandbox& sandbox) {
 void deliverArenaDefence(Session& session, const std::string& rival, ReportID report) {
     session.state<Mailbox>().receive(arenaDefence(session.role().edition, rival, report));
     session.send(Packet_S2C_Mail_New{});
+}
+
+void deliverPhoneBindingReward(Sandbox& sandbox, Role& role) {
+    // What the account safety screen shows, in its order.
+    ResourceReward reward{.money = 500'000, .gold = 100};
+    for (const int id : {400241, 400144}) {
+        const ItemConfig* item = g_items.find(id);
+        reward.item.push_back({.id = id, .quality = item ? item->quality : 0, .count = 10});
+    }
+    const auto say = [&role](const char* chinese, const char* vietnamese) {
+        return inLanguageOf(role.edition, chinese, vietnamese);
+    };
+    role.state<Mailbox>().receive(
+        letter(say("账号安全", "Bảo mật tài khoản"), say("手机绑定奖励", "Quà liên kết điện thoại"),
+               say("感谢绑定手机，奉上绑定奖励。", "Cảm ơn đã liên kết điện thoại, xin gửi quà liên kết."), reward));
+    sandbox.forEachSession([&role](Session& session) {
+        if (&session.role() == &role) session.send(Packet_S2C_Mail_New{});
+    });
 }
 
 }  // namespace ink::sandbox

@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Mail.h"
 #include "sandbox/RoleRegistry.h"
 #include "sandbox/Sandbox.h"
 
@@ -18,6 +19,8 @@ enum Status {
     Refused = 1,
     PhoneIsBound = 1,
     BadPhone = 2,
+    /// The bind check's answer for a name that it does not know, such as one stored before the sandbox last started.
+    UnknownAccount = 2,
     AlreadyBound = 3,
     WrongCode = 4,
     StaleCode = 5,
@@ -163,7 +166,8 @@ std::string boundServers(Sandbox& sandbox, const WebRequest& request) {
 
 std::string checkPhone(Sandbox& sandbox, const WebRequest& request) {
     const MakerAccount* account = findAccount(sandbox, withPathFields(request).param("username"));
-    return verdict(account && !account->phone.empty() ? PhoneIsBound : Done);
+    if (!account) return verdict(UnknownAccount);
+    return verdict(account->phone.empty() ? Done : PhoneIsBound);
 }
 
 std::string sendPhoneCode(Sandbox& sandbox, const WebRequest& sent) {
@@ -187,7 +191,11 @@ std::string bindPhone(Sandbox& sandbox, const WebRequest& sent) {
         return verdict(StaleCode);
     }
     if (request.param("vdcode") != MakerAccounts::PHONE_CODE) return verdict(WrongCode);
+    // The reward comes once, to the role that the binding names.
+    const bool isFirst = account->phone.empty();
     account->phone = account->smsPhone;
+    const auto roles = sandbox.state<RoleRegistry>().rolesOf(request.param("login_name"), request.param("server_id"));
+    if (isFirst && !roles.empty()) deliverPhoneBindingReward(sandbox, *roles.front());
     return verdict(Done);
 }
 

@@ -3,6 +3,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_mail.h"
 #include "game/screens/accounts/AccountLoginLayer.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/screens/accounts/ChangePasswordLayer.h"
@@ -18,10 +19,12 @@
 #include "game/screens/settings/AccountSafeLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/state/LoginState.h"
+#include "game/state/MailStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/DynamicAction.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Audio.h"
@@ -130,6 +133,8 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     tapClose();
 
     openSettings("UI/476_1.png");
+    const Target rewardGlow = a<DynamicActionSprite>().in(a<AccountSafeLayer>());
+    EXPECT_EQ(countOf(rewardGlow), 4) << "the rewards that binding brings shine";
     fill<AccountSafeLayer>({PASSWORD, "13800000000", "000000"});
     advance(3);
     screenshot("accounts/phone");
@@ -141,13 +146,31 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     fill<AccountSafeLayer>({PASSWORD, "13800000000", sandbox::MakerAccounts::PHONE_CODE});
     tap(picture("UI/475.png"));
     EXPECT_TRUE(tipped("verify.tip.error0"));
+    // The reward that the screen shows comes by mail to the role in play, for the first binding only.
+    const std::string rewardTitle = edition == Edition::Vietnamese ? "Quà liên kết điện thoại" : "手机绑定奖励";
+    waitUntil([&] { return !g_kAllMail.empty() && g_kAllMail.front().title == rewardTitle; });
+    const auto mailQueries = server.count<Packet_c2s_Mail_Count>();
+    tap(picture("UI/475.png"));
+    EXPECT_TRUE(tipped("verify.tip.error0"));
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_Mail_Count>(), mailQueries);
     jump(60);
     EXPECT_TRUE(shows("account.label.getPhoneCode"));
     tapClose(a<AccountSafeLayer>());
     openSettings("UI/476_1.png");
     waitFor("account.label.safeTip4");
+    EXPECT_EQ(countOf(rewardGlow), 0);
     screenshot("accounts/phone_bound");
     tapClose(a<AccountSafeLayer>());
+
+    // An account that the service cannot tell about gets the form, with no promise in its rewards.
+    auto& makerAccounts = server.state<sandbox::MakerAccounts>().byName;
+    auto known = makerAccounts.extract("li");
+    openSettings("UI/476_1.png");
+    waitFor("account.label.getPhoneCode");
+    EXPECT_EQ(countOf(rewardGlow), 0);
+    tapClose(a<AccountSafeLayer>());
+    makerAccounts.insert(std::move(known));
 
     openSettings("UI/544_1.png");
     // The contact lines are those of the Chinese channel's company, and no Vietnamese build has such a channel.

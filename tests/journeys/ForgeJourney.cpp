@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 
 #include <fmt/format.h>
 
@@ -31,6 +32,7 @@
 #include "game/state/Strengthening.h"
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_vip.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
@@ -455,6 +457,42 @@ TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
     placeInFoundry(CRYSTAL);
     closeBeforeReply([this] { tap(picture("UI/forge_recast.png")); });
     EXPECT_GT(EstateInfo.foundryShop.exp, 0);
+}
+
+// A white item is not refined, and the item chosen before stays chosen; a lock beyond what the VIP level allows is
+// refused with that allowance, and the reroll goes out with the locks that were taken.
+TEST_F(Forge, RefusesAWhiteItemAndALockBeyondTheVipAllowance) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::RoleRecord>().vip_level = 0;
+    enterGameAsVeteran();
+    open(Page::Refine);
+    tap("common.text.bag");
+    const std::vector<std::int64_t> bag = bagEquipment();
+    const auto white = std::ranges::find_if(bag, [](std::int64_t id) {
+        const ItemInstance& item = *findOwnedItem(id);
+        return item.model_id == WHITE_SWORD && item.qnt_type == 0;
+    });
+    ASSERT_NE(white, bag.end());
+    const auto whiteIndex = static_cast<int>(white - bag.begin());
+    ASSERT_GE(findOwnedItem(bag.at(0))->qnt_type, 1);
+    tap(listed(0));
+    waitFor<ItemPager>().showPage(whiteIndex / 8);
+    settle();
+    tap(icon(WHITE_SWORD).in(a<EquipmentList>()));
+    EXPECT_TRUE(tipped("equip.replace.rule"));
+    tap(picture("UI/335.png"));
+    EXPECT_EQ(server.last<Packet_C2S_ReplaceEquipAttr>().item_id, bag.at(0));
+
+    tap(text("text.strengthen.label").nth(0));
+    tap("common.label.yes");
+    tap("text.equip.replace");
+    tap(listed(0));
+    const int allowance = vipPrivilegeAt(0, VipPrivilege::RefineLocks);
+    ASSERT_LT(allowance + 1, std::ssize(extraAttrsOf(worn(0).attach_attr)));
+    for (int row = 0; row <= allowance; ++row) tap(lock(row));
+    EXPECT_TRUE(tipped(commonText("equip.replace.vipMax", allowance)));
+    tap(picture("UI/335.png"));
+    EXPECT_EQ(std::popcount(static_cast<std::uint32_t>(server.last<Packet_C2S_ReplaceEquipAttr>().attrs)), allowance);
 }
 
 TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {

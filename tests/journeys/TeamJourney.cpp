@@ -219,6 +219,8 @@ TEST_F(TeamJourney, AMemberOfAFullTeamSwapsAndWatches) {
     EXPECT_TRUE(shows(picture("instance_swap_1.png")));
     EXPECT_FALSE(shows("battle.label.kick"));
     EXPECT_FALSE(shows("battle.label.invite"));
+    tap(picture("instance_swap_1.png"));
+    EXPECT_EQ(server.count<Packet_C2S_SwapMemberPosNtf>(), 1);
     EXPECT_EQ(server.count<Packet_C2S_TeamBattle>(), 0);
     waitFor<TeamBattleLayer>();
 }

@@ -87,6 +87,7 @@ void NoticeMarquee::addToStrip(const SystemNotice& notice, double& x) {
     Handle<Node>& line = lines.emplace_back();
     if (!isLiveAs(notice, SystemNoticeType::Scrolling)) return;
 
+    // The pieces stand in the order in which they are written, so that a notice of several reads as one sentence.
     line = strip->add();
     for (const ChatCont& piece : parseMarkup(notice.content)) {
         x += addPiece(*line, piece).anchored(Anchor::Left).at(x, BOARD_HEIGHT / 2).width();
@@ -100,6 +101,7 @@ void NoticeMarquee::scroll() {
     for (std::size_t index = 0; index < std::min(lines.size(), g_systemNotice.size()); ++index) {
         const Handle<Node>& line = lines[index];
         if (!line) continue;
+        // A notice that has ended leaves the board whole, every piece of it.
         line->setVisible(isLive(g_systemNotice[index]));
         if (line->isVisible()) distance = std::max(distance, line->width());
     }
