@@ -296,8 +296,11 @@ void CallSuitLayer::showItemInfo(int position) {
     std::string name;
     if (item) {
         name = itemName(need->itemId);
-    } else if (const PetSuitConfig* suit = findPetSuit(need->petSuitId)) {
-        name = suit->name;
+    } else {
+        // A reward suit first, then a bought one, should the two tables ever share an id.
+        const PetSuitConfig* suit = g_rewardSuit.find(need->petSuitId);
+        if (!suit) suit = g_buySuit.find(need->petSuitId);
+        if (suit) name = suit->name;
     }
     const std::vector<TipLayer::Line> lines{
         {{name, Color::WHITE}},
