@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -231,7 +232,13 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
 TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     enterGame();
     DiscountLayer::show();
-    waitFor<DiscountLayer>();
+    DiscountLayer& shop = waitFor<DiscountLayer>();
+    // The clock to the goods' change shows first a second after the opening, a second lower.
+    const int first = shop.secondsLeft();
+    EXPECT_EQ(shop.clock().text(), "");
+    advance(1);
+    EXPECT_EQ(shop.secondsLeft(), first - 1);
+    EXPECT_EQ(shop.clock().text(), dateFormate(first - 1));
     waitWhileBusy();
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 1);
     EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 5);
