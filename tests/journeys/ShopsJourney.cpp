@@ -17,6 +17,7 @@
 #include "game/state/MerchantStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_dailyCommodity.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
 #include "platform/base/Clock.h"
@@ -274,6 +275,9 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
     const double price = g_dailyCommodityConfig->itemList.at(3).cur_sell_money;
     tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
     EXPECT_TRUE(shows(containing(formatNumber(price))));
+    // The question goes on after the price: its verb is no caption there.
+    const std::string good = g_items.at(g_dailyCommodityConfig->itemList.at(3).item_id).itemName;
+    EXPECT_TRUE(shows(containing((edition == Edition::Vietnamese ? "mua " : "购买") + good + "?")));
     tap("common.alert.notip");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().pos_id, 1);

@@ -152,7 +152,8 @@ void DiscountLayer::buy(const DailyCommodity& commodity, int position) {
                        {joinWords({formatNumber(price->price),
                                    commonText(price->inGold ? "common.label.gold" : "common.label.money")}),
                         Color::YELLOW},
-                       {joinWords({commonText("common.label.buy"), item ? item->itemName : "", "?"}), QUESTION_WORDS}});
+                       {joinWords({uncapitalized(commonText("common.label.buy")), item ? item->itemName : "", "?"}),
+                        QUESTION_WORDS}});
     const auto pay = [purchase = *price] {
         if (purchase.inGold && !canAfford(purchase.price)) return;
         if (!purchase.inGold && !canAffordMoney(purchase.price)) return;
