@@ -70,5 +70,9 @@ struct EstateRecord : Packet_S2C_GetEstateInfoResult {
 /// Counts the standing booths of the role's record down before it is told of them: a booth's time starts running the
 /// first time it is, and runs out with the booth's end, which the role is told of.
 void keepBoothTimes(Session& session);
+/// Counts the record's cooldowns of thefts and of driving booths out down to what is left of them, before it is told.
+void keepEstateCooldowns(Session& session);
+/// Whether the role has had the servant's fight in that player's estate, which a visit there tells.
+bool hasTeasedAt(Session& session, std::int64_t owner);
 
 }  // namespace ink::sandbox

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "sandbox/Role.h"
 
 namespace ink::sandbox {
+
+class Session;
 
 /// Paid draws that one day allows.
 inline constexpr int PAID_DRAWS_A_DAY = 20;
@@ -28,5 +32,14 @@ struct Hall {
     /// Whom the role has invited to be a guest, still waiting for their answer.
     std::vector<std::int64_t> invited;
 };
+
+/// Tells the role of a message from another estate at once, or after those that wait for an answer before it.
+void tellVisitorMessage(Session& session, VisitorMessage message);
+
+/// The state that the draw's cooldown is told with: 1, locked, while it runs, since no free draw is given before it is
+/// over; else 0.
+inline std::int8_t drawCooldownState(const Countdown& cooldown) {
+    return cooldown.isRunning() ? 1 : 0;
+}
 
 }  // namespace ink::sandbox

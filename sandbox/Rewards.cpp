@@ -46,6 +46,18 @@ std::vector<HeroExpGain> grantExp(Role& role, int exp) {
     return gains;
 }
 
+void grantLeadExp(Role& role, int exp) {
+    if (exp <= 0) return;
+    RoleRecord& record = role.state<RoleRecord>();
+    Roster& roster = role.state<Roster>();
+    const auto lead = std::ranges::find(roster.heroes, record.hero_id, &OwnedHero::id);
+    if (lead == roster.heroes.end()) return;
+    addExp(*lead, exp);
+    record.level = lead->level;
+    record.exp_cur = lead->exp;
+    record.exp_upgrade = expToNextLevel(lead->level);
+}
+
 std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& reward) {
     RoleRecord& record = session.state<RoleRecord>();
     record.money += reward.money;

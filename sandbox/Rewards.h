@@ -12,6 +12,8 @@ namespace ink::sandbox {
 
 /// Adds experience to each hero of the formation, by the client's rules, and gives the gains for the reply.
 std::vector<HeroExpGain> grantExp(Role& role, int exp);
+/// Adds experience to the lead hero alone, as the client books the rewards that name no heroes.
+void grantLeadExp(Role& role, int exp);
 
 /// Books the currencies, the stamina and the experience, and sends the items. The feature's own reply tells the client
 /// of the rest.

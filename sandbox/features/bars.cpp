@@ -150,6 +150,17 @@ void tellNextVisitorLater(Session& session) {
     });
 }
 
+}  // namespace
+
+void tellVisitorMessage(Session& session, VisitorMessage message) {
+    VisitorMessages& messages = session.state<VisitorMessages>();
+    if (messages.shown.message_count != 0) return messages.later.push_back(std::move(message));
+    messages.shown = std::move(message);
+    tellOfVisitor(session, {});
+}
+
+namespace {
+
 void answerVisitor(Session& session, const Packet_C2S_ProcessVisitorMessage& answer) {
     VisitorMessages& messages = session.state<VisitorMessages>();
     const VisitorMessage answered =

@@ -10,6 +10,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/EstateHall.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -22,7 +23,8 @@ void answerKeepLive(Session& session, const Packet_C2S_KeepLive&) {
 void answerCooldowns(Session& session, const Packet_C2S_GetAllCDTime&) {
     Packet_S2C_GetAllCDTimeResult reply;
     for (const auto& [id, cooldown] : session.state<Cooldowns>().byId) {
-        reply.items.push_back({.id = id, .cd_sec = cooldown.left()});
+        const std::int8_t state = id == CD_ESTATE_HALL ? drawCooldownState(cooldown) : 0;
+        reply.items.push_back({.id = id, .state = state, .cd_sec = cooldown.left()});
     }
     session.send(reply);
 }

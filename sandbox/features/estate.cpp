@@ -181,6 +181,13 @@ void keepBoothTimes(Session& session) {
     }
 }
 
+void keepEstateCooldowns(Session& session) {
+    auto& record = session.state<EstateRecord>();
+    const EstateTimers& timers = session.state<EstateTimers>();
+    record.filch_cd_time = timers.filch.left();
+    record.forceRemoveCDTime = timers.forceOut.left();
+}
+
 namespace {
 
 void enter(Session& session, const Packet_C2S_EnterEstateNtf&) {
@@ -217,6 +224,7 @@ void visit(Session& session, const Packet_C2S_VisitEstate& request) {
         .foundryShop_lvl = 3,
         .hallLvl = estate->hallLvl,
         .servantLvl = estate->servantLvl,
+        .isMolest = static_cast<std::uint8_t>(hasTeasedAt(session, estate->owner.charac_id) ? 1 : 0),
         .targetBooths = boothsAt(session, *estate)});
 }
 
@@ -245,8 +253,12 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     if (!estate || estate->goods.empty())
         return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource});
     auto& cooldown = session.state<EstateTimers>().filch;
+    // A refusal still carries the counters, as they stand.
     if (cooldown.isRunning() || record.filch_times >= g_XmlEstate->filchTimes) {
-        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed});
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed,
+                                                           .object_characid = request.object_characid,
+                                                           .filch_times = record.filch_times,
+                                                           .filch_cd_time = cooldown.left()});
     }
     const FilchResult outcome = filchOutcome(session.state<Neighbourhood>(), estate->owner.charac_id);
     const bool fought = outcome == FilchResult::FightWon || outcome == FilchResult::FightLost;
@@ -328,9 +340,10 @@ void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {
         return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Times});
     }
     ++held.manageTimes;
-    grantReward(session, {.money = static_cast<double>(hall.manage.manager.money),
-                          .prestige = hall.manage.manager.prestige,
-                          .xiuwei = hall.manage.manager.xiuwei});
+    // The client books the whole row at the ratio sent, the experience on its lead hero alone.
+    const ResourceReward& pay = hall.manage.manager;
+    grantReward(session, {.money = pay.money, .gold = pay.gold, .prestige = pay.prestige, .xiuwei = pay.xiuwei});
+    grantLeadExp(session.role(), pay.exp);
     session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
 }
 

@@ -37,6 +37,7 @@ constexpr int SECONDS_TO_THEFT = 20;
 constexpr int STOLEN_GOOD = 400241;
 constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
 constexpr int STEWARD_SHARE = 1000;
+constexpr double INVITATION_ACCEPTED_AFTER = 20;
 
 enum EventKind : std::int8_t {
     GetRes = 2,
@@ -125,6 +126,7 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
     Packet_S2C_GetEstateRewardResult reply{.reward_money = hall.reward_money,
                                            .leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount),
                                            .cd_id = CD_ESTATE_HALL,
+                                           .state = drawCooldownState(cooldown),
                                            .cd_time = cooldown.left()};
     if (hall.leftFreeCount > 0) {
         if (cooldown.isRunning()) return session.send((reply.result = EstateResult::GetRewardCdTime, reply));
@@ -146,11 +148,12 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
     session.state<EstateLog>().note(SelfReward, "0|" + std::to_string(hall.reward_money));
     reply.result = EstateResult::Ok;
     reply.leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount);
+    reply.state = drawCooldownState(cooldown);
     reply.cd_time = cooldown.left();
     session.send(reply);
 }
 
-/// How an invitation to be a guest is answered. The scripted players never answer one, so it stays waiting.
+/// How an invitation to be a guest is answered. A player invited accepts a while later, if the hall still has room.
 enum class Invitation : std::int8_t {
     Sent = 0,
     Waiting = 40,
@@ -182,6 +185,17 @@ void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
     if (hall.guests.size() >= limit) return answer(Invitation::GuestsFull);
     hall.invited.push_back(request.visitor_id);
     answer(Invitation::Sent);
+    session.after(INVITATION_ACCEPTED_AFTER, [invitee = request.visitor_id](Session& later) {
+        Hall& hall = later.state<Hall>();
+        if (std::erase(hall.invited, invitee) == 0) return;
+        const std::vector<FriendInfo> others = otherPlayers(later.edition);
+        const auto player = std::ranges::find(others, invitee, &FriendInfo::charac_id);
+        const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
+        if (player == others.end() || hall.guests.size() >= limit) return;
+        hall.guests.push_back({.roleId = invitee, .hero_model_id = FIRST_GUEST_HERO, .name = player->charac_name});
+        tellVisitorMessage(later, {1, VisitorMessageType::GuestMade, invitee, player->charac_name});
+        tellGuests(later);
+    });
 }
 
 void dismissGuest(Session& session, const Packet_C2S_RemoveVisitorRelation& request) {
@@ -200,8 +214,10 @@ bool hasSteward(const Hall& hall) {
 void changePost(Session& session, const Packet_C2S_ChangeVisitorPosition& request) {
     Hall& hall = session.state<Hall>();
     const bool hadSteward = hasSteward(hall);
+    // A post goes only to a free guest: one who holds another keeps it, as the client keeps it.
     for (HallRelation& guest : hall.guests) {
-        if (guest.roleId == request.visitor_id) guest.position_type = request.position_type;
+        const bool free = guest.position_type == GuestPost::None || request.position_type == GuestPost::None;
+        if (guest.roleId == request.visitor_id && free) guest.position_type = request.position_type;
     }
     if (hasSteward(hall) == hadSteward) return;
     hall.reward_money += hadSteward ? -STEWARD_SHARE : STEWARD_SHARE;

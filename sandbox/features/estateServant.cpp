@@ -147,6 +147,14 @@ void tease(Session& session, const Packet_c2s_EstateServantMolest& request) {
     countSideTaskOf(session, SERVANT_SIDE_TASK);
 }
 
+}  // namespace
+
+bool hasTeasedAt(Session& session, std::int64_t owner) {
+    return std::ranges::count(session.state<Teased>().owners, owner) > 0;
+}
+
+namespace {
+
 const Feature estateServant([](Sandbox& sandbox) {
     sandbox.on(raiseForMoney);
     sandbox.on(raiseForGold);

@@ -48,6 +48,7 @@ Shop shopOf(Session& session, EstateBuilding building) {
 
 void tellEstate(Session& session, const Packet_C2S_GetEstateInfo&) {
     keepBoothTimes(session);
+    keepEstateCooldowns(session);
     session.send<Packet_S2C_GetEstateInfoResult>(session.state<EstateRecord>());
 }
 

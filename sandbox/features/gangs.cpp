@@ -397,6 +397,9 @@ void apply(Session& session, const Packet_C2S_GangApply& request) {
     } else if (isAlliance(record.alliance_id) && isAlliance(gang->alliance) && gang->alliance != record.alliance_id) {
         // A role of an alliance joins only a gang of the same or of none.
         result = GANG_ERR_ALLI_NOT_SAME;
+    } else if (memberCount(session, *gang) >= gang->cap) {
+        // A full gang takes no applications: the general failure.
+        result = GANG_ERR;
     }
     session.send(Packet_S2C_Gang_Apply{result});
     if (result != GANG_OK) return;

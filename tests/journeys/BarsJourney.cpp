@@ -6,6 +6,8 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/config.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_estate.h"
@@ -29,6 +31,7 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
+#include "game/state/EstateHallStore.h"
 #include "game/state/EventStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MailStore.h"
@@ -222,6 +225,22 @@ TEST_BOTH_EDITIONS(BarsJourney, AnswersEachVisitorMessageThatTheServerTellsOf) {
         EXPECT_TRUE(tipped(refusal));
     }
     advance(30);
+    EXPECT_FALSE(shows(notice));
+
+    // A player invited to be a guest accepts a while later, and the message of the new tie is acknowledged.
+    server.player().state<sandbox::Hall>().guests.resize(1);
+    const FriendInfo& invited = others[3];
+    send(Packet_C2S_CreateVisitorRelation{.visitor_id = invited.charac_id});
+    settle();
+    EXPECT_FALSE(isGuest(invited.charac_id)) << "not before the answer";
+    openNext();
+    EXPECT_TRUE(shows(joinWords({invited.charac_name, commonText("estate.create.visitor")})));
+    EXPECT_TRUE(isMyGuest(invited.charac_id)) << "the hall's notice came with the message";
+    tap("common.label.ok");
+    const auto answer = server.last<Packet_C2S_ProcessVisitorMessage>();
+    EXPECT_EQ(std::tuple(answer.visitor_id, answer.message_type, answer.result),
+              std::tuple(invited.charac_id, VisitorMessageType::GuestMade, 1));
+    EXPECT_TRUE(tipped("estate.become.host"));
     EXPECT_FALSE(shows(notice));
 }
 

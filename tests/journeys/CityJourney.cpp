@@ -1,10 +1,12 @@
 #include <fmt/ranges.h>
 
+#include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
+#include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
@@ -25,6 +27,8 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/shell/InkAlertLayer.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Story.h"
 #include "sandbox/Townsfolk.h"
@@ -511,6 +515,27 @@ TEST_BOTH_EDITIONS(CityJourney, TheWorldMapsNamePlatesStandApart) {
             EXPECT_FALSE(plates[one].second.intersects(banner)) << plates[one].first << " and " << what;
         }
     }
+}
+
+// A guest without an account who has reached the step that asks for one goes nowhere from the world map, whatever the
+// place: the question comes first, and its answer opens the form that makes the account.
+TEST_F(CityJourney, AGuestAtTheAccountStepIsAskedForOneBeforeAnyPlace) {
+    enterGameAsVeteran();
+    openWorldMap();
+    g_platform.isHaveGuest = true;
+    preferences().setString(pref::USER_ID, "");
+    currentTask = {3, 5, TASK_STEP_RUNNING};
+    server.forgetReceived();
+    for (const int sceneID : {HENGSHAN, 900001, GANG_CITY_MAP}) {
+        tap(place(sceneID));
+        EXPECT_TRUE(shows(text("user.tip.bindAccount").in(a<InkAlertLayer>()))) << sceneID;
+        EXPECT_FALSE(own().isWalking());
+        tap("common.label.cancel");
+    }
+    EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 0);
+    tap(place(HENGSHAN));
+    tap("common.label.ok");
+    EXPECT_TRUE(shows(a<AccountRegisterLayer>()));
 }
 
 TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {

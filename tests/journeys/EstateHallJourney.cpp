@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
+#include "game/screens/estate/DrawMoneyPanel.h"
 #include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
@@ -62,6 +63,11 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_EQ(g_leadHero.money, money + 5000);
     EXPECT_TRUE(shows(containing("11/30").in(hall)));
     EXPECT_TRUE(shows(text("estate.cd.time").in(hall)));
+    // No free draw is given before the cooldown is over: it is told as locked, and counts down in red.
+    EXPECT_EQ(allCDTime.at(CD_ESTATE_HALL).state, 1);
+    EXPECT_EQ(drawCooldownColor(), (Color{255, 0, 0}));
+    advance(3);
+    screenshot("estate/hallCooldown");
     expectSamePurse();
 
     // Cleared for a gold a started seven minutes: 1800 seconds cost 5.
@@ -94,6 +100,15 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_TRUE(shows(text("estate.arrange.title").in(hall)));
     settle();
     EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "5000"})).in(hall)));
+
+    // A guest who holds another post keeps it, on both sides, whatever a late list still offered.
+    const std::int64_t sweeper = sandbox::otherPlayers(edition)[7].charac_id;
+    changeGuestPost(sweeper, GuestPost::Steward);
+    settle();
+    EXPECT_EQ(guestOf(sweeper)->position_type, GuestPost::Sweeper);
+    const auto& served = server.player().state<sandbox::Hall>().guests;
+    EXPECT_EQ(std::ranges::find(served, sweeper, &HallRelation::roleId)->position_type, GuestPost::Sweeper);
+    EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "5000"})).in(hall))) << "no steward came";
 
     // Leaving a master's hall: the hall is asked for again, and its notice empties the slot.
     const int asked = server.count<Packet_C2S_GetHallInfo>();

@@ -36,6 +36,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
 #include "tests/support/Journey.h"
@@ -181,6 +182,12 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     EXPECT_EQ(server.last<Packet_c2s_EstateBoothForceRemove>().boothID, 1);
     EXPECT_TRUE(EstateInfo.forceRemoveCooldown.isRunning());
     expectSamePurse();
+    // A record asked for later carries what is left of the cooldown, not the whole of it again.
+    const int forceLeft = EstateInfo.forceRemoveCooldown.left();
+    advance(100);
+    send(Packet_C2S_GetEstateInfo{});
+    settle();
+    EXPECT_NEAR(EstateInfo.forceRemoveCooldown.left(), forceLeft - 100, 2);
 
     tap(picture("UI/132.png"));
     auto& manage = waitFor<ManageLayer>();
@@ -191,10 +198,18 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     expectSamePurse();
     EXPECT_EQ(estateManage->income, 0);
     tap(text("estate.label.oddJobs").in(manage));
+    const int expBefore = g_leadHero.exp_cur;
     tap(a<TextButton>().in(manage).near(picture("UI/ui_13_462_5.png")));
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_EstateManageManager>(), 1);
     expectSamePurse();
+    // Each gain has its tip, the words apart in Vietnamese; the experience goes to the lead hero, on both sides.
+    const std::string leadIn = villaPlainText(*g_XmlMountainVilla->execresult.find("dali_get"));
+    EXPECT_TRUE(tipped(joinWords({leadIn, "6000", commonText("common.label.money")})));
+    EXPECT_TRUE(tipped(joinWords({leadIn, "600", commonText("common.label.exp")})));
+    EXPECT_GT(g_leadHero.exp_cur, expBefore);
+    EXPECT_EQ(g_leadHero.exp_cur, record().exp_cur);
+    EXPECT_EQ(g_leadHero.level, record().level);
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {
@@ -335,6 +350,10 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
         }
         advance(301);
     }
+    // The estate's record, asked for anew, tells what is left of the cooldown: nothing, once it is over.
+    send(Packet_C2S_GetEstateInfo{});
+    settle();
+    EXPECT_FALSE(EstateInfo.filchCooldown.isRunning());
 }
 
 // The information panel's filch line is red only while the cooldown runs, and its plus and minus answer a thumb that

@@ -205,6 +205,15 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatc
     EXPECT_EQ(EstateInfo.molestTimes, 1);
     waitFor<SingleBattleLayer>();
     expectSamePurse();
+
+    // A later visit to that estate tells that its servant has had her fight.
+    tap("battle.label.result");
+    tap("common.label.conform");
+    settle();
+    estateVisits.visited.reset();
+    ASSERT_TRUE(visitEstate(friendly.charac_id));
+    waitUntil([&] { return estateVisits.visited.has_value(); });
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
 }
 
 // The guide's last series: the player draws money, calls the servant, takes her massage and her dance, and leaves.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/screens/gang/CreateGangPanel.h"
@@ -85,6 +86,13 @@ TEST_BOTH_EDITIONS(GangJourney, AGanglessPlayerPagesSearchesAndIsAcceptedIntoAGa
     const GangRecord chosen = g_kGangInfo.kGangInfos.at(3);
     tap(text(chosen.sFlag).in(a<ItemPager>()));
     EXPECT_EQ(server.last<Packet_C2S_GangInfo>().iGangId, chosen.iGangId);
+    // A full gang refuses with the general failure.
+    sandbox::SandboxGang& applied = *server.state<sandbox::GangWorld>().find(chosen.iGangId);
+    const int cap = std::exchange(applied.cap, static_cast<int>(applied.members.size() + applied.roles.size()));
+    tap("gang.label.apply");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("gang.label.applyFail"));
+    applied.cap = cap;
     tap("gang.label.apply");
     EXPECT_EQ(server.last<Packet_C2S_GangApply>().iGangId, chosen.iGangId);
     EXPECT_TRUE(tipped("gang.label.applySuccess"));

@@ -18,6 +18,7 @@
 #include "game/state/ItemUseRules.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
@@ -145,6 +146,50 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     EXPECT_LT(strip.offset().x, before.x);
     EXPECT_EQ(countOf(a<TipLayer>()), 0);
     tapClose();
+}
+
+// The tip of the marrow-wash button: what can still be taken, then what the pills taken add and how many uses each
+// has left.
+TEST_BOTH_EDITIONS(InnerForce, TheMarrowWashTipSumsThePillsTaken) {
+    constexpr int PLAIN_PILL = 403510, PERCENT_PILL = 403512;
+    server.playerKind = sandbox::RoleKind::Veteran;
+    for (ItemUseLimit& pill : record().xisui) {
+        if (pill.item_id == PLAIN_PILL) pill.count_limit -= 2;
+        if (pill.item_id == PERCENT_PILL) pill.count_limit = 0;
+    }
+    enterGameAsVeteran();
+    openTab();
+    tap(onTab("innerforce.label.wash"));
+    std::vector<std::pair<std::string, Color>> lines;
+    for (const Node* node : waitFor<TipLayer>().children()) {
+        for (const Node* child : node->children()) {
+            const auto* label = dynamic_cast<const Label*>(child);
+            if (label) lines.emplace_back(label->text(), label->runs().front().color);
+        }
+    }
+    int usable = 0;
+    for (const ItemUseLimit& pill : g_leadHero.xisui) {
+        usable += std::min(getCurrentItemCount(pill.item_id), std::max(pill.count_limit, 0));
+    }
+    const auto line = [](std::string text, Color color = Color::WHITE) { return std::pair(std::move(text), color); };
+    const auto gain = [](const char* key, int value) { return commonText(key) + " +50% +" + std::to_string(value); };
+    // Two uses of five, four and twenty; five uses of ten per cent each.
+    EXPECT_THAT(lines, testing::ElementsAre(line(commonText("WASH_0", usable)), line(""),
+                                            line(gain("item.atk.grow", 10)), line(gain("item.def.grow", 8)),
+                                            line(gain("item.life.grow", 40)), line(""), line(commonText("WASH_2")),
+                                            line(g_items.at(PLAIN_PILL).itemName + " * " +
+                                                     std::to_string(*g_items.at(PLAIN_PILL).countlimit - 2),
+                                                 Color::GREEN),
+                                            line(g_items.at(PERCENT_PILL).itemName + " * 0")));
+    screenshot("innerforce/marrow-wash");
+
+    // The values count the pills: the per cent first, then the value.
+    const InnerForceAttributes sums = getInnerForcePropertySumValue();
+    const InnerForceAttributes plain =
+        FigureLayer::getAttrValue(g_leadHero.inner_force_round, g_leadHero.inner_force_lvl);
+    EXPECT_DOUBLE_EQ(sums.atk, plain.atk * 1.5 + 10);
+    EXPECT_DOUBLE_EQ(sums.knowing, plain.knowing);
+    EXPECT_TRUE(shows(text("+ " + std::to_string(static_cast<long long>(sums.atk))).in(a<InnerForceLayer>())));
 }
 
 TEST_F(InnerForce, PlaysItsGuideSeriesToItsEnd) {

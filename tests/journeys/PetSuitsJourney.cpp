@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/formulas/Attributes.h"
 #include "game/formulas/WordSpacing.h"
@@ -12,6 +13,7 @@
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
 #include "game/screens/pets/PetSuitLayer.h"
+#include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/PetStore.h"
@@ -296,6 +298,41 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
     // A treasure once had asks for nothing more: its cells tell nothing.
     tap(*calling.requirementCell(1));
     EXPECT_FALSE(shows(containing(commonText("RARE_TREASURE_9"))));
+}
+
+// The menu's pet choice: closing the menu hides it, and each of its buttons hides it as it opens its screen. The suits'
+// button ends a walk under way before the scene hears of the tap.
+TEST_F(PetSuitsJourney, ThePetChoiceOfTheMenu) {
+    enterGameAsVeteran();
+    findOpen<ExpandMenuLayer>()->removeFromParent();
+    std::optional<bool> walkOnAtTheScene;
+    runningScene().add<ExpandMenuLayer>([&] { walkOnAtTheScene = g_autoFindWayInfo.isAutoFindTask; });
+    const Target choice = picture("UI/ui_13_744_2.png").in(a<ExpandMenuLayer>());
+
+    tapMenu(MenuSlot::Pet);
+    EXPECT_TRUE(shows(choice));
+    tap(picture("UI/ui_7_25_1.png"));
+    advance(1);
+    EXPECT_FALSE(shows(choice));
+    openMenu();
+    EXPECT_FALSE(shows(choice)) << "opening leaves it hidden";
+    tap(*findOpen<ExpandMenuLayer>()->item(MenuSlot::Pet));
+    ASSERT_TRUE(shows(choice));
+
+    tap(picture("UI/ui_4_46_1.png").in(choice));
+    waitFor<PetLayer>();
+    EXPECT_TRUE(walkOnAtTheScene.has_value());
+    EXPECT_FALSE(shows(choice));
+    tapClose(a<PetLayer>());
+    settle();
+
+    walkOnAtTheScene.reset();
+    g_autoFindWayInfo.isAutoFindTask = true;
+    tap(*findOpen<ExpandMenuLayer>()->item(MenuSlot::Pet));
+    tap(picture("UI/ui_4_249_1.png").in(choice));
+    waitFor<CallSuitLayer>();
+    EXPECT_EQ(walkOnAtTheScene, false);
+    EXPECT_FALSE(shows(choice));
 }
 
 // The requirements go six to a page, row by row in three columns 51 apart; the seventh begins a page 162 further on.

@@ -5,12 +5,15 @@
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/HeroStrip.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/screens/xinfa/XinfaPanels.h"
 #include "game/state/HeartMethodStore.h"
+#include "game/state/HeroStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -187,6 +190,32 @@ TEST_F(XinfaJourney, FromLevelFiftyFiveTheMarksTurnSecondTierAndAFourthFreeMetho
     waitWhileBusy();
     ASSERT_EQ(findWornHeartMethod(lead), nullptr);
     EXPECT_TRUE(freeListMoves()) << "four free methods";
+}
+
+// Back from the hero window the screen shows the lead hero again, at the top of a hero list that starts anew.
+TEST_F(XinfaJourney, AfterTheHeroWindowTheListStartsAgainAtTheLeadHero) {
+    for (auto& hero : server.player().state<sandbox::Roster>().heroes) hero.recruited = true;
+    enterGame();
+    EXPECT_EQ(openXinfa().tag(), XINFA_LAYER_TAG);
+    const HeroStrip& strip = waitFor<HeroStrip>();
+    const ScrollView* list = nullptr;
+    for (const Node* child : strip.children()) list = list ? list : dynamic_cast<const ScrollView*>(child);
+    ASSERT_NE(list, nullptr);
+    const double top = list->offset().y;
+    drag(strip, {0, 300});
+    settle();
+    ASSERT_NE(list->offset().y, top) << "ten heroes scroll";
+    const int last = sortRecuritedHeroes().at(MAX_COUNT_RECRUITE_HEROES - 1);
+    tap(*strip.findHead(last));
+    EXPECT_TRUE(strip.findHead(last)->isSelected());
+
+    tap(picture("UI/ui_4_12_1_1.png").in(a<XinfaLayer>()));
+    waitFor<BaseLayer>();
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+    EXPECT_EQ(list->offset().y, top);
+    EXPECT_TRUE(strip.findHead(g_leadHero.hero_id)->isSelected());
+    EXPECT_FALSE(strip.findHead(last)->isSelected());
 }
 
 TEST_BOTH_EDITIONS(XinfaJourney, FromTheBookHouseTheWayToCultivationPointsSaysToLeaveItFirst) {

@@ -35,6 +35,9 @@ KEPT_AS_IT_GOES = {
     # The mailbox holds one page only while it is open: a closed one lets the page go, to be listed again by the next
     # count, and a notice that it has not yet answered by going back to the first page moves no page later.
     ("src/game/screens/mail/MailLayer.cpp", "closeMailbox"),
+    # The first passer is asked for by the trials screen alone: the answers to the questions of one that has closed
+    # are dropped, even when they come after a new one has asked its own.
+    ("src/game/screens/sects/SectsPassLayer.cpp", "forgetSectFirstPassQueries"),
 }
 
 

@@ -330,7 +330,8 @@ struct Packet_S2C_Gang_SkillInfos {
 
     void fields(Wire& wire) {
         wire(money_contri_times, gold_contri_times, gang_contris, def_skill);
-        wire.list<std::int16_t>(skills, MAX_GANG_SKILL_COUNT);
+        // The pairs end the body: of a larger count, the first 200 are read and the rest is left.
+        wire.lastList<std::int16_t>(skills, MAX_GANG_SKILL_COUNT);
     }
 };
 
@@ -418,7 +419,8 @@ struct Packet_s2c_GangBossInfo {
 
     void fields(Wire& wire) {
         wire(used_times);
-        wire.list<std::int32_t>(boss, MAX_GANG_BOSS_COUNT);
+        // The entries end the body: of a larger count, the first 100 are read and the rest is left.
+        wire.lastList<std::int32_t>(boss, MAX_GANG_BOSS_COUNT);
     }
 };
 

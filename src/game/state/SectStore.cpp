@@ -1,6 +1,7 @@
 #include "game/state/SectStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/sects.h"
@@ -104,6 +105,10 @@ void reset(int sectId, int difficulty) {
 void querySectFirstPass(int sectId, int difficulty) {
     ++g_sectsFirstPass.waiting;
     send(Packet_C2S_Sects_Query_Firstpass{sectId, static_cast<std::int8_t>(difficulty)});
+}
+
+void forgetSectFirstPassQueries() {
+    g_sectsFirstPass.forgotten += std::exchange(g_sectsFirstPass.waiting, 0);
 }
 
 std::string sectDifficultyName(int difficulty) {

@@ -36,12 +36,16 @@ struct SectsFirstPassState {
     std::optional<SectsFirstPassInfo> info;
     /// Queries sent and not yet answered; an answer that nobody waits for is dropped.
     int waiting = 0;
+    /// Queries of a trials screen since closed, whose answers come first and are dropped.
+    int forgotten = 0;
 };
 inline auto& g_sectsFirstPass = roleStore<SectsFirstPassState>();
 inline Signal<> sectsFirstPassChanged;
 
 /// Asks who passed the sect first at the difficulty.
 void querySectFirstPass(int sectId, int difficulty);
+/// The trials screen has closed: the answers to its queries change nothing.
+void forgetSectFirstPassQueries();
 
 /// The name of a difficulty, normal or hard.
 std::string sectDifficultyName(int difficulty);

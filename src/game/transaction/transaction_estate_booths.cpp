@@ -1,4 +1,5 @@
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/state/Activeness.h"
@@ -197,8 +198,9 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
     const std::string leadIn = found ? villaPlainText(*found) : "";
     giveEstateGains({pay.money, static_cast<double>(pay.exp), pay.gold, static_cast<double>(pay.prestige),
                      static_cast<double>(pay.xiuwei)},
-                    reply.rewardRatio,
-                    [&](double amount, const std::string& unit) { return leadIn + formatWhole(amount) + unit; });
+                    reply.rewardRatio, [&](double amount, const std::string& unit) {
+                        return joinWords({leadIn, formatWhole(amount), unit});
+                    });
     if (estateManage) ++estateManage->manageTimes;
     Activeness::finishTask(Deed::EstateChores);
     estateManageChanged.emit();

@@ -168,10 +168,11 @@ void transaction_Gang_CityID(const Packet_S2C_Gang_CityID& reply) {
 
 void transaction_Gang_Reset_Skill(const Packet_Gang_Reset_Skill& reply) {
     if (!gangRequests.skillReset.take() || reply.result != GANG_OK) return;
+    // The server has taken the price whether or not the own record is still here, after a reload in between.
+    spendGold(g_goldconfig.at(SKILL_RESET_PRICE));
     GangRecord* own = ownGang();
     if (!own) return;
     own->iCurContris = reply.gang_contris;
-    spendGold(g_goldconfig.at(SKILL_RESET_PRICE));
     // The starting skill falls back to the server's level 1, every other to 0; lower levels stay.
     for (auto& [skillId, level] : own->kSkillsLevel) level = std::min(level, skillId == own->iDefSkillID ? 2 : 1);
     changed(Kind::SkillReset, own->iGangId);

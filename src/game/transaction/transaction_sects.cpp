@@ -15,6 +15,11 @@ void transaction_SectsQuery(const Packet_S2C_Sects_Query& reply) {
 }
 
 void transaction_SectsQueryFirstpass(const Packet_S2C_Sects_Query_Firstpass& reply) {
+    // Answers come in the order of their queries: those of a closed screen come before those of an open one.
+    if (g_sectsFirstPass.forgotten > 0) {
+        --g_sectsFirstPass.forgotten;
+        return;
+    }
     if (g_sectsFirstPass.waiting == 0) return;
     --g_sectsFirstPass.waiting;
     g_sectsFirstPass.info = reply.info;

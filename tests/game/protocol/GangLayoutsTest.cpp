@@ -69,6 +69,16 @@ TEST(GangLayouts, CountsAndNamesOfRepliesAreCapped) {
     for (int entry = 0; entry < 120; ++entry) bosses += bytesOf("d1070000 10000000");
     EXPECT_EQ(readBytes<Packet_s2c_GangBossInfo>(bosses).boss.size(), MAX_GANG_BOSS_COUNT);
 
+    // A sender that writes no more entries than the cap, whatever its count says, is read in whole.
+    std::string cappedSkills = bytesOf("01000000 02000000 03000000 04000000 fa00");
+    for (int pair = 0; pair < 200; ++pair) cappedSkills += bytesOf("05000000 06000000");
+    const auto skillsRead = readBytes<Packet_S2C_Gang_SkillInfos>(cappedSkills);
+    EXPECT_EQ(skillsRead.skills.size(), MAX_GANG_SKILL_COUNT);
+    EXPECT_EQ(skillsRead.def_skill, 4);
+    std::string cappedBosses = bytesOf("01000000 78000000");
+    for (int entry = 0; entry < 100; ++entry) cappedBosses += bytesOf("d1070000 10000000");
+    EXPECT_EQ(readBytes<Packet_s2c_GangBossInfo>(cappedBosses).boss.size(), MAX_GANG_BOSS_COUNT);
+
     // A scorer's name is cut at 30 bytes, and a declaration at 60.
     const auto scored =
         readBytes<Packet_s2c_GangBossScoreUpdate>(bytesOf("d1070000 05000000 01 e8030000 2800") + std::string(40, 'n'));

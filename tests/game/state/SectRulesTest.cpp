@@ -159,6 +159,21 @@ TEST_F(SectRules, AFirstPassAnswerNobodyWaitsForIsDropped) {
     s2c_dispatch_all.deliver(Packet_S2C_Sects_Query_Firstpass{{2, NORMAL, "a"}});
     ASSERT_TRUE(g_sectsFirstPass.info.has_value());
     EXPECT_EQ(g_sectsFirstPass.info->name, "a");
+
+    // The answers to a closed screen's queries change nothing, even once a new screen waits for its own.
+    querySectFirstPass(3, NORMAL);
+    querySectFirstPass(4, NORMAL);
+    forgetSectFirstPassQueries();
+    querySectFirstPass(1, NORMAL);
+    int told = 0;
+    sectsFirstPassChanged.connect(listener, [&] { ++told; });
+    s2c_dispatch_all.deliver(Packet_S2C_Sects_Query_Firstpass{{3, NORMAL, "late"}});
+    s2c_dispatch_all.deliver(Packet_S2C_Sects_Query_Firstpass{{4, NORMAL, "later"}});
+    EXPECT_EQ(g_sectsFirstPass.info->name, "a");
+    EXPECT_EQ(told, 0);
+    s2c_dispatch_all.deliver(Packet_S2C_Sects_Query_Firstpass{{1, NORMAL, "own"}});
+    EXPECT_EQ(g_sectsFirstPass.info->name, "own");
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -166,6 +166,12 @@ TEST_F(GangReplies, ASkillResetIsBookedOnlyWhenAskedAndKeepsLowerLevels) {
     EXPECT_THAT(ownGang()->kSkillsLevel, ElementsAre(FieldsAre(2, 1), FieldsAre(3, 1), FieldsAre(5, 2)));
     EXPECT_EQ(ownGang()->iCurContris, 900);
     EXPECT_EQ(g_leadHero.golds, 450);
+
+    // A reload that empties the own record while the reset is out still books the gold that it cost.
+    ASSERT_TRUE(resetGangSkills());
+    g_kGangInfo.own.reset();
+    s2c_dispatch_all.deliver(Packet_Gang_Reset_Skill{GANG_OK, 700, 0});
+    EXPECT_EQ(g_leadHero.golds, 400);
 }
 
 TEST_F(GangReplies, TheBossesAreListedInTheOrderOfTheStation) {

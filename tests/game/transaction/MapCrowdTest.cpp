@@ -1,8 +1,11 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_openscene.h"
 #include "game/protocol/protocol_s2c_suitstone.h"
+#include "game/state/ItemStore.h"
 #include "game/state/MapCrowd.h"
+#include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
 #include "tests/game/state/StateTest.h"
 
@@ -147,6 +150,25 @@ TEST_F(MapCrowdReplies, TheOwnRecordOnTheMapUpdatesTheLeadHero) {
               std::tuple("", 1, 0, 40, 6));
     s2c_dispatch_all.deliver(Packet_S2C_MapRoleLoginNtf{.role = other});
     EXPECT_EQ(g_leadHero.evil_val, 1) << "another role's arrival";
+}
+
+// The world map's state comes whole and then id by id: a later state drops what earlier updates told, and of two
+// updates of an id the later holds.
+TEST_F(MapCrowdReplies, TheWorldMapsStateIsReplacedWholeAndUpdatedIdById) {
+    s2c_dispatch_all.deliver(Packet_S2C_WordMapUpdateNtf{{{.id = 7, .value = 1}, {.id = 8, .value = 1}}});
+    EXPECT_TRUE(worldMap.hides(7)) << "an update before any state";
+    s2c_dispatch_all.deliver(Packet_S2C_WordMapUpdateNtf{{{.id = 8, .value = 0}}});
+    EXPECT_FALSE(worldMap.hides(8));
+    s2c_dispatch_all.deliver(Packet_S2C_GetWordMapResult{.enter = {3}});
+    EXPECT_EQ(worldMap.enter, (std::map<int, int>{{3, 0}}));
+}
+
+// A demotion on an open map lowers the level of the owned item that it names, and of no other.
+TEST_F(MapCrowdReplies, ADemotionLowersTheItemItNames) {
+    allEquipments = {{.id = 5, .lvl = 10}, {.id = 6, .lvl = 10}};
+    s2c_dispatch_all.deliver(Packet_S2C_OpenSceneEquipDemoteNtf{.item_id = 5, .demote_lvl = 3});
+    s2c_dispatch_all.deliver(Packet_S2C_OpenSceneEquipDemoteNtf{.item_id = 9, .demote_lvl = 3});
+    EXPECT_EQ(std::tuple(allEquipments[0].lvl, allEquipments[1].lvl), std::tuple(7, 10));
 }
 
 }  // namespace

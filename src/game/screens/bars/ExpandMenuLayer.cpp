@@ -134,6 +134,7 @@ void ExpandMenuLayer::addBottomRow() {
 
     if (Button* pet = item(MenuSlot::Pet)) {
         addPetPop(pet->position());
+        // A tap turns over what is shown, so a choice that the assistant has shown hides at the first tap.
         pet->setOnTap([this] { showPetPop(!petPop->isVisible()); });
     }
     if (item(MenuSlot::Estate) && !EstateInfo.hallLvl) {
@@ -154,20 +155,18 @@ void ExpandMenuLayer::addPetPop(Point petButton) {
                  .visible(false);
     petPop->add<DynamicSprite>("UI/ui_13_745_2.png").anchored(Anchor::TopLeft).at(90, 2);
 
-    const auto addChoice = [this](std::string_view stem, Point place, std::function<void()> opener) {
-        const auto choose = [this, opener = std::move(opener)] {
+    // The suits' choice ends a walk that is under way before the scene hears of it.
+    const auto addChoice = [this](std::string_view stem, Point place, bool endsWalk, void (*opener)()) {
+        const auto choose = [this, endsWalk, opener] {
+            if (endsWalk) initAutoFindWay();
             tellScene();
             opener();
             showPetPop(false);
         };
         petPop->add<PictureButton>(buttonPair(stem), BUTTON, choose).at(place);
     };
-    addChoice("UI/ui_4_46", {35, 25}, PetLayer::show);
-    if (!functionIsOpen(GameFunction::PetSuit)) return;
-    addChoice("UI/ui_4_249", {95, 25}, [] {
-        initAutoFindWay();
-        CallSuitLayer::show();
-    });
+    addChoice("UI/ui_4_46", {35, 25}, false, PetLayer::show);
+    if (functionIsOpen(GameFunction::PetSuit)) addChoice("UI/ui_4_249", {95, 25}, true, CallSuitLayer::show);
 }
 
 void ExpandMenuLayer::expand(bool on) {

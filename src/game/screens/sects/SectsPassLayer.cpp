@@ -139,6 +139,11 @@ void SectsPassLayer::close() {
     GameInit::gameStart();
 }
 
+void SectsPassLayer::onExit() {
+    ModalScreen::onExit();
+    forgetSectFirstPassQueries();
+}
+
 void SectsPassLayer::updatePurse() {
     playerMoneyLabel->setText(formatWhole(g_leadHero.money));
     playerGoldLabel->setText(formatWhole(g_leadHero.golds));

@@ -21,6 +21,7 @@ public:
 
     /// Back to the role's map.
     void close() override;
+    void onExit() override;
 
     Button& enterButton() const { return *enterItem; }
     Button& resetButton() const { return *resetItem; }

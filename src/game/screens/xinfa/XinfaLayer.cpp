@@ -16,6 +16,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
@@ -41,6 +42,8 @@ public:
         for (const int id : sortRecuritedHeroes()) listed.push_back(summarizeHero(id));
         showHeads(listed);
         markSelected(selected);
+        // Each showing starts from the top, where the lead hero stands, also after the hero window has closed.
+        view->scrollToStart();
     }
     void select(int heroId) { markSelected(heroId); }
 
@@ -88,6 +91,7 @@ void XinfaLayer::addToRunningLayer() {
 }
 
 XinfaLayer::XinfaLayer(bool ownScene) : ownScene(ownScene), currentHeroId(g_leadHero.hero_id) {
+    setTag(XINFA_LAYER_TAG);
     initBackgroungLayer(*this, "Map/1230003.jpg");
     heroes = add<XinfaHeroList>([this](int heroId) { pickHero(heroId); });
     cultivation = add<XinfaCultivation>(XinfaCultivation::Actions{
