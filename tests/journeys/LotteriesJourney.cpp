@@ -132,6 +132,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_TRUE(std::ranges::is_sorted(rewards, {}, &OpenServerReward::reward_id));
     EXPECT_EQ(lotteryPool().size(), 10u) << "the veteran has won two";
     EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 2);
+    EXPECT_EQ(lottery.clock().text(), "") << "the clock shows first at its first second";
     advance(1.5);
     EXPECT_TRUE(shows(containing(commonText("time.label.restTime", 4, "").substr(0, 6))));
 
