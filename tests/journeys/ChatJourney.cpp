@@ -130,6 +130,26 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     screenshot("chat/banner");
 }
 
+// The client lets every line go; the server turns back one that follows the last too soon, and its tip says why.
+TEST_F(ChatJourney, TheWorldChannelTurnsBackALineTypedTooSoonAfterTheLast) {
+    enterGameAsVeteran();
+    openChat();
+    ASSERT_EQ(g_lastChannelID, ChatChannel::World);
+    type(textInput(), "first");
+    tap("chat.label.send");
+    waitFor(inList("first"));
+    type(textInput(), "second");
+    tap("chat.label.send");
+    EXPECT_TRUE(tipped("chat.tip.msgRetType2"));
+    EXPECT_FALSE(shows(inList("second")));
+
+    jump(5);
+    type(textInput(), "third");
+    tap("chat.label.send");
+    waitFor(inList("third"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 3);
+}
+
 TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     enterGameAsVeteran();
     openChat();
