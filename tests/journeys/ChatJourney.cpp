@@ -150,6 +150,22 @@ TEST_F(ChatJourney, TheWorldChannelTurnsBackALineTypedTooSoonAfterTheLast) {
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 3);
 }
 
+// A shared fight goes out as one link on the channel last chosen, to the partner in private talk.
+TEST_F(ChatJourney, AFightIsSharedAsOneLinkOnTheChannelLastChosen) {
+    enterGameAsVeteran();
+    g_lastChannelID = ChatChannel::Private;
+    g_lastPrivateTalkName = "乙";
+    ChatLayer::sendReport(7, "甲", "乙<", Color::GREEN, Color::RED);
+    settle();
+    const auto& sent = server.last<Packet_C2S_ChatMsg>();
+    EXPECT_EQ(sent.channel_id, ChatChannel::Private);
+    EXPECT_TRUE(sent.is_html);
+    EXPECT_EQ(sent.receiveUser, "乙");
+    EXPECT_EQ(sent.message,
+              "<textformat leading='8'><font face='SimSun' color='#ec7cce'><a href='event:5__reportUrl||?sid=7'>"
+              "<font color='#00ff00'>【甲】</font>对战<font color='#ff0000'>【乙&lt;】</font></a></font></textformat>");
+}
+
 TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     enterGameAsVeteran();
     openChat();
