@@ -160,8 +160,10 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
 
 TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMoney) {
     enterGameAsVeteran();
+    const int hallAsked = server.count<Packet_C2S_GetHallInfo>();
     enterOwnEstate();
     EXPECT_EQ(server.count<Packet_C2S_GetWorkshopInfo>(), 2) << "at login and at the entry";
+    EXPECT_EQ(server.count<Packet_C2S_GetHallInfo>(), hallAsked + 1) << "at the entry";
     screenshot("estate/own");
 
     // Another player's litter: the estate's owner clears it for money.
