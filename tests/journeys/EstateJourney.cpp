@@ -20,6 +20,7 @@
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/screens/map/FunctionNpc.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
@@ -162,6 +163,9 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     enterGameAsVeteran();
     enterOwnEstate();
     EXPECT_EQ(server.count<Packet_C2S_GetWorkshopInfo>(), 2) << "at login and at the entry";
+    // The day's merchant carries the seller's sparkle and gift sign over the head.
+    EXPECT_TRUE(shows(picture("Effect/1320118").in(a<FunctionNpc>())));
+    EXPECT_TRUE(shows(picture("UI/397_5.png").in(a<FunctionNpc>())));
     screenshot("estate/own");
 
     // Another player's litter: the estate's owner clears it for money.
