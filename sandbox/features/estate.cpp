@@ -443,6 +443,17 @@ void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {
         booths = &estate->booths;
     }
     if (!booths) return refuse(EstateResult::Err);
+    // The one who set a booth up leaves its litter to others.
+    const auto isOwnLitter = [&](const EstateBoothInfo& own) {
+        return own.targetID == request.masterID && own.boothID == request.boothID && own.status == BoothStatus::Ended;
+    };
+    const bool ownHere = std::ranges::any_of(*booths, [&](const EstateBoothInfo& hosted) {
+        return hosted.boothID == request.boothID && hosted.targetID == role.roleid &&
+               hosted.status == BoothStatus::Ended;
+    });
+    if (ownHere || std::ranges::any_of(session.state<EstateRecord>().ownnerBooths, isOwnLitter)) {
+        return refuse(EstateResult::BoothCleanOwn);
+    }
     const auto booth = std::ranges::find(*booths, request.boothID, &EstateBoothInfo::boothID);
     if (booth == booths->end() || booth->status == BoothStatus::Cleaned) return refuse(EstateResult::BoothRemoved);
     if (booth->status == BoothStatus::Standing) return refuse(EstateResult::BoothNotRemoved);

@@ -271,6 +271,13 @@ TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
     sendAndWait<Packet_s2c_EstateBoothRemove>(back);
     waitWhileBusy();
     ASSERT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);
+    // Its own litter is not the player's to clean: the server says so, and the litter stays.
+    const Packet_c2s_EstateBoothClean ownLitter{friendly, 1};
+    ASSERT_TRUE(boothRequests.clean.begin(ownLitter));
+    sendAndWait<Packet_s2c_EstateBoothClean>(ownLitter);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::BoothCleanOwn)));
+    EXPECT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);
     jump(5 * 60 + 1);
     settle();
     EXPECT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Cleaned);
