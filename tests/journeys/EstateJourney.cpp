@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_refresh.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/BoothInfoLayer.h"
@@ -407,6 +408,13 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     ASSERT_NE(state, nullptr);
     EXPECT_NEAR(state->screenBounds().x - goods.screenBounds().right(), 5, 0.01);
     screenshot("estate/infoPanel");
+    // The day's new free draws show at once, in the panel as on the draw's own button.
+    ASSERT_TRUE(HallInfo);
+    ASSERT_NE(HallInfo->leftFreeCount, 30);
+    server.push(Packet_S2C_DailyUpdateNtfOn4{5, 30});
+    settle();
+    EXPECT_TRUE(shows(containing("30/30").in(panel)));
+    EXPECT_EQ(countOf(containing("30/30")), 2);
     tap(goodsName);
     waitFor<OtherEstateLayer>();
     settle();
