@@ -355,6 +355,10 @@ void payRewards(Session& session, const BoothGoodsConfig& goods, double share) {
     role.golds += goods.reward_gold * share;
     role.prestige += static_cast<int>(std::floor(goods.reward_prestige * share));
     role.xiuwei += static_cast<int>(std::floor(goods.reward_xiuwei * share));
+    // The client gives the experience to the lead hero, as the booth's reward names no hero.
+    if (const auto exp = static_cast<int>(std::floor(goods.reward_exp * share)); exp > 0) {
+        grantLeadExp(session.role(), exp);
+    }
     ItemChangeList changes;
     for (const ItemReward& item : goods.reward_item) {
         const auto count = static_cast<int>(std::floor(item.count * share));
