@@ -264,6 +264,12 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     const bool fought = outcome == FilchResult::FightWon || outcome == FilchResult::FightLost;
     // A good is named only when one was taken.
     const bool took = outcome == FilchResult::Stolen || outcome == FilchResult::FightWon;
+    // What is taken goes to the thief's bag.
+    if (took) {
+        ItemChangeList changes;
+        session.state<Inventory>().give(estate->goods.front().res_model_id, 1, changes);
+        reportQuietly(session, changes);
+    }
     ++record.filch_times;
     cooldown = Countdown::startingNow(FILCH_COOLDOWN);
     record.filch_cd_time = FILCH_COOLDOWN;

@@ -26,6 +26,7 @@
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/VillaTexts.h"
@@ -342,6 +343,7 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
         const VisitedResource good = estateVisits.visited->workshop->resource.front();
         const std::string taken = villaText("Steal_success", {"1", g_items->at(good.res_model_id).itemName});
         tips.clear();
+        const int held = getCurrentItemCount(good.res_model_id);
         tap(picture("UI/ui_13_464.png"));
         if (theft.fights) {
             waitFor<SingleBattleLayer>();
@@ -354,6 +356,9 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
             EXPECT_TRUE(tipped(villaText(theft.tipKey)));
         }
         EXPECT_EQ(std::ranges::count(tips, taken), theft.takes ? 1 : 0);
+        // The good taken is in the bag, as the server holds it.
+        EXPECT_EQ(getCurrentItemCount(good.res_model_id), held + (theft.takes ? 1 : 0));
+        expectSameItems();
         EXPECT_EQ(findOpen<SingleBattleLayer>() != nullptr, theft.fights);
         if (theft.fights) {
             tap("battle.label.result");
