@@ -1,5 +1,6 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_s2c_chat.h"
+#include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Language.h"
 #include "sandbox/OtherPlayers.h"
@@ -9,12 +10,28 @@
 namespace ink::sandbox {
 namespace {
 
-/// The code by which the server refuses a private line to a player who is not online.
+/// The codes by which the server refuses a private line to a player who is not online, and a line that follows the
+/// role's last one too soon.
 constexpr std::int8_t RECEIVER_OFFLINE = 1;
+constexpr std::int8_t TOO_FREQUENT = 2;
+/// How long a role waits between two lines that it types into the world channel.
+constexpr double WORLD_LINE_GAP_SECONDS = 5;
+
+struct WorldTalk {
+    std::optional<double> lastTyped;
+};
 
 /// A line reaches everyone, the role too, with the sender's VIP level once he has one; one in private comes back
-/// refused when its receiver is offline, or is nobody of the world.
+/// refused when its receiver is offline, or is nobody of the world, and one typed into the world channel when the
+/// role's last one there is less than five seconds old.
 void echoLine(Session& session, const Packet_C2S_ChatMsg& said) {
+    if (said.channel_id == ChatChannel::World && !said.is_html) {
+        auto& lastTyped = session.state<WorldTalk>().lastTyped;
+        if (lastTyped && Clock::now() - *lastTyped < WORLD_LINE_GAP_SECONDS) {
+            return session.send(Packet_S2C_ChatMsg{{.channel_id = said.channel_id, .ret_type = TOO_FREQUENT}});
+        }
+        lastTyped = Clock::now();
+    }
     if (said.channel_id == ChatChannel::Private) {
         const ScriptedPlayer* receiver = scriptedNamed(said.receiveUser);
         if (!receiver || !receiver->online) {

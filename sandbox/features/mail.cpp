@@ -8,6 +8,7 @@
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Championship.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -15,14 +16,20 @@
 namespace ink::sandbox {
 namespace {
 
+/// The championship's two scores, which a letter can carry beside the resources.
+struct ChampionScores {
+    std::uint32_t champion{}, promotion{};
+};
+
 struct Letter {
     MailInfo info;
     MailBody body;
     ResourceReward attached;
+    ChampionScores scores;
 };
 
 /// Every currency that the letter carries, the prestige too, which the mailbox shows no icon for.
-std::string rewardText(const ResourceReward& reward) {
+std::string rewardText(const ResourceReward& reward, const ChampionScores& scores) {
     std::vector<std::string> keys;
     const auto addKey = [&keys](const char* key, double amount) {
         if (amount > 0) keys.push_back(fmt::format(R"("{}":{})", key, amount));
@@ -31,6 +38,8 @@ std::string rewardText(const ResourceReward& reward) {
     addKey("money", reward.money);
     addKey("xiuwei", reward.xiuwei);
     addKey("prestige", reward.prestige);
+    addKey("championScore", scores.champion);
+    addKey("promotionScore", scores.promotion);
     std::vector<std::string> items;
     items.reserve(reward.item.size());
     for (const ItemReward& item : reward.item)
@@ -39,15 +48,34 @@ std::string rewardText(const ResourceReward& reward) {
     return fmt::format("{{{}}}", fmt::join(keys, ","));
 }
 
-Letter letter(std::string sender, std::string title, std::string content, const ResourceReward& attached = {}) {
-    const bool hasReward = rewardText(attached) != "{}";
+Letter letter(std::string sender, std::string title, std::string content, const ResourceReward& attached = {},
+              const ChampionScores& scores = {}) {
+    const std::string reward = rewardText(attached, scores);
+    const bool hasReward = reward != "{}";
     return {{.mail_type = MailType::System,
              .is_rewarded = hasReward,
              .time = Clock::seconds(),
              .opp_name = std::move(sender),
              .title = std::move(title)},
-            {hasReward, hasReward ? rewardText(attached) : "", std::move(content)},
-            attached};
+            {hasReward, hasReward ? reward : "", std::move(content)},
+            attached,
+            scores};
+}
+
+/// The championship's thanks for a fight of the last season, which its report server keeps: the link names that
+/// server after the report.
+Letter championshipPrize(Edition edition) {
+    const auto say = [edition](const char* chinese, const char* vietnamese) {
+        return inLanguageOf(edition, chinese, vietnamese);
+    };
+    constexpr ReportID SEASON_FINAL = 1002;
+    const std::string link =
+        fmt::format("<a href='event:1,{},s1'>[{}]</a>", SEASON_FINAL, say("观看决赛", "Xem trận chung kết"));
+    return letter(say("群英争霸", "Quần Anh Tranh Bá"), say("争霸赛季奖励", "Thưởng mùa tranh bá"),
+                  fmt::format(fmt::runtime(say("上季争霸赛已落幕，奉上积分奖励。\n{}",
+                                               "Mùa tranh bá trước đã khép lại, xin gửi điểm thưởng.\n{}")),
+                              link),
+                  {}, {.champion = 200, .promotion = 50});
 }
 
 Letter arenaDefence(Edition edition, const std::string& rival, ReportID report) {
@@ -81,6 +109,9 @@ struct Mailbox {
                      "Gần đây ngoài thành có <font color='#ff8000'>sơn tặc lộng hành</font>, hãy đi theo nhóm."));
             letters.back().info.is_open = 1;
         }
+        letters.push_back(championshipPrize(role.edition));
+        letters.back().info.is_open = 1;
+        age(letters.back(), static_cast<int>(letters.size()) - 1);
     }
 
     /// The veteran's letters, each a day older than the one before.
@@ -151,6 +182,9 @@ void claim(Session& session, const Packet_c2s_Mail_GetReward& request) {
     if (!letter->info.holdsAttachments()) return answer(MailResult::RET_ERR_REWARD_GOT);
     letter->info.is_rewarded = 0;
     grantAndReport(session, letter->attached);
+    Championship& championship = session.state<Championship>();
+    championship.championScore += letter->scores.champion;
+    championship.promotionScore += letter->scores.promotion;
     answer(MailResult::Ok);
 }
 

@@ -130,6 +130,42 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     screenshot("chat/banner");
 }
 
+// The client lets every line go; the server turns back one that follows the last too soon, and its tip says why.
+TEST_F(ChatJourney, TheWorldChannelTurnsBackALineTypedTooSoonAfterTheLast) {
+    enterGameAsVeteran();
+    openChat();
+    ASSERT_EQ(g_lastChannelID, ChatChannel::World);
+    type(textInput(), "first");
+    tap("chat.label.send");
+    waitFor(inList("first"));
+    type(textInput(), "second");
+    tap("chat.label.send");
+    EXPECT_TRUE(tipped("chat.tip.msgRetType2"));
+    EXPECT_FALSE(shows(inList("second")));
+
+    jump(5);
+    type(textInput(), "third");
+    tap("chat.label.send");
+    waitFor(inList("third"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 3);
+}
+
+// A shared fight goes out as one link on the channel last chosen, to the partner in private talk.
+TEST_F(ChatJourney, AFightIsSharedAsOneLinkOnTheChannelLastChosen) {
+    enterGameAsVeteran();
+    g_lastChannelID = ChatChannel::Private;
+    g_lastPrivateTalkName = "乙";
+    ChatLayer::sendReport(7, "甲", "乙<", Color::GREEN, Color::RED);
+    settle();
+    const auto& sent = server.last<Packet_C2S_ChatMsg>();
+    EXPECT_EQ(sent.channel_id, ChatChannel::Private);
+    EXPECT_TRUE(sent.is_html);
+    EXPECT_EQ(sent.receiveUser, "乙");
+    EXPECT_EQ(sent.message,
+              "<textformat leading='8'><font face='SimSun' color='#ec7cce'><a href='event:5__reportUrl||?sid=7'>"
+              "<font color='#00ff00'>【甲】</font>对战<font color='#ff0000'>【乙&lt;】</font></a></font></textformat>");
+}
+
 TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     enterGameAsVeteran();
     openChat();

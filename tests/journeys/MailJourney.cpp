@@ -1,5 +1,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/SystemNTFLayer.h"
+#include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/mail/MailLayer.h"
@@ -9,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Pager.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Championship.h"
 #include "sandbox/Language.h"
 #include "tests/support/Journey.h"
 
@@ -65,7 +67,7 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     EXPECT_TRUE(shows("2/2"));
     tap("mail.label.deleteAll");
     tap("common.label.ok");
-    EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(894));
+    EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(894, 893));
     EXPECT_TRUE(shows("1/1"));
 
     // On the only page both arrows stay enabled, and neither asks for a page.
@@ -77,6 +79,31 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     tap(picture("UI/pager_next_1.png"));
     EXPECT_EQ(server.count<Packet_C2S_Mail_Query>(), queries);
     EXPECT_TRUE(shows("1/1"));
+}
+
+// The championship mails its scores, and links the season's final through the report server that keeps it.
+TEST_F(MailJourney, AChampionshipLetterShowsItsScoresAndReplaysItsFinalWithTheResult) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    tap(picture("UI/pager_next_1.png"));
+    tap("争霸赛季奖励");
+    tap(a<ItemButton>().nth(0));
+    EXPECT_TRUE(shows(commonText("ASSET_CHAMPION_SCORE") + " × 200"));
+    tap(a<ItemButton>().nth(1));
+    EXPECT_TRUE(shows(commonText("ASSET_CHAMPION_SUPREME_SCORE") + " × 50"));
+    EXPECT_EQ(countOf(a<ItemButton>().in(a<MailLetter>())), 2);
+
+    const auto& scores = server.player().state<sandbox::Championship>();
+    const auto championScore = scores.championScore, promotionScore = scores.promotionScore;
+    tap("mail.label.getReward");
+    EXPECT_FALSE(shows(a<ItemButton>().in(a<MailLetter>())));
+    EXPECT_EQ(scores.championScore, championScore + 200);
+    EXPECT_EQ(scores.promotionScore, promotionScore + 50);
+
+    tap("[观看决赛]");
+    waitFor<SingleBattleLayer>();
+    tap("battle.label.result");
+    EXPECT_TRUE(shows(a<ChampionResultPopup>()));
 }
 
 TEST_F(MailJourney, NoticesMoveNeitherADeletionNorThePageBeyondTheLast) {

@@ -41,6 +41,25 @@ TEST_F(ChatBanner, StaysBesideAShortMenuRowAndRisesOverALongOne) {
     EXPECT_EQ(backing().width, fullWidth);
 }
 
+// A long line scrolls to and fro; a short one that follows it glides back to the start within a second.
+TEST_F(ChatBanner, BringsAShortLineBackToItsStartWithinASecond) {
+    start();
+    const auto lineAt = [] { return a<ChatLineView>().in(a<ChatMapLayer>()).find()->position().x; };
+    // The line's indent within the strip.
+    constexpr double home = 8;
+    advance(2);
+    ASSERT_LT(lineAt(), home - 20);
+
+    postNotice(ChatChannel::System, "short");
+    EXPECT_LT(lineAt(), home - 20);
+    advance(0.5);
+    EXPECT_LT(lineAt(), home);
+    advance(0.6);
+    EXPECT_EQ(lineAt(), home);
+    advance(5);
+    EXPECT_EQ(lineAt(), home);
+}
+
 /// What the line's labels show, in the order that they were laid out.
 std::string shownWords(const Node& node) {
     std::string words = node.shownText();

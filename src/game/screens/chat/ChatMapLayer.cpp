@@ -79,8 +79,10 @@ void ChatMapLayer::onEnter() {
 void ChatMapLayer::reloadMapMsg() {
     if (g_chatMsg.empty()) return;
 
+    // A short line slides back from where the last one had scrolled to.
+    const Point from = line ? line->position() : LINE_START;
     view->removeAllChildren();
-    line = view->add<ChatLineView>(g_chatMsg.back(), ChatLineView::Style::Banner).anchored(Anchor::Left);
+    line = view->add<ChatLineView>(g_chatMsg.back(), ChatLineView::Style::Banner).anchored(Anchor::Left).at(from);
     layOut();
     followMenu();
 }
@@ -93,9 +95,11 @@ void ChatMapLayer::layOut() {
     bannerWidth = std::min(contentWidth, widthLimit);
     background->sized(bannerWidth + BACKING_OVERHANG, ROW_HEIGHT).visible(showsBackground);
     view->sized(bannerWidth - CHAT_BUTTON.width + (overflow > 0 ? -4 : 2), ROW_HEIGHT);
+    constexpr double BACK_TO_START_SECONDS = 1;
     line->stopAllActions();
+    if (overflow <= 0) return line->run(moveTo(BACK_TO_START_SECONDS, LINE_START));
     line->at(LINE_START);
-    if (overflow > 0) line->run(marquee(LINE_START, overflow, overflow + END_GAP));
+    line->run(marquee(LINE_START, overflow, overflow + END_GAP));
 }
 
 void ChatMapLayer::followMenu() {
