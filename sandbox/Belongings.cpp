@@ -119,6 +119,7 @@ RoleRecord::RoleRecord(Role& role) {
     }
     if (role.isVeteran() && !role.sandbox.state<StrongholdStart>().veteranHoldsIt) gangCityID = 0;
     if (role.sandbox.rolesUnverified) fcm = 1;
+    if (role.sandbox.tellsFirstLogins) is_first_login = 1;
     exp_upgrade = expToNextLevel(level);
 }
 

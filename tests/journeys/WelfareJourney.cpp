@@ -363,6 +363,20 @@ TEST_BOTH_EDITIONS(WelfareJourney, ThePlayTimeRulesStopTheRewardsFromTheFifthHou
 
 // The day that starts while the player is online counts one more login day, offers the top VIP's reward again and
 // brings the bought fund's next return; the next login tells of them all.
+TEST_F(WelfareJourney, TheDaysFirstLoginAloneOpensTheLoginRewards) {
+    server.tellsFirstLogins = true;
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    waitFor<LoginRewardLayer>();
+    enterGame();
+    advance(2);
+    EXPECT_FALSE(shows(a<LoginRewardLayer>())) << "the second login of the day";
+
+    for (int quarter = 0; quarter < 4; ++quarter) jump(6 * 3600);
+    enterGame();
+    waitFor<LoginRewardLayer>();
+}
+
 TEST_F(WelfareJourney, ANewDayBringsALoginDayTheVipRewardAndTheFundsNextReturn) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().top_vip_expire = 30 * 24 * 3600;
