@@ -375,6 +375,10 @@ TEST_F(WelfareJourney, TheDaysFirstLoginAloneOpensTheLoginRewards) {
     for (int quarter = 0; quarter < 4; ++quarter) jump(6 * 3600);
     enterGame();
     waitFor<LoginRewardLayer>();
+
+    // A role made at its login is left to the guide.
+    sandbox::Role& newcomer = server.createRole(sandbox::RoleKind::New);
+    EXPECT_EQ(newcomer.state<sandbox::RoleRecord>().is_first_login, 0);
 }
 
 TEST_F(WelfareJourney, ANewDayBringsALoginDayTheVipRewardAndTheFundsNextReturn) {
