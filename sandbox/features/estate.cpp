@@ -264,6 +264,12 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     const bool fought = outcome == FilchResult::FightWon || outcome == FilchResult::FightLost;
     // A good is named only when one was taken.
     const bool took = outcome == FilchResult::Stolen || outcome == FilchResult::FightWon;
+    // What is taken goes to the thief's bag.
+    if (took) {
+        ItemChangeList changes;
+        session.state<Inventory>().give(estate->goods.front().res_model_id, 1, changes);
+        reportQuietly(session, changes);
+    }
     ++record.filch_times;
     cooldown = Countdown::startingNow(FILCH_COOLDOWN);
     record.filch_cd_time = FILCH_COOLDOWN;
@@ -355,6 +361,10 @@ void payRewards(Session& session, const BoothGoodsConfig& goods, double share) {
     role.golds += goods.reward_gold * share;
     role.prestige += static_cast<int>(std::floor(goods.reward_prestige * share));
     role.xiuwei += static_cast<int>(std::floor(goods.reward_xiuwei * share));
+    // The client gives the experience to the lead hero, as the booth's reward names no hero.
+    if (const auto exp = static_cast<int>(std::floor(goods.reward_exp * share)); exp > 0) {
+        grantLeadExp(session.role(), exp);
+    }
     ItemChangeList changes;
     for (const ItemReward& item : goods.reward_item) {
         const auto count = static_cast<int>(std::floor(item.count * share));
@@ -443,6 +453,17 @@ void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {
         booths = &estate->booths;
     }
     if (!booths) return refuse(EstateResult::Err);
+    // The one who set a booth up leaves its litter to others.
+    const auto isOwnLitter = [&](const EstateBoothInfo& own) {
+        return own.targetID == request.masterID && own.boothID == request.boothID && own.status == BoothStatus::Ended;
+    };
+    const bool ownHere = std::ranges::any_of(*booths, [&](const EstateBoothInfo& hosted) {
+        return hosted.boothID == request.boothID && hosted.targetID == role.roleid &&
+               hosted.status == BoothStatus::Ended;
+    });
+    if (ownHere || std::ranges::any_of(session.state<EstateRecord>().ownnerBooths, isOwnLitter)) {
+        return refuse(EstateResult::BoothCleanOwn);
+    }
     const auto booth = std::ranges::find(*booths, request.boothID, &EstateBoothInfo::boothID);
     if (booth == booths->end() || booth->status == BoothStatus::Cleaned) return refuse(EstateResult::BoothRemoved);
     if (booth->status == BoothStatus::Standing) return refuse(EstateResult::BoothNotRemoved);

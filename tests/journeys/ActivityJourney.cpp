@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -13,6 +14,7 @@
 #include "game/screens/activity/AssistantLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/instances/StoryListLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -28,6 +30,7 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Label.h"
@@ -240,10 +243,31 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     EXPECT_TRUE(hasRing(picture("UI/057.png")));
     advance(1);
     EXPECT_THAT(allLayoutFaults(*findOpen<DailyLayer>()), testing::IsEmpty());
+    // Four rows scroll in the grid, with no arrows over or under it.
+    const auto& grid = dynamic_cast<const ButtonHub&>(waitFor(a<ButtonHub>().in(a<DailyLayer>())));
+    EXPECT_GT(grid.content().height(), ButtonHub::VIEW.height + ButtonHub::PITCH.height);
+    for (const char* arrow : {"UI/ui_4_113_1.png", "UI/ui_4_113_3.png"}) {
+        EXPECT_FALSE(shows(picture(arrow).in(a<DailyLayer>()))) << arrow;
+    }
     screenshot("activity/daily");
     tap(picture("UI/051.png"));
     EXPECT_FALSE(findOpen<DailyLayer>());
     EXPECT_TRUE(isButtonMarked(BTN_ESCAPEKILL));
+}
+
+// The daily-task giver does nothing while the activeness window is open, whose place his board would take.
+TEST_F(ActivityJourney, TheDailyTaskGiverWaitsForTheActivenessWindowToClose) {
+    enterGameAsVeteran();
+    ActivenessLayer::open(ActivenessLayer::Tab::Reward);
+    goTo(Destination::DailyTaskGiver);
+    advance(30);
+    EXPECT_TRUE(shows(a<ActivenessLayer>()));
+    EXPECT_FALSE(shows(a<DailyTaskLayer>()));
+
+    closeScreen<ActivenessLayer>();
+    goTo(Destination::DailyTaskGiver);
+    advance(30);
+    EXPECT_TRUE(shows(a<DailyTaskLayer>()));
 }
 
 // From the daily menu the ladder's answer is awaited a short while only.

@@ -838,10 +838,13 @@ TEST_F(BattlefieldJourney, HisLastRevivalLostToASoldierLeavesHimDownForGood) {
                                       .rank = 1,
                                       .npc_id = felled.npc_id}}});
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
-    advance(3);
-    EXPECT_FALSE(layer.findNpc(felled.npc_id)->isVisible());
     NpcInfo marching = felled;
     marching.dst_x = 700;
+    // A march that names him while he still falls leaves him to fall.
+    advance(0.1);
+    push(Packet_S2C_CityWarNpcMoveNtf{{.npc = {marching}}});
+    advance(3);
+    EXPECT_FALSE(layer.findNpc(felled.npc_id)->isVisible());
     push(Packet_S2C_CityWarNpcMoveNtf{{.npc = {marching}}});
     advance(1);
     EXPECT_FALSE(layer.findNpc(felled.npc_id)->isVisible()) << "a felled soldier stays hidden";

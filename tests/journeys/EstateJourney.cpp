@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_refresh.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/BoothInfoLayer.h"
@@ -20,10 +21,12 @@
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/screens/map/FunctionNpc.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/VillaTexts.h"
@@ -160,8 +163,13 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
 
 TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMoney) {
     enterGameAsVeteran();
+    const int hallAsked = server.count<Packet_C2S_GetHallInfo>();
     enterOwnEstate();
     EXPECT_EQ(server.count<Packet_C2S_GetWorkshopInfo>(), 2) << "at login and at the entry";
+    EXPECT_EQ(server.count<Packet_C2S_GetHallInfo>(), hallAsked + 1) << "at the entry";
+    // The day's merchant carries the seller's sparkle and gift sign over the head.
+    EXPECT_TRUE(shows(picture("Effect/1320118").in(a<FunctionNpc>())));
+    EXPECT_TRUE(shows(picture("UI/397_5.png").in(a<FunctionNpc>())));
     screenshot("estate/own");
 
     // Another player's litter: the estate's owner clears it for money.
@@ -267,6 +275,13 @@ TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
     sendAndWait<Packet_s2c_EstateBoothRemove>(back);
     waitWhileBusy();
     ASSERT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);
+    // Its own litter is not the player's to clean: the server says so, and the litter stays.
+    const Packet_c2s_EstateBoothClean ownLitter{friendly, 1};
+    ASSERT_TRUE(boothRequests.clean.begin(ownLitter));
+    sendAndWait<Packet_s2c_EstateBoothClean>(ownLitter);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::BoothCleanOwn)));
+    EXPECT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);
     jump(5 * 60 + 1);
     settle();
     EXPECT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Cleaned);
@@ -330,6 +345,7 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
         const VisitedResource good = estateVisits.visited->workshop->resource.front();
         const std::string taken = villaText("Steal_success", {"1", g_items->at(good.res_model_id).itemName});
         tips.clear();
+        const int held = getCurrentItemCount(good.res_model_id);
         tap(picture("UI/ui_13_464.png"));
         if (theft.fights) {
             waitFor<SingleBattleLayer>();
@@ -342,6 +358,9 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
             EXPECT_TRUE(tipped(villaText(theft.tipKey)));
         }
         EXPECT_EQ(std::ranges::count(tips, taken), theft.takes ? 1 : 0);
+        // The good taken is in the bag, as the server holds it.
+        EXPECT_EQ(getCurrentItemCount(good.res_model_id), held + (theft.takes ? 1 : 0));
+        expectSameItems();
         EXPECT_EQ(findOpen<SingleBattleLayer>() != nullptr, theft.fights);
         if (theft.fights) {
             tap("battle.label.result");
@@ -396,6 +415,13 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     ASSERT_NE(state, nullptr);
     EXPECT_NEAR(state->screenBounds().x - goods.screenBounds().right(), 5, 0.01);
     screenshot("estate/infoPanel");
+    // The day's new free draws show at once, in the panel as on the draw's own button.
+    ASSERT_TRUE(HallInfo);
+    ASSERT_NE(HallInfo->leftFreeCount, 30);
+    server.push(Packet_S2C_DailyUpdateNtfOn4{5, 30});
+    settle();
+    EXPECT_TRUE(shows(containing("30/30").in(panel)));
+    EXPECT_EQ(countOf(containing("30/30")), 2);
     tap(goodsName);
     waitFor<OtherEstateLayer>();
     settle();

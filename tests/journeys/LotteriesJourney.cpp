@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_openserverreward.h"
@@ -87,6 +88,9 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     EXPECT_EQ(g_leadHero.golds, golds - EGG_PRICE);
     EXPECT_EQ(g_chatMsg.size(), lines + 1);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:3__itemInfo"));
+    // Its words in the chat's usual colour, not the system channel's.
+    EXPECT_THAT(g_chatMsg.back().message, testing::StartsWith(capitalized(commonText("roulette.label.get"))));
+    EXPECT_EQ(g_chatMsg.back().sender_type, ChatSender::Nobody);
     EXPECT_FALSE(g_goldEggStart.asks());
 
     // A series of 3: three breaks, one after another, and the caption back to idle.
@@ -128,6 +132,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_TRUE(std::ranges::is_sorted(rewards, {}, &OpenServerReward::reward_id));
     EXPECT_EQ(lotteryPool().size(), 10u) << "the veteran has won two";
     EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 2);
+    EXPECT_EQ(lottery.clock().text(), "") << "the clock shows first at its first second";
     advance(1.5);
     EXPECT_TRUE(shows(containing(commonText("time.label.restTime", 4, "").substr(0, 6))));
 

@@ -12,6 +12,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "sandbox/EventOffers.h"
@@ -214,6 +215,18 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnAccumulatedRechargeRowIsClaimedWhileTheR
     auto& window = openEvents();
     choose(window, GRAND_TOTAL_ACTIVITY);
     screenshot("events/accumulated-recharge");
+
+    // A currency's icon names it and its count in a tip that stays until a touch elsewhere; the row's item is first.
+    const std::string silver = commonText("common.label.money") + "*20000";
+    tap(a<EventRewardIcon>().in(window.pageBox()).nth(1));
+    EXPECT_TRUE(shows(text(silver).in(a<TipLayer>())));
+    EXPECT_FALSE(tipped(silver)) << "not a tip that fades";
+    advance(3);
+    EXPECT_TRUE(shows(text(silver).in(a<TipLayer>())));
+    screenshot("events/accumulated-recharge-tip");
+    tapAt({300, 200});
+    EXPECT_FALSE(shows(a<TipLayer>()));
+
     std::vector<ClaimButton*> claims = claimButtons(window);
     ASSERT_EQ(claims.size(), 2u);
     EXPECT_TRUE(shows(containing("3/3")));

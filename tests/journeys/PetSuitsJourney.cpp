@@ -356,6 +356,10 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     EXPECT_FALSE(calling.callButton().isEnabled());
     tap(*calling.requirementCell(1));
     EXPECT_TRUE(shows(containing(commonText("RARE_TREASURE_6"))));
+    // The kind of what is asked for is told after its caption and a colon, as the lines around it are.
+    const bool isItem = treasureAt(LACKING).exchangeItem.at(1).type == RareTreasureNeedType::Item;
+    EXPECT_TRUE(shows(containing(joinWords(
+        {commonText("battle.label.type"), "：", commonText(isItem ? "item.text.prop" : "RARE_TREASURE_11")}))));
     dismissTips();
 
     const std::string shown = calling.title().text();

@@ -294,6 +294,21 @@ TEST_BOTH_EDITIONS(SectsJourney, TheKeysBoundTheSweepsOfAHangUp) {
     type(a<EditBox>(), "9999");
     EXPECT_EQ(waitFor<EditBox>().text(), "5");
     EXPECT_TRUE(shows("00:10:00"));
+    // A count typed down to none keeps the keys' colour while it is typed; at the end it falls back to one sweep.
+    SectsHangUpLayer& form = waitFor<SectsHangUpLayer>();
+    const Color enough = form.keyCostLabel().color();
+    tap(a<EditBox>());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    director().typeText("0");
+    settle();
+    EXPECT_EQ(form.keyCostLabel().text(), "0");
+    EXPECT_EQ(form.keyCostLabel().color(), enough);
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(waitFor<EditBox>().text(), "1");
+    EXPECT_EQ(form.keyCostLabel().text(), "1");
+    type(a<EditBox>(), "9999");
     tap("common.label.start");
     EXPECT_EQ(server.last<Packet_C2S_Scene_Hangup_Start>().times, 5);
     EXPECT_EQ(server.last<Packet_C2S_Scene_Hangup_Start>().difficulty, SECT_NORMAL);

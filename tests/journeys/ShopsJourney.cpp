@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -16,6 +17,7 @@
 #include "game/state/MerchantStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_dailyCommodity.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
 #include "platform/base/Clock.h"
@@ -231,7 +233,13 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
 TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     enterGame();
     DiscountLayer::show();
-    waitFor<DiscountLayer>();
+    DiscountLayer& shop = waitFor<DiscountLayer>();
+    // The clock to the goods' change shows first a second after the opening, a second lower.
+    const int first = shop.secondsLeft();
+    EXPECT_EQ(shop.clock().text(), "");
+    advance(1);
+    EXPECT_EQ(shop.secondsLeft(), first - 1);
+    EXPECT_EQ(shop.clock().text(), dateFormate(first - 1));
     waitWhileBusy();
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 1);
     EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 5);
@@ -267,6 +275,9 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
     const double price = g_dailyCommodityConfig->itemList.at(3).cur_sell_money;
     tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
     EXPECT_TRUE(shows(containing(formatNumber(price))));
+    // The question goes on after the price: its verb is no caption there.
+    const std::string good = g_items.at(g_dailyCommodityConfig->itemList.at(3).item_id).itemName;
+    EXPECT_TRUE(shows(containing((edition == Edition::Vietnamese ? "mua " : "购买") + good + "?")));
     tap("common.alert.notip");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().pos_id, 1);

@@ -36,6 +36,7 @@
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -405,7 +406,7 @@ TEST_F(TravelJourney, ARefusedExitKeepsTheBoardUsable) {
 
 // A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double
 // it; at rate 1 it opens from afar.
-TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
+TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
     enterGame();
     TravelLayer& board = openBoard();
     EXPECT_FALSE(shows(board.seatButton()));
@@ -417,6 +418,8 @@ TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
              MeditationInfo{.name = g_leadHero.rolename, .hero = g_leadHero.hero_id, .leftTime = 5, .rate = 1}}});
     EXPECT_TRUE(shows(board.seatButton()));
     EXPECT_TRUE(shows(commonText("TRAVEL_88", "00:00:05")));
+    // It reads whole beside the status bar, which lies over the board.
+    EXPECT_THAT(coverFaults(board.seatButton(), {&runningScene(), &director().overlay()}), testing::IsEmpty());
     EXPECT_NE(board.cells().seatMarkOf(SEAT), nullptr);
     tap(*board.cells().objectOf(SEAT));
     EXPECT_FALSE(tipped("TRAVEL_38"));

@@ -9,6 +9,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "platform/base/Numbers.h"
 
@@ -21,6 +22,13 @@ void tipServant(std::string_view key, std::initializer_list<std::string> values 
     if (const std::string text = servantText(key, values); !text.empty()) raiseTipText(text, PALE_YELLOW);
 }
 
+/// The servant's refusals, and a massage's every answer, tip the text of their code; a code that the table lacks
+/// tips a blank.
+void tipServantResult(EstateResult result) {
+    const std::string* text = g_XmlMountainVilla->Result.find(static_cast<int>(result));
+    raiseTipText(text ? *text : " ", PALE_YELLOW);
+}
+
 /// A new level: the day's services start again at the new level's allowance.
 void raiseServant(int level) {
     EstateInfo.servantLvl = level;
@@ -31,7 +39,7 @@ void raiseServant(int level) {
 }
 
 void transaction_EstateServantUpdate(const Packet_s2c_EstateServantMoneyUpdate& reply) {
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result, PALE_YELLOW);
+    if (reply.result != EstateResult::Ok) return tipServantResult(reply.result);
     const ServantLevelConfig* next = servantRow(EstateInfo.servantLvl + 1);
     tipServant("UpdateResult_1", {formatWhole(next ? next->cond_money : 0)});
     setMoney(reply.curMoney);
@@ -39,14 +47,14 @@ void transaction_EstateServantUpdate(const Packet_s2c_EstateServantMoneyUpdate& 
 }
 
 void transaction_EstateServantGoldUpdate(const Packet_s2c_EstateServantGoldUpdate& reply) {
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result, PALE_YELLOW);
+    if (reply.result != EstateResult::Ok) return tipServantResult(reply.result);
     tipServant("UpdateResult_5", {formatWhole(servantGoldPrice(EstateInfo.servantLvl + 1))});
     setGold(reply.curGold);
     raiseServant(reply.servantLvl);
 }
 
 void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& reply) {
-    tipEstateResult(reply.result, PALE_YELLOW);
+    tipServantResult(reply.result);
     if (reply.result != EstateResult::Ok) return;
     // The reply's stamina holds the free stamina too, which is kept apart.
     const int gained = saturatingDifference(reply.curStamina - g_leadHero.free_stamina, g_leadHero.stamina_cur);

@@ -26,9 +26,14 @@ void transaction_GoldEgg_Start(const Packet_s2c_GoldEgg_Start& reply) {
         if (item.quality <= ANNOUNCED_QUALITY) continue;
         const ItemConfig* config = g_items.find(item.id);
         const std::string caption = fmt::format("{}*{}", config ? config->itemName : "", item.num);
-        postNotice(ChatChannel::System,
-                   joinMarkup({markupText("roulette.label.get"),
-                               ChatItemLink({.modelId = item.id, .quality = item.quality}, caption)}));
+        // Markup of its own: the words keep the chat's usual colour rather than the system channel's, and only the
+        // item takes its quality's. The words begin the line.
+        chatMsgNTF({.channel_id = ChatChannel::System,
+                    .is_html = true,
+                    .sender_type = ChatSender::Nobody,
+                    .message = joinMarkup({Markup::trusted(capitalized(commonText("roulette.label.get"))),
+                                           ChatItemLink({.modelId = item.id, .quality = item.quality}, caption)})
+                                   .str()});
     }
 }
 

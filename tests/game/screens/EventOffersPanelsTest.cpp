@@ -5,6 +5,7 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/PaidEventStore.h"
 #include "game/tables/Texts.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -100,7 +101,7 @@ TEST_F(EventOffersPanels, AnExchangeShowsEveryItemReceived) {
 }
 
 // An event's reward icon describes an item as an item, a hero's invitation too, at the reward's quality; a currency's
-// icon tips its name and amount.
+// icon names it and its amount in a tip box.
 TEST_F(EventOffersPanels, ARewardIconDescribesItsItemOrTipsItsAmount) {
     launchBare();
     const std::optional<RewardIconInfo> invitation =
@@ -117,7 +118,7 @@ TEST_F(EventOffersPanels, ARewardIconDescribesItsItemOrTipsItsAmount) {
     EXPECT_TRUE(shows(picture("Equipment/1100013.png").in(a<ItemsInformationLayer>()))) << "the quality 2 frame";
     tapAt({10, 10});
     tap(a<EventRewardIcon>().nth(1));
-    EXPECT_TRUE(tipped(commonText("common.label.gold") + "*50"));
+    EXPECT_TRUE(shows(text(commonText("common.label.gold") + "*50").in(a<TipLayer>())));
 }
 
 }  // namespace

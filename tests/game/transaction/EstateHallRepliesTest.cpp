@@ -160,6 +160,11 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     EXPECT_EQ(EstateInfo.massageTimes, 2);
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ServantStaminaFull, 99});
     EXPECT_EQ(g_leadHero.stamina_cur, 40) << "a refusal's fields mean nothing";
+    // A code that the result table lacks tips a blank, for a massage as for a raise.
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{static_cast<EstateResult>(99), 99});
+    EXPECT_EQ(raisedTips.back(), " ");
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{static_cast<EstateResult>(98), 9, 0});
+    EXPECT_EQ(raisedTips.back(), " ");
 
     // A tease is booked for the estate that it named; its money never lowers the purse.
     estateVisits.visited = VisitedEstate{.record = {.charac_id = 50}};

@@ -7,7 +7,6 @@
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
-#include "game/toolkit/ScrollHints.h"
 
 namespace ink {
 namespace {
@@ -33,7 +32,6 @@ DailyLayer::DailyLayer() : Dialog(PANEL, "UI/ui_13_105.png") {
                .add<ButtonHub>(ButtonHub::Layout{.first = FIRST_PLACE, .foot = FOOT})
                .at((PANEL.width - ButtonHub::VIEW.width) / 2, 18);
     updateBtn();
-    addScrollHints(*grid, ButtonHub::PITCH.height / 2);
     btnActionChanged.connect(*this, [this](ActivityButton mark, bool shown) { updateBtnAction_new(mark, shown); });
 }
 

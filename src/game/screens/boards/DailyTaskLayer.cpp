@@ -6,6 +6,7 @@
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/boards/DailyScoreBar.h"
 #include "game/screens/boards/DailyTaskCard.h"
 #include "game/screens/map/NpcScreens.h"
@@ -26,7 +27,10 @@
 namespace ink {
 namespace {
 
-const NpcScreen opensDailyTasks{NpcFunction::DailyTasks, [](const NpcTalk&) { DailyTaskLayer::show(); }};
+/// The giver does nothing while the activeness window is open: the board would stand in the window's place.
+const NpcScreen opensDailyTasks{NpcFunction::DailyTasks, [](const NpcTalk&) {
+                                    if (!isLayerExit<ActivenessLayer>()) DailyTaskLayer::show();
+                                }};
 
 using enum DailyRefresh;
 

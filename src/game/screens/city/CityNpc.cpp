@@ -43,12 +43,7 @@ void CityNpc::showTaskMark(std::optional<TaskFlag> flag) {
 void CityNpc::showSellerBadge(bool shown) {
     if (!shown && sellerBadge) sellerBadge->removeFromParent();
     if (!shown || sellerBadge) return;
-    constexpr Size BADGE{60, 60};
-    sellerBadge = add<DynamicActionSprite>("Effect/1320118", 0.1).sized(BADGE).anchored(Anchor::Bottom).at(HEAD_TOP);
-    sellerBadge->add<DynamicSprite>("UI/520.png").at(BADGE.center());
-    // The bubble and its sign stand on the same foot, unlike the bubbles over the other heads.
-    sellerBadge->add<DynamicSprite>("UI/398.png").sized(BUBBLE).anchored(Anchor::Bottom).at(30, 15);
-    sellerBadge->add<DynamicSprite>("UI/397_5.png").anchored(Anchor::Bottom).at(30, 15);
+    sellerBadge = addSellerMark();
 }
 
 void CityNpc::addHeadTip(const std::string& sign, const std::string& icon) {

@@ -78,7 +78,9 @@ void openRoom(const EstateRoom& room) {
 }
 
 void build(bool visit) {
+    // The workshop and the hall may have moved on since the login: both are asked for again.
     send(Packet_C2S_GetWorkshopInfo{});
+    send(Packet_C2S_GetHallInfo{});
     runAppScene(
         [visit](Scene& built) {
             placeGround(built, visit);

@@ -62,12 +62,13 @@ SelfEstateLayer::SelfEstateLayer()
       drawnHallLevel(EstateInfo.hallLvl.value_or(1)),
       drawnServantLevel(EstateInfo.servantLvl) {
     addBuildings();
+    WorkshopBag::addTo(*this);
+    DrawMoneyPanel::addTo(*this);
+    // The merchant's sign stands over the draw's panel, which ends just above his name.
     addMerchant();
     addBottomButton("UI/133.png", 75, [] { EstateEventLayer::show(); });
     addBottomButton("UI/132.png", 150, [] { ManageLayer::show(ManageLayer::Tab::Income); });
     addBottomButton("UI/131.png", 225, [] { ManageLayer::show(ManageLayer::Tab::Booths); });
-    DrawMoneyPanel::addTo(*this);
-    WorkshopBag::addTo(*this);
     redrawBooths();
 
     estateBoothsChanged.connect(*this, [this] { redrawBooths(); });
@@ -99,9 +100,9 @@ void SelfEstateLayer::addMerchant() {
     const MapSpot* spot = merchant.pos.find(MERCHANT_PLACE);
     if (!spot) return;
     const Point at = changePointToMobile({spot->x, spot->y});
-    add<FunctionNpc>(std::to_string(merchant.id), merchant.name, [] {
-        DiscountLayer::show();
-    }).at(at.x - MERCHANT_SHIFT, at.y);
+    add<FunctionNpc>(std::to_string(merchant.id), merchant.name, [] { DiscountLayer::show(); })
+        .at(at.x - MERCHANT_SHIFT, at.y)
+        .addSellerMark();
 }
 
 void SelfEstateLayer::redrawBooths() {

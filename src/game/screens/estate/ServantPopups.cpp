@@ -281,7 +281,7 @@ void ServantLevelChoice::raise() {
     removeFromParent();
     if (byMoney) return sendAndWait<Packet_s2c_EstateServantMoneyUpdate>(Packet_C2S_EstateServantMoneyUpdate{});
     const double price = servantGoldPrice(EstateInfo.servantLvl + 1);
-    ink::confirm(Owner::forever(), servantLine("Update_ConfirmPanel_one", {formatWhole(price)}, 10),
+    ink::confirm(Owner::forever(), servantLine("Update_ConfirmPanel_one", {formatWhole(price)}, FONT),
                  [] { sendAndWait<Packet_s2c_EstateServantGoldUpdate>(Packet_C2S_EstateServantGoldUpdate{}); });
 }
 

@@ -17,6 +17,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/Style.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "platform/base/Lookup.h"
@@ -26,6 +27,7 @@ namespace ink {
 namespace {
 
 constexpr Color COUNT_GREEN{0, 255, 0};
+constexpr Point CURRENCY_TIP_AT{210, 122};
 constexpr double HEADER_HEIGHT = 30;
 constexpr double LINE_FONT = 9;
 constexpr double DIGIT_ADVANCE = 9;
@@ -135,7 +137,11 @@ EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}
         }
     }
     setOnTap([reward] {
-        if (reward.modelId == 0) return showTipText(reward.name + "*" + std::to_string(reward.count));
+        // A currency's name and count, in the box that the event panels keep at one place until a touch elsewhere.
+        if (reward.modelId == 0) {
+            TipLayer::show(reward.name + "*" + std::to_string(reward.count)).at(CURRENCY_TIP_AT);
+            return;
+        }
         // A hero's invitation too is described as an item.
         ItemsInformationLayer::show(reward.modelId, reward.quality);
     });

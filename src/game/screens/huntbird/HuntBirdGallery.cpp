@@ -46,7 +46,6 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
         auto& icon = drops.add<Button>(Size{24, 24}, Button::Callback{}).at(x, 15);
         icon.add<DynamicSprite>(stonePicture(stone)).sized(20, 20).at(12, 12);
         // The stone's name stands beside the card, clear of what it tells.
-        // The stone's name stands beside the card, clear of what it tells.
         icon.setOnTap([stone, &card] { TipLayer::show(stoneName(stone)).placeNear(card); });
         x += 36;
     }

@@ -97,11 +97,22 @@ openServerRewardLayer::openServerRewardLayer() : Dialog(PANEL) {
     lotteryDrawn.connect(*this, [this](std::optional<int> won) { startRewardResult(won); });
 }
 
+const Label& openServerRewardLayer::clock() const {
+    return *timeLeft;
+}
+
 void openServerRewardLayer::queryRewardInfo() {
     // A list that comes again after a win starts no second highlight.
     highlightTimer.cancel();
     highlightTimer = every(JUMP_SECONDS, [this] { jump(); });
-    timeLeft->follow(lotteryTimeLeft());
+    if (timeLeft->isCounting()) {
+        timeLeft->follow(lotteryTimeLeft());
+    } else {
+        // The clock shows first at its first second; until then it shows what it showed.
+        const std::string shown = timeLeft->text();
+        timeLeft->restart(lotteryTimeLeft());
+        timeLeft->setText(shown);
+    }
     if (!timeLeft->isCounting()) endLottery();
     slots->removeAllChildren();
     const auto& rewards = openServerLottery.infos->reward;

@@ -23,6 +23,7 @@ public:
     bool isHighlightRunning() const { return running; }
     /// The reward's position, from 1, that the highlight is on; 0 before its first jump.
     int highlighted() const { return highlightAt; }
+    const Label& clock() const;
 
 private:
     void queryRewardInfo();

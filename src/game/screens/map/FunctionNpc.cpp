@@ -1,6 +1,7 @@
 #include "game/screens/map/FunctionNpc.h"
 
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/PublicWidget.h"
 
 namespace ink {
@@ -24,6 +25,20 @@ FunctionNpc::FunctionNpc(const std::string& modelId, std::string_view name, Call
 
 Point FunctionNpc::feet() const {
     return position() + Point{size().width / 2, -ANCHOR.y * size().height};
+}
+
+Node& FunctionNpc::addSellerMark() {
+    constexpr Size MARK{60, 60};
+    constexpr Size BUBBLE{34, 24};
+    auto& mark = add<DynamicActionSprite>("Effect/1320118", 0.1)
+                     .sized(MARK)
+                     .anchored(Anchor::Bottom)
+                     .at(size().width / 2, size().height);
+    mark.add<DynamicSprite>("UI/520.png").at(MARK.center());
+    // The bubble and its sign stand on the same foot, unlike the bubbles over the other heads.
+    mark.add<DynamicSprite>("UI/398.png").sized(BUBBLE).anchored(Anchor::Bottom).at(30, 15);
+    mark.add<DynamicSprite>("UI/397_5.png").anchored(Anchor::Bottom).at(30, 15);
+    return mark;
 }
 
 }  // namespace ink

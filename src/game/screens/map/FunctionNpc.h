@@ -16,6 +16,8 @@ public:
 
     /// In its parent's coordinates.
     Point feet() const;
+    /// The looping sparkle over the head of an NPC who sells, with its gift sign.
+    Node& addSellerMark();
 };
 
 }  // namespace ink

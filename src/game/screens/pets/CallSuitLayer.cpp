@@ -296,14 +296,17 @@ void CallSuitLayer::showItemInfo(int position) {
     std::string name;
     if (item) {
         name = itemName(need->itemId);
-    } else if (const PetSuitConfig* suit = findPetSuit(need->petSuitId)) {
-        name = suit->name;
+    } else {
+        // A reward suit first, then a bought one, should the two tables ever share an id.
+        const PetSuitConfig* suit = g_rewardSuit.find(need->petSuitId);
+        if (!suit) suit = g_buySuit.find(need->petSuitId);
+        if (suit) name = suit->name;
     }
     const std::vector<TipLayer::Line> lines{
         {{name, Color::WHITE}},
         labelled("RARE_TREASURE_9", heldOf(*need)),
-        {{joinWords({commonText("battle.label.type"), commonText(item ? "item.text.prop" : "RARE_TREASURE_11")}),
-          Color::WHITE}},
+        // The caption of the kind carries no colon of its own: it takes one as the lines around it do.
+        labelled("battle.label.type", {commonText(item ? "item.text.prop" : "RARE_TREASURE_11"), Color::WHITE}),
         labelled("RARE_TREASURE_12", {commonText(item ? "common.text.yes" : "common.text.no"), Color::WHITE}),
         labelled("RARE_TREASURE_10", {need->sourceTips, Color::WHITE}),
     };

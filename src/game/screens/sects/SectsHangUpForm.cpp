@@ -37,8 +37,10 @@ void SectsHangUpLayer::addOrderForm() {
 
     order = addHangUpCount(
         panel(), 232, [this] { return affordableSweeps(); }, [this] { setMaxTimes(); }, BUTTONS.max);
-    order.box->changed.connect(*this, [this] { setTimes(order.box->count()); });
-    order.box->ended.connect(*this, [this] { order.box->count() < 1 ? initData() : setTimes(order.box->count()); });
+    // A count typed in leaves the keys' colour as the keys or the max button last gave it.
+    order.box->changed.connect(*this, [this] { setTimes(order.box->count(), false); });
+    order.box->ended.connect(*this,
+                             [this] { order.box->count() < 1 ? initData() : setTimes(order.box->count(), false); });
 
     keyCost = addHangUpField(panel(), "sects.label.costKey", 212, 100);
     expectedTime = addHangUpClock(panel(), "battle.label.expectDate", 192, 66);
@@ -120,10 +122,10 @@ void SectsHangUpLayer::initData() {
     startButton->setEnabled(!isLacking);
 }
 
-void SectsHangUpLayer::setTimes(int sweeps) {
+void SectsHangUpLayer::setTimes(int sweeps, bool recolours) {
     order.box->setCount(sweeps);
     keyCost->setText(std::to_string(std::int64_t{sweeps} * sectKeysPerRun(g_sectCurrentHard)));
-    keyCost->setColor(sweeps > 0 ? KEYS_ENOUGH : KEYS_LACKING);
+    if (recolours) keyCost->setColor(sweeps > 0 ? KEYS_ENOUGH : KEYS_LACKING);
     setTotalTime(static_cast<int>(sectHangUpSeconds(sweeps)));
 }
 

@@ -19,6 +19,7 @@ public:
     explicit SectsHangUpLayer(int sectId);
 
     bool isRunning() const { return isHangUping; }
+    const Label& keyCostLabel() const { return *keyCost; }
 
 private:
     /// Its start, exit and max buttons have pictures of their own.
@@ -47,7 +48,9 @@ private:
     void selectHard(int difficulty);
     void showHard();
     void initData() override;
-    void setTimes(int sweeps);
+    /// The count, with its keys and its time; `recolours` the keys by whether the count is above 0, or leaves their
+    /// colour as it was, as a count typed in does.
+    void setTimes(int sweeps, bool recolours = true);
     void setMaxTimes();
     int affordableSweeps() const;
 

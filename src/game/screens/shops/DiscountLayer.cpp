@@ -61,10 +61,16 @@ DiscountLayer::DiscountLayer() : Dialog(PANEL) {
                         .at(20, 244)
                         .fitted(200);
     countdown = panel()
-                    .add<CountdownLabel>(Countdown::startingNow(secondsUntilChange()), 10, Color::GREEN)
+                    .add<CountdownLabel>(Countdown{}, 10, Color::GREEN)
                     .anchored(Anchor::Left)
                     .at(24 + caption.size().width, 244);
-    countdown->whenOver([this] { removeFromParent(); });
+    // The clock shows first a second after the opening, a second lower: opened at 03:59:30 it shows 00:00:28 first,
+    // and the shop closes at 04:00, at the first second too when it was opened in the last one before.
+    countdown->whenTicked([this] {
+        if (countdown->left() <= 0) removeFromParent();
+    });
+    countdown->setText("");
+    countdown->count(secondsUntilChange(), CountdownLabel::Shown::AtNextSecond);
     cells = panel().add();
     // The cells wait for the server's offer: one kept from an earlier opening may be of an earlier day.
     discountShopChanged.connect(*this, [this] { showOffer(); });
@@ -72,6 +78,10 @@ DiscountLayer::DiscountLayer() : Dialog(PANEL) {
 
 int DiscountLayer::secondsLeft() const {
     return countdown->left();
+}
+
+const Label& DiscountLayer::clock() const {
+    return *countdown;
 }
 
 void DiscountLayer::showOffer() {
@@ -142,7 +152,8 @@ void DiscountLayer::buy(const DailyCommodity& commodity, int position) {
                        {joinWords({formatNumber(price->price),
                                    commonText(price->inGold ? "common.label.gold" : "common.label.money")}),
                         Color::YELLOW},
-                       {joinWords({commonText("common.label.buy"), item ? item->itemName : "", "?"}), QUESTION_WORDS}});
+                       {joinWords({uncapitalized(commonText("common.label.buy")), item ? item->itemName : "", "?"}),
+                        QUESTION_WORDS}});
     const auto pay = [purchase = *price] {
         if (purchase.inGold && !canAfford(purchase.price)) return;
         if (!purchase.inGold && !canAffordMoney(purchase.price)) return;

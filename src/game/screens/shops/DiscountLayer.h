@@ -17,6 +17,7 @@ public:
     DiscountLayer();
 
     int secondsLeft() const;
+    const Label& clock() const;
 
 private:
     void showOffer();

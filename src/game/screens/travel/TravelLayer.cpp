@@ -205,7 +205,10 @@ void TravelLayer::addControls() {
     seat = add<PictureButton>(ButtonArt{"UI/ui_13_591.png"}, SEAT_BOX, [this] {
                offerDoubleMeditation();
            }).at(SCREEN.width / 2 + 10, SCREEN.height - 40);
-    seatLeft = seat->add<CountdownLabel>(Countdown{}, CONTROL_FONT, Color::GREEN).at(SEAT_BOX.center());
+    // The status bar lies over the left of the strip: the time reads from its right end, clear of the bar.
+    seatLeft = seat->add<CountdownLabel>(Countdown{}, CONTROL_FONT, Color::GREEN)
+                   .anchored(Anchor::Right)
+                   .at(SEAT_BOX.width - 4, SEAT_BOX.height / 2);
     seatLeft->worded([](int left) { return commonText("TRAVEL_88", dateFormate(left)); }).whenOver([this] {
         seat->setVisible(false);
         meditationGridId.reset();
