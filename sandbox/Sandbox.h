@@ -68,6 +68,8 @@ public:
     bool veteranInGang = true;
     /// Whether each role starts under the play-time rules for players who have not given their real name.
     bool rolesUnverified = false;
+    /// Whether the role data tells a role's first login of the day, on which the login rewards open by themselves.
+    bool tellsFirstLogins = false;
 
     /// Sends to every connected client.
     template <typename Message>

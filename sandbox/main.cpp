@@ -31,6 +31,7 @@ struct Options {
     if (options.veteran) sandbox.playerKind = ink::sandbox::RoleKind::Veteran;
     sandbox.veteranInGang = !options.gangless;
     sandbox.rolesUnverified = options.unverified;
+    sandbox.tellsFirstLogins = true;
     sandbox.state<ink::sandbox::VeteranLeaving>().secondsAgo = options.leftGangAgo;
     sandbox.state<ink::sandbox::StrongholdStart>().veteranHoldsIt = !options.fortless;
     sandbox.state<ink::sandbox::Townsfolk>().players = ink::sandbox::Townsfolk::cast();

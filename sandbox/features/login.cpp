@@ -133,6 +133,8 @@ void answerRoleInfo(Session& session, const Packet_C2S_GetRoleInfo&) {
     RoleRecord& record = session.state<RoleRecord>();
     record.potential = formationPotential(session.role());
     session.send(Packet_S2C_RoleInfoNtf{static_cast<const LeadRole&>(record)});
+    // Told once: the next login of the day is not the first.
+    record.is_first_login = 0;
 }
 
 const Feature login([](Sandbox& sandbox) {

@@ -21,7 +21,7 @@ struct OnlineBoxes {
 
     /// Boxes count from 1.
     BoxReward box(int id) const {
-        BoxReward box{.reward_id = id, .gold = 5 * id, .money = 10'000 * id, .prestige = 20 * id};
+        BoxReward box{.reward_id = id, .gold = 5 * id, .money = 10'000 * id, .prestige = 20 * id, .xiuwei = 10 * id};
         box.items.push_back({400241, 1, static_cast<std::int16_t>(id)});
         if (id <= claimed) {
             box.status = OnlineBoxState::PICKED;
@@ -62,8 +62,10 @@ void grantBox(Session& session, const Packet_c2s_OnlineActivityGetReward& reques
     }
 
     const BoxReward box = boxes.box(++boxes.claimed);
-    ResourceReward reward{
-        .money = static_cast<double>(box.money), .gold = static_cast<double>(box.gold), .prestige = box.prestige};
+    ResourceReward reward{.money = static_cast<double>(box.money),
+                          .gold = static_cast<double>(box.gold),
+                          .prestige = box.prestige,
+                          .xiuwei = box.xiuwei};
     for (const GrantedItem& item : box.items) reward.item.push_back({.id = item.id, .count = item.count});
     grantReward(session, reward);
     session.send(Packet_s2c_OnlineActivityGetReward{OnlineActivityResult::RET_ONLINE_ACTIVITY_OK});

@@ -259,6 +259,7 @@ void startWelfareDay(Role& role) {
     auto& login = role.state<Welfare>().login;
     login.day_count = static_cast<std::int8_t>(std::min(login.day_count + 1, 127));
     login.daily_reward_status = 0;
+    if (role.sandbox.tellsFirstLogins) role.state<RoleRecord>().is_first_login = 1;
 }
 
 }  // namespace ink::sandbox

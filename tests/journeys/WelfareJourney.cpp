@@ -161,6 +161,11 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
     EXPECT_TRUE(shows(g_items.at(400416).itemName + " * 2"));
     EXPECT_TRUE(shows(joinWords({commonText("xinfa.label.xiuwei"), " * ", 1000})));
     EXPECT_TRUE(shows(joinWords({commonText("common.label.prestige"), " * ", 2000})));
+    // The list stands on the day's height, from 100 left of its middle as far as the screen lets it.
+    const Rect day = picture("UI/ui_4_132_01.png").nth(3).find()->parent()->screenBounds();
+    const Rect list = a<TipLayer>().find()->screenBounds();
+    EXPECT_NEAR(list.x, std::min(day.center().x - 100, SCREEN.width - FloatingBox::EDGE_GAP - list.width), 0.5);
+    EXPECT_NEAR(list.y, day.center().y, 0.5);
     screenshot("welfare/login");
     // The list covers the buttons beneath it until a touch away from it closes it.
     tap(picture("UI/242.png"));
@@ -227,6 +232,7 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     advance(5);
     tap(picture("UI/413_1.png").nth(3));
     EXPECT_TRUE(shows(commonText("common.label.gold") + " * 30"));
+    EXPECT_TRUE(shows(joinWords({commonText("xinfa.label.xiuwei"), " * ", 60})));
     screenshot("welfare/online-time");
     tapClose(a<OnlineActivityLayer>());
 
@@ -357,6 +363,24 @@ TEST_BOTH_EDITIONS(WelfareJourney, ThePlayTimeRulesStopTheRewardsFromTheFifthHou
 
 // The day that starts while the player is online counts one more login day, offers the top VIP's reward again and
 // brings the bought fund's next return; the next login tells of them all.
+TEST_F(WelfareJourney, TheDaysFirstLoginAloneOpensTheLoginRewards) {
+    server.tellsFirstLogins = true;
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    waitFor<LoginRewardLayer>();
+    enterGame();
+    advance(2);
+    EXPECT_FALSE(shows(a<LoginRewardLayer>())) << "the second login of the day";
+
+    for (int quarter = 0; quarter < 4; ++quarter) jump(6 * 3600);
+    enterGame();
+    waitFor<LoginRewardLayer>();
+
+    // A role made at its login is left to the guide.
+    sandbox::Role& newcomer = server.createRole(sandbox::RoleKind::New);
+    EXPECT_EQ(newcomer.state<sandbox::RoleRecord>().is_first_login, 0);
+}
+
 TEST_F(WelfareJourney, ANewDayBringsALoginDayTheVipRewardAndTheFundsNextReturn) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().top_vip_expire = 30 * 24 * 3600;

@@ -40,10 +40,11 @@ GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
 
     Node& buttons = panel().add();
     const auto redeemCode = [this] { redeem(); };
-    buttons.add<TextButton>(commonText("gift.label.getGift"), redeemCode, BUTTON);
+    const ButtonArt art = buttonTrio("UI/ui_7_42");
+    buttons.add<TextButton>(art, commonText("gift.label.getGift"), redeemCode, BUTTON);
     if (g_platform.giftUrl) {
         const auto openGiftPage = [page = *g_platform.giftUrl] { openWebPage(page); };
-        buttons.add<TextButton>(commonText("gift.label.newGet"), openGiftPage, BUTTON);
+        buttons.add<TextButton>(art, commonText("gift.label.newGet"), openGiftPage, BUTTON);
     }
     arrangeInRow(buttons, {FRAME.width / 2, 30}, 24);
 }

@@ -32,7 +32,8 @@ void listReward(const ResourceReward& reward, const Node& box) {
     lines.addAmount("common.label.prestige", reward.prestige);
     lines.addAmount("common.label.stamina", reward.stamina);
     lines.addAmount("loginReward.label.contris", reward.gangcontris);
-    lines.showBeside(box);
+    constexpr double LEFT_OF_BOX = 100;
+    lines.showLeftOf(box, LEFT_OF_BOX);
 }
 
 void addDayNumber(Node& box, int day) {

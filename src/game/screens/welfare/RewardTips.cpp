@@ -24,6 +24,13 @@ void RewardLines::showBeside(const Node& control) const {
     tip.keepOnScreen();
 }
 
+void RewardLines::showLeftOf(const Node& control, double distance) const {
+    TipLayer& tip = TipLayer::showMsgListTip(lines, {.fontSize = 12});
+    const Point middle = control.toScreen({control.width() / 2, control.height() / 2});
+    tip.anchored(Anchor::BottomLeft).at(middle - Point{distance, 0});
+    tip.keepOnScreen();
+}
+
 RewardItemButton::RewardItemButton(int modelId, int quality, std::int64_t count) : ItemButton(modelId, quality, count) {
     setOnTap([this, modelId, quality] { describeRewardItem(modelId, quality, *this); });
 }

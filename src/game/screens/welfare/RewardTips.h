@@ -18,6 +18,8 @@ public:
     void addItem(int modelId, int quality, int count);
 
     void showBeside(const Node& control) const;
+    /// With its lower left corner `distance` left of the control's middle.
+    void showLeftOf(const Node& control, double distance) const;
 
 private:
     std::vector<TextRun> lines;
