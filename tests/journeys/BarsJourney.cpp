@@ -440,6 +440,14 @@ TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
     settle();
     advance(8);
     EXPECT_EQ(chatNotices(), 3);
+
+    // With no pause between its showings a notice scrolls again as soon as a pass ends.
+    push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 4, 0, 600, "again"}}});
+    const Node& board = waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+    for (const int pass : {2, 3}) {
+        advance(pass == 2 ? 10.5 : 10);
+        EXPECT_TRUE(board.isVisible()) << "pass " << pass;
+    }
 }
 
 // The server's own notices: a while after the login the board greets the player and warns of a maintenance, and once
