@@ -123,7 +123,14 @@ void NoticeMarquee::postChatNotices() {
         const std::vector<ChatCont> pieces = parseMarkup(notice.content);
         if (pieces.empty()) continue;
         const ChatCont& first = pieces.front();
-        postNotice(ChatChannel::System, colored(underlined(eventLink("18," + first.href, first.text)), colorOf(first)));
+        Markup link = underlined(eventLink("18," + first.href, first.text));
+        // A piece without a colour that the chat can read shows in the colour of the system's lines.
+        if (const auto color = colorToccc3Type(first.color); !first.color.empty() && color)
+            link = colored(link, *color);
+        chatMsgNTF({.channel_id = ChatChannel::System,
+                    .is_html = true,
+                    .sender_type = ChatSender::System,
+                    .message = link.str()});
     }
 }
 
