@@ -40,6 +40,8 @@ constexpr int SEAL_SECONDS = 1800, SEAL_READY = 5, SEAL_POINTS = 10;
 /// still stands where he arrived, and falls.
 constexpr int LATECOMER_BEAT = 2, RAID_BEAT = 3;
 constexpr std::int8_t RAIDED_LIFE = 85;
+/// What both have left after the role's attack on the latecomer.
+constexpr std::int8_t EVEN_LIFE = 40;
 /// Every fifth beat, players beyond the screen take a little of a base's store, which the map hears as its count.
 constexpr int UNSEEN_ROB_BEATS = 5, UNSEEN_ROB = 5;
 /// A store robbed empty is filled again this long after.
@@ -414,10 +416,14 @@ void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
     }
     const Rover* defender = target != allRovers().end() ? &*target : comer;
     const bool border = visit.map == BORDER;
+    // The latecomer came to fight and holds his own: both are left with the same life, which the defender wins, and
+    // the role drops what it carried.
+    const bool holdsOwn = defender == comer;
+    if (holdsOwn) visitOf(session).carried = 0;
     const AlliPkPlayerNotice fight{.atkRoleID = session.state<RoleRecord>().roleid,
                                    .defRoleID = defender->player->id,
-                                   .atkLife = 58,
-                                   .defLife = 0,
+                                   .atkLife = holdsOwn ? EVEN_LIFE : std::int8_t{58},
+                                   .defLife = holdsOwn ? EVEN_LIFE : std::int8_t{0},
                                    .atkPosX = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
                                    .atkPosY = border ? BORDER_ARRIVAL_Y : ARRIVAL_Y,
                                    .defPosX = defender->x,
@@ -425,7 +431,7 @@ void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
                                    .atkItemCount = static_cast<std::int16_t>(visit.carried),
                                    .defItemCount = 0,
                                    .sceneItemCount = storeOf(session, visit.map)};
-    ++session.state<AllianceRound>().enemies;
+    if (!holdsOwn) ++session.state<AllianceRound>().enemies;
     session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Ok, .fight = fight});
     session.send(Packet_s2c_AllPkPlayerNtf{fight});
 }
