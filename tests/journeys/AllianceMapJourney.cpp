@@ -29,6 +29,7 @@
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/TickBox.h"
+#include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/base/Strings.h"
 #include "sandbox/Alliances.h"
@@ -160,6 +161,10 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_EQ(server.count<Packet_c2s_AlliRobItem>(), 1);
     EXPECT_TRUE(tipped("alliance.tip.startRob"));
     advance(0.5);
+    // The pile's tip leaves the bar in sight.
+    const Node* pileTip = Target(a<TipLayer>()).find();
+    ASSERT_TRUE(pileTip);
+    EXPECT_FALSE(pileTip->screenBounds().intersects(map().robBar()->screenBounds()));
     screenshot("alliances/robbing");
     waitUntil([] { return map().carried(g_leadHero.roleid) > 0; });
     EXPECT_EQ(server.count<Packet_c2s_AlliRobEndItem>(), 1);
