@@ -119,8 +119,7 @@ RoleRecord::RoleRecord(Role& role) {
     }
     if (role.isVeteran() && !role.sandbox.state<StrongholdStart>().veteranHoldsIt) gangCityID = 0;
     if (role.sandbox.rolesUnverified) fcm = 1;
-    // A role made at this login is in the guide's hands first; its next day's login is its first.
-    if (role.sandbox.tellsFirstLogins && role.isVeteran()) is_first_login = 1;
+    if (role.sandbox.tellsFirstLogins) is_first_login = 1;
     exp_upgrade = expToNextLevel(level);
 }
 

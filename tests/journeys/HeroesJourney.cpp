@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/formulas/PartyTypes.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_inherit.h"
@@ -234,6 +235,10 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     UpgradeHeroLayer::show();
     settle();
     EXPECT_FALSE(shows(ofHero<HeroHead>(g_leadHero.hero_id)));
+    // Both forms name their sects alone, without the caption that the hero cards give them.
+    const std::string sects = getPartyNameString(getPartyrestrictArray(g_heroes.at(STRONGMAN).party));
+    EXPECT_EQ(countOf(text(sects).in(a<UpgradeHeroLayer>())), 2);
+    EXPECT_FALSE(shows(containing(commonText("recurite.kunfu.character")).in(a<UpgradeHeroLayer>())));
     screenshot("heroes/upgrade");
     completedInstance.clear();
     tap("upgradeHero.label.getCards");

@@ -244,8 +244,8 @@ TEST_BOTH_EDITIONS(SectsJourney, HangsUpAPassedSectAndFinishesItAtOnce) {
     ASSERT_TRUE(trials.hangUpButton().isEnabled());
     tap(trials.hangUpButton());
     SectsHangUpLayer& hangUp = waitFor<SectsHangUpLayer>();
-    // Its start, exit and max buttons have the sect screen's own pictures.
-    for (const char* face : {"UI/ui_7_19_1.png", "UI/ui_7_14_1.png", "UI/ui_7_24_1.png"}) {
+    // Its start, exit, max and close buttons have the sect screen's own pictures.
+    for (const char* face : {"UI/ui_7_19_1.png", "UI/ui_7_14_1.png", "UI/ui_7_24_1.png", "UI/ui_5_1_1.png"}) {
         EXPECT_TRUE(shows(picture(face).in(a<SectsHangUpLayer>()))) << face;
     }
     tap("common.label.max");

@@ -9,9 +9,11 @@
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/city/MainCityLayer.h"
 #include "game/screens/fund/FundLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginDayTrack.h"
@@ -375,10 +377,25 @@ TEST_F(WelfareJourney, TheDaysFirstLoginAloneOpensTheLoginRewards) {
     for (int quarter = 0; quarter < 4; ++quarter) jump(6 * 3600);
     enterGame();
     waitFor<LoginRewardLayer>();
+}
 
-    // A role made at its login is left to the guide.
-    sandbox::Role& newcomer = server.createRole(sandbox::RoleKind::New);
-    EXPECT_EQ(newcomer.state<sandbox::RoleRecord>().is_first_login, 0);
+// A new role's first login is its first of the day too, but the guide's opening talk holds the city's touches: the
+// rewards open at the city's next build, where they can be closed.
+TEST_F(WelfareJourney, ANewRolesLoginRewardsWaitForTheGuidesOpeningTalk) {
+    server.tellsFirstLogins = true;
+    server.playerKind = sandbox::RoleKind::New;
+    enterGame();
+    waitFor<NPCTalkDialog>();
+    advance(2);
+    EXPECT_FALSE(shows(a<LoginRewardLayer>()));
+    EXPECT_EQ(g_leadHero.is_first_login, 1);
+
+    tap(picture("UI/ui_13_7.png").in(a<NPCTalkDialog>()));
+    MainCityLayer::loadMainCity();
+    waitFor<LoginRewardLayer>();
+    EXPECT_EQ(g_leadHero.is_first_login, 0);
+    tapClose(a<LoginRewardLayer>());
+    EXPECT_FALSE(shows(a<LoginRewardLayer>()));
 }
 
 TEST_F(WelfareJourney, ANewDayBringsALoginDayTheVipRewardAndTheFundsNextReturn) {

@@ -211,14 +211,17 @@ void bookScrollExchange(bool done) {
 }
 
 void bookScrollSale(bool done, int total) {
-    if (scrollRequests.sales.empty()) return;
-    const ScrollTrade sent = scrollRequests.sales.front();
-    scrollRequests.sales.pop_front();
+    std::optional<ScrollTrade> sent;
+    if (!scrollRequests.sales.empty()) {
+        sent = scrollRequests.sales.front();
+        scrollRequests.sales.pop_front();
+    }
     if (!done) {
-        if (sent.isUpgradeStep) endUpgrade(false);
+        if (sent && sent->isUpgradeStep) endUpgrade(false);
         return;
     }
-    takeScrolls(sent.modelId, sent.count);
+    // The total is the server's, whichever sale it follows.
+    if (sent) takeScrolls(sent->modelId, sent->count);
     g_scrollScore = total;
     scrollsChanged.emit();
 }

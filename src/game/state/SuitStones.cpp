@@ -29,6 +29,10 @@ StoneSet getTargetSuitStoneCountAndLevl(int stoneModel, int heroId) {
     return setOf(stonesWorn(g_otherHeroItemsInfo, heroId), stoneModel);
 }
 
+std::vector<int> getSuitStoneProperty(int heroId) {
+    return modelsOf(stonesWorn(allEquipments, heroId));
+}
+
 std::vector<int> getTargetSuitStoneProperty(int heroId) {
     return modelsOf(stonesWorn(g_otherHeroItemsInfo, heroId));
 }

@@ -10,7 +10,8 @@ struct EffectField {
     int number;
     std::string_view value;
     /// What each level above the first adds; none for an effect that does not grow. The anger a buff adds grows by
-    /// its own amount.
+    /// its own amount. The source's growth columns of the crit-value cut, the rebound and the hit stay unread: the
+    /// battle report fills their placeholders with the base value at every level.
     std::string_view growth;
 };
 

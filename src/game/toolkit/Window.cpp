@@ -45,11 +45,16 @@ Dialog::Dialog(Size size, const std::string& picture, Backdrop backdrop, int z) 
     if (backdrop == Backdrop::Dimmed) dimBackground();
     background = add<DynamicScale9Sprite>(picture, size).at(SCREEN_CENTER);
     const bool isLarge = size.width >= BaseDialog::FRAME.width;
+    setCloseButtonArt(isLarge ? CloseButton::WINDOW : CloseButton::PANEL);
+}
+
+void Dialog::setCloseButtonArt(std::string_view stem) {
+    if (closer) closer->removeFromParent();
     // The close button's top-right corner on the frame's right edge, 2 units below its top.
     closer = panel()
-                 .add<CloseButton>([this] { close(); }, isLarge ? CloseButton::WINDOW : CloseButton::PANEL)
+                 .add<CloseButton>([this] { close(); }, stem)
                  .anchored(Anchor::TopRight)
-                 .at(size.width, size.height - 2)
+                 .at(panel().width(), panel().height() - 2)
                  .z(1);
 }
 

@@ -63,6 +63,8 @@ protected:
 
     Label& setTitle(std::string_view text, double fontSize = 13, Color color = TEXT_HEADING);
     void setTitlePicture(const std::string& path);
+    /// Draws the close button with other faces: the stem that `CloseButton` takes.
+    void setCloseButtonArt(std::string_view stem);
     /// "OK" and "Cancel" along the bottom edge. `onOk` does not close the dialog; without one, "OK" does.
     void addOkAndCancel(std::function<void()> onOk = {});
 

@@ -187,11 +187,10 @@ void bookAccumulatedClaim(int giftId) {
     for (AccumulatedGiftState& gift : state->infos) {
         if (gift.gift_id != giftId) continue;
         ++gift.number;
+        const std::int64_t spentOnClaims = std::int64_t{gift.number} * threshold;
         if (gift.number == most) {
             gift.state = 2;
-        } else if (gift.number<most&& static_cast<std::int64_t>(state->recharge_gold)> static_cast<std::int64_t>(
-                       gift.number) *
-                   threshold) {
+        } else if (gift.number < most && state->recharge_gold > spentOnClaims) {
             gift.state = 1;
         } else {
             gift.state = 0;

@@ -186,6 +186,16 @@ TEST_F(RoleRules, ASuitBonusFollowsTheCountAndLevelSumOfItsStones) {
     expected[pair.id] = pair.value.at(6);
     EXPECT_EQ(sumTargetSuitStonesAttribute(1), expected);
     EXPECT_THAT(getTargetSuitStoneProperty(1), ElementsAre(1, 1, 1, 2, 99));
+
+    // The player's own heroes count the same stones from the item store.
+    allEquipments.clear();
+    for (const OtherPlayerItem& worn : g_otherHeroItemsInfo) {
+        allEquipments.push_back({.hero_id = worn.hero_id, .stone_id = worn.stone_id});
+    }
+    EXPECT_THAT(getSuitStoneProperty(1), ElementsAre(1, 1, 1, 2, 99));
+    EXPECT_EQ(getSuitStoneCount(1, 1).count, 3);
+    EXPECT_EQ(getSuitStoneCount(1, 1).levelSum, 6);
+    EXPECT_EQ(sumSuitStonesAttribute(1), expected);
 }
 
 TEST_F(RoleRules, ACostumeOutranksTheInnerForceRoundInTheLeadsLooks) {

@@ -94,6 +94,13 @@ TEST_F(StoneRules, SalesMergesAndPurchasesBookWhatWasSent) {
     EXPECT_EQ(g_scrollScore, 700 - 3 * 40);
     receive(Packet_s2c_SubSkillScrollExchange{DONE});
     EXPECT_EQ(g_scrollScore, 580);
+
+    // A sale's total stands even when no sale of this session waits for it; the stones stay.
+    receive(Packet_s2c_SubSkillScrollSell{DONE, 640});
+    EXPECT_EQ(g_scrollScore, 640);
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(2, 4), FieldsAre(102, 3)));
+    receive(Packet_s2c_SubSkillScrollSell{REFUSED, 9999});
+    EXPECT_EQ(g_scrollScore, 640);
 }
 
 class StoneUpgrade : public StoneRules {

@@ -5,6 +5,7 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/PartyTypes.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
@@ -43,12 +44,13 @@ constexpr bool isChampionshipCard(int cardId) {
 /// What an upgrade leaves as it is.
 struct Attainments {
     int level{}, skillLevel{};
+    /// The names of the sects alone: the popup gives them no caption.
     std::string character;
 };
 
 Attainments attainmentsOf(int heroId, const HeroConfig& hero) {
     const LearntSkill* skill = findLearntSkill(heroId, hero.skill_id);
-    return {getHeroLevel(heroId), skill ? skill->level : 1, describeParties(hero.party)};
+    return {getHeroLevel(heroId), skill ? skill->level : 1, getPartyNameString(getPartyrestrictArray(hero.party))};
 }
 
 void addLine(Node& panel, std::string_view text, double fontSize, Color color, double y) {

@@ -17,6 +17,7 @@
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/Progress.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/MapOverlays.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/ErrorTrap.h"
@@ -30,7 +31,10 @@ void addWaitingRewards(Scene& scene) {
     HangUpLayer::checkIsHaveLastHangUp(scene);
     if (auto hangUp = std::exchange(g_bookshouseHangUp, std::nullopt))
         AutoDiveBookshouseLayer::hangupQueryNtf(scene, *hangUp);
-    if (g_leadHero.is_first_login == 1 && isLoginRewardOffered()) {
+    // The guide's opening talk takes every touch of a new role's first city, so the rewards wait for the city's next
+    // build; on top of the talk they could not be closed.
+    const bool guideOpensNow = g_leadHero.guid_step == GUIDE_NOT_STARTED;
+    if (g_leadHero.is_first_login == 1 && isLoginRewardOffered() && !guideOpensNow) {
         LoginRewardLayer::create(scene);
         g_leadHero.is_first_login = 0;
     }

@@ -49,6 +49,7 @@ const HangUpButtonArt SectsHangUpLayer::BUTTONS{
     .start = buttonTrio("UI/ui_7_19"), .exit = buttonTrio("UI/ui_7_14"), .max = buttonPair("UI/ui_7_24")};
 
 SectsHangUpLayer::SectsHangUpLayer(int sectId) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png", BUTTONS) {
+    setCloseButtonArt(CloseButton::PANEL);
     addOrderForm();
     addHarvest();
     addHelp();
