@@ -97,6 +97,8 @@ struct AllianceMapVisit {
     std::set<int> guardsDown;
     /// Whether the role has walked since it came, and whether the latecomer has come.
     bool moved = false, latecomerHere = false;
+    /// The latecomer who raided the role and fell stays down for this visit.
+    bool latecomerFell = false;
     /// Of the seal's beats that the role has held against the statue.
     int resists = 0;
     /// The seal event: whether the role took part, is sealing, and its points.
@@ -211,6 +213,7 @@ void raid(Session& session) {
                      .defending = true});
     session.send(Packet_s2c_AllPkPlayerTarget{.reportID = report, .posX = ARRIVAL_X, .posY = ARRIVAL_Y});
     ++session.state<AllianceRound>().enemies;
+    visit.latecomerFell = true;
     session.send(Packet_s2c_AllPkPlayerNtf{{.reportID = report,
                                             .atkRoleID = raider.player->id,
                                             .defRoleID = session.state<RoleRecord>().roleid,
@@ -291,7 +294,7 @@ void enter(Session& session, const Packet_c2s_AlliEnter& request) {
     visit.robbing = false;
     visit.sealing = false;
     visit.moved = false;
-    visit.latecomerHere = false;
+    visit.latecomerHere = visit.latecomerFell = false;
     visit.beat = 0;
     ++visit.visit;
     session.state<RoleRecord>().map_id = 100000 + request.sceneID;
@@ -410,7 +413,7 @@ void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
         return rover.player->id == request.characID && rover.map == visit.map && rover.alliance != allianceOf(session);
     };
     auto target = std::ranges::find_if(allRovers(), isTarget);
-    const Rover* comer = visit.map > 0 && visit.latecomerHere ? &latecomer(visit.map) : nullptr;
+    const Rover* comer = visit.map > 0 && visit.latecomerHere && !visit.latecomerFell ? &latecomer(visit.map) : nullptr;
     if (target == allRovers().end() && !(comer && isTarget(*comer))) {
         return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
     }

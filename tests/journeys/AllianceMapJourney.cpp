@@ -294,6 +294,13 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
     EXPECT_NEAR(own().position().x, stands.x, 1) << "the player stays where he stood";
     EXPECT_NEAR(own().position().y, stands.y, 1);
     screenshot("alliances/raided");
+    // The fallen raider is no longer there to fight.
+    server.forgetReceived();
+    tap(*map().findAvatar(raiderId));
+    waitUntil([this] { return server.count<Packet_c2s_AlliPkPlayer>() == 1; }, 10);
+    settle();
+    EXPECT_FALSE(tipped("battle.label.fightFailed"));
+    EXPECT_EQ(own().info.state, AvatarState::Alive);
 
     // The intruder takes the last ten.
     const std::string emptied =
