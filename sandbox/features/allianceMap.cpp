@@ -40,6 +40,8 @@ constexpr int SEAL_SECONDS = 1800, SEAL_READY = 5, SEAL_POINTS = 10;
 /// still stands where he arrived, and falls.
 constexpr int LATECOMER_BEAT = 2, RAID_BEAT = 3;
 constexpr std::int8_t RAIDED_LIFE = 85;
+/// How long one who falls to a player lies down.
+constexpr double FALLEN_SECONDS = 13;
 /// What both have left after the role's attack on the latecomer.
 constexpr std::int8_t EVEN_LIFE = 40;
 /// Every fifth beat, players beyond the screen take a little of a base's store, which the map hears as its count.
@@ -97,7 +99,7 @@ struct AllianceMapVisit {
     std::set<int> guardsDown;
     /// Whether the role has walked since it came, and whether the latecomer has come.
     bool moved = false, latecomerHere = false;
-    /// The latecomer who raided the role and fell stays down for this visit.
+    /// The latecomer who raided the role and fell, until he is up again.
     bool latecomerFell = false;
     /// Of the seal's beats that the role has held against the statue.
     int resists = 0;
@@ -214,6 +216,10 @@ void raid(Session& session) {
     session.send(Packet_s2c_AllPkPlayerTarget{.reportID = report, .posX = ARRIVAL_X, .posY = ARRIVAL_Y});
     ++session.state<AllianceRound>().enemies;
     visit.latecomerFell = true;
+    session.after(FALLEN_SECONDS, [visitNumber = visit.visit](Session& later) {
+        AllianceMapVisit& now = visitOf(later);
+        if (now.visit == visitNumber) now.latecomerFell = false;
+    });
     session.send(Packet_s2c_AllPkPlayerNtf{{.reportID = report,
                                             .atkRoleID = raider.player->id,
                                             .defRoleID = session.state<RoleRecord>().roleid,

@@ -294,7 +294,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
     EXPECT_NEAR(own().position().x, stands.x, 1) << "the player stays where he stood";
     EXPECT_NEAR(own().position().y, stands.y, 1);
     screenshot("alliances/raided");
-    // The fallen raider is no longer there to fight.
+    // The fallen raider is not to be fought while he lies there.
     server.forgetReceived();
     tap(*map().findAvatar(raiderId));
     waitUntil([this] { return server.count<Packet_c2s_AlliPkPlayer>() == 1; }, 10);
