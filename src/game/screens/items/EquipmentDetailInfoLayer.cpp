@@ -31,8 +31,8 @@ void EquipmentDetailInfoLayer::loadEquipDetailInfo(std::int64_t id) {
     const ShownItem shown = shownItemOf(*item, *model);
     const EquipProperty property = getEquipProperty(id);
     auto& sheet = add<ItemSheet>(shown, width());
-    sheet.addStrip();
-    sheet.addName(false);
+    sheet.addStrip(ItemSheet::LOW_STRIP_HEIGHT);
+    sheet.addNameOnOneLine(false);
     QualityFrame& icon = sheet.addIcon<CommonItemIcon>(shown.quality, *model, shown.hasStone());
     icon.add<Label>(fmt::format("+{}", shown.level), 8)
         .anchored(Anchor::TopRight)
@@ -48,6 +48,7 @@ void EquipmentDetailInfoLayer::loadEquipDetailInfo(std::int64_t id) {
         sheet.addPrice();
         sheet.addPotential(property.potential);
     } else {
+        sheet.skip(ItemSheet::GAP_OVER_NEED_LINE);
         sheet.addRequirement();
         sheet.addPrice();
         sheet.addSeparator();
