@@ -1,5 +1,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
+#include "game/formulas/skill_equip.h"
 #include "game/formulas/suitStones.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
@@ -170,6 +171,12 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));
     EXPECT_TRUE(shows("6/8" + commonText("common.text.activate")));
     EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), "：", 70})), (Color{255, 51, 51}));
+    // The height: 12 for each flowing line (the extra attributes, the need line and the price), the stone set's
+    // title and rows, and 105 for the head and the potential.
+    const auto popupHeight = [this] { return waitFor(a<EquipDetailInfoLayer>()).height(); };
+    const auto extraLines = std::ranges::count_if(attrs, [](const AttrEntry& attr) { return isExtraAttr(attr.type); });
+    constexpr int SET_ROWS = 3;
+    EXPECT_NEAR(popupHeight(), 12.0 * (extraLines + 2) + 12 * (SET_ROWS + 1) + 105, 0.5);
     screenshot("items/bag-sword");
 
     const std::int64_t book = own({.model_id = BOOK, .qnt_type = 1});
@@ -189,6 +196,11 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     g_leadHero.xisui = {{PILL, 2}};
     EquipDetailInfoLayer::show(pill, 1);
     EXPECT_TRUE(shows(commonText("TIP_4") + "30"));
+    // Without a potential, 95 with the head: here under the need line, the price and the use limit.
+    const ItemConfig& pillModel = g_items.at(PILL);
+    const int pillLines = (pillModel.useLevel > 0) + (itemSaleValue(pillModel, 0) > 0) + 1;
+    const double description = text(pillModel.description).in(a<EquipDetailInfoLayer>()).find()->height();
+    EXPECT_NEAR(popupHeight(), 12.0 * pillLines + description + 95, 0.5);
 }
 
 TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
@@ -216,6 +228,7 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     // That is 62 under the panel's top: the name takes one line, and the main rows stand beside and under the icon.
     EXPECT_NEAR(embedded.screenBounds().top() - boundsOf(attrName(ATTR_CRIT_HURT)).center().y,
                 ItemSheet::FIRST_EXTRA_LINE, 0.5);
+    EXPECT_DOUBLE_EQ(text(g_items.at(PINE_SWORD).description).in(embedded).find()->width(), 120);
 
     auto& recast = runningScene().add<Panel>(Panel::DetailType::Foundry).at(170, 30).z(Z_POPUP);
     auto& built = runningScene().add<BlacksmithEquipDetailInfoLayer>().at(330, 30).z(Z_POPUP);

@@ -58,6 +58,7 @@ ItemSheet::ItemSheet(const ShownItem& shown, double width)
       item(shown),
       depth(HEAD_HEIGHT),
       paragraphWidth(innerWidth()),
+      bottomMargin(BOTTOM_MARGIN),
       subtitleMiddle(SUBTITLE_MIDDLE) {}
 
 void ItemSheet::setInset(double left, double textWidth) {
@@ -105,9 +106,8 @@ void ItemSheet::addLine(const std::string& text, Color color, double fontSize) {
 }
 
 void ItemSheet::addSeparator() {
-    constexpr double GAP = 2.5;
-    add<DynamicSprite>("UI/ui_13_25.png").sized(width() - 4, 1).at(width() / 2, -depth - GAP);
-    depth += 2 * GAP;
+    add<DynamicSprite>("UI/ui_13_25.png").sized(width() - 4, 1).at(width() / 2, -depth - SEPARATOR_HEIGHT / 2);
+    depth += SEPARATOR_HEIGHT;
 }
 
 void ItemSheet::addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values) {
@@ -240,10 +240,11 @@ void ItemSheet::addPotential(double potential) {
     addSeparator();
     const std::string text = joinWords({commonText("text.equip.potential"), " ", formatWhole(potential)});
     addText(text, POTENTIAL_COLOR, {width() / 2, nextLine()}, innerWidth(), FONT_SIZE + 1).setAnchor(Anchor::Center);
+    endsWithPotential = true;
 }
 
 void ItemSheet::wrapParent() {
-    const double height = depth + BOTTOM_MARGIN;
+    const double height = depth + bottomMargin;
     const double scale = std::min(SCREEN.height / height, 1.0);
     parent()->setSize({width() * scale, height * scale});
     fitIntoParent();
@@ -252,7 +253,7 @@ void ItemSheet::wrapParent() {
 
 void ItemSheet::fitIntoParent() {
     const Size room = parent()->size();
-    const double scale = std::min(room.height / (depth + BOTTOM_MARGIN), 1.0);
+    const double scale = std::min(room.height / (depth + bottomMargin), 1.0);
     scaled(scale).at((room.width - width() * scale) / 2, room.height);
 }
 

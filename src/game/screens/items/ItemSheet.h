@@ -107,6 +107,7 @@ public:
 
     /// Gives the parent the size of the sheet, and a background.
     void wrapParent();
+    static constexpr double SEPARATOR_HEIGHT = 5;
     /// Shrinks the sheet if the parent, whose size is fixed, is too low for it.
     void fitIntoParent();
 
@@ -123,6 +124,9 @@ protected:
     double depth;
     double margin = MARGIN;
     double paragraphWidth;
+    /// What the sheet leaves under its last line.
+    double bottomMargin;
+    bool endsWithPotential = false;
     /// The middle of a subtitle, from the top.
     double subtitleMiddle;
 
