@@ -120,6 +120,7 @@ void MainHeroAttrLayer::addStanding() {
     const int alliance = g_leadHero.alliance_id;
     const GangRecord* gang = ownGang();
 
+    // The caption's text carries "VIP" itself, before or after its word as the edition has it.
     panel().add<AttributeRow>(place(0, 0), commonText("ROLE_DETAIL_PERMISSON"), commonText("CHAMPIONSHIP_24"),
                               Color::GREEN);
     panel()
