@@ -72,7 +72,7 @@ void MainHeroAttrLayer::addBasics() {
 
     constexpr Point BAR{99, 30};
     const int needed = expToNextLevel(g_leadHero.level);
-    panel().add<DynamicSprite>("UI/425.png").sized(24, 12).at(26, BAR.y);
+    panel().add<DynamicSprite>("UI/425.png").sized(24, 18).at(26, BAR.y);
     panel()
         .add<PictureBar>(BAR_TRACK, BAR_FILL, Size{118, 13})
         .anchored(Anchor::Center)
