@@ -41,6 +41,7 @@
 #include "game/state/SkillStore.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/PublicWidget.h"
@@ -297,6 +298,31 @@ TEST_F(BagJourney, TheTemporaryPackagesTimeRunsOnTheServer) {
     EXPECT_TRUE(shows(containing(dateFormate(serverLeft(sword))).in(a<BagPanel>())));
     EXPECT_LT(serverLeft(sword), 23 * 3600);
     expectSameItemsAsServer();
+}
+
+// The role details wait for their bar's pictures in the cache; when one of them is missing, both are fetched anew.
+TEST_F(BagJourney, TheRoleDetailsFetchTheirBarWholeWhenAPictureIsMissing) {
+    constexpr const char* TRACK = "UI/ui_4_276_1.png";
+    constexpr const char* FILL = "UI/ui_4_276_2.png";
+    enterBag();
+    Download::downloadFile(TRACK);
+    Download::downloadFile(FILL);
+    settle();
+    ASSERT_TRUE(Download::discard(FILL));
+    const int tracks = server.web.count(TRACK), fills = server.web.count(FILL);
+    ASSERT_TRUE(Download::missingFromCache({TRACK}).empty());
+
+    MainHeroAttrLayer::show();
+    settle();
+    EXPECT_TRUE(shows(a<MainHeroAttrLayer>()));
+    EXPECT_EQ(server.web.count(TRACK), tracks + 1);
+    EXPECT_EQ(server.web.count(FILL), fills + 1);
+    tapClose(a<MainHeroAttrLayer>());
+
+    MainHeroAttrLayer::show();
+    settle();
+    EXPECT_TRUE(shows(a<MainHeroAttrLayer>()));
+    EXPECT_EQ(server.web.count(TRACK) + server.web.count(FILL), tracks + fills + 2) << "both are cached now";
 }
 
 // The lead hero's rank and badges are those of when the page was built, whoever is picked meanwhile.

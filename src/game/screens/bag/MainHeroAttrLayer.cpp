@@ -40,8 +40,10 @@ constexpr double TITLES_X = 316;
 const ListedScreen<MainHeroAttrLayer> listed;
 
 void MainHeroAttrLayer::show() {
-    // The bar's pictures come into the download cache before the popup opens.
-    Download::downloadFilesList(Download::missingFromCache({BAR_TRACK, BAR_FILL}), runningScene(),
+    // The bar's pictures come into the download cache before the popup opens: when one is missing, both are asked for.
+    const std::vector<std::string> bar{BAR_TRACK, BAR_FILL};
+    const bool isCached = Download::missingFromCache(bar).empty();
+    Download::downloadFilesList(isCached ? std::vector<std::string>{} : bar, runningScene(),
                                 [] { openScreen<MainHeroAttrLayer>(); });
 }
 
