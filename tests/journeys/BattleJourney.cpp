@@ -135,6 +135,12 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
                 "godWeapon");
     tapAt(WEAPON_FORMATION_POSITION(BattleSide::Attacker));
     EXPECT_TRUE(shows(data_Utils_xmlUtils_getGodWeaponById(1)->name));
+    // The weapon that follows the role, at the level of the weapon window.
+    ASSERT_TRUE(godWeaponInfo);
+    const OwnedGodWeapon* followed = findOwnedGodWeapon(godWeaponInfo->followGodWeaponId);
+    ASSERT_NE(followed, nullptr);
+    EXPECT_EQ(followed->god_weapon_id, 1);
+    EXPECT_TRUE(shows(commonText("common.text.suitLevel", followed->gold_weapon_level)));
     tapAt(PET_FORMATION_POSITION(BattleSide::Attacker));
     EXPECT_TRUE(shows(text("pet.label.actionValue").in(a<PetInfoNode>())));
     screenshot("battle/petPanel");
@@ -353,12 +359,20 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
     ASSERT_EQ(godWeaponInfo->godWeapons.size(), 1U);
     EXPECT_EQ(godWeaponInfo->godWeapons[0].god_weapon_id, 1);
 
+    // The last seal of a weapon that the table lacks frees nothing, and the grave stays as it was.
+    godWeaponInfoTemp = GraveSealState{1, 0};
+    resultObj = GraveBattleResult{1, BattleResult::BATTLE_RESULT_ATTACKER_WIN, 0};
+    skipTeamFight({});
+    tap("battle.label.leaveInstance");
+    EXPECT_EQ(godWeaponInfo->godWeapons.size(), 1U);
+    EXPECT_TRUE(godWeaponInfoTemp && resultObj);
+
     godWeaponInfoTemp = GraveSealState{2, 1};
     skipTeamFight({.won = false});
     EXPECT_FALSE(shows("battle.label.sendreport"));
     tap("common.label.conform");
     EXPECT_FALSE(godWeaponInfoTemp);
-    EXPECT_THAT(outcomes, testing::ElementsAre("team won", "team won", "team won", "lost"));
+    EXPECT_THAT(outcomes, testing::ElementsAre("team won", "team won", "team won", "team won", "lost"));
 }
 
 TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
