@@ -28,6 +28,7 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_npc.h"
 #include "game/toolkit/LoadingNode.h"
 #include "platform/engine/Director.h"
@@ -300,6 +301,12 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     EXPECT_FALSE(shows("battle.label.leaveInstance"));
     tap(picture("UI/072.png").nth(2));
     EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 2);
+    // The open box shows the item's icon in its own frame, without the item's quality frames.
+    const ItemConfig& piece = g_items.at(LOOT[2].id);
+    EXPECT_TRUE(shows(picture(piece.iconPath()).in(a<RewardBoxRow>())));
+    for (const int frame : {15 - LOOT[2].quality, 16 + LOOT[2].quality}) {
+        EXPECT_FALSE(shows(picture(fmt::format("Equipment/11000{}.png", frame)).in(a<RewardBoxRow>()))) << frame;
+    }
     // A full row of four boxes starts at the left of the well, 87 apart.
     for (const int box : {0, 3}) {
         const Node* button = a<Button>().in(a<RewardBoxRow>()).nth(box).find();
