@@ -34,6 +34,8 @@ constexpr int FIGHT_FOR = 30 * 60;
 constexpr int TREASURE_COUNT = 8;
 /// The treasure that the veteran's gang holds from an earlier war.
 constexpr int VETERAN_TREASURE = 1;
+/// A rival gang has applied to attack this treasure, and no other gang may apply for it.
+constexpr int RIVALS_TREASURE = 2;
 
 /// The phases of a war, as the client numbers them.
 enum WarPhase : std::int8_t { WAR_NONE, WAR_APPLYING, WAR_READY, WAR_FIGHTING, WAR_ENDED };
@@ -52,6 +54,7 @@ enum TreasureRefusal : std::int8_t {
     TREASURE_NO_CITY = 3,
     TREASURE_HELD = 5,
     TREASURE_UNKNOWN = 6,
+    TREASURE_ATTACKED_BY_RIVAL = 7,
 };
 
 struct CitySignUp {
@@ -311,6 +314,7 @@ void applyForTreasure(Session& session, const Packet_C2S_TreasureWarApply& reque
     if (!leads(record)) return answer(TREASURE_NOT_CHAIRMAN);
     if (treasureRun(session).underWay()) return answer(TREASURE_ALREADY_APPLIED);
     if (request.id == front.treasureHeld) return answer(TREASURE_HELD);
+    if (request.id == RIVALS_TREASURE) return answer(TREASURE_ATTACKED_BY_RIVAL);
 
     front.treasureApplied = request.id;
     answer(TREASURE_APPLIED);

@@ -329,7 +329,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
 
     // The workshop's sweeper, from the guests as the server has them again.
     tapClose(a<EstateWingLayer>());
-    pushGuests({{7, GuestPost::Sweeper}, {9, GuestPost::None}, {13, GuestPost::Escort}});
+    pushGuests({{7, GuestPost::Sweeper}, {9, GuestPost::None}, {13, GuestPost::Escort}, {11, GuestPost::None}});
     tap(picture("UI/135_01.png"));
     auto& workshop = waitFor<WorkshopLayer>();
     waitWhileBusy();
@@ -340,6 +340,18 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
     tap(text("workshop.employ.sweeper").in(workshop));
     EXPECT_TRUE(shows(text(other(7).charac_name).in(workshop)));
     EXPECT_FALSE(shows(text(other(13).charac_name).in(workshop))) << "the escort holds a post";
+    // The list stands clear of the button, and a second tap there only closes it.
+    const Rect button = waitFor(text("workshop.employ.sweeper").in(workshop)).findAncestor<Button>()->screenBounds();
+    for (int free : {7, 9, 11}) {
+        const Node& guest = *waitFor(text(other(free).charac_name).in(workshop)).findAncestor<Button>();
+        EXPECT_GE(guest.screenBounds().y, button.top()) << other(free).charac_name;
+    }
+    screenshot("workshop/sweeperChoice");
+    const int posts = server.count<Packet_C2S_ChangeVisitorPosition>();
+    tap(text("workshop.employ.sweeper").in(workshop));
+    EXPECT_FALSE(shows(text(other(9).charac_name).in(workshop)));
+    EXPECT_EQ(server.count<Packet_C2S_ChangeVisitorPosition>(), posts);
+    tap(text("workshop.employ.sweeper").in(workshop));
     tap(text(other(9).charac_name).in(workshop));
     expectPostSent(GuestPost::Sweeper, 9);
     EXPECT_TRUE(shows(text("workshop.abandon.sweeper").in(workshop)));

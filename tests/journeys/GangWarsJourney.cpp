@@ -305,6 +305,14 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosen
     EXPECT_TRUE(tipped("treasure.label.tip"));
     EXPECT_EQ(server.count<Packet_C2S_TreasureWarApply>(), 0);
 
+    // Another gang attacks the second treasure already: the refusal says so, and no war starts.
+    tap(text(commonText("treasure.label.treasure", 2)));
+    tap("treasureGuard.label.gongda");
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_TreasureWarApply>().id, 2);
+    EXPECT_TRUE(tipped("treasure.enter.tip7"));
+    EXPECT_FALSE(g_treasureWarInfo && g_treasureWarInfo->state == WAR_APPLYING);
+
     tap(text(commonText("treasure.label.treasure", 3)));
     tap("treasureGuard.label.gongda");
     settle();

@@ -105,7 +105,7 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
     EXPECT_EQ(server.count<Packet_c2s_MapGetSceneBossCD>(), 1);
     EXPECT_TRUE(shows("battle.label.allowKill"));
     tap(a<QualityFrame>().in(a<InstanceListLayer>()).nth(1));
-    EXPECT_TRUE(shows(a<ItemInfoTip>()));
+    EXPECT_EQ(waitFor<ItemInfoTip>().height(), 114) << "a drop of a short description keeps the popup's height";
     tap(picture("HeroHeads/1030257.png"));
     EXPECT_FALSE(shows(a<ItemInfoTip>()));
     screenshot("openmap/list");

@@ -16,6 +16,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PetChoices.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_combatPet.h"
@@ -201,6 +202,37 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     EXPECT_EQ(g_leadHero.golds, after);
     EXPECT_EQ(g_petSuitInfo.suit_count, count + 1);
     EXPECT_FALSE(pets.goldLabel().hasActions());
+}
+
+// The question comes before the gold is counted, and a "don't ask again" ticked holds only with a yes; from then on the
+// purchase counts the gold at once, and too little of it sends nothing.
+TEST_F(PetSuitsJourney, TheQuestionComesBeforeTheGoldIsCounted) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    auto& owned = server.player().state<sandbox::PetYard>().suits.own_pet_suits;
+    std::erase_if(owned, [](const OwnedPetSuit& suit) { return suit.suit_id == CHEAP_SUIT; });
+    server.player().state<sandbox::RoleRecord>().golds = g_buySuit.at(CHEAP_SUIT).gold - 1;
+    enterGame();
+    PetSuitLayer& suits = openSuits();
+    showTab("pet.label.suitList");
+    tap(*suits.cell(CHEAP_SUIT));
+    dismissTips();
+
+    tap(*suits.actionButton(CHEAP_SUIT));
+    EXPECT_FALSE(tipped("common.label.notEnoughGold"));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_TRUE(g_avtiveSuitTip.asks()) << "the tick holds only with a yes";
+
+    tap(*suits.actionButton(CHEAP_SUIT));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_FALSE(g_avtiveSuitTip.asks());
+
+    tap(*suits.actionButton(CHEAP_SUIT));
+    EXPECT_FALSE(shows(containing(commonText("pet.tip.isActiveSuit")))) << "asked no more";
+    EXPECT_TRUE(tipped("common.label.notEnoughGold")) << "the gold is counted at once";
+    EXPECT_EQ(server.count<Packet_C2S_BuyPetSuit>(), 0);
 }
 
 // The called suits: one that he owns is dressed in place; one that he lacks leads to calling, which takes the place of

@@ -55,7 +55,7 @@ void ItemPager::buildPage(int page) {
     const int first = page * cellsPerPage();
     if (page < 0 || cells.contains(first)) return;
 
-    const Point middle = grid.page.center() + Point{page * grid.page.width, 0};
+    const Point middle = grid.page.center() + Point{page * stride(), 0};
     for (int index = first; index < std::min(first + cellsPerPage(), cellCount); ++index) {
         const double column = (index - first) % grid.columns - (grid.columns - 1) / 2.0;
         const int rowIndex = (index - first) / grid.columns;
@@ -100,19 +100,19 @@ void ItemPager::onTouchMoved(const Touch& touch) {
         strip->stopAllActions();
         captureTouch();
     }
-    slideTo(restingPlace().x + std::clamp(pulled, -grid.page.width, grid.page.width));
+    slideTo(restingPlace().x + std::clamp(pulled, -stride(), stride()));
 }
 
 void ItemPager::slideTo(double x) {
-    const int leftPage = floorToInt(-x / grid.page.width);
+    const int leftPage = floorToInt(-x / stride());
     buildPage(leftPage);
     buildPage(leftPage + 1);
     strip->setX(x);
 }
 
 void ItemPager::stayWhereLeft() {
-    const double x = std::clamp(strip->position().x, (1 - pageCount()) * grid.page.width, 0.0);
-    showPage(floorToInt(0.5 - x / grid.page.width));
+    const double x = std::clamp(strip->position().x, (1 - pageCount()) * stride(), 0.0);
+    showPage(floorToInt(0.5 - x / stride()));
     drift = x - restingPlace().x;
     slideTo(x);
 }

@@ -20,6 +20,8 @@ struct PagerLayout {
     bool snaps = true;
     /// Off: a swipe that ends puts the page in place at once.
     bool glides = true;
+    /// Between one page and the next, where a swipe shows both.
+    double gap = 0;
 };
 
 /// Cells in pages that lie side by side, each filled row by row. It is anchored at its bottom left. A page is built
@@ -64,7 +66,9 @@ protected:
 
 private:
     int cellsPerPage() const { return grid.columns * grid.rows; }
-    Point restingPlace() const { return {drift - current * grid.page.width, 0}; }
+    /// From the start of a page to the start of the next.
+    double stride() const { return grid.page.width + grid.gap; }
+    Point restingPlace() const { return {drift - current * stride(), 0}; }
     void buildPage(int page);
     void slideTo(double x);
     void stayWhereLeft();

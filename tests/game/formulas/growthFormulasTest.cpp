@@ -202,6 +202,13 @@ TEST(PetRules, SuitsAndFruitsAddToThePet) {
     const PetBonus suits = petSuitsBonus({{10026, 3}, {1, 7}, {77777, 1}});
     EXPECT_EQ(suits.speed, 30 + 25);
     EXPECT_EQ(suits.attributes, (AttrMap{{0, 200}, {2, 200}, {4, 200}, {18, 1800}, {20, 1800}}));
+    // A suit whose speed and attributes grow by factors of their own, and a called suit's skill levels, which no
+    // factor touches.
+    const PetBonus apart = petSuitsBonus({{10027, 3}, {20006, 0}});
+    EXPECT_DOUBLE_EQ(apart.speed, 20 * 1.5 + 65);
+    EXPECT_EQ(apart.skillLevels, 3);
+    EXPECT_THAT(apart.attributes, testing::IsSupersetOf({Pair(0, DoubleEq(950 + 3000)), Pair(2, DoubleEq(950 + 2700)),
+                                                         Pair(8, DoubleEq(57))}));
     EXPECT_EQ(petSuitLevelUpGains(g_rewardSuit.at(10027), 2), (AttrMap{{0, 250}, {2, 250}, {8, 15}}));
     EXPECT_TRUE(canRaisePetSuit(g_rewardSuit.at(10027), 9));
     EXPECT_FALSE(canRaisePetSuit(g_rewardSuit.at(10027), 10));

@@ -263,25 +263,41 @@ Target numbered(NumberKeypad::Key key) {
     return picture("UI/ui_7_228_1.png").nth(static_cast<int>(key));
 }
 
-// A swipe that turns the page glides there, or puts the page in place at once where the pager does not glide.
+// A swipe that turns the page glides there, or puts the page in place at once where the pager does not glide. While
+// it is held, the two pages lie side by side with their gap between them.
 TEST_F(Toolkit, APagerGlidesToThePageThatASwipeTurnsToOrJumpsThere) {
     start();
-    for (const bool glides : {true, false}) {
-        auto& pager =
-            runningScene().add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, 46, true, glides}).at(100, 40);
+    struct Case {
+        bool glides;
+        double gap;
+    };
+    for (const auto& [glides, gap] : {Case{true, 0}, Case{false, 0}, Case{true, 6}}) {
+        auto& pager = runningScene()
+                          .add<ItemPager>(PagerLayout{.page = {92, 185},
+                                                      .columns = 2,
+                                                      .rows = 4,
+                                                      .pitch = {43, 45},
+                                                      .swipe = 46,
+                                                      .glides = glides,
+                                                      .gap = gap})
+                          .at(100, 40);
         pager.setCells(20, [](Node& cell, int) { cell.add<Node>(Size{40, 40}).anchored(Anchor::Center); });
         settle();
+        const auto left = [&pager](int index) {
+            return pager.findCell(index)->screenBounds().center().x - pager.screenBounds().x;
+        };
         const Point from = pager.toScreen({70, 90});
         director().touchDown(from);
         director().touchMove(from - Point{30, 0});
         director().touchMove(from - Point{60, 0});
+        ASSERT_TRUE(pager.findCell(0) && pager.findCell(8));
+        EXPECT_NEAR(left(8) - left(0), 92 + gap, 0.01) << "page 2 begins a page and the gap after page 1";
         director().touchUp(from - Point{60, 0});
         EXPECT_EQ(pager.page(), 1) << glides;
         ASSERT_TRUE(pager.findCell(8));
-        const auto left = [&pager] { return pager.findCell(8)->screenBounds().center().x - pager.screenBounds().x; };
-        const double atOnce = left();
+        const double atOnce = left(8);
         advance(0.5);
-        const double resting = left();
+        const double resting = left(8);
         EXPECT_NEAR(resting, (92 - 43) / 2.0, 1) << "the first of page 2 in its left column";
         if (glides) {
             EXPECT_GT(atOnce, resting + 20) << "still on its way";

@@ -17,7 +17,8 @@
 namespace ink {
 namespace {
 
-constexpr PagerLayout FLAG_PAGES{{423, 117}, 7, 2, {61, 60}, 40};
+/// Two rows of seven flags to a page; a page's flags begin 4 after those of the page before.
+constexpr PagerLayout FLAG_PAGES{.page = {423, 117}, .columns = 7, .rows = 2, .pitch = {61, 60}, .swipe = 40, .gap = 4};
 constexpr Point PAGER_CORNER{25.5, 46};
 constexpr double BUTTON_Y = 22;
 constexpr int SEARCH_CHARACTERS = 8;

@@ -106,7 +106,8 @@ void WorkshopLayer::onExit() {
 void WorkshopLayer::addSweeperSlot() {
     add<Label>(commonText("estate.sweep.des"), 8).wrapped(SWEEPER_AREA.width, Align::Center).at(SWEEPER_X, 136);
     const double middle = SWEEPER_AREA.width / 2;
-    // Its list of free guests hangs over the slot.
+    // Its list of free guests stands on the button and rises over the slot: the page ends under the button, and the
+    // button stays free to close the list again.
     sweeper = add<GuestPostPicker>(GuestPostLook{.post = GuestPost::Sweeper,
                                                  .nobody = commonText("estate.null.title"),
                                                  .appoint = commonText("workshop.employ.sweeper"),
@@ -119,7 +120,8 @@ void WorkshopLayer::addSweeperSlot() {
                                                  .name = {middle, 67},
                                                  .button = {middle, 47},
                                                  .buttonSize = {80, 22},
-                                                 .list = {middle, 114}})
+                                                 .list = {middle, 59},
+                                                 .listAnchor = Anchor::Bottom})
                   .anchored(Anchor::BottomLeft)
                   .at(SWEEPER_X - middle, 0);
 }
