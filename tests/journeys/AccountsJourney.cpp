@@ -18,6 +18,7 @@
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
 #include "game/screens/settings/SettingLayer.h"
+#include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/state/LoginState.h"
 #include "game/state/MailStore.h"
 #include "game/state/MapSettings.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Slider.h"
 #include "platform/shell/Credentials.h"
+#include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Menus.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -206,6 +208,63 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_EQ(storedUserID() + readCredential(), "");
     EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), -1);
     waitFor(containing(commonText("login.label.loginAccount")));
+}
+
+// The hub's entries fill its grid in their order, four to a row, from the first place each time it opens; a guest's
+// account entries lead where an account can be had, and a share on a network not yet bound asks to bind it.
+TEST_F(AccountsJourney, TheHubFillsItsGridInOrderAndSendsAGuestWhereAnAccountCanBeHad) {
+    enterOn(CHANNEL_XY);
+    const auto bridgeRequests = [] {
+        return dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests();
+    };
+    const auto placeOf = [](const std::string& caption) {
+        const Node* panel = picture("UI/ui_13_403.png").in(a<SettingLayer>()).find();
+        return panel->toLocal(picture(caption).in(a<SettingLayer>()).find()->screenBounds().center());
+    };
+    const Target entries = picture("UI/ui_7_114_1.png").in(a<SettingLayer>());
+    const Target shares = picture("UI/ui_7_65_1.png").in(a<SettingLayer>());
+    constexpr int VIETNAMESE_ANDROID = 20006;
+    g_platform = makeChannelRecord(VIETNAMESE_ANDROID);
+    openHub();
+    EXPECT_EQ(countOf(entries), 2);
+    EXPECT_EQ(countOf(shares), 0);
+    EXPECT_NEAR(placeOf("UI/314_1.png").x, 160, 0.01);
+    tapClose();
+
+    g_platform = makeChannelRecord(CHANNEL_XY);
+    g_platform.isHaveGuest = g_platform.accountSafe = true;
+    g_platform.bugURL = "";
+    g_platform.gameURL = g_platform.reviewURL = "http://site.test/";
+    g_platform.sns = {{"qq", "ink"}, {"sina", "ink"}};
+    g_platform.contactUs = {"QQ 10000"};
+    const char* captions[] = {"UI/315_1.png", "UI/314_1.png", "UI/496_1.png", "UI/419.png",
+                              "UI/418.png",   "UI/476_1.png", "UI/543_1.png", "UI/544_1.png"};
+    for (const int opening : {1, 2}) {
+        openHub();
+        EXPECT_EQ(countOf(entries), 8) << opening;
+        for (int place = 0; place < 8; ++place) {
+            const Point at = placeOf(captions[place]);
+            EXPECT_NEAR(at.x, 60 + 100 * (place % 4), 0.01) << captions[place];
+            EXPECT_NEAR(at.y, 200 - 70 * (place / 4) - 68 / 2.0 + 68 / 6.0, 0.01) << captions[place];
+        }
+        tapClose();
+    }
+
+    openSettings("UI/315_1.png");
+    EXPECT_EQ(bridgeRequests().back(), "guestRegister()");
+    EXPECT_FALSE(shows(a<AccountLoginLayer>()));
+    EXPECT_FALSE(shows(a<SettingLayer>()));
+    openSettings("UI/476_1.png");
+    waitFor<AccountLoginLayer>();
+    EXPECT_FALSE(shows(a<AccountSafeLayer>()));
+    tapClose();
+
+    openHub();
+    ASSERT_EQ(countOf(shares), 2);
+    tap(picture("UI/264_1.png"));
+    EXPECT_EQ(bridgeRequests().back(), fmt::format("bindSNS({}, false)", static_cast<int>(SnsNetwork::SNS_TENCENT)));
+    EXPECT_FALSE(shows(a<ShareSNSLayer>()));
+    EXPECT_TRUE(shows(a<SettingLayer>()));
 }
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {

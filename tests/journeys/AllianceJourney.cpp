@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/MapIds.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/protocol/Dispatch.h"
@@ -9,9 +10,11 @@
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/state/AllianceStore.h"
+#include "game/state/AutoFindWay.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
@@ -120,6 +123,47 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_TRUE(shows("alliance.label.received"));
     EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
     screenshot("alliances/claimed");
+}
+
+// A task's row leads to its reward once the goal is met, and else to the alliance's own map; a task already paid does
+// nothing, and while the seal is fought a row only says so.
+TEST_F(AllianceJourney, ATaskRowLeadsToTheRewardOrToTheAlliancesMap) {
+    enterGameAsVeteran();
+    ASSERT_GE(g_leadHero.alliance_id, 1);
+    const auto tapRow = [this](int material, int enemies, bool enemyRow) {
+        g_allianceTaskInfo.count1 = material;
+        g_allianceTaskInfo.count2 = enemies;
+        initAutoFindWay();
+        SubTaskLayer::show();
+        tap("subtask.label.alianceTask");
+        tap(text(enemyRow ? allianceEnemyLine() : allianceMaterialLine()).in(a<SubTaskLayer>()));
+    };
+    const auto expectNothing = [this] {
+        EXPECT_FALSE(shows(a<AllianceTaskLayer>()));
+        EXPECT_FALSE(g_autoFindWayInfo.isAutoFindCity);
+        closeScreen<SubTaskLayer>();
+    };
+    for (const auto& [material, enemies, enemyRow] : {std::tuple{100, 0, false}, {0, 5, true}}) {
+        tapRow(material, enemies, enemyRow);
+        EXPECT_EQ(waitFor<AllianceTaskLayer>().openTab(), AllianceTaskLayer::Tab::Tasks);
+        tapClose(a<AllianceTaskLayer>());
+        closeScreen<SubTaskLayer>();
+    }
+    tapRow(-1, -1, false);
+    expectNothing();
+    tapRow(-1, -1, true);
+    expectNothing();
+    g_alliSeal_state = ALLIANCE_SEAL_RUNNING;
+    tapRow(100, 4, true);
+    EXPECT_TRUE(tipped("LEAGUE_85"));
+    expectNothing();
+    g_alliSeal_state = 0;
+
+    tapRow(99, 0, false);
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, ALLIANCE_ID_START + g_leadHero.alliance_id);
+    EXPECT_EQ(g_autoFindWayInfo.desNPCID, 0) << "no one is sought there";
+    waitUntil([] { return g_leadHero.map_id == ALLIANCE_ID_START + g_leadHero.alliance_id; }, 30);
 }
 
 TEST_BOTH_EDITIONS(AllianceJourney, ARandomJoinBringsGold) {

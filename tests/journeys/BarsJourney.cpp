@@ -414,8 +414,17 @@ TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
              "<a href='file:///x'>first</a><a href='http://a.test/'>second</a>"},
             {SystemNoticeType::Scrolling, 2, 5, 600, "<font color='#ffff00'>other</font>"},
             {SystemNoticeType::ChatLink, 3, 12, 600, "<a href='http://b.test/'>&lt;a href='x'&gt;chat&lt;/a&gt;</a>"},
+            {SystemNoticeType::ChatLink, 5, 12, 600, "<font color='#66ff33'><a href='http://c.test/'>green</a></font>"},
         }});
     EXPECT_EQ(chatNotices(), 1);
+    // A chat notice keeps the colour of its first piece; one without shows in the colour of the system's lines.
+    for (const auto& [words, color] : {std::pair{"<a href='x'>chat</a>", ""}, {"green", "#66ff33"}}) {
+        const auto line = std::ranges::find(g_chatMsg, words, [](const ChatMessage& each) {
+            return each.msg.empty() ? std::string() : each.msg.front().text;
+        });
+        ASSERT_NE(line, g_chatMsg.end()) << words;
+        EXPECT_EQ(line->msg.front().color, color) << words;
+    }
 
     advance(5);
     screenshot("bars/marquee");
@@ -440,6 +449,14 @@ TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
     settle();
     advance(8);
     EXPECT_EQ(chatNotices(), 3);
+
+    // With no pause between its showings a notice scrolls again as soon as a pass ends.
+    push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 4, 0, 600, "again"}}});
+    const Node& board = waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+    for (const int pass : {2, 3}) {
+        advance(pass == 2 ? 10.5 : 10);
+        EXPECT_TRUE(board.isVisible()) << "pass " << pass;
+    }
 }
 
 // The server's own notices: a while after the login the board greets the player and warns of a maintenance, and once

@@ -16,7 +16,9 @@
 #include "game/screens/boards/CityTaskLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/boards/TaskActions.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/gang/GangLayer.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/innerforce/InnerForcePractice.h"
 #include "game/state/BoardTexts.h"
@@ -110,6 +112,38 @@ TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
 
 // The inner-force task asks for a level rather than a number of practices: the server's notice makes it ready at
 // the practice that reaches that level, as the client reckons it, and not before.
+// A side task under way opens the window of its function, on the tab that its number asks for; a kind without a
+// window of its own does nothing.
+TEST_F(BoardsJourney, ASideTaskUnderWayOpensItsFunctionOnItsTab) {
+    enterGameAsVeteran();
+    const auto screens = [] { return runningScene().children().size(); };
+    const auto before = screens();
+    for (const int index : {12001, 13001, 20001}) {
+        pursueSideTask(index);
+        settle();
+        EXPECT_EQ(screens(), before) << index;
+    }
+    for (const auto& [index, tab] : {std::pair{7001, GangTab::Xinxi}, {7002, GangTab::Keji}, {7003, GangTab::Keji}}) {
+        pursueSideTask(index);
+        EXPECT_EQ(waitFor<GangLayer>().currentTab(), tab) << index;
+        closeScreen<GangLayer>();
+        settle();
+    }
+    for (const auto& [index, page] : {std::pair{5001, Page::Strengthen},
+                                      {16001, Page::GeneralInfo},
+                                      {32001, Page::Meridian},
+                                      {8002, Page::Workshop},
+                                      {8003, Page::Blacksmith}}) {
+        pursueSideTask(index);
+        waitFor<BaseLayer>();
+        settle();
+        ASSERT_TRUE(findOpen<BaseLayer>());
+        EXPECT_EQ(findOpen<BaseLayer>()->page(), page) << index;
+        closeScreen<BaseLayer>();
+        settle();
+    }
+}
+
 TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
     kept<sandbox::StoryPlace>().moveTo({3, 5});
     kept<sandbox::SideTasks>().entries = {{6001, 0, SubTaskStatus::Running}};

@@ -105,6 +105,7 @@ TEST_BOTH_EDITIONS(EventOffersJourney, ClaimsTheGodWeaponsGiftsRowByRow) {
     EXPECT_TRUE(shows(inPage(window, first + commonText("INCENTIVE_13") + "36/80")));
     EXPECT_EQ(countOf(inPage(window, picture("UI/ui_4_221_6.png"))), 4) << "three gifts of one, one of the other";
     EXPECT_EQ(claimOfRow(window, 0).look(), ClaimButton::Look::Claimable);
+    EXPECT_EQ(countOf(inPage(window, commonText("item.text.draw"))), 2) << "one caption on each row's claim button";
     screenshot("events/suppress");
 
     // The first box of the first row holds the reward whose id is 1.

@@ -1,3 +1,4 @@
+#include "game/screens/battle/FighterPlate.h"
 #include "game/state/BattleFigure.h"
 #include "game/tables/Texts.h"
 #include "sandbox/Fights.h"
@@ -33,6 +34,39 @@ TEST_F(BattleFigures, LifeStaysWithinItsBoundsAndBuffsRunOut) {
     EXPECT_TRUE(fighter.loseLife(250));
     EXPECT_FALSE(fighter.loseLife(-50));
     EXPECT_EQ(fighter.life, 0);
+}
+
+// Four icons to a row from the bar's left end. Each row after the first lifts the bar by a row, and the bar comes back
+// to rest however many rows go at once.
+TEST_F(BattleFigures, BuffIconsWrapByFourAndEachFurtherRowLiftsTheBar) {
+    constexpr int FIRST_WITH_ICON = 500251;
+    BattleFigure fighter({.pk_hero = {{1, bandit}}}, 1);
+    FighterPlate& plate = runningScene().add<FighterPlate>(fighter).at(240, 160);
+    const double rest = plate.barPosition().y;
+    const auto lift = [&] { return plate.barPosition().y - rest; };
+    const auto give = [&](int id) {
+        fighter.receiveBuff({id, 2, {{1, {}}}}, 1);
+        plate.layoutBuff(fighter);
+    };
+    for (int id = FIRST_WITH_ICON; id < FIRST_WITH_ICON + 4; ++id) give(id);
+    EXPECT_DOUBLE_EQ(lift(), 0);
+    const Node& first = waitFor(picture("Buff/1.png"));
+    EXPECT_DOUBLE_EQ(waitFor(picture("Buff/4.png")).position().x - first.position().x, 30);
+
+    give(FIRST_WITH_ICON + 4);
+    EXPECT_DOUBLE_EQ(lift(), 10);
+    const Node& fifth = waitFor(picture("Buff/5.png"));
+    EXPECT_DOUBLE_EQ(fifth.position().x, waitFor(picture("Buff/1.png")).position().x);
+    EXPECT_DOUBLE_EQ(fifth.position().y, waitFor(picture("Buff/1.png")).position().y - 10);
+
+    fighter.buff.erase(FIRST_WITH_ICON + 4);
+    plate.layoutBuff(fighter);
+    EXPECT_DOUBLE_EQ(lift(), 0);
+    for (int id = FIRST_WITH_ICON + 4; id < FIRST_WITH_ICON + 7; ++id) give(id);
+    EXPECT_DOUBLE_EQ(lift(), 10);
+    give(CLEANSING);
+    EXPECT_FALSE(shows(picture("Buff/1.png")));
+    EXPECT_DOUBLE_EQ(lift(), 0);
 }
 
 TEST_F(BattleFigures, TheOutcomeAndTheNamesFollowTheSides) {

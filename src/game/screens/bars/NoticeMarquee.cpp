@@ -32,10 +32,10 @@ bool isLiveAs(const SystemNotice& notice, SystemNoticeType type) {
     return notice.type == type && isLive(notice);
 }
 
-/// The first live notice of a type sets the pace for all of them.
-std::optional<double> intervalOf(SystemNoticeType type) {
+/// The first live notice of a type sets the pause between two showings of all of them, `least` seconds at the least.
+std::optional<double> intervalOf(SystemNoticeType type, int least) {
     for (const SystemNotice& notice : g_systemNotice) {
-        if (isLiveAs(notice, type)) return std::max(notice.play_interval, 1);
+        if (isLiveAs(notice, type)) return std::max(notice.play_interval, least);
     }
     return std::nullopt;
 }
@@ -73,11 +73,12 @@ void NoticeMarquee::updateNoticeLayer() {
     double x = boardWidth;
     for (const SystemNotice& notice : g_systemNotice) addToStrip(notice, x);
 
-    if (const auto pause = intervalOf(SystemNoticeType::Scrolling)) {
+    // With no pause the board scrolls again as soon as a pass ends; the chat notices come once a second at most.
+    if (const auto pause = intervalOf(SystemNoticeType::Scrolling, 0)) {
         boardTimer = every(*pause + SCROLL_SECONDS, [this] { scroll(); });
         scroll();
     }
-    if (const auto pause = intervalOf(SystemNoticeType::ChatLink)) {
+    if (const auto pause = intervalOf(SystemNoticeType::ChatLink, 1)) {
         chatTimer = every(*pause, [this] { postChatNotices(); });
         postChatNotices();
     }
@@ -108,6 +109,8 @@ void NoticeMarquee::scroll() {
     if (distance == 0) return boardTimer.cancel();
 
     board->setVisible(true);
+    // A pass that has not quite ended gives way, so that its end does not hide the board under the next one.
+    strip->stopAllActions();
     strip->setX(0);
     strip->run(sequence(moveTo(SCROLL_SECONDS, {-distance, 0}), call([this] { board->setVisible(false); })));
 }
@@ -120,7 +123,14 @@ void NoticeMarquee::postChatNotices() {
         const std::vector<ChatCont> pieces = parseMarkup(notice.content);
         if (pieces.empty()) continue;
         const ChatCont& first = pieces.front();
-        postNotice(ChatChannel::System, colored(underlined(eventLink("18," + first.href, first.text)), colorOf(first)));
+        Markup link = underlined(eventLink("18," + first.href, first.text));
+        // A piece without a colour that the chat can read shows in the colour of the system's lines.
+        if (const auto color = colorToccc3Type(first.color); !first.color.empty() && color)
+            link = colored(link, *color);
+        chatMsgNTF({.channel_id = ChatChannel::System,
+                    .is_html = true,
+                    .sender_type = ChatSender::System,
+                    .message = link.str()});
     }
 }
 

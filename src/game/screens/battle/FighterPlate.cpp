@@ -68,7 +68,8 @@ void FighterPlate::layoutBuff(const BattleFigure& fighter) {
             .at(ICON * (shown % ICONS_PER_ROW), -ICON * row);
         ++shown;
     }
-    // Each further row of icons lifts the whole plate by a row.
+    // Each further row of icons lifts the whole plate by a row. The lift follows the rows shown, not how many came or
+    // went: a dispel of two rows at once brings the bar back to rest, not a row below it.
     const int rowsAbove = std::max(shown - 1, 0) / ICONS_PER_ROW;
     lifted->setY(ICON * rowsAbove);
 }

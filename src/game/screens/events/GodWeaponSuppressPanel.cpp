@@ -138,7 +138,6 @@ private:
         const int weaponId = row.weaponId;
         auto& claim =
             box.add<ClaimButton>([weaponId] { claimGifts(weaponId); }).at(box.width() - 38, ROW_PITCH / 2 - 6);
-        claim.button().captioned(commonText("item.text.draw"), 10);
         if (tally.claimed == ALL_CLAIMED) {
             claim.setLook(ClaimButton::Look::Claimed);
         } else {
