@@ -106,7 +106,6 @@ void NewGuideLayer::guideForAcceptTask() {
 void NewGuideLayer::storeStep(int step) {
     g_leadHero.guid_step = step;
     send(Packet_C2S_Login_Guide_Complete{.step = step});
-    guideStepStored.emit();
 }
 
 void NewGuideLayer::newGuideComplete_c2s(const std::function<void()>& showNext) {

@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Signal.h"
 #include "platform/engine/Node.h"
 
 namespace ink {
 
 enum class GuideDirection;
-
-/// Tells of each step stored, the opening talk's going on or declining among them.
-inline Signal<> guideStepStored;
 
 /// Leads a new player from step to step with a bubble, one at a time. It only points: it never takes a touch.
 /// Each change of step is stored on the server at once.

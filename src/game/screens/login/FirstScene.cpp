@@ -8,7 +8,6 @@
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
-#include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/login/ChannelOperations.h"
 #include "game/screens/pets/PetLayer.h"
@@ -28,24 +27,17 @@ namespace {
 
 constexpr double RESUME_AFTER_SECONDS = 2;
 
-void offerLoginRewards(Scene& scene) {
-    LoginRewardLayer::create(scene);
-    g_leadHero.is_first_login = 0;
-}
-
 void addWaitingRewards(Scene& scene) {
     HangUpLayer::checkIsHaveLastHangUp(scene);
     if (auto hangUp = std::exchange(g_bookshouseHangUp, std::nullopt))
         AutoDiveBookshouseLayer::hangupQueryNtf(scene, *hangUp);
-    if (g_leadHero.is_first_login != 1 || !isLoginRewardOffered()) return;
-    if (g_leadHero.guid_step != GUIDE_NOT_STARTED) return offerLoginRewards(scene);
-
-    // The guide's opening talk takes every touch of a new role's first city: on top of it the rewards could not be
-    // closed. They open as the talk ends, on the same city; at a later build the talk that a task opens on arrival
-    // would lie under them and take the touches meant for them.
-    guideStepStored.connect(scene, [&scene] {
-        if (g_leadHero.is_first_login == 1 && g_leadHero.guid_step != GUIDE_NOT_STARTED) offerLoginRewards(scene);
-    });
+    // The guide's opening talk takes every touch of a new role's first city, so the rewards wait for the city's next
+    // build; on top of the talk they could not be closed.
+    const bool guideOpensNow = g_leadHero.guid_step == GUIDE_NOT_STARTED;
+    if (g_leadHero.is_first_login == 1 && isLoginRewardOffered() && !guideOpensNow) {
+        LoginRewardLayer::create(scene);
+        g_leadHero.is_first_login = 0;
+    }
 }
 
 void addAllianceDialog(Scene& scene) {
