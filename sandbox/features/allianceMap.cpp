@@ -40,6 +40,10 @@ constexpr int SEAL_SECONDS = 1800, SEAL_READY = 5, SEAL_POINTS = 10;
 /// still stands where he arrived, and falls.
 constexpr int LATECOMER_BEAT = 2, RAID_BEAT = 3;
 constexpr std::int8_t RAIDED_LIFE = 85;
+/// How long one who falls to a player lies down.
+constexpr double FALLEN_SECONDS = 13;
+/// What both have left after the role's attack on the latecomer.
+constexpr std::int8_t EVEN_LIFE = 40;
 /// Every fifth beat, players beyond the screen take a little of a base's store, which the map hears as its count.
 constexpr int UNSEEN_ROB_BEATS = 5, UNSEEN_ROB = 5;
 /// A store robbed empty is filled again this long after.
@@ -95,6 +99,8 @@ struct AllianceMapVisit {
     std::set<int> guardsDown;
     /// Whether the role has walked since it came, and whether the latecomer has come.
     bool moved = false, latecomerHere = false;
+    /// The latecomer who raided the role and fell, until he is up again.
+    bool latecomerFell = false;
     /// Of the seal's beats that the role has held against the statue.
     int resists = 0;
     /// The seal event: whether the role took part, is sealing, and its points.
@@ -209,6 +215,11 @@ void raid(Session& session) {
                      .defending = true});
     session.send(Packet_s2c_AllPkPlayerTarget{.reportID = report, .posX = ARRIVAL_X, .posY = ARRIVAL_Y});
     ++session.state<AllianceRound>().enemies;
+    visit.latecomerFell = true;
+    session.after(FALLEN_SECONDS, [visitNumber = visit.visit](Session& later) {
+        AllianceMapVisit& now = visitOf(later);
+        if (now.visit == visitNumber) now.latecomerFell = false;
+    });
     session.send(Packet_s2c_AllPkPlayerNtf{{.reportID = report,
                                             .atkRoleID = raider.player->id,
                                             .defRoleID = session.state<RoleRecord>().roleid,
@@ -289,7 +300,7 @@ void enter(Session& session, const Packet_c2s_AlliEnter& request) {
     visit.robbing = false;
     visit.sealing = false;
     visit.moved = false;
-    visit.latecomerHere = false;
+    visit.latecomerHere = visit.latecomerFell = false;
     visit.beat = 0;
     ++visit.visit;
     session.state<RoleRecord>().map_id = 100000 + request.sceneID;
@@ -408,16 +419,20 @@ void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
         return rover.player->id == request.characID && rover.map == visit.map && rover.alliance != allianceOf(session);
     };
     auto target = std::ranges::find_if(allRovers(), isTarget);
-    const Rover* comer = visit.map > 0 && visit.latecomerHere ? &latecomer(visit.map) : nullptr;
+    const Rover* comer = visit.map > 0 && visit.latecomerHere && !visit.latecomerFell ? &latecomer(visit.map) : nullptr;
     if (target == allRovers().end() && !(comer && isTarget(*comer))) {
         return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
     }
     const Rover* defender = target != allRovers().end() ? &*target : comer;
     const bool border = visit.map == BORDER;
+    // The latecomer came to fight and holds his own: both are left with the same life, which the defender wins, and
+    // the role drops what it carried.
+    const bool holdsOwn = defender == comer;
+    if (holdsOwn) visitOf(session).carried = 0;
     const AlliPkPlayerNotice fight{.atkRoleID = session.state<RoleRecord>().roleid,
                                    .defRoleID = defender->player->id,
-                                   .atkLife = 58,
-                                   .defLife = 0,
+                                   .atkLife = holdsOwn ? EVEN_LIFE : std::int8_t{58},
+                                   .defLife = holdsOwn ? EVEN_LIFE : std::int8_t{0},
                                    .atkPosX = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
                                    .atkPosY = border ? BORDER_ARRIVAL_Y : ARRIVAL_Y,
                                    .defPosX = defender->x,
@@ -425,7 +440,7 @@ void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
                                    .atkItemCount = static_cast<std::int16_t>(visit.carried),
                                    .defItemCount = 0,
                                    .sceneItemCount = storeOf(session, visit.map)};
-    ++session.state<AllianceRound>().enemies;
+    if (!holdsOwn) ++session.state<AllianceRound>().enemies;
     session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Ok, .fight = fight});
     session.send(Packet_s2c_AllPkPlayerNtf{fight});
 }

@@ -39,6 +39,8 @@ struct TeamLobby {
     std::vector<InstanceTeamMembers> teams;
     std::optional<ReportID> ownId;
     ReportID nextId = FIRST_TEAM_ID;
+    /// The teams that only the members of a gang may join, with that gang.
+    std::map<ReportID, std::int32_t> gangOnly;
     std::map<std::int64_t, int> invitations;
     std::int8_t invitationsUsed = 0;
     /// The times a friend has asked the role to help.
@@ -69,14 +71,27 @@ std::uint8_t sizeOf(const InstanceTeamMembers& team) {
     return static_cast<std::uint8_t>(team.members.size());
 }
 
-InstanceTeamEntry entryOf(const InstanceTeamMembers& team) {
+InstanceTeamEntry entryOf(const TeamLobby& lobby, const InstanceTeamMembers& team) {
     const InstanceTeamMember& leader = team.members.front();
+    const auto gang = lobby.gangOnly.find(team.team_id);
+    const bool isGangOnly = gang != lobby.gangOnly.end();
     return {.team_id = team.team_id,
             .level = leader.level,
             .memberCount = sizeOf(team),
             .name = leader.name,
             .if_lvl = leader.if_lvl,
+            .gang_id = isGangOnly ? gang->second : 0,
+            .joinCondition = isGangOnly ? TeamJoinCondition::SameGang : TeamJoinCondition::Anyone,
             .innerForceRound = leader.innerForceRound};
+}
+
+/// The first instance has no team, the second one and the third two; on the second, the chairman of a gang also waits
+/// for the members of his gang alone.
+constexpr int GANG_TEAM_POSITION = 2;
+constexpr std::size_t GANG_TEAM_LEADER = 0;
+
+int teamsWaitingOn(int position) {
+    return position - 1 + (position == GANG_TEAM_POSITION ? 1 : 0);
 }
 
 const TeamCopyConfig& copyOf(const TeamLobby& lobby) {
@@ -148,7 +163,6 @@ void fight(Session& session, const Packet_C2S_TeamBattle&) {
     disband(session, true);
 }
 
-/// The first instance has no team, the second one, and so on.
 /// A friend asks the role to help in his team: the first time pays, and the role's new money is told; later ones
 /// are only told.
 void askToHelp(Session& session) {
@@ -168,21 +182,32 @@ void listTeams(Session& session, const Packet_C2S_EnterTeamInstance& request) {
     TeamLobby& lobby = session.state<TeamLobby>();
     lobby.copyId = request.instance_id;
     lobby.teams.clear();
+    lobby.gangOnly.clear();
     const std::vector<FriendInfo> players = otherPlayers(session.edition);
     Packet_S2C_EnterTeamInstanceResult reply;
     for (int leader = 1; leader < teamCopyPosition(lobby.copyId).value(); ++leader) {
         InstanceTeamMembers& team =
             lobby.teams.emplace_back(InstanceTeamMembers{lobby.nextId++, {memberOf(session, players.at(leader))}});
         if (leader % 2 == 0) team.members.push_back(memberOf(session, players.at(players.size() - leader)));
-        reply.team.push_back(entryOf(team));
+        reply.team.push_back(entryOf(lobby, team));
+        ++reply.count;
+    }
+    if (teamCopyPosition(lobby.copyId) == GANG_TEAM_POSITION) {
+        const FriendInfo& chairman = players.at(GANG_TEAM_LEADER);
+        InstanceTeamMembers& team =
+            lobby.teams.emplace_back(InstanceTeamMembers{lobby.nextId++, {memberOf(session, chairman)}});
+        lobby.gangOnly[team.team_id] = chairman.gang_id;
+        reply.team.push_back(entryOf(lobby, team));
         ++reply.count;
     }
     for (const auto& page : cutIntoPages(reply, &Packet_S2C_EnterTeamInstanceResult::team, 1)) session.send(page);
     session.after(SECONDS_UNTIL_A_FRIEND_ASKS, askToHelp);
 
     Packet_S2C_TeamCountChangeNtf counts;
-    for (const TeamCopyConfig& copy : g_copyConfig->team)
-        counts.teams.push_back({copy.id, static_cast<std::int16_t>(counts.teams.size())});
+    for (int position = 1; position <= g_copyConfig->team.size(); ++position) {
+        const int copyId = g_copyConfig->team.at(position).id;
+        counts.teams.push_back({copyId, static_cast<std::int16_t>(teamsWaitingOn(position))});
+    }
     session.send(counts);
 }
 
@@ -191,7 +216,7 @@ void create(Session& session, const Packet_C2S_CreateInstanceTeam&) {
     lobby.ownId = lobby.nextId++;
     lobby.teams.push_back({*lobby.ownId, {memberOf(session.state<RoleRecord>())}});
     session.send(Packet_S2C_CreateInstanceTeamResult{.team_id = *lobby.ownId});
-    session.send(Packet_S2C_AddTeamNtf{entryOf(*lobby.own())});
+    session.send(Packet_S2C_AddTeamNtf{entryOf(lobby, *lobby.own())});
     session.send(Packet_S2C_TeamMemberChangedNtf{*lobby.own()});
 }
 
@@ -215,6 +240,10 @@ void join(Session& session, const Packet_C2S_JoinInstanceTeam& request) {
     if (!team) return answer(JoinTeamResult::NoSuchTeam);
     if (sizeOf(*team) == MAX_TEAM_MEMBER) return answer(JoinTeamResult::Full);
     if (lobby.own()) return answer(IN_ANOTHER_TEAM);
+    constexpr auto NOT_OF_THE_GANG = JoinTeamResult{8};
+    const auto gang = lobby.gangOnly.find(team->team_id);
+    if (gang != lobby.gangOnly.end() && gang->second != session.state<RoleRecord>().iGangId)
+        return answer(NOT_OF_THE_GANG);
     // The battle that the leader starts takes the stamina: it is counted here, whatever the client believes.
     const RoleRecord& role = session.state<RoleRecord>();
     if (role.stamina_cur + role.free_stamina < TEAM_BATTLE_STAMINA) return answer(TOO_LITTLE_STAMINA);

@@ -29,6 +29,7 @@
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/TickBox.h"
+#include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/base/Strings.h"
 #include "sandbox/Alliances.h"
@@ -160,6 +161,10 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_EQ(server.count<Packet_c2s_AlliRobItem>(), 1);
     EXPECT_TRUE(tipped("alliance.tip.startRob"));
     advance(0.5);
+    // The pile's tip leaves the bar in sight.
+    const Node* pileTip = Target(a<TipLayer>()).find();
+    ASSERT_TRUE(pileTip);
+    EXPECT_FALSE(pileTip->screenBounds().intersects(map().robBar()->screenBounds()));
     screenshot("alliances/robbing");
     waitUntil([] { return map().carried(g_leadHero.roleid) > 0; });
     EXPECT_EQ(server.count<Packet_c2s_AlliRobEndItem>(), 1);
@@ -289,6 +294,13 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
     EXPECT_NEAR(own().position().x, stands.x, 1) << "the player stays where he stood";
     EXPECT_NEAR(own().position().y, stands.y, 1);
     screenshot("alliances/raided");
+    // The fallen raider is not to be fought while he lies there.
+    server.forgetReceived();
+    tap(*map().findAvatar(raiderId));
+    waitUntil([this] { return server.count<Packet_c2s_AlliPkPlayer>() == 1; }, 10);
+    settle();
+    EXPECT_FALSE(tipped("battle.label.fightFailed"));
+    EXPECT_EQ(own().info.state, AvatarState::Alive);
 
     // The intruder takes the last ten.
     const std::string emptied =
@@ -305,6 +317,39 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
     settle();
     EXPECT_EQ(allianceStoreCount(), counted->itemCount);
     EXPECT_EQ(allianceStoreCount(), server.state<sandbox::AllianceWorld>().store(OWN_BASE));
+}
+
+// The latecomer holds his own against the player's attack: both keep the same life, which the defender wins, so the
+// player falls, loses his load, and is sent home; the loss counts for no task.
+TEST_BOTH_EDITIONS(AllianceMapJourney, AnEvenFightIsTheDefendersAndSendsTheAttackerHome) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    Owner heard;
+    std::optional<Packet_S2C_AlliMapRoleLoginNtf> arrived;
+    std::optional<AlliPkPlayerNotice> fought;
+    s2c_dispatch_all.listen<Packet_S2C_AlliMapRoleLoginNtf>(
+        heard, [&](const Packet_S2C_AlliMapRoleLoginNtf& notice) { arrived = notice; });
+    s2c_dispatch_all.listen<Packet_s2c_AllPkPlayerNtf>(
+        heard, [&](const Packet_s2c_AllPkPlayerNtf& notice) { fought = notice.fight; });
+    const int wins = g_allianceTaskInfo.count2;
+    enterOwnBaseFromTheWorldMap();
+    waitUntil([&] { return arrived.has_value(); });
+    settle();
+    const std::int64_t comerId = arrived->role.charac_id;
+    const int entries = server.count<Packet_c2s_AlliEnter>();
+
+    tap(*map().findAvatar(comerId));
+    waitUntil([&] { return fought.has_value() && fought->atkRoleID == g_leadHero.roleid; }, 20);
+    EXPECT_EQ(fought->atkLife, fought->defLife);
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_FALSE(tipped("battle.label.fightSuccessed"));
+    EXPECT_EQ(own().info.state, AvatarState::Dead);
+    EXPECT_EQ(own().info.fh_cd, 13);
+    EXPECT_EQ(map().carried(g_leadHero.roleid), 0);
+    EXPECT_EQ(g_allianceTaskInfo.count2, wins);
+    waitUntil([&] { return server.count<Packet_c2s_AlliEnter>() == entries + 1; }, 5);
+    EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::SentHomeAfterDefeat);
+    waitForMap(OWN_BASE);
 }
 
 // A role that logged out on a base starts there, without asking to enter.

@@ -209,6 +209,34 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     EXPECT_EQ(server.count<Packet_C2S_JoinInstanceTeam>() + server.count<Packet_C2S_CreateInstanceTeam>(), 0);
 }
 
+// On the second instance a chairman waits for the members of his gang alone: the lobby turns the player of another
+// gang away itself, and the badge counts his team with the open one.
+TEST_BOTH_EDITIONS(TeamJourney, AGangsOwnTeamTurnsAnOutsiderAway) {
+    openLobby();
+    const TeamCopyConfig& second = g_copyConfig->team.at(2);
+    tap(text(second.Name).in(a<TeamInstancePicker>()));
+    const FriendInfo chairman = sandbox::otherPlayers(edition).front();
+    ASSERT_TRUE(shows(chairman.charac_name));
+    EXPECT_EQ(g_teamInstanceList->size(), 2U);
+    EXPECT_TRUE(shows(text("2").in(a<TeamInstancePicker>())));
+    const InstanceTeamEntry& gangTeam = g_teamInstanceList->back();
+    EXPECT_EQ(gangTeam.joinCondition, TeamJoinCondition::SameGang);
+    ASSERT_NE(gangTeam.gang_id, g_leadHero.iGangId);
+
+    server.forgetReceived();
+    tap(text("common.label.join").near(text(chairman.charac_name)));
+    EXPECT_TRUE(tipped("common.label.notSameGang"));
+    EXPECT_EQ(server.count<Packet_C2S_JoinInstanceTeam>(), 0);
+    screenshot("team/gang-only");
+    // The server holds to the same rule whatever the client believes.
+    g_teamInstanceList->back().joinCondition = TeamJoinCondition::Anyone;
+    tap(text("common.label.join").near(text(chairman.charac_name)));
+    EXPECT_TRUE(tipped("TEAM_ERROR_8"));
+    EXPECT_FALSE(isInTeam());
+    tap(text("common.label.join").nth(0));
+    EXPECT_TRUE(isInTeam());
+}
+
 // In a full team a member may swap the last two but sends no one away and invites no one; the leader's switch to
 // start a full team is not the member's, and the member watches the battle that the leader starts.
 TEST_F(TeamJourney, AMemberOfAFullTeamSwapsAndWatches) {

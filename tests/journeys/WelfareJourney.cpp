@@ -394,6 +394,13 @@ TEST_F(WelfareJourney, ANewRolesLoginRewardsWaitForTheGuidesOpeningTalk) {
     MainCityLayer::loadMainCity();
     waitFor<LoginRewardLayer>();
     EXPECT_EQ(g_leadHero.is_first_login, 0);
+
+    // A talk that the task's walk brings then stands over the rewards, as it takes the touches first.
+    NPCTalkDialog& talk = NPCTalkDialog::show({.head = "1", .name = "NPC", .text = "..."});
+    EXPECT_GE(talk.zOrder(), waitFor<LoginRewardLayer>().zOrder());
+    tapClose(a<LoginRewardLayer>());
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+    EXPECT_TRUE(shows(a<LoginRewardLayer>()));
     tapClose(a<LoginRewardLayer>());
     EXPECT_FALSE(shows(a<LoginRewardLayer>()));
 }

@@ -73,8 +73,12 @@ void AllianceLayer::touchOnResource(int materialID) {
     // Beside the pile, where the robbing figure and the bar leave it in sight.
     TipLayer& tip = TipLayer::showMsgListTip(lines);
     const Point beside = ground().toScreen(item->position() + Point{PILE_SIDE, PILE_SIZE_HEIGHT});
-    tip.setPosition({std::clamp(beside.x, 2.0, std::max(2.0, SCREEN.width - tip.size().width - 2)),
-                     std::clamp(beside.y, 30.0, std::max(30.0, SCREEN.height - tip.size().height - 2))});
+    const double top = std::max(30.0, SCREEN.height - tip.size().height - 2);
+    Point corner{std::clamp(beside.x, 2.0, std::max(2.0, SCREEN.width - tip.size().width - 2)),
+                 std::clamp(beside.y, 30.0, top)};
+    // It stands over the rob bar that a rob opens, so that the bar fills in sight.
+    if (Rect(corner, tip.size()).intersects(RobBar::PLACE)) corner.y = std::min(RobBar::PLACE.top() + 2, top);
+    tip.setPosition(corner);
     pileTip = tip;
     tappedPile = materialID;
     walkUpTo(item->position(), PILE_REACH, [this] { plunderResource(); });

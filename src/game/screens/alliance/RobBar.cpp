@@ -15,7 +15,7 @@ RobBar::RobBar(double time, std::function<void()> onFinish, std::function<void()
     : time(time), onFinish(std::move(onFinish)), onCancel(std::move(onCancel)) {
     setSize(SIZE);
     setAnchor(Anchor::Center);
-    setPosition({SCREEN.width / 2, SCREEN.height * 0.4});
+    setPosition(PLACE.center());
     setTouchPriority(TOUCH_WINDOW);
     bar = add<PictureBar>("UI/ui_4_275_1.png", "UI/ui_4_275_2.png", SIZE).anchored(Anchor::BottomLeft);
     bar->update(0, 1);

@@ -14,6 +14,8 @@ class PictureBar;
 class RobBar : public Node {
 public:
     static constexpr Size SIZE{160, 14};
+    /// Where it stands on the screen.
+    static constexpr Rect PLACE{Point{(SCREEN.width - SIZE.width) / 2, SCREEN.height * 0.4 - SIZE.height / 2}, SIZE};
 
     RobBar(double time, std::function<void()> onFinish, std::function<void()> onCancel);
 

@@ -13,7 +13,11 @@ NPCTalkDialog& NPCTalkDialog::show(const NpcTalk& line, TalkOptions options) {
     return runningScene().add<NPCTalkDialog>(line, std::move(options));
 }
 
-NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions) : options(std::move(talkOptions)) {
+// Among windows of one touch priority the newest takes the touch first, so a talk stands over the popups that it may
+// open after, such as the login rewards over a city that a task talk comes back to: under them, it took the touches
+// meant for them.
+NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions)
+    : ModalScreen(Z_POPUP), options(std::move(talkOptions)) {
     constexpr Color NAME_COLOR{0, 255, 255};
     constexpr Color LINE_COLOR{251, 243, 189};
     constexpr Color HINT_COLOR{0, 255, 0};
