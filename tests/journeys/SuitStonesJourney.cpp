@@ -185,6 +185,8 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     enterWithPage(Page::UpgradeStone);
     EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
     EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
+    EXPECT_TRUE(shows(picture("UI/suitstone_arrow.png").in(a<UpgradeStoneLayer>())))
+        << "from a stone to its next level";
 
     tap(owned(9));
     EXPECT_EQ(countOf(picture("UI/ui_4_19.png").in(a<ItemPager>())), 1) << "one of the three stones of (1, 0)";

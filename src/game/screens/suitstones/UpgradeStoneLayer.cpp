@@ -130,7 +130,8 @@ void UpgradeStoneLayer::buildMiddle() {
         Size{70, 24})
         .at(MIDDLE_X, 248);
     for (const Point at : {FIRST_SLOT, NEXT_SLOT}) add<DynamicSprite>("UI/ui_4_50.png").sized(48, 48).at(at);
-    add<DynamicSprite>("UI/ui_4_49.png").sized(26, 26).at(MIDDLE_X, FIRST_SLOT.y).setFlipX(true);
+    // From the stone to its next level.
+    add<DynamicSprite>("UI/suitstone_arrow.png").sized(26, 26).at(MIDDLE_X, FIRST_SLOT.y);
     firstSlot = add().at(FIRST_SLOT);
     nextSlot = add().at(NEXT_SLOT);
     const auto advance = [this] {
