@@ -211,6 +211,9 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     carry(0, Zone::Resolve);
     EXPECT_TRUE(tipped("tip.stone.haveSuited"));
     carry(3, Zone::Resolve);
+    // The level goes on in the middle of the question, in small letters in Vietnamese, and the name says "stone".
+    const std::string& name = g_suitStone->stones.at(12).name;
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "Phân giải cấp 1 " + name : "确定分解1级" + name)));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_SuitStoneResolve>().stone_id, (SuitStoneId{12, 0}));
     EXPECT_TRUE(tipped("tip.stone.resolveSuccess"));
