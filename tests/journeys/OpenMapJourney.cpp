@@ -609,6 +609,10 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     push(beaten);
     EXPECT_TRUE(tipped("battle.label.killedTip"));
     waitForFloor(1);
+    // A boss that this floor does not show still sends the player where the server put him.
+    push(Packet_s2c_OpenSceneAttackNoStaminaPlayer{
+        .role_id = g_leadHero.roleid, .boss_id = 9999, .map_id = VALLEY, .floor_id = BOSS_FLOOR});
+    waitForFloor(BOSS_FLOOR);
 }
 
 TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
