@@ -17,6 +17,7 @@
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
@@ -96,6 +97,14 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
     EXPECT_EQ(server.count<Packet_c2s_EnterCombatpet>(), 1);
     ASSERT_TRUE(pets.panel().isVisible());
     expectSamePet();
+    // The skill's name and the halo's level follow their captions, however long the edition writes them.
+    const std::array<std::pair<const char*, const Label*>, 2> followers{
+        {{"pet.label.skill", &pets.panel().skill()}, {"pet.label.teamPro", &pets.panel().halo()}}};
+    for (const auto& [caption, value] : followers) {
+        const Rect captionBox = waitFor(text(caption).in(a<PetPanel>())).screenBounds();
+        EXPECT_NEAR(value->screenBounds().x, captionBox.right(), 8) << caption;
+        EXPECT_FALSE(value->text().empty()) << caption;
+    }
     screenshot("pets/pet");
 
     const int carp = g_fish->at(1).id;
@@ -154,6 +163,28 @@ TEST_F(PetsJourney, ALevelWithinTheStageReachesTheOwnFigure) {
     EXPECT_TRUE(tipped(commonText("pet.label.petLvlUpTip", "", petLevelInStage(level + 1))));
     EXPECT_EQ(g_leadHero.pet_lvl, level + 1);
     expectSamePet();
+}
+
+// Experience reported past its need draws its bar beyond the track's end, the fill stretched by as much; a bar with
+// less stays inside its track.
+TEST_F(PetsJourney, ABarPastItsNeedRunsBeyondItsTrack) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    PetInfo& pet = *usedPet();
+    const CombatPetConfig& config = g_combatPet->petList.at(pet.pet_id);
+    pet.pet_exp = config.lvl_exp.at(pet.pet_lvl) * 2;
+    pet.skill_exp = config.skill_lvl.at(pet.skill_lvl) / 2;
+    pets.updatePetInfo();
+    settle();
+    const PictureBar& overfull = pets.panel().bar(PetPanel::PET_BAR);
+    EXPECT_DOUBLE_EQ(overfull.fraction(), 2);
+    const Rect track = overfull.screenBounds();
+    const Rect fill = overfull.children().back()->children().front()->screenBounds();
+    EXPECT_NEAR(fill.x, track.x, 1);
+    EXPECT_NEAR(fill.width, 2 * track.width, 2);
+    const PictureBar& half = pets.panel().bar(PetPanel::SKILL_BAR);
+    EXPECT_NEAR(half.fraction(), 0.5, 0.01);
+    EXPECT_LE(half.children().back()->screenBounds().width, half.screenBounds().width / 2 + 1);
 }
 
 // Each refusal of a feeding tells its reason and takes no fish; the feeding of all fish knows only the first three.
