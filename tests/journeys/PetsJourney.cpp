@@ -15,6 +15,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LifeBarNode.h"
@@ -376,14 +377,31 @@ TEST_BOTH_EDITIONS(PetsJourney, FishesOnceThenOnUntilSpedUp) {
 
     const int bait = g_bait->at(1).type;
     const int baits = getCurrentItemCount(bait);
+    // The banner's picture comes late, after the catch is shown.
+    server.web.hold("UI/218.png");
     tap(fishing.onceButton());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_FishStart>().is_continue, 0);
     EXPECT_EQ(server.last<Packet_c2s_FishStart>().bait_type, bait);
     ASSERT_TRUE(fishing.isFishing());
     EXPECT_FALSE(fishing.speedUpButton().isVisible());
-    advance(FishingLayer::SECONDS_PER_CATCH + 0.5);
+    advance(FishingLayer::SECONDS_PER_CATCH + 0.2);
+    server.web.release();
+    advance(0.3);
     EXPECT_EQ(getCurrentItemCount(bait), baits - 1);
+    {
+        const Rect banner = waitFor(picture("UI/218.png").in(a<FishingLayer>())).screenBounds();
+        std::string caught;
+        for (const FishConfig& kind : *g_fish) {
+            const std::string told = g_items.at(kind.id).itemName + "  * 1";
+            if (countOf(text(told).in(a<FishingLayer>())) > 0) caught = told;
+        }
+        ASSERT_FALSE(caught.empty()) << "the catch is named";
+        const Rect caption = waitFor(text(caught).in(a<FishingLayer>())).screenBounds();
+        EXPECT_GT(banner.width, caption.width) << "the banner has its picture";
+        EXPECT_NEAR(caption.center().x, banner.center().x, 1) << "the caption stands in the banner's middle";
+        EXPECT_NEAR(caption.center().y, banner.center().y, 1);
+    }
     advance(1.5);
     EXPECT_FALSE(fishing.isFishing());
     ASSERT_NE(fishing.baitCount(1), nullptr);
