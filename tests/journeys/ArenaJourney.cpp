@@ -152,8 +152,18 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     challenge(arena, RIVAL_ABOVE);
     watchFight();
     const int letters = mailCounts.total;
+    // The ladder stays where the player scrolled it: the defence held and brought no new ladder.
+    const Button* head = arena.opponents().headOf(arenaState.info->receiver_list.front().ranking);
+    ASSERT_NE(head, nullptr);
+    const Rect built = head->screenBounds();
+    tap(picture("UI/pager_previous_1.png").in(a<ArenaLayer>()));
+    advance(0.5);
+    const Rect scrolled = head->screenBounds();
+    ASSERT_NE(scrolled, built) << "scrolled away from where a new ladder stands";
     jump(31);
     EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
+    ASSERT_EQ(arena.opponents().headOf(arenaState.info->receiver_list.front().ranking), head) << "the same cards";
+    EXPECT_EQ(head->screenBounds(), scrolled);
     screenshot("arena/defended");
     // A letter tells of the defence too, and heads the mailbox unread.
     EXPECT_EQ(mailCounts.total, letters + 1);
