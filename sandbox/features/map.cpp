@@ -22,6 +22,8 @@ namespace ink::sandbox {
 namespace {
 
 constexpr double STROLL_SECONDS = 1.7;
+/// A while into each stay the last stroller leaves the city, and comes back a while later.
+constexpr double LEAVES_AFTER_SECONDS = 60, RETURNS_AFTER_SECONDS = 20;
 constexpr std::size_t ROLES_PER_CHUNK = 4;
 
 struct Spot {
@@ -40,6 +42,8 @@ struct Stroll {
     MapRolePosition at;
     /// The other end of its stretch.
     Spot otherEnd;
+    /// It has left the city for a while.
+    bool away = false;
 };
 
 /// The role's stay in a city.
@@ -334,10 +338,38 @@ void strollLater(Session& session) {
         if (visit.number != number || visit.mapId != later.state<RoleRecord>().map_id) return;
         Stroll& stroll = visit.strollers[visit.nextStroller++ % visit.strollers.size()];
         MapRolePosition& at = stroll.at;
-        later.send(Packet_S2C_MapRoleMove{at.role.charac_id, at.src_x, at.src_y, stroll.otherEnd.x, stroll.otherEnd.y});
-        std::swap(at.src_x, stroll.otherEnd.x);
-        std::swap(at.src_y, stroll.otherEnd.y);
+        if (!stroll.away) {
+            later.send(
+                Packet_S2C_MapRoleMove{at.role.charac_id, at.src_x, at.src_y, stroll.otherEnd.x, stroll.otherEnd.y});
+            std::swap(at.src_x, stroll.otherEnd.x);
+            std::swap(at.src_y, stroll.otherEnd.y);
+        }
         strollLater(later);
+    });
+}
+
+/// The stroller of the stay that is still under way, if any.
+Stroll* lastStroller(Session& session, int number) {
+    Visit& visit = session.state<Visit>();
+    if (visit.number != number || visit.mapId != session.state<RoleRecord>().map_id) return nullptr;
+    return visit.strollers.empty() ? nullptr : &visit.strollers.back();
+}
+
+/// The last stroller leaves, and comes back to where it was going.
+void comeAndGoLater(Session& session) {
+    session.after(LEAVES_AFTER_SECONDS, [number = session.state<Visit>().number](Session& later) {
+        Stroll* leaving = lastStroller(later, number);
+        if (!leaving) return;
+        leaving->away = true;
+        later.send(Packet_S2C_MapRoleLogoutNtf{leaving->at.role.charac_id});
+        later.after(RETURNS_AFTER_SECONDS, [number](Session& then) {
+            Stroll* returning = lastStroller(then, number);
+            if (!returning) return;
+            returning->away = false;
+            const MapRolePosition& at = returning->at;
+            then.send(Packet_S2C_MapRoleLoginNtf{at.role, at.src_x, at.src_y});
+            comeAndGoLater(then);
+        });
     });
 }
 
@@ -389,7 +421,9 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     all.pkOtherPlayers.push_back({mapRoleOf(session.role()), own.x, own.y});
     for (const auto& chunk : cutIntoPages(all, &Packet_S2C_MapRolePositions::pkOtherPlayers, ROLES_PER_CHUNK))
         session.send(chunk);
-    if (!visit.strollers.empty()) strollLater(session);
+    if (visit.strollers.empty()) return;
+    strollLater(session);
+    comeAndGoLater(session);
 }
 
 void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {

@@ -277,6 +277,13 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
 
     // A flag that comes later gets a place of its own, so each of them can be tapped.
     push(Packet_S2C_RoleFreeStaminaNtf{.free_stamina = 5});
+    // A change of stamina that calls for no other flag leaves the row alone, with the flag under a finger.
+    const Point topVip = waitFor(picture("UI/ui_7_121_1.png")).screenBounds().center();
+    director().touchDown(topVip);
+    push(Packet_S2C_UpdateStaminaNtf{.iCurStamina = 3});
+    director().touchUp(topVip);
+    settle();
+    EXPECT_TRUE(shows(text("vip.label.topVipTips").in(a<TipLayer>())));
     // A tip covers the row; a touch where the figure stands closes it and leaves the figure where it is.
     const auto closeTip = [this] {
         const MapAvatar& figure = *FigureMap::current()->ownAvatar();

@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/boards/CityTaskLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
@@ -33,9 +34,12 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_vip.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Assets.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Gangs.h"
@@ -283,6 +287,73 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     tap("tower.label.reset");
     EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_EQ(countOf(picture("UI/ui_4_138.png")), DAILY_SCORE_BOXES);
+}
+
+// A visit asks first unless a visit rolled the task on offer, even one that no roll made; an encounter asks only over
+// a meeting's task. Each question names the roll that made the task.
+TEST_F(BoardsJourney, ARollAsksBeforeItDiscardsATaskThatAnotherWayMade) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    keepOnly(DAILY_REFRESH_TOKEN, 3);
+    enterGame();
+    struct Case {
+        int madeBy;
+        const char* button;
+        const char* asksNaming;
+    };
+    for (const auto& [madeBy, button, asksNaming] :
+         std::vector<Case>{{0, "dailytask.label.zoufang", "dailytask.label.xiehou"},
+                           {1, "dailytask.label.zoufang", nullptr},
+                           {2, "dailytask.label.zoufang", "dailytask.label.ouyu"},
+                           {3, "dailytask.label.zoufang", "dailytask.label.xiehou"},
+                           {0, "dailytask.label.ouyu", nullptr},
+                           {2, "dailytask.label.ouyu", nullptr},
+                           {3, "dailytask.label.ouyu", "dailytask.label.xiehou"}}) {
+        SCOPED_TRACE(testing::Message() << button << " over a task made by " << madeBy);
+        kept<sandbox::DailyBoard>().refresh_type = dailyTaskData.refresh_type = static_cast<DailyRefresh>(madeBy);
+        dailyTaskData.status = DailyStatus::Offered;
+        DailyTaskLayer::show();
+        settle();
+        server.forgetReceived();
+        tap(text(button).in(a<DailyTaskLayer>()));
+        if (asksNaming) {
+            EXPECT_EQ(server.count<Packet_c2s_DailyTask_Create>(), 0);
+            EXPECT_TRUE(shows(containing(commonText(asksNaming)).in(a<InkAlertLayer>())));
+            tap("common.label.cancel");
+        } else {
+            waitWhileBusy();
+            EXPECT_EQ(server.count<Packet_c2s_DailyTask_Create>(), 1);
+        }
+        tapClose(a<DailyTaskLayer>());
+    }
+}
+
+// The frames of the board's effects that were read from the cache go when the board closes, and again when the
+// activeness window closes, for a board that left with its scene.
+TEST_F(BoardsJourney, TheDailyBoardsEffectsGoWithTheBoardOrTheActivenessWindow) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    const auto rolledFrames = [this] {
+        DailyTaskLayer::show();
+        for (int roll = 0; roll < 2; ++roll) {
+            rollWith("dailytask.label.zoufang");
+            advance(2);
+        }
+        EXPECT_TRUE(isInCache("Effect/1320066.plist"));
+        return assets().findSheet("Effect/1320066");
+    };
+
+    SheetPtr frames = rolledFrames();
+    ASSERT_TRUE(frames);
+    tapClose(a<DailyTaskLayer>());
+    EXPECT_NE(assets().findSheet("Effect/1320066"), frames);
+
+    frames = rolledFrames();
+    ASSERT_TRUE(frames);
+    closeScreen<DailyTaskLayer>();
+    EXPECT_EQ(assets().findSheet("Effect/1320066"), frames);
+    ActivenessLayer::open(ActivenessLayer::Tab::Reward);
+    tapClose(waitFor<ActivenessLayer>());
+    EXPECT_NE(assets().findSheet("Effect/1320066"), frames);
 }
 
 // With nothing beside the story the current tab steps aside; a side task taken meanwhile brings it back, first.

@@ -265,6 +265,21 @@ TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartAroundANewRole) {
     watchTheNamesOverTheCrowd("the village", 9);
 }
 
+// A minute into the stay a stroller leaves the city, and a while later comes back to where he was going.
+TEST_F(CityJourney, AStrollerLeavesTheCityAndComesBack) {
+    inviteTownsfolk();
+    record().guid_step = -1;
+    enterGame();
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    const int crowd = countOf(a<MapAvatar>());
+    ASSERT_GT(crowd, 1);
+    advance(61);
+    EXPECT_EQ(countOf(a<MapAvatar>()), crowd - 1);
+    advance(20);
+    EXPECT_EQ(countOf(a<MapAvatar>()), crowd);
+    expectTheCrowdToHideNothing();
+}
+
 TEST_F(CityJourney, WalksWhereThePlayerTapsOrDrags) {
     enterGameAsVeteran();
     const SceneConfig& scene = g_sceneConfig.at(MAIN_CITY_MAP);

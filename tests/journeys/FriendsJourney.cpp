@@ -211,6 +211,11 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_EQ(countOf(townsName("韩铁衣")), 1);
     drag({100, 150}, {380, 150});
     tapAt({392, 200});
+    // The panel's edge is no button: a touch there closes it, and a tap on the head opens it again.
+    const Rect panel = waitFor(a<OperatePanel>()).screenBounds();
+    tapAt({panel.center().x, panel.y + 3});
+    EXPECT_FALSE(shows(a<OperatePanel>()));
+    tapAt({392, 200});
     screenshot("friends/nearby");
     tap("friend.label.shield");
     EXPECT_TRUE(tipped("friend.label.addBlackSuc"));

@@ -105,7 +105,7 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
     EXPECT_EQ(server.count<Packet_c2s_MapGetSceneBossCD>(), 1);
     EXPECT_TRUE(shows("battle.label.allowKill"));
     tap(a<QualityFrame>().in(a<InstanceListLayer>()).nth(1));
-    EXPECT_TRUE(shows(a<ItemInfoTip>()));
+    EXPECT_EQ(waitFor<ItemInfoTip>().height(), 114) << "a drop of a short description keeps the popup's height";
     tap(picture("HeroHeads/1030257.png"));
     EXPECT_FALSE(shows(a<ItemInfoTip>()));
     screenshot("openmap/list");
@@ -609,6 +609,10 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     push(beaten);
     EXPECT_TRUE(tipped("battle.label.killedTip"));
     waitForFloor(1);
+    // A boss that this floor does not show still sends the player where the server put him.
+    push(Packet_s2c_OpenSceneAttackNoStaminaPlayer{
+        .role_id = g_leadHero.roleid, .boss_id = 9999, .map_id = VALLEY, .floor_id = BOSS_FLOOR});
+    waitForFloor(BOSS_FLOOR);
 }
 
 TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {

@@ -61,9 +61,17 @@ std::string cityTaskProgress(const CityTask& task) {
     return "";
 }
 
-std::string cityTaskTitle(const CityTask& task) {
-    return words({commonText("subtask.label.city2"), orEmpty(g_citytaskConfig->types.find(static_cast<int>(task.type))),
-                  commonText("subtask.label.task")});
+/// The kind of the first task, in slot order, that is taken or done.
+std::string cityTaskName() {
+    for (int slot = 1; const CityTask* task = cityTaskAt(slot); ++slot) {
+        if (task->status == CityTaskStatus::Accepted || task->status == CityTaskStatus::Complete)
+            return orEmpty(g_citytaskConfig->types.find(static_cast<int>(task->type)));
+    }
+    return "";
+}
+
+std::string cityTaskTitle() {
+    return words({commonText("subtask.label.city2"), cityTaskName(), commonText("subtask.label.task")});
 }
 
 std::string wayToOfficer(std::string_view errandKey) {
@@ -107,11 +115,10 @@ std::string dailyTaskLine() {
 
 std::string cityTaskLine() {
     if (const auto slot = findCityTaskSlot(CityTaskStatus::Accepted)) {
-        return words({cityTaskProgress(*cityTaskAt(*slot)), cityTaskTitle(*cityTaskAt(*slot))});
+        return words({cityTaskProgress(*cityTaskAt(*slot)), cityTaskTitle()});
     }
-    if (const auto slot = findCityTaskSlot(CityTaskStatus::Complete)) {
-        return words({cityTaskTitle(*cityTaskAt(*slot)), wayToOfficer("subtask.label.putTask")});
-    }
+    if (findCityTaskSlot(CityTaskStatus::Complete))
+        return words({cityTaskTitle(), wayToOfficer("subtask.label.putTask")});
     return wayToOfficer("subtask.label.acceptTask");
 }
 

@@ -11,7 +11,8 @@ struct SubTaskEntry;
 
 std::string sideTaskLine(const SubTaskEntry& task);
 std::string dailyTaskLine();
-/// The running city task, or else the way to the officer who hands them out and takes them in.
+/// The running city task, or else the way to the officer who hands them out and takes them in. The task is named by
+/// the first slot that is taken or done.
 std::string cityTaskLine();
 std::string allianceSummaryLines();
 std::string allianceMaterialLine();

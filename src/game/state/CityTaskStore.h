@@ -25,6 +25,8 @@ std::optional<int> findCityTaskSlot(CityTaskStatus status);
 int cityTaskDayLimit();
 /// Counts the bought ones too. Below 0 when the limit has fallen.
 std::int64_t cityTasksLeft();
+/// No hand-in is left, bought ones counted: the panel and the tracker do not call the day over while the board still
+/// offers a hand-in that the player paid for.
 bool isCityTasksEnd();
 
 /// Asks for the board again after a hand-in or a redraw.

@@ -1,5 +1,7 @@
 #include "game/toolkit/ItemInfoTip.h"
 
+#include <algorithm>
+
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
@@ -26,7 +28,7 @@ void addTerms(Node& content, const ItemConfig& item, double y) {
 
 }  // namespace
 
-ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality) {
+ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality, double leastHeight) {
     auto& content = add().z(1);
     content.add<QualityStrip>(quality).anchored(Anchor::Top).at(WIDTH / 2, -1);
     content.add<Label>(item.itemName, 10, qualityColor(quality))
@@ -40,7 +42,7 @@ ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality) {
 
     const double lastLine = -56 - description.height() - 15;
     addTerms(content, item, lastLine);
-    Node::setSize({WIDTH, 10 - lastLine});
+    Node::setSize({WIDTH, std::max(leastHeight, 10 - lastLine)});
     content.setY(height());
     // The frame stands half a unit above the box that takes the touches.
     add<DynamicScale9Sprite>("UI/ui_13_72.png", Size{WIDTH, height() + 0.5})

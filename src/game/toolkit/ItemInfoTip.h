@@ -7,9 +7,10 @@ namespace ink {
 struct ItemConfig;
 
 /// The small description of an item: name, icon, text, level and price. `showItemInfoTip` opens that of a model.
+/// It is as high as its lines, or `leastHeight` where that is more.
 class ItemInfoTip : public FloatingBox {
 public:
-    ItemInfoTip(const ItemConfig& item, int quality);
+    ItemInfoTip(const ItemConfig& item, int quality, double leastHeight = 0);
 };
 
 }  // namespace ink

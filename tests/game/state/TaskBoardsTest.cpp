@@ -11,6 +11,8 @@
 #include "game/state/Progress.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_citytask.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -216,6 +218,32 @@ TEST_F(TaskBoards, ABoughtDailyHandInCountsOnlyWhenGoldWasTaken) {
     EXPECT_EQ(g_leadHero.golds, 70);
     EXPECT_EQ(dailyTaskData.left, 2);
     EXPECT_EQ(dailyTaskData.buy_times, 3);
+}
+
+// The panel's city line counts the taken task and names the first slot, in slot order, that is taken or done.
+TEST_F(TaskBoards, TheCityLineNamesTheFirstSlotThatIsTakenOrDone) {
+    using enum CityTaskStatus;
+    const auto task = [](CityTaskType type, CityTaskStatus status) {
+        return CityTask{.type = type, .status = status, .count = 1, .max_count = 3};
+    };
+    const auto typeName = [](CityTaskType type) { return g_citytaskConfig->types.at(static_cast<int>(type)); };
+    const std::string strengthening = commonText("cityTask.label.task1", "", 3, 1, 3);
+    struct Case {
+        std::vector<CityTask> slots;
+        std::vector<std::string> shown;
+    };
+    for (const auto& [slots, shown] : std::vector<Case>{
+             {{task(CityTaskType::Produce, Open), task(CityTaskType::Strengthen, Accepted)},
+              {strengthening, typeName(CityTaskType::Strengthen)}},
+             {{task(CityTaskType::Collect, Complete), task(CityTaskType::Strengthen, Accepted)},
+              {strengthening, typeName(CityTaskType::Collect)}},
+             {{task(CityTaskType::Produce, Open), task(CityTaskType::Supply, Complete)},
+              {typeName(CityTaskType::Supply), commonText("subtask.label.putTask")}},
+             {{task(CityTaskType::Produce, Open)}, {commonText("subtask.label.acceptTask")}},
+         }) {
+        cityTaskInfo.tasks = slots;
+        for (const std::string& piece : shown) EXPECT_THAT(cityTaskLine(), HasSubstr(piece));
+    }
 }
 
 TEST_F(TaskBoards, ACityProgressNoticeMovesOnlyTheFirstSlotOfItsIndex) {

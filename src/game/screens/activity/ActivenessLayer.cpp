@@ -36,6 +36,11 @@ ActivenessLayer::ActivenessLayer(Tab first)
     showTab(first);
 }
 
+void ActivenessLayer::onExit() {
+    BaseDialog::onExit();
+    closed.emit();
+}
+
 void ActivenessLayer::showTab(Tab tab) {
     content->removeAllChildren();
     switch (tab) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/toolkit/Window.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -13,6 +14,12 @@ public:
     static void open(Tab tab) { openScreen<ActivenessLayer>(tab); }
 
     explicit ActivenessLayer(Tab first);
+
+    /// The window has left the screen, closed or replaced.
+    static inline Signal<> closed;
+
+protected:
+    void onExit() override;
 
 private:
     void showTab(Tab tab);

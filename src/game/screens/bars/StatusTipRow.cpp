@@ -42,32 +42,44 @@ StatusTipRow::StatusTipRow() {
     rebuild();
 }
 
+std::vector<StatusTipRow::Flag> StatusTipRow::flagsNow() {
+    std::vector<Flag> flags;
+    if (g_leadHero.free_stamina != 0) flags.push_back({"UI/ui_7_143", freeStaminaTip});
+    if (g_leadHero.top_vip_expire > 0) flags.push_back({"UI/ui_7_121", topVipTip, 12, {160, 210}});
+    if (g_cityCaptureInfo.bHasCapture) {
+        flags.push_back({"UI/ui_7_142", captureDiscountTip, 12, {140, 210}});
+        flags.push_back({"UI/ui_7_141", captureAddCountTip, 12, {120, 210}});
+    }
+    if (isDropActivityRunning()) flags.push_back({"UI/ui_7_213", dropActivityTip, 10});
+    if (const auto seal = getSealResutType()) {
+        flags.push_back({flagOf(*seal), [seal] { return sealTip(*seal); }, 10});
+    }
+    return flags;
+}
+
 void StatusTipRow::rebuild() {
+    const std::vector<Flag> flags = flagsNow();
+    std::vector<std::string> stems;
+    for (const Flag& flag : flags) stems.push_back(flag.stem);
+    const bool discountEvent = isDiscountEventOn();
+    if (stems == shownStems && discountEvent == showsDiscountEvent) return;
+
     removeAllChildren();
     flagCount = 0;
-
-    if (g_leadHero.free_stamina != 0) addFlag("UI/ui_7_143", freeStaminaTip);
-    if (g_leadHero.top_vip_expire > 0) addFlag("UI/ui_7_121", topVipTip, 12, {160, 210});
-    if (g_cityCaptureInfo.bHasCapture) {
-        addFlag("UI/ui_7_142", captureDiscountTip, 12, {140, 210});
-        addFlag("UI/ui_7_141", captureAddCountTip, 12, {120, 210});
-    }
-    if (isDropActivityRunning()) addFlag("UI/ui_7_213", dropActivityTip, 10);
-    if (const auto seal = getSealResutType())
-        addFlag(
-            flagOf(*seal), [seal] { return sealTip(*seal); }, 10);
-
-    if (isDiscountEventOn()) {
+    shownStems = std::move(stems);
+    showsDiscountEvent = discountEvent;
+    for (const Flag& flag : flags) addFlag(flag);
+    if (discountEvent) {
         const auto explain = [] { explainBelowBar(discountEventTip(), 10, TIP_CORNER); };
         add<PictureButton>(buttonPair("UI/ui_7_252"), Size{24.5, 24.5}, explain).at(200, 13);
     }
 }
 
-void StatusTipRow::addFlag(std::string_view stem, Explanation explain, double fontSize, Point tipCorner) {
-    const auto open = [explain = std::move(explain), fontSize, tipCorner] {
+void StatusTipRow::addFlag(const Flag& flag) {
+    const auto open = [explain = flag.explain, fontSize = flag.fontSize, tipCorner = flag.tipCorner] {
         explainBelowBar(explain(), fontSize, tipCorner);
     };
-    add<EmblemButton>("UI/ui_7_120", stem, FLAG, open).at(FIRST_FLAG + Point{FLAG_PITCH * flagCount++, 0});
+    add<EmblemButton>("UI/ui_7_120", flag.stem, FLAG, open).at(FIRST_FLAG + Point{FLAG_PITCH * flagCount++, 0});
 }
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Label.h"
@@ -17,9 +18,21 @@ private:
     /// Where an explanation's lower left corner stands, unless its flag says otherwise.
     static constexpr Point TIP_CORNER{70, 210};
 
-    void rebuild();
-    void addFlag(std::string_view stem, Explanation explain, double fontSize = 12, Point tipCorner = TIP_CORNER);
+    struct Flag {
+        std::string stem;
+        Explanation explain;
+        double fontSize = 12;
+        Point tipCorner = TIP_CORNER;
+    };
 
+    /// The flags that the role's state calls for now, in their order along the row.
+    static std::vector<Flag> flagsNow();
+    /// Lays the row out anew, but only when other flags are due: a flag under a finger stays.
+    void rebuild();
+    void addFlag(const Flag& flag);
+
+    std::vector<std::string> shownStems;
+    bool showsDiscountEvent = false;
     int flagCount = 0;
 };
 

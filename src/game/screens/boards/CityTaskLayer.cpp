@@ -207,6 +207,7 @@ void CityTaskLayer::giveUp(int slot, std::int8_t index) {
 }
 
 void CityTaskLayer::quickFinish(std::int8_t index) {
+    // The question closes on its own text rather than on the button's caption, which reads on in neither edition.
     confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"), [index] {
         sendAndWaitForBoard<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index});
     });
@@ -214,6 +215,8 @@ void CityTaskLayer::quickFinish(std::int8_t index) {
 
 void CityTaskLayer::redraw() {
     if (tasksLeft() <= 0) return showTip("cityTask.label.taskOver");
+    // Measured against the redraw's own price, which the shipped table sets at the 10 gold that the check has always
+    // asked for: a dearer table must not let a player short of it on to the question.
     const double price = cityTaskRedrawPrice();
     if (!canAfford(price, "gang.label.goldNotEnough")) return;
 

@@ -55,7 +55,6 @@ void DailyScoreBar::addBox(int box) {
     const ButtonArt art{box <= dailyTaskData.point ? "UI/ui_4_138_2.png" : "UI/ui_4_138.png"};
     auto& button = add<PictureButton>(art, Size{32, 32}, nullptr).at(x, BAR_MIDDLE);
     button.setOnTap([&button, box] { TipLayer::showMsgListTip(describeBox(box)).placeNear(button); });
-    add<Label>(std::to_string(g_dailyTaskConfig->score.at(box)), 9, TEXT_PLAIN).at(x, 6);
 }
 
 }  // namespace ink

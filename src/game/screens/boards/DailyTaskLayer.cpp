@@ -61,9 +61,10 @@ bool refusesRoll(DailyRefresh kind) {
     return !hasTokensFor(kind) && !canAfford(dailyRefreshPrice(kind).gold);
 }
 
-/// The task on offer came from a dearer roll than this one.
+/// The task on offer came from another roll than a visit, or, for an encounter, from a meeting.
 bool wouldDiscardBetterTask(DailyRefresh kind) {
-    return dailyTaskData.status == DailyStatus::Offered && dailyTaskData.refresh_type > kind;
+    if (dailyTaskData.status != DailyStatus::Offered) return false;
+    return kind == Visit ? dailyTaskData.refresh_type != Visit : dailyTaskData.refresh_type == Meeting;
 }
 
 std::string discardQuestion(DailyRefresh kind) {
@@ -78,12 +79,21 @@ void roll(DailyRefresh kind) {
 
 constexpr double EFFECT_FRAME = 0.1;
 
+/// The effects' frames are read again from the cache when next played; the package's copies stay.
+void forgetEffects() {
+    for (const std::string_view effect : {"Effect/1320066", "Effect/bx"}) {
+        if (isInCache(fmt::format("{}.plist", effect))) assets().forget(effect);
+    }
+}
+
 }  // namespace
 
 const ListedScreen<DailyTaskLayer> listed;
 
 /// Resetting the boxes closes the board; it opens again on the answer to the player's own request.
 const int reopens = (dailyTaskResetDone.connect(Owner::forever(), [] { openScreen<DailyTaskLayer>(); }), 0);
+/// The activeness window, which leads to the board, lets the board's effects go as the board's close does.
+const int letsEffectsGo = (ActivenessLayer::closed.connect(Owner::forever(), forgetEffects), 0);
 
 void DailyTaskLayer::show() {
     if (dailyTaskData.result != DailyResult::Error && !isLayerExit<DailyTaskLayer>()) openScreen<DailyTaskLayer>();
@@ -211,10 +221,7 @@ void DailyTaskLayer::refresh() {
 
 void DailyTaskLayer::close() {
     BaseDialog::close();
-    // The effects' frames are read again from the cache when next played; the package's copies stay.
-    for (const std::string_view effect : {"Effect/1320066", "Effect/bx"}) {
-        if (isInCache(fmt::format("{}.plist", effect))) assets().forget(effect);
-    }
+    forgetEffects();
 }
 
 void DailyTaskLayer::visit() {

@@ -15,6 +15,8 @@ constexpr int ROWS = 3;
 OperatePanel::OperatePanel(double topRoom) {
     Node::setSize({2 * (BUTTON.width + MARGIN) + GAP, ROWS * (BUTTON.height + GAP) - GAP + 2 * MARGIN + topRoom});
     addBacking(*this, Dialog::USUAL_PANEL);
+    // Only its buttons keep it: a touch between them or on its edge closes it, as one beside it does.
+    closeOnAnyTouch();
 }
 
 void OperatePanel::addAction(int place, const PlayerAction& action) {

@@ -29,6 +29,8 @@ constexpr StripLayout MAP_LIST{{84, 228}, Scrolling::Vertical, {76, 70}, 5, 4, 2
 constexpr StripLayout BOSS_STRIP{{196, 80}, Scrolling::Horizontal, {46, 46}, 20, 9, 196};
 constexpr StripLayout DROP_STRIP{{290, 52}, Scrolling::Horizontal, {40, 40}, 15, 15, 290};
 constexpr double DETAILS_MIDDLE = 289;
+/// A drop's popup is at least this high, however short its description.
+constexpr double DROP_DETAIL_HEIGHT = 114;
 
 void addWell(Node& parent, Size size, Point center) {
     parent.add<DynamicScale9Sprite>("UI/openmap_well.png", size).at(center);
@@ -150,7 +152,10 @@ void InstanceListLayer::showDrops() {
     dropStrip->reset(copyDropItemList.size());
     for (const auto& [item, quality] : copyDropItemList) {
         const auto showDetail = [item = item, quality = quality] {
-            runningScene().add<ItemInfoTip>(item, quality).at(SCREEN.width * 0.36, SCREEN.height * 0.4).keepOnScreen();
+            runningScene()
+                .add<ItemInfoTip>(item, quality, DROP_DETAIL_HEIGHT)
+                .at(SCREEN.width * 0.36, SCREEN.height * 0.4)
+                .keepOnScreen();
         };
         dropStrip->addCell(showDetail).middle().add<QualityFrame>(quality).addPicture(item.iconPath());
     }

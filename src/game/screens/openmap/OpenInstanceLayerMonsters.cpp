@@ -101,9 +101,9 @@ void OpenInstanceLayer::mapOpenSceneCDBossInfo(int bossId, const OpenFloorBossCo
 }
 
 void OpenInstanceLayer::attackNoStaminaPlayer(const Packet_s2c_OpenSceneAttackNoStaminaPlayer& notice) {
-    const MapNpc* boss = findNpc(notice.boss_id);
-    if (notice.role_id != g_leadHero.roleid || !boss) return;
-    showTip("battle.label.killedTip", "", boss->info.name);
+    if (notice.role_id != g_leadHero.roleid) return;
+    // The server has sent the role away in any case; only the tip needs the boss that beat it.
+    if (const MapNpc* boss = findNpc(notice.boss_id)) showTip("battle.label.killedTip", "", boss->info.name);
     g_leadHero.map_id = notice.map_id;
     g_leadHero.floor_id = notice.floor_id;
     loadOpenInstance(notice.floor_id);
