@@ -16,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
+#include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
@@ -123,6 +124,23 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_TRUE(shows("alliance.label.received"));
     EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
     screenshot("alliances/claimed");
+
+    // A task done beyond its goal keeps its progress in its line once its reward is received; opened again, the tab
+    // tells the goal as met.
+    server.player().state<sandbox::AllianceRound>().enemies = 7;
+    tap("alliance.label.material");
+    tap("alliance.label.task");
+    const AllianceTaskConfig& enemies = g_leagueConfig->tasks.taskList.at(2);
+    EXPECT_TRUE(shows(allianceTaskText(enemies, 7)));
+    tap(text("alliance.label.receive"));
+    EXPECT_EQ(server.last<Packet_c2s_AlliGetReward>().taskID, AllianceTask::Enemies);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_TRUE(shows(allianceTaskText(enemies, 7)));
+    EXPECT_EQ(countOf(text("alliance.label.received")), 2);
+    EXPECT_FALSE(shows(text("alliance.label.receive")));
+    tap("alliance.label.material");
+    tap("alliance.label.task");
+    EXPECT_TRUE(shows(allianceTaskText(enemies, ALLIANCE_TASK_TAKEN)));
 }
 
 // A task's row leads to its reward once the goal is met, and else to the alliance's own map; a task already paid does
