@@ -9,9 +9,11 @@
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/quests/FuncOpenTipLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/BoardTexts.h"
+#include "game/state/FunctionOpening.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
@@ -222,6 +224,26 @@ TEST_BOTH_EDITIONS(AllianceJourney, AGangMemberLeavesOnlyWithTheGangAndTheExitIs
     EXPECT_EQ(server.count<Packet_c2s_AlliExit>(), 1);
     EXPECT_EQ(g_leadHero.alliance_id, 0);
     EXPECT_FALSE(shows(a<AllianceTaskLayer>())) << "the city reloads";
+}
+
+// The alliances' opening offers the pick panel, once its popup is acknowledged, to a role without an alliance or still
+// waiting for the gang's, whatever its gang.
+TEST_F(AllianceJourney, TheAlliancesOpeningOffersThePickToEveryoneWithoutOne) {
+    enterAsMember();
+    ChooseAlliancesLayer::closeOpen();
+    for (const int alliance : {ALLIANCE_NOT_CHOSEN, 0, 1}) {
+        SCOPED_TRACE(alliance);
+        g_leadHero.alliance_id = alliance;
+        functionAnnounced.emit(FunctionAnnouncement{GameFunction::League, "League", "UI/HD038_2.png", {}});
+        tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+        waitUntilGone(a<FuncOpenTipLayer>());
+        const ChooseAlliancesLayer* panel = findOpen<ChooseAlliancesLayer>();
+        ASSERT_EQ(panel != nullptr, alliance <= 0);
+        if (panel) {
+            EXPECT_EQ(panel->kind(), ChooseAlliancesLayer::Kind::Pick);
+        }
+        ChooseAlliancesLayer::closeOpen();
+    }
 }
 
 TEST_BOTH_EDITIONS(AllianceJourney, AMemberFollowsTheGangIntoItsAlliance) {
