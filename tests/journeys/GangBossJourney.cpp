@@ -74,15 +74,16 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     tap("callboss.label.call");
     waitUntilGone(a<CallBossLayer>());
     EXPECT_EQ(server.last<Packet_c2s_GangBossCall>().iBossId, HALF_BOSS);
-    EXPECT_EQ(scoreOf(HALF_BOSS), 0);
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [](const ChatMessage& line) {
         return line.channel_id == ChatChannel::Gang && line.message.find(g_leadHero.rolename) != std::string::npos;
     }));
 
-    // A second call is refused while the first boss stands.
+    // A second call is refused while the first boss stands; the panel, opened afresh, shows the called boss's score
+    // back at 0.
     tap(containing("BOSS"));
     waitFor<CallBossLayer>();
     waitWhileBusy();
+    EXPECT_EQ(scoreOf(HALF_BOSS), 0);
     tap("callboss.label.call");
     waitWhileBusy();
     EXPECT_TRUE(tipped("callboss.label.callFail"));

@@ -102,5 +102,39 @@ TEST_F(GangTabsReplies, InvitationAndBossLinesShowNamesAsTheyStand) {
     EXPECT_TRUE(anyPartShows(g_chatMsg.back(), "<b>{0}"));
 }
 
+// The station's bosses 2001 to 2004 need levels 50 to 80 and scores of 100 to 400.
+TEST_F(GangTabsReplies, BossBroadcastsChangeOnlyTheScoresThatTheOpenPanelLists) {
+    joinAsElite();
+    g_leadHero.level = 65;
+    const auto fresh = [] { gangBossInfo = GangBossProgress{.boss = {{2001, 0}, {2002, 0}, {2003, 0}, {2004, 0}}}; };
+    const auto score = [](std::size_t at) { return gangBossInfo->boss.at(at).score; };
+    const auto contribute = [](int bossId, int points) {
+        s2c_dispatch_all.deliver(Packet_s2c_GangBossScoreUpdate{.boss_id = bossId, .score = points, .score_type = 2});
+    };
+
+    // While the panel is closed, no score moves, though the gang channel still hears of the gold.
+    fresh();
+    const std::size_t lines = g_chatMsg.size();
+    contribute(2001, 40);
+    EXPECT_EQ(score(0), 0);
+    EXPECT_EQ(g_chatMsg.size(), lines + 1);
+
+    gangBossPanelShown = true;
+    contribute(2001, 40);
+    contribute(2002, 900);  // above the needed 200: the needed score is kept
+    contribute(2003, 40);   // needs level 70: not listed, so not changed
+    EXPECT_EQ(score(0), 40);
+    EXPECT_EQ(score(1), 200);
+    EXPECT_EQ(score(2), 0);
+    EXPECT_EQ(g_chatMsg.size(), lines + 4);
+
+    s2c_dispatch_all.deliver(Packet_s2c_GangBossCallUpdate{2002, "caller"});
+    EXPECT_EQ(score(1), 0);
+    gangBossPanelShown = false;
+    s2c_dispatch_all.deliver(Packet_s2c_GangBossCallUpdate{2001, "caller"});
+    EXPECT_EQ(score(0), 40);
+    EXPECT_EQ(g_chatMsg.size(), lines + 6);
+}
+
 }  // namespace
 }  // namespace ink::test
