@@ -6,6 +6,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/FightScript.h"
 #include "sandbox/Fights.h"
+#include "sandbox/GodWeapons.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/TableWords.h"
 
@@ -73,9 +74,15 @@ void placeFormation(SingleReport& report, Role& role, int side = 0) {
     report.pk_hero[leadPosition] = fighter(record.hero_id, record.level);
     report.main_hero[leadPosition] = {
         .if_lvl = record.inner_force_lvl, .name = record.rolename, .innerForceRound = record.inner_force_round};
-    if (!role.isVeteran()) return;
-    report.pk_hero[leadPosition].item_hp_restore = record.level;
-    equip(report, leadPosition);
+    if (role.isVeteran()) {
+        report.pk_hero[leadPosition].item_hp_restore = record.level;
+        equip(report, leadPosition);
+    }
+    // The role fights with the weapon that follows it, at the level that the weapon window shows.
+    if (report.head.ver < REPORT_WITH_GOD_WEAPON) return;
+    const auto weapon = followingGodWeapon(role);
+    report.main_hero[leadPosition].weapon_id = weapon ? weapon->weapon_id : 0;
+    report.main_hero[leadPosition].weapon_exp = weapon ? weapon->weapon_exp : 0;
 }
 
 void placeOpponents(SingleReport& report, const Fight& fight, int level) {

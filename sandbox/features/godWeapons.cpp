@@ -193,6 +193,18 @@ AttrMap ownGodWeaponGains(Role& role) {
     return ownedGodWeaponGains(role.state<GodWeapons>().owned.godWeapons);
 }
 
+std::optional<FollowingGodWeapon> followingGodWeapon(Role& role) {
+    GodWeapons& weapons = role.state<GodWeapons>();
+    const OwnedGodWeapon* weapon = weapons.find(weapons.owned.followGodWeaponId);
+    const GodWeaponConfig* config = weapon ? data_Utils_xmlUtils_getGodWeaponById(weapon->god_weapon_id) : nullptr;
+    if (!config) return {};
+    FollowingGodWeapon following{weapon->god_weapon_id, weapon->exp};
+    for (int level = 1; level < weapon->gold_weapon_level; ++level) {
+        if (const GodWeaponLevel* reached = config->findLevel(level)) following.weapon_exp += reached->exp;
+    }
+    return following;
+}
+
 std::vector<HeroEffect> godWeaponEffects(Role& role) {
     std::vector<HeroEffect> effects;
     for (const auto& [type, value] : ownGodWeaponGains(role))

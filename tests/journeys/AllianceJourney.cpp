@@ -221,10 +221,13 @@ TEST_BOTH_EDITIONS(AllianceJourney, AMemberFollowsTheGangIntoItsAlliance) {
 }
 
 TEST_BOTH_EDITIONS(AllianceJourney, AMemberWaitsForTheChairmanOrLeavesTheGang) {
-    gang().alliance = 0;
-    enterAsMember();
-    ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
-    EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->kind(), ChooseAlliancesLayer::Kind::Wait);
+    for (const int none : {-1, 0}) {
+        gang().alliance = none;
+        enterAsMember();
+        ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
+        EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->kind(), ChooseAlliancesLayer::Kind::Wait) << none;
+        if (none != 0) quit();
+    }
     advance(3);
     screenshot("alliances/wait");
     tap("gang.label.wait");

@@ -28,6 +28,7 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_npc.h"
 #include "game/toolkit/LoadingNode.h"
 #include "platform/engine/Director.h"
@@ -135,6 +136,12 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
                 "godWeapon");
     tapAt(WEAPON_FORMATION_POSITION(BattleSide::Attacker));
     EXPECT_TRUE(shows(data_Utils_xmlUtils_getGodWeaponById(1)->name));
+    // The weapon that follows the role, at the level of the weapon window.
+    ASSERT_TRUE(godWeaponInfo);
+    const OwnedGodWeapon* followed = findOwnedGodWeapon(godWeaponInfo->followGodWeaponId);
+    ASSERT_NE(followed, nullptr);
+    EXPECT_EQ(followed->god_weapon_id, 1);
+    EXPECT_TRUE(shows(commonText("common.text.suitLevel", followed->gold_weapon_level)));
     tapAt(PET_FORMATION_POSITION(BattleSide::Attacker));
     EXPECT_TRUE(shows(text("pet.label.actionValue").in(a<PetInfoNode>())));
     screenshot("battle/petPanel");
@@ -294,6 +301,12 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     EXPECT_FALSE(shows("battle.label.leaveInstance"));
     tap(picture("UI/072.png").nth(2));
     EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 2);
+    // The open box shows the item's icon in its own frame, without the item's quality frames.
+    const ItemConfig& piece = g_items.at(LOOT[2].id);
+    EXPECT_TRUE(shows(picture(piece.iconPath()).in(a<RewardBoxRow>())));
+    for (const int frame : {15 - LOOT[2].quality, 16 + LOOT[2].quality}) {
+        EXPECT_FALSE(shows(picture(fmt::format("Equipment/11000{}.png", frame)).in(a<RewardBoxRow>()))) << frame;
+    }
     // A full row of four boxes starts at the left of the well, 87 apart.
     for (const int box : {0, 3}) {
         const Node* button = a<Button>().in(a<RewardBoxRow>()).nth(box).find();
@@ -353,12 +366,20 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
     ASSERT_EQ(godWeaponInfo->godWeapons.size(), 1U);
     EXPECT_EQ(godWeaponInfo->godWeapons[0].god_weapon_id, 1);
 
+    // The last seal of a weapon that the table lacks frees nothing, and the grave stays as it was.
+    godWeaponInfoTemp = GraveSealState{1, 0};
+    resultObj = GraveBattleResult{1, BattleResult::BATTLE_RESULT_ATTACKER_WIN, 0};
+    skipTeamFight({});
+    tap("battle.label.leaveInstance");
+    EXPECT_EQ(godWeaponInfo->godWeapons.size(), 1U);
+    EXPECT_TRUE(godWeaponInfoTemp && resultObj);
+
     godWeaponInfoTemp = GraveSealState{2, 1};
     skipTeamFight({.won = false});
     EXPECT_FALSE(shows("battle.label.sendreport"));
     tap("common.label.conform");
     EXPECT_FALSE(godWeaponInfoTemp);
-    EXPECT_THAT(outcomes, testing::ElementsAre("team won", "team won", "team won", "lost"));
+    EXPECT_THAT(outcomes, testing::ElementsAre("team won", "team won", "team won", "team won", "lost"));
 }
 
 TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {

@@ -1,5 +1,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
+#include "game/formulas/skill_equip.h"
 #include "game/formulas/suitStones.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
@@ -170,6 +171,12 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));
     EXPECT_TRUE(shows("6/8" + commonText("common.text.activate")));
     EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), "：", 70})), (Color{255, 51, 51}));
+    // The height: 12 for each flowing line (the extra attributes, the need line and the price), the stone set's
+    // title and rows, and 105 for the head and the potential.
+    const auto popupHeight = [this] { return waitFor(a<EquipDetailInfoLayer>()).height(); };
+    const auto extraLines = std::ranges::count_if(attrs, [](const AttrEntry& attr) { return isExtraAttr(attr.type); });
+    constexpr int SET_ROWS = 3;
+    EXPECT_NEAR(popupHeight(), 12.0 * (extraLines + 2) + 12 * (SET_ROWS + 1) + 105, 0.5);
     screenshot("items/bag-sword");
 
     const std::int64_t book = own({.model_id = BOOK, .qnt_type = 1});
@@ -189,6 +196,11 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     g_leadHero.xisui = {{PILL, 2}};
     EquipDetailInfoLayer::show(pill, 1);
     EXPECT_TRUE(shows(commonText("TIP_4") + "30"));
+    // Without a potential, 95 with the head: here under the need line, the price and the use limit.
+    const ItemConfig& pillModel = g_items.at(PILL);
+    const int pillLines = (pillModel.useLevel > 0) + (itemSaleValue(pillModel, 0) > 0) + 1;
+    const double description = text(pillModel.description).in(a<EquipDetailInfoLayer>()).find()->height();
+    EXPECT_NEAR(popupHeight(), 12.0 * pillLines + description + 95, 0.5);
 }
 
 TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
@@ -213,6 +225,10 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     embedded.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .attach_attr = {{7, 12.9}}}));
     EXPECT_FALSE(shows(text(commonText("item.atk.value")).in(embedded)));
     EXPECT_DOUBLE_EQ(boundsOf(attrName(ATTR_CRIT_HURT)).y, firstExtraY);
+    // That is 62 under the panel's top: the name takes one line, and the main rows stand beside and under the icon.
+    EXPECT_NEAR(embedded.screenBounds().top() - boundsOf(attrName(ATTR_CRIT_HURT)).center().y,
+                ItemSheet::FIRST_EXTRA_LINE, 0.5);
+    EXPECT_DOUBLE_EQ(text(g_items.at(PINE_SWORD).description).in(embedded).find()->width(), 120);
 
     auto& recast = runningScene().add<Panel>(Panel::DetailType::Foundry).at(170, 30).z(Z_POPUP);
     auto& built = runningScene().add<BlacksmithEquipDetailInfoLayer>().at(330, 30).z(Z_POPUP);
@@ -220,6 +236,15 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     built.loadEquipDetailInfo(0, LEATHER);
     settle();
     EXPECT_EQ(countOf(containing(commonText("text.equip.potential"))), 1);
+    // A recast item's need line stands 18 under the row that one more extra line would take, plus the description.
+    const auto needLineDepth = [](const Node& panel, int modelId) {
+        const Rect need = containing(commonText("text.need.level")).in(panel).find()->screenBounds();
+        const Rect description = text(g_items.at(modelId).description).in(panel).find()->screenBounds();
+        return panel.screenBounds().top() - need.center().y - description.height;
+    };
+    constexpr int PINE_EXTRA_LINES = 2;
+    EXPECT_NEAR(needLineDepth(recast, PINE_SWORD),
+                ItemSheet::FIRST_EXTRA_LINE + PINE_EXTRA_LINES * ItemSheet::LINE_HEIGHT + 18, 0.5);
     screenshot("items/panels");
 
     embedded.loadEquipDetailInfo(finest);
@@ -238,6 +263,8 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
 
     // The built item's values follow their captions too, and its extra lines keep their height without a main one.
     built.loadEquipDetailInfo(pine, PINE_SWORD);
+    EXPECT_NEAR(needLineDepth(built, PINE_SWORD),
+                ItemSheet::FIRST_EXTRA_LINE + PINE_EXTRA_LINES * ItemSheet::LINE_HEIGHT + 18, 0.5);
     const auto builtBounds = [&built](const std::string& shown) {
         return text(shown).in(built).find()->screenBounds();
     };
@@ -250,11 +277,8 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
 
     // Whatever was built, its need line stands as far under its head as an equipment's, whose main attribute keeps
     // two rows: a material leaves them empty.
-    const auto needLineDrop = [&built](int modelId, int extraLines) {
-        const Rect name = text(nameOf(modelId)).in(built).find()->screenBounds();
-        const Rect need = containing(commonText("text.need.level")).in(built).find()->screenBounds();
-        const Rect description = text(g_items.at(modelId).description).in(built).find()->screenBounds();
-        return name.top() - need.top() - description.height - extraLines * ItemSheet::LINE_HEIGHT;
+    const auto needLineDrop = [&](int modelId, int extraLines) {
+        return needLineDepth(built, modelId) - extraLines * ItemSheet::LINE_HEIGHT;
     };
     const double equipmentDrop = needLineDrop(PINE_SWORD, 1);
     built.loadEquipDetailInfo(0, LEATHER);

@@ -37,8 +37,9 @@ std::string currencyPicture(int id) {
     return fmt::format("Equipment/{}.png", id);
 }
 
-QualityFrame::QualityFrame(int itemQuality) : quality(shownQuality(itemQuality)) {
+QualityFrame::QualityFrame(int itemQuality, Framing framing) : quality(shownQuality(itemQuality)) {
     Sprite::setSize(SIZE);
+    if (framing == Framing::Bare) return;
     show(fmt::format("Equipment/11000{}.png", 15 - quality));
     add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 16 + quality)).sized(SIZE).at(SIZE.center());
 }

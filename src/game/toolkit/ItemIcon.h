@@ -30,8 +30,10 @@ std::string currencyPicture(int id);
 class QualityFrame : public DynamicSprite {
 public:
     static constexpr Size SIZE{40, 40};
+    /// A bare one draws no frame of its own: it stands in a frame of the caller's.
+    enum class Framing { Framed, Bare };
 
-    explicit QualityFrame(int quality);
+    explicit QualityFrame(int quality, Framing framing = Framing::Framed);
 
     /// The picture asked for at 36 by 36.
     void addPicture(const std::string& path);

@@ -99,6 +99,8 @@ void BattleField::placePets(const SingleReport& report) {
 }
 
 void BattleField::placeGodWeapons(const SingleReport& report) {
+    // Each side's weapon stands on its own side, and the steps name it by its side. A role without a weapon, or with
+    // one that the table lacks, does not keep the other side's weapon off the field, whose strikes the steps play.
     for (const auto& [position, role] : report.main_hero) {
         const BattleSide side = sideOfPosition(position);
         const GodWeaponConfig* row = data_Utils_xmlUtils_getGodWeaponById(role.weapon_id);
@@ -155,7 +157,7 @@ bool BattleField::inspectPetAt(Point point) {
 
 void BattleField::inspectWeaponAt(Point point) {
     for (const auto& [side, placed] : godWeaponList) {
-        if (!isAround(WEAPON_FORMATION_POSITION(side), WEAPON_AREA, point)) continue;
+        if (!isAround(WEAPON_FORMATION_POSITION(side), WEAPON_AREA, point) || placed.row->name.empty()) continue;
         const std::string level = commonText("common.text.suitLevel", godWeaponLevelByExp(*placed.row, placed.exp));
         TipLayer& tip =
             TipLayer::showMsgListTip({{placed.row->name, Color::WHITE}, {level, Color::WHITE}}, {.fontSize = 10});

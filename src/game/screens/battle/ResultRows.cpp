@@ -63,7 +63,7 @@ void HeroRow::addHero(const HeroCell& hero, double x, Style style) {
     frame.add<GainNumber>(*hero.exp).at(namePlace.x + (style.plusSign ? 9 : 0), 10);
 }
 
-WonItemIcon::WonItemIcon(const WonItem& item) : QualityFrame(item.quality) {
+WonItemIcon::WonItemIcon(const WonItem& item, Framing framing) : QualityFrame(item.quality, framing) {
     const ItemConfig* row = g_items.find(item.id);
     if (!row) return;
     addPicture(row->iconPath());

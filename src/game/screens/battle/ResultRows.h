@@ -44,7 +44,7 @@ private:
 /// An item with its count, or a piece with its share of the whole.
 class WonItemIcon : public QualityFrame {
 public:
-    explicit WonItemIcon(const WonItem& item);
+    explicit WonItemIcon(const WonItem& item, Framing framing = Framing::Framed);
 };
 
 class ItemRow : public ScrollView {

@@ -76,7 +76,8 @@ void RewardBoxRow::payAndOpen(int box) {
 void RewardBoxRow::reveal(int box) {
     Node& middle = boxes.at(box)->middle();
     if (auto* closedBox = middle.findChild<DynamicSprite>()) closedBox->removeFromParent();
-    middle.add<WonItemIcon>(contents[box]);
+    // The item's icon and marks take the closed box's place, in the box's own frame.
+    middle.add<WonItemIcon>(contents[box], WonItemIcon::Framing::Bare);
     playEffectOnce(middle, "Effect/1320009", 0.1);
     if (exit) exit->setVisible(true);
 }

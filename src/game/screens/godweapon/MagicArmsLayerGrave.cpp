@@ -44,8 +44,9 @@ void returnToGrave() {
         MagicArmsLayerGrave::initLayerData();
         return forgetGraveFight();
     }
+    // A weapon that the table lacks is not freed: the grave and its fight stay as they were.
     const GodWeaponConfig* freed = gainFreedGodWeapon(*resultObj);
-    if (!freed) return forgetGraveFight();
+    if (!freed) return;
     MagicArmsLayerGrave::closeCallBack();
     ui_Dialog_MagicArmsLayer_Create();
     // The text congratulates a player on a weapon, as the broadcast of the same deed does: the player is the finder.

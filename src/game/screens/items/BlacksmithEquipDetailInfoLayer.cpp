@@ -29,13 +29,14 @@ void BlacksmithEquipDetailInfoLayer::loadEquipDetailInfo(std::int64_t id, int mo
     const EquipProperty property = getEquipProperty(id);
     auto& sheet = add<ItemSheet>(shown, width());
     sheet.setInset(CONTENT_LEFT, DESCRIPTION_WIDTH);
-    sheet.addName(model->isEquipment());
+    sheet.addNameOnOneLine(model->isEquipment());
     sheet.addIcon<CommonItemIcon>(shown.quality, *model);
     // Any other item keeps the two rows of the main attribute empty, so that its need line stands where an
     // equipment's would.
     sheet.addAttributesAfterCaptions(model->isEquipment() ? orderedAttrLines(property.attrs) : AttrLines{});
     sheet.addSeparator();
     sheet.addDescription();
+    sheet.skip(ItemSheet::GAP_OVER_NEED_LINE);
     sheet.addRequirement(Color::WHITE, ItemSheet::FONT_SIZE + 1);
     sheet.addPrice();
 

@@ -6,7 +6,8 @@ namespace ink {
 namespace {
 
 constexpr double BASE_LINES_TOP = 41;
-constexpr double HEAD_HEIGHT = 66;
+/// The name, the icon, the link button and the main attribute; the flowing lines start under it.
+constexpr double HEAD_HEIGHT = 72;
 /// What the values and the icon take of the width.
 constexpr double BESIDE_CAPTIONS = 110;
 constexpr double ICON_COLUMN = 56;
@@ -75,6 +76,14 @@ void CompactSheet::addRequirementFor(int userLevel) {
 void CompactSheet::addTermsFor(int userLevel) {
     if (item.model.useLevel > 0) addRequirementFor(userLevel);
     if (item.saleValue() > 0) addPrice();
+}
+
+void CompactSheet::wrapParent() {
+    // The tails count the head, the separator under the extra attributes and, for the potential, its separator and
+    // its line; what they leave over goes under the last line.
+    const double fixed = HEAD_HEIGHT + SEPARATOR_HEIGHT + (endsWithPotential ? SEPARATOR_HEIGHT + LINE_HEIGHT : 0);
+    bottomMargin = (endsWithPotential ? POTENTIAL_TAIL : PLAIN_TAIL) - fixed;
+    ItemSheet::wrapParent();
 }
 
 }  // namespace ink

@@ -22,6 +22,12 @@ public:
     /// The requirement and the price, each only when it is above 0.
     void addTermsFor(int userLevel);
 
+    /// Gives the parent the height of the family's popups: 12 for each flowing line, the height of the description
+    /// or of the stone set, and a fixed `POTENTIAL_TAIL` when the potential ends the sheet, else `PLAIN_TAIL`.
+    void wrapParent();
+    static constexpr double POTENTIAL_TAIL = 105;
+    static constexpr double PLAIN_TAIL = 95;
+
 private:
     CompactSheet(const ShownItem& shown, const AttrLines& lines);
 

@@ -9,6 +9,7 @@ namespace {
 
 /// The requirement, the price and the potential, with their separators and the bottom margin.
 constexpr double FOOTER_HEIGHT = 51;
+constexpr double DESCRIPTION_WIDTH = 120;
 
 }  // namespace
 
@@ -31,8 +32,9 @@ void EquipmentDetailInfoLayer::loadEquipDetailInfo(std::int64_t id) {
     const ShownItem shown = shownItemOf(*item, *model);
     const EquipProperty property = getEquipProperty(id);
     auto& sheet = add<ItemSheet>(shown, width());
-    sheet.addStrip();
-    sheet.addName(false);
+    sheet.setInset(ItemSheet::MARGIN, DESCRIPTION_WIDTH);
+    sheet.addStrip(ItemSheet::LOW_STRIP_HEIGHT);
+    sheet.addNameOnOneLine(false);
     QualityFrame& icon = sheet.addIcon<CommonItemIcon>(shown.quality, *model, shown.hasStone());
     icon.add<Label>(fmt::format("+{}", shown.level), 8)
         .anchored(Anchor::TopRight)
@@ -48,6 +50,7 @@ void EquipmentDetailInfoLayer::loadEquipDetailInfo(std::int64_t id) {
         sheet.addPrice();
         sheet.addPotential(property.potential);
     } else {
+        sheet.skip(ItemSheet::GAP_OVER_NEED_LINE);
         sheet.addRequirement();
         sheet.addPrice();
         sheet.addSeparator();

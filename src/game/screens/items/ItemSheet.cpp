@@ -13,6 +13,12 @@ namespace ink {
 namespace {
 
 constexpr double HEAD_HEIGHT = 47;
+constexpr double SUBTITLE_MIDDLE = 35;
+/// The large panels' head, from the top: the name's middle, the subtitle's, and where the main attribute's rows
+/// begin, beside the icon.
+constexpr double ONE_LINE_NAME_MIDDLE = 12;
+constexpr double LARGE_SUBTITLE_MIDDLE = 27;
+constexpr double MAIN_ROWS_TOP = ItemSheet::FIRST_EXTRA_LINE - ItemSheet::LINE_HEIGHT / 2 - 2 * ItemSheet::LINE_HEIGHT;
 constexpr double BOTTOM_MARGIN = 5;
 /// What the icon takes of the head's width.
 constexpr double ICON_ROOM = 47;
@@ -48,7 +54,12 @@ StoneSet loneStone(int stoneId) {
 }
 
 ItemSheet::ItemSheet(const ShownItem& shown, double width)
-    : Node({width, 0}), item(shown), depth(HEAD_HEIGHT), paragraphWidth(innerWidth()) {}
+    : Node({width, 0}),
+      item(shown),
+      depth(HEAD_HEIGHT),
+      paragraphWidth(innerWidth()),
+      bottomMargin(BOTTOM_MARGIN),
+      subtitleMiddle(SUBTITLE_MIDDLE) {}
 
 void ItemSheet::setInset(double left, double textWidth) {
     margin = left;
@@ -63,8 +74,8 @@ Node& ItemSheet::addBackground(Node& holder) {
     return holder.add<DynamicScale9Sprite>("UI/ui_13_72.png", holder.size()).anchored(Anchor::BottomLeft).z(-1);
 }
 
-void ItemSheet::addStrip() {
-    add<QualityStrip>(item.quality).sized(width() - 4, 26).anchored(Anchor::Top).at(width() / 2, -2);
+void ItemSheet::addStrip(double height) {
+    add<QualityStrip>(item.quality).sized(width() - 4, height).anchored(Anchor::Top).at(width() / 2, -2);
 }
 
 void ItemSheet::addName(bool withLevel, std::optional<double> wrapWidth) {
@@ -76,8 +87,18 @@ void ItemSheet::addName(bool withLevel, std::optional<double> wrapWidth) {
         .boxed({wrapWidth.value_or(width() - margin - ICON_ROOM), 24}, Align::Left);
 }
 
+void ItemSheet::addNameOnOneLine(bool withLevel) {
+    const std::string level = withLevel && item.level != 0 ? fmt::format("+{}", item.level) : "";
+    add<Label>(joinWords({item.model.itemName, level.empty() ? "" : "  ", level}), NAME_FONT_SIZE,
+               qualityColor(item.quality))
+        .anchored(Anchor::Left)
+        .at(margin, -ONE_LINE_NAME_MIDDLE)
+        .fitted(width() - margin - ICON_ROOM);
+    subtitleMiddle = LARGE_SUBTITLE_MIDDLE;
+}
+
 void ItemSheet::addSubtitle(const std::string& text, Color color) {
-    addText(text, color, {margin, -35}, width() - margin - ICON_ROOM);
+    addText(text, color, {margin, -subtitleMiddle}, width() - margin - ICON_ROOM);
 }
 
 void ItemSheet::addLine(const std::string& text, Color color, double fontSize) {
@@ -85,9 +106,8 @@ void ItemSheet::addLine(const std::string& text, Color color, double fontSize) {
 }
 
 void ItemSheet::addSeparator() {
-    constexpr double GAP = 2.5;
-    add<DynamicSprite>("UI/ui_13_25.png").sized(width() - 4, 1).at(width() / 2, -depth - GAP);
-    depth += 2 * GAP;
+    add<DynamicSprite>("UI/ui_13_25.png").sized(width() - 4, 1).at(width() / 2, -depth - SEPARATOR_HEIGHT / 2);
+    depth += SEPARATOR_HEIGHT;
 }
 
 void ItemSheet::addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values) {
@@ -103,18 +123,19 @@ void ItemSheet::addAttributes(const AttrLines& lines) {
 void ItemSheet::addAttributesAfterCaptions(const AttrLines& lines) {
     constexpr std::size_t BASE_ROWS = 2;
     constexpr double GAP = 3;
-    const double baseTop = depth;
-    const auto addLines = [this](const std::vector<AttrLine>& group, Color color) {
-        for (const AttrLine& line : group) {
-            const double y = nextLine();
-            const double captionEnd =
-                margin + addText(line.caption, color, {margin, y}, innerWidth() - VALUE_ROOM).width();
-            addText(line.value, color, {captionEnd + GAP, y}, width() - margin - captionEnd - GAP);
-        }
+    const auto addLine = [this](const AttrLine& line, Color color, double right) {
+        const double y = nextLine();
+        const double captionEnd =
+            margin + addText(line.caption, color, {margin, y}, right - margin - VALUE_ROOM).width();
+        addText(line.value, color, {captionEnd + GAP, y}, right - captionEnd - GAP);
     };
-    addLines(lines.base, Color::YELLOW);
-    skipTo(baseTop + BASE_ROWS * LINE_HEIGHT);
-    addLines(lines.extra, EXTRA_ATTR_CYAN);
+    depth = MAIN_ROWS_TOP;
+    for (std::size_t row = 0; row < lines.base.size(); ++row) {
+        // The first row stands beside the icon, and stops short of it.
+        addLine(lines.base[row], Color::YELLOW, row == 0 ? width() - ICON_ROOM : width() - margin);
+    }
+    skipTo(MAIN_ROWS_TOP + BASE_ROWS * LINE_HEIGHT);
+    for (const AttrLine& line : lines.extra) addLine(line, EXTRA_ATTR_CYAN, width() - margin);
 }
 
 void ItemSheet::addAttribute(const AttrLine& line, Color caption, Color value, double captionRoom, double valueRight) {
@@ -219,10 +240,11 @@ void ItemSheet::addPotential(double potential) {
     addSeparator();
     const std::string text = joinWords({commonText("text.equip.potential"), " ", formatWhole(potential)});
     addText(text, POTENTIAL_COLOR, {width() / 2, nextLine()}, innerWidth(), FONT_SIZE + 1).setAnchor(Anchor::Center);
+    endsWithPotential = true;
 }
 
 void ItemSheet::wrapParent() {
-    const double height = depth + BOTTOM_MARGIN;
+    const double height = depth + bottomMargin;
     const double scale = std::min(SCREEN.height / height, 1.0);
     parent()->setSize({width() * scale, height * scale});
     fitIntoParent();
@@ -231,7 +253,7 @@ void ItemSheet::wrapParent() {
 
 void ItemSheet::fitIntoParent() {
     const Size room = parent()->size();
-    const double scale = std::min(room.height / (depth + BOTTOM_MARGIN), 1.0);
+    const double scale = std::min(room.height / (depth + bottomMargin), 1.0);
     scaled(scale).at((room.width - width() * scale) / 2, room.height);
 }
 

@@ -54,13 +54,19 @@ public:
 
     // The head
 
-    void addStrip();
+    void addStrip(double height = STRIP_HEIGHT);
+    static constexpr double STRIP_HEIGHT = 26;
+    /// The strip of a head from `addNameOnOneLine`, which keeps clear of the subtitle.
+    static constexpr double LOW_STRIP_HEIGHT = 20;
     template <typename Icon, typename... Args>
     QualityFrame& addIcon(const Args&... args) {
         return add<Icon>(args...).anchored(Anchor::TopRight).at(width() - 5, -5).z(1);
     }
     /// `withLevel` adds the strengthening level, unless it is 0. By default the name wraps short of the icon.
     void addName(bool withLevel, std::optional<double> wrapWidth = std::nullopt);
+    /// The head of the large panels: the name on one line short of the icon, so that a subtitle fits under it and
+    /// the main attribute beside the icon. Add the attributes with `addAttributesAfterCaptions`.
+    void addNameOnOneLine(bool withLevel);
     void addSubtitle(const std::string& text, Color color);
 
     // The flowing lines
@@ -71,10 +77,15 @@ public:
     void addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values);
     /// The main lines in yellow and the extra ones in cyan, as the large panels have them.
     void addAttributes(const AttrLines& lines);
-    /// The same as a panel of an owned item lays them out: each value right after its caption, and the main
-    /// attribute and its growth on two rows of their own, kept even when the item lacks them, so that the extra
-    /// lines always start at the same height.
+    /// The same as a panel of an owned item lays them out, under a head from `addNameOnOneLine`: each value right
+    /// after its caption, and the main attribute and its growth on two rows of their own beside and under the icon,
+    /// kept even when the item lacks them, so that the extra lines always start at `FIRST_EXTRA_LINE`.
     void addAttributesAfterCaptions(const AttrLines& lines);
+    /// The middle of the first extra attribute of a large panel, from its top.
+    static constexpr double FIRST_EXTRA_LINE = 62;
+    /// What a large panel leaves between its description and the need line under it: with the separator, the need
+    /// line stands 18 under the row that one more extra line would take, plus the description's height.
+    static constexpr double GAP_OVER_NEED_LINE = 13;
     /// The party types that may learn a book.
     void addSchools(const std::string& caption, Color captionColor, Color nameColor);
     void addDescription();
@@ -89,11 +100,14 @@ public:
 
     /// Leaves a gap, so that what follows starts no higher than this far from the top.
     void skipTo(double distance) { depth = std::max(depth, distance); }
+    /// Leaves a gap of this height.
+    void skip(double height) { depth += height; }
 
     // The last step
 
     /// Gives the parent the size of the sheet, and a background.
     void wrapParent();
+    static constexpr double SEPARATOR_HEIGHT = 5;
     /// Shrinks the sheet if the parent, whose size is fixed, is too low for it.
     void fitIntoParent();
 
@@ -110,6 +124,11 @@ protected:
     double depth;
     double margin = MARGIN;
     double paragraphWidth;
+    /// What the sheet leaves under its last line.
+    double bottomMargin;
+    bool endsWithPotential = false;
+    /// The middle of a subtitle, from the top.
+    double subtitleMiddle;
 
 private:
     /// The height of the middle of a new line.
