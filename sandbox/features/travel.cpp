@@ -36,7 +36,6 @@ constexpr int GUARDED_SEAT = 21;
 /// Below the store's most, an action point comes back every so often, and the board is told of it.
 constexpr int POINT_BACK_EVERY = 1800;
 constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
-constexpr int BOSS_HERO = 1001;
 constexpr int DIG_CARD = 400720, ACTION_CARD = 400721, ROB_CARD = 400722;
 constexpr TravelResult OK = TravelResult::Ok;
 
@@ -126,14 +125,18 @@ struct TravelBoard {
             case TravelCell::GRID_MEDITATION: {
                 cell.meditation_info = MeditationInfo{};
                 const Traveller& holder = travellers.at(2);
+                const ScriptedPlayer* figure = findScripted(holder.row.charac_id);
+                // The holder of the open seat has paid to double it, which every passer-by sees; the holder sits
+                // in the figure of his own hero.
                 if (gridId % 2 == 1) {
                     cell.meditation_info =
                         MeditationInfo{.name = holder.row.name,
-                                       .hero = BOSS_HERO,
+                                       .hero = figure ? figure->heroId : 0,
                                        .innerForceLvl = holder.row.innerForceLvl,
+                                       .innerForceRound = holder.row.innerForceRound,
                                        .leftTime = SEAT_SECONDS,
                                        .atkCDLeftTime = gridId == GUARDED_SEAT ? SEAT_GUARD_SECONDS : 0,
-                                       .rate = 1};
+                                       .rate = static_cast<std::int8_t>(gridId == GUARDED_SEAT ? 1 : 2)};
                 }
                 break;
             }

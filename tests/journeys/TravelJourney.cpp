@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/formulas/WordSpacing.h"
@@ -28,6 +29,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_travel.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/RewardLayer.h"
@@ -548,6 +550,20 @@ TEST_F(TravelJourney, TheSeizureWaitsOutTheGuardOfTheSeatAsItStandsNow) {
 TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     enterGame();
     TravelLayer& board = openBoard();
+
+    // Another's doubled seat carries the doubled mark for every passer-by, and the holder's round after the name.
+    const MeditationInfo& held = *travelState.findCell(7)->info.meditation_info;
+    ASSERT_NE(held.name, g_leadHero.rolename);
+    ASSERT_EQ(held.rate, 2);
+    ASSERT_NE(board.cells().seatMarkOf(7), nullptr);
+    EXPECT_EQ(board.cells().seatMarkOf(7)->picturePath(), "Effect/1320146");
+    ASSERT_NE(held.innerForceRound, 0);
+    EXPECT_TRUE(shows(picture(fmt::format("UI/ui_4_216_{}.png", held.innerForceRound)).in(board.cells())));
+    EXPECT_EQ(board.cells().seatMarkOf(21), nullptr) << "a plain seat of another carries no mark";
+    const HeroConfig* sitter = g_heroes.find(held.hero);
+    ASSERT_NE(sitter, nullptr) << "the holder sits in the figure of a hero";
+    EXPECT_TRUE(
+        shows(picture(fmt::format("InnerForce/{}_{}_3", sitter->bodyPic, held.innerForceRound)).in(board.cells())));
 
     // Another holds the seat, unguarded: the seizure fights for it, and the board then counts the own seat down.
     forceMove(board, 3);
