@@ -43,6 +43,9 @@
 namespace ink::test {
 namespace {
 
+/// How long the sandbox lets a holder sit on a seat.
+constexpr double SEAT_SECONDS = 1800;
+
 /// The longest that the others' robber takes to catch up with one of their escorts.
 constexpr double ROBBERY_WITHIN = 240;
 
@@ -547,6 +550,22 @@ TEST_F(TravelJourney, TheSeizureWaitsOutTheGuardOfTheSeatAsItStandsNow) {
     }
 }
 
+// A seat whose holder's time has run out is free again: taking it fights nobody.
+TEST_F(TravelJourney, TakesASeatWhoseHolderHasSatOutHisTime) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    jump(SEAT_SECONDS + 1);
+    forceMove(board, 3);
+    ASSERT_EQ(cell(), 7);
+    tap(*waitFor<TravelMeditationLayer>().actionButton());
+    tap("common.label.ok");
+    waitWhileBusy();
+    advance(0.5);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "nobody sits there to fight";
+    EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
+    EXPECT_TRUE(shows(board.seatButton()));
+}
+
 TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     enterGame();
     TravelLayer& board = openBoard();
@@ -571,6 +590,10 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     auto& seat = waitFor<TravelMeditationLayer>();
     screenshot("travel/seat");
     tap(*seat.actionButton());
+    // The veteran asked to be asked before a fight for a seat.
+    EXPECT_TRUE(shows(text("TRAVEL_90")));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 0);
+    tap("common.label.ok");
     EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 1);
     watchFight();
     EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
