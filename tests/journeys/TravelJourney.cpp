@@ -550,6 +550,47 @@ TEST_F(TravelJourney, TheSeizureWaitsOutTheGuardOfTheSeatAsItStandsNow) {
     }
 }
 
+// The purchase of an inn counts the money before it weighs the price against the highest, and a price equal to the
+// money held passes; the price asked is the panel's, as last refreshed.
+TEST_F(TravelJourney, TheInnCountsTheMoneyBeforeTheHighestPrice) {
+    enterGame();
+    openBoard();
+    constexpr int INN = 18;
+    travelState.info->current_grid_id = INN;
+    const double most = g_travel->maxInnBuyCost;
+    struct Case {
+        const char* what;
+        double price, money;
+        const char* tip;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"all the money held", most - 1, most - 1, nullptr, true},
+        {"the highest price", most, most, "TRAVEL_60", false},
+        {"beyond both", most + 1, most, "common.label.notEnoughMoney", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        travelState.findCell(INN)->info.inn_info->buyCost = static_cast<std::int32_t>(c.price);
+        g_leadHero.money = c.money;
+        const int sent = server.count<Packet_C2S_Travel_BuyInn>();
+        TravelPostLayer::show();
+        auto& panel = waitFor<TravelPostLayer>();
+        tap(*panel.buyButton());
+        EXPECT_TRUE(shows(containing(formatNumber(c.price))));
+        tap("common.label.ok");
+        waitWhileBusy();
+        EXPECT_EQ(server.count<Packet_C2S_Travel_BuyInn>(), sent + (c.sent ? 1 : 0));
+        if (c.tip) {
+            EXPECT_TRUE(tipped(c.tip));
+        }
+        EXPECT_FALSE(tipped("TRAVEL_60")) << "one tip at a time";
+        EXPECT_TRUE(shows(panel)) << "the panel stays open";
+        tapClose(panel);
+        waitUntilGone(a<TravelPostLayer>());
+    }
+}
+
 // A seat whose holder's time has run out is free again: taking it fights nobody.
 TEST_F(TravelJourney, TakesASeatWhoseHolderHasSatOutHisTime) {
     enterGame();
