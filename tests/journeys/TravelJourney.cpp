@@ -630,6 +630,13 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     ASSERT_EQ(cell(), 7);
     auto& seat = waitFor<TravelMeditationLayer>();
     screenshot("travel/seat");
+    {
+        // The holder's name stands level with his round's badge.
+        const Rect name = visibleArea(*text(held.name).in(seat).find());
+        const Rect badge =
+            visibleArea(*picture(fmt::format("UI/ui_4_216_{}.png", held.innerForceRound)).in(seat).find());
+        EXPECT_NEAR(name.y + name.height / 2, badge.y + badge.height / 2, 1);
+    }
     tap(*seat.actionButton());
     // The veteran asked to be asked before a fight for a seat.
     EXPECT_TRUE(shows(text("TRAVEL_90")));
