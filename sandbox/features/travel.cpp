@@ -409,7 +409,8 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
     Packet_S2C_Travel_Meditation reply{OK, NO_FIGHT};
     if (!asNow(board, *cell).meditation_info->name.empty()) {
         reply.fight_result = FOUGHT;
-        reply.fight_report = recordFight(session.role(), {.rival = Rival{seat.name}});
+        // The holder fights in the figure he sits in.
+        reply.fight_report = recordFight(session.role(), {.rival = Rival{seat.name, seat.hero}});
     }
     const RoleRecord& record = session.state<RoleRecord>();
     seat = {.name = record.rolename,
