@@ -61,6 +61,12 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_FALSE(shows(text("battle.label.recoverTimes"))) << "a defender's revivals are not counted";
     EXPECT_TRUE(shows(containing(commonText("battle.label.fightCD"))));
     screenshot("intruder/ready");
+    // The beacon stands under the defence value, clear of its icon and bar.
+    EXPECT_FALSE(picture("UI/ui_4_194.png")
+                     .all()
+                     .front()
+                     ->screenBounds()
+                     .intersects(picture("UI/ui_13_319.png").all().front()->screenBounds()));
 
     // Only the defenders' ground is open before the start.
     tapAt({470, 160});
