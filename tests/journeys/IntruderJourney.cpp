@@ -230,6 +230,32 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     waitUntil([&] { return !layer.g_role_list().contains(LATECOMER); }, 8 * BEAT);
     EXPECT_TRUE(g_IntruderInfo->findPlayer(LATECOMER)) << "the list keeps his entry";
 
+    // A fight of his, now that he is off the map, or of the own player with an intruder that the map lacks, is
+    // not booked: neither his entry nor the ranking moves.
+    const auto scores = [] {
+        std::vector<std::pair<std::string, int>> rows;
+        for (const RankInfo& row : g_IntruderInfo->rank) rows.emplace_back(row.name, row.hurt_val);
+        return rows;
+    };
+    const auto ranking = scores();
+    const int ownHurt = g_IntruderInfo->findPlayer(g_leadHero.roleid)->hurt_val;
+    const int hisHurt = g_IntruderInfo->findPlayer(LATECOMER)->hurt_val;
+    const auto fight = [](std::int64_t roleId, std::int32_t npcId) {
+        return Packet_S2C_IntruderFightNtf{{.result = NpcFightResult::Won,
+                                            .role_id = roleId,
+                                            .role_hp = 100,
+                                            .hurt_val = 99999,
+                                            .rank = 1,
+                                            .npc_id = npcId,
+                                            .npc_hp = 0}};
+    };
+    push(fight(LATECOMER, 1));
+    push(fight(g_leadHero.roleid, 777777));
+    advance(0.5);
+    EXPECT_EQ(scores(), ranking);
+    EXPECT_EQ(g_IntruderInfo->findPlayer(LATECOMER)->hurt_val, hisHurt);
+    EXPECT_EQ(g_IntruderInfo->findPlayer(g_leadHero.roleid)->hurt_val, ownHurt);
+
     // One who leaves the running defence waits a while before he may join it again; the wait is not shown.
     layer.close();
     waitFor<SceneLayer>();
