@@ -281,6 +281,25 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "revived, he walks";
 }
 
+// Each time that he leaves the running defence he waits before he may come back; after the third time he may not
+// come back that day.
+TEST_F(IntruderJourney, OneWhoLeavesTheRunningDefenceThreeTimesIsKeptOffForTheDay) {
+    enterGameAsVeteran();
+    jump(UNTIL_START);
+    advance(1);
+    for (int visit = 1; visit <= 3; ++visit) {
+        IntruderLayer::loadIntruder();
+        waitFor<IntruderLayer>().close();
+        waitFor<SceneLayer>();
+        advance(11);
+    }
+    IntruderLayer::loadIntruder();
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.join.tip2"));
+    EXPECT_FALSE(shows(a<IntruderLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_IntruderJoin>(), 4);
+}
+
 // A move ends where it was sent, and the intruder keeps its stance or its stride there until the server moves it on;
 // one sent nowhere stands in its stance at once.
 TEST_F(IntruderJourney, AnIntruderKeepsItsStanceOrStrideOnceItArrives) {
