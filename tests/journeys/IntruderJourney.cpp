@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -130,6 +131,9 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     tap(text("common.label.ok"));
     advance(1);
     EXPECT_TRUE(layer.showsRevival());
+    // He lies where the notice put him, his life bar and name lowered to the fallen body.
+    ASSERT_TRUE(layer.ownAvatar());
+    EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR);
     // The time to revival stands alone on its line, large and red.
     const Label& revivalClock = layer.frame().fightStateLine();
     EXPECT_THAT(revivalClock.text(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
