@@ -19,7 +19,9 @@
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
@@ -1014,6 +1016,58 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     screenshot("citywar/held");
     tap(text("common.label.ok"));
     waitFor<SceneLayer>();
+}
+
+// Each refused join of the three fields says why where it has a tip for it, ends the wait and leaves the player where
+// he was: not open yet (1), the field full (5), no more entries today (6) and, for the city war, the war started
+// without him (14); another refusal says nothing.
+TEST_F(BattlefieldJourney, ARefusedJoinOfEachFieldTellsItsReasonAndOpensNoField) {
+    enterAsAChallenger();
+    g_treasureWarInfo.emplace().state = WAR_READY;
+    g_wrestWarInfo.emplace().state = WAR_READY;
+    server.ignore<Packet_C2S_TreasureWarJoin>();
+    server.ignore<Packet_C2S_WrestWarJoin>();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    const std::vector<std::string> reasons{"castelet.join.tip3", "castelet.join.tip1", "castelet.join.tip2",
+                                           "citywar.join.started"};
+    const auto refuse = [&](const std::string& war, const std::function<void()>& load,
+                            const std::function<void(sandbox::Session&, std::int8_t)>& answer, std::int8_t result,
+                            const std::string& reason) {
+        SCOPED_TRACE(fmt::format("{} refused with {}", war, result));
+        load();
+        settle();
+        ASSERT_TRUE(ProgressHUD::isOpen());
+        server.forEachSession([&](sandbox::Session& session) { answer(session, result); });
+        settle();
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        for (const std::string& tip : reasons) EXPECT_EQ(bool(tipped(tip)), tip == reason) << tip;
+        EXPECT_FALSE(findOpen<BattlefieldLayer>());
+        EXPECT_FALSE(findOpen<CityWarLayer>());
+        EXPECT_TRUE(findOpen<SceneLayer>()) << "the city stays";
+    };
+    const std::vector<std::pair<std::int8_t, std::string>> fieldRefusals{
+        {1, "castelet.join.tip3"}, {5, "castelet.join.tip1"}, {6, "castelet.join.tip2"}, {14, ""}, {3, ""}};
+    for (const auto& [result, reason] : fieldRefusals) {
+        refuse(
+            "the treasure war", TreasureWarLayer::loadTreasureWar,
+            [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_TreasureWarJoinResult{{code}}); },
+            result, reason);
+        refuse(
+            "the wrest war", WrestWarLayer::loadWrestWar,
+            [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_WrestWarJoinResult{{code}}); },
+            result, reason);
+    }
+    const std::vector<std::pair<std::int8_t, std::string>> cityRefusals{{1, "castelet.join.tip3"},
+                                                                        {5, "castelet.join.tip1"},
+                                                                        {6, "castelet.join.tip2"},
+                                                                        {14, "citywar.join.started"},
+                                                                        {3, ""}};
+    for (const auto& [result, reason] : cityRefusals) {
+        refuse(
+            "the city war", [] { CityWarLayer::loadCityWar(HELD_CITY); },
+            [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_CityWarJoinResult{code}); },
+            result, reason);
+    }
 }
 
 }  // namespace
