@@ -1018,6 +1018,59 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     waitFor<SceneLayer>();
 }
 
+// Once the war is fought, a walk into the guards' camp meets the first guard standing, who beats him: the field tells
+// him so, with his damage on the board and one revival fewer, lets him fight no more while he lies, and revives him
+// when his recovery is over. Left and joined again meanwhile, he finds his standing as the field keeps it.
+TEST_BOTH_EDITIONS(BattlefieldJourney, AGuardInItsCampBeatsHimAndTheFieldKeepsHisStanding) {
+    joinTheTreasureField();
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_EQ(g_treasureWarInfo->state, WAR_FIGHTING);
+    std::vector<NpcFightNotice> own;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_TreasureWarFightNtf>(listener, [&](const NpcFightNotice& fight) {
+        if (fight.role_id == g_leadHero.roleid) own.push_back(fight);
+    });
+    send(Packet_C2S_MapRoleMove{.x = 1000, .y = 600});
+    advance(0.5);
+    EXPECT_TRUE(own.empty()) << "short of the guards' camp";
+
+    send(Packet_C2S_MapRoleMove{.x = 2000, .y = 600});
+    advance(0.5);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own.front().result, NpcFightResult::Lost) << "a guard at full life outlasts one blow";
+    EXPECT_GT(own.front().hurt_val, 0);
+    EXPECT_GT(own.front().role_recover_cd, 0);
+    EXPECT_TRUE(shows("castelet.fight.died"));
+    tap(text("common.label.ok"));
+    const std::string ownLine = fmt::format("{} {} {}", own.front().rank, g_leadHero.rolename,
+                                            amountWithUnit(own.front().hurt_val, commonText("dailytask.label.score")));
+    {
+        BattlefieldLayer& layer = field();
+        EXPECT_EQ(layer.fighter()->leave_times, 2);
+        EXPECT_EQ(layer.frame().revivals().text(), "2");
+        EXPECT_EQ(layer.frame().rankLines().front(), ownLine);
+    }
+    send(Packet_C2S_MapRoleMove{.x = 2000, .y = 600});
+    advance(0.5);
+    EXPECT_EQ(own.size(), 1u) << "no fight while he lies";
+
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    TreasureWarLayer::loadTreasureWar();
+    BattlefieldLayer& again = field();
+    advance(0.5);
+    ASSERT_TRUE(again.fighter());
+    EXPECT_EQ(again.fighter()->leave_times, 2);
+    EXPECT_GT(again.fighter()->fh_cd, 0) << "he still lies";
+    EXPECT_EQ(again.frame().revivals().text(), "2");
+    EXPECT_EQ(again.frame().rankLines().front(), ownLine);
+    EXPECT_NE(again.frame().fightStateLine().text(), "") << "his recovery's clock";
+    advance(own.front().role_recover_cd);
+    EXPECT_EQ(again.fighter()->fh_cd, 0) << "revived";
+    EXPECT_EQ(again.frame().fightStateLine().text(), "");
+}
+
 // Each refused join of the three fields says why where it has a tip for it, ends the wait and leaves the player where
 // he was: not open yet (1), the field full (5), no more entries today (6) and, for the city war, the war started
 // without him (14); another refusal says nothing.
