@@ -3,21 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/itemAttributes.h"
 #include "game/formulas/suitStones.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_rareTreasure.h"
+#include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 
 namespace ink::sandbox {
 namespace {
 
 constexpr int TEMP_PACKAGE_SECONDS = 24 * 3600;
+/// The veteran's second item in the temporary package is soon gone, so that its count can be watched to the end.
+constexpr int SOON_GONE_SECONDS = 10 * 60;
 constexpr int VETERAN_STACK = 20;
 constexpr RecruitTokens GOD_HERO_PRICE{.id = 4, .count = 50};
 
+int secondsLeft(const ItemInstance& item) {
+    return item.isPermanent() ? 0 : Countdown{item.expire_time, item.timeStamp}.left();
+}
+
 NewItemEntry entryOf(const ItemInstance& item) {
-    return {item.id, item.model_id, item.qnt_type, item.count, item.expire_time, item.lvl, item.attach_attr};
+    return {item.id, item.model_id, item.qnt_type, item.count, secondsLeft(item), item.lvl, item.attach_attr};
 }
 
 double valueWithin(AttributeBounds bounds, int roll) {
@@ -80,7 +88,24 @@ void Inventory::furnishVeteran() {
         if (!model.isEquipment() && !isRareTreasure(modelId)) create(modelId, std::min(most, VETERAN_STACK));
     }
     findModel(GOD_HERO_PRICE.itemId())->count = GOD_HERO_PRICE.count;
-    for (const int slot : {0, EARRING_EQUIP_TYPE}) create(setPiece(2, slot)).expire_time = TEMP_PACKAGE_SECONDS;
+    putInTempPackage(create(setPiece(2, 0)), TEMP_PACKAGE_SECONDS);
+    putInTempPackage(create(setPiece(2, EARRING_EQUIP_TYPE)), SOON_GONE_SECONDS);
+}
+
+void Inventory::putInTempPackage(ItemInstance& item, int seconds) {
+    item.expire_time = seconds;
+    item.timeStamp = Clock::seconds();
+}
+
+void Inventory::dropExpired() {
+    std::erase_if(items, [](const ItemInstance& item) { return !item.isPermanent() && secondsLeft(item) == 0; });
+}
+
+std::vector<ItemInstance> Inventory::listed() {
+    dropExpired();
+    std::vector<ItemInstance> told = items;
+    for (ItemInstance& item : told) item.expire_time = secondsLeft(item);
+    return told;
 }
 
 ItemInstance* Inventory::find(std::int64_t id) {
@@ -132,12 +157,13 @@ void Inventory::give(const ItemGift& gift, ItemChangeList& changes) {
         const bool hasRoom = freeCells() > 0;
         ItemInstance& item = create(gift.modelId, piecesEach, gift.quality);
         if (gift.attributes) item.attach_attr = *gift.attributes;
-        if (!hasRoom) item.expire_time = TEMP_PACKAGE_SECONDS;
+        if (!hasRoom) putInTempPackage(item, TEMP_PACKAGE_SECONDS);
         changes.new_items.push_back(entryOf(item));
     }
 }
 
 bool Inventory::pickUp(std::int64_t id, ItemChangeList& changes) {
+    dropExpired();
     const ItemInstance* found = find(id);
     if (!found || !found->isInTempPackage() || freeCells() == 0) return false;
     ItemInstance item = *found;

@@ -38,8 +38,11 @@ struct Inventory {
     /// Adds to the model's stack or makes new items, which go to the temporary package when the bag is full.
     void give(const ItemGift& gift, ItemChangeList& changes);
     void give(int modelId, int count, ItemChangeList& changes) { give({modelId, count}, changes); }
-    /// Moves an item from the temporary package into the bag, if there is room.
+    /// Moves an item from the temporary package into the bag, if there is room and its time is not over.
     [[nodiscard]] bool pickUp(std::int64_t id, ItemChangeList& changes);
+    /// The items as the client is told of them: each of the temporary package with the seconds that it has left. One
+    /// whose time is over has gone.
+    std::vector<ItemInstance> listed();
 
     // Each of these does nothing and gives false if the stack is too small.
 
@@ -56,6 +59,9 @@ struct Inventory {
 
 private:
     void furnishVeteran();
+    /// Sends an item to the temporary package, whose time runs from now.
+    static void putInTempPackage(ItemInstance& item, int seconds);
+    void dropExpired();
 
     Role& role;
     /// Beyond 32 bits, as a real server's are.

@@ -10,4 +10,7 @@ bool isInTower(Session& session);
 /// The highest floor that the role has passed, counted from 0; -1 before the first.
 int floorsPassed(Session& session);
 
+/// Adds the attacks of stones used from the bag; false, and nothing added, while the attacks held are at their cap.
+bool addTowerAttacks(Session& session, int count);
+
 }  // namespace ink::sandbox

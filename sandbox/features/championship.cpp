@@ -27,13 +27,16 @@ enum class Refusal : std::int8_t {
     AlreadyApplied = 3,
     CannotUpload = 4,
     NoCooldown = 5,
+    ApplicationClosed = 6,
     NotEnoughScore = 8,
     NotEnoughSupremeScore = 9,
-    SoldOut = 10
+    SoldOut = 10,
+    BelowApplyLevel = 51
 };
 /// The good of which the veteran has one left to buy.
 constexpr int LAST_ONE_LEFT = 400241;
 
+constexpr int APPLY_LEVEL = 60;
 constexpr int CLEAR_PRICE = 350;
 constexpr int VETERAN_PLACE = 40;
 constexpr int VETERAN_UPLOAD_COOLDOWN = 1800;
@@ -196,10 +199,16 @@ void tellNodes(Session& session, const Packet_c2s_ChampionPromotionNodesInfo& re
 
 void apply(Session& session, const Packet_c2s_ChampionApply&) {
     Championship& championship = session.state<Championship>();
-    if (championship.applied > 0) {
-        return session.send(Packet_S2C_ChampionApply{static_cast<ChampionResult>(Refusal::AlreadyApplied)});
-    }
-    championship.applied = session.state<RoleRecord>().level > 90 ? 2 : 1;
+    const auto refuse = [&](Refusal refusal) {
+        session.send(Packet_S2C_ChampionApply{static_cast<ChampionResult>(refusal)});
+    };
+    if (championship.applied > 0) return refuse(Refusal::AlreadyApplied);
+    const int level = session.state<RoleRecord>().level;
+    if (level < APPLY_LEVEL) return refuse(Refusal::BelowApplyLevel);
+    // A match takes its entrants only while its application is open.
+    const int match = level > 90 ? 2 : 1;
+    if (championship.stages[match] != ChampionStage::Application) return refuse(Refusal::ApplicationClosed);
+    championship.applied = match;
     session.send(Packet_S2C_ChampionApply{ChampionResult::Done});
 }
 

@@ -26,10 +26,12 @@ constexpr int LEVELS = 3;
 constexpr int SCORE_PER_WIN = 4;
 constexpr int REPORTS_PER_ELITE = 3;
 
+/// The hall's refusals, by the numbers whose words the client shows. The week's elites are always chosen here, so the
+/// one that says they are not yet (3) is never given.
 enum Refusal : std::int8_t {
     Closed = 1,
     NotEnoughGold = 2,
-    NoSuchElite = 3,
+    NoSuchElite = 4,
     WorshipsSpent = 5,
     ScoreTooLow = 6,
     LadderDone = 7,

@@ -26,6 +26,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/Skills.h"
 #include "sandbox/SuitStones.h"
+#include "sandbox/Tower.h"
 
 namespace ink::sandbox {
 namespace {
@@ -179,10 +180,12 @@ void addDailyTask(Session& session, const Packet_C2S_UseDailyTaskItem& request) 
     session.send(Packet_S2C_UseDailyTaskItemResult{verdict(true), session.state<DailyBoard>().left += request.count});
 }
 
-// For the items whose effect the sandbox does not keep.
-template <typename Request, typename Reply>
-void useCounted(Session& session, const Request& request) {
-    session.send(Reply{verdict(spend(session, request.item_id, request.count) != 0)});
+/// A stone adds to the tower's attacks, unless they are full: then it stays in the bag.
+void useTowerStone(Session& session, const Packet_C2S_UseAddTowerAtkItem& request) {
+    const ItemInstance* stone = session.state<Inventory>().find(request.item_id);
+    const bool used = stone && stone->count >= request.count && addTowerAttacks(session, request.count) &&
+                      spend(session, request.item_id, request.count) != 0;
+    session.send(Packet_S2C_UseAddTowerAtkItemResult{verdict(used)});
 }
 
 void useCostume(Session& session, const Packet_C2S_UseFashionItem& request) {
@@ -226,7 +229,7 @@ const Feature itemUse([](Sandbox& sandbox) {
     sandbox.on(addDailyTask);
     sandbox.on(useLimited<Packet_C2S_UseXisuidanItem, Packet_S2C_UseXisuidanItemResult, &LeadRole::xisui>);
     sandbox.on(useLimited<Packet_C2S_UseZhuguoItem, Packet_S2C_UseZhuguoItemResult, &LeadRole::Zhuguo>);
-    sandbox.on(useCounted<Packet_C2S_UseAddTowerAtkItem, Packet_S2C_UseAddTowerAtkItemResult>);
+    sandbox.on(useTowerStone);
     sandbox.on(useStonePack);
     sandbox.on(useCrystalPack);
     sandbox.on(useCostume);

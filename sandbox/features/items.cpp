@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t ITEMS_PER_PAGE = 50;
 
 void answerItemList(Session& session, const Packet_C2S_GetAllItem&) {
-    const Packet_S2C_GetAllItemResult all{.items = session.state<Inventory>().items};
+    const Packet_S2C_GetAllItemResult all{.items = session.state<Inventory>().listed()};
     for (const auto& page : cutIntoPages(all, &Packet_S2C_GetAllItemResult::items, ITEMS_PER_PAGE)) session.send(page);
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <set>
 
-#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -417,11 +416,6 @@ void accelerateSweep(Session& session, const Packet_C2S_TowerHangUpAcc&) {
     session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
 }
 
-/// The bag's use of the stone takes the item; the tower counts the attack.
-void countStoneAttacks(Session& session, const Packet_C2S_UseAddTowerAtkItem& request) {
-    climbOf(session).rest += request.count;
-}
-
 const Feature tower([](Sandbox& sandbox) {
     sandbox.on(tellProgress);
     sandbox.on(enterFloor);
@@ -436,7 +430,6 @@ const Feature tower([](Sandbox& sandbox) {
     sandbox.on(stopSweep);
     sandbox.on(accelerateSweep);
     sandbox.alsoOn(tellFloorPlayers);
-    sandbox.alsoOn(countStoneAttacks);
 });
 
 }  // namespace
@@ -447,6 +440,14 @@ int floorsPassed(Session& session) {
 
 bool isInTower(Session& session) {
     return climbOf(session).standing.has_value();
+}
+
+bool addTowerAttacks(Session& session, int count) {
+    TowerClimb& climb = climbOf(session);
+    // As a bought attack is, a stone is refused once the attacks are full.
+    if (climb.rest >= g_tower->atkChanceBound) return false;
+    climb.rest += count;
+    return true;
 }
 
 }  // namespace ink::sandbox

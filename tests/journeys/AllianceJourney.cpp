@@ -9,13 +9,16 @@
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/quests/FuncOpenTipLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/BoardTexts.h"
+#include "game/state/FunctionOpening.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
+#include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
@@ -123,6 +126,23 @@ TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) 
     EXPECT_TRUE(shows("alliance.label.received"));
     EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
     screenshot("alliances/claimed");
+
+    // A task done beyond its goal keeps its progress in its line once its reward is received; opened again, the tab
+    // tells the goal as met.
+    server.player().state<sandbox::AllianceRound>().enemies = 7;
+    tap("alliance.label.material");
+    tap("alliance.label.task");
+    const AllianceTaskConfig& enemies = g_leagueConfig->tasks.taskList.at(2);
+    EXPECT_TRUE(shows(allianceTaskText(enemies, 7)));
+    tap(text("alliance.label.receive"));
+    EXPECT_EQ(server.last<Packet_c2s_AlliGetReward>().taskID, AllianceTask::Enemies);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_TRUE(shows(allianceTaskText(enemies, 7)));
+    EXPECT_EQ(countOf(text("alliance.label.received")), 2);
+    EXPECT_FALSE(shows(text("alliance.label.receive")));
+    tap("alliance.label.material");
+    tap("alliance.label.task");
+    EXPECT_TRUE(shows(allianceTaskText(enemies, ALLIANCE_TASK_TAKEN)));
 }
 
 // A task's row leads to its reward once the goal is met, and else to the alliance's own map; a task already paid does
@@ -206,6 +226,26 @@ TEST_BOTH_EDITIONS(AllianceJourney, AGangMemberLeavesOnlyWithTheGangAndTheExitIs
     EXPECT_FALSE(shows(a<AllianceTaskLayer>())) << "the city reloads";
 }
 
+// The alliances' opening offers the pick panel, once its popup is acknowledged, to a role without an alliance or still
+// waiting for the gang's, whatever its gang.
+TEST_F(AllianceJourney, TheAlliancesOpeningOffersThePickToEveryoneWithoutOne) {
+    enterAsMember();
+    ChooseAlliancesLayer::closeOpen();
+    for (const int alliance : {ALLIANCE_NOT_CHOSEN, 0, 1}) {
+        SCOPED_TRACE(alliance);
+        g_leadHero.alliance_id = alliance;
+        functionAnnounced.emit(FunctionAnnouncement{GameFunction::League, "League", "UI/HD038_2.png", {}});
+        tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+        waitUntilGone(a<FuncOpenTipLayer>());
+        const ChooseAlliancesLayer* panel = findOpen<ChooseAlliancesLayer>();
+        ASSERT_EQ(panel != nullptr, alliance <= 0);
+        if (panel) {
+            EXPECT_EQ(panel->kind(), ChooseAlliancesLayer::Kind::Pick);
+        }
+        ChooseAlliancesLayer::closeOpen();
+    }
+}
+
 TEST_BOTH_EDITIONS(AllianceJourney, AMemberFollowsTheGangIntoItsAlliance) {
     enterAsMember();
     ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
@@ -221,10 +261,13 @@ TEST_BOTH_EDITIONS(AllianceJourney, AMemberFollowsTheGangIntoItsAlliance) {
 }
 
 TEST_BOTH_EDITIONS(AllianceJourney, AMemberWaitsForTheChairmanOrLeavesTheGang) {
-    gang().alliance = 0;
-    enterAsMember();
-    ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
-    EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->kind(), ChooseAlliancesLayer::Kind::Wait);
+    for (const int none : {-1, 0}) {
+        gang().alliance = none;
+        enterAsMember();
+        ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
+        EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->kind(), ChooseAlliancesLayer::Kind::Wait) << none;
+        if (none != 0) quit();
+    }
     advance(3);
     screenshot("alliances/wait");
     tap("gang.label.wait");

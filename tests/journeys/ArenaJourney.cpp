@@ -1,6 +1,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -152,8 +153,18 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     challenge(arena, RIVAL_ABOVE);
     watchFight();
     const int letters = mailCounts.total;
+    // The ladder stays where the player scrolled it: the defence held and brought no new ladder.
+    const Button* head = arena.opponents().headOf(arenaState.info->receiver_list.front().ranking);
+    ASSERT_NE(head, nullptr);
+    const Rect built = head->screenBounds();
+    tap(picture("UI/pager_previous_1.png").in(a<ArenaLayer>()));
+    advance(0.5);
+    const Rect scrolled = head->screenBounds();
+    ASSERT_NE(scrolled, built) << "scrolled away from where a new ladder stands";
     jump(31);
     EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
+    ASSERT_EQ(arena.opponents().headOf(arenaState.info->receiver_list.front().ranking), head) << "the same cards";
+    EXPECT_EQ(head->screenBounds(), scrolled);
     screenshot("arena/defended");
     // A letter tells of the defence too, and heads the mailbox unread.
     EXPECT_EQ(mailCounts.total, letters + 1);
@@ -211,6 +222,35 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     EXPECT_EQ(lost.is_attack, 0);
     EXPECT_EQ(lost.attack_ranking, below);
     EXPECT_EQ(lost.target_ranking, OWN_RANKING - 8);
+}
+
+// From the fourth fight of his own the lower list scrolls, with the newest line in view. A fight posted to the chat
+// may be posted again only once more than twenty seconds have passed.
+TEST_F(ArenaJourney, AFourthOwnFightScrollsAndAPostWaitsTwentySeconds) {
+    enterGameAsVeteran();
+    openArena();
+    ASSERT_TRUE(arenaState.info->report_list.empty());
+    for (int fight = 0; fight < 4; ++fight) {
+        push(Packet_S2C_ArenaPKResultNtf{.pk_position = 300 + fight,
+                                         .result = 1,
+                                         .report_id = static_cast<ReportID>(50 + fight),
+                                         .target_name = "Rival" + std::to_string(fight)});
+    }
+    settle();
+    EXPECT_TRUE(shows(text("Rival3").in(a<ArenaLayer>()))) << "the newest line is in view";
+    EXPECT_FALSE(shows(text("Rival0").in(a<ArenaLayer>()))) << "the first has scrolled out above";
+
+    const Target post = containing(commonText("battle.label.sendreport")).in(a<ArenaLayer>()).nth(0);
+    tap(post);
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    // Whole seconds are counted: nineteen and a little are still within the pause, twenty-one past it.
+    advance(19);
+    tap(post);
+    EXPECT_TRUE(tipped("action.tip.timeStamp"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    advance(2);
+    tap(post);
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 2);
 }
 
 TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {

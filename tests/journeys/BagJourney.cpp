@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -40,8 +41,10 @@
 #include "game/state/SkillStore.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
@@ -253,6 +256,73 @@ TEST_BOTH_EDITIONS(BagJourney, MakesRoomInAFullBag) {
     tap("item.text.draw");
     EXPECT_EQ(usedBagCells(), capacity - 1);
     expectSameItemsAsServer();
+}
+
+// The server counts down what waits in the temporary package, so that a later login shows what is left of its time.
+// A selected row that runs out stops its count and hides it; the server has let it go, and refuses to hand it over.
+TEST_F(BagJourney, TheTemporaryPackagesTimeRunsOnTheServer) {
+    record().bag_count += 2;
+    enterBag();
+    const auto waiting = [](int slot) {
+        const auto found = std::ranges::find_if(allEquipments, [slot](const ItemInstance& item) {
+            return item.isInTempPackage() && item.model_id == sandbox::setPiece(2, slot);
+        });
+        return found == allEquipments.end() ? std::int64_t{0} : found->id;
+    };
+    const auto serverLeft = [this](std::int64_t id) {
+        const ItemInstance* item = serverItems().find(id);
+        return item ? Countdown{item->expire_time, item->timeStamp}.left() : 0;
+    };
+    const auto expiry = [] { return a<CountdownLabel>().in(a<BagPanel>()); };
+    const std::int64_t sword = waiting(0), earring = waiting(EARRING_EQUIP_TYPE);
+    ASSERT_NE(sword, 0);
+    ASSERT_NE(earring, 0);
+
+    tap("item.temp.package");
+    tapAt(waitFor<BagPanel>().reveal(earring).value());
+    const int left = serverLeft(earring);
+    ASSERT_GT(left, 0);
+    EXPECT_TRUE(shows(containing(dateFormate(left)).in(a<BagPanel>())));
+    advance(left - 1);
+    EXPECT_TRUE(shows(expiry()));
+    advance(1.5);
+    EXPECT_FALSE(shows(expiry())) << "the count has run out";
+    tap("item.text.draw");
+    EXPECT_TRUE(tipped("common.label.getFailed"));
+    EXPECT_EQ(serverItems().find(earring), nullptr);
+
+    advance(3600);
+    enterBag();
+    tap("item.temp.package");
+    EXPECT_EQ(waiting(EARRING_EQUIP_TYPE), 0) << "gone at the next login";
+    EXPECT_TRUE(shows(containing(dateFormate(serverLeft(sword))).in(a<BagPanel>())));
+    EXPECT_LT(serverLeft(sword), 23 * 3600);
+    expectSameItemsAsServer();
+}
+
+// The role details wait for their bar's pictures in the cache; when one of them is missing, both are fetched anew.
+TEST_F(BagJourney, TheRoleDetailsFetchTheirBarWholeWhenAPictureIsMissing) {
+    constexpr const char* TRACK = "UI/ui_4_276_1.png";
+    constexpr const char* FILL = "UI/ui_4_276_2.png";
+    enterBag();
+    Download::downloadFile(TRACK);
+    Download::downloadFile(FILL);
+    settle();
+    ASSERT_TRUE(Download::discard(FILL));
+    const int tracks = server.web.count(TRACK), fills = server.web.count(FILL);
+    ASSERT_TRUE(Download::missingFromCache({TRACK}).empty());
+
+    MainHeroAttrLayer::show();
+    settle();
+    EXPECT_TRUE(shows(a<MainHeroAttrLayer>()));
+    EXPECT_EQ(server.web.count(TRACK), tracks + 1);
+    EXPECT_EQ(server.web.count(FILL), fills + 1);
+    tapClose(a<MainHeroAttrLayer>());
+
+    MainHeroAttrLayer::show();
+    settle();
+    EXPECT_TRUE(shows(a<MainHeroAttrLayer>()));
+    EXPECT_EQ(server.web.count(TRACK) + server.web.count(FILL), tracks + fills + 2) << "both are cached now";
 }
 
 // The lead hero's rank and badges are those of when the page was built, whoever is picked meanwhile.

@@ -16,6 +16,7 @@
 #include "game/tables/xml_boss.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/TipLayer.h"
+#include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -140,6 +141,31 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_ExitBossNtf>(), 1);
+}
+
+// An attempt bought after the question counts the gold first; bought without the question, it goes out and the server
+// judges the purse.
+TEST_F(BossLadderJourney, AnAttemptBoughtWithoutTheQuestionLeavesThePurseToTheServer) {
+    record().golds = 10;
+    enterGame();
+    openLadder();
+    const auto buy = [this] { tap(picture("UI/ui_7_3_1.png").in(a<BossLayer>())); };
+    buy();
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_C2S_BossAddTimes>(), 0);
+
+    buy();
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_C2S_BossAddTimes>(), 0) << "the question was answered";
+    buy();
+    EXPECT_FALSE(shows("common.label.yes"));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_BossAddTimes>(), 1);
+    EXPECT_TRUE(tipped("common.label.notEnoughGold")) << "the server's refusal";
+    EXPECT_EQ(g_leadHero.golds, 10);
 }
 
 // The journey starts at four in the morning, the server's early refresh; the afternoon one comes twelve hours later.

@@ -248,6 +248,27 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHe
     tap(picture("UI/537.png"));
     EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_51"));
     EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 0);
+    // The server refuses such a role as well.
+    applyForChampionship();
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_51"));
+    EXPECT_EQ(championState.info->applyedMatchID, 0);
+}
+
+// A role that has not applied may still ask once the application is over, and the server says that it is.
+TEST_BOTH_EDITIONS(ChampionshipJourney, AnApplicationAfterItsStageIsRefused) {
+    tournament().applied = 0;
+    tournament().ownPlace = 0;
+    enterGame();
+    openChampionship();
+    settle();
+    tap(picture("UI/537.png"));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 1);
+    EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_6"));
+    EXPECT_EQ(championState.info->applyedMatchID, 0);
+    EXPECT_TRUE(shows(picture("UI/537.png"))) << "the apply button, still live";
+    EXPECT_EQ(tournament().applied, 0);
 }
 
 TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFinalsReport) {

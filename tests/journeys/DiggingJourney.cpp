@@ -89,6 +89,18 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     tap(dig.crystalPanel().pickupButton());
     EXPECT_EQ(server.count<Packet_C2S_DigReceive>(), 1);
     waitWhileBusy();
+    // The crystal picked up flies off drawn over its frame and plate, which would hide it.
+    {
+        const std::vector<Node*> drawn = Target("anything", [](const Node&) { return true; }).in(a<DigLayer>()).all();
+        const auto place = [&drawn](const std::string& path) {
+            const Node* node = picture(path).in(a<DigLayer>()).find();
+            return node ? std::ranges::find(drawn, node) - drawn.begin() : -1;
+        };
+        const auto crystal = place(g_items.at(g_dig->kItems.at(4).item_id).iconPath());
+        EXPECT_GT(crystal, place("Equipment/1100016.png"));
+        EXPECT_GT(place("Equipment/1100016.png"), place("Equipment/1100011.png"));
+        EXPECT_GE(place("Equipment/1100011.png"), 0);
+    }
     EXPECT_EQ(diggingState.obtainCount, obtained + 1);
     EXPECT_FALSE(dig.crystalPanel().goldButton().isEnabled());
     EXPECT_EQ(dig.fillHeight(), 0);

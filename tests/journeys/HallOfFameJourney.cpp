@@ -196,6 +196,15 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
     EXPECT_EQ(countOf(a<ElitePanels>()), 1);
     server.restore<Packet_C2S_PkElite_Worship>();
 
+    // A worship of an elite whom the ladder no longer holds is told that there is no such elite.
+    hallOfFame.ladder->index = 9;
+    tap(*ladder(hall).worshipButton());
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FAME_ERROR_4"));
+    askFameLadder();
+    waitWhileBusy();
+    ASSERT_EQ(hallOfFame.ladder->index, 5);
+
     // Code 8 shows nothing; code 6 names the next box's score.
     server.answerWith<Packet_C2S_PkElite_Worship>(Packet_s2c_PkElite_Worship{.result = HallOfFameResult{8}});
     tap(*ladder(hall).worshipButton());

@@ -31,7 +31,9 @@
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
+#include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 #include "platform/shell/Settings.h"
@@ -76,7 +78,24 @@ protected:
 TEST_F(LoginJourney, TheVeteranEntersWithEveryFunctionOpen) {
     enterGameAsVeteran();
     EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), server.player().id);
+    EXPECT_EQ(preferences().getString(pref::ROLE_NAME), g_leadHero.rolename);
+    EXPECT_EQ(preferences().getString(pref::ROLE_LEVEL), std::to_string(g_leadHero.level));
     for (const auto& [function, row] : *g_funcOpenConfig) EXPECT_TRUE(functionIsOpen(function)) << row.name;
+}
+
+// Only the channel that is called "91" shows its tool bar once play starts; the others leave the bridge alone.
+TEST_F(LoginJourney, TheFirstSceneShowsTheToolBarOfOneChannelAlone) {
+    const auto toolBarShown = [] {
+        return std::ranges::count(dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests(),
+                                  std::string("showToolBar(true)"));
+    };
+    for (const auto& [played, shown] : {std::pair{20001, 1}, std::pair{20002, 0}}) {
+        channel = played;
+        const auto before = toolBarShown();
+        enterGameAsVeteran();
+        EXPECT_EQ(toolBarShown() - before, shown) << played;
+        quit();
+    }
 }
 
 TEST_F(LoginJourney, TheBurstGoesOutInOrder) {

@@ -15,8 +15,10 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
@@ -96,6 +98,14 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
     EXPECT_EQ(server.count<Packet_c2s_EnterCombatpet>(), 1);
     ASSERT_TRUE(pets.panel().isVisible());
     expectSamePet();
+    // The skill's name and the halo's level follow their captions, however long the edition writes them.
+    const std::array<std::pair<const char*, const Label*>, 2> followers{
+        {{"pet.label.skill", &pets.panel().skill()}, {"pet.label.teamPro", &pets.panel().halo()}}};
+    for (const auto& [caption, value] : followers) {
+        const Rect captionBox = waitFor(text(caption).in(a<PetPanel>())).screenBounds();
+        EXPECT_NEAR(value->screenBounds().x, captionBox.right(), 8) << caption;
+        EXPECT_FALSE(value->text().empty()) << caption;
+    }
     screenshot("pets/pet");
 
     const int carp = g_fish->at(1).id;
@@ -154,6 +164,28 @@ TEST_F(PetsJourney, ALevelWithinTheStageReachesTheOwnFigure) {
     EXPECT_TRUE(tipped(commonText("pet.label.petLvlUpTip", "", petLevelInStage(level + 1))));
     EXPECT_EQ(g_leadHero.pet_lvl, level + 1);
     expectSamePet();
+}
+
+// Experience reported past its need draws its bar beyond the track's end, the fill stretched by as much; a bar with
+// less stays inside its track.
+TEST_F(PetsJourney, ABarPastItsNeedRunsBeyondItsTrack) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    PetInfo& pet = *usedPet();
+    const CombatPetConfig& config = g_combatPet->petList.at(pet.pet_id);
+    pet.pet_exp = config.lvl_exp.at(pet.pet_lvl) * 2;
+    pet.skill_exp = config.skill_lvl.at(pet.skill_lvl) / 2;
+    pets.updatePetInfo();
+    settle();
+    const PictureBar& overfull = pets.panel().bar(PetPanel::PET_BAR);
+    EXPECT_DOUBLE_EQ(overfull.fraction(), 2);
+    const Rect track = overfull.screenBounds();
+    const Rect fill = overfull.children().back()->children().front()->screenBounds();
+    EXPECT_NEAR(fill.x, track.x, 1);
+    EXPECT_NEAR(fill.width, 2 * track.width, 2);
+    const PictureBar& half = pets.panel().bar(PetPanel::SKILL_BAR);
+    EXPECT_NEAR(half.fraction(), 0.5, 0.01);
+    EXPECT_LE(half.children().back()->screenBounds().width, half.screenBounds().width / 2 + 1);
 }
 
 // Each refusal of a feeding tells its reason and takes no fish; the feeding of all fish knows only the first three.
@@ -345,14 +377,31 @@ TEST_BOTH_EDITIONS(PetsJourney, FishesOnceThenOnUntilSpedUp) {
 
     const int bait = g_bait->at(1).type;
     const int baits = getCurrentItemCount(bait);
+    // The banner's picture comes late, after the catch is shown.
+    server.web.hold("UI/218.png");
     tap(fishing.onceButton());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_FishStart>().is_continue, 0);
     EXPECT_EQ(server.last<Packet_c2s_FishStart>().bait_type, bait);
     ASSERT_TRUE(fishing.isFishing());
     EXPECT_FALSE(fishing.speedUpButton().isVisible());
-    advance(FishingLayer::SECONDS_PER_CATCH + 0.5);
+    advance(FishingLayer::SECONDS_PER_CATCH + 0.2);
+    server.web.release();
+    advance(0.3);
     EXPECT_EQ(getCurrentItemCount(bait), baits - 1);
+    {
+        const Rect banner = waitFor(picture("UI/218.png").in(a<FishingLayer>())).screenBounds();
+        std::string caught;
+        for (const FishConfig& kind : *g_fish) {
+            const std::string told = g_items.at(kind.id).itemName + "  * 1";
+            if (countOf(text(told).in(a<FishingLayer>())) > 0) caught = told;
+        }
+        ASSERT_FALSE(caught.empty()) << "the catch is named";
+        const Rect caption = waitFor(text(caught).in(a<FishingLayer>())).screenBounds();
+        EXPECT_GT(banner.width, caption.width) << "the banner has its picture";
+        EXPECT_NEAR(caption.center().x, banner.center().x, 1) << "the caption stands in the banner's middle";
+        EXPECT_NEAR(caption.center().y, banner.center().y, 1);
+    }
     advance(1.5);
     EXPECT_FALSE(fishing.isFishing());
     ASSERT_NE(fishing.baitCount(1), nullptr);

@@ -347,6 +347,37 @@ TEST_BOTH_EDITIONS(QuestJourney, TheStoryPointsFromTheCityOnlyWhereItsSeriesCanS
     EXPECT_FALSE(menu.isExpanded()) << "the drift's series leaves the menu as it was";
 }
 
+// The city points on at a step that it carries out itself when it opens, so a new role that left during the first
+// walk finds the tracker's bubble again; a beginner between series is pointed at the tracker. A series that waits for
+// a new item shows nothing until the item comes, and nobody else is pointed at anything.
+TEST_F(QuestJourney, TheCityOpensOnTheBubbleOfItsOwnStep) {
+    struct Case {
+        int step, level;
+        std::optional<int> bubble;
+    };
+    const Case cases[]{{200, 1, 200},
+                       {201, 1, 201},
+                       {GUIDE_BETWEEN_SERIES, 10, GUIDE_ACCEPT_TASK},
+                       {GUIDE_BETWEEN_SERIES, 11, std::nullopt},
+                       {GUIDE_OFF, 1, std::nullopt},
+                       {350, 3, std::nullopt},
+                       {251, 3, std::nullopt}};
+    for (const Case& each : cases) {
+        enterAt({1, 2}, each.level, each.step);
+        advance(1);
+        const std::string what = fmt::format("step {} at level {}", each.step, each.level);
+        if (!each.bubble) {
+            EXPECT_FALSE(shows(a<GuideBubble>())) << what;
+        } else {
+            const GuideStep& row = g_newGuid.at(*each.bubble);
+            ASSERT_TRUE(shows(containing(row.Caption).in(a<GuideBubble>().in(a<SceneLayer>())))) << what;
+            EXPECT_EQ(a<GuideBubble>().find()->toScreen({}), Point(row.vx, row.vy)) << what;
+        }
+        EXPECT_EQ(record().guid_step, each.step) << what << ": opening stores nothing";
+        quit();
+    }
+}
+
 TEST_F(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLacking) {
     enterAt({2, 1}, 4, -1);
     const auto trackerX = [] { return tracker().find()->screenBounds().center().x; };

@@ -14,11 +14,13 @@
 #include "game/state/Strengthening.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/tables/xml_suitStone.h"
+#include "game/toolkit/Gestures.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
@@ -50,6 +52,9 @@ protected:
         const Point to = (zone == Zone::Resolve ? tab.resolveZone() : tab.degradeZone()).center();
         director().touchDown(from);
         advance(0.25);
+        // The finger carries the stone with its star and badges, and without its level.
+        EXPECT_TRUE(shows(a<SuitStonePicture>().in(a<DragIcon>())));
+        EXPECT_FALSE(shows(a<Label>().in(a<DragIcon>())));
         director().touchMove(to);
         director().touchUp(to);
         settle();
@@ -149,19 +154,29 @@ TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
     EXPECT_EQ(server.count<Packet_C2S_SuitStoneInlay>(), 0);
 }
 
-TEST_BOTH_EDITIONS(SuitStones, TheStoneListOpensAgainOnThePageItWasLeftOn) {
+TEST_BOTH_EDITIONS(SuitStones, TheStoneListsOpenAgainOnThePageTheyWereLeftOn) {
     enterGameAsVeteran();
-    g_stones.add({2, 1}, 3);
-    BaseLayer::show(Page::SuitStone);
-    settle();
-    ASSERT_TRUE(shows(text("1/2").in(a<SuitStoneLayer>())));
-    flick(stone(0), {-120, 0});
-    EXPECT_TRUE(shows(text("2/2").in(a<SuitStoneLayer>())));
+    // Eight loose stones more give both lists a second page: the inlay tab's of eight, the upgrade tab's of sixteen.
+    g_stones.add({2, 1}, 8);
+    const struct {
+        Page page;
+        Target tab, cell;
+    } tabs[] = {{Page::SuitStone, a<SuitStoneLayer>(), stone(0)},
+                {Page::UpgradeStone, a<UpgradeStoneLayer>(), owned(0)}};
+    for (const auto& [page, tab, cell] : tabs) {
+        SCOPED_TRACE(static_cast<int>(page));
+        BaseLayer::show(page);
+        settle();
+        ASSERT_TRUE(shows(text("1/2").in(tab)));
+        flick(cell, {-120, 0});
+        EXPECT_TRUE(shows(text("2/2").in(tab)));
 
-    tapClose();
-    BaseLayer::show(Page::SuitStone);
-    settle();
-    EXPECT_TRUE(shows(text("2/2").in(a<SuitStoneLayer>())));
+        tapClose();
+        BaseLayer::show(page);
+        settle();
+        EXPECT_TRUE(shows(text("2/2").in(tab)));
+        tapClose();
+    }
 }
 
 // The list holds the three inlaid stones first, then the loose ones from the highest id: two of model 12, one each of
@@ -170,6 +185,8 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     enterWithPage(Page::UpgradeStone);
     EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
     EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
+    EXPECT_TRUE(shows(picture("UI/suitstone_arrow.png").in(a<UpgradeStoneLayer>())))
+        << "from a stone to its next level";
 
     tap(owned(9));
     EXPECT_EQ(countOf(picture("UI/ui_4_19.png").in(a<ItemPager>())), 1) << "one of the three stones of (1, 0)";
@@ -194,6 +211,9 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     carry(0, Zone::Resolve);
     EXPECT_TRUE(tipped("tip.stone.haveSuited"));
     carry(3, Zone::Resolve);
+    // The level goes on in the middle of the question, in small letters in Vietnamese, and the name says "stone".
+    const std::string& name = g_suitStone->stones.at(12).name;
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "Phân giải cấp 1 " + name : "确定分解1级" + name)));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_SuitStoneResolve>().stone_id, (SuitStoneId{12, 0}));
     EXPECT_TRUE(tipped("tip.stone.resolveSuccess"));

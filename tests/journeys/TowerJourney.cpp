@@ -15,6 +15,7 @@
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/tower/TowerListLayer.h"
+#include "game/state/BagStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TowerStore.h"
@@ -213,6 +214,51 @@ TEST_F(TowerJourney, BuysAnAttackWithAStoneAndShowsTheCountWithoutATip) {
     EXPECT_EQ(getCurrentItemCount(400450), stones - 1);
     EXPECT_TRUE(shows(containing(fmt::format("{}/20", attacks + 1))));
     for (const std::string& tip : tips) EXPECT_EQ(tip.find(commonText("tower.atk.add")), std::string::npos) << tip;
+    expectSameItems();
+
+    // A stone that fills the attacks rewrites the count alone: the buy button keeps the state it had.
+    const TowerProgress& progress = *g_towerInfo;
+    Packet_S2C_TowerQueryResult nearlyFull{progress.floor_id, static_cast<std::int16_t>(g_tower->atkChanceBound - 1),
+                                           static_cast<std::int16_t>(progress.purchased_atk_count),
+                                           static_cast<std::int16_t>(progress.purchased_reset_count)};
+    for (const auto& [floor, beaten] : progress.atked_floor)
+        nearlyFull.atked_floor.push_back({floor, static_cast<std::int8_t>(beaten)});
+    push(nearlyFull);
+    const auto buyButton = [this] {
+        return waitFor(picture("UI/ui_7_3_1.png").in(a<TowerLayer>())).findAncestor<Button>();
+    };
+    ASSERT_TRUE(buyButton()->isEnabled());
+    tap(picture("UI/ui_7_3_1.png").in(a<TowerLayer>()));
+    tap("common.label.yes");
+    EXPECT_EQ(g_towerInfo->rest_count, g_tower->atkChanceBound);
+    EXPECT_TRUE(shows(containing(fmt::format("{0}/{0}", g_tower->atkChanceBound))));
+    EXPECT_TRUE(buyButton()->isEnabled());
+    // The next tap tells that the attacks are full, and asks nothing.
+    tap(picture("UI/ui_7_3_1.png").in(a<TowerLayer>()));
+    EXPECT_TRUE(tipped("tower.tip.fullAtkCount"));
+    EXPECT_FALSE(shows("common.label.yes"));
+}
+
+// Stones fill the attacks up to their cap; one that the bag uses beyond it is refused and stays in the bag.
+TEST_F(TowerJourney, StonesFillTheAttacksUpToTheirCapAndOneBeyondItStaysInTheBag) {
+    enterGameAsVeteran();
+    openTower();
+    for (int stone = 0; stone < 20 && g_towerInfo->rest_count < g_tower->atkChanceBound; ++stone) {
+        tap(picture("UI/ui_7_3_1.png").in(a<TowerLayer>()));
+        tap("common.label.yes");
+    }
+    ASSERT_EQ(g_towerInfo->rest_count, g_tower->atkChanceBound);
+    const int stones = getCurrentItemCount(400450);
+    const std::optional<std::int64_t> stone = getCurrentItemId(400450);
+    ASSERT_TRUE(stone);
+
+    // As the bag uses one.
+    ASSERT_TRUE(bagRequests.use(ItemType::TowerStone).begin({.itemId = *stone, .modelId = 400450}));
+    send(Packet_C2S_UseAddTowerAtkItem{*stone, 1});
+    advance(1);
+    EXPECT_TRUE(tipped("tower.label.useItemFailed"));
+    EXPECT_EQ(g_towerInfo->rest_count, g_tower->atkChanceBound);
+    EXPECT_EQ(getCurrentItemCount(400450), stones);
     expectSameItems();
 }
 

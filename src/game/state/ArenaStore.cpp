@@ -19,9 +19,11 @@ void changed(ArenaEvent event) {
     arenaChanged.emit(event);
 }
 
-/// A new ladder replaces the shown one; an empty one leaves it.
-void takeLadder(const std::vector<ArenaPKObject>& ladder) {
-    if (arenaState.info && !ladder.empty()) arenaState.info->receiver_list = ladder;
+/// A new ladder replaces the shown one; an empty one leaves it. Tells whether it was taken.
+bool takeLadder(const std::vector<ArenaPKObject>& ladder) {
+    if (!arenaState.info || ladder.empty()) return false;
+    arenaState.info->receiver_list = ladder;
+    return true;
 }
 
 void addOwnFight(ArenaPKReport line) {
@@ -96,7 +98,7 @@ void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {
                  .is_attack = 1,
                  .result = reply.result,
                  .target_name = reply.target_name});
-    takeLadder(reply.receiver_list);
+    const bool newLadder = takeLadder(reply.receiver_list);
 
     const bool won = reply.result == ATTACKER_WON;
     if (ArenaInfo* info = arenaState.info ? &*arenaState.info : nullptr) {
@@ -114,7 +116,10 @@ void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {
     updateTotalPrestige();
     setCooldown(reply.cd_id, reply.cd_time);
     Activeness::finishTask(Deed::Arena);
-    changed({.change = ArenaChange::Challenged, .prestige = reply.prestige, .report = reply.report_id});
+    changed({.change = ArenaChange::Challenged,
+             .prestige = reply.prestige,
+             .report = reply.report_id,
+             .newLadder = newLadder});
 }
 
 void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply) {
@@ -126,13 +131,13 @@ void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply) {
                  .is_attack = 0,
                  .result = reply.result,
                  .target_name = reply.target_name});
-    takeLadder(reply.receiver_list);
+    const bool newLadder = takeLadder(reply.receiver_list);
     // Beaten by someone ranked below, the player takes the attacker's former place.
     if (reply.result == ATTACKER_WON && reply.pk_position > rankingBefore) {
         g_leadHero.areaLvl = reply.pk_position;
         if (arenaState.info) arenaState.info->ranking = reply.pk_position;
     }
-    changed({.change = ArenaChange::Defended, .report = reply.report_id});
+    changed({.change = ArenaChange::Defended, .report = reply.report_id, .newLadder = newLadder});
 }
 
 void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {

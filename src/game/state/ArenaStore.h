@@ -65,6 +65,8 @@ struct ArenaEvent {
     ReportID report{};
     /// The item whose exchanges changed.
     int modelId{};
+    /// A fight's answer brought a new ladder; one without leaves the shown ladder as it stands.
+    bool newLadder = false;
 };
 
 inline Signal<const ArenaEvent&> arenaChanged;

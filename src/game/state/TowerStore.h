@@ -100,6 +100,8 @@ inline auto& towerHangUp = roleStore<TowerHangUp>();
 
 /// The progress, the floor shown or its enemies have changed.
 inline Signal<> towerChanged;
+/// A stone from the bag has added to the attacks: the floor rewrites its count alone, the buy button keeps its state.
+inline Signal<> towerStoneUsed;
 /// The server has answered the query of the progress.
 inline Signal<> towerProgressAnswered;
 /// The server let the player onto a floor: it is built anew.

@@ -118,7 +118,7 @@ void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemRes
     if (!use) return;
     useUp(*use);
     if (g_towerInfo) g_towerInfo->rest_count = saturatingAdd(g_towerInfo->rest_count, use->count);
-    towerChanged.emit();
+    towerStoneUsed.emit();
     if (use->tipsGain) showTipText(joinWords({commonText("tower.atk.add"), "+", use->count}));
 }
 

@@ -39,7 +39,7 @@ Gauge::Gauge(std::unique_ptr<Node> track, std::unique_ptr<Node> fill) {
 }
 
 void Gauge::setFraction(double fraction) {
-    fraction_ = fraction > 0 ? std::min(fraction, 1.0) : 0;
+    fraction_ = fraction > 0 ? (overfills_ ? fraction : std::min(fraction, 1.0)) : 0;
     arrange();
 }
 
@@ -49,7 +49,11 @@ void Gauge::onChildResized(Node& child) {
 
 void Gauge::arrange() {
     setSize(track_->bounds().size());
-    const Size full = fill_->bounds().size();
+    // Up to 1 the fill is uncovered from the left; past it the whole fill is stretched from its left end.
+    const double stretch = overfills_ ? std::max(fraction_, 1.0) : 1.0;
+    if (overfills_) fill_->setScale(stretch, fill_->scaleY());
+    const Size stretched = fill_->bounds().size();
+    const Size full{stretched.width / stretch, stretched.height};
     window_->at(size().center() - full.center()).sized(full.width * fraction_, full.height);
 }
 

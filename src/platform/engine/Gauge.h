@@ -15,8 +15,10 @@ public:
     Gauge(std::unique_ptr<Node> track, std::unique_ptr<Node> fill);
 
     double fraction() const { return fraction_; }
-    /// Held between 0 and 1.
+    /// Held between 0 and 1, unless the gauge may overfill.
     void setFraction(double fraction);
+    /// Lets a fraction past 1 stretch the fill beyond the end of its track, as far as the fraction says.
+    void letOverfill() { overfills_ = true; }
 
 protected:
     void onChildResized(Node& child) override;
@@ -27,6 +29,7 @@ private:
     Handle<Node> window_;
     Handle<Node> fill_;
     double fraction_ = 0;
+    bool overfills_ = false;
 };
 
 }  // namespace ink

@@ -68,8 +68,9 @@ AllianceTaskLayer::AllianceTaskLayer(Tab tab)
         showTip("common.label.getSuccessed");
         if (commissionButton) commissionButton->setEnabled(false);
     });
-    s2c_dispatch_all.listen<Packet_s2c_AlliGetReward>(*this, [](const auto& reply) {
-        if (reply.ok()) showTip("common.label.getSuccessed");
+    s2c_dispatch_all.listen<Packet_s2c_AlliGetReward>(*this, [this](const auto& reply) {
+        if (reply.ok()) return showTip("common.label.getSuccessed");
+        m_claimed.reset();
     });
     open(tab);
 }
@@ -192,8 +193,10 @@ void AllianceTaskLayer::buildTasks() {
             x += 43;
         }
         auto& receive = box.add<TextButton>(commonText("alliance.label.receive"),
-                                            [task] {
-                                                if (claimAllianceTask(task)) waitFor<Packet_s2c_AlliGetReward>();
+                                            [this, task] {
+                                                if (!claimAllianceTask(task)) return;
+                                                m_claimed = task;
+                                                waitFor<Packet_s2c_AlliGetReward>();
                                             })
                             .at(370, 40);
         receive.setEnabled(false);
@@ -211,7 +214,10 @@ void AllianceTaskLayer::showTasks() {
         const AllianceTaskConfig* config = g_leagueConfig->tasks.taskList.find(id);
         if (!config || !descriptions[id - 1]) continue;
         const int progress = allianceTaskProgress(task);
-        descriptions[id - 1]->setText(allianceTaskText(*config, progress));
+        // A reward just received swaps the button for the mark; the line keeps the progress that it told.
+        const bool justClaimed = progress < 0 && m_claimed == task;
+        if (justClaimed) m_claimed.reset();
+        if (!justClaimed) descriptions[id - 1]->setText(allianceTaskText(*config, progress));
         receiveButtons[id - 1]->setVisible(progress >= 0);
         receiveButtons[id - 1]->setEnabled(progress >= config->count);
         receivedMarks[id - 1]->setVisible(progress < 0);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "game/protocol/protocol_c2s_alliance.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -32,6 +33,8 @@ private:
 
     std::optional<Tab> m_tab;
     std::optional<int> m_exitCount;
+    /// The task whose reward was asked for, until its answer.
+    std::optional<AllianceTask> m_claimed;
     Handle<Node> content;
     Handle<Node> flag;
     Handle<Label> allianceName, store, points, ratio, contris, prestige;

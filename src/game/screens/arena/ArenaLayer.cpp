@@ -224,14 +224,14 @@ void ArenaLayer::changed(const ArenaEvent& event) {
             }
             showPrestigeGain(event.prestige);
             reports->addOwnFight(arenaState.info->report_list.back());
-            ladder->show(arenaState.info->receiver_list);
+            if (event.newLadder) ladder->show(arenaState.info->receiver_list);
             refreshUI();
             refreshCDState();
             playFight(event.report);
             return;
         case ArenaChange::Defended:
             reports->addOwnFight(arenaState.info->report_list.back());
-            ladder->show(arenaState.info->receiver_list);
+            if (event.newLadder) ladder->show(arenaState.info->receiver_list);
             refreshUI();
             return;
         case ArenaChange::Bought:

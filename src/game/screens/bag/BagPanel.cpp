@@ -57,6 +57,8 @@ BagPanel::BagPanel() : Node(SIZE) {
     scrollView = add<ItemPager>(GRID).at((SIZE.width - GRID.page.width) / 2, 45);
     countLabel = add<Label>("", 9, TEXT_PLAIN).anchored(Anchor::Left).at(12, STATUS_Y).fitted(40);
     pageLabel = add<Label>("", 9, TEXT_HEADING).anchored(Anchor::Right).at(SIZE.width - 12, STATUS_Y).fitted(28);
+    // A selected row's time shows at once, not at the timer's next second: until then the line would show nothing,
+    // or the time of the row selected before.
     expiryLine = add<CountdownLabel>(Countdown{}, 9, Color::GREEN)
                      .at(SIZE.width / 2 + 6, STATUS_Y)
                      .worded(expiryText)

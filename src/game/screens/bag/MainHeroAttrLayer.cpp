@@ -40,8 +40,10 @@ constexpr double TITLES_X = 316;
 const ListedScreen<MainHeroAttrLayer> listed;
 
 void MainHeroAttrLayer::show() {
-    // The bar's pictures come into the download cache before the popup opens.
-    Download::downloadFilesList(Download::missingFromCache({BAR_TRACK, BAR_FILL}), runningScene(),
+    // The bar's pictures come into the download cache before the popup opens: when one is missing, both are asked for.
+    const std::vector<std::string> bar{BAR_TRACK, BAR_FILL};
+    const bool isCached = Download::missingFromCache(bar).empty();
+    Download::downloadFilesList(isCached ? std::vector<std::string>{} : bar, runningScene(),
                                 [] { openScreen<MainHeroAttrLayer>(); });
 }
 
@@ -72,7 +74,7 @@ void MainHeroAttrLayer::addBasics() {
 
     constexpr Point BAR{99, 30};
     const int needed = expToNextLevel(g_leadHero.level);
-    panel().add<DynamicSprite>("UI/425.png").sized(24, 12).at(26, BAR.y);
+    panel().add<DynamicSprite>("UI/425.png").sized(24, 18).at(26, BAR.y);
     panel()
         .add<PictureBar>(BAR_TRACK, BAR_FILL, Size{118, 13})
         .anchored(Anchor::Center)
@@ -120,6 +122,7 @@ void MainHeroAttrLayer::addStanding() {
     const int alliance = g_leadHero.alliance_id;
     const GangRecord* gang = ownGang();
 
+    // The caption's text carries "VIP" itself, before or after its word as the edition has it.
     panel().add<AttributeRow>(place(0, 0), commonText("ROLE_DETAIL_PERMISSON"), commonText("CHAMPIONSHIP_24"),
                               Color::GREEN);
     panel()

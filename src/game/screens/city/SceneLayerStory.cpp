@@ -155,6 +155,13 @@ void SceneLayer::checkGuid() {
 
 void SceneLayer::startGuide() {
     if (g_leadHero.guid_step == GUIDE_BETWEEN_SERIES) return NewGuideLayer::guideForAcceptTask();
+    // A step that the city itself carries out, such as the walk that a new role left at its last login, points on
+    // where it stopped. The series that wait for a new item point at the folded menu, so their bubble comes with the
+    // item's card instead.
+    if (NewGuideLayer::isAt({GUIDE_STEP_FIRST_TALK, GUIDE_STEP_FIRST_WALK})) {
+        NewGuideLayer::showCurrentStep(*this);
+        return;
+    }
     if (g_leadHero.guid_step != GUIDE_NOT_STARTED) return;
 
     const auto begin = [city = Handle(this)] {

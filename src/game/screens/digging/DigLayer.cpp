@@ -357,9 +357,11 @@ void DigLayer::closeCallback() {
 
 void DigLayer::flyToCharacterButton(const DugCrystal& taken) {
     const ItemConfig* model = crystalModel(taken.level);
-    auto& flying = add<DynamicSprite>("Equipment/1100016.png").sized(QualityFrame::SIZE).at(VEIN_CENTER).z(1);
-    if (model) flying.add<DynamicSprite>(model->iconPath()).at(flying.size().center());
-    flying.add<DynamicSprite>("Equipment/1100011.png").at(flying.size().center());
+    // The frame lies under its inner plate, as an item's frame does, and the crystal over both.
+    auto& flying = add<DynamicSprite>("Equipment/1100011.png").sized(QualityFrame::SIZE).at(VEIN_CENTER).z(1);
+    const Point middle = flying.size().center();
+    flying.add<DynamicSprite>("Equipment/1100016.png").sized(QualityFrame::SIZE).at(middle);
+    if (model) flying.add<DynamicSprite>(model->iconPath()).at(middle);
     flying.run(sequence(moveTo(FLY_SECONDS, characterButton->position()), removeSelf()));
 }
 

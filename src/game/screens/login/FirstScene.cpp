@@ -47,7 +47,8 @@ void addAllianceDialog(Scene& scene) {
     const GangRecord* gang = ownGang();
     if (!gang) return;
     if (gang->sOwnerName == g_leadHero.rolename) return ChooseAlliancesLayer::create(scene);
-    if (gang->alliID > 0) return ChooseAlliancesLayer::createFollowOrNot(scene);
+    // A gang without an alliance says 0 or -1; any other number is its alliance.
+    if (gang->alliID != 0 && gang->alliID != -1) return ChooseAlliancesLayer::createFollowOrNot(scene);
     ChooseAlliancesLayer::createWaitOrNot(scene);
 }
 

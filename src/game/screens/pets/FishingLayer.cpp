@@ -290,9 +290,11 @@ void FishingLayer::showFishingResult(const PetChange& change) {
     caught.setSize(CELL);
     caught.anchored(Anchor::Center);
     addFramedItem(caught, change.id);
-    auto& banner = add<DynamicSprite>("UI/218.png").at(SCREEN.center().x, SCREEN.center().y - 34);
+    // The banner's picture may come after its caption: both stand centred on the banner's place.
+    auto& banner = add<Node>().at(SCREEN.center().x, SCREEN.center().y - 34);
+    banner.add<DynamicSprite>("UI/218.png");
     const Color color = qualityColor(fish ? fish->quality : 0);
-    banner.add<Label>((fish ? fish->itemName : std::string()) + "  * 1", 10, color).at(banner.size().center());
+    banner.add<Label>((fish ? fish->itemName : std::string()) + "  * 1", 10, color).z(1);
     caught.run(spawn(moveTo(FLY_SECONDS, basket->position()), scaleTo(FLY_SECONDS, 0.1)));
     const bool ends = !change.goesOn;
     after(FLY_SECONDS, [this, caughtHandle = Handle<Node>(caught), bannerHandle = Handle<Node>(banner), ends] {

@@ -31,6 +31,8 @@ constexpr Size BAR{150, 9};
 constexpr Color CYAN{0, 255, 255};
 constexpr double FLAME_PITCH = 12;
 constexpr double ICON_SCALE = 1.28;
+/// Between a caption and the value that follows it.
+constexpr double CAPTION_GAP = 4;
 /// Before this stage the evolution tip names the next one.
 constexpr int LAST_STAGE = 5;
 const std::string BAR_TRACK = "UI/ui_4_276_1.png", BAR_FILL = "UI/ui_4_276_2.png";
@@ -84,8 +86,14 @@ PetPanel::PetPanel(std::function<void()> openSuits) {
     // The skill.
     auto& skillButton = add<Button>(Size{36, 36}, [this] { showSkillTip(); }).at(26, 128);
     skillIcon = skillButton.add<DynamicSprite>().sized(36, 36).at(18, 18);
-    add<Label>(commonText("pet.label.skill"), 10).at(50, 140).anchored(Anchor::Left);
-    skillName = add<Label>("", 10, Color::YELLOW).at(96, 140).anchored(Anchor::Left).fitted(96);
+    // The skill's name and the halo's level follow their captions, in either edition.
+    const auto afterCaption = [this](const char* caption, double y) -> Label& {
+        const Label& shown = add<Label>(commonText(caption), 10).at(50, y).anchored(Anchor::Left);
+        const double x = 50 + shown.size().width + CAPTION_GAP;
+        return add<Label>("", 10).at(x, y).anchored(Anchor::Left).fitted(PANEL.width - 4 - x);
+    };
+    skillName = afterCaption("pet.label.skill", 140);
+    skillName->setColor(Color::YELLOW);
     skillText = add<Label>("", 8, Color::GREEN).at(50, 120).anchored(Anchor::Left).wrapped(140);
     skillBar = add<PictureBar>(BAR_TRACK, BAR_FILL, BAR).at(PANEL.width / 2, 100);
     add<Button>(BAR, [this] { showExpTip(SKILL_BAR); }).at(PANEL.width / 2, 100);
@@ -93,8 +101,8 @@ PetPanel::PetPanel(std::function<void()> openSuits) {
     // The halo, with the attack, defence and life that it gives.
     auto& haloButton = add<Button>(Size{36, 36}, [this] { showHaloTip(); }).at(26, 66);
     haloIcon = haloButton.add<DynamicSprite>().sized(36, 36).at(18, 18);
-    add<Label>(commonText("pet.label.teamPro"), 10).at(50, 80).anchored(Anchor::Left);
-    haloLevel = add<Label>("", 10, Color::GREEN).at(96, 80).anchored(Anchor::Left);
+    haloLevel = afterCaption("pet.label.teamPro", 80);
+    haloLevel->setColor(Color::GREEN);
     const auto attribute = [this](const char* caption, double y) -> Label& {
         add<Label>(withColon(commonText(caption)), 9).at(50, y).anchored(Anchor::Left).fitted(80);
         return add<Label>("", 9, CYAN).at(132, y).anchored(Anchor::Left).fitted(60);
@@ -104,6 +112,8 @@ PetPanel::PetPanel(std::function<void()> openSuits) {
     lifeValue = attribute("item.life.value", 40);
     haloBar = add<PictureBar>(BAR_TRACK, BAR_FILL, BAR).at(PANEL.width / 2, 20);
     add<Button>(BAR, [this] { showExpTip(HALO_BAR); }).at(PANEL.width / 2, 20);
+    // Experience past its need, as a server may report it, runs on beyond the bar's end.
+    for (PictureBar* bar : {petBar.get(), skillBar.get(), haloBar.get()}) bar->letOverfill();
 
     setVisible(false);
 }

@@ -28,6 +28,8 @@ public:
 
     PictureBar& bar(Bar which) const;
     const Label& attack() const { return *attackValue; }
+    const Label& skill() const { return *skillName; }
+    const Label& halo() const { return *haloLevel; }
 
 private:
     void drawStage(int petLevel);

@@ -45,7 +45,8 @@ void FuncOpenTipLayer::acknowledge() {
     }
 
     close();
-    if (announcement.function == GameFunction::League && g_leadHero.alliance_id == 0) goTo(Destination::AllianceChoice);
+    // The choice itself passes over a role that has an alliance; a role that waits for its gang's is offered it too.
+    if (announcement.function == GameFunction::League) goTo(Destination::AllianceChoice);
 }
 
 void FuncOpenTipLayer::flyIntoMenu(MenuSlot slot) {

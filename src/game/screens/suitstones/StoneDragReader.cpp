@@ -38,7 +38,10 @@ void StoneDragReader::beginDrag(Point start) {
     if (!touched) return;
     tab.list().setSwipeable(false);
     drag = DragIcon::lift(*this, start);
-    drag->add<SuitStonePicture>(touched->stone).anchored(Anchor::Bottom).addWearer(touched->hero, touched->item);
+    // The copy shows the stone, its star and its badges, but neither its level nor the advance mark.
+    drag->add<SuitStonePicture>(touched->stone, SuitStonePicture::Level::Left)
+        .anchored(Anchor::Bottom)
+        .addWearer(touched->hero, touched->item);
 }
 
 void StoneDragReader::endDrag() {

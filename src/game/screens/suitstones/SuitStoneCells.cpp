@@ -25,11 +25,12 @@ Node& addCornerBadge(Node& cell, Size cellSize, const std::string& picture) {
     return badge;
 }
 
-SuitStonePicture::SuitStonePicture(SuitStoneId stone) : Node(SIZE) {
+SuitStonePicture::SuitStonePicture(SuitStoneId stone, Level level) : Node(SIZE) {
     setAnchor(Anchor::Center);
     const SuitStoneConfig* model = findStoneModel(stone);
     add<StoneIcon>(model ? model->quality : 0, fmt::format("stone_{}_80", stone.model)).at(SIZE.center());
     add<DynamicSprite>("UI/ui_4_86_1.png").sized(10, 10).anchored(Anchor::TopRight).at(SIZE.width - 1, SIZE.height - 1);
+    if (level == Level::Left) return;
     add<Label>(std::to_string(stone.shownLevel()), 9, Color::YELLOW)
         .anchored(Anchor::TopRight)
         .at(SIZE.width - 10, SIZE.height - 1);

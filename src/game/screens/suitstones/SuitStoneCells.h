@@ -16,8 +16,10 @@ Node& addCornerBadge(Node& cell, Size cellSize, const std::string& picture);
 class SuitStonePicture : public Node {
 public:
     static constexpr Size SIZE{40, 40};
+    enum class Level { Shown, Left };
 
-    explicit SuitStonePicture(SuitStoneId stone);
+    /// A stone that a finger carries leaves its level out.
+    explicit SuitStonePicture(SuitStoneId stone, Level level = Level::Shown);
 
     /// The badges of an inlaid stone: the wearer's head at the bottom left, the equipment's icon at the bottom right.
     void addWearer(int heroId, std::int64_t itemId);

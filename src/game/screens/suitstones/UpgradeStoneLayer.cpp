@@ -16,6 +16,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Store.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
@@ -42,6 +43,9 @@ constexpr std::pair<int, const char*> SHOWN_CRYSTALS[] = {{0, "suitStone/xuanjin
 
 const PageOf<UpgradeStoneLayer> page{Page::UpgradeStone};
 const ListedPage<UpgradeStoneLayer> listed{Page::UpgradeStone};
+
+/// The list's page, which the next opening of the tab shows again.
+auto& shownListPage = runStore<int>(0);
 
 /// Heroes by id, then the bag.
 int wearerOrder(int heroId) {
@@ -78,12 +82,14 @@ bool canAdvanceNow(SuitStoneId stone) {
 }
 
 UpgradeStoneLayer::UpgradeStoneLayer() {
+    const int pageBefore = shownListPage;
     buildTop();
     buildMiddle();
     add<DynamicScale9Sprite>("UI/ui_13_72.png", StoneDetailInfoLayer::SIZE).anchored(Anchor::BottomLeft).at(334, 5);
     detailPanel = add().sized(StoneDetailInfoLayer::SIZE).at(334, 5);
     reader = add<StoneDragReader>(*this);
     loadSuitStoneList();
+    pager->showPage(pageBefore);
     suitStonesChanged.connect(*this, [this](const SuitStoneChange& change) { afterChange(change); });
 }
 
@@ -105,7 +111,10 @@ void UpgradeStoneLayer::buildTop() {
 
     pager = add<ItemPager>(PagerLayout{{171.5, LIST_AREA.height}, 4, 4, {42, 42}, 87}).at(LIST_ORIGIN);
     pageLabel = add<Label>("", 9, TEXT_PLAIN).at(93, 85);
-    pager->pageShown.connect(*this, [this] { pageLabel->setText(pager->pageText()); });
+    pager->pageShown.connect(*this, [this] {
+        pageLabel->setText(pager->pageText());
+        shownListPage = pager->page();
+    });
     const auto addZone = [this](double x, const char* textKey) {
         add<DynamicSprite>("UI/ui_13_71.png").sized(DROP_ZONE).anchored(Anchor::BottomLeft).at(x, 3);
         add<Label>(commonText(textKey), 9, TEXT_DESCRIPTION).at(x + DROP_ZONE.width / 2, 41).boxed({76, 60});
@@ -121,7 +130,8 @@ void UpgradeStoneLayer::buildMiddle() {
         Size{70, 24})
         .at(MIDDLE_X, 248);
     for (const Point at : {FIRST_SLOT, NEXT_SLOT}) add<DynamicSprite>("UI/ui_4_50.png").sized(48, 48).at(at);
-    add<DynamicSprite>("UI/ui_4_49.png").sized(26, 26).at(MIDDLE_X, FIRST_SLOT.y).setFlipX(true);
+    // From the stone to its next level.
+    add<DynamicSprite>("UI/suitstone_arrow.png").sized(26, 26).at(MIDDLE_X, FIRST_SLOT.y);
     firstSlot = add().at(FIRST_SLOT);
     nextSlot = add().at(NEXT_SLOT);
     const auto advance = [this] {

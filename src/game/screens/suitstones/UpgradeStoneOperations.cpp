@@ -16,9 +16,9 @@ namespace {
 constexpr double UPGRADE_PATIENCE = 10;
 constexpr double RESOLVE_PATIENCE = 5;
 
-/// "5 级 青岩石": the stone's shown level and its name, as the questions put them.
+/// "5 级 青岩石": the stone's shown level and its name, as the questions put them after their first words.
 std::string levelAndName(SuitStoneId stone, const SuitStoneConfig& model) {
-    return joinWords({commonText("common.text.suitLevel", stone.shownLevel()), model.name});
+    return joinWords({uncapitalized(commonText("common.text.suitLevel", stone.shownLevel())), model.name});
 }
 
 }  // namespace

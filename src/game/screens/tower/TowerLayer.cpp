@@ -73,6 +73,7 @@ TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
     refreshBackground();
 
     towerChanged.connect(*this, [this] { refreshUILayer(); });
+    towerStoneUsed.connect(*this, [this] { showAttackCount(); });
     towerFloorEntered.connect(*this, [this] { enterFloorResult(); });
     towerStatueChanged.connect(*this, [this] { queryFloorStatueResult(); });
     towerFightReady.connect(*this, [this](ReportID report, bool closes) { playFight(report, closes); });
@@ -161,11 +162,8 @@ void TowerLayer::enterFloorResult() {
 void TowerLayer::refreshUILayer() {
     const TowerFloor* shown = floor();
     if (!shown || !towerVisit) return;
-    const int rest = g_towerInfo->rest_count, bound = g_tower->atkChanceBound;
-    // Both counters are green throughout, caption and count alike.
-    attackCount->setRuns(
-        {{commonText("tower.label.atkTimeCount"), Color::GREEN}, {fmt::format("{}/{}", rest, bound), Color::GREEN}});
-    buyButton->setEnabled(rest != bound);
+    showAttackCount();
+    buyButton->setEnabled(g_towerInfo->rest_count != g_tower->atkChanceBound);
     floorName->setText(commonText("tower.label.floorTip", "", toInt(numberOf(g_towerInfo->floor_id))));
 
     const int n = shown->enemies.size();
@@ -187,6 +185,13 @@ void TowerLayer::refreshUILayer() {
     }
     enemyCountLine->setRuns(
         {{commonText("tower.label.enemyCount"), Color::GREEN}, {fmt::format("{}/{}", left, n), Color::GREEN}});
+}
+
+void TowerLayer::showAttackCount() {
+    if (!g_towerInfo) return;
+    // Both counters are green throughout, caption and count alike.
+    attackCount->setRuns({{commonText("tower.label.atkTimeCount"), Color::GREEN},
+                          {fmt::format("{}/{}", g_towerInfo->rest_count, g_tower->atkChanceBound), Color::GREEN}});
 }
 
 void TowerLayer::refreshBackground() {

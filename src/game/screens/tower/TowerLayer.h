@@ -39,6 +39,7 @@ private:
     void buildSideButtons();
     void enterFloorResult();
     void refreshUILayer();
+    void showAttackCount();
     void refreshBackground();
     void showBackground(bool full);
     void backToCity();

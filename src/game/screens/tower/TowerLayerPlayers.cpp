@@ -108,7 +108,8 @@ void TowerLayer::useTransPoint() {
 void TowerLayer::leaveForFloor(FloorId next) {
     MapAvatar* own = ownAvatar();
     const auto ask = [this, next] {
-        if (MapAvatar* figure = ownAvatar()) figure->setVisible(false);
+        // The body alone goes: the name stays where the figure left until the floor is drawn anew.
+        if (MapAvatar* figure = ownAvatar()) figure->sprite().setVisible(false);
         waitFor<Packet_S2C_TowerFloorEnterResult>();
         enterTowerFloor(next);
     };

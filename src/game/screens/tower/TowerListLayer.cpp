@@ -57,6 +57,18 @@ double amountOf(const TowerReward& reward, int icon) {
     }
 }
 
+/// A reward on the floor's panel: its picture on the frames of its quality, a hero card with its badge, and no glow.
+class FloorRewardIcon : public Button {
+public:
+    FloorRewardIcon(int icon, int quality, bool isCurrency) {
+        auto& frame = addFace<QualityFrame>(Face::Normal, quality);
+        const ItemConfig* item = isCurrency ? nullptr : g_items.find(icon);
+        if (isCurrency) frame.addPictureAsItComes(currencyPicture(icon));
+        if (item) frame.addPictureAsItComes(item->iconPath());
+        if (item && item->itemType == ItemType::HeroCard) frame.addCardBadge();
+    }
+};
+
 }  // namespace
 
 void TowerListLayer::show() {
@@ -148,6 +160,7 @@ void TowerListLayer::showFloorReward(FloorId floor) {
     struct Entry {
         int icon, quality;
         std::function<void(Node&)> describe;
+        bool isCurrency = false;
     };
     std::vector<Entry> entries;
     const bool passed = floor <= towerVisit->passMaxFloor_idx;
@@ -165,7 +178,7 @@ void TowerListLayer::showFloorReward(FloorId floor) {
             const double amount = amountOf(*reward, currency.icon);
             if (amount <= 0) continue;
             const std::string text = joinWords({commonText(currency.name), "*", formatNumber(amount)});
-            entries.push_back({currency.icon, 0, [text](Node& icon) { TipLayer::show(text).placeNear(icon); }});
+            entries.push_back({currency.icon, 0, [text](Node& icon) { TipLayer::show(text).placeNear(icon); }, true});
         }
         for (const ItemReward& item : reward->item) {
             if (!g_items.find(item.id)) continue;
@@ -186,7 +199,10 @@ void TowerListLayer::showFloorReward(FloorId floor) {
         const std::size_t line = i / 2;
         const Point place{view.width / 4 * (i % 2 == 0 ? 1 : 3),
                           height - ICON_STEP * static_cast<double>(line) - ICON_STEP / 2};
-        auto& icon = icons.content().add<ItemButton>(entries[i].icon, entries[i].quality).sized(ICON).at(place);
+        auto& icon = icons.content()
+                         .add<FloorRewardIcon>(entries[i].icon, entries[i].quality, entries[i].isCurrency)
+                         .sized(ICON)
+                         .at(place);
         icon.setOnTap([describe = entries[i].describe, icon = Handle<Node>(icon)] {
             if (icon) describe(*icon);
         });
