@@ -103,7 +103,7 @@ struct GangStanding {
 struct GangBosses {
     explicit GangBosses(Sandbox&) {
         // The veteran's gang has its first boss ready to call and the second half way.
-        scores[VETERAN_GANG_ID] = {{2001, 100}, {2002, 90}};
+        scores[VETERAN_GANG_ID] = {{61201, 100}, {61202, 90}};
     }
 
     /// By gang, then by boss.

@@ -16,8 +16,13 @@ namespace {
 
 constexpr int PILL = 400241;
 constexpr int EXP_PER_PRACTICE = 100;
-/// One practice in so many strikes twice as hard.
+/// Every so many practices, counted over all that the role has made, one strikes twice as hard: a single practice
+/// strikes too when its turn comes.
 constexpr int PRACTICES_PER_CRIT = 5;
+
+struct PracticesMade {
+    std::int64_t count = 0;
+};
 
 struct GoldPractices {
     /// The veteran has practised with gold a few times already.
@@ -58,7 +63,9 @@ void practise(Session& session, const Packet_C2S_PracticeInnerForce& request) {
         if (request.type != PracticeKind::Gold || !record.payGold(price)) return refuse();
         gold.made += request.count;
     }
-    const int crits = request.count / PRACTICES_PER_CRIT;
+    auto& made = session.state<PracticesMade>().count;
+    const auto crits = static_cast<int>((made + request.count) / PRACTICES_PER_CRIT - made / PRACTICES_PER_CRIT);
+    made += request.count;
     gather(record, EXP_PER_PRACTICE * (request.count + crits));
     reply.ret = PracticeResult::Ok;
     reply.inner_force_lvl = record.inner_force_lvl;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -17,9 +19,9 @@
 namespace ink::test {
 namespace {
 
-// The station's bosses 2001 to 2004 need levels 50 to 80 and scores of 100 to 400. The veteran's gang has 2001 full
-// and 2002 at 90; he has contributed three times today.
-constexpr int FULL_BOSS = 2001, HALF_BOSS = 2002, LAST_BOSS = 2004;
+// The station's bosses 61201 to 61204 need levels 50 to 80 and scores of 100 to 400. The veteran's gang has 61201 full
+// and 61202 at 90; he has contributed three times today.
+constexpr int FULL_BOSS = 61201, HALF_BOSS = 61202, LAST_BOSS = 61204;
 
 class GangBossJourney : public Journey {
 protected:
@@ -48,6 +50,11 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     CallBossLayer& panel = openPanel();
     EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 1);
     EXPECT_EQ(panel.currentIndex(), 1);
+    // Each of the station's bosses has its own face on the panel.
+    std::set<int> heads;
+    for (const CallableBoss& boss : callableGangBosses()) heads.insert(CallBossLayer::bossHead(boss.id));
+    EXPECT_EQ(heads.size(), callableGangBosses().size());
+    EXPECT_FALSE(heads.contains(0));
     EXPECT_TRUE(shows(text("callboss.label.call")));
     // The tip on who may call is headed by the word for the boss.
     EXPECT_TRUE(
@@ -74,15 +81,16 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     tap("callboss.label.call");
     waitUntilGone(a<CallBossLayer>());
     EXPECT_EQ(server.last<Packet_c2s_GangBossCall>().iBossId, HALF_BOSS);
-    EXPECT_EQ(scoreOf(HALF_BOSS), 0);
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [](const ChatMessage& line) {
         return line.channel_id == ChatChannel::Gang && line.message.find(g_leadHero.rolename) != std::string::npos;
     }));
 
-    // A second call is refused while the first boss stands.
+    // A second call is refused while the first boss stands; the panel, opened afresh, shows the called boss's score
+    // back at 0.
     tap(containing("BOSS"));
     waitFor<CallBossLayer>();
     waitWhileBusy();
+    EXPECT_EQ(scoreOf(HALF_BOSS), 0);
     tap("callboss.label.call");
     waitWhileBusy();
     EXPECT_TRUE(tipped("callboss.label.callFail"));

@@ -1,5 +1,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
+#include "game/formulas/gangTechnology.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -96,7 +97,10 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
                line.message.find(commonText("gang.label.levelUpBoard", calulateGangLevel(total))) != std::string::npos;
     }));
     // The tip tells the points gained and, apart from them, the gang's experience: a hundredth of them, rounded up.
-    EXPECT_TRUE(tipped(commonText("GANG_RESULT_100", 3 * g_gang->contri_money_value, 1)));
+    // It is the experience that the panel promised for each donation, money or gold.
+    EXPECT_TRUE(tipped(commonText("GANG_RESULT_100", 3 * g_gang->contri_money_value, 3 * MONEY_CONTRI_GET_VALUE)));
+    EXPECT_EQ(gangExperienceOfGain(g_gang->contri_money_value), MONEY_CONTRI_GET_VALUE);
+    EXPECT_EQ(gangExperienceOfGain(g_gang->contri_gold_value), GOLD_CONTRI_GET_VALUE);
     for (const char* key : {"gang.label.getTip", "GANG_RESULT_100", "GANG_RESULT_101"}) {
         EXPECT_THAT(commonText(key, 30, 7), testing::AllOf(testing::HasSubstr("30"), testing::HasSubstr("7"))) << key;
     }

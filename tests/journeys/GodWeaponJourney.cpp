@@ -14,6 +14,7 @@
 #include "game/state/GraveStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_items.h"
@@ -37,7 +38,8 @@ protected:
 TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt) {
     enterGameAsVeteran();
     openGodWeapons();
-    waitFor<MagicArmsLayer>();
+    const Node& window = waitFor<MagicArmsLayer>();
+    EXPECT_EQ(runningScene().childByTag(MAGICARMS_LAYER_TAG), &window);
     EXPECT_TRUE(shows(text(data_Utils_xmlUtils_getGodWeaponById(1)->name)));
     EXPECT_TRUE(shows("godWeapon.label.unfollow"));
     EXPECT_TRUE(shows(text("450/900")));
@@ -61,6 +63,12 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt)
     waitFor<SacrificeDialog>();
     EXPECT_TRUE(shows(containing(std::to_string(held))));
     screenshot("godweapon/sacrifice");
+    // Emptied, the box stays empty, at the end of the typing too, and sends nothing.
+    const auto& box = dynamic_cast<const CountField&>(waitFor(a<CountField>()));
+    type(a<CountField>(), "");
+    EXPECT_EQ(box.text(), "");
+    tap("GOD_WEAPON_2");
+    EXPECT_EQ(server.count<c2S_SacrificeGodWeapon>(), 0);
     type(a<CountField>(), "999999");
     EXPECT_TRUE(shows(text(std::to_string(held)).in(a<CountField>())));
     type(a<CountField>(), "20");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_innerforce.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
@@ -21,6 +22,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -63,6 +65,18 @@ TEST_BOTH_EDITIONS(InnerForce, PractisesWithPillsThenWithGoldInABatch) {
     const double gold = g_leadHero.golds;
     tap(onTab("innerforce.label.batch"));
     waitFor<InnerForceBatchPopup>();
+    // While typing, only a count above the most is written over; an empty box becomes 1 once the typing ends.
+    const auto& box = dynamic_cast<const CountField&>(waitFor(a<CountField>()));
+    tap(a<CountField>());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    EXPECT_EQ(box.text(), "");
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(box.text(), "1");
+    type(a<CountField>(), "99999");
+    EXPECT_EQ(box.text(), std::to_string(pills - 1));
+
     tap(onPopup("innerforce.gold.practise"));
     type(a<CountField>(), "4");
     EXPECT_TRUE(shows(containing("120")));
@@ -81,10 +95,29 @@ TEST_BOTH_EDITIONS(InnerForce, PractisesWithPillsThenWithGoldInABatch) {
     EXPECT_EQ(g_leadHero.golds, gold - 120);
     EXPECT_EQ(innerForce.times, 7);
     expectSamePurse();
+    // The sandbox strikes hard at every fifth practice, the fifth of this visit too.
+    const auto critTips = [](std::string_view multi, int count, int gain) {
+        return std::pair(joinWords({commonText("innerforce.tip.proceed"), count, commonText(multi),
+                                    commonText("innerforce.tip.greatlyadd")}),
+                         joinWords({commonText("innerforce.tip.show"), 1, commonText("innerforce.tip.crit"),
+                                    commonText("innerforce.tip.got"), gain, commonText("innerforce.tip.experience")}));
+    };
+    const auto [goldFirst, goldSecond] = critTips("innerforce.tip.multigold", 4, 500);
+    EXPECT_TRUE(tipped(goldFirst));
+    EXPECT_TRUE(tipped(goldSecond));
     EXPECT_TRUE(a<InnerForceBatchPopup>().find()) << "a practice leaves the popup open";
 
     tapClose();
     EXPECT_EQ(g_leadHero.guid_step, GUIDE_OFF) << "a guide that is over stays over";
+
+    // A single practice with a pill that strikes hard tells both tips too.
+    for (int practice = 6; practice <= 10; ++practice) {
+        tap(onTab("innerforce.danyao.practise"));
+        waitWhileBusy();
+    }
+    const auto [pillFirst, pillSecond] = critTips("innerforce.tip.multidanyao", 1, 200);
+    EXPECT_TRUE(tipped(pillFirst));
+    EXPECT_TRUE(tipped(pillSecond));
 }
 
 TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {

@@ -74,6 +74,8 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     tap(onTab("stone.kufu.fastUp"));
     settle();
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+    // Every lit mark flares as it is drawn, not only the last.
+    EXPECT_EQ(countOf(picture("Effect/1320192_3").in(a<TrainBookLayer>())), TRAINING_LEVELS_PER_BREAK);
     // The tier is full: training gives way to the breakthrough.
     EXPECT_FALSE(shows(onTab("stone.kufu.fastUp")));
     screenshot("training/tier-full");

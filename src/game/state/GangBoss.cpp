@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/protocol/Dispatch.h"
+#include "game/state/RoleStore.h"
 
 namespace ink {
 
@@ -21,6 +22,15 @@ std::vector<CallableBoss> callableGangBosses() {
 const CallableBoss* findCallableBoss(const std::vector<CallableBoss>& bosses, int bossId) {
     const auto found = std::ranges::find(bosses, bossId, &CallableBoss::id);
     return found == bosses.end() ? nullptr : &*found;
+}
+
+GangBossScore* shownGangBoss(int bossId, const std::vector<CallableBoss>& bosses) {
+    if (!gangBossPanelShown || !gangBossInfo) return nullptr;
+    for (GangBossScore& boss : gangBossInfo->boss) {
+        const CallableBoss* rules = boss.boss_id == bossId ? findCallableBoss(bosses, bossId) : nullptr;
+        if (rules && g_leadHero.level >= rules->need_level) return &boss;
+    }
+    return nullptr;
 }
 
 int moneyBossContributionsLeft() {

@@ -42,6 +42,13 @@ inline auto& gangBossWait = roleStore<GangBossWait>();
 /// The bosses' scores that the panel asked for have been booked.
 inline Signal<> gangBossInfoAnswered;
 
+/// While the panel is shown, the members' contributions and summons reach the scores of the bosses that it lists; while
+/// it is closed they change none, for the next opening asks for them afresh.
+inline bool gangBossPanelShown = false;
+/// The booked score of a boss as the panel lists it: the first with that id whose level the lead hero has reached,
+/// and only while the panel is shown; null otherwise.
+GangBossScore* shownGangBoss(int bossId, const std::vector<CallableBoss>& bosses);
+
 /// A member called the boss; the panel closes after the player's own summons.
 inline Signal<int> gangBossCalled;
 

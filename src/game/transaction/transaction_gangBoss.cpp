@@ -22,13 +22,6 @@ void bossesChanged() {
     gangChanged.emit({.kind = GangChange::Kind::Boss, .gangId = g_leadHero.iGangId});
 }
 
-GangBossScore* findBoss(int bossId) {
-    if (!gangBossInfo) return nullptr;
-    auto& bosses = gangBossInfo->boss;
-    const auto found = std::ranges::find(bosses, bossId, &GangBossScore::boss_id);
-    return found == bosses.end() ? nullptr : &*found;
-}
-
 /// The boss's name in brackets, as the chat lines give it; the brackets alone for a boss that is not configured.
 std::string bracketedName(int bossId) {
     const auto bosses = callableGangBosses();
@@ -64,9 +57,8 @@ void transaction_GangBossCall(const Packet_s2c_GangBossCall& reply) {
 
 void transaction_GangBossScoreUpdate(const Packet_s2c_GangBossScoreUpdate& news) {
     const auto bosses = callableGangBosses();
-    const CallableBoss* configured = findCallableBoss(bosses, news.boss_id);
-    if (GangBossScore* boss = findBoss(news.boss_id); boss && configured) {
-        boss->score = std::min(news.score, configured->need_score);
+    if (GangBossScore* boss = shownGangBoss(news.boss_id, bosses)) {
+        boss->score = std::min(news.score, findCallableBoss(bosses, news.boss_id)->need_score);
         bossesChanged();
     }
     const bool mine = news.scorer == g_leadHero.rolename;
@@ -80,7 +72,7 @@ void transaction_GangBossScoreUpdate(const Packet_s2c_GangBossScoreUpdate& news)
 }
 
 void transaction_GangBossCallUpdate(const Packet_s2c_GangBossCallUpdate& news) {
-    if (GangBossScore* boss = findBoss(news.boss_id)) {
+    if (GangBossScore* boss = shownGangBoss(news.boss_id, callableGangBosses())) {
         boss->score = 0;
         bossesChanged();
     }

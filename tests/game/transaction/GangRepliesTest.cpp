@@ -175,11 +175,11 @@ TEST_F(GangReplies, ASkillResetIsBookedOnlyWhenAskedAndKeepsLowerLevels) {
 }
 
 TEST_F(GangReplies, TheBossesAreListedInTheOrderOfTheStation) {
-    s2c_dispatch_all.deliver(Packet_s2c_GangBossInfo{3, {{2003, 80}, {9999, 5}, {2003, 90}}});
+    s2c_dispatch_all.deliver(Packet_s2c_GangBossInfo{3, {{61203, 80}, {9999, 5}, {61203, 90}}});
     ASSERT_TRUE(gangBossInfo);
     EXPECT_EQ(gangBossInfo->used_times, 3);
     EXPECT_THAT(gangBossInfo->boss,
-                ElementsAre(FieldsAre(2001, 0), FieldsAre(2002, 0), FieldsAre(2003, 90), FieldsAre(2004, 0)));
+                ElementsAre(FieldsAre(61201, 0), FieldsAre(61202, 0), FieldsAre(61203, 90), FieldsAre(61204, 0)));
 }
 
 TEST_F(GangReplies, FoundingAndTextsActOnWhatWasSent) {

@@ -95,11 +95,47 @@ TEST_F(GangTabsReplies, InvitationAndBossLinesShowNamesAsTheyStand) {
     EXPECT_EQ(invitation.message.find("event:6"), std::string::npos) << "a member is offered no link to apply";
 
     s2c_dispatch_all.deliver(
-        Packet_s2c_GangBossScoreUpdate{.boss_id = 2001, .score = 5, .score_type = 2, .scorer = rogue});
+        Packet_s2c_GangBossScoreUpdate{.boss_id = 61201, .score = 5, .score_type = 2, .scorer = rogue});
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Gang);
     EXPECT_TRUE(anyPartShows(g_chatMsg.back(), "<b>{0}"));
-    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Packet_s2c_GangBossCallUpdate{2001, rogue}));
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Packet_s2c_GangBossCallUpdate{61201, rogue}));
     EXPECT_TRUE(anyPartShows(g_chatMsg.back(), "<b>{0}"));
+}
+
+// The station's bosses 61201 to 61204 need levels 50 to 80 and scores of 100 to 400.
+TEST_F(GangTabsReplies, BossBroadcastsChangeOnlyTheScoresThatTheOpenPanelLists) {
+    joinAsElite();
+    g_leadHero.level = 65;
+    const auto fresh = [] {
+        gangBossInfo = GangBossProgress{.boss = {{61201, 0}, {61202, 0}, {61203, 0}, {61204, 0}}};
+    };
+    const auto score = [](std::size_t at) { return gangBossInfo->boss.at(at).score; };
+    const auto contribute = [](int bossId, int points) {
+        s2c_dispatch_all.deliver(Packet_s2c_GangBossScoreUpdate{.boss_id = bossId, .score = points, .score_type = 2});
+    };
+
+    // While the panel is closed, no score moves, though the gang channel still hears of the gold.
+    fresh();
+    const std::size_t lines = g_chatMsg.size();
+    contribute(61201, 40);
+    EXPECT_EQ(score(0), 0);
+    EXPECT_EQ(g_chatMsg.size(), lines + 1);
+
+    gangBossPanelShown = true;
+    contribute(61201, 40);
+    contribute(61202, 900);  // above the needed 200: the needed score is kept
+    contribute(61203, 40);   // needs level 70: not listed, so not changed
+    EXPECT_EQ(score(0), 40);
+    EXPECT_EQ(score(1), 200);
+    EXPECT_EQ(score(2), 0);
+    EXPECT_EQ(g_chatMsg.size(), lines + 4);
+
+    s2c_dispatch_all.deliver(Packet_s2c_GangBossCallUpdate{61202, "caller"});
+    EXPECT_EQ(score(1), 0);
+    gangBossPanelShown = false;
+    s2c_dispatch_all.deliver(Packet_s2c_GangBossCallUpdate{61201, "caller"});
+    EXPECT_EQ(score(0), 40);
+    EXPECT_EQ(g_chatMsg.size(), lines + 6);
 }
 
 }  // namespace

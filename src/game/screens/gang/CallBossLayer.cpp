@@ -59,6 +59,7 @@ int CallBossLayer::bossHead(int bossId) {
 }
 
 CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
+    gangBossPanelShown = true;
     dimBackground();
     Node& panel = add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, PANEL).at(SCREEN.width / 2, SCREEN.height / 2);
     panel.add<CloseButton>([this] { close(); }).at(PANEL.width - 14, PANEL.height - 14);
@@ -126,6 +127,10 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
 
     // The first boss shown, which is the first configured unless its level is out of reach.
     if (!rows.empty()) selectBossItem(rows.begin()->first);
+}
+
+CallBossLayer::~CallBossLayer() {
+    gangBossPanelShown = false;
 }
 
 void CallBossLayer::addRow(int index, const GangBossScore& boss, const CallableBoss& rules, double y) {

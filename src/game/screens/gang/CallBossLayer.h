@@ -26,6 +26,7 @@ public:
     static int bossHead(int bossId);
 
     CallBossLayer();
+    ~CallBossLayer() override;
 
     /// The boss chosen, from 1 in the order of the bosses; nothing while none is shown.
     std::optional<int> currentIndex() const { return chosen; }

@@ -14,6 +14,7 @@
 #include "game/state/GodWeaponStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_items.h"
@@ -91,6 +92,7 @@ void ui_Dialog_MagicArmsLayer_Create() {
 }
 
 MagicArmsLayer::MagicArmsLayer() : Dialog(FRAME) {
+    setTag(MAGICARMS_LAYER_TAG);
     setTouchPriority(TOUCH_WINDOW);
     setTitle(commonText("godWeapon.label.title"));
     addView();

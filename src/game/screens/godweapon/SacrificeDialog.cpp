@@ -29,7 +29,8 @@ SacrificeDialog::SacrificeDialog(int godWeaponId)
     : Dialog(FRAME), weaponId(godWeaponId), held(getCurrentItemCount(SACRIFICE_ITEM_ID)) {
     setTitle(commonText("GOD_WEAPON_6"));
     panel().add<Label>(commonText("GOD_WEAPON_7"), 11, TEXT_PLAIN).anchored(Anchor::Right).at(110, 150);
-    count = panel().add<CountField>(Size{60, 20}, 5).at(145, 150).between(0, [this] { return held; });
+    // Only a count above what is held is written over; an emptied box stays empty and sends nothing.
+    count = panel().add<CountField>(Size{60, 20}, 5).at(145, 150).between(0, [this] { return held; }).keepsEmpty();
     count->setCount(1);
     panel()
         .add<TextButton>(

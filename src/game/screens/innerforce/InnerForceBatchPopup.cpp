@@ -49,7 +49,9 @@ InnerForceBatchPopup::InnerForceBatchPopup() : Dialog(PANEL, USUAL_PANEL, Z_BATC
         .anchored(Anchor::Right)
         .at(72, COUNT_Y)
         .fitted(60);
-    countBox = board.add<CountField>(Size{70, 20}, 8).at(112, COUNT_Y).between(0, [this] { return most(); });
+    // Only a count above the most is written over while typing; an empty box waits for the end of the typing.
+    countBox =
+        board.add<CountField>(Size{70, 20}, 8).at(112, COUNT_Y).between(0, [this] { return most(); }).keepsEmpty();
     countBox->ended.connect(*this, [this] {
         normalise();
         showCost();

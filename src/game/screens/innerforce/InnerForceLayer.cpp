@@ -15,6 +15,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_heroes.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/ScreenList.h"
@@ -110,7 +111,10 @@ void InnerForceLayer::onEnter() {
 }
 
 void InnerForceLayer::onExit() {
-    for (const char* effect : {"InnerForce/1320037", "InnerForce/1320038"}) assets().forget(effect);
+    // Frames read from the download cache are read again when next played; the package's copies stay.
+    for (const std::string effect : {"InnerForce/1320037", "InnerForce/1320038"}) {
+        if (isInCache(effect + ".plist")) assets().forget(effect);
+    }
     FramePage::onExit();
 }
 

@@ -91,13 +91,13 @@ TierMarks::TierMarks() {
 void TierMarks::light(int marks) {
     if (lit) lit->removeFromParent();
     lit = add();
+    // Each lit mark flares once as it is drawn, and then glows.
     for (int mark = 0; mark < std::min(marks, MARKS); ++mark) {
         const Point place{10 + mark * SIZE.width / MARKS, SIZE.height / 2};
         lit->add<DynamicSprite>("UI/ui_4_271_1.png").at(place);
+        playEffectOnce(*lit, "Effect/1320192_3", 0.1).at(place);
         lit->add<DynamicActionSprite>("Effect/1320192_2").at(place);
     }
-    if (marks > 0)
-        playEffectOnce(*lit, "Effect/1320192_3", 0.1).at(10 + (marks - 1) * SIZE.width / MARKS, SIZE.height / 2);
 }
 
 TrainingHeroPicker::TrainingHeroPicker(const std::function<void(int heroId)>& onPicked) : Dialog({300, 150}) {
