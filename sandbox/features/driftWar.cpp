@@ -29,6 +29,7 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int MOST_REST_INCOME = 10;
+constexpr auto INCOME_FULL = static_cast<DriftIncomeResult>(2);
 constexpr double INCOME_PRICE = 50, ASSASSIN_PRICE = 50, GROW_PRICE = 25;
 /// The assassin's price rises by its base with every fifth call of a run.
 constexpr int CALLS_PER_RISE = 5;
@@ -693,8 +694,9 @@ void callAssassin(Session& session, const Packet_C2S_DriftWarCallAssassin&) {
 
 void buyIncome(Session& session, const Packet_C2S_DriftWarBuyIncome&) {
     RoleRecord& record = session.state<RoleRecord>();
+    // A full count is refused with a code of its own, which the client shows nothing for: the gold is not short.
     if (record.drift_rest_income >= MOST_REST_INCOME) {
-        return session.send(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::TooLittleGold, record.golds});
+        return session.send(Packet_S2C_DriftWarBuyIncomeResult{INCOME_FULL, record.golds});
     }
     if (session.state<Inventory>().consumeModel(DRIFT_TICKET_MODEL, 1)) {
         ++record.drift_rest_income;

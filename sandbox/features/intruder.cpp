@@ -46,6 +46,8 @@ constexpr int LATECOMER_COMES = 2, LATECOMER_WALKS = 4, LATECOMER_GOES = 8;
 constexpr std::int16_t LATECOMER_POST[] = {560, 590}, LATECOMER_FRONT[] = {700, 560};
 /// After leaving the running defence, how long before a role may join it again.
 constexpr int REJOIN_SECONDS = 10;
+/// A role who has left the running defence this often is kept off it for the day.
+constexpr int MOST_LEAVES = 3;
 /// The rewards' items by their index; the formulas give items of the first alone.
 constexpr int REWARD_ITEMS[] = {400241, 400677};
 /// Where the veteran finished the earlier defence whose reward waits for him.
@@ -77,6 +79,7 @@ struct DefenceEvent {
     std::int16_t latecomerX = LATECOMER_POST[0], latecomerY = LATECOMER_POST[1];
     /// When the role may join again after leaving the running defence.
     std::int64_t rejoinAt{};
+    int leaves = 0;
     /// Counts the visits, so that an earlier visit's beats stop.
     int visit = 0, beat = 0;
     int ownHurt = 0;
@@ -298,6 +301,9 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     DefenceEvent& event = session.state<DefenceEvent>();
     const std::int8_t step = event.scheduled ? stepOf(event) : std::int8_t{STEP_ENDED};
     if (step == STEP_ENDED) return session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::NotOpen});
+    if (event.leaves >= MOST_LEAVES) {
+        return session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::NoMoreToday});
+    }
 
     const RoleRecord& record = session.state<RoleRecord>();
     if (!event.joined) {
@@ -349,10 +355,13 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     if (step == STEP_RUNNING) session.after(BEAT_SECONDS, [visit](Session& later) { beat(later, visit); });
 }
 
-/// Leaving the running defence keeps the role off it for a while.
+/// Leaving the running defence keeps the role off it for a while, and for the day after the third time.
 void leave(Session& session, const Packet_C2S_IntruderExit&) {
     DefenceEvent& event = session.state<DefenceEvent>();
-    if (event.onMap && stepOf(event) == STEP_RUNNING) event.rejoinAt = Clock::seconds() + REJOIN_SECONDS;
+    if (event.onMap && stepOf(event) == STEP_RUNNING) {
+        event.rejoinAt = Clock::seconds() + REJOIN_SECONDS;
+        ++event.leaves;
+    }
     event.onMap = false;
 }
 

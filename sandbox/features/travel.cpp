@@ -36,7 +36,6 @@ constexpr int GUARDED_SEAT = 21;
 /// Below the store's most, an action point comes back every so often, and the board is told of it.
 constexpr int POINT_BACK_EVERY = 1800;
 constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
-constexpr int BOSS_HERO = 1001;
 constexpr int DIG_CARD = 400720, ACTION_CARD = 400721, ROB_CARD = 400722;
 constexpr TravelResult OK = TravelResult::Ok;
 
@@ -77,7 +76,9 @@ struct TravelBoard {
         ownInnerForce = {role.state<RoleRecord>().inner_force_lvl, role.state<RoleRecord>().inner_force_round};
         own = {.current_action_points = static_cast<std::int8_t>(veteran ? 6 : g_travel->maxActionPoints),
                .current_grid_id = static_cast<std::int8_t>(veteran ? 4 : 1),
-               .status = {static_cast<std::int16_t>(veteran ? TravelStatus::ESCORTING : 0)},
+               // The veteran has also asked to be asked before fighting for a seat.
+               .status = {static_cast<std::int16_t>(
+                   veteran ? TravelStatus::ESCORTING | TravelStatus::ASK_BEFORE_SEAT_FIGHT : 0)},
                .current_buy_action_times = static_cast<std::int16_t>(veteran ? 2 : 0)};
         const std::vector<FriendInfo> others = otherPlayers(role.edition);
         for (std::size_t index = 0; index < std::min<std::size_t>(others.size(), 8); ++index) {
@@ -126,14 +127,18 @@ struct TravelBoard {
             case TravelCell::GRID_MEDITATION: {
                 cell.meditation_info = MeditationInfo{};
                 const Traveller& holder = travellers.at(2);
+                const ScriptedPlayer* figure = findScripted(holder.row.charac_id);
+                // The holder of the open seat has paid to double it, which every passer-by sees; the holder sits
+                // in the figure of his own hero.
                 if (gridId % 2 == 1) {
                     cell.meditation_info =
                         MeditationInfo{.name = holder.row.name,
-                                       .hero = BOSS_HERO,
+                                       .hero = figure ? figure->heroId : 0,
                                        .innerForceLvl = holder.row.innerForceLvl,
+                                       .innerForceRound = holder.row.innerForceRound,
                                        .leftTime = SEAT_SECONDS,
                                        .atkCDLeftTime = gridId == GUARDED_SEAT ? SEAT_GUARD_SECONDS : 0,
-                                       .rate = 1};
+                                       .rate = static_cast<std::int8_t>(gridId == GUARDED_SEAT ? 1 : 2)};
                 }
                 break;
             }
@@ -189,6 +194,11 @@ GridInfo asNow(const TravelBoard& board, GridInfo cell) {
     const auto since = board.heldSince.find(cell.grid_id);
     const int held = since == board.heldSince.end() ? 0 : floorToInt(Clock::now() - since->second);
     if (cell.meditation_info && !cell.meditation_info->name.empty()) {
+        // A seat whose time has run out is free again.
+        if (held >= SEAT_SECONDS) {
+            cell.meditation_info = MeditationInfo{};
+            return cell;
+        }
         cell.meditation_info->leftTime = std::max(0, SEAT_SECONDS - held);
         if (cell.meditation_info->atkCDLeftTime > 0) {
             cell.meditation_info->atkCDLeftTime = std::max(0, SEAT_GUARD_SECONDS - held);
@@ -397,9 +407,10 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
         return session.send(Packet_S2C_Travel_Meditation{TravelResult::SeatNotFree, NO_FIGHT});
     }
     Packet_S2C_Travel_Meditation reply{OK, NO_FIGHT};
-    if (!seat.name.empty()) {
+    if (!asNow(board, *cell).meditation_info->name.empty()) {
         reply.fight_result = FOUGHT;
-        reply.fight_report = recordFight(session.role(), {.rival = Rival{seat.name}});
+        // The holder fights in the figure he sits in.
+        reply.fight_report = recordFight(session.role(), {.rival = Rival{seat.name, seat.hero}});
     }
     const RoleRecord& record = session.state<RoleRecord>();
     seat = {.name = record.rolename,
@@ -421,8 +432,8 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
 void doubleSeat(Session& session, const Packet_C2S_Travel_DoubleMeditation&) {
     TravelBoard& board = session.state<TravelBoard>();
     GridInfo* cell = currentCell(board);
-    const bool holds =
-        cell && cell->meditation_info && cell->meditation_info->name == session.state<RoleRecord>().rolename;
+    const bool holds = cell && cell->meditation_info &&
+                       asNow(board, *cell).meditation_info->name == session.state<RoleRecord>().rolename;
     if (!holds || !session.state<RoleRecord>().payGold(g_travel->meditationDoubleCost)) {
         return session.send(Packet_S2C_Travel_DoubleMeditationReward{refusal(1)});
     }

@@ -258,6 +258,10 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     openArena();
     const double gold = g_leadHero.golds;
     tap(text("common.label.buy").in(a<ArenaLayer>()));
+    // The question runs as one sentence: its price and its verb in small letters.
+    if (edition == Edition::Vietnamese) {
+        EXPECT_TRUE(shows(containing("dùng 5 vàng mua 1 lượt khiêu chiến?")));
+    }
     tap("common.label.yes");
     settle();
     EXPECT_EQ(server.count<Packet_C2S_BuyChallengeCount>(), 1);

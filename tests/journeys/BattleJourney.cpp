@@ -327,7 +327,7 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     server.answerWith<Packet_C2S_ForceApplyReward>(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
     tap(picture("UI/072.png"));
     // A unit that is spelt in letters stands apart from its amount.
-    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "20 Vàng" : "20元宝")));
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "20 vàng" : "20元宝")));
     tap("common.label.yes");
     EXPECT_TRUE(tipped("battle.label.forceOpenBoxFailed"));
     EXPECT_EQ(g_leadHero.golds, gold - 10);

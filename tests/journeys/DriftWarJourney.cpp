@@ -28,6 +28,7 @@
 #include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Scenes.h"
@@ -706,6 +707,32 @@ TEST_F(DriftWarJourney, APaidRunIsAskedAboutBeforeTheGoldIsCounted) {
     EXPECT_EQ(server.count<Packet_C2S_DriftWarBuyIncome>(), 1);
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     EXPECT_EQ(g_leadHero.drift_rest_income, 5);
+}
+
+// Above the full count, which tickets used in the bag can bring, the buy goes out and the server's refusal is
+// silent: the gold is not short, and nothing is spent. The river's reward shows the quality's back while held.
+TEST_F(DriftWarJourney, ABuyAboveTheFullCountIsRefusedWithoutBlamingTheGold) {
+    enterGameAsVeteran();
+    if (const int tickets = server.player().state<sandbox::Inventory>().countOf(DRIFT_TICKET_MODEL)) {
+        ASSERT_TRUE(sandbox::takeItem(server.session(), DRIFT_TICKET_MODEL, tickets));
+    }
+    settle();
+    openLobby();
+    const double gold = g_leadHero.golds;
+    g_leadHero.drift_rest_income = record().drift_rest_income = 12;
+    tap(text("+").in(a<DriftWarLayer>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarBuyIncome>(), 1);
+    EXPECT_FALSE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(g_leadHero.drift_rest_income, 12);
+    EXPECT_EQ(g_leadHero.golds, gold);
+
+    const DriftCourse& course = g_drift->courses.at(*sceneId);
+    const auto& reward = dynamic_cast<const Button&>(waitFor(a<ItemButton>().in(a<DriftWarLayer>())));
+    ASSERT_NE(reward.face(Face::Selected), nullptr);
+    EXPECT_EQ(reward.face(Face::Selected)->picturePath(),
+              fmt::format("Equipment/11000{}.png", 16 + course.xmlRewardQuality));
 }
 
 TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {

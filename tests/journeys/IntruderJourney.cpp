@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -61,6 +62,12 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_FALSE(shows(text("battle.label.recoverTimes"))) << "a defender's revivals are not counted";
     EXPECT_TRUE(shows(containing(commonText("battle.label.fightCD"))));
     screenshot("intruder/ready");
+    // The beacon stands under the defence value, clear of its icon and bar.
+    EXPECT_FALSE(picture("UI/ui_4_194.png")
+                     .all()
+                     .front()
+                     ->screenBounds()
+                     .intersects(picture("UI/ui_13_319.png").all().front()->screenBounds()));
 
     // Only the defenders' ground is open before the start.
     tapAt({470, 160});
@@ -124,6 +131,9 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     tap(text("common.label.ok"));
     advance(1);
     EXPECT_TRUE(layer.showsRevival());
+    // He lies where the notice put him, his life bar and name lowered to the fallen body.
+    ASSERT_TRUE(layer.ownAvatar());
+    EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR);
     // The time to revival stands alone on its line, large and red.
     const Label& revivalClock = layer.frame().fightStateLine();
     EXPECT_THAT(revivalClock.text(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
@@ -224,6 +234,32 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     waitUntil([&] { return !layer.g_role_list().contains(LATECOMER); }, 8 * BEAT);
     EXPECT_TRUE(g_IntruderInfo->findPlayer(LATECOMER)) << "the list keeps his entry";
 
+    // A fight of his, now that he is off the map, or of the own player with an intruder that the map lacks, is
+    // not booked: neither his entry nor the ranking moves.
+    const auto scores = [] {
+        std::vector<std::pair<std::string, int>> rows;
+        for (const RankInfo& row : g_IntruderInfo->rank) rows.emplace_back(row.name, row.hurt_val);
+        return rows;
+    };
+    const auto ranking = scores();
+    const int ownHurt = g_IntruderInfo->findPlayer(g_leadHero.roleid)->hurt_val;
+    const int hisHurt = g_IntruderInfo->findPlayer(LATECOMER)->hurt_val;
+    const auto fight = [](std::int64_t roleId, std::int32_t npcId) {
+        return Packet_S2C_IntruderFightNtf{{.result = NpcFightResult::Won,
+                                            .role_id = roleId,
+                                            .role_hp = 100,
+                                            .hurt_val = 99999,
+                                            .rank = 1,
+                                            .npc_id = npcId,
+                                            .npc_hp = 0}};
+    };
+    push(fight(LATECOMER, 1));
+    push(fight(g_leadHero.roleid, 777777));
+    advance(0.5);
+    EXPECT_EQ(scores(), ranking);
+    EXPECT_EQ(g_IntruderInfo->findPlayer(LATECOMER)->hurt_val, hisHurt);
+    EXPECT_EQ(g_IntruderInfo->findPlayer(g_leadHero.roleid)->hurt_val, ownHurt);
+
     // One who leaves the running defence waits a while before he may join it again; the wait is not shown.
     layer.close();
     waitFor<SceneLayer>();
@@ -247,6 +283,25 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({200, 120});
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "revived, he walks";
+}
+
+// Each time that he leaves the running defence he waits before he may come back; after the third time he may not
+// come back that day.
+TEST_F(IntruderJourney, OneWhoLeavesTheRunningDefenceThreeTimesIsKeptOffForTheDay) {
+    enterGameAsVeteran();
+    jump(UNTIL_START);
+    advance(1);
+    for (int visit = 1; visit <= 3; ++visit) {
+        IntruderLayer::loadIntruder();
+        waitFor<IntruderLayer>().close();
+        waitFor<SceneLayer>();
+        advance(11);
+    }
+    IntruderLayer::loadIntruder();
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.join.tip2"));
+    EXPECT_FALSE(shows(a<IntruderLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_IntruderJoin>(), 4);
 }
 
 // A move ends where it was sent, and the intruder keeps its stance or its stride there until the server moves it on;

@@ -111,6 +111,14 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
         const auto& written = dynamic_cast<const Label&>(waitFor(text(count).in(a<ItemButton>().in(trials))));
         EXPECT_EQ(written.color(), (Color{255, 204, 66})) << count;
     }
+    {
+        // Three to a row, 45 units apart, the first row's middle 73 units above the foot of the box.
+        const std::vector<Node*> rewards = a<ItemButton>().in(trials).all();
+        ASSERT_GE(rewards.size(), 4U);
+        EXPECT_EQ(rewards[0]->position(), (Point{27, 73}));
+        EXPECT_EQ(rewards[2]->position(), (Point{117, 73}));
+        EXPECT_EQ(rewards[3]->position(), (Point{27, 28}));
+    }
     tap(a<TooltipItemButton>().in(trials));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << "a drop is described in full";
     screenshot("sects/drop-tooltip");

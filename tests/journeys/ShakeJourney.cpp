@@ -134,7 +134,7 @@ TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {
 
     g_leadHero.golds = 49;
     tap(picture("UI/455.png"));
-    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "50 Vàng" : "50元宝")));
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "50 vàng" : "50元宝")));
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     tap(picture("UI/456.png"));

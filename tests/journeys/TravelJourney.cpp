@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/formulas/WordSpacing.h"
@@ -28,6 +29,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_travel.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/RewardLayer.h"
@@ -40,6 +42,9 @@
 
 namespace ink::test {
 namespace {
+
+/// How long the sandbox lets a holder sit on a seat.
+constexpr double SEAT_SECONDS = 1800;
 
 /// The longest that the others' robber takes to catch up with one of their escorts.
 constexpr double ROBBERY_WITHIN = 240;
@@ -545,16 +550,98 @@ TEST_F(TravelJourney, TheSeizureWaitsOutTheGuardOfTheSeatAsItStandsNow) {
     }
 }
 
+// The purchase of an inn counts the money before it weighs the price against the highest, and a price equal to the
+// money held passes; the price asked is the panel's, as last refreshed.
+TEST_F(TravelJourney, TheInnCountsTheMoneyBeforeTheHighestPrice) {
+    enterGame();
+    openBoard();
+    constexpr int INN = 18;
+    travelState.info->current_grid_id = INN;
+    const double most = g_travel->maxInnBuyCost;
+    struct Case {
+        const char* what;
+        double price, money;
+        const char* tip;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"all the money held", most - 1, most - 1, nullptr, true},
+        {"the highest price", most, most, "TRAVEL_60", false},
+        {"beyond both", most + 1, most, "common.label.notEnoughMoney", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        travelState.findCell(INN)->info.inn_info->buyCost = static_cast<std::int32_t>(c.price);
+        g_leadHero.money = c.money;
+        const int sent = server.count<Packet_C2S_Travel_BuyInn>();
+        TravelPostLayer::show();
+        auto& panel = waitFor<TravelPostLayer>();
+        tap(*panel.buyButton());
+        EXPECT_TRUE(shows(containing(formatNumber(c.price))));
+        tap("common.label.ok");
+        waitWhileBusy();
+        EXPECT_EQ(server.count<Packet_C2S_Travel_BuyInn>(), sent + (c.sent ? 1 : 0));
+        if (c.tip) {
+            EXPECT_TRUE(tipped(c.tip));
+        }
+        EXPECT_FALSE(tipped("TRAVEL_60")) << "one tip at a time";
+        EXPECT_TRUE(shows(panel)) << "the panel stays open";
+        tapClose(panel);
+        waitUntilGone(a<TravelPostLayer>());
+    }
+}
+
+// A seat whose holder's time has run out is free again: taking it fights nobody.
+TEST_F(TravelJourney, TakesASeatWhoseHolderHasSatOutHisTime) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    jump(SEAT_SECONDS + 1);
+    forceMove(board, 3);
+    ASSERT_EQ(cell(), 7);
+    tap(*waitFor<TravelMeditationLayer>().actionButton());
+    tap("common.label.ok");
+    waitWhileBusy();
+    advance(0.5);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "nobody sits there to fight";
+    EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
+    EXPECT_TRUE(shows(board.seatButton()));
+}
+
 TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     enterGame();
     TravelLayer& board = openBoard();
+
+    // Another's doubled seat carries the doubled mark for every passer-by, and the holder's round after the name.
+    const MeditationInfo& held = *travelState.findCell(7)->info.meditation_info;
+    ASSERT_NE(held.name, g_leadHero.rolename);
+    ASSERT_EQ(held.rate, 2);
+    ASSERT_NE(board.cells().seatMarkOf(7), nullptr);
+    EXPECT_EQ(board.cells().seatMarkOf(7)->picturePath(), "Effect/1320146");
+    ASSERT_NE(held.innerForceRound, 0);
+    EXPECT_TRUE(shows(picture(fmt::format("UI/ui_4_216_{}.png", held.innerForceRound)).in(board.cells())));
+    EXPECT_EQ(board.cells().seatMarkOf(21), nullptr) << "a plain seat of another carries no mark";
+    const HeroConfig* sitter = g_heroes.find(held.hero);
+    ASSERT_NE(sitter, nullptr) << "the holder sits in the figure of a hero";
+    EXPECT_TRUE(
+        shows(picture(fmt::format("InnerForce/{}_{}_3", sitter->bodyPic, held.innerForceRound)).in(board.cells())));
 
     // Another holds the seat, unguarded: the seizure fights for it, and the board then counts the own seat down.
     forceMove(board, 3);
     ASSERT_EQ(cell(), 7);
     auto& seat = waitFor<TravelMeditationLayer>();
     screenshot("travel/seat");
+    {
+        // The holder's name stands level with his round's badge.
+        const Rect name = visibleArea(*text(held.name).in(seat).find());
+        const Rect badge =
+            visibleArea(*picture(fmt::format("UI/ui_4_216_{}.png", held.innerForceRound)).in(seat).find());
+        EXPECT_NEAR(name.y + name.height / 2, badge.y + badge.height / 2, 1);
+    }
     tap(*seat.actionButton());
+    // The veteran asked to be asked before a fight for a seat.
+    EXPECT_TRUE(shows(text("TRAVEL_90")));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 0);
+    tap("common.label.ok");
     EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 1);
     watchFight();
     EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "game/protocol/protocol_s2c_intruder.h"
@@ -30,6 +31,10 @@ struct IntruderInfo : EventCountdown {
     std::vector<PlayerInfo> player;
     /// The intruders as the join found them; the map follows their moves from there.
     std::vector<IntruderNpcInfo> npc;
+    /// Who stands on the map now, and every intruder that it has shown since the join: a fight is booked only
+    /// between these two, as the map plays only those.
+    std::set<std::int64_t> onField;
+    std::set<std::int32_t> npcsSeen;
 
     PlayerInfo* findPlayer(std::int64_t roleId);
 };

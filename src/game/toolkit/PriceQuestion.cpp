@@ -3,13 +3,15 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/ConfirmChoice.h"
 #include "platform/shell/InkAlertLayer.h"
 
 namespace ink {
 
 std::string goldAmount(double gold) {
-    return amountWithUnit(gold, commonText("common.label.gold"));
+    // An amount stands inside its sentence, where Vietnamese writes the unit in small letters: "dùng 5 vàng".
+    return amountWithUnit(gold, uncapitalized(commonText("common.label.gold")));
 }
 
 TextRun goldPrice(double gold) {

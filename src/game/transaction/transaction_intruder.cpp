@@ -93,6 +93,10 @@ void bookJoinedField(const Packet_S2C_IntruderJoinResult& reply) {
     info.rank = field.rank;
     info.player = field.player;
     info.npc = field.npc;
+    info.onField.clear();
+    for (const PlayerInfo& player : field.player) info.onField.insert(player.role_id);
+    info.npcsSeen.clear();
+    for (const IntruderNpcInfo& npc : field.npc) info.npcsSeen.insert(npc.npc_id);
     intruderChanged.emit();
 }
 
@@ -159,6 +163,7 @@ void transaction_IntruderJoinNtf(const Packet_S2C_IntruderJoinNtf& notice) {
         } else {
             g_IntruderInfo->player.push_back(notice.player);
         }
+        g_IntruderInfo->onField.insert(notice.player.role_id);
     }
     intruderField.joined = notice.player;
     intruderFieldChanged.emit(IntruderFieldNews::Joined);
@@ -166,18 +171,26 @@ void transaction_IntruderJoinNtf(const Packet_S2C_IntruderJoinNtf& notice) {
 
 /// The player keeps the entry of the event's list.
 void transaction_IntruderExitNtf(const Packet_S2C_IntruderExitNtf& notice) {
+    if (g_IntruderInfo) g_IntruderInfo->onField.erase(notice.role_id);
     intruderField.left = notice.role_id;
     intruderFieldChanged.emit(IntruderFieldNews::Left);
 }
 
 void transaction_IntruderNpcMove(const Packet_S2C_IntruderNpcMove& notice) {
+    if (g_IntruderInfo) {
+        for (const IntruderNpcInfo& npc : notice.npc) g_IntruderInfo->npcsSeen.insert(npc.npc_id);
+    }
     intruderField.moves = notice.npc;
     intruderFieldChanged.emit(IntruderFieldNews::Moved);
 }
 
 void transaction_IntruderFightNtf(const Packet_S2C_IntruderFightNtf& notice) {
     const NpcFightNotice& fight = notice.fight;
-    if (g_IntruderInfo) {
+    // A fight of a player off the map, or with an intruder that it never showed, is not booked, in the ranking
+    // neither.
+    const bool shown = g_IntruderInfo && g_IntruderInfo->onField.contains(fight.role_id) &&
+                       g_IntruderInfo->npcsSeen.contains(fight.npc_id);
+    if (shown) {
         if (PlayerInfo* entry = g_IntruderInfo->findPlayer(fight.role_id)) {
             entry->hpPercent = static_cast<std::int8_t>(fight.role_hp);
             entry->hurt_val = fight.hurt_val;

@@ -147,7 +147,7 @@ TEST_F(IntruderReplies, PhaseNoticesDriveTheRecordAndTheDot) {
 }
 
 // The map's players, their damage and ranking and the price of a paid revival are booked whether or not the map is
-// open; the map is told each notice.
+// open, a fight only between a player on the map and an intruder that it has shown; the map is told each notice.
 TEST_F(IntruderReplies, TheMapsNoticesAreBookedWithoutTheMap) {
     std::vector<IntruderFieldNews> told;
     intruderFieldChanged.connect(listener, [&](IntruderFieldNews news) { told.push_back(news); });
@@ -156,10 +156,22 @@ TEST_F(IntruderReplies, TheMapsNoticesAreBookedWithoutTheMap) {
     s2c_dispatch_all.deliver(Packet_S2C_IntruderJoinNtf{{.role_id = 5, .name = "cd"}});
     ASSERT_EQ(g_IntruderInfo->player.size(), 1u) << "one record a player";
     EXPECT_EQ(g_IntruderInfo->player[0].name, "cd");
-    s2c_dispatch_all.deliver(Packet_S2C_IntruderFightNtf{{.role_id = 5, .role_hp = 40, .hurt_val = 300, .rank = 1}});
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderNpcMove{{IntruderNpcInfo{.npc_id = 7}}});
+    // A fight with an intruder that the map never showed is not booked, nor one of a player who has left it.
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderFightNtf{{.role_id = 5, .role_hp = 40, .hurt_val = 200, .rank = 1, .npc_id = 8}});
+    EXPECT_EQ(g_IntruderInfo->player[0].hurt_val, 0);
+    EXPECT_TRUE(g_IntruderInfo->rank.empty());
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderFightNtf{{.role_id = 5, .role_hp = 40, .hurt_val = 300, .rank = 1, .npc_id = 7}});
     EXPECT_EQ(g_IntruderInfo->player[0].hurt_val, 300);
     ASSERT_FALSE(g_IntruderInfo->rank.empty());
     EXPECT_EQ(g_IntruderInfo->rank[0].name, "cd");
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderExitNtf{5});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderFightNtf{{.role_id = 5, .role_hp = 40, .hurt_val = 400, .rank = 1, .npc_id = 7}});
+    EXPECT_EQ(g_IntruderInfo->player[0].hurt_val, 300);
+    EXPECT_EQ(g_IntruderInfo->rank[0].hurt_val, 300);
 
     g_leadHero.golds = 100;
     s2c_dispatch_all.deliver(Packet_S2C_IntruderRoleRevivalNtf{{5}});
@@ -170,7 +182,8 @@ TEST_F(IntruderReplies, TheMapsNoticesAreBookedWithoutTheMap) {
     EXPECT_EQ(g_leadHero.golds, 100 - g_goldconfig.at(INTRUDER_REVIVAL_PRICE));
     EXPECT_FALSE(g_isGoldFh);
     using enum IntruderFieldNews;
-    EXPECT_EQ(told, (std::vector<IntruderFieldNews>{Joined, Joined, Fought, Revived, Revived, Revived}));
+    EXPECT_EQ(told, (std::vector<IntruderFieldNews>{Joined, Joined, Moved, Fought, Fought, Left, Fought, Revived,
+                                                    Revived, Revived}));
 }
 
 TEST_F(IntruderReplies, ALoginKeepsTheEventUntilItsQueryIsAnswered) {

@@ -269,7 +269,7 @@ void ArenaLayer::buyChallengeTimes() {
     const std::vector<TextRun> question{
         {commonText("common.alert.askCost"), Color::WHITE},
         goldPrice(cost),
-        {commonText("common.label.buy"), Color::WHITE},
+        {uncapitalized(commonText("common.label.buy")), Color::WHITE},
         {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::GREEN},
         {commonText("battle.alert.askBuyArenaTimes"), Color::WHITE},
     };

@@ -91,7 +91,8 @@ void playNpcFight(MapAvatar& avatar, WalkingNpcFigure& npc, const NpcFightNotice
                         }
                         avatar->hpBar().setPercent(0);
                         avatar->setPosition(fallsAt);
-                        avatar->lieFallen(false);
+                        // The bar and the name drop to the fallen body's height, 50 and 60 over its feet.
+                        avatar->lieFallen(false, MapAvatar::DEFEATED_BAR);
                     }));
 }
 

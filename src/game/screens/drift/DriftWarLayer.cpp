@@ -1,6 +1,8 @@
 // The lobby's frame, its rivers and the runs that pay; the teams are in DriftLobbyTeams.cpp.
 #include "game/screens/drift/DriftWarLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
@@ -21,6 +23,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
@@ -86,6 +89,12 @@ Point tileCentre(int scene) {
     const double rowHeight = PAGE / SCENES_A_PAGE;
     const double x = scene % 2 == 1 ? COLUMN_WIDTH - TILE.width / 2 : TILE.width / 2;
     return {x, page * PAGE + rowHeight * place + rowHeight / 2};
+}
+
+/// The reward button held: the back of the item's quality, without the frame.
+std::string rewardHeldFace(int quality) {
+    constexpr int BEST_QUALITY = 5;
+    return fmt::format("Equipment/11000{}.png", 16 + std::clamp(quality, 0, BEST_QUALITY));
 }
 
 int sceneCount() {
@@ -356,8 +365,12 @@ void DriftWarLayer::refreshReward() {
     if (!sceneId || !isScene(*sceneId)) return;
     const DriftCourse& course = g_drift->courses.at(*sceneId);
     const int id = course.xmlRewardId, quality = course.xmlRewardQuality;
-    rewardNode->add<ItemButton>(id, quality, 0, [id, quality] { ItemsInformationLayer::show(id, quality); })
-        .scaled(0.6);
+    auto& reward =
+        rewardNode->add<ItemButton>(id, quality, 0, [id, quality] { ItemsInformationLayer::show(id, quality); });
+    reward.scaled(0.6);
+    auto& held = reward.addFace<DynamicSprite>(Face::Selected, rewardHeldFace(quality));
+    held.sized(QualityFrame::SIZE);
+    if (const ItemConfig* item = g_items.find(id)) held.add<DynamicSprite>(item->iconPath()).at(held.size().center());
 }
 
 /// The counter of the runs that pay, green while some are left, and the notice when none is.

@@ -40,7 +40,7 @@ constexpr WalkRules INTRUDER_WALKING{.speed = 200, .frameSeconds = 0.03, .starts
 constexpr MapGeometry INTRUDER_MAP{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
 constexpr const char* BACKGROUND = "Map/1260015.jpg";
 constexpr int FRAME_Z = 20;
-constexpr Size DEFENCE_PANEL{109.5, 26}, DEFENCE_BAR{80, 9};
+constexpr Size DEFENCE_PANEL{109.5, 26}, DEFENCE_BAR{80, 9}, BEACON{36, 36};
 constexpr Color PALE_YELLOW{255, 255, 170};
 constexpr Color LEVEL_GREEN{92, 222, 120};
 
@@ -139,10 +139,11 @@ void IntruderLayer::buildControls() {
                      .at(20, DEFENCE_PANEL.height / 2 + 3);
     defenceNumber = defence.add<Label>("", 8, PALE_YELLOW).at(20 + DEFENCE_BAR.width / 2, DEFENCE_PANEL.height / 2 - 6);
 
-    // The beacon, under the defence value.
+    // The beacon, under the defence value and clear of its icon.
+    const double beaconY = defence.position().y - DEFENCE_PANEL.height - BEACON.height / 2 - 3;
     beacon =
-        add<PictureButton>(ButtonArt{"UI/ui_4_194.png"}, Size{36, 36}, [this] { buyBeacon(); }).at(24, 140).z(FRAME_Z);
-    add<Label>(commonText("intruder.fight.smoke"), 9, Color::GREEN).at(24, 114).fitted(46).z(FRAME_Z);
+        add<PictureButton>(ButtonArt{"UI/ui_4_194.png"}, BEACON, [this] { buyBeacon(); }).at(24, beaconY).z(FRAME_Z);
+    add<Label>(commonText("intruder.fight.smoke"), 9, Color::GREEN).at(24, beaconY - 26).fitted(46).z(FRAME_Z);
 
     // The revival, under the fight state line.
     revivalPanel = add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SCREEN.width / 2 + 20, 160).z(FRAME_Z);

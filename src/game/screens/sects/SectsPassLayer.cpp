@@ -198,7 +198,7 @@ void SectsPassLayer::showRewards() {
     int position = 0;
     for (const auto& [id, count] : rewardList(*sect, g_sectSelection.currentDiffculty)) {
         const int row = position / REWARD_COLUMNS, column = position % REWARD_COLUMNS;
-        const Point place{column * REWARD_PITCH + 27, rewardGrid->height() - 22 - row * REWARD_PITCH};
+        const Point place{column * REWARD_PITCH + 27, 73 - row * REWARD_PITCH};
         const auto amount = static_cast<std::int64_t>(count);
         // Every reward writes its count, a single one too, in the trials' own gold.
         Button* icon = nullptr;

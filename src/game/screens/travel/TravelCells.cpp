@@ -189,7 +189,8 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     plate.setPosition(item.position());
     // The building stands on the middle of its area, under its name.
     content.add<DynamicSprite>("UI/" + grid.obj->resource + ".png").anchored(Anchor::Bottom).at(working.width / 2, 0);
-    if (!grid.obj->name.empty() || row.width() > 0) {
+    // A building without a name has no plate, though a holder's name may stand where it would be.
+    if (!grid.obj->name.empty()) {
         plate.add<DynamicSprite>("UI/ui_13_371.png").sized(PLATE).anchored({0.65, 0}).at(platePlace).z(1);
     }
     if (!nameText.empty()) row.add<Label>(nameText, NAME_SIZE, NAME_GREEN);

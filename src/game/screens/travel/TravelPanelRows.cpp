@@ -30,6 +30,8 @@ void addTravelHolder(Node& row, const std::string& name, int innerForceLvl, int 
         .anchored(Anchor::BottomLeft)
         .at(row.width(), 0);
     row.setSize({row.width() + badge.width, std::max(row.height(), badge.height)});
+    // The name stands level with the middle of the badge, which is the taller.
+    label.setPosition({label.position().x, (row.height() - label.height()) / 2});
 }
 
 Node& addTravelLine(Node& panel, double y, const std::string& caption) {
