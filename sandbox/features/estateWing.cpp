@@ -11,6 +11,7 @@
 #include "sandbox/Estate.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SuitStones.h"
 
 namespace ink::sandbox {
 
@@ -25,6 +26,7 @@ constexpr int COOLDOWN_LIMIT = 3600;
 constexpr int NEXT_LEVEL_EVERY = 3, LARGER_REWARD_EVERY = 5;
 constexpr int HUAHUN_PER_PRACTICE = 4;
 constexpr int BOUGHT_LEVEL = 3;
+constexpr int ESTATE_CRYSTAL = 1;
 
 /// The role's wing. The veteran's is part-way: practices held above the first level, points in its boxes, and the
 /// cooldown running.
@@ -46,6 +48,14 @@ struct WingRecord {
     std::int32_t openTimes = 1;
     std::array<int, MAX_WING_LEVEL> practised{};
 };
+
+/// The estate crystals of the reward row that a practice names join the role's hoard, as the client books them.
+void payCrystals(Session& session, const WingLevelConfig& level, int rewardRow) {
+    const WingPracticeReward* reward = level.reward.find(rewardRow);
+    if (!reward) return;
+    auto& held = session.state<StoneHoard>().crystals[ESTATE_CRYSTAL];
+    for (int entry = 1; const WingCrystal* crystal = reward->crystal.find(entry); ++entry) held += crystal->value;
+}
 
 Countdown& wingCooldown(Session& session) {
     return session.state<Cooldowns>().byId[CD_ESTATE_WING];
@@ -85,14 +95,15 @@ void practise(Session& session, const Packet_C2S_EstateWingPrac& request) {
     if (givesNext) wing.timesAt(level + 1) += 1;
     wing.boxes[static_cast<std::size_t>(level - 1)].value += HUAHUN_PER_PRACTICE * level;
     cooldown = Countdown::startingNow(withoutCooldown ? 0 : cooldown.left() + PRACTICE_COOLDOWN);
-    session.send(
-        Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
-                                        .wing_lvl = static_cast<std::int8_t>(level),
-                                        .is_next_wing_active = static_cast<std::int8_t>(givesNext ? 1 : 0),
-                                        .cd_id = CD_ESTATE_WING,
-                                        .state = static_cast<std::int8_t>(isLocked() ? 1 : 0),
-                                        .cd_time = cooldown.left(),
-                                        .rwd_id = static_cast<std::int8_t>(count % LARGER_REWARD_EVERY == 0 ? 2 : 1)});
+    const int rewardRow = count % LARGER_REWARD_EVERY == 0 ? 2 : 1;
+    payCrystals(session, *config, rewardRow);
+    session.send(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
+                                                 .wing_lvl = static_cast<std::int8_t>(level),
+                                                 .is_next_wing_active = static_cast<std::int8_t>(givesNext ? 1 : 0),
+                                                 .cd_id = CD_ESTATE_WING,
+                                                 .state = static_cast<std::int8_t>(isLocked() ? 1 : 0),
+                                                 .cd_time = cooldown.left(),
+                                                 .rwd_id = static_cast<std::int8_t>(rewardRow)});
 }
 
 void buyPractice(Session& session, const Packet_C2S_EstateWingActive& request) {

@@ -29,6 +29,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -222,6 +223,8 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_EQ(countOf(picture("UI/ui_4_138_2.png").in(wing)), 2) << "the first level's and the last's";
 
     // Automatic practice goes on by itself, half a second after each answer, until the stop button.
+    const int hoardBefore = server.player().state<sandbox::StoneHoard>().crystalsOf(1);
+    const int heldBefore = g_crystal[1];
     tap(a<TickBox>().in(wing));
     tap("estate.wing.practise");
     advance(2);
@@ -232,6 +235,8 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     tap("estate.wing.stop");
     advance(2);
     EXPECT_LE(server.count<Packet_C2S_EstateWingPrac>(), practised + 1) << "nothing more once stopped";
+    EXPECT_EQ(server.player().state<sandbox::StoneHoard>().crystalsOf(1) - hoardBefore, g_crystal[1] - heldBefore)
+        << "the crystals counted are the ones the server keeps";
     EXPECT_TRUE(shows(text("estate.wing.practise")));
     screenshot("wing/practised");
 
