@@ -45,6 +45,7 @@ void FriendLayer::show() {
 }
 
 FriendLayer::FriendLayer() : Dialog(FRAME) {
+    relationsShown = true;
     setTitlePicture("UI/friends_title.png");
     addTabs();
     list = panel().add<PlayerList>(FRAME.width - 20).at(FRAME.width / 2, 44);
@@ -55,6 +56,11 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     s2c_dispatch_all.listen<Packet_S2C_Friends_Add_Friend>(*this, [this](const Packet_S2C_Friends_Add_Friend& reply) {
         if (reply.result == FriendResult::Ok) closeAddPanel();
     });
+}
+
+void FriendLayer::onExit() {
+    Dialog::onExit();
+    dropRelations();
 }
 
 void FriendLayer::addTabs() {
