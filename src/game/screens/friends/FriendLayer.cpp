@@ -39,13 +39,13 @@ const Entrance toFriends{Destination::Friends, FriendLayer::show};
 
 void FriendLayer::show() {
     openScreen<FriendLayer>();
+    relationsShown = true;
     for (const auto kind : {FriendListKind::Friends, FriendListKind::Enemies, FriendListKind::Blacklist}) {
         queryRelations(kind);
     }
 }
 
 FriendLayer::FriendLayer() : Dialog(FRAME) {
-    relationsShown = true;
     setTitlePicture("UI/friends_title.png");
     addTabs();
     list = panel().add<PlayerList>(FRAME.width - 20).at(FRAME.width / 2, 44);
