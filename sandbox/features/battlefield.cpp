@@ -122,6 +122,9 @@ struct FieldVisit {
     int fights = 0;
     /// The mate who joined after the player, once he has come.
     std::int64_t latecomer = 0;
+    /// The player's own standing: the revivals left, and until when he lies beaten and cools after a fight.
+    int ownRevivals = REVIVALS;
+    std::int64_t ownDownUntil = 0, ownCoolsUntil = 0;
 };
 
 FieldWarPhase phaseOf(Session& session, SingleField war) {
@@ -298,6 +301,8 @@ void beginStandings(Session& session, FieldVisit& visit, SingleField war, const 
     visit.mates.clear();
     visit.fights = 0;
     visit.latecomer = 0;
+    visit.ownRevivals = REVIVALS;
+    visit.ownDownUntil = visit.ownCoolsUntil = 0;
     int rank = 1;
     for (const ScriptedPlayer* mate :
          fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
@@ -346,7 +351,18 @@ void joinField(Session& session, SingleField war) {
     if (const ScriptedPlayer* latecomer = visit.latecomer ? findScripted(visit.latecomer) : nullptr) {
         field.player.push_back(latecomerOnField(*latecomer, session.edition));
     }
-    field.player.push_back(fieldPlayer(record, {.x = 200, .y = OWN_ROW, .revivals = REVIVALS}));
+    // The player as he stands in this war: with his score once he has fought, and lying while he waits to revive.
+    const auto ownRow = std::ranges::find(visit.ranks, record.rolename, &RankInfo::name);
+    PlayerInfo own = fieldPlayer(record, {.x = 200,
+                                          .y = OWN_ROW,
+                                          .hurt = ownRow == visit.ranks.end() ? 0 : ownRow->hurt_val,
+                                          .rank = ownRow == visit.ranks.end() ? 0 : ownRow->rank,
+                                          .revivals = visit.ownRevivals});
+    if (visit.ownRevivals <= 0 || Clock::seconds() < visit.ownDownUntil) {
+        own.hpPercent = 0;
+        own.fh_cd = static_cast<std::int32_t>(std::max<std::int64_t>(visit.ownDownUntil - Clock::seconds(), 0));
+    }
+    field.player.push_back(own);
     for (NpcInfo guard : guards(war, phase.treasure)) {
         guard.hpPercent = static_cast<std::int8_t>(visit.guardLife[guard.npc_id]);
         if (guard.hpPercent > 0) field.npc.push_back(guard);
@@ -357,6 +373,54 @@ void joinField(Session& session, SingleField war) {
     visit.beat = 0;
     const int number = ++visit.number;
     session.after(BEAT_SECONDS, [number](Session& later) { beat(later, number); });
+}
+
+/// The guards hold the east end of the field: a walk of the player's that ends there meets them.
+constexpr std::int16_t GUARDS_CAMP_WEST = 1850;
+/// How much of a guard's life the player's blow takes, in percent.
+constexpr int OWN_BLOW = 35;
+
+/// Once the war is fought, a walk of the player's into the guards' camp meets the first guard standing, unless the
+/// player lies beaten or cools after his last fight: his blow wins where it takes the guard's last life, and else
+/// the guard beats him, and he lies until he revives while he has revivals left, and for good without.
+void noteFieldWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
+    FieldVisit& visit = session.state<FieldVisit>();
+    if (!visit.onField || request.x < GUARDS_CAMP_WEST) return;
+    const std::int64_t now = Clock::seconds();
+    if (phaseOf(session, visit.war).state != WAR_FIGHTING || visit.ownRevivals <= 0 || now < visit.ownDownUntil ||
+        now < visit.ownCoolsUntil)
+        return;
+    const auto standing = std::ranges::find_if(visit.guardLife, [](const auto& guard) { return guard.second > 0; });
+    if (standing == visit.guardLife.end()) return;
+    const RoleRecord& record = session.state<RoleRecord>();
+    auto& [npcId, life] = *standing;
+    const int taken = std::min(OWN_BLOW, life);
+    life -= taken;
+    const bool won = life == 0;
+    const RankInfo row = scoreBlow(visit.ranks, record.rolename, taken * HURT_A_PERCENT);
+    visit.ownCoolsUntil = now + MATE_PK_COOLDOWN;
+    if (!won) {
+        --visit.ownRevivals;
+        visit.ownDownUntil = now + MATE_RECOVER_SECONDS;
+    }
+    sendFight(session, visit.war,
+              {.result = won ? NpcFightResult::Won : NpcFightResult::Lost,
+               .role_id = record.roleid,
+               .role_hp = won ? LIFE_AFTER_A_WIN : 0,
+               .role_pk_cd = MATE_PK_COOLDOWN,
+               .role_recover_cd = won ? 0 : MATE_RECOVER_SECONDS,
+               .hurt_val = row.hurt_val,
+               .rank = row.rank,
+               .role_x = request.x,
+               .role_y = request.y,
+               .npc_id = npcId,
+               .npc_hp = life});
+    if (won || visit.ownRevivals <= 0) return;
+    session.after(MATE_RECOVER_SECONDS, [starts = visit.warStarts](Session& later) {
+        const FieldVisit& after = later.state<FieldVisit>();
+        if (after.onField && after.warStarts == starts)
+            sendRecovery(later, after.war, later.state<RoleRecord>().roleid);
+    });
 }
 
 void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
@@ -879,6 +943,7 @@ const Feature battlefield([](Sandbox& sandbox) {
     sandbox.on(leaveTreasureField);
     sandbox.on(joinWrestField);
     sandbox.on(leaveWrestField);
+    sandbox.alsoOn(noteFieldWalk);
     sandbox.on(joinCityField);
     sandbox.on(leaveCityField);
     sandbox.alsoOn(noteCityWalk);

@@ -19,7 +19,9 @@
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
@@ -1014,6 +1016,111 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     screenshot("citywar/held");
     tap(text("common.label.ok"));
     waitFor<SceneLayer>();
+}
+
+// Once the war is fought, a walk into the guards' camp meets the first guard standing, who beats him: the field tells
+// him so, with his damage on the board and one revival fewer, lets him fight no more while he lies, and revives him
+// when his recovery is over. Left and joined again meanwhile, he finds his standing as the field keeps it.
+TEST_BOTH_EDITIONS(BattlefieldJourney, AGuardInItsCampBeatsHimAndTheFieldKeepsHisStanding) {
+    joinTheTreasureField();
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_EQ(g_treasureWarInfo->state, WAR_FIGHTING);
+    std::vector<NpcFightNotice> own;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_TreasureWarFightNtf>(listener, [&](const NpcFightNotice& fight) {
+        if (fight.role_id == g_leadHero.roleid) own.push_back(fight);
+    });
+    send(Packet_C2S_MapRoleMove{.x = 1000, .y = 600});
+    advance(0.5);
+    EXPECT_TRUE(own.empty()) << "short of the guards' camp";
+
+    send(Packet_C2S_MapRoleMove{.x = 2000, .y = 600});
+    advance(0.5);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own.front().result, NpcFightResult::Lost) << "a guard at full life outlasts one blow";
+    EXPECT_GT(own.front().hurt_val, 0);
+    EXPECT_GT(own.front().role_recover_cd, 0);
+    EXPECT_TRUE(shows("castelet.fight.died"));
+    tap(text("common.label.ok"));
+    const std::string ownLine = fmt::format("{} {} {}", own.front().rank, g_leadHero.rolename,
+                                            amountWithUnit(own.front().hurt_val, commonText("dailytask.label.score")));
+    {
+        BattlefieldLayer& layer = field();
+        EXPECT_EQ(layer.fighter()->leave_times, 2);
+        EXPECT_EQ(layer.frame().revivals().text(), "2");
+        EXPECT_EQ(layer.frame().rankLines().front(), ownLine);
+    }
+    send(Packet_C2S_MapRoleMove{.x = 2000, .y = 600});
+    advance(0.5);
+    EXPECT_EQ(own.size(), 1u) << "no fight while he lies";
+
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    TreasureWarLayer::loadTreasureWar();
+    BattlefieldLayer& again = field();
+    advance(0.5);
+    ASSERT_TRUE(again.fighter());
+    EXPECT_EQ(again.fighter()->leave_times, 2);
+    EXPECT_GT(again.fighter()->fh_cd, 0) << "he still lies";
+    EXPECT_EQ(again.frame().revivals().text(), "2");
+    EXPECT_EQ(again.frame().rankLines().front(), ownLine);
+    EXPECT_NE(again.frame().fightStateLine().text(), "") << "his recovery's clock";
+    advance(own.front().role_recover_cd);
+    EXPECT_EQ(again.fighter()->fh_cd, 0) << "revived";
+    EXPECT_EQ(again.frame().fightStateLine().text(), "");
+}
+
+// Each refused join of the three fields says why where it has a tip for it, ends the wait and leaves the player where
+// he was: not open yet (1), the field full (5), no more entries today (6) and, for the city war, the war started
+// without him (14); another refusal says nothing.
+TEST_F(BattlefieldJourney, ARefusedJoinOfEachFieldTellsItsReasonAndOpensNoField) {
+    enterAsAChallenger();
+    g_treasureWarInfo.emplace().state = WAR_READY;
+    g_wrestWarInfo.emplace().state = WAR_READY;
+    server.ignore<Packet_C2S_TreasureWarJoin>();
+    server.ignore<Packet_C2S_WrestWarJoin>();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    const std::vector<std::string> reasons{"castelet.join.tip3", "castelet.join.tip1", "castelet.join.tip2",
+                                           "citywar.join.started"};
+    const auto refuse = [&](const std::string& war, const std::function<void()>& load,
+                            const std::function<void(sandbox::Session&, std::int8_t)>& answer, std::int8_t result,
+                            const std::string& reason) {
+        SCOPED_TRACE(fmt::format("{} refused with {}", war, result));
+        load();
+        settle();
+        ASSERT_TRUE(ProgressHUD::isOpen());
+        server.forEachSession([&](sandbox::Session& session) { answer(session, result); });
+        settle();
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        for (const std::string& tip : reasons) EXPECT_EQ(bool(tipped(tip)), tip == reason) << tip;
+        EXPECT_FALSE(findOpen<BattlefieldLayer>());
+        EXPECT_FALSE(findOpen<CityWarLayer>());
+        EXPECT_TRUE(findOpen<SceneLayer>()) << "the city stays";
+    };
+    const std::vector<std::pair<std::int8_t, std::string>> fieldRefusals{
+        {1, "castelet.join.tip3"}, {5, "castelet.join.tip1"}, {6, "castelet.join.tip2"}, {14, ""}, {3, ""}};
+    for (const auto& [result, reason] : fieldRefusals) {
+        refuse(
+            "the treasure war", TreasureWarLayer::loadTreasureWar,
+            [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_TreasureWarJoinResult{{code}}); },
+            result, reason);
+        refuse(
+            "the wrest war", WrestWarLayer::loadWrestWar,
+            [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_WrestWarJoinResult{{code}}); },
+            result, reason);
+    }
+    const std::vector<std::pair<std::int8_t, std::string>> cityRefusals{{1, "castelet.join.tip3"},
+                                                                        {5, "castelet.join.tip1"},
+                                                                        {6, "castelet.join.tip2"},
+                                                                        {14, "citywar.join.started"},
+                                                                        {3, ""}};
+    for (const auto& [result, reason] : cityRefusals) {
+        refuse(
+            "the city war", [] { CityWarLayer::loadCityWar(HELD_CITY); },
+            [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_CityWarJoinResult{code}); },
+            result, reason);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/base/Clock.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/GrowthFund.h"
 #include "sandbox/MoneyTree.h"
 #include "sandbox/Recharge.h"
@@ -87,6 +88,20 @@ TEST_BOTH_EDITIONS(FundJourney, BuysTheSecondFundAndTakesItsFirstDay) {
         EXPECT_TRUE(shows(containing("vàng, ").in(a<FundLayer>())));
     }
     screenshot("fund/offer");
+
+    // A tap on the fund on show lists its days again from the top, when they scroll.
+    const FundDayInfo first = g_fund->fund.at(1);
+    for (int day = 8; day <= 12; ++day) {
+        g_fund->fund.at(1).dailyReward.push_back({.day_id = static_cast<std::int16_t>(day)});
+    }
+    fundChanged.emit();
+    auto& days = dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(a<FundLayer>())));
+    days.scrollToEnd();
+    ASSERT_FALSE(days.isAtStart());
+    tap(inFund("UI/ui_7_163_2.png"));
+    EXPECT_TRUE(days.isAtStart());
+    g_fund->fund.at(1) = first;
+    fundChanged.emit();
 
     // Too little gold: a tip, and nothing is sent.
     const double golds = g_leadHero.golds;

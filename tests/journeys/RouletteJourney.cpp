@@ -14,6 +14,8 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PurchaseDialog.h"
+#include "game/toolkit/Style.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
@@ -43,6 +45,13 @@ protected:
         waitWhileBusy();
     }
 
+    /// Both of the wheel's questions are one pale text, centred and wrapped in its box.
+    void expectPaleQuestion(const Target& words) {
+        const auto& question = dynamic_cast<const Label&>(waitFor(words.in(a<InkAlertLayer>())));
+        EXPECT_EQ(question.color(), TEXT_PLAIN);
+        EXPECT_EQ(question.bounds().width, 240);
+    }
+
     sandbox::RoleRecord& serverRole() { return server.player().state<sandbox::RoleRecord>(); }
 
     static std::size_t broadcastLines() {
@@ -70,6 +79,8 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     const double golds = g_leadHero.golds;
     const int prestige = g_leadHero.prestige;
     tap(roulette.startButton());
+    expectPaleQuestion(containing(commonText("roulette.label.card")));
+    screenshot("roulette/spin-question");
     tap("common.label.yes");
     EXPECT_EQ(server.count<Packet_C2S_RouletteLottery>(), 1);
     const std::size_t logged = g_kRoulette->g_log.size(), broadcasts = broadcastLines();
@@ -101,6 +112,7 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
         << "the total of ten cards";
     screenshot("roulette/cards");
     tap(text("common.label.buy").in(a<PurchaseDialog>()));
+    expectPaleQuestion(containing(std::to_string(10 * CARD_PRICE)));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_RouletteBuyCard>().count, 10);
     waitWhileBusy();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_base.h"
@@ -68,6 +69,29 @@ struct Packet_s2c_ActivityCheckUpdate {
     std::int8_t result{};
 
     void fields(Wire& wire) { wire(result); }
+};
+
+inline constexpr std::size_t MAX_ACTIVITY_STATUS_SIZE = 50;
+
+/// A step of an event and its state in `Packet_s2c_ActivityInfo`.
+struct ActivityStepStatus {
+    std::int32_t id{};
+    std::int8_t status{};
+
+    void fields(Wire& wire) { wire(id, status); }
+};
+
+/// An event in a fixed layout. No message of the game carries it, for the list comes as JSON text; a reader of it
+/// keeps the first 50 steps, which end the record.
+struct Packet_s2c_ActivityInfo {
+    std::uint16_t activity_type{};
+    std::uint32_t begin_time{}, end_time{};
+    std::vector<ActivityStepStatus> statuses;
+
+    void fields(Wire& wire) {
+        wire(activity_type, begin_time, end_time);
+        wire.lastList<std::uint16_t>(statuses, MAX_ACTIVITY_STATUS_SIZE);
+    }
 };
 
 /// The server has taken an event away.

@@ -29,6 +29,20 @@ TEST(PaidEventsLayouts, StatusListsAndClaims) {
     EXPECT_EQ(hexOf(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 2}), hex("03 02000000"));
 }
 
+TEST(PaidEventsLayouts, TheFixedEventRecordKeepsItsFirstFiftySteps) {
+    EXPECT_EQ(hexOf(Packet_s2c_ActivityInfo{
+                  .activity_type = 2, .begin_time = 1, .end_time = 0x01020304, .statuses = {{7, 1}, {8, 2}}}),
+              hex("0200 01000000 04030201 0200 07000000 01 08000000 02"));
+    // A count of 52 reads the first 50 steps and leaves the rest unread.
+    const std::string step = "09000000 01";
+    ProtocolPacket packet(0, bytesOf("0500 00000000 00000000 3400 " + repeated(step, 52)));
+    const auto read = readRecord<Packet_s2c_ActivityInfo>(packet);
+    EXPECT_EQ(read.activity_type, 5);
+    ASSERT_EQ(read.statuses.size(), MAX_ACTIVITY_STATUS_SIZE);
+    EXPECT_EQ(read.statuses.back().id, 9);
+    EXPECT_EQ(read.statuses.back().status, 1);
+}
+
 TEST(PaidEventsFormulas, DateDiffFloorsTowardMinusInfinity) {
     struct Case {
         std::int64_t span{};

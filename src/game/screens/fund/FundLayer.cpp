@@ -132,7 +132,8 @@ void FundLayer::addTimeLeft() {
 }
 
 void FundLayer::selectFund(int position) {
-    if (position == curFundId) return;
+    // Only the bought fund keeps its list as it stands; any other tap shows the tapped fund's days from the top.
+    if (position == g_fund->buy_fund_id) return;
     curFundId = position;
     refresh();
 }

@@ -38,6 +38,7 @@ constexpr Point WHEEL{118, 136};
 constexpr double RADIUS = 80, TICK_SECONDS = 0.05, LINE_PITCH = 15;
 constexpr int GLOBAL_LOG_ASKED = 6, MOST_CARDS = 999, USUAL_CARDS = 10;
 constexpr Color ORANGE{255, 165, 0};
+constexpr Size QUESTION_BOX{240, 100};
 
 /// The icons of the currency rewards, by type.
 constexpr int CURRENCY_ICONS[] = {1180004, 400236, 1180136, 1180534, 1180065};
@@ -57,6 +58,13 @@ std::string ageOf(std::int64_t logTime) {
     const std::int64_t minutes = floorDiv(Clock::seconds() - logTime, 60);
     if (minutes < 60) return commonText("roulette.label.minite", std::max<std::int64_t>(minutes, 1));
     return commonText("roulette.label.hour", minutes / 60);
+}
+
+/// The wheel's questions are one pale text, centred in its box.
+std::unique_ptr<Node> question(const std::string& words) {
+    auto label = std::make_unique<Label>(words, DEFAULT_FONT_SIZE, TEXT_PLAIN);
+    label->boxed(QUESTION_BOX, Align::Center);
+    return label;
 }
 
 std::string endTime(std::int64_t time) {
@@ -169,11 +177,11 @@ void RouletteLayer::startCallback() {
         return;
     }
     const int price = g_kRoulette->lottery_cost;
-    const std::string question =
+    const std::string words =
         commonText("roulette.label.buyAsk", amountWithUnit(price, commonText("common.label.gold")),
                    commonText("roulette.label.card"));
     confirm(
-        g_bRoulette, question,
+        g_bRoulette, question(words),
         [price] {
             if (!canAfford(price)) return;
             if (spinRoulette(true)) waitFor<Packet_S2C_RouletteLotteryResult>();
@@ -231,11 +239,11 @@ void RouletteLayer::stopSpin() {
 void RouletteLayer::buyCards() {
     const int price = g_kRoulette->lottery_cost;
     const auto buy = [this, price](int count) {
-        const std::string question =
+        const std::string words =
             commonText("roulette.label.buycard", amountWithUnit(price * count, commonText("common.label.gold")),
                        commonText("roulette.label.card"));
         confirm(
-            g_bRouletteBuy, question,
+            g_bRouletteBuy, question(words),
             [count] {
                 if (buyRouletteCards(count)) waitFor<Packet_S2C_RouletteBuyCardResult>();
             },
