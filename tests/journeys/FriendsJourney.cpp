@@ -104,6 +104,11 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     tap("common.label.delete");
     EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Enemy);
     EXPECT_FALSE(shows(text(friendsName).in(a<FriendLayer>())));
+
+    // Closed, the screen lets its lists go: the next opening fetches them afresh.
+    tapClose(a<FriendLayer>());
+    EXPECT_TRUE(AllFriends.empty());
+    EXPECT_FALSE(relationsShown);
 }
 
 TEST_F(FriendsJourney, ClosingTheApplicantsLetsThemGoUntilTheNextApplication) {

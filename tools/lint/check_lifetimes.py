@@ -35,6 +35,9 @@ KEPT_AS_IT_GOES = {
     # The mailbox holds one page only while it is open: a closed one lets the page go, to be listed again by the next
     # count, and a notice that it has not yet answered by going back to the first page moves no page later.
     ("src/game/screens/mail/MailLayer.cpp", "closeMailbox"),
+    # The friends screen's three lists are its own: a closed screen lets them go, to be fetched afresh by the next
+    # opening, and the add and delete results that come while it is closed change none of them.
+    ("src/game/screens/friends/FriendLayer.cpp", "dropRelations"),
     # The first passer is asked for by the trials screen alone: the answers to the questions of one that has closed
     # are dropped, even when they come after a new one has asked its own.
     ("src/game/screens/sects/SectsPassLayer.cpp", "forgetSectFirstPassQueries"),

@@ -39,6 +39,11 @@ void addRelation(Relation relation, const FriendInfo& player) {
     list.insert(player.isOnline() ? list.begin() : list.end(), player);
 }
 
+void dropRelations() {
+    relationsShown = false;
+    for (RelationList* list : {&AllFriends, &AllEnemies, &AllBlackLists}) list->clear();
+}
+
 void removeRelation(RelationList& list, std::int64_t roleId) {
     removeFirst(list, roleId, &FriendInfo::charac_id);
 }

@@ -10,7 +10,8 @@ namespace ink {
 
 using RelationList = std::vector<FriendInfo>;
 
-// Each is fetched afresh when a screen shows it, and kept, with the changes that replies make, for the role.
+// Each is fetched afresh when a screen shows it; the friends screen keeps the first three in step with the add and
+// delete results while it is open, and lets them go when it closes.
 inline auto& AllFriends = roleStore<RelationList>();
 inline auto& AllEnemies = roleStore<RelationList>();
 inline auto& AllBlackLists = roleStore<RelationList>();
@@ -22,6 +23,11 @@ inline Signal<> relationsChanged;
 inline Signal<> friendsArrived;
 /// The list of applicants has changed.
 inline Signal<> applicantsChanged;
+
+/// True while the friends screen is open: only then do add and delete results change its lists.
+inline auto& relationsShown = roleStore<bool>(false);
+/// The friends screen has closed: its lists are fetched afresh when it opens again.
+void dropRelations();
 
 /// The applicants whose answer the server has yet to confirm, oldest first: its result does not name them.
 inline auto& answeredApplicants = roleStore<std::deque<std::int64_t>>();

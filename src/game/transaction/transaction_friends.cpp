@@ -66,6 +66,8 @@ void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) 
     if (isNotice && reply.relation != Relation::Enemy && reply.relation != Relation::Blacklist) {
         showTipText(joinWords({reply.player.charac_name, commonText("friend.label.applyAdd")}));
     }
+    // The lists are fetched afresh when the friends screen opens; till then a result changes none of them.
+    if (!relationsShown) return;
     addRelation(reply.relation, reply.player);
     relationsChanged.emit();
 }
@@ -75,6 +77,7 @@ void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) 
     if (reply.result != FriendResult::Ok) return showTip("common.label.unknowError");
 
     showTip("friend.label.deleteSuccess");
+    if (!relationsShown) return;
     removeRelation(relationList(reply.relation), reply.charac_id);
     relationsChanged.emit();
 }

@@ -178,6 +178,30 @@ TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
     EXPECT_THAT(tips, testing::IsEmpty());
 }
 
+TEST_F(StateTest, ResultsChangeTheListsOnlyWhileTheFriendsScreenShowsThem) {
+    const auto deliverBoth = [] {
+        s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{
+            FriendResult::Ok, RelationCause::OwnRequest, Relation::Enemy, {.charac_id = 2, .charac_name = "b"}});
+        s2c_dispatch_all.deliver(Packet_S2C_Friends_Del_Friend{FriendResult::Ok, Relation::Friend, 1});
+    };
+    AllFriends = {{1, "a"}, {2, "b"}};
+    deliverBoth();
+    EXPECT_TRUE(tipped("friend.label.addEnemySuc"));
+    EXPECT_TRUE(tipped("friend.label.deleteSuccess"));
+    EXPECT_THAT(namesIn(AllFriends), ElementsAre("a", "b"));
+    EXPECT_TRUE(AllEnemies.empty());
+
+    relationsShown = true;
+    deliverBoth();
+    EXPECT_TRUE(AllFriends.empty());
+    EXPECT_THAT(namesIn(AllEnemies), ElementsAre("b"));
+
+    // Closing the screen lets the lists go, and later results leave them so.
+    dropRelations();
+    deliverBoth();
+    EXPECT_TRUE(AllEnemies.empty());
+}
+
 TEST_F(StateTest, FriendsKeepTheServersOrderAndTheOtherListsPutThoseOnlineFirst) {
     const std::vector<FriendInfo> sent{{1, "away"}, {.charac_id = 2, .charac_name = "here", .status = 1}};
     s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Friends{{.is_end = 0}, sent});

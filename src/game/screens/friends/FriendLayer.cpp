@@ -39,6 +39,7 @@ const Entrance toFriends{Destination::Friends, FriendLayer::show};
 
 void FriendLayer::show() {
     openScreen<FriendLayer>();
+    relationsShown = true;
     for (const auto kind : {FriendListKind::Friends, FriendListKind::Enemies, FriendListKind::Blacklist}) {
         queryRelations(kind);
     }
@@ -55,6 +56,11 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     s2c_dispatch_all.listen<Packet_S2C_Friends_Add_Friend>(*this, [this](const Packet_S2C_Friends_Add_Friend& reply) {
         if (reply.result == FriendResult::Ok) closeAddPanel();
     });
+}
+
+void FriendLayer::onExit() {
+    Dialog::onExit();
+    dropRelations();
 }
 
 void FriendLayer::addTabs() {

@@ -15,6 +15,7 @@ public:
     FriendLayer();
 
 private:
+    void onExit() override;
     void updateFriendList();
     /// Closes the panel in which a name is typed.
     void closeAddPanel();
