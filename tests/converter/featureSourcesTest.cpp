@@ -1,5 +1,6 @@
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_workshop.h"
+#include "game/tables/xml_xinfa.h"
 #include "platform/base/Log.h"
 #include "tests/converter/SourceTest.h"
 
@@ -23,6 +24,9 @@ TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
     // The cost list loses its blanks and tabs but keeps its line break, which the written module drops.
     EXPECT_EQ(methods[4]["xmlValue"], TableValue("3,\n4"));
     EXPECT_THAT(writeTableModule(module), testing::HasSubstr("xmlValue = \"3,4\""));
+    // A source written with carriage returns keeps them in the module, and the game still reads the list.
+    install("xinfa", "<xinfa id='4'><skills/><triggers/><values>3,\r\n4</values></xinfa><advances/>");
+    EXPECT_EQ(g_xinfa->at(4).xmlValue, (List<int>{3, 4}));
     EXPECT_EQ(methods[4]["trigger"],
               table("{ level = {[0] = 5, [1] = 10}, type = {[0] = 10, [1] = 2}, val = {[0] = 0.15} }"));
     EXPECT_EQ(methods["advances"], table("{}"));
