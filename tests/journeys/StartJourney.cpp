@@ -841,6 +841,45 @@ TEST_F(StartJourney, EachSdkBuildGreetsByItsOwnRule) {
     }
 }
 
+// A rebuilding SDK build greets by the stored login id each time its SDK answers. Without one it offers the SDK's
+// login, asks for no server and sends the login button to the SDK; with one it welcomes the id back, offers the SDK's
+// account switch and asks for the server. The dromelwdj build leaves the running scene until its SDK answers.
+TEST_F(StartJourney, ARebuildingSdkBuildGreetsByTheLoginIdEachTimeItsSdkAnswers) {
+    constexpr int DROMEL_MMY = 20018;
+    constexpr const char* PUBLISHERS_RECOMMENDATION = "rows=1";
+    for (const int channelId : {DROMEL_MMY, CHANNEL_DROMEL_WDJ}) {
+        SCOPED_TRACE(channelId);
+        channel = channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        preferences().setString(pref::LOGIN_ID, "");
+        const int fetches = server.web.count(PUBLISHERS_RECOMMENDATION);
+        AppStartLayer::show();
+        InkChannel_Help::sharedInstance().clearFuncForKey(BridgeEvent::NotLogin);
+        settle();
+        EXPECT_EQ(shows(a<StartLayer>()), channelId == DROMEL_MMY);
+
+        AppStartLayer::show();
+        waitFor(loginButton());
+        settle();
+        EXPECT_TRUE(shows(containing(commonText("login.label.welGuest"))));
+        EXPECT_EQ(server.web.count(PUBLISHERS_RECOMMENDATION), fetches) << "no server is asked for";
+        const auto logins = sdkRequests("login(0)");
+        tap(loginButton());
+        EXPECT_EQ(sdkRequests("login(0)"), logins + 1);
+
+        preferences().setString(pref::LOGIN_ID, "li");
+        report(BridgeEvent::NotLogin);
+        waitFor(recommendedServer().name);
+        const std::string welcome = commonText("login.label.welcomeBack");
+        EXPECT_TRUE(shows(containing(welcome + "li" + commonText("login.label.changeAccount"))));
+        EXPECT_EQ(server.web.count(PUBLISHERS_RECOMMENDATION), fetches + 1);
+        const auto switches = sdkRequests("switchAccount()");
+        tapAt({60, 308});
+        EXPECT_EQ(sdkRequests("switchAccount()"), switches + 1);
+    }
+}
+
 // A recommendation that comes after the scene that asked for it has been built anew is still taken, and shown on the
 // newest scene.
 TEST_F(StartJourney, ARecommendationForAnEarlierSceneIsShownOnTheNewest) {
