@@ -629,6 +629,19 @@ TEST_BOTH_EDITIONS(EstateJourney, InvitesAFriendAsAGuestAndReadsTheAnswer) {
         settle();
     };
 
+    // A guest of the hall, or a player whose guest the player is, is not asked: the client says so itself.
+    const auto memberOf = [&](const HallRelation& relation) {
+        const auto& members = membersOf(EstateList::Friends).held->members;
+        const auto found = std::ranges::find(members, relation.roleId, &EstateMember::charac_id);
+        EXPECT_NE(found, members.end()) << relation.name;
+        return found == members.end() ? EstateMember{} : *found;
+    };
+    invite(memberOf(hall.guests.front()));
+    EXPECT_TRUE(tipped("MOUNTAIN_VILLA_58"));
+    invite(memberOf(hall.masters.front()));
+    EXPECT_TRUE(tipped("MOUNTAIN_VILLA_131"));
+    EXPECT_EQ(server.count<Packet_C2S_CreateVisitorRelation>(), 0);
+
     invite(free[0]);
     EXPECT_TRUE(tipped("estate.request.ok"));
     EXPECT_EQ(server.last<Packet_C2S_CreateVisitorRelation>().visitor_id, free[0].charac_id);
