@@ -77,11 +77,11 @@ protected:
         tap("login.label.create");
     }
 
-    /// As "tester", on the sandbox's first server of the edition.
-    void logInOnTestBuild(int channelId) {
+    /// As "tester", on the sandbox's first server of the edition, with the port typed after `portPrefix`.
+    void logInOnTestBuild(int channelId, const std::string& portPrefix = "") {
         openStartScreen(channelId);
         preferences().setString(pref::SER_ID, serverId());
-        fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});
+        fill<TestStartLayer>({"127.0.0.1", portPrefix + std::to_string(server.gamePort()), "", "tester"});
         tap(loginButton());
     }
 
@@ -181,13 +181,13 @@ TEST_BOTH_EDITIONS(StartJourney, ATestBuildOffersANewRoleANameOfItsEdition) {
 TEST_F(StartJourney, ATestBuildLogsInWithAnAccountsOnlyRoleAtOnce) {
     sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
     server.state<sandbox::RoleRegistry>().add("tester", serverId(), role);
-    logInOnTestBuild(CHANNEL_INT);
+    logInOnTestBuild(CHANNEL_INT, "00");
     waitUntil([&] { return server.count<Packet_C2S_Login>() == 1; });
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, role.id);
     EXPECT_FALSE(shows(a<MultiRoleLayer>()));
-    // The typed port is stored as a number, not as the text typed.
+    // The typed port is stored as typed, leading zeros and all, and still read as its number by the connection.
     EXPECT_THAT(readFile(preferences().path()).value(),
-                testing::HasSubstr(fmt::format("\"ink_ser_port\": {}", server.gamePort())));
+                testing::HasSubstr(fmt::format("\"ink_ser_port\": \"00{}\"", server.gamePort())));
 }
 
 TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {
@@ -745,6 +745,16 @@ TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {
     refused({"127. 0.0.01.", "0"}, "Server Port Invalid! (0 ~ 65535)");
     EXPECT_TRUE(shows("127.0.0.1"));
     refused({"", "80", "x"}, "Battle Port Invalid! (0 ~ 65535)");
+
+    // A logout stores -1 as the port: the next screen shows it, and its login button refuses it.
+    clearStoredAccount();
+    AppStartLayer::show();
+    waitFor(text("-1"));
+    EXPECT_EQ(waitFor<EditBox>().text(), "") << "no address is kept";
+    type(a<EditBox>().nth(3), "tester");
+    tap(loginButton());
+    EXPECT_TRUE(tipped("Server Port Invalid! (0 ~ 65535)"));
+    EXPECT_EQ(logins(), 0);
 
     tap("reset");
     EXPECT_EQ(countOf(a<EditBox>()), 3);
