@@ -220,6 +220,15 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_NEAR(huahunTip.y, huahun.center().y, 0.5);
     tapAt(SCREEN.center());
 
+    // The crystal counter's tip stands over its icon, whole on the screen.
+    const Rect crystal = waitFor(picture("Equipment/1180214.png").in(wing)).screenBounds();
+    tap(picture("Equipment/1180214.png").in(wing));
+    const Rect crystalTip = waitFor(text("estate.label.crystal")).findAncestor<TipLayer>()->screenBounds();
+    EXPECT_GE(crystalTip.x, 0);
+    EXPECT_LE(crystalTip.right(), SCREEN.width);
+    EXPECT_GE(crystalTip.y, crystal.top());
+    tapAt(SCREEN.center());
+
     // A box that has gathered enough opens, and takes its need from the points.
     tap(picture("UI/557_1.png").in(wing));
     waitWhileBusy();
