@@ -101,6 +101,7 @@ std::string changePassword(Sandbox& sandbox, const WebRequest& request) {
     return {};
 }
 
+/// The maker's row words a closed server and one for a newer client apart: each message only where it applies.
 json serverRow(const GameServer& server) {
     return {server.id,
             server.name,
@@ -113,8 +114,8 @@ json serverRow(const GameServer& server) {
             "",
             std::to_string(server.state),
             int{server.isCompatible},
-            server.message,
-            server.message,
+            server.state > 0 ? server.message : std::string(),
+            server.isCompatible ? std::string() : server.message,
             0};
 }
 

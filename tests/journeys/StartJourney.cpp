@@ -337,6 +337,14 @@ TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     EXPECT_EQ(storedLoginID(), "");
 
     recommendedServer().state = 0;
+    recommendedServer().isCompatible = false;
+    recommendedServer().message = "too old";
+    restart();
+    tap(loginButton());
+    EXPECT_TRUE(shows("too old"));
+    EXPECT_EQ(storedLoginID(), "");
+
+    recommendedServer().isCompatible = true;
     restart();
     tap(loginButton());
     const std::string guest = storedLoginID();
