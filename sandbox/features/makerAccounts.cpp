@@ -101,8 +101,10 @@ std::string changePassword(Sandbox& sandbox, const WebRequest& request) {
     return {};
 }
 
-/// The maker's row words a closed server and one for a newer client apart: each message only where it applies.
 json serverRow(const GameServer& server) {
+    // The service words a closed server and a client too old for it apart.
+    const std::string closedText = server.state > 0 ? server.message : "";
+    const std::string versionText = server.isCompatible ? "" : server.message;
     return {server.id,
             server.name,
             server.host,
@@ -114,8 +116,8 @@ json serverRow(const GameServer& server) {
             "",
             std::to_string(server.state),
             int{server.isCompatible},
-            server.state > 0 ? server.message : std::string(),
-            server.isCompatible ? std::string() : server.message,
+            closedText,
+            versionText,
             0};
 }
 

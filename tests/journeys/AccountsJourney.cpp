@@ -199,6 +199,21 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
                     fmt::format("group=3&serverid=ink%2Dserver%2D{}&rolename=.+&title=a%26b&content=.+", serverId())));
     tap("battle.label.sendreport");
     EXPECT_TRUE(tipped("contact.us.tipCD"));
+    // The wait counts from the delivery, and ends: within it a filled form sends nothing, after it it is sent.
+    jump(170);
+    tap(a<EditBox>().in(a<SettingsDialog>()).nth(0));
+    director().typeText("again");
+    director().pressKey(Key::Tab);
+    director().typeText("still");
+    director().clearTextFocus();
+    settle();
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("contact.us.tipCD"));
+    EXPECT_EQ(server.web.count("feedback"), 2);
+    jump(15);
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("contact.us.success"));
+    EXPECT_EQ(server.web.count("feedback"), 3);
     tap("common.label.close");
 
     openSettings("UI/315_1.png");
@@ -401,14 +416,21 @@ TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {
     settings().set("bridge.account", std::string());
     LoginAccountLayer::show();
     tap(picture("UI/login_360.png"));
+    // The network's words come a second after its result; a failure only shows them.
+    EXPECT_FALSE(tipped("授权登录失败"));
+    advance(1);
+    EXPECT_TRUE(tipped("授权登录失败"));
+    EXPECT_TRUE(shows(a<LoginAccountLayer>()));
 
     settings().set("bridge.account", std::string("friend"));
     tap(picture("UI/login_qq.png"));
     EXPECT_FALSE(isSocialLogin());
-    advance(4);
+    advance(3);
     tap(picture("UI/login_qq.png"));
     EXPECT_TRUE(isSocialLogin());
     waitUntilGone(a<LoginAccountLayer>());
+    advance(1);
+    EXPECT_TRUE(tipped("授权登录成功"));
 }
 
 // The notice board opens over the prompt a little after the city, and is closed first: the one on top takes the touch.
