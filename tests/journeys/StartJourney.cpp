@@ -222,6 +222,14 @@ TEST_F(StartJourney, ANewMakerAccountLogsInByItselfAfterARestart) {
     EXPECT_EQ(storedLoginID(), "") << "it is not bound";
     server.web.release();
     tap("common.label.ok");
+    // The service's own refusal of the bind is shown in its words.
+    std::string& password = server.state<sandbox::MakerAccounts>().byName.at("li").password;
+    const std::string registered = std::exchange(password, "changed");
+    tap(loginButton());
+    EXPECT_TRUE(shows("账号或密码错误"));
+    EXPECT_EQ(storedLoginID(), "");
+    tap("common.label.ok");
+    password = registered;
     tap(loginButton());
 
     createRole("大侠外挂");
