@@ -7,6 +7,7 @@
 #include "sandbox/FightScript.h"
 #include "sandbox/Fights.h"
 #include "sandbox/GodWeapons.h"
+#include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/TableWords.h"
 
@@ -108,7 +109,8 @@ PKMemberInfo npcMember(int id, Edition edition) {
 WebReply serveReport(Sandbox& sandbox, const WebRequest& request) {
     const ReportID id = parseInteger(request.param("report_id")).value_or(0);
     if (id > 0 && id < FIRST_RECORDED) {
-        const Fight duel{.opponents = {100005, 100006, 100007}, .rival = Rival{.name = "Lữ Khách"}};
+        const Rival traveller{.name = inLanguageOf(sandbox.player().edition, "旅客", "Lữ Khách")};
+        const Fight duel{.opponents = {100005, 100006, 100007}, .rival = traveller};
         return writeReport(scriptFight(sandbox.player(), duel));
     }
     const auto& bodies = sandbox.state<Archive>().bodies;

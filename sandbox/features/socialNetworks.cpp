@@ -1,5 +1,5 @@
-// The social networks' service, as the channel's SDK reaches it: it binds the game account to a network, with gold
-// for the first bind, and takes the shares.
+// The social networks' service, as the channel's SDK reaches it: it logs a player in through a network, binds the game
+// account to one, with gold for the first bind, and takes the shares.
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +63,15 @@ std::string bind(Sandbox& sandbox, const WebRequest& request) {
     return answer(true, inLanguageOf(edition, "绑定成功", "Liên kết thành công"));
 }
 
+/// A login through a network, from the start screen's form: no role has connected yet. With no account the player
+/// cancelled it.
+std::string logIn(Sandbox& sandbox, const WebRequest& request) {
+    if (!isVouchedFor(sandbox, request) || !parseInteger(request.param("network"))) {
+        return answer(false, "授权登录失败");
+    }
+    return answer(true, "授权登录成功");
+}
+
 std::string share(Sandbox& sandbox, const WebRequest& request) {
     Session* session = playerSession(sandbox);
     const Edition edition = session ? session->edition : Edition::Chinese;
@@ -76,6 +85,7 @@ std::string share(Sandbox& sandbox, const WebRequest& request) {
 }
 
 const Feature socialNetworks([](Sandbox& sandbox) {
+    sandbox.web.route("/sns/login", [&sandbox](const WebRequest& request) { return logIn(sandbox, request); });
     sandbox.web.route("/sns/bind", [&sandbox](const WebRequest& request) { return bind(sandbox, request); });
     sandbox.web.route("/sns/share", [&sandbox](const WebRequest& request) { return share(sandbox, request); });
     sandbox.settings["bridge.socialService"] = sandbox.web.address() + "/sns/";

@@ -401,14 +401,21 @@ TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {
     settings().set("bridge.account", std::string());
     LoginAccountLayer::show();
     tap(picture("UI/login_360.png"));
+    // The network's words come a second after its result; a failure only shows them.
+    EXPECT_FALSE(tipped("授权登录失败"));
+    advance(1);
+    EXPECT_TRUE(tipped("授权登录失败"));
+    EXPECT_TRUE(shows(a<LoginAccountLayer>()));
 
     settings().set("bridge.account", std::string("friend"));
     tap(picture("UI/login_qq.png"));
     EXPECT_FALSE(isSocialLogin());
-    advance(4);
+    advance(3);
     tap(picture("UI/login_qq.png"));
     EXPECT_TRUE(isSocialLogin());
     waitUntilGone(a<LoginAccountLayer>());
+    advance(1);
+    EXPECT_TRUE(tipped("授权登录成功"));
 }
 
 // The notice board opens over the prompt a little after the city, and is closed first: the one on top takes the touch.

@@ -246,6 +246,17 @@ protected:
     }
 };
 
+TEST_F(RewardsTest, AReportThatNoFightRecordedNamesItsRivalInTheRolesLanguage) {
+    for (const auto& [edition, name] : {std::pair{Edition::Chinese, "旅客"}, {Edition::Vietnamese, "Lữ Khách"}}) {
+        server.player().edition = edition;
+        collect();
+        std::vector<std::string> named;
+        for (const auto& [position, role] : report(5).main_hero) named.push_back(role.name);
+        EXPECT_THAT(named, testing::Contains(name));
+        EXPECT_THAT(named, testing::Not(testing::Contains(edition == Edition::Chinese ? "Lữ Khách" : "旅客")));
+    }
+}
+
 TEST_F(RewardsTest, EachGraveSealPaysTheRewardThatItsWinShows) {
     // The veteran's grave holds weapon 2 with two seals broken; the fifth fight pulls the weapon out.
     const GodWeaponConfig& weapon = *data_Utils_xmlUtils_getGodWeaponById(2);

@@ -24,6 +24,14 @@ std::string scriptedAccount() {
     return settings().textOr("bridge.account", "");
 }
 
+/// A social login keeps the network's account as the game's.
+void storeSocialAccount(const std::string& account) {
+    for (const std::string_view key : {pref::SNS_ID, pref::USER_ID, pref::LOGIN_ID}) {
+        preferences().setString(key, account);
+    }
+    preferences().flush();
+}
+
 /// The address of the networks' service that binds and shares go to. Without one a bind is kept here alone and a share
 /// goes nowhere.
 std::string socialService() {
@@ -103,6 +111,13 @@ void DesktopBridge::gotoWifiSetting() {
 void DesktopBridge::bindSNS(SnsNetwork network, bool signIn) {
     note(fmt::format("bindSNS({}, {})", static_cast<int>(network), signIn));
     const std::string account = scriptedAccount();
+    // The service words a login's result, a cancelled one too; a bind needs an account to ask for.
+    if (signIn && !socialService().empty()) {
+        return askSocialService(SnsEvent::SNS_BIND_RESULT, network, "login", {}, [this, network, account] {
+            boundNetworks.insert(network);
+            storeSocialAccount(account);
+        });
+    }
     if (account.empty()) return report(SnsEvent::SNS_BIND_RESULT, {.success = false, .network = network});
     if (!signIn && !socialService().empty()) {
         return askSocialService(SnsEvent::SNS_BIND_RESULT, network, "bind", {},
@@ -110,12 +125,7 @@ void DesktopBridge::bindSNS(SnsNetwork network, bool signIn) {
     }
 
     boundNetworks.insert(network);
-    if (signIn) {
-        for (const std::string_view key : {pref::SNS_ID, pref::USER_ID, pref::LOGIN_ID}) {
-            preferences().setString(key, account);
-        }
-        preferences().flush();
-    }
+    if (signIn) storeSocialAccount(account);
     report(SnsEvent::SNS_BIND_RESULT, {.success = true, .network = network});
 }
 

@@ -14,8 +14,8 @@
 namespace ink {
 
 /// Stands in for a channel's SDK on the desktop. The "bridge." settings script how its logins end; payments are logged
-/// and never reported as done. Binds and shares go to the networks' service that "bridge.socialService" names, which
-/// words the results; without one a bind is kept here and a share is never reported as done.
+/// and never reported as done. Social logins, binds and shares go to the networks' service that "bridge.socialService"
+/// names, which words the results; without one a bind is kept here and a share is never reported as done.
 class DesktopBridge : public InkChannel_Help {
 public:
     void login(int mode) override;

@@ -128,7 +128,7 @@ TEST_F(CommonMessages, ARewardMixesTotalsWithGainsAndSurvivesMissingData) {
                                  .championScore = 7,
                                  .promotionScore = 2,
                                  .foob = 40});
-    EXPECT_THAT(tips, ElementsAre("银两 * 50", "争霸积分 * 7", "至尊积分 * 2", "水晶 * 2", "残卷积分 * 3",
+    EXPECT_THAT(tips, ElementsAre("银两 * 50", "争霸积分 * 7", "至尊积分 * 2", "玄晶 * 2", "残卷积分 * 3",
                                   scroll.name + " * 4"));
     EXPECT_EQ(g_leadHero.foob, 40);
     EXPECT_EQ(g_leadHero.golds, 8);

@@ -7,7 +7,6 @@
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Palette.h"
@@ -106,8 +105,8 @@ bool TestStartLayer::takePort() {
     const std::string port = withoutSpaces(*serverPortField);
     if (port.empty()) return true;
     if (!isPort(port)) return refuse("Server Port Invalid! (0 ~ 65535)");
-    // Kept as a number, as every other writer keeps it: the channel bridge reads the same store.
-    preferences().setInteger(pref::SER_PORT, parseInteger(port).value_or(0));
+    // Kept as typed, leading zeros and all: its readers take the text as its number.
+    preferences().setString(pref::SER_PORT, port);
     return true;
 }
 
