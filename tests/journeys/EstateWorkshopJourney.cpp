@@ -2,6 +2,7 @@
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
+#include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/SelfEstateLayer.h"
@@ -12,6 +13,7 @@
 #include "game/state/CityTaskStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
@@ -297,6 +299,45 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     settle();
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
     EXPECT_EQ(wingCooldownLeft(), 0);
+    expectSamePurse();
+}
+
+// A practice of the third level bought for gold: a gold short of the day's price is refused at once; exactly the
+// price asks first, and a "don't ask again" ticked before a no asks again. A yes buys it: the wing holds it, and the
+// purse is the server's.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, BuysAThirdLevelPracticeForExactlyTheDaysPrice) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    const Target buy = text(wingWords("active_button")).in(a<EstateWingLayer>());
+    const double price = wingActivityPrice();
+    ASSERT_GT(price, 1);
+    auto& record = server.player().state<sandbox::RoleRecord>();
+
+    g_leadHero.golds = price - 1;
+    tap(buy);
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::Gold)));
+    EXPECT_FALSE(shows("common.label.yes"));
+
+    g_leadHero.golds = record.golds = price;
+    tap(buy);
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingActive>(), 0);
+    tap(buy);
+    EXPECT_TRUE(shows("common.label.yes")) << "the tick counts only with a yes";
+
+    const int held = wingStore.timesAt(3);
+    const int statusAsked = server.count<Packet_C2S_RoleStatusNtf>();
+    tap("common.label.yes");
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingActive>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_EstateWingActive>().active_wing_lvl, 3);
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::Ok))) << "success is told too";
+    EXPECT_EQ(wingStore.timesAt(3), held + 1);
+    EXPECT_GT(server.count<Packet_C2S_RoleStatusNtf>(), statusAsked);
+    EXPECT_EQ(g_leadHero.golds, 0);
     expectSamePurse();
 }
 
