@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
@@ -338,6 +339,39 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, BuysAThirdLevelPracticeForExactlyTheDa
     EXPECT_EQ(wingStore.timesAt(3), held + 1);
     EXPECT_GT(server.count<Packet_C2S_RoleStatusNtf>(), statusAsked);
     EXPECT_EQ(g_leadHero.golds, 0);
+    expectSamePurse();
+}
+
+// A practice that pushes the cooldown past the server's limit locks it: its line turns red, and the training button
+// offers the clearing instead of a practice. Cleared, the line goes.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, ALockedCooldownTurnsTheTrainingButtonIntoItsClearing) {
+    constexpr Color LOCKED{255, 0, 0};
+    enterGameAsVeteran();
+    server.player().state<sandbox::RoleRecord>().vip_level = 0;
+    server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_WING] = Countdown::startingNow(3500);
+    isAutoPrac = false;
+    enterOwnEstate();
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    tap("estate.wing.practise");
+    settle();
+    ASSERT_TRUE(isWingCooldownLocked());
+    // The cooldown's caption with its colon: the tip under it names the cooldown too.
+    const Target line = containing(joinWords({commonText("estate.label.cold"), "："})).in(wing);
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(line)).color(), LOCKED);
+    screenshot("wing/locked");
+
+    const int practices = server.count<Packet_C2S_EstateWingPrac>();
+    tap("estate.wing.practise");
+    EXPECT_TRUE(shows("common.label.yes")) << "the clearing is asked for";
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), practices);
+    const double price = wingCooldownClearPrice();
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ESTATE_WING);
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
+    EXPECT_FALSE(shows(line));
+    EXPECT_FALSE(isWingCooldownLocked());
     expectSamePurse();
 }
 
