@@ -342,19 +342,23 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, BuysAThirdLevelPracticeForExactlyTheDa
     expectSamePurse();
 }
 
-// A practice that pushes the cooldown past the server's limit locks it: its line turns red, and the training button
-// offers the clearing instead of a practice. Cleared, the line goes.
+// A role without VIP has no automatic practice, even if it was left on, and practises with a cooldown. A practice that
+// pushes the cooldown past the server's limit locks it: its line turns red, and the training button offers the
+// clearing instead of a practice. Cleared, the line goes.
 TEST_BOTH_EDITIONS(EstateWorkshopJourney, ALockedCooldownTurnsTheTrainingButtonIntoItsClearing) {
     constexpr Color LOCKED{255, 0, 0};
     enterGameAsVeteran();
-    server.player().state<sandbox::RoleRecord>().vip_level = 0;
+    server.player().state<sandbox::RoleRecord>().vip_level = g_leadHero.vip_level = 0;
     server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_WING] = Countdown::startingNow(3500);
-    isAutoPrac = false;
+    isAutoPrac = true;
     enterOwnEstate();
     openWing();
     auto& wing = waitFor<EstateWingLayer>();
+    EXPECT_FALSE(shows(a<TickBox>().in(wing)));
+    EXPECT_FALSE(shows(text("MOUNTAIN_VILLA_144").in(wing)));
     tap("estate.wing.practise");
-    settle();
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), 1) << "one practice, by hand";
     ASSERT_TRUE(isWingCooldownLocked());
     // The cooldown's caption with its colon: the tip under it names the cooldown too.
     const Target line = containing(joinWords({commonText("estate.label.cold"), "："})).in(wing);
