@@ -1,4 +1,5 @@
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/estateRules.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
@@ -23,6 +24,7 @@
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
 #include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
@@ -377,6 +379,44 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ALockedCooldownTurnsTheTrainingButtonI
     EXPECT_FALSE(shows(line));
     EXPECT_FALSE(isWingCooldownLocked());
     expectSamePurse();
+}
+
+// Levels above the servant's are framed in grey, whether or not they hold practices; one without practices is grey
+// throughout. Their tip tells the servant level they need, and the gold activity waits for the third level's.
+TEST_F(EstateWorkshopJourney, LevelsAboveTheServantAreFramedInGreyAndTellTheLevelTheyNeed) {
+    constexpr Color GREY{64, 64, 64};
+    enterGameAsVeteran();
+    enterOwnEstate();
+    EstateInfo.servantLvl = 5;
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    EXPECT_FALSE(shows(text(wingWords("active_button")).in(wing)));
+
+    // The veteran's second level holds one practice, the third none and the fourth two.
+    const auto tintAt = [&](int level, const std::vector<std::string>& pictures) {
+        const Point middle = wing.panel().toScreen(wing.cardPosition(level));
+        for (const std::string& name : pictures) {
+            for (const Node* sprite : picture(name).in(wing).all()) {
+                if ((sprite->screenBounds().center() - middle).length() < 1) return sprite->color();
+            }
+        }
+        ADD_FAILURE() << "no picture for level " << level;
+        return Color::WHITE;
+    };
+    const std::vector<std::string> frames{"UI/ui_13_448_1.png", "UI/ui_13_448_2.png"};
+    for (const auto& [level, framed, face] : {std::tuple{1, Color::WHITE, Color::WHITE},
+                                              {2, Color::WHITE, Color::WHITE},
+                                              {3, GREY, GREY},
+                                              {4, GREY, Color::WHITE}}) {
+        EXPECT_EQ(tintAt(level, frames), framed) << level;
+        const std::string card = wingCardPicture(level, EstateInfo.servantLvl);
+        EXPECT_EQ(tintAt(level, {"UI/" + card + "_1.png"}), face) << level;
+    }
+
+    const WingLevelConfig& fourth = g_XmlEstate->estateWing.at(4);
+    tapAt(wing.panel().toScreen(wing.cardPosition(4)));
+    EXPECT_TRUE(shows(containing(std::to_string(fourth.slaveylevel)).in(a<TipLayer>())));
+    EXPECT_EQ(wingStore.current, 4) << "it holds practices, so it is chosen all the same";
 }
 
 // The cooldown's tip names the lowest VIP level that practises without one (the first, in the VIP table), and a role
