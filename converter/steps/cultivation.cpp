@@ -38,10 +38,11 @@ TableValue readTriggers(const Elements& triggers) {
 
 TableValue readHeartMethod(const Element& method) {
     const auto valuesByLevel = [](const Element& list) { return contentWithout(list, " \t\n\r"); };
+    // The cost list keeps its line breaks here; the module's writer drops its line feeds.
     return method.record("icon_id:text price name:text desc:text quality model_id rank")
         .set("skil", mapOf(method.child("skills").children("skill"), "id", valuesByLevel))
         .set("trigger", readTriggers(method.child("triggers").children("trigger")))
-        .set("xmlValue", valuesByLevel(method.child("values")));
+        .set("xmlValue", contentWithout(method.child("values"), " \t"));
 }
 
 TableValue parse_xinfa_xml(const Element& root) {

@@ -102,6 +102,9 @@ std::string changePassword(Sandbox& sandbox, const WebRequest& request) {
 }
 
 json serverRow(const GameServer& server) {
+    // The service words a closed server and a client too old for it apart.
+    const std::string closedText = server.state > 0 ? server.message : "";
+    const std::string versionText = server.isCompatible ? "" : server.message;
     return {server.id,
             server.name,
             server.host,
@@ -113,8 +116,8 @@ json serverRow(const GameServer& server) {
             "",
             std::to_string(server.state),
             int{server.isCompatible},
-            server.message,
-            server.message,
+            closedText,
+            versionText,
             0};
 }
 

@@ -1,5 +1,6 @@
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_workshop.h"
+#include "game/tables/xml_xinfa.h"
 #include "platform/base/Log.h"
 #include "tests/converter/SourceTest.h"
 
@@ -9,7 +10,7 @@ namespace {
 using FeatureSources = SourceTest;
 
 TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
-    const TableValue methods = converted("xinfa", R"(
+    const TableModule module = moduleOf("xinfa", R"(
         <xinfa id="4">
             <skills><skill id="0"> 1,
                 2 </skill></skills>
@@ -18,8 +19,14 @@ TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
                 4 </values>
         </xinfa>
         <advances/>)");
+    const TableValue& methods = module.front().table;
     EXPECT_EQ(methods[4]["skil"][0], TableValue("1,2"));
-    EXPECT_EQ(methods[4]["xmlValue"], TableValue("3,4"));
+    // The cost list loses its blanks and tabs but keeps its line break, which the written module drops.
+    EXPECT_EQ(methods[4]["xmlValue"], TableValue("3,\n4"));
+    EXPECT_THAT(writeTableModule(module), testing::HasSubstr("xmlValue = \"3,4\""));
+    // A source written with carriage returns keeps them in the module, and the game still reads the list.
+    install("xinfa", "<xinfa id='4'><skills/><triggers/><values>3,\r\n4</values></xinfa><advances/>");
+    EXPECT_EQ(g_xinfa->at(4).xmlValue, (List<int>{3, 4}));
     EXPECT_EQ(methods[4]["trigger"],
               table("{ level = {[0] = 5, [1] = 10}, type = {[0] = 10, [1] = 2}, val = {[0] = 0.15} }"));
     EXPECT_EQ(methods["advances"], table("{}"));
@@ -167,6 +174,29 @@ TEST_F(FeatureSources, BookHouseListsGoByIdAndAHouseWithoutAreasKeepsItsEllipse)
         EXPECT_EQ(open[field], TableValue(value)) << field;
     }
     EXPECT_EQ(house["kHouses"][2]["kAreas"][1]["r"], TableValue(9));
+}
+
+TEST_F(FeatureSources, RefiningCostsKeepTheirCommentsAndOnlyTheMoneyFactorKeepsItsFraction) {
+    const TableValue refining = converted("equipRefresh", R"(<ruleText content="r"/>
+        <limit start_quality="3" maxCostMoney="900"/>
+        <equipLevelCostRatio comment="by level"><row level="40" cost="7.5"/></equipLevelCostRatio>
+        <lockCostRatio comment="locks"><row count="0" cost="1"/><row count="1" cost="52.5"/></lockCostRatio>
+        <lockCostGoldRatio comment="gold"><row count="1" cost="52.5"/></lockCostGoldRatio>)");
+    EXPECT_EQ(refining["content"], "r");
+    EXPECT_EQ(refining["limit"], table("{ start_quality = 3, maxCostMoney = 900 }"));
+    EXPECT_EQ(refining["equipLevelCostRatio"], table(R"({ comment = "by level", [40] = 7 })"));
+    EXPECT_EQ(refining["lockCostRatio"], table(R"({ comment = "locks", [0] = 1, [1] = 52.5 })"));
+    EXPECT_EQ(refining["lockCostGoldRatio"], table(R"({ comment = "gold", [1] = 52 })"));
+}
+
+TEST_F(FeatureSources, BooksGoByIdWithTheirPlaceInTheFile) {
+    const TableValue books = converted("books", R"(<reses><r id="2" name="ink" icon="9"/></reses>
+        <books><b id="5" quality="1"><needs><n id="2" count="30"/></needs></b><b id="6"><needs/></b>
+        <b id="5" name="later" quality="2"><needs><n id="2" count="40"/></needs></b></books>)");
+    EXPECT_EQ(books["reses"], table(R"({ [2] = { name = "ink", icon = "9" } })"));
+    EXPECT_EQ(books["books"][5], table(R"({ name = "later", quality = 2, index = 3, needs = { [2] = 40 } })"));
+    EXPECT_EQ(books["books"][6]["index"], 2);
+    EXPECT_EQ(books["books"][6]["needs"], table("{}"));
 }
 
 TEST_F(FeatureSources, GiftAttributesAndGoodsMayUseTheKeyZero) {

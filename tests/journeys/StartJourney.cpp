@@ -195,9 +195,11 @@ TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {
     auto& start = runningScene().add<StartLayer>(
         StartLayer::Options{}, [] {}, [] {});
     start.welcomeBack("Giang", [] {});
+    start.showServer(commonText("common.label.cmdServer"), worded("一服 初入江湖", "S1 Trường Giang"));
     advance(0.1);
     const bool vietnamese = edition == Edition::Vietnamese;
     EXPECT_TRUE(shows(containing(vietnamese ? "Mừng trở lại, Giang" : "欢迎回来，Giang")));
+    screenshot("start/welcome-back");
     if (vietnamese) {
         EXPECT_THAT(scriptFaults(start), testing::IsEmpty());
     }
@@ -439,7 +441,10 @@ TEST_F(StartJourney, WdjEntersOnlyAnOpenServerRecommendedInThisRun) {
     server.web.fail(RECOMMENDATION);
     restart();
     waitFor("server.tip.noServer");
-    tap("common.label.ok");
+    advance(1);
+    // The scene that the start built and the one that the SDK's answer built both asked, and each failure is told.
+    EXPECT_EQ(countOf(a<InkAlertLayer>()), 2);
+    while (shows(a<InkAlertLayer>())) tap("common.label.ok");
     tap(loginButton());
     advance(1);
     EXPECT_EQ(logins(), 0);
@@ -724,6 +729,191 @@ TEST_F(StartJourney, TheVietnameseChooserSaysWhenTheServiceOffersNoServer) {
     const auto& view = dynamic_cast<const ScrollView&>(*a<ScrollView>().in(a<ServerListLayer>()).find());
     EXPECT_TRUE(view.content().children().empty());
     EXPECT_FALSE(g_isLoginInGame);
+}
+
+// At the login button, with a server and a login id stored but the SDK signed out, each SDK build that can enter a
+// stored server by itself asks its SDK again only when its own test says so, in its own mode: PPHelp's taps ask in
+// mode 1. The server's name asks the same way; the tool bar hides as the scene is built, or shows while it stands.
+TEST_F(StartJourney, EachSdkBuildAsksItsSdkAtATapOnlyWhenItsOwnTestSaysSo) {
+    constexpr int BAIDU = 20003, XIAOMI = 20017, DIANJIN = 20005, TBT = 10009, PPHELP = 10007;
+    const struct {
+        int channelId;
+        /// What a tap asks of the SDK; none where the tap connects.
+        const char* asks;
+        const char* toolBar;
+    } cases[] = {{CHANNEL_360, nullptr, nullptr},
+                 {BAIDU, nullptr, nullptr},
+                 {XIAOMI, nullptr, nullptr},
+                 {CHANNEL_MENGBAOGU, nullptr, "showToolBar(true)"},
+                 {DIANJIN, "login(0)", nullptr},
+                 {TBT, "login(0)", "showToolBar(false)"},
+                 {PPHELP, "login(1)", "showToolBar(false)"},
+                 {CHANNEL_91, "login(0)", "showToolBar(false)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channelId);
+        channel = c.channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        preferences().setString(pref::LOGIN_ID, SDK_ACCOUNT);
+        const auto toolBar = c.toolBar ? sdkRequests(c.toolBar) : 0;
+        AppStartLayer::show();
+        waitFor(recommendedServer().name);
+        if (c.toolBar) {
+            EXPECT_EQ(sdkRequests(c.toolBar), toolBar + 1);
+        }
+        EXPECT_EQ(sdkRequests("login(1)"), 0) << "the screen's own request is in mode 0";
+
+        const int before = logins();
+        if (!c.asks) {
+            const auto hidden = sdkRequests("showToolBar(false)");
+            tap(loginButton());
+            waitUntil([&] { return logins() == before + 1; });
+            if (c.channelId == CHANNEL_MENGBAOGU) {
+                waitFor<RegisterLayer>();
+                EXPECT_EQ(sdkRequests("showToolBar(false)"), hidden + 1) << "it hides as the scene leaves";
+            }
+            continue;
+        }
+        const auto asked = sdkRequests(c.asks);
+        tap(loginButton());
+        tapAt(SERVER_NAME);
+        EXPECT_EQ(sdkRequests(c.asks), asked + 2);
+        advance(1);
+        EXPECT_EQ(logins(), before);
+    }
+}
+
+// Each SDK build greets by its own rule, and its welcome line asks its SDK in its own way.
+TEST_F(StartJourney, EachSdkBuildGreetsByItsOwnRule) {
+    constexpr int BAIDU = 20003, DIANJIN = 20005, PPHELP = 10007;
+    const struct {
+        int channelId;
+        bool guests;
+        std::string loginId, userId;
+        /// The greeting's key and the offer's, or none where no welcome line shows.
+        std::string greeting, offer;
+        std::string name;
+        /// What a tap on the welcome line asks of the SDK; none where it does nothing.
+        const char* asks;
+    } cases[] = {
+        {BAIDU, true, "", "", "login.label.welGuest", "login.label.loginAccount", "", "login(0)"},
+        {BAIDU, false, "", "", "", "", "", nullptr},
+        {DIANJIN, false, "old", "", "login.label.welcomeBack", "", "old", nullptr},
+        {DIANJIN, false, "", "", "login.label.welGuest", "login.label.loginAccount", "", "login(0)"},
+        {PPHELP, false, "", "", "login.label.welGuest", "login.label.loginAccount", "", "login(1)"},
+        {CHANNEL_XY, true, "", "li", "login.label.welcomeBack", "login.label.changeAccount", "li", "switchAccount()"},
+        {CHANNEL_XY, true, "", "", "login.label.welGuest", "login.label.loginAccount", "", "login(0)"},
+        {CHANNEL_XY, false, "", "li", "", "", "", nullptr},
+        {CHANNEL_91, true, "", "", "", "", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.channelId, c.guests, c.loginId + c.userId));
+        channel = c.channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        g_platform.isHaveGuest = c.guests;
+        preferences().setString(pref::LOGIN_ID, c.loginId);
+        preferences().setString(pref::USER_ID, c.userId);
+        AppStartLayer::show();
+        waitFor(loginButton());
+        settle();
+        const Target mark = picture("UI/ui_4_69.png");
+        if (c.greeting.empty()) {
+            EXPECT_FALSE(shows(mark));
+            EXPECT_FALSE(shows(containing(commonText("login.label.welGuest"))));
+            EXPECT_FALSE(shows(containing(commonText("login.label.welcomeBack"))));
+            continue;
+        }
+        EXPECT_TRUE(shows(mark));
+        const std::string line = commonText(c.greeting) + c.name + (c.offer.empty() ? "" : commonText(c.offer));
+        EXPECT_TRUE(shows(containing(line)));
+
+        const auto requests = [] {
+            return sdkRequests("login(0)") + sdkRequests("login(1)") + sdkRequests("switchAccount()");
+        };
+        const auto before = requests();
+        const auto asked = c.asks ? sdkRequests(c.asks) : 0;
+        tapAt({60, 308});
+        if (c.asks) {
+            EXPECT_EQ(sdkRequests(c.asks), asked + 1);
+        }
+        EXPECT_EQ(requests(), before + (c.asks ? 1 : 0));
+    }
+}
+
+// A rebuilding SDK build greets by the stored login id each time its SDK answers. Without one it offers the SDK's
+// login, asks for no server and sends the login button to the SDK; with one it welcomes the id back, offers the SDK's
+// account switch and asks for the server. The dromelwdj build leaves the running scene until its SDK answers.
+TEST_F(StartJourney, ARebuildingSdkBuildGreetsByTheLoginIdEachTimeItsSdkAnswers) {
+    constexpr int DROMEL_MMY = 20018;
+    constexpr const char* PUBLISHERS_RECOMMENDATION = "rows=1";
+    for (const int channelId : {DROMEL_MMY, CHANNEL_DROMEL_WDJ}) {
+        SCOPED_TRACE(channelId);
+        channel = channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        preferences().setString(pref::LOGIN_ID, "");
+        const int fetches = server.web.count(PUBLISHERS_RECOMMENDATION);
+        AppStartLayer::show();
+        InkChannel_Help::sharedInstance().clearFuncForKey(BridgeEvent::NotLogin);
+        settle();
+        EXPECT_EQ(shows(a<StartLayer>()), channelId == DROMEL_MMY);
+
+        AppStartLayer::show();
+        waitFor(loginButton());
+        settle();
+        EXPECT_TRUE(shows(containing(commonText("login.label.welGuest"))));
+        EXPECT_EQ(server.web.count(PUBLISHERS_RECOMMENDATION), fetches) << "no server is asked for";
+        const auto logins = sdkRequests("login(0)");
+        tap(loginButton());
+        EXPECT_EQ(sdkRequests("login(0)"), logins + 1);
+
+        preferences().setString(pref::LOGIN_ID, "li");
+        report(BridgeEvent::NotLogin);
+        waitFor(recommendedServer().name);
+        const std::string welcome = commonText("login.label.welcomeBack");
+        EXPECT_TRUE(shows(containing(welcome + "li" + commonText("login.label.changeAccount"))));
+        EXPECT_EQ(server.web.count(PUBLISHERS_RECOMMENDATION), fetches + 1);
+        const auto switches = sdkRequests("switchAccount()");
+        tapAt({60, 308});
+        EXPECT_EQ(sdkRequests("switchAccount()"), switches + 1);
+    }
+}
+
+// A recommendation that comes after the scene that asked for it has been built anew is still taken, and shown on the
+// newest scene.
+TEST_F(StartJourney, ARecommendationForAnEarlierSceneIsShownOnTheNewest) {
+    server.web.hold(RECOMMENDATION);
+    openStartScreen(CHANNEL_WDJ);
+    advance(2);
+    report(BridgeEvent::NotLogin);
+    const auto asked = server.web.requests(RECOMMENDATION);
+    ASSERT_GE(asked.size(), 2U);
+    const std::string& target = asked.back().target;
+    const auto stamp = target.find("timestamp=");
+    const std::string newest = target.substr(stamp, target.find('&', stamp) - stamp + 1);
+    ASSERT_EQ(asked.front().target.find(newest), std::string::npos);
+
+    server.web.release();
+    server.web.hold(newest);
+    waitFor(recommendedServer().name);
+    EXPECT_TRUE(server.web.isHolding(target)) << "the newest scene's own fetch is still out";
+    server.web.release();
+}
+
+// The dromelmmy build's first scene asks for its server before the build writes its account type, so with the type
+// stored until then; the scenes that follow ask the publisher's service.
+TEST_F(StartJourney, DromelmmysFirstSceneAsksWithTheAccountTypeStoredBefore) {
+    constexpr int DROMEL_MMY = 20018;
+    channel = DROMEL_MMY;
+    launchBare();
+    storeAccountType(AccountType::Maker);
+    preferences().setString(pref::LOGIN_ID, SDK_ACCOUNT);
+    AppStartLayer::show();
+    waitUntil([this] { return server.web.count("rows=1") == 1; });
+    EXPECT_EQ(server.web.count(RECOMMENDATION), 1);
+    EXPECT_EQ(storedAccountType(), AccountType::Publisher);
+    waitFor(recommendedServer().name);
 }
 
 TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {

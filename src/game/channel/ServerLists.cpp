@@ -66,7 +66,10 @@ void curl_server_list(Owner& owner, OnReply<ServerList> done) {
 }
 
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done) {
-    const AccountType service = storedAccountType();
+    curl_recommended_server(owner, std::move(done), storedAccountType());
+}
+
+void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done, AccountType service) {
     const auto read = [service](std::string_view body) { return readRecommendedServer(body, service); };
     HttpRequest request = serversRequest(service, true);
     request.timeOut = RECOMMENDATION_TIME_OUT;

@@ -45,8 +45,9 @@ inline constexpr std::size_t MAX_ROLES_PER_SERVER = 3;
 
 /// All servers, the newest first.
 void curl_server_list(Owner& owner, OnReply<ServerList> done);
-/// The one server that a new player is sent to.
+/// The one server that a new player is sent to, by the stored account type's service or by the one named.
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done);
+void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done, AccountType service);
 /// The maker's service goes by `serverID` and `userID`; a publisher account asks `serverHost` with its stored login id.
 void curl_role_list(Owner& owner, const std::string& serverID, const std::string& userID, const std::string& serverHost,
                     const OnReply<RoleListReply>& done);

@@ -12,13 +12,14 @@ namespace ink {
 RecommendingStart::RecommendingStart() {
     connectionBegun.connect(*this, [this] {
         pendingRequests.emplace();
+        pendingFetches.emplace();
         ink_closeProgress();
     });
 }
 
 void RecommendingStart::openLayer(std::function<void()> withLayer, const StartLayer::Options& options) {
     pendingRequests.emplace();
-    // None of the dropped replies will close it now.
+    // It covered the scene that goes; none of the dropped replies will close it now.
     ProgressHUD::closeQuietly();
     runAppScene(
         [this, options, withLayer = std::move(withLayer)](Scene& scene) {
@@ -45,9 +46,11 @@ void RecommendingStart::storeRelayFlag(const ServerEntry& server) {
     preferences().setString(pref::SER_WALL, server.iswalled);
 }
 
-void RecommendingStart::fetchServer() {
+void RecommendingStart::fetchServer(std::optional<AccountType> service) {
     if (!layer) return;
-    curl_recommended_server(requests(), [this](const auto& server) { takeServer(server); });
+    const auto take = [this](const auto& server) { takeServer(server); };
+    if (service) return curl_recommended_server(*pendingFetches, take, *service);
+    curl_recommended_server(*pendingFetches, take);
 }
 
 void RecommendingStart::fetchServerAndWait() {
@@ -57,7 +60,7 @@ void RecommendingStart::fetchServerAndWait() {
 
 void RecommendingStart::fetchServerAndWait(Wait wait) {
     if (!layer) return;
-    curl_recommended_server(requests(),
+    curl_recommended_server(*pendingFetches,
                             busyUntilDone(std::move(wait), [this](const auto& server) { takeServer(server); }));
 }
 

@@ -26,8 +26,8 @@ protected:
     /// The recommended server's id, name and address are in the preferences, which are flushed next.
     virtual void onServerStored(const ServerEntry&) {}
 
-    /// Replaces the running scene, and drops the replies that the earlier one was waiting for. `withLayer` goes on
-    /// once the new layer is there.
+    /// Replaces the running scene, and drops the replies that the earlier one was waiting for, but for the recommended
+    /// servers: those go to the newest layer. `withLayer` goes on once the new layer is there.
     void openLayer(std::function<void()> withLayer, const StartLayer::Options& options = {});
     /// Names the stored server until the recommended one is known.
     void showLastServer();
@@ -35,8 +35,9 @@ protected:
     static void openAccountForm();
     static void storeRelayFlag(const ServerEntry& server);
 
-    /// Stores and shows the recommended server when it comes, if the layer is still there.
-    void fetchServer();
+    /// Stores and shows the recommended server when it comes, if the layer is still there. Without `service`, the
+    /// stored account type's is asked.
+    void fetchServer(std::optional<AccountType> service = {});
     /// The same under a busy indicator, whose time-out is reported.
     void fetchServerAndWait();
     void fetchServerAndWait(Wait wait);
@@ -56,6 +57,8 @@ private:
     void takeServer(const std::optional<ServerEntry>& server);
 
     std::optional<Owner> pendingRequests{std::in_place};
+    /// Outlive a new layer, not a connection.
+    std::optional<Owner> pendingFetches{std::in_place};
 };
 
 }  // namespace ink

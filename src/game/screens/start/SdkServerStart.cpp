@@ -52,13 +52,15 @@ bool SdkServerStart::has(unsigned trait) const {
 
 void SdkServerStart::show(bool isNotLogin) {
     recommended.reset();
+    if (!has(GUARDED) && !has(WAITS_FOR_SDK)) {
+        // This scene asks for its server before the account type is written, so with the one stored until now.
+        rebuildScene(storedAccountType());
+    }
     listenToBridge();
     writeAccountType();
     if (has(GUARDED)) {
         buildGuardedScene();
         if (isNotLogin) return;
-    } else if (!has(WAITS_FOR_SDK)) {
-        rebuildScene();
     }
     login.request();
 }
@@ -100,15 +102,15 @@ void SdkServerStart::buildGuardedScene() {
     });
 }
 
-void SdkServerStart::rebuildScene() {
-    openLayer([this] {
+void SdkServerStart::rebuildScene(std::optional<AccountType> service) {
+    openLayer([this, service] {
         const std::string loginID = storedLoginID();
         if (loginID.empty()) {
             layer->welcomeGuest([this] { login.insist(); });
         } else {
             layer->welcomeBack(loginID, SdkLogin::switchAccount);
         }
-        if (has(CHECKS_SERVER) || !loginID.empty()) fetchServer();
+        if (has(CHECKS_SERVER) || !loginID.empty()) fetchServer(service);
     });
 }
 

@@ -25,7 +25,8 @@ private:
     void listenToBridge();
     void onNotLogin();
     void buildGuardedScene();
-    void rebuildScene();
+    /// Its fetch asks `service`, or the stored account type's.
+    void rebuildScene(std::optional<AccountType> service = {});
     void writeAccountType() const;
     bool has(unsigned trait) const;
 
