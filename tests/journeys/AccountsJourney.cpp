@@ -199,6 +199,21 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
                     fmt::format("group=3&serverid=ink%2Dserver%2D{}&rolename=.+&title=a%26b&content=.+", serverId())));
     tap("battle.label.sendreport");
     EXPECT_TRUE(tipped("contact.us.tipCD"));
+    // The wait counts from the delivery, and ends: within it a filled form sends nothing, after it it is sent.
+    jump(170);
+    tap(a<EditBox>().in(a<SettingsDialog>()).nth(0));
+    director().typeText("again");
+    director().pressKey(Key::Tab);
+    director().typeText("still");
+    director().clearTextFocus();
+    settle();
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("contact.us.tipCD"));
+    EXPECT_EQ(server.web.count("feedback"), 2);
+    jump(15);
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("contact.us.success"));
+    EXPECT_EQ(server.web.count("feedback"), 3);
     tap("common.label.close");
 
     openSettings("UI/315_1.png");

@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_refresh.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -628,6 +629,32 @@ TEST_BOTH_EDITIONS(EstateJourney, InvitesAFriendAsAGuestAndReadsTheAnswer) {
         tap("MOUNTAIN_VILLA_15");
         settle();
     };
+
+    // A touch on the actions' frame, off their buttons, stays with them: what lies under them, the tabs or the
+    // wing's building, does nothing.
+    const std::string& third = membersOf(EstateList::Friends).held->members.at(2).charac_name;
+    tap(a<PictureButton>().in(lists).near(text(third).in(lists)));
+    const Rect actions = waitFor(text("MOUNTAIN_VILLA_15")).findAncestor<Button>()->parent()->screenBounds();
+    tapAt({actions.right() - 2, actions.center().y});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingQueryInfo>(), 0);
+    EXPECT_TRUE(shows(text(third).in(lists))) << "the friends stay";
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_15")));
+    tapAt({actions.center().x, actions.y - 20});
+    EXPECT_FALSE(shows(text("MOUNTAIN_VILLA_15"))) << "a touch outside closes them";
+
+    // A guest of the hall, or a player whose guest the player is, is not asked: the client says so itself.
+    const auto memberOf = [&](const HallRelation& relation) {
+        const auto& members = membersOf(EstateList::Friends).held->members;
+        const auto found = std::ranges::find(members, relation.roleId, &EstateMember::charac_id);
+        EXPECT_NE(found, members.end()) << relation.name;
+        return found == members.end() ? EstateMember{} : *found;
+    };
+    invite(memberOf(hall.guests.front()));
+    EXPECT_TRUE(tipped("MOUNTAIN_VILLA_58"));
+    invite(memberOf(hall.masters.front()));
+    EXPECT_TRUE(tipped("MOUNTAIN_VILLA_131"));
+    EXPECT_EQ(server.count<Packet_C2S_CreateVisitorRelation>(), 0);
 
     invite(free[0]);
     EXPECT_TRUE(tipped("estate.request.ok"));

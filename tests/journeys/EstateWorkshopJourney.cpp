@@ -26,6 +26,7 @@
 #include "game/toolkit/GuestPostPicker.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/TickBox.h"
+#include "game/toolkit/TipLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/OtherPlayers.h"
@@ -211,16 +212,42 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     }
     EXPECT_GT(waitFor(a<GuestPostPicker>().in(wing)).screenBounds().x, cardsRight);
 
+    // A huahun's tip stands half a hundred right of it, on the screen.
+    tap(picture("Effect/1320059_2_2").in(wing));
+    const Rect huahun = waitFor(picture("Effect/1320059_2_2").in(wing)).findAncestor<Button>()->screenBounds();
+    const Rect huahunTip = waitFor(a<TipLayer>()).screenBounds();
+    EXPECT_NEAR(huahunTip.center().x, huahun.center().x + 50, 0.5);
+    EXPECT_NEAR(huahunTip.y, huahun.center().y, 0.5);
+    tapAt(SCREEN.center());
+
     // A box that has gathered enough opens, and takes its need from the points.
     tap(picture("UI/557_1.png").in(wing));
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_EstateWingOpenBox>().level, 1);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
     EXPECT_TRUE(shows(text("2/10")));
     // An opened box stands as wide as a closed one.
     for (const Node* opened : picture("UI/ui_4_138_2.png").in(wing).all()) {
         EXPECT_NEAR(opened->screenBounds().width, 33, 0.5);
     }
     EXPECT_EQ(countOf(picture("UI/ui_4_138_2.png").in(wing)), 2) << "the first level's and the last's";
+
+    // With no openings left a full box only says so, and an opened box, however full, only tells what it holds.
+    Packet_S2C_EstateWingQueryBox noOpenings = *g_estateWingBox;
+    noOpenings.box_open_times = 0;
+    noOpenings.box_open_status[1].value = 20;
+    noOpenings.box_open_status[3].value = 40;
+    push(noOpenings);
+    EXPECT_TRUE(shows(text("20/20"))) << "the counters change at once, before the huahun arrive";
+    const int openings = server.count<Packet_C2S_EstateWingOpenBox>();
+    tap(picture("UI/558_1.png").in(wing));
+    EXPECT_TRUE(tipped("MOUNTAIN_VILLA_152"));
+    tapAt(SCREEN.center());
+    tap(picture("UI/ui_4_138_2.png").in(wing).nth(1));
+    EXPECT_TRUE(shows(a<TipLayer>()));
+    tapAt(SCREEN.center());
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingOpenBox>(), openings);
 
     // Automatic practice goes on by itself, half a second after each answer, until the stop button.
     const int hoardBefore = server.player().state<sandbox::StoneHoard>().crystalsOf(1);

@@ -68,6 +68,10 @@ TEST_BOTH_EDITIONS(GangJourney, AGanglessPlayerPagesSearchesAndIsAcceptedIntoAGa
     flick(a<ItemPager>(), {-160, 0});
     flick(a<ItemPager>(), {-160, 0});
     EXPECT_EQ(server.count<Packet_C2S_GangPageList>(), 3);
+    // The shown tab is disabled: tapping it does not build the list anew, which would drop what was typed.
+    type(a<EditBox>().in(a<GangListPage>()), "abc");
+    tap(text("gang.label.brotherhood").in(a<GangLayer>()));
+    EXPECT_EQ(dynamic_cast<EditBox&>(*a<EditBox>().in(a<GangListPage>()).find()).text(), "abc");
 
     // The search finds names byte for byte; a name of markup and a placeholder shows as it stands.
     type(a<EditBox>().in(a<GangListPage>()), "{0}");

@@ -46,6 +46,11 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
     settle();
     EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().iPage, 2);
     EXPECT_TRUE(shows(text("2/3").in(a<RankLayer>())));
+    // The shown board's tab is disabled: it neither asks again nor turns back to the first page.
+    tap(text("rank.label.tower").in(a<RankLayer>()).nth(0));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_RankQueryRank>(), 3);
+    EXPECT_TRUE(shows(text("2/3").in(a<RankLayer>())));
 
     tap(text("rank.label.arena").in(a<RankLayer>()).nth(0));
     settle();

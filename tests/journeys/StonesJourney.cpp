@@ -17,6 +17,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_reel.h"
 #include "game/toolkit/CountField.h"
+#include "platform/engine/RoundedBox.h"
 #include "sandbox/Stones.h"
 #include "tests/support/Journey.h"
 
@@ -109,6 +110,10 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
     auto& exchange = waitFor<SkillStoneExchangeLayer>();
     tap(text("+").in(exchange).nth(0));
+    // The level stands in a box of its own.
+    const Point level = waitFor(text("2").in(exchange)).screenBounds().center();
+    EXPECT_TRUE(std::ranges::any_of(a<RoundedBox>().in(exchange).all(),
+                                    [&](const Node* box) { return box->screenBounds().contains(level); }));
     type(a<CountField>().in(exchange).nth(0), "3");
     EXPECT_TRUE(shows(text(worded("绿天招式石", "Đá chiêu thức Thiên Lục")).in(exchange)));
     screenshot("stones/exchange");

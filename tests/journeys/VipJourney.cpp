@@ -92,6 +92,10 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     waitFor<VipInfoLayer>();
     advance(3);
     screenshot("vip/privileges");
+    // Each level's column is headed by the pictures of "V" and its digits; the first row is the stamina purchases.
+    EXPECT_EQ(countOf(picture("UI/001_11.png").in(a<VipInfoLayer>())), 12);
+    EXPECT_EQ(countOf(picture("UI/001_1.png").in(a<VipInfoLayer>())), 5) << "V1, V10, V11 twice and V12";
+    EXPECT_TRUE(shows(text(edition == Edition::Chinese ? "购买体力" : "Mua thể lực").in(a<VipInfoLayer>())));
     // A privilege that a level grants is ticked.
     EXPECT_TRUE(shows(picture("UI/ui_4_151.png").in(a<VipInfoLayer>())));
     // The player's column opens with its end piece on the first row.

@@ -49,6 +49,8 @@ inline auto& isAutoPrac = runStore<bool>(false);
 /// The last state of the wing's boxes, per role: nothing until it has arrived.
 inline auto& g_estateWingBox = roleStore<std::optional<Packet_S2C_EstateWingQueryBox>>();
 inline Signal<> wingBoxChanged;
+/// A box has been opened; only the open wing tells the player so.
+inline Signal<> wingBoxOpened;
 /// A box state brought huahun points to that level.
 inline Signal<int> huahunGained;
 

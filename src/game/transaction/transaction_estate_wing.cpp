@@ -85,7 +85,6 @@ void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult&
 
 void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
     if (!wingStore.openBox.take() || reply.result != EstateResult::Ok) return;
-    raiseTipText(commonText("common.label.getSuccessed"), PALE_YELLOW);
     auto& held = g_estateWingBox;
     if (!held) return;
     held->box_open_times -= 1;
@@ -97,6 +96,7 @@ void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
         box.value -= needs ? needs->needcount : 0;
     }
     wingBoxChanged.emit();
+    wingBoxOpened.emit();
 }
 
 void transaction_EstateWingQueryBox(const Packet_S2C_EstateWingQueryBox& reply) {

@@ -170,6 +170,7 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     EXPECT_EQ(first.value, 2);
     EXPECT_TRUE(first.isOpened());
     EXPECT_EQ(g_estateWingBox->box_open_times, 0);
+    EXPECT_TRUE(raisedTips.empty()) << "only the open wing tells of an opening";
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ public:
 
 protected:
     Claim onTouchBegan(const Touch& touch) override {
-        if (box->screenBounds().contains(touch.location)) return Claim::Share;
+        // A touch inside stays with it, its buttons first; none reaches the estate under it.
+        if (box->screenBounds().contains(touch.location)) return Claim::Swallow;
         removeFromParent();
         return Claim::Pass;
     }

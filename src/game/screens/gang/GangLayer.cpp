@@ -62,7 +62,12 @@ void GangLayer::reshowGangLayer(GangTab reopenOn) {
 }
 
 GangLayer::GangLayer(GangTab first)
-    : BaseDialog("UI/033.png", tabNames(), [this](int tab) { showTab(ALL_TABS[tab - 1]); }), m_iType(first) {
+    : BaseDialog("UI/033.png", tabNames(),
+                 [this](int tab) {
+                     // The shown tab stands disabled: tapping it builds nothing anew.
+                     if (ALL_TABS[tab - 1] != m_iType) showTab(ALL_TABS[tab - 1]);
+                 }),
+      m_iType(first) {
     content = panel().add();
     gangChanged.connect(*this, [](const GangChange& change) {
         // The member list that arrives while the window is open gives the own gang its count, before any tab draws it.

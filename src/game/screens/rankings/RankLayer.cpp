@@ -136,7 +136,8 @@ void RankLayer::buildListPanel() {
 }
 
 void RankLayer::selectBoard(int tab) {
-    if (tab < 1 || tab > static_cast<int>(TABS.size())) return;
+    // The shown board's tab stands disabled: tapping it neither asks again nor goes back to the first page.
+    if (tab < 1 || tab > static_cast<int>(TABS.size()) || tab == m_iCurType) return;
     m_iCurType = tab;
     valueTitle->setText(commonText(TABS.at(static_cast<std::size_t>(tab - 1)).title));
     m_iCurPage = m_iTotalPage = 1;

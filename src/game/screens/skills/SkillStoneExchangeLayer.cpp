@@ -18,6 +18,8 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Palette.h"
+#include "platform/engine/RoundedBox.h"
 
 namespace ink {
 
@@ -26,6 +28,7 @@ namespace {
 constexpr Size PANEL{400, 262};
 constexpr int TOP_LEVEL = 10, MOST_COUNT = 9999;
 constexpr double ROW_HEIGHT = 56, FIRST_ROW_Y = 178;
+constexpr Size LEVEL_BOX{24, 20};
 
 /// Word `position` (from 1) of a list separated by commas, or nothing.
 std::string wordOf(std::string_view words, int position) {
@@ -65,7 +68,9 @@ public:
         add<TextButton>(
             "-", [this] { changeLevel(-1); }, Size{20, 20})
             .at(190, middle + 12);
-        levelLabel = add<Label>("", 11).at(214, middle + 12);
+        // The level stands in a box of its own, like the count's under it.
+        add<RoundedBox>(LEVEL_BOX, Palette::FIELD).at(214, middle + 12);
+        levelLabel = add<Label>("", 11, Palette::INK).at(214, middle + 12);
         add<TextButton>(
             "+", [this] { changeLevel(1); }, Size{20, 20})
             .at(238, middle + 12);

@@ -51,7 +51,7 @@ WingBoxColumn::WingBoxColumn(EstateWingLayer& wing) : Node({120, ROW_PITCH * MAX
                             const WingLevelConfig* config = levelConfig(level);
                             TipLayer::show(joinWords({config ? config->name : "", commonText("MOUNTAIN_VILLA_150")}),
                                            Color::WHITE, TIP)
-                                .at(huahunPosition(level) + Point{50, 0});
+                                .at(parent()->toScreen(huahunPosition(level)) + Point{50, 0});
                         }).at(HUAHUN_X, y);
         huahun[index]->add<DynamicActionSprite>(fmt::format("Effect/1320059_{}_2", level), 0.1).at(HUAHUN.center());
         box[index] = add<Button>(BOX, [this, level] { tapBox(level); }).at(BOX_X, y);
@@ -61,6 +61,7 @@ WingBoxColumn::WingBoxColumn(EstateWingLayer& wing) : Node({120, ROW_PITCH * MAX
     if (g_estateWingBox) updateHuahunInfo();
     wingBoxChanged.connect(*this, [this] { updateHuahunInfo(); });
     huahunGained.connect(*this, [this](int level) { generateHuahun(level); });
+    wingBoxOpened.connect(*this, [] { showTipText(commonText("common.label.getSuccessed"), PALE_YELLOW); });
 }
 
 Point WingBoxColumn::huahunPosition(int level) const {
