@@ -625,7 +625,7 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
 
 // Left standing, the boss is beaten by another player of the floor: the floor sees his fight, and his chest, which is
 // his alone for a while; then the player may open it too.
-TEST_F(OpenMapJourney, ABossThatAnotherBeatsLeavesAChestLockedForAWhile) {
+TEST_BOTH_EDITIONS(OpenMapJourney, ABossThatAnotherBeatsLeavesAChestLockedForAWhile) {
     server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast();
     logInOn(BOSS_FLOOR);
     const int staminaBefore = stamina();
