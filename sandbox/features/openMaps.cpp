@@ -5,7 +5,6 @@
 #include "game/formulas/openMaps.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "game/protocol/protocol_c2s_map.h"
@@ -88,7 +87,8 @@ struct BossState {
 struct Hunt {
     /// Grows with each floor entered, which calls off the notices that were due on the one before.
     int stay = 0;
-    std::set<int> deadGroups;
+    /// The groups beaten, by floor and group, until they revive; the floor lists them only then.
+    std::map<std::pair<int, int>, Countdown> deadGroups;
     std::map<int, int> killsByNpc;
     std::map<int, BossState> bosses;
     int life = 100;
@@ -238,6 +238,14 @@ void othersBeatBossLater(Session& session, const OpenMapBoss& boss) {
     });
 }
 
+/// The floor sees the group come back where it was placed, once the role is on the floor when its time is out.
+void reviveGroupLater(Session& session, const MonsterFigure& monsters, double seconds) {
+    whileOnFloor(session, seconds, [revived = describe(monsters)](Session& later) {
+        later.state<Hunt>().deadGroups.erase({later.state<RoleRecord>().floor_id, revived.id});
+        later.send(Packet_S2C_MapOpenSceneNpcEmerge{.npc = revived});
+    });
+}
+
 void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     const OpenMapConfig* map = mapOf(session);
     const OpenMapFloor* floor = map ? map->floor.find(request.floorId) : nullptr;
@@ -245,13 +253,18 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     session.state<RoleRecord>().floor_id = floor->id;
     Hunt& hunt = session.state<Hunt>();
     ++hunt.stay;
-    hunt.deadGroups.clear();
     hunt.spot.reset();
 
     OpenFloorInfo info{.role_hp = hunt.life};
     if (const FloorCondition* condition = nextFloorCondition(*map, *floor))
         info.killed_npc_count = killsToward(session, *condition);
-    for (const auto& [id, monsters] : monsterFigures(*floor)) info.npcs.push_back(describe(monsters));
+    for (const auto& [id, monsters] : monsterFigures(*floor)) {
+        const Countdown dead = hunt.deadGroups[{floor->id, id}];
+        if (!dead.isRunning())
+            info.npcs.push_back(describe(monsters));
+        else
+            reviveGroupLater(session, monsters, dead.left());
+    }
     const OpenMapBoss* boss = timedBoss(*floor);
     const BossState* state = boss ? &hunt.bosses[boss->id] : nullptr;
     if (state && !state->respawn.isRunning()) info.boss.push_back(describe(*boss, *state));
@@ -361,14 +374,11 @@ void fightMonsters(Session& session, const Packet_C2S_MapOpenScenePVE& request, 
     session.send(settle(session, request, monsters.group->pos, true));
     reportPotential(session);
     Hunt& hunt = session.state<Hunt>();
-    hunt.deadGroups.insert(request.npc_id);
+    hunt.deadGroups[{floorOf(session)->id, request.npc_id}] = Countdown::startingNow(monsters.area->refresh_time);
     hunt.killsByNpc[monsters.npcId] += monsters.count;
     for (int kill = 0; kill < monsters.count; ++kill) countOpenMapKill(session, mapOf(session)->id, monsters.npcId);
     countDailyKill(session, mapOf(session)->id, floorOf(session)->id, monsters.group->model);
-    whileOnFloor(session, monsters.area->refresh_time, [revived = describe(monsters)](Session& later) {
-        later.state<Hunt>().deadGroups.erase(revived.id);
-        later.send(Packet_S2C_MapOpenSceneNpcEmerge{.npc = revived});
-    });
+    reviveGroupLater(session, monsters, monsters.area->refresh_time);
 }
 
 OpenSceneBossReward chestOf(const OpenMapBoss& boss) {
@@ -437,9 +447,9 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     const OpenMapBoss* called = summonedBoss(session, *floor);
     const OpenMapBoss* boss = called && called->id == request.npc_id ? called : timedBoss(*floor);
     const auto groups = monsterFigures(*floor);
-    const bool isThere = request.is_boss
-                             ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
-                             : groups.contains(request.npc_id) && !hunt.deadGroups.contains(request.npc_id);
+    const bool isThere =
+        request.is_boss ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
+                        : groups.contains(request.npc_id) && !hunt.deadGroups[{floor->id, request.npc_id}].isRunning();
     if (!isThere) return refuse(TARGET_GONE);
     // A role whose walk ended far from its target is held where it stands.
     const bool isNear =

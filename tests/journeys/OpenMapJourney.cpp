@@ -340,6 +340,25 @@ TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     EXPECT_EQ(server.count<Attack>(), 1);
 }
 
+// A group that is still down when the player comes onto its floor is missing from it, and comes back where its area
+// is once its time is out.
+TEST_F(OpenMapJourney, AGroupStillDownWhenTheFloorIsEnteredComesBackLater) {
+    logInOn(1);
+    tap(npc(1));
+    waitForAttacks(1);
+    waitUntilGone(npc(1));
+    send(Packet_C2S_MapEnterScene{.floorId = 1});
+    settle();
+    ASSERT_TRUE(mapCrowd.scene && mapCrowd.scene->floor);
+    EXPECT_FALSE(
+        std::ranges::any_of(mapCrowd.scene->floor->npcs, [](const OpenSceneNpc& group) { return group.id == 1; }));
+    EXPECT_FALSE(shows(npc(1)));
+
+    advance(6);
+    const OpenSceneNpc& revived = openFloor.revivals.at(1).npc;
+    EXPECT_EQ(waitFor(npc(1)).position(), map().geometry.pointToMobile({revived.x, revived.y}));
+}
+
 // A scene pushed over the floor, as a chat link's fight playback is, covers it; the floor's step goes on under it, so
 // that the figures' records still keep to the clock when the player comes back.
 TEST_F(OpenMapJourney, TheFloorsStepGoesOnUnderASceneThatCoversIt) {
