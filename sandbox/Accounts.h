@@ -27,7 +27,7 @@ struct GameServers {
     /// tells neither; all lead to the sandbox's one game port.
     explicit GameServers(Sandbox& sandbox);
 
-    /// The newest of `list`, which both account services recommend; none while it is empty.
+    /// The first opened of `list` (its last), which both account services recommend; none while it is empty.
     const GameServer* recommended() const { return list.empty() ? nullptr : &list.back(); }
 
     /// The edition whose list holds the server. Ids that no list holds are the Chinese edition's.

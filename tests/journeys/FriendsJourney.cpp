@@ -27,6 +27,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Strings.h"
@@ -73,7 +74,14 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     const auto firstOnline = std::ranges::find_if(AllFriends, &FriendInfo::isOnline);
     ASSERT_NE(firstOnline, AllFriends.end());
     EXPECT_TRUE(shows(text(firstOnline->charac_name).in(a<Button>().in(a<PlayerList>()).nth(0))));
+    EXPECT_EQ(findOpen<FriendLayer>()->tag(), FRIEND_LAYER_TAG);
     tap(townsName("小铃铛"));
+    // The panel's captions take a colon and a blank, in both editions.
+    const auto chosen = std::ranges::find(AllFriends, townsName("小铃铛"), &FriendInfo::charac_name);
+    ASSERT_NE(chosen, AllFriends.end());
+    EXPECT_TRUE(
+        shows(text(commonText("common.label.fight") + ": " + std::to_string(chosen->fight)).in(a<OperatePanel>())));
+    EXPECT_TRUE(shows(containing(commonText("friend.label.gang") + ": ").in(a<OperatePanel>())));
     screenshot("friends/list");
     tap("common.label.delete");
     tap("common.label.ok");

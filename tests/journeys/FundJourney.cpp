@@ -160,6 +160,20 @@ TEST_BOTH_EDITIONS(FundJourney, AnEndingOfferKeepsItsLastSecond) {
     EXPECT_FALSE(shows(text("00:00:00").in(a<FundLayer>())));
 }
 
+// A list without funds still shows how long the offer lasts, under an empty list and a closed button.
+TEST_BOTH_EDITIONS(FundJourney, AnEmptyOfferStillCountsDown) {
+    auto& growth = server.player().state<sandbox::GrowthFund>();
+    growth.offerAnew();
+    growth.funds.clear();
+    enterGame();
+    FundLayer& fund = openFund();
+    EXPECT_EQ(fund.selectedFund(), 0);
+    EXPECT_TRUE(shows(containing("2" + commonText("APP_TIAN") + "23:59").in(a<FundLayer>())));
+    EXPECT_TRUE(shows(inFund("UI/489.png")));
+    EXPECT_FALSE(shows(text("FUND_5").in(a<FundLayer>())));
+    EXPECT_TRUE(shows(inFund("UI/ui_7_166_3.png"))) << "nothing to buy";
+}
+
 // The veteran bought the first fund two days ago: it is chosen, the others are closed to him, and no offer time shows.
 TEST_BOTH_EDITIONS(FundJourney, ABoughtFundIsTheOnlyOneOpen) {
     enterGame();

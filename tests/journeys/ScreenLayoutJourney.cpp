@@ -23,6 +23,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/ListedScene.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/Director.h"
@@ -61,6 +62,10 @@ bool placedOver(std::string_view screen, std::string_view fault) {
 /// social network of the channel, and the Vietnamese builds have none.
 constexpr std::string_view CHINESE_ONLY[] = {"ShareSNSLayer"};
 
+/// Countdowns that show nothing until their first tick, as these screens' own design has it: the bird hunt's time left
+/// and the open-server lottery's.
+constexpr std::string_view BLANK_UNTIL_FIRST_TICK[] = {"ink::HuntBirdLayer", "ink::openServerRewardLayer"};
+
 class ScreenLayoutJourney : public Journey {
 protected:
     void check(const std::string& name, const Node& window) {
@@ -89,9 +94,18 @@ protected:
         const std::string name = typeName(type);
         open();
         const Node& screen = waitFor(Target(name, isOne));
-        // Windows grow into place.
-        advance(1);
-        check(name.substr(name.rfind(':') + 1), windowOf(screen));
+        if (countdownsOnly) {
+            // Once the answers to what it asked have come, before its first second passes.
+            settle();
+            const Node& window = windowOf(waitFor(Target(name, isOne)));
+            if (std::ranges::find(BLANK_UNTIL_FIRST_TICK, name) == std::end(BLANK_UNTIL_FIRST_TICK)) {
+                EXPECT_THAT(countdownFaults(window), testing::IsEmpty()) << name;
+            }
+        } else {
+            // Windows grow into place.
+            advance(1);
+            check(name.substr(name.rfind(':') + 1), windowOf(screen));
+        }
         closeListed({&type, open, isOne});
         settle();
         if (!findOpen<SceneLayer>()) {
@@ -99,6 +113,26 @@ protected:
             waitUntil([] { return findOpen<SceneLayer>() != nullptr; });
         }
     }
+
+    /// The countdowns under `node` that count but show nothing yet, or a count of naught: a count shows its first
+    /// second as it starts.
+    static std::vector<std::string> countdownFaults(const Node& node) {
+        std::vector<std::string> faults;
+        const auto* label = dynamic_cast<const CountdownLabel*>(&node);
+        if (label && label->isShown() && label->isCounting() && label->left() > 0) {
+            const std::string text = label->shownText();
+            if (text.find_first_not_of("0: ") == std::string::npos) {
+                faults.push_back(fmt::format("a count of {} seconds shows \"{}\"", label->left(), text));
+            }
+        }
+        for (const Node* child : node.children()) {
+            const std::vector<std::string> found = countdownFaults(*child);
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
+        return faults;
+    }
+
+    bool countdownsOnly = false;
 
     /// The window that holds a screen or a page: the branch of the scene that it is on.
     static const Node& windowOf(const Node& screen) {
@@ -112,6 +146,17 @@ TEST_BOTH_EDITIONS(ScreenLayoutJourney, EveryScreenHasItsTextsInPlace) {
     enterGameAsVeteran();
     advance(1);
     check("city", runningScene());
+    for (const ScreenEntry& screen : listedScreens()) openAndCheck(*screen.type, screen.open, screen.isOne);
+    for (const UnlistedEntry& screen : unlistedScreens()) {
+        if (screen.fixture) openAndCheck(*screen.type, screen.fixture, screen.isOne);
+    }
+}
+
+// A screen's countdowns show their first second as the screen opens, neither nothing nor a count of naught until the
+// first tick.
+TEST_F(ScreenLayoutJourney, EveryCountdownShowsItsFirstSecondAtOnce) {
+    countdownsOnly = true;
+    enterGameAsVeteran();
     for (const ScreenEntry& screen : listedScreens()) openAndCheck(*screen.type, screen.open, screen.isOne);
     for (const UnlistedEntry& screen : unlistedScreens()) {
         if (screen.fixture) openAndCheck(*screen.type, screen.fixture, screen.isOne);

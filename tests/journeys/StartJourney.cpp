@@ -222,6 +222,14 @@ TEST_F(StartJourney, ANewMakerAccountLogsInByItselfAfterARestart) {
     EXPECT_EQ(storedLoginID(), "") << "it is not bound";
     server.web.release();
     tap("common.label.ok");
+    // The service's own refusal of the bind is shown in its words.
+    std::string& password = server.state<sandbox::MakerAccounts>().byName.at("li").password;
+    const std::string registered = std::exchange(password, "changed");
+    tap(loginButton());
+    EXPECT_TRUE(shows("账号或密码错误"));
+    EXPECT_EQ(storedLoginID(), "");
+    tap("common.label.ok");
+    password = registered;
     tap(loginButton());
 
     createRole("大侠外挂");
@@ -251,7 +259,8 @@ TEST_F(StartJourney, ANewMakerAccountLogsInByItselfAfterARestart) {
 }
 
 // A maker's build whose record lets no guest in greets nobody and sends the player to the account form: from the
-// login button while no account is stored, and from the server's name while no server is.
+// login button while no account is stored, and from the server's name while no server is. The account it stores is
+// greeted a second later, as in any maker's build.
 TEST_F(StartJourney, AMakersBuildWithoutGuestsAsksForAnAccountFirst) {
     channel = CHANNEL_VESK;
     server.web.fail(RECOMMENDATION);
@@ -275,8 +284,14 @@ TEST_F(StartJourney, AMakersBuildWithoutGuestsAsksForAnAccountFirst) {
     waitFor<LoginAccountLayer>();
     EXPECT_EQ(storedLoginID(), "") << "no guest was made";
     logInThroughTheForm();
+    EXPECT_FALSE(shows(picture("UI/ui_4_69.png")));
     advance(1.5);
-    EXPECT_FALSE(shows(containing(commonText("login.label.changeAccount"))));
+    EXPECT_TRUE(shows(containing("li" + commonText("login.label.changeAccount"))));
+    EXPECT_TRUE(shows(picture("UI/ui_4_69.png")));
+    tap(containing(commonText("login.label.changeAccount")));
+    waitFor<LoginAccountLayer>();
+    tap(picture("UI/form_back.png").in(a<LoginAccountLayer>()));
+    waitUntilGone(a<LoginAccountLayer>());
     tap(loginButton());
     waitFor<RegisterLayer>();
     EXPECT_EQ(logins(), 1);
@@ -332,6 +347,14 @@ TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     EXPECT_EQ(storedLoginID(), "");
 
     recommendedServer().state = 0;
+    recommendedServer().isCompatible = false;
+    recommendedServer().message = "too old";
+    restart();
+    tap(loginButton());
+    EXPECT_TRUE(shows("too old"));
+    EXPECT_EQ(storedLoginID(), "");
+
+    recommendedServer().isCompatible = true;
     restart();
     tap(loginButton());
     const std::string guest = storedLoginID();
@@ -490,6 +513,22 @@ TEST_F(StartJourney, APublisherAccountLogsInByItselfUntilItsPasswordIsRefused) {
     restart();
     tap("common.label.ok");
     EXPECT_TRUE(shows(a<LoginAccountLayer>()));
+}
+
+// Were a publisher's record to let guests in, its button would invite them and its server's name would always open
+// the chooser, as a maker's build does.
+TEST_F(StartJourney, APublisherBuildThatLetsGuestsInOffersTheChooserWithoutAServer) {
+    channel = CHANNEL_DROMEL;
+    launchBare();
+    g_platform.isHaveGuest = true;
+    AppStartLayer::show();
+    waitFor<LoginAccountLayer>();
+    tap(picture("UI/form_back.png").in(a<LoginAccountLayer>()));
+    waitUntilGone(a<LoginAccountLayer>());
+    EXPECT_TRUE(shows(picture("UI/417.png")));
+    tapAt(SERVER_NAME);
+    waitFor<ServerRoleLayer>();
+    EXPECT_FALSE(shows(a<LoginAccountLayer>()));
 }
 
 TEST_F(StartJourney, AnSdkChannelChecksItsServerAndComesBackAfterASignOut) {

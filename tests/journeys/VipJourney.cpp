@@ -16,6 +16,7 @@
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
@@ -92,6 +93,10 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     waitFor<VipInfoLayer>();
     advance(3);
     screenshot("vip/privileges");
+    // Each level's column is headed by the pictures of "V" and its digits; the first row is the stamina purchases.
+    EXPECT_EQ(countOf(picture("UI/001_11.png").in(a<VipInfoLayer>())), 12);
+    EXPECT_EQ(countOf(picture("UI/001_1.png").in(a<VipInfoLayer>())), 5) << "V1, V10, V11 twice and V12";
+    EXPECT_TRUE(shows(text(edition == Edition::Chinese ? "购买体力" : "Mua thể lực").in(a<VipInfoLayer>())));
     // A privilege that a level grants is ticked.
     EXPECT_TRUE(shows(picture("UI/ui_4_151.png").in(a<VipInfoLayer>())));
     // The player's column opens with its end piece on the first row.
@@ -146,8 +151,8 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     payInto(10'000);
     EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 10000"));
     EXPECT_EQ(g_leadHero.vip_level, 7);
-    EXPECT_TRUE(shows(containing(amountWithUnit(30000, commonText("common.label.gold")))));
-    EXPECT_TRUE(shows(containing(amountWithUnit(20000, commonText("common.label.gold")))));
+    EXPECT_TRUE(shows(containing(goldAmount(30000))));
+    EXPECT_TRUE(shows(containing(goldAmount(20000))));
     EXPECT_TRUE(shows(picture("UI/001_7.png").in(a<VipBadge>())));
     tapClose(a<IAPLayer>());
     EXPECT_TRUE(shows("20000/50000"));

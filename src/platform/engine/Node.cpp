@@ -41,9 +41,19 @@ void Node::attach(std::unique_ptr<Node> child) {
 }
 
 void Node::insertByZOrder(std::unique_ptr<Node> child) {
+    child->parent_ = this;
+    // Touches go by priority and age, so a modal node is asked before the older ones beside it that do not outrank
+    // it: drawn lower, it would take the touches meant for the window on top of it.
+    if (child->modal_) {
+        for (const auto& older : children_) {
+            if (older->modal_ && older->arrival_ < child->arrival_ &&
+                older->touchPriority() >= child->touchPriority()) {
+                child->zOrder_ = std::max(child->zOrder_, older->zOrder_);
+            }
+        }
+    }
     const auto order = [](const std::unique_ptr<Node>& node) { return std::pair(node->zOrder_, node->arrival_); };
     const auto place = std::ranges::upper_bound(children_, order(child), {}, order);
-    child->parent_ = this;
     children_.insert(place, std::move(child));
     markChanged();
 }

@@ -1,9 +1,13 @@
 #include "platform/engine/TouchDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Callback.h"
+#include "platform/engine/TouchOrderCheck.h"
 
 namespace ink {
 
@@ -32,9 +36,25 @@ std::vector<TouchDispatcher::Candidate> TouchDispatcher::candidatesAt(const Root
 void TouchDispatcher::begin(const Roots& roots, Point location) {
     cancel();
     touch = Touch{location, location, location};
-    for (const Candidate& candidate : candidatesAt(roots, location)) {
-        if (candidate.node->isShown() && offer(*candidate.node)) return;
+    const std::vector<Candidate> candidates = candidatesAt(roots, location);
+#ifndef NDEBUG
+    const TouchOrderCheck check(roots, location);
+#endif
+    for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
+        if (!candidate->node->isShown() || !offer(*candidate->node)) continue;
+#ifndef NDEBUG
+        // A scene change may have freed the nodes of the scene left.
+        if (touch) checkTaker(check, *candidate->node, {std::next(candidate), candidates.end()});
+#endif
+        return;
     }
+}
+
+void TouchDispatcher::checkTaker(const TouchOrderCheck& check, const Node& taker, std::span<const Candidate> rest) {
+    std::vector<Node*> passedOver;
+    for (const Candidate& candidate : rest) passedOver.push_back(candidate.node);
+    const std::string fault = check.fault(taker, passedOver);
+    if (!fault.empty()) trap("touch order", [&] { throw std::logic_error(fault); });
 }
 
 bool TouchDispatcher::offer(Node& node) {

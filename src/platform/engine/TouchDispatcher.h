@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Node.h"
@@ -8,6 +9,8 @@
 namespace ink {
 
 /// Offers a touch to the nodes in priority order, and tells those that claimed it how it goes on.
+class TouchOrderCheck;
+
 class TouchDispatcher {
 public:
     /// Among equal priorities the earlier root is first.
@@ -30,6 +33,8 @@ private:
 
     static std::vector<Candidate> candidatesAt(const Roots& roots, Point location);
     static void collect(Node& node, Point location, std::vector<Candidate>& found);
+    /// Reports a taker that lies under what was meant to take the touch (`TouchOrderCheck`).
+    static void checkTaker(const TouchOrderCheck& check, const Node& taker, std::span<const Candidate> rest);
     /// True when the touch goes no further.
     bool offer(Node& node);
     /// True when the node was a claimant.

@@ -41,8 +41,9 @@ TEST_F(Toolkit, TheBusyIndicatorBlocksTouchesAndCallsBackOnce) {
     tap("go");
     EXPECT_EQ(taps, 1);
 
-    // It stands one step ahead of the windows only: a layer above them still takes touches under it.
+    // It stands one step ahead of the windows only: a layer above them still takes touches, drawn over it.
     auto& announcement = runningScene().add<Layer>();
+    announcement.setZOrder(Z_ANNOUNCEMENT);
     announcement.setTouchPriority(TOUCH_ANNOUNCEMENT);
     announcement.add<TextButton>("ok", [&] { ++taps; }).at(300, 100);
     auto& window = runningScene().add<Layer>();

@@ -1,3 +1,8 @@
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/Button.h"
 #include "tests/platform/engine/EngineTest.h"
 
 namespace ink::test {
@@ -136,6 +141,101 @@ TEST_F(TouchTest, ASceneChangeCancelsTheTouchAndAFadeLeavesOnlyTheOverlay) {
     EXPECT_THAT(tap(), ElementsAre("alert"));
     play(0.6);
     EXPECT_THAT(tap(), ElementsAre("alert", "incoming"));
+}
+
+// Touches go by priority and age, drawing by z order: a window that takes a touch while another that wants it is
+// drawn over it is reported, as the player sees the one on top and cannot reach it.
+TEST_F(TouchTest, ATouchTakenUnderWhatIsDrawnOverItIsReported) {
+    const auto window = [&](Node& parent, const std::string& name, int z) -> Node& {
+        // Modal from the start, as a window is made.
+        auto made = std::make_unique<Layer>();
+        made->setModal(true);
+        made->setZOrder(z);
+        Node& window = parent.addChild(std::move(made));
+        pad(window, name + " panel");
+        return window;
+    };
+    const auto button = [&](Node& parent, int priority) -> Button& {
+        auto& made = parent.add<Button>(Size{100, 100}, [] {});
+        made.setPosition(SPOT);
+        made.setTouchPriority(priority);
+        return made;
+    };
+    struct Case {
+        std::string_view what;
+        std::function<void()> build;
+        std::string_view reported;
+    };
+    const std::vector<Case> cases{
+        {"a later window given a lower z, which is drawn over the earlier one all the same",
+         [&] {
+             window(scene, "rewards", 8);
+             EXPECT_EQ(window(scene, "talk", 2).zOrder(), 8);
+         },
+         ""},
+        {"an earlier window that outranks a later one of its z",
+         [&] {
+             window(scene, "announcement", 8).setTouchPriority(-5);
+             window(scene, "talk", 8);
+         },
+         "went to ink::Layer (priority -5, z 8), drawn under ink::Layer (priority 0, z 8)"},
+        {"a later window of the same z",
+         [&] {
+             window(scene, "rewards", 2);
+             window(scene, "talk", 2);
+         },
+         ""},
+        {"a bar's button that outranks the window drawn over it",
+         [&] {
+             button(scene.add<Layer>(), -5);
+             window(scene, "shop", 2);
+         },
+         "went to ink::Button (priority -5, z 0) in ink::Layer (z 0), drawn under ink::Layer (priority 0, z 2)"},
+        {"an enabled button over the window",
+         [&] {
+             button(scene.add<Layer>().z(8), 0);
+             window(scene, "talk", 2);
+         },
+         "drawn under ink::Button"},
+        {"a figure drawn over a button of its own map",
+         [&] {
+             Node& map = scene.add<Layer>();
+             button(map, 0).setZOrder(-1);
+             button(map, 0).setZOrder(-2);
+         },
+         ""},
+        {"a disabled button over the window",
+         [&] {
+             button(scene.add<Layer>().z(8), 0).setEnabled(false);
+             window(scene, "talk", 2);
+         },
+         ""},
+        {"a window that shows nothing over it",
+         [&] {
+             scene.add<Layer>().z(8).setModal(true);
+             window(scene, "talk", 2);
+         },
+         ""},
+        {"an alert over the scene that outranks its windows",
+         [&] {
+             window(scene, "shop", 8);
+             window(stage.overlay(), "alert", 0).setTouchPriority(ALERT_TOUCH_PRIORITY);
+         },
+         ""},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        one.build();
+        tap();
+        if (one.reported.empty()) {
+            EXPECT_THAT(errors, IsEmpty());
+        } else {
+            EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(one.reported)));
+        }
+        errors.clear();
+        scene.removeAllChildren();
+        stage.overlay().removeAllChildren();
+    }
 }
 
 TEST_F(TouchTest, TheKeyboardGoesToTheFocusedFieldUntilItLosesTheFocus) {

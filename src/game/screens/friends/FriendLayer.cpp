@@ -13,6 +13,7 @@
 #include "game/screens/friends/OperatePanel.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
@@ -28,8 +29,9 @@ void addSummary(Node& panel, const FriendInfo& player) {
         panel.add<Label>(text, fontSize, color).anchored(Anchor::Left).at(9, panel.height() - fromTop).fitted(width);
     };
     addLine(player.charac_name, 15, 12, colorByInnerLevel(player.if_lvl), 158);
-    addLine(joinWords({commonText("friend.label.gang"), "：", gang}), 31, 9, TEXT_PLAIN, 78);
-    addLine(joinWords({commonText("common.label.fight"), "：", player.fight}), 43, 9, TEXT_PLAIN, 78);
+    // A colon and a blank after the caption, in both editions.
+    addLine(joinWords({commonText("friend.label.gang"), ": ", gang}), 31, 9, TEXT_PLAIN, 78);
+    addLine(joinWords({commonText("common.label.fight"), ": ", player.fight}), 43, 9, TEXT_PLAIN, 78);
 }
 
 }  // namespace
@@ -46,6 +48,7 @@ void FriendLayer::show() {
 }
 
 FriendLayer::FriendLayer() : Dialog(FRAME) {
+    setTag(FRIEND_LAYER_TAG);
     setTitlePicture("UI/friends_title.png");
     addTabs();
     list = panel().add<PlayerList>(FRAME.width - 20).at(FRAME.width / 2, 44);

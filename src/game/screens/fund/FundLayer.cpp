@@ -95,7 +95,8 @@ FundLayer::FundLayer() : Dialog(PANEL) {
 
     addFundButtons();
     curFundId = g_fund->fund.empty() ? 0 : std::max(g_fund->buy_fund_id, 1);
-    if (g_fund->buy_fund_id == 0 && !g_fund->fund.empty()) addTimeLeft();
+    // The offer's time shows while nothing is bought, also when the list offers no fund.
+    if (g_fund->buy_fund_id == 0) addTimeLeft();
     refresh();
     fundChanged.connect(*this, [this] { refresh(); });
     fundClaimed.connect(*this, [this] {

@@ -13,11 +13,11 @@ NPCTalkDialog& NPCTalkDialog::show(const NpcTalk& line, TalkOptions options) {
     return runningScene().add<NPCTalkDialog>(line, std::move(options));
 }
 
-// Among windows of one touch priority the newest takes the touch first, so a talk stands over the popups that it may
-// open after, such as the login rewards over a city that a task talk comes back to: under them, it took the touches
-// meant for them.
+// A talk that opens over a popup, such as the login rewards over a city that a task talk comes back to, is drawn over
+// it as a window opened later is, since it takes the touches first; a window that opens over the talk, such as a cell's
+// panel on the travel board, stands over it in turn.
 NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions)
-    : ModalScreen(Z_POPUP), options(std::move(talkOptions)) {
+    : ModalScreen(Z_WINDOW), options(std::move(talkOptions)) {
     constexpr Color NAME_COLOR{0, 255, 255};
     constexpr Color LINE_COLOR{251, 243, 189};
     constexpr Color HINT_COLOR{0, 255, 0};

@@ -23,7 +23,7 @@ constexpr Size PANEL{456, 135.6};
 }  // namespace
 
 FuncOpenTipLayer::FuncOpenTipLayer(const FunctionAnnouncement& announcement)
-    : ModalScreen(Z_POPUP), announcement(announcement) {
+    : ModalScreen(Z_ANNOUNCEMENT), announcement(announcement) {
     setTouchPriority(TOUCH_ANNOUNCEMENT);
 
     auto& panel = add<DynamicSprite>("UI/ui_13_399.png").sized(PANEL).at(SCREEN_CENTER);

@@ -106,9 +106,11 @@ void MakerStart::prepareRecord() {
 void MakerStart::buildScene() {
     openLayer(
         [this] {
-            if (has(HAS_SDK) || !storedUserID().empty()) {
+            // Without guests the welcome line stays empty and hidden, with nothing to tap, until an account is stored.
+            const bool greets = !wantsAccount();
+            if (greets && (has(HAS_SDK) || !storedUserID().empty())) {
                 welcomeAccount();
-            } else if (!wantsAccount()) {
+            } else if (greets) {
                 layer->welcomeGuest(openAccountForm);
             }
 
@@ -119,8 +121,6 @@ void MakerStart::buildScene() {
 }
 
 void MakerStart::welcomeAccount() {
-    // Without guests the welcome line stays empty and hidden, with nothing to tap.
-    if (wantsAccount()) return;
     layer->welcomeBack(storedUserID(), isSdkAccount ? openSdkLogin : openAccountForm);
 }
 

@@ -21,21 +21,23 @@ void PublisherStart::show(bool /*isNotLogin*/) {
 }
 
 void PublisherStart::buildScene() {
-    openLayer([this] {
-        if (storedUserID().empty()) {
-            layer->welcomeGuest(openAccountForm);
-        } else {
-            onAccountStored();
-        }
+    openLayer(
+        [this] {
+            if (storedUserID().empty()) {
+                layer->welcomeGuest(openAccountForm);
+            } else {
+                onAccountStored();
+            }
 
-        // The server list is an account's own, so the form asks for it once it has one.
-        if (isLoginDataInvalid()) {
-            layer->entered.connect(*this, openAccountForm);
-            return;
-        }
-        showLastServer();
-        fetchServer();
-    });
+            // The server list is an account's own, so the form asks for it once it has one.
+            if (isLoginDataInvalid()) {
+                layer->entered.connect(*this, openAccountForm);
+                return;
+            }
+            showLastServer();
+            fetchServer();
+        },
+        {.invitesGuest = g_platform.isHaveGuest && isUserDataInvalid()});
 }
 
 void PublisherStart::onAccountStored() {
@@ -43,6 +45,7 @@ void PublisherStart::onAccountStored() {
 }
 
 void PublisherStart::onServerName() {
+    if (g_platform.isHaveGuest) return openChooser();
     isLoginDataInvalid() ? openAccountForm() : openChooser();
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/vip/VipInfoLayer.h"
 
+#include <fmt/format.h>
+
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_topvip.h"
 #include "game/tables/xml_vip.h"
@@ -22,6 +24,23 @@ constexpr double LIST_TOP = HEADER_Y - 12;
 /// The middle of the column of a level, from the left edge of the table.
 constexpr double columnX(int level) {
     return NAME_COLUMN + (level - 0.5) * LEVEL_COLUMN;
+}
+
+/// A column's heading: the "V" picture, then a picture for each digit of the level, centred on `middle`.
+void addLevelHeading(Node& header, int level, Point middle) {
+    constexpr int ZERO_GLYPH = 10, LETTER_GLYPH = 11;
+    constexpr Size GLYPH{9, 11};
+    constexpr double STEP = 7;
+    std::vector<int> pictures{LETTER_GLYPH};
+    for (const char digit : std::to_string(level)) pictures.push_back(digit == '0' ? ZERO_GLYPH : digit - '0');
+    double x = middle.x - (STEP * static_cast<double>(pictures.size() - 1) + GLYPH.width) / 2;
+    for (const int picture : pictures) {
+        header.add<DynamicSprite>(fmt::format("UI/001_{}.png", picture))
+            .sized(GLYPH)
+            .anchored(Anchor::Left)
+            .at(x, middle.y);
+        x += STEP;
+    }
 }
 
 }  // namespace
@@ -51,9 +70,7 @@ void VipInfoLayer::addHeader() {
     for (int level = 1; level <= TOP_LEVEL; ++level) {
         const char* background = level == TOP_LEVEL ? "UI/ui_4_604.png" : "UI/ui_4_603.png";
         header.add<DynamicScale9Sprite>(background, Size{LEVEL_COLUMN, ROW}).at(columnX(level), ROW / 2);
-        header.add<Label>("V" + std::to_string(level), 10, TEXT_HEADING)
-            .at(columnX(level), ROW / 2)
-            .fitted(LEVEL_COLUMN - 2);
+        addLevelHeading(header, level, {columnX(level), ROW / 2});
     }
 }
 
