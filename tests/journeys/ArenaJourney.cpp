@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
@@ -281,9 +283,23 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     const int prestige = g_leadHero.prestige;
     tap(*shop.exchangeButton(good.item_id));
     auto& popup = waitFor<ArenaExchangePopup>();
+    // A 0 empties the field, which then shows the one that it counts as, and leaving it puts the one back.
+    tap(popup.countField());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    director().typeText("0");
+    settle();
+    EXPECT_EQ(popup.countField().text(), "");
+    EXPECT_TRUE(shows(text("1").in(popup.countField())));
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(popup.countField().text(), "1");
     type(popup.countField(), "2");
     screenshot("arena/exchange");
     tap(text("shake.label.exchange").in(a<ArenaExchangePopup>()));
+    if (edition == Edition::Vietnamese) {
+        EXPECT_TRUE(shows(containing(fmt::format("Dùng {} danh vọng để đổi", 2 * good.cost))));
+    }
     tap("common.label.yes");
     settle();
     EXPECT_EQ(server.last<Packet_C2S_ExchangePrestige>().model_id, good.item_id);

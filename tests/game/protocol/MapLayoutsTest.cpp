@@ -69,5 +69,24 @@ TEST(MapLayouts, AFightCarriesTheRewardsThatItEarned) {
     for (const auto& [reply, bytes] : cases) EXPECT_EQ(encode(reply).buffer().size(), bytes);
 }
 
+// A chest's claim carries its gains whatever its result, and counts its items in an unsigned byte: 128 items are
+// read through, of which the first ten are kept, where a signed count would read none.
+TEST(MapLayouts, AChestClaimCarriesItsGainsWhateverItsResultAndCountsItsItemsUnsigned) {
+    const std::string item = "0b000000 03 0400";
+    const auto claim = fromBytes<Packet_S2C_MapOpenSceneRecRewardResult>(
+        "01 07000000 0200 64000000 01 05000000 0a000000 80" + repeated(item, 128));
+    EXPECT_EQ(claim.result, BossRewardResult::Locked);
+    EXPECT_EQ(claim.boss_id, 7);
+    EXPECT_EQ(claim.can_receive_boss_reward_count, 2);
+    EXPECT_EQ(claim.money, 100);
+    ASSERT_EQ(claim.hero.size(), 1U);
+    EXPECT_EQ(claim.hero[0].exp, 10);
+    ASSERT_EQ(claim.item.size(), 10U);
+    EXPECT_EQ(claim.item[9].count, 4);
+
+    EXPECT_EQ(hexOf(Packet_S2C_MapOpenSceneRecRewardResult{.result = BossRewardResult::LimitReached, .boss_id = 7}),
+              hex("02 07000000 0000 00000000 00 00"));
+}
+
 }  // namespace
 }  // namespace ink::test

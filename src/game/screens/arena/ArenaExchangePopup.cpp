@@ -32,8 +32,9 @@ PurchaseOffer exchangeOffer(const PrestigeGood& good, int most) {
     const auto send = [modelId = good.item_id, cost = good.cost](int count) {
         const std::int64_t price = static_cast<std::int64_t>(cost) * count;
         const ItemConfig* item = g_items.find(modelId);
+        // The price stands inside the question, whose words run on in small letters.
         const std::string question =
-            commonText("champion.score.tip", "", joinWords({price, commonText("common.label.prestige")}),
+            commonText("champion.score.tip", "", joinWords({price, uncapitalized(commonText("common.label.prestige"))}),
                        fmt::format("{}*{}", item ? item->itemName : "", count));
         const auto exchange = [modelId, count] {
             waitFor<Packet_S2C_ExchangePrestige>();
@@ -62,7 +63,7 @@ PurchaseLayout exchangeLayout() {
             .countWords = words(108, 80),
             .totalWords = words(80, 90),
             .total = {.at = {115, 80}, .fontSize = 10, .color = Color::YELLOW},
-            .count = {.at = {140, 108}, .size = {70, 20}, .digits = DIGITS},
+            .count = {.at = {140, 108}, .size = {70, 20}, .digits = DIGITS, .placeholder = "1"},
             .max = PurchaseButton{.at = {208, 108}, .size = {44, 20}},
             .confirm = {.at = {PANEL.width / 2, 24}}};
 }
