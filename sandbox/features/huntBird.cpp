@@ -113,11 +113,13 @@ void shoot(Session& session, const Packet_c2s_HuntBird_Shooting&) {
     hunt.arrows = std::max(0, hunt.arrows - 1);
 }
 
-/// The flock is over; while flocks are left the next comes by itself after the cooldown.
+/// The flock is over; while flocks are left the next comes by itself after the cooldown. One that would come after
+/// the event's end comes no more: the wait is 0, and only a flock called for gold is left.
 void allDead(Session& session, HuntBird& hunt) {
     hunt.flock.clear();
     if (hunt.flocksLeft <= 0) return session.send(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
     const int cooldown = g_huntBird->refreshCD;
+    if (hunt.secondsLeft() <= cooldown) return session.send(Packet_s2c_HuntBird_AllDead{.CDtime = 0});
     hunt.nextFlockAt = Clock::seconds() + cooldown;
     const int sent = hunt.flocksSent;
     session.send(Packet_s2c_HuntBird_AllDead{.CDtime = cooldown});

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"
@@ -108,6 +109,41 @@ TEST_F(HuntBirdFieldTest, TheFlocksEndClearsTheFieldAndPerhapsWaits) {
         field.removeFromParent();
         settle();
     }
+}
+
+// An arrow in flight when the flock ends hits nothing more, and flies on to the field's edge.
+TEST_F(HuntBirdFieldTest, ArrowsInFlightFlyOnWhenTheFlockEnds) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    advance(1);
+    field.shootToward({238, 200});
+    ASSERT_EQ(field.arrowsInFlight(), 1);
+    const Target arrow = picture("UI/1320185_4.png").in(field);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 0});
+    EXPECT_EQ(field.arrowsInFlight(), 0);
+    EXPECT_TRUE(shows(arrow)) << "the arrow flies on";
+    advance(1);
+    EXPECT_FALSE(shows(arrow)) << "and goes at its end";
+}
+
+// The gold is counted as the kill-all or the call is tapped: gold that comes while the question is open pays nothing.
+TEST_F(HuntBirdFieldTest, TheGoldIsCountedAtTheTap) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    settle();
+    g_leadHero.golds = 0;
+    tap(field.killAllButton());
+    g_leadHero.golds = 1000;
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_TRUE(field.killAllButton().isVisible()) << "the flock stays";
+    EXPECT_FALSE(field.shownBirds().empty());
+
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 30});
+    ASSERT_TRUE(field.callButton());
+    g_leadHero.golds = 0;
+    tap(*field.callButton());
+    g_leadHero.golds = 1000;
+    tap("common.label.yes");
+    EXPECT_TRUE(field.refreshPanel()) << "the panel still waits";
 }
 
 // The wait's count shows hours, minutes and seconds, and at its end keeps the last second it showed.

@@ -85,9 +85,10 @@ void HuntBirdMainLayer::getKillAllBirdsButton() {
 }
 
 void HuntBirdMainLayer::killAllBirds() {
-    const double price = g_goldconfig.at(KILL_ALL_PRICE);
-    const auto run = [this, price] {
-        if (!canAfford(price)) return;
+    // The gold is counted as the button is tapped, before the question.
+    const double price = g_goldconfig.at(KILL_ALL_PRICE), held = g_leadHero.golds;
+    const auto run = [this, price, held] {
+        if (!canAffordFrom(held, price, "common.label.notEnoughGold")) return;
         runKillAll();
     };
     if (!g_bArrowsShoot.asks()) return run();
@@ -147,9 +148,9 @@ void HuntBirdMainLayer::closeBeryRefresh() {
 }
 
 void HuntBirdMainLayer::callBery() {
-    const double price = g_goldconfig.at(CALL_PRICE);
-    const auto run = [this, price] {
-        if (!canAfford(price)) return;
+    const double price = g_goldconfig.at(CALL_PRICE), held = g_leadHero.golds;
+    const auto run = [this, price, held] {
+        if (!canAffordFrom(held, price, "common.label.notEnoughGold")) return;
         runCall();
     };
     if (!g_bBuyBery.asks()) return run();
