@@ -271,6 +271,23 @@ TEST_F(HuntBirdJourney, AFlockThatEndsNearTheEventsEndLeavesTheFieldEmpty) {
     tapAt(field.fieldToScreen({238, 200}));
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), shots + 1);
     screenshot("huntbird/emptyNearTheEnd");
+
+    // The server keeps the hunt level that the score reached, so the next field rises no more.
+    ASSERT_EQ(huntBirdState.info->hunt_Lvl, 4);
+    const auto risenLines = [] {
+        return std::ranges::count_if(g_chatMsg, [](const ChatMessage& line) {
+            return !line.msg.empty() && line.msg.front().text == commonText("HUNT_BIRD_32", 4);
+        });
+    };
+    ASSERT_GT(risenLines(), 0) << "the kill-all's rise is told";
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+    HuntBirdLayer& again = openLobby(false);
+    EXPECT_EQ(huntBirdState.info->hunt_Lvl, 4);
+    const auto risen = risenLines();
+    openField(again);
+    EXPECT_EQ(risenLines(), risen);
 }
 
 // The stones buy goods within their stock after the question; a refusal by the rule of the stones sends nothing, and
