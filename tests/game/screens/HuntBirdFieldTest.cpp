@@ -154,6 +154,10 @@ TEST_F(HuntBirdFieldTest, TheWaitsCountKeepsItsLastSecond) {
     const CountdownLabel* count = field.refreshCountdownLabel();
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "01:01:03");
+    // The count stands just after its caption.
+    const Rect caption = waitFor(text("HUNT_BIRD_7").in(field)).screenBounds();
+    EXPECT_NEAR(count->screenBounds().x, caption.right(), 6);
+    EXPECT_NEAR(count->screenBounds().center().y, caption.center().y, 1);
     advance(3662);
     EXPECT_EQ(count->text(), "00:00:01");
     advance(3);
