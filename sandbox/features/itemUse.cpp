@@ -130,13 +130,13 @@ void study(Session& session, const Packet_C2S_SkillBookStudy& request) {
 
 void learnHeartMethod(Session& session, const Packet_c2s_XinFa_Add& request) {
     using enum HeartMethodAddResult;
-    const int modelId = spend(session, request.item_id, 1);
+    const int modelId = spend(session, request.xinfa_equip_id, 1);
     const std::optional<int> method = heartMethodTaughtBy(modelId);
-    if (!method) return session.send(Packet_s2c_XinFa_Add{Failed, request.item_id});
+    if (!method) return session.send(Packet_s2c_XinFa_Add{Failed, request.xinfa_equip_id});
 
     const bool isNew = session.state<HeartMethodBook>().learn(*method);
     if (!isNew) session.state<RoleRecord>().xiuwei += g_xinfa->at(*method).price;
-    session.send(Packet_s2c_XinFa_Add{isNew ? Learnt : AlreadyKnown, request.item_id});
+    session.send(Packet_s2c_XinFa_Add{isNew ? Learnt : AlreadyKnown, request.xinfa_equip_id});
 }
 
 void useTicket(Session& session, const Packet_C2S_DriftWarUseTicket& request) {

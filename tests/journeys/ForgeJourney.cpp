@@ -322,11 +322,23 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
 TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     enterWithPage(Page::Blacksmith);
     EXPECT_EQ(countOf(text("blacksmithshop.text.build")), 3);
+    // A refused build shows nothing, and only its time-out takes the busy indicator away.
+    server.answerWith<Packet_C2S_BuildItem>(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
+    tap(text("blacksmithshop.text.build").nth(0));
+    settle();
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    jump(REPLY_TIMEOUT - 1);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    jump(2);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_FALSE(shows(picture("UI/ui_13_25.png").in(a<BlacksmithEquipDetailInfoLayer>())));
+    server.restore<Packet_C2S_BuildItem>();
     // What the blacksmith builds counts for a running supply task of the gang's city.
     server.player().state<sandbox::CityBoard>().tasks.at(0) = {
         .type = CityTaskType::Supply, .status = CityTaskStatus::Accepted, .max_count = 2};
     tap(text("blacksmithshop.text.build").nth(0));
     EXPECT_EQ(cityTaskAt(1)->count, 1);
+    EXPECT_FALSE(ProgressHUD::isOpen());
     const std::int64_t built = allEquipments.back().id;
     const int model = getItemModelId(built);
     EXPECT_TRUE(shows(icon(model).in(a<BlacksmithEquipDetailInfoLayer>())));

@@ -13,6 +13,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/Style.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -80,6 +81,8 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     const int prestige = g_leadHero.prestige;
     tap(roulette.startButton());
     expectPaleQuestion(containing(commonText("roulette.label.card")));
+    // The price runs on inside the question, in small letters in Vietnamese: "tốn 10 vàng".
+    EXPECT_TRUE(shows(containing(goldAmount(g_kRoulette->lottery_cost)).in(a<InkAlertLayer>())));
     screenshot("roulette/spin-question");
     tap("common.label.yes");
     EXPECT_EQ(server.count<Packet_C2S_RouletteLottery>(), 1);

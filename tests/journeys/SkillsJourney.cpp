@@ -124,6 +124,21 @@ TEST_F(SkillsJourney, ASkillAtTheTopOfTheRangeAsksForNoLevelBeyondIt) {
     EXPECT_TRUE(shows(joinWords({commonText("kunfu.text.needheroLevel"), std::to_string(TOP)})));
 }
 
+TEST_F(SkillsJourney, EachListedSkillWithSubSkillsIsAskedForItsStones) {
+    enterGame();
+    server.forgetReceived();
+    constexpr int STONED_SKILL = 600867, OTHER_HERO = 100005;
+    push(Packet_S2C_SkillAllInfo{{.offset = 0},
+                                 {{.model_id = SWORD_SKILL, .hero_id = LEAD},
+                                  {.model_id = PALM_SKILL, .hero_id = LEAD},
+                                  {.model_id = STONED_SKILL, .hero_id = LEAD},
+                                  {.model_id = SWORD_SKILL, .hero_id = OTHER_HERO}}});
+    EXPECT_THAT(
+        server.received<Packet_c2s_SubSkillQuery>(),
+        ElementsAre(FieldsAre(LEAD, SWORD_SKILL), FieldsAre(LEAD, STONED_SKILL), FieldsAre(OTHER_HERO, SWORD_SKILL)));
+    EXPECT_EQ(allSkillInfo.size(), 4U);
+}
+
 // The reply names no skill: what goes is the skill that was asked for, whatever the tab has selected meanwhile.
 TEST_BOTH_EDITIONS(SkillsJourney, ForgetsABookSkillAndGetsItsStonesAndPriceBack) {
     enterGameAsVeteran();

@@ -16,6 +16,7 @@
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
@@ -150,8 +151,8 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     payInto(10'000);
     EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 10000"));
     EXPECT_EQ(g_leadHero.vip_level, 7);
-    EXPECT_TRUE(shows(containing(amountWithUnit(30000, commonText("common.label.gold")))));
-    EXPECT_TRUE(shows(containing(amountWithUnit(20000, commonText("common.label.gold")))));
+    EXPECT_TRUE(shows(containing(goldAmount(30000))));
+    EXPECT_TRUE(shows(containing(goldAmount(20000))));
     EXPECT_TRUE(shows(picture("UI/001_7.png").in(a<VipBadge>())));
     tapClose(a<IAPLayer>());
     EXPECT_TRUE(shows("20000/50000"));

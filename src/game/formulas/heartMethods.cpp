@@ -26,6 +26,7 @@ const char* animationSuffix(HeartMethodLook look, int level) {
 AttrMap heartMethodGains(const HeartMethodConfig& method, int level) {
     AttrMap gains;
     for (const auto& [attribute, totals] : method.skil) {
+        if (attribute < ATTR_ATK || attribute > ATTR_OUTER_DEF) continue;
         if (const double* total = totals.find(level)) gains[attribute] = *total;
     }
     return gains;

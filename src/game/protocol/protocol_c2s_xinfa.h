@@ -22,9 +22,10 @@ struct Packet_c2s_XinFa_Info {
 /// Learns the heart method of a bag item.
 struct Packet_c2s_XinFa_Add {
     static constexpr MessageType MESSAGE = C2S_XINFA_ADD;
-    std::int64_t item_id{};
+    /// The item in the bag.
+    std::int64_t xinfa_equip_id{};
 
-    void fields(Wire& wire) { wire(item_id); }
+    void fields(Wire& wire) { wire(xinfa_equip_id); }
 };
 
 /// Puts a method on a hero, who takes off the one that he wore.

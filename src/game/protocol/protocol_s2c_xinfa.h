@@ -27,11 +27,12 @@ struct OwnedHeartMethod {
     bool operator==(const OwnedHeartMethod&) const = default;
 };
 
+/// The list ends the body: of a count above the most, only the first rows are read, whether or not the rest follow.
 struct Packet_s2c_XinFa_Info {
     static constexpr MessageType MESSAGE = S2C_XINFA_INFO;
     std::vector<OwnedHeartMethod> methods;
 
-    void fields(Wire& wire) { wire.list<std::int32_t>(methods, MAX_XINFA_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int32_t>(methods, MAX_XINFA_COUNT); }
 };
 
 enum class HeartMethodAddResult : std::int8_t { Failed = 0, Learnt = 10, AlreadyKnown = 11 };

@@ -14,6 +14,10 @@ std::string goldAmount(double gold) {
     return amountWithUnit(gold, uncapitalized(commonText("common.label.gold")));
 }
 
+std::string silverAmount(double money) {
+    return amountWithUnit(money, uncapitalized(commonText("common.label.money")));
+}
+
 TextRun goldPrice(double gold) {
     return {goldAmount(gold), Color::YELLOW};
 }

@@ -9,7 +9,9 @@ namespace ink {
 
 /// "20 gold", with a space only where the edition's word for gold is spelt in letters.
 std::string goldAmount(double gold);
-/// The same in yellow.
+/// "20 silver", the same for money.
+std::string silverAmount(double money);
+/// The gold amount in yellow.
 TextRun goldPrice(double gold);
 /// "Spend 20 gold", and then what for: the usual question of `confirmPrice`.
 std::vector<TextRun> goldQuestion(double gold, std::vector<TextRun> purpose);

@@ -11,6 +11,7 @@
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -289,7 +290,7 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
             const double spent = g_leadHero.golds - reply.gold;
             setGold(reply.gold);
             ++driftData.buy_count;
-            showTipText(joinWords({commonText("common.label.cost"), floorToInt(spent), commonText("common.label.gold"),
+            showTipText(joinWords({commonText("common.label.cost"), goldAmount(std::floor(spent)),
                                    commonText("drift.label.addOneTime")}));
             break;
         }

@@ -17,6 +17,7 @@ namespace {
 
 using testing::DoubleEq;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 
 TEST(InnerForceRules, PillsApplyTheirPercentBeforeTheirValue) {
@@ -80,6 +81,13 @@ TEST(HeartMethodRules, BonusesCostsAndStepsFollowTheLevel) {
     EXPECT_EQ(heartMethodStepReachedAt(method, 11), nullptr);
     EXPECT_EQ(heartMethodAnimation(method, HeartMethodLook::Worn, 50), "Effect/xf001_1");
     EXPECT_EQ(heartMethodAnimation(method, HeartMethodLook::Listed, 51), "Effect/xf001_2_1");
+}
+
+TEST(HeartMethodRules, AMethodGivesOnlyTheAttributesFromAttackToOuterDefence) {
+    const HeartMethodConfig method{
+        .skil = {"skil", {{ATTR_ATK, {10, 20}}, {ATTR_OUTER_DEF, {1, 2}}, {ATTR_ADD_LIFE, {5, 6}}, {-1, {7, 8}}}}};
+    EXPECT_THAT(heartMethodGains(method, 2), ElementsAre(Pair(ATTR_ATK, 20), Pair(ATTR_OUTER_DEF, 2)));
+    EXPECT_THAT(heartMethodGains(method, 3), IsEmpty()) << "past the end of its lists";
 }
 
 TEST(MeridianRules, OnePrerequisiteSufficesAndTheEndPointPaysOnce) {

@@ -41,12 +41,15 @@ TEST(CultivationLayouts, HoldTheirBytes) {
 }
 
 TEST(CultivationLayouts, TheListOfHeartMethodsIsCutAtFifty) {
-    ProtocolPacket packet(S2C_XINFA_INFO);
-    writeRecord(packet, std::int32_t{51});
-    for (int row = 1; row <= 51; ++row) writeRecord(packet, OwnedHeartMethod{row, 1, 0});
-    const auto methods = readRecord<Packet_s2c_XinFa_Info>(packet).methods;
-    ASSERT_EQ(methods.size(), MAX_XINFA_COUNT);
-    EXPECT_EQ(methods.back().id, 50);
+    // A count above fifty, with every row that it counts or with the first fifty alone.
+    for (const int sent : {51, 50}) {
+        ProtocolPacket packet(S2C_XINFA_INFO);
+        writeRecord(packet, std::int32_t{51});
+        for (int row = 1; row <= sent; ++row) writeRecord(packet, OwnedHeartMethod{row, 1, 0});
+        const auto methods = decode<Packet_s2c_XinFa_Info>(packet).methods;
+        ASSERT_EQ(methods.size(), MAX_XINFA_COUNT) << sent;
+        EXPECT_EQ(methods.back().id, 50) << sent;
+    }
 }
 
 TEST_F(CultivationReplies, AnEquipIsBookedForTheHeroThatWasAskedForAlsoAfterTheTimeOut) {

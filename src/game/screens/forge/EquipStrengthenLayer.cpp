@@ -17,6 +17,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
 #include "platform/base/Numbers.h"
@@ -68,8 +69,7 @@ Answers yesOrNoOfStrengthening(std::function<void()> onNo = {}) {
 }
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
-    return joinWords({commonText("common.alert.askCost"), amountWithUnit(cost, commonText("common.label.money")),
-                      commonText(purposeKey)});
+    return joinWords({commonText("common.alert.askCost"), silverAmount(cost), commonText(purposeKey)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_vip.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 
@@ -50,10 +51,9 @@ void VipProgressLines::updateIAPInfo() {
     const VipLevelConfig* next = level >= highestVipLevel() ? nullptr : g_vip.find(level + 1);
     std::vector<TextRun> runs;
     if (next) {
-        const std::string values[] = {
-            "VIP" + std::to_string(level),
-            amountWithUnit(saturatingDifference(next->pay, g_leadHero.vip_pay_sum), commonText("common.label.gold")),
-            joinWords({"VIP" + std::to_string(level + 1), "。"})};
+        const std::string values[] = {"VIP" + std::to_string(level),
+                                      goldAmount(saturatingDifference(next->pay, g_leadHero.vip_pay_sum)),
+                                      joinWords({"VIP" + std::to_string(level + 1), "。"})};
         for (int part = 0; part < 3; ++part) {
             runs.push_back(levelPieces[part]);
             runs.push_back({values[part], Color::YELLOW});
@@ -63,9 +63,7 @@ void VipProgressLines::updateIAPInfo() {
     }
     levelLine->setRuns(std::move(runs));
 
-    std::vector<TextRun> paid{
-        paidPiece,
-        {joinWords({amountWithUnit(g_leadHero.vip_pay_sum, commonText("common.label.gold")), "。"}), Color::YELLOW}};
+    std::vector<TextRun> paid{paidPiece, {joinWords({goldAmount(g_leadHero.vip_pay_sum), "。"}), Color::YELLOW}};
     if (eventNote) paid.push_back(*eventNote);
     paidLine->setRuns(std::move(paid));
 }

@@ -18,6 +18,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -177,9 +178,7 @@ void RouletteLayer::startCallback() {
         return;
     }
     const int price = g_kRoulette->lottery_cost;
-    const std::string words =
-        commonText("roulette.label.buyAsk", amountWithUnit(price, commonText("common.label.gold")),
-                   commonText("roulette.label.card"));
+    const std::string words = commonText("roulette.label.buyAsk", goldAmount(price), commonText("roulette.label.card"));
     confirm(
         g_bRoulette, question(words),
         [price] {
@@ -240,8 +239,7 @@ void RouletteLayer::buyCards() {
     const int price = g_kRoulette->lottery_cost;
     const auto buy = [this, price](int count) {
         const std::string words =
-            commonText("roulette.label.buycard", amountWithUnit(price * count, commonText("common.label.gold")),
-                       commonText("roulette.label.card"));
+            commonText("roulette.label.buycard", goldAmount(price * count), commonText("roulette.label.card"));
         confirm(
             g_bRouletteBuy, question(words),
             [count] {

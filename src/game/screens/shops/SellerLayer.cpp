@@ -22,6 +22,7 @@
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Pager.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -116,8 +117,7 @@ void SellerLayer::buy(const SellerOffer& offer, const CountField& countBox) {
     const double price = priceOf(offer, count);
     const ItemConfig* item = g_items.find(good->modelid);
     const std::string question =
-        commonText("seller.label.buyTips", amountWithUnit(price, commonText("common.label.gold")),
-                   fmt::format("{}*{}", item ? item->itemName : "", count));
+        commonText("seller.label.buyTips", goldAmount(price), fmt::format("{}*{}", item ? item->itemName : "", count));
     const auto pay = [id = offer.id, count, price] {
         if (!canAfford(price)) return;
         if (buyFromSeller(id, count)) waitFor<Packet_S2C_SellerBuyResult>();
