@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -144,6 +146,21 @@ TEST_F(HuntBirdFieldTest, TheGoldIsCountedAtTheTap) {
     g_leadHero.golds = 1000;
     tap("common.label.yes");
     EXPECT_TRUE(field.refreshPanel()) << "the panel still waits";
+}
+
+// The shop counts the stones as an exchange is tapped, as the field counts the gold.
+TEST_F(HuntBirdFieldTest, TheShopCountsTheStonesAtTheTap) {
+    fieldWith(0).removeFromParent();
+    const HuntShopGood& first = g_huntBird->shop.at(1);
+    huntBirdState.info->itemTable = {{first.itemId, 5}};
+    auto& shop = runningScene().add<HuntBirdShop>();
+    settle();
+    tap(shop.exchangeButton(1));
+    huntBirdState.info->stone1Num = huntBirdState.info->stone2Num = 1000;
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(
+        joinWords({commonText(first.stone1 > 0 ? "HUNT_BIRD_10" : "HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
+    EXPECT_FALSE(huntBirdState.exchange.isWaiting()) << "nothing is sent";
 }
 
 // The wait's count shows hours, minutes and seconds, and at its end keeps the last second it showed.
