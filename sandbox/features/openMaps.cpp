@@ -208,11 +208,23 @@ void strikeLater(Session& session, const OpenMapBoss& boss) {
 
 OpenSceneBossReward chestOf(const OpenMapBoss& boss);
 
+/// The other players stand 450 units apart from x 600 on, as far as the floor leaves room for their walk.
+constexpr int FIRST_PLAYER_X = 600, PLAYER_SPACING = 450, PLAYER_WALK = 400;
+
 /// The first of the other players whom the floor's list places, as his edition names him; none on a floor too narrow.
 std::optional<MapRoleInfo> firstOtherPlayer(Session& session, const OpenMapFloor& floor);
 
-/// Another player of the floor beats the boss that still stands, and the floor sees his fight and his chest.
+/// Another player of the floor walks up to the boss that still stands and beats it; the floor sees his fight and his
+/// chest.
 void othersBeatBossLater(Session& session, const OpenMapBoss& boss) {
+    constexpr double WALK_SECONDS = 10;
+    constexpr int STANDS_BESIDE = 60;
+    whileOnFloor(session, OTHERS_BEAT_BOSS_SECONDS - WALK_SECONDS, [&boss](Session& later) {
+        const std::optional<MapRoleInfo> walker = firstOtherPlayer(later, *floorOf(later));
+        if (later.state<Hunt>().bosses[boss.id].respawn.isRunning() || !walker) return;
+        later.send(Packet_S2C_MapRoleMove{walker->charac_id, narrow(FIRST_PLAYER_X + PLAYER_WALK), 690,
+                                          narrow(boss.x - STANDS_BESIDE), narrow(boss.y)});
+    });
     whileOnFloor(session, OTHERS_BEAT_BOSS_SECONDS, [&boss](Session& later) {
         BossState& state = later.state<Hunt>().bosses[boss.id];
         const std::optional<MapRoleInfo> winner = firstOtherPlayer(later, *floorOf(later));
@@ -297,9 +309,6 @@ void latecomerLater(Session& session, const MapRoleInfo& player) {
                      [id = player.charac_id](Session& then) { then.send(Packet_S2C_MapRoleLogoutNtf{id}); });
     });
 }
-
-/// The other players stand 450 units apart from x 600 on, as far as the floor leaves room for their walk.
-constexpr int FIRST_PLAYER_X = 600, PLAYER_SPACING = 450, PLAYER_WALK = 400;
 
 std::optional<MapRoleInfo> firstOtherPlayer(Session& session, const OpenMapFloor& floor) {
     const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
