@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
-#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/protocol/protocol_s2c_scene.h"
@@ -156,22 +156,25 @@ MinePlayer& ownPlayer(Session& session) {
     return entry->second;
 }
 
+/// A miner of the roster at his post, fresh.
+MinePlayer postedMiner(const Session& session, const ScriptedPlayer& miner, const MinerPost& post) {
+    return {.id = miner.id,
+            .name = miner.name.in(session.edition),
+            .heroId = miner.heroId,
+            .innerForce = miner.innerForce,
+            .innerForceRound = miner.innerForceRound,
+            .power = miner.power,
+            .side = post.side,
+            .x = post.x,
+            .y = post.y};
+}
+
 void fillField(Session& session) {
     MineField& field = fieldOf(session);
     if (field.players.size() > 1) return;
     const std::vector<const ScriptedPlayer*> miners = scriptedIn(WorldPart::Miner);
     for (std::size_t at = 0; at < miners.size() && at < MINER_POSTS.size(); ++at) {
-        const ScriptedPlayer& miner = *miners[at];
-        const MinerPost& post = MINER_POSTS.at(at);
-        field.players[miner.id] = {.id = miner.id,
-                                   .name = miner.name.in(session.edition),
-                                   .heroId = miner.heroId,
-                                   .innerForce = miner.innerForce,
-                                   .innerForceRound = miner.innerForceRound,
-                                   .power = miner.power,
-                                   .side = post.side,
-                                   .x = post.x,
-                                   .y = post.y};
+        field.players[miners[at]->id] = postedMiner(session, *miners[at], MINER_POSTS.at(at));
     }
     for (int box = 0; box < 5; ++box) {
         const auto [x, y] = BOX_SPOTS.at(box);
@@ -290,8 +293,9 @@ MinePlayer* minerAt(MineField& field, std::size_t place) {
     return found == field.players.end() ? nullptr : &found->second;
 }
 
-/// The beat of a visit at which the first miner, who neither walks nor gathers, leaves the battle.
-constexpr int FIRST_MINER_LEAVES = 12;
+/// The beats at which the first miner, who neither walks nor gathers, leaves the battle, and comes back to his post:
+/// the notice of a player whom the map does not hold brings a newcomer.
+constexpr int FIRST_MINER_LEAVES = 12, FIRST_MINER_RETURNS = 20;
 
 void firstMinerLeaves(Session& session) {
     MineField& field = fieldOf(session);
@@ -300,13 +304,23 @@ void firstMinerLeaves(Session& session) {
     session.send(Packet_S2C_MineBattle_PlayerLeaveNtf{miners.front()->id});
 }
 
+void firstMinerReturns(Session& session) {
+    MineField& field = fieldOf(session);
+    const std::vector<const ScriptedPlayer*> miners = scriptedIn(WorldPart::Miner);
+    if (miners.empty() || field.players.contains(miners.front()->id)) return;
+    const MinePlayer& back = field.players[miners.front()->id] =
+        postedMiner(session, *miners.front(), MINER_POSTS.front());
+    session.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(back)});
+}
+
 /// One beat of the map: in turn a miner walks, a miner gathers, two miners of the two camps fight, and the player's
-/// near rival comes at the player; once, the first miner leaves.
+/// near rival comes at the player; once, the first miner leaves, and later he comes back.
 void beat(Session& session) {
     MineField& field = fieldOf(session);
     if (!field.visiting || session.state<MineSchedule>().state() != MINEBATTLE_STATE_START) return;
     const int step = field.beat++;
     if (step == FIRST_MINER_LEAVES) firstMinerLeaves(session);
+    if (step == FIRST_MINER_RETURNS) firstMinerReturns(session);
     MinePlayer* miner = minerAt(field, 1 + step % 4);
     if (miner && !miner->dead) {
         switch (step % 4) {
@@ -364,8 +378,9 @@ void announce(Session& session) {
     session.after(static_cast<double>(next - now), announce);
 }
 
-/// Right after the role's record, before the replies that fill the first scene.
-void announceAtLogin(Session& session, const Packet_C2S_GetRoleInfo&) {
+/// Right after the current task, which opens the first scene: the activity bar lights the battle only for a player
+/// whose progress has opened it, and that is known only with the task.
+void announceAtLogin(Session& session, const Packet_C2S_TaskCurrentInfo&) {
     announce(session);
 }
 
