@@ -345,6 +345,38 @@ TEST_F(MineBattleJourney, AVisitThatTheServerRefusesShowsNothingOfTheOneBefore) 
     waitFor<SceneLayer>();
 }
 
+// The two miners of the two camps at the far end of the field fight each other now and then, which the player took no
+// part in: nobody lists it nor tells him of it. The one of the second camp sets upon the player once the server has him
+// within reach, and wins the first time: the player lists the fight as one he lost, the tip tells his pause shortened
+// by what the sandbox takes off, and he lies where the server has him.
+TEST_F(MineBattleJourney, TheMinersAtTheFarEndFightEachOtherAndSetUponAPlayerWhoComesNear) {
+    constexpr std::int64_t WATCHER = 932004, FACING = 932005;
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    const MapAvatar* watcher = map.findAvatar(WATCHER);
+    const MapAvatar* facing = map.findAvatar(FACING);
+    ASSERT_TRUE(watcher && facing);
+    waitUntil([&] { return watcher->isLock || facing->isLock; }, 15);
+    waitUntil([&] { return !watcher->isLock && !facing->isLock; });
+    EXPECT_EQ(facing->info.state, AvatarState::Dead) << "the watcher wins the first fight at the far end";
+    EXPECT_TRUE(map.reports().empty());
+
+    constexpr std::int16_t NEAR_X = 1820, NEAR_Y = 900;
+    send(Packet_C2S_MapRoleMove{.x = NEAR_X, .y = NEAR_Y});
+    waitUntil([&] { return !map.reports().empty(); }, 10);
+    EXPECT_EQ(map.reports().front().text, commonText("MINE_BATTLE_24_3", watcher->info.name));
+    EXPECT_TRUE(tipped(
+        commonText("MINE_BATTLE_21", commonText("MINE_BATTLE_20_2"), g_mineBattle->mineIntervalReduceOneKillFail)));
+    waitUntil([&] { return !map.ownAvatar()->isLock; });
+    EXPECT_EQ(map.ownAvatar()->info.state, AvatarState::Dead);
+    EXPECT_EQ(map.ownAvatar()->position(), MineBattleLayer::pointToMobile({NEAR_X, NEAR_Y}));
+    advance(1);
+    EXPECT_TRUE(shows(commonText("battle.label.recoverCD")))
+        << "the panel shows the fight's records at its next second";
+    screenshot("minebattle/set-upon");
+}
+
 // Fights, revivals and bars as the notices drive them, on players that the test brings onto the map.
 TEST_F(MineBattleJourney, FightsRevivalsAndBarsFollowTheNotices) {
     enterGameAsVeteran();
