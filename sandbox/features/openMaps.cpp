@@ -1,10 +1,10 @@
 // The floors of the open maps. Monsters always lose; a boss beats a role that is far below its level, and one that
-// stays on its floor with no stamina to fight. The other players on a boss's floor wear it down a little. A gang's
-// station shows the boss that the gang has summoned, until one of its members beats it.
+// stays on its floor with no stamina to fight. The other players on a boss's floor wear it down a little, and one of
+// them beats a boss that the role has left standing for long; his chest is his alone for a while. A gang's station
+// shows the boss that the gang has summoned, until one of its members beats it.
 #include "game/formulas/openMaps.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "game/protocol/protocol_c2s_map.h"
@@ -41,6 +41,10 @@ constexpr std::int8_t FIGHT_LOST = 1;
 constexpr double BLOW_SECONDS = 15;
 constexpr int BLOW_PART = 20;
 constexpr int BLOWS_AT_MOST = 2;
+/// A boss that stands so long after the role came onto its floor is beaten by the first other player there, whose
+/// chest the others may not open for a while.
+constexpr double OTHERS_BEAT_BOSS_SECONDS = 90;
+constexpr int OTHERS_CHEST_LOCK_SECONDS = 30;
 /// The levels that a role with an evil value loses on a piece of its worn equipment when another player beats it.
 constexpr std::int16_t EVIL_DEMOTION = 1;
 /// A traveller for whom the floor's walk had no room comes onto it a while after the player, walks off the start
@@ -66,6 +70,8 @@ struct BossState {
     std::optional<OpenSceneBossReward> chest;
     /// Until the chest goes away.
     Countdown chestTime;
+    /// Until the role may open a chest that another player has won.
+    Countdown chestLock;
 
     /// The chest as it stands now, with what is left of its time; one whose time is out is gone.
     std::optional<OpenSceneBossReward> chestLeft() {
@@ -73,6 +79,7 @@ struct BossState {
         if (!chest) return std::nullopt;
         OpenSceneBossReward left = *chest;
         left.rec_count_down = chestTime.left();
+        left.lock_count_down = chestLock.left();
         return left;
     }
 };
@@ -80,7 +87,8 @@ struct BossState {
 struct Hunt {
     /// Grows with each floor entered, which calls off the notices that were due on the one before.
     int stay = 0;
-    std::set<int> deadGroups;
+    /// The groups beaten, by floor and group, until they revive; the floor lists them only then.
+    std::map<std::pair<int, int>, Countdown> deadGroups;
     std::map<int, int> killsByNpc;
     std::map<int, BossState> bosses;
     int life = 100;
@@ -198,6 +206,58 @@ void strikeLater(Session& session, const OpenMapBoss& boss) {
     });
 }
 
+OpenSceneBossReward chestOf(const OpenMapBoss& boss);
+
+/// The other players stand 450 units apart from x 600 on, as far as the floor leaves room for their walk.
+constexpr int FIRST_PLAYER_X = 600, PLAYER_SPACING = 450, PLAYER_WALK = 400;
+
+/// The first of the other players whom the floor's list places, as his edition names him; none on a floor too narrow.
+std::optional<MapRoleInfo> firstOtherPlayer(Session& session, const OpenMapFloor& floor);
+
+/// Another player of the floor walks up to the boss that still stands and beats it; the floor sees his fight and his
+/// chest.
+void othersBeatBossLater(Session& session, const OpenMapBoss& boss) {
+    constexpr double WALK_SECONDS = 10;
+    constexpr int STANDS_BESIDE = 60;
+    whileOnFloor(session, OTHERS_BEAT_BOSS_SECONDS - WALK_SECONDS, [&boss](Session& later) {
+        const std::optional<MapRoleInfo> walker = firstOtherPlayer(later, *floorOf(later));
+        if (later.state<Hunt>().bosses[boss.id].respawn.isRunning() || !walker) return;
+        later.send(Packet_S2C_MapRoleMove{walker->charac_id, narrow(FIRST_PLAYER_X + PLAYER_WALK), 690,
+                                          narrow(boss.x - STANDS_BESIDE), narrow(boss.y)});
+    });
+    whileOnFloor(session, OTHERS_BEAT_BOSS_SECONDS, [&boss](Session& later) {
+        BossState& state = later.state<Hunt>().bosses[boss.id];
+        const std::optional<MapRoleInfo> winner = firstOtherPlayer(later, *floorOf(later));
+        if (state.respawn.isRunning() || !winner) return;
+        state.damage = 0;
+        state.respawn = Countdown::startingNow(boss.refresh_time);
+        state.chest = chestOf(boss);
+        state.chestTime = Countdown::startingNow(CHEST_SECONDS);
+        state.chestLock = Countdown::startingNow(OTHERS_CHEST_LOCK_SECONDS);
+        state.chest->lock_count_down = OTHERS_CHEST_LOCK_SECONDS;
+        later.send(Packet_S2C_MapOpenScenePVEResult{.role_id = winner->charac_id,
+                                                    .is_boss = 1,
+                                                    .npc_id = boss.id,
+                                                    .role_hp = 100 - LIFE_PER_FIGHT,
+                                                    .pk_result = OPEN_SCENE_FIGHT_WON,
+                                                    .attac_cd = ATTACK_SECONDS,
+                                                    .hr_cd = HEALING_SECONDS,
+                                                    .boss_recover_cd = boss.refresh_time,
+                                                    .npc_reward = OpenSceneFightReward{},
+                                                    .boss_reward = OpenSceneKillReward{.reward = *state.chest}});
+        reviveLater(later, boss);
+        endChestLater(later, boss.id);
+    });
+}
+
+/// The floor sees the group come back where it was placed, once the role is on the floor when its time is out.
+void reviveGroupLater(Session& session, const MonsterFigure& monsters, double seconds) {
+    whileOnFloor(session, seconds, [revived = describe(monsters)](Session& later) {
+        later.state<Hunt>().deadGroups.erase({later.state<RoleRecord>().floor_id, revived.id});
+        later.send(Packet_S2C_MapOpenSceneNpcEmerge{.npc = revived});
+    });
+}
+
 void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     const OpenMapConfig* map = mapOf(session);
     const OpenMapFloor* floor = map ? map->floor.find(request.floorId) : nullptr;
@@ -205,13 +265,18 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     session.state<RoleRecord>().floor_id = floor->id;
     Hunt& hunt = session.state<Hunt>();
     ++hunt.stay;
-    hunt.deadGroups.clear();
     hunt.spot.reset();
 
     OpenFloorInfo info{.role_hp = hunt.life};
     if (const FloorCondition* condition = nextFloorCondition(*map, *floor))
         info.killed_npc_count = killsToward(session, *condition);
-    for (const auto& [id, monsters] : monsterFigures(*floor)) info.npcs.push_back(describe(monsters));
+    for (const auto& [id, monsters] : monsterFigures(*floor)) {
+        const Countdown dead = hunt.deadGroups[{floor->id, id}];
+        if (!dead.isRunning())
+            info.npcs.push_back(describe(monsters));
+        else
+            reviveGroupLater(session, monsters, dead.left());
+    }
     const OpenMapBoss* boss = timedBoss(*floor);
     const BossState* state = boss ? &hunt.bosses[boss->id] : nullptr;
     if (state && !state->respawn.isRunning()) info.boss.push_back(describe(*boss, *state));
@@ -228,6 +293,7 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     if (state->respawn.isRunning()) reviveLater(session, *boss);
     paceLater(session, *boss, boss->x);
     strikeLater(session, *boss);
+    othersBeatBossLater(session, *boss);
 }
 
 /// Its arrival names no place, so that it stands at the floor's start.
@@ -244,6 +310,12 @@ void latecomerLater(Session& session, const MapRoleInfo& player) {
     });
 }
 
+std::optional<MapRoleInfo> firstOtherPlayer(Session& session, const OpenMapFloor& floor) {
+    const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
+    if (townsfolk.empty() || FIRST_PLAYER_X + PLAYER_WALK > floor.ex) return std::nullopt;
+    return Townsfolk::inLanguageOf(session.edition, townsfolk.front());
+}
+
 void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     const OpenMapFloor* floor = floorOf(session);
     if (!floor) return;
@@ -255,12 +327,12 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     own.fh_cd = hunt.revival.left();
 
     Packet_S2C_MapRolePositions all{.pkOtherPlayers = {{own, 300, 620}}};
-    int x = 600;
+    int x = FIRST_PLAYER_X;
     const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
     std::size_t placed = 0;
-    for (; placed < townsfolk.size() && x + 400 <= floor->ex; ++placed, x += 450) {
+    for (; placed < townsfolk.size() && x + PLAYER_WALK <= floor->ex; ++placed, x += PLAYER_SPACING) {
         const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsfolk[placed]);
-        all.pkOtherPlayers.push_back({player, narrow(x), 700, narrow(x + 400), 690});
+        all.pkOtherPlayers.push_back({player, narrow(x), 700, narrow(x + PLAYER_WALK), 690});
     }
     for (const auto& page : cutIntoPages(all, &Packet_S2C_MapRolePositions::pkOtherPlayers, ROLES_PER_PAGE))
         session.send(page);
@@ -311,14 +383,11 @@ void fightMonsters(Session& session, const Packet_C2S_MapOpenScenePVE& request, 
     session.send(settle(session, request, monsters.group->pos, true));
     reportPotential(session);
     Hunt& hunt = session.state<Hunt>();
-    hunt.deadGroups.insert(request.npc_id);
+    hunt.deadGroups[{floorOf(session)->id, request.npc_id}] = Countdown::startingNow(monsters.area->refresh_time);
     hunt.killsByNpc[monsters.npcId] += monsters.count;
     for (int kill = 0; kill < monsters.count; ++kill) countOpenMapKill(session, mapOf(session)->id, monsters.npcId);
     countDailyKill(session, mapOf(session)->id, floorOf(session)->id, monsters.group->model);
-    whileOnFloor(session, monsters.area->refresh_time, [revived = describe(monsters)](Session& later) {
-        later.state<Hunt>().deadGroups.erase(revived.id);
-        later.send(Packet_S2C_MapOpenSceneNpcEmerge{.npc = revived});
-    });
+    reviveGroupLater(session, monsters, monsters.area->refresh_time);
 }
 
 OpenSceneBossReward chestOf(const OpenMapBoss& boss) {
@@ -355,6 +424,7 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
         state.respawn = Countdown::startingNow(boss.refresh_time);
         state.chest = chestOf(boss);
         state.chestTime = Countdown::startingNow(CHEST_SECONDS);
+        state.chestLock = {};
         result.boss_recover_cd = boss.refresh_time;
         result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
         reviveLater(session, boss);
@@ -386,9 +456,9 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     const OpenMapBoss* called = summonedBoss(session, *floor);
     const OpenMapBoss* boss = called && called->id == request.npc_id ? called : timedBoss(*floor);
     const auto groups = monsterFigures(*floor);
-    const bool isThere = request.is_boss
-                             ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
-                             : groups.contains(request.npc_id) && !hunt.deadGroups.contains(request.npc_id);
+    const bool isThere =
+        request.is_boss ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
+                        : groups.contains(request.npc_id) && !hunt.deadGroups[{floor->id, request.npc_id}].isRunning();
     if (!isThere) return refuse(TARGET_GONE);
     // A role whose walk ended far from its target is held where it stands.
     const bool isNear =
@@ -446,7 +516,7 @@ void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
 void claimChest(Session& session, const Packet_C2S_MapOpenSceneRecReward& request) {
     BossState& boss = session.state<Hunt>().bosses[request.boss_id];
     Packet_S2C_MapOpenSceneRecRewardResult reply{.boss_id = request.boss_id};
-    if (!boss.chestLeft()) {
+    if (!boss.chestLeft() || boss.chestLock.isRunning()) {
         reply.result = BossRewardResult::Locked;
     } else if (boss.rewardsLeft == 0) {
         reply.result = BossRewardResult::LimitReached;

@@ -249,7 +249,9 @@ TEST_F(OpenMapJourney, TheTrackerLeadsThroughAHunt) {
     waitFor<SceneLayer>(30);
 }
 
-TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
+// The retry a second after a refusal takes the auto fight up again, even one that a touch stopped meanwhile; a touch
+// while no retry is due stops it for good.
+TEST_F(OpenMapJourney, ARefusedAutoFightRetriesEvenAfterAStop) {
     logInOn(1);
     server.answerWith<Attack>(Packet_S2C_MapOpenScenePVEResult{OpenSceneFightResult::OutOfPlace, 500, 560});
     openAutoFight();
@@ -262,6 +264,12 @@ TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
     advance(0.6);
     tapAt({150, 20});
     EXPECT_TRUE(tipped("OPEN_SCENE_28"));
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
+    advance(0.5);
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::On) << "the retry undoes the stop";
+    EXPECT_TRUE(own().isWalking()) << "toward the nearest monsters";
+
+    tapAt({150, 20});
     advance(5);
     EXPECT_EQ(server.count<Attack>(), 2);
     EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
@@ -330,6 +338,25 @@ TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     advance(3);
     EXPECT_TRUE(tipped("battle.label.staminaTip"));
     EXPECT_EQ(server.count<Attack>(), 1);
+}
+
+// A group that is still down when the player comes onto its floor is missing from it, and comes back where its area
+// is once its time is out.
+TEST_F(OpenMapJourney, AGroupStillDownWhenTheFloorIsEnteredComesBackLater) {
+    logInOn(1);
+    tap(npc(1));
+    waitForAttacks(1);
+    waitUntilGone(npc(1));
+    send(Packet_C2S_MapEnterScene{.floorId = 1});
+    settle();
+    ASSERT_TRUE(mapCrowd.scene && mapCrowd.scene->floor);
+    EXPECT_FALSE(
+        std::ranges::any_of(mapCrowd.scene->floor->npcs, [](const OpenSceneNpc& group) { return group.id == 1; }));
+    EXPECT_FALSE(shows(npc(1)));
+
+    advance(6);
+    const OpenSceneNpc& revived = openFloor.revivals.at(1).npc;
+    EXPECT_EQ(waitFor(npc(1)).position(), map().geometry.pointToMobile({revived.x, revived.y}));
 }
 
 // A scene pushed over the floor, as a chat link's fight playback is, covers it; the floor's step goes on under it, so
@@ -613,6 +640,35 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     push(Packet_s2c_OpenSceneAttackNoStaminaPlayer{
         .role_id = g_leadHero.roleid, .boss_id = 9999, .map_id = VALLEY, .floor_id = BOSS_FLOOR});
     waitForFloor(BOSS_FLOOR);
+}
+
+// Left standing, the boss is beaten by another player of the floor: the floor sees his fight, and his chest, which is
+// his alone for a while; then the player may open it too.
+TEST_BOTH_EDITIONS(OpenMapJourney, ABossThatAnotherBeatsLeavesAChestLockedForAWhile) {
+    server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast();
+    logInOn(BOSS_FLOOR);
+    const int staminaBefore = stamina();
+    advance(91);
+    waitUntilGone(npc(VALLEY_BOSS));
+    ASSERT_TRUE(openFloor.fight && openFloor.fight->boss_reward);
+    EXPECT_NE(openFloor.fight->role_id, g_leadHero.roleid);
+    EXPECT_EQ(stamina(), staminaBefore) << "another's fight";
+    EXPECT_TRUE(shows(containing("00:09:").in(a<BossBar>())));
+
+    // The boss bar leads to the chest of a boss that is not back.
+    const double money = g_leadHero.money;
+    tap(a<BossBar>());
+    tap(picture("UI/029.png"));
+    EXPECT_THAT(tips, testing::Contains(testing::EndsWith(commonText("battle.tip.getRewardLocked"))));
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+    screenshot("openmap/chestLocked");
+    advance(30);
+    tap(picture("Effect/1320047"));
+    tap(picture("UI/029.png"));
+    waitUntilGone(a<RewardLayer>());
+    EXPECT_GT(g_leadHero.money, money);
+    EXPECT_EQ(g_leadHero.money, record().money);
+    EXPECT_FALSE(shows(picture("Effect/1320047")));
 }
 
 TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {

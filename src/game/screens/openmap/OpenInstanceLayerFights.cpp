@@ -83,8 +83,12 @@ void OpenInstanceLayer::onFightRefused(const Packet_S2C_MapOpenScenePVEResult& r
     if (MapAvatar* own = ownAvatar(); own && refusal.result == OpenSceneFightResult::OutOfPlace)
         own->setPosition(geometry.pointToMobile({refusal.x, refusal.y}));
     if (!isAutoFighting()) return;
+    // The retry takes up the auto fight again, even one that a touch has stopped in the meantime.
     autoFightRetry.cancel();
-    autoFightRetry = after(RETRY_SECONDS, [this] { resumeAutoFight(); });
+    autoFightRetry = after(RETRY_SECONDS, [this] {
+        g_isAutoFightNPC = AutoFight::On;
+        startAutoFightNPC(true);
+    });
 }
 
 void OpenInstanceLayer::afterOwnFight(const Packet_S2C_MapOpenScenePVEResult& fight, const MapNpc& npc) {
@@ -182,7 +186,6 @@ void OpenInstanceLayer::startAutoFightNPC(bool goOn) {
         if (const MapNpc* npc = nearestNpc([](const MapNpc&) { return true; })) return attack(*npc);
     }
     g_isAutoFightNPC = AutoFight::Off;
-    autoFightRetry.cancel();
     showTip("OPEN_SCENE_28");
     closeScreen<HellionValueLayer>();
     closeScreen<AutoFightNPCLayer>();
