@@ -249,9 +249,8 @@ TEST_F(OpenMapJourney, TheTrackerLeadsThroughAHunt) {
     waitFor<SceneLayer>(30);
 }
 
-// The retry a second after a refusal takes the auto fight up again, even one that a touch stopped meanwhile; a touch
-// while no retry is due stops it for good.
-TEST_F(OpenMapJourney, ARefusedAutoFightRetriesEvenAfterAStop) {
+// The retry a second after a refusal takes the auto fight up again, unless a touch stopped it meanwhile: a stop holds.
+TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
     logInOn(1);
     server.answerWith<Attack>(Packet_S2C_MapOpenScenePVEResult{OpenSceneFightResult::OutOfPlace, 500, 560});
     openAutoFight();
@@ -266,10 +265,7 @@ TEST_F(OpenMapJourney, ARefusedAutoFightRetriesEvenAfterAStop) {
     EXPECT_TRUE(tipped("OPEN_SCENE_28"));
     EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
     advance(0.5);
-    EXPECT_EQ(g_isAutoFightNPC, AutoFight::On) << "the retry undoes the stop";
-    EXPECT_TRUE(own().isWalking()) << "toward the nearest monsters";
-
-    tapAt({150, 20});
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off) << "the retry leaves a stop alone";
     advance(5);
     EXPECT_EQ(server.count<Attack>(), 2);
     EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);

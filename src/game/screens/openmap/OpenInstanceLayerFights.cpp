@@ -83,12 +83,10 @@ void OpenInstanceLayer::onFightRefused(const Packet_S2C_MapOpenScenePVEResult& r
     if (MapAvatar* own = ownAvatar(); own && refusal.result == OpenSceneFightResult::OutOfPlace)
         own->setPosition(geometry.pointToMobile({refusal.x, refusal.y}));
     if (!isAutoFighting()) return;
-    // The retry takes up the auto fight again, even one that a touch has stopped in the meantime.
+    // The retry takes the auto fight up again, but not one that the player has stopped in the meantime: a stop that
+    // undid itself a second later would leave the player no way to stop it.
     autoFightRetry.cancel();
-    autoFightRetry = after(RETRY_SECONDS, [this] {
-        g_isAutoFightNPC = AutoFight::On;
-        startAutoFightNPC(true);
-    });
+    autoFightRetry = after(RETRY_SECONDS, [this] { resumeAutoFight(); });
 }
 
 void OpenInstanceLayer::afterOwnFight(const Packet_S2C_MapOpenScenePVEResult& fight, const MapNpc& npc) {
@@ -186,6 +184,7 @@ void OpenInstanceLayer::startAutoFightNPC(bool goOn) {
         if (const MapNpc* npc = nearestNpc([](const MapNpc&) { return true; })) return attack(*npc);
     }
     g_isAutoFightNPC = AutoFight::Off;
+    autoFightRetry.cancel();
     showTip("OPEN_SCENE_28");
     closeScreen<HellionValueLayer>();
     closeScreen<AutoFightNPCLayer>();
