@@ -306,19 +306,32 @@ void DriftFightLayer::placeMonsters() {
             figure->setOnTap([this, id] { attack(id); });
             // From the water it jumps up over its spot, lands and steps down onto it.
             figure->jumpOn(std::string(JUMP_EFFECT), std::string(LANDING_EFFECT), spot + Point{0, JUMP_HEIGHT}, spot,
-                           HOP_SECONDS, [this, id] { landed.insert(id); });
+                           HOP_SECONDS, [this, id] {
+                               landed.insert(id);
+                               // A walk that the server asked for while it was still jumping starts now.
+                               walkMonster(id);
+                           });
             monsterGoals[id] = spot;
         }
-        // Only a new destination starts a walk: the notices repeat those that stand.
-        const Point to = mobile(monster.dstX, monster.dstY);
-        Point& goal = monsterGoals[id];
-        if (goal == to || !landed.contains(id)) continue;
-        const Point web = changePointToWeb(figure->position());
-        goal = to;
-        figure->faceRight(web.x < monster.dstX);
-        const double seconds = std::hypot(monster.dstX - web.x, monster.dstY - web.y) / WalkingNpcFigure::SPEED;
-        if (seconds > 0) figure->walkTo(to, seconds, false);
+        walkMonster(id);
     }
+}
+
+/// Only a new destination starts a walk, and only once the NPC has landed: the notices repeat those that stand.
+void DriftFightLayer::walkMonster(std::int32_t id) {
+    if (!driftRun) return;
+    const auto monster = driftRun->monsters.find(id);
+    WalkingNpcFigure* figure = monsterFigure(id);
+    if (monster == driftRun->monsters.end() || !figure || !landed.contains(id)) return;
+    const DriftMonster& booked = monster->second;
+    const Point to = mobile(booked.dstX, booked.dstY);
+    Point& goal = monsterGoals[id];
+    if (goal == to) return;
+    const Point web = changePointToWeb(figure->position());
+    goal = to;
+    figure->faceRight(web.x < booked.dstX);
+    const double seconds = std::hypot(booked.dstX - web.x, booked.dstY - web.y) / WalkingNpcFigure::SPEED;
+    if (seconds > 0) figure->walkTo(to, seconds, false);
 }
 
 Claim DriftFightLayer::onTouchBegan(const Touch&) {

@@ -51,6 +51,7 @@ private:
     void redraw();
     void placeMembers();
     void placeMonsters();
+    void walkMonster(std::int32_t id);
     Handle<WalkingNpcFigure> pooledFigure();
     void tick(int seconds);
     void scrollRiver(double elapsed);
