@@ -53,6 +53,7 @@ constexpr double STAND_FRAME = 0.05;
 /// The raft riding the river, and the seconds of each of its frames.
 constexpr std::string_view RAFT_EFFECT = "Effect/1260017_1_1";
 constexpr double RAFT_FRAME = 0.2;
+constexpr Size RAFT_FRAME_SIZE{640, 384};
 /// A bandit's jump onto the raft and its landing there.
 constexpr std::string_view JUMP_EFFECT = "Effect/1320069", LANDING_EFFECT = "Effect/1320070";
 /// A bandit below this map line lands on the front half of the raft and rises onto it.
@@ -132,8 +133,10 @@ DriftFightLayer::DriftFightLayer() {
     distance = sceneId ? g_drift->courses.at(*sceneId).xmlDistance : 0;
     addRiver();
     // The raft rides the swell; its frames come with the figures, before the raft shows.
+    // Its frames are of the whole window, stretched to it on either axis.
     raft = Handle<DynamicActionSprite>(
-        add<DynamicActionSprite>(std::string(RAFT_EFFECT), AnimationOptions{.delay = RAFT_FRAME}).at(244, 74));
+        add<DynamicActionSprite>(std::string(RAFT_EFFECT), AnimationOptions{.delay = RAFT_FRAME}).at(SCREEN_CENTER));
+    raft->setScale(SCREEN.width / RAFT_FRAME_SIZE.width, SCREEN.height / RAFT_FRAME_SIZE.height);
     heroMenu = add();
     addCurrencyBar();
     addTitle();
