@@ -365,6 +365,33 @@ TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
     const Point goal = changePointToMobile({double(toX), double(walker.y)});
     waitUntil([&] { return std::abs(figure.position().x - goal.x) < 0.5; }, 2);
     EXPECT_NEAR(figure.position().y, goal.y, 0.5);
+
+    // A win keeps the member up through its restore: a walk begun before the restore ends walks on past its end and
+    // tells where it stopped.
+    waitUntil([&] { return !raft.isDown(g_leadHero.roleid); }, 10);
+    const DriftMonster beaten = driftRun->monsters.begin()->second;
+    Packet_S2C_DriftWarFightNtf won;
+    won.fight = {.battle_result = DriftBattleResult::NpcFell,
+                 .role_id = g_leadHero.roleid,
+                 .role_life_percent = 90,
+                 .role_x = static_cast<std::int16_t>(beaten.x - 30),
+                 .role_y = beaten.y,
+                 .npc_id = beaten.npc_id,
+                 .npc_x = beaten.x,
+                 .npc_y = beaten.y};
+    server.push(won);
+    waitUntil([&] { return shows(text(commonText("drift.label.bloodCD") + "00:07").in(a<DriftFightLayer>())); });
+    waitUntil([&] { return shows(text(commonText("drift.label.bloodCD") + "00:01").in(a<DriftFightLayer>())); }, 8);
+    ASSERT_FALSE(raft.isShowingFight());
+    const Point from = changePointToWeb(own.position());
+    const Point far = changePointToMobile({from.x < 640 ? 1100.0 : 250.0, 600});
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    tapAt(far);
+    ASSERT_TRUE(own.isWalking());
+    waitUntil([&] { return !raft.restoreLabel().isVisible(); }, 2);
+    EXPECT_TRUE(own.isWalking()) << "the restore's end leaves the walk on";
+    waitUntil([&] { return server.count<Packet_C2S_MapRoleMoveStop>() > stops; }, 5);
+    EXPECT_NEAR(own.position().x, far.x, 1);
 }
 
 // A teammate of another server walks over the deck from where it stands, and its server tells where it stopped once it
@@ -519,6 +546,7 @@ TEST_F(DriftWarJourney, TheSideMenuSlidesFromUnderItsToggleAndItsExitEndsTheRunA
     EXPECT_LT(exit.screenBounds().y, toggle.top()) << "on its way";
     EXPECT_GE(shownPart(exit).y, toggle.top() - 0.01);
     advance(0.3);
+    screenshot("drift/menu");
     EXPECT_LE(heart.screenBounds().right(), toggle.x);
     EXPECT_NEAR(exit.screenBounds().center().y, toggle.center().y + 45, 0.5);
 

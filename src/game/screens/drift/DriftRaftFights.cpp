@@ -117,7 +117,8 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
     if (auto found = monsterFigures.find(fight.npc_id); found != monsterFigures.end() && found->second) {
         Handle<WalkingNpcFigure> figure = found->second;
         figure->setPosition(npcAt);
-        figure->faceRight(figure->position().x < changePointToMobile({double(fight.role_x), 0}).x);
+        // It faces the member: mirrored unless the member stands left of it.
+        figure->faceRight(!(changePointToMobile({double(fight.role_x), 0}).x < figure->position().x));
         figure->setLife(fight.npc_life_percent / 100.0);
         if (npcDies) {
             monsterFigures.erase(found);
@@ -176,11 +177,12 @@ void DriftFightLayer::tickCountdowns(int seconds) {
             if (figure && isDown(roleId)) figure->setHpPercent(100.0 * (1 - left / 10.0));
             continue;
         }
-        // Up again, with full life.
+        // Up again, with full life. A member who walks meanwhile walks on: its arrival still asks for its fight and
+        // tells where it stopped.
         isHeroDie[roleId] = false;
         isFighting = false;
         if (figure) {
-            figure->stand();
+            if (!figure->isWalking()) figure->stand();
             figure->setHpPercent(100);
         }
     }
