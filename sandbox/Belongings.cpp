@@ -169,68 +169,95 @@ OwnedHero* Roster::find(int heroId) {
     return found == heroes.end() ? nullptr : &*found;
 }
 
-int heroPotential(const OwnedHero& hero) {
-    constexpr int PER_LEVEL = 300;
-    return hero.level * PER_LEVEL;
+namespace {
+
+/// What the role's state gives every hero alike.
+struct RoleBonuses {
+    UsesByItem pills;
+    PetBattleAttributes pet;
+    AttrMap gang, costume, fateGroups, godWeapons;
+};
+
+RoleBonuses bonusesOf(Role& role) {
+    const RoleRecord& record = role.state<RoleRecord>();
+    const Roster& roster = role.state<Roster>();
+    RoleBonuses bonuses;
+    for (const auto& [model, remaining] : record.xisui) bonuses.pills[model] = usesMade(model, remaining);
+    UsesByItem fruits;
+    for (const auto& [model, remaining] : record.Zhuguo) fruits[model] = usesMade(model, remaining);
+    if (const PetYard& yard = role.state<PetYard>(); yard.pet) {
+        std::map<int, int> suits;
+        for (const OwnedPetSuit& suit : yard.suits.own_pet_suits) suits[suit.suit_id] = suit.suit_lvl;
+        bonuses.pet = petBattleGains(suits, yard.pet->halo_lvl, petSpeed(yard.pet->pet_lvl, fruits), fruits);
+    }
+    if (const SandboxGang* own = role.sandbox.state<GangWorld>().find(record.iGangId); own && record.iGangId != 0) {
+        std::map<int, int> stored;
+        for (const auto& [skill, level] : own->skills) stored[skill] = saturatingAdd(level, 1);
+        bonuses.gang = gangSkillGains(stored);
+    }
+    for (const FashionState& fashion : role.state<Wardrobe>().fashions) {
+        const CostumeConfig* config = g_fashion.find(fashion.fashion_id);
+        if (config && fashion.state == FashionWear::Worn) addAttrs(bonuses.costume, config->attries);
+    }
+    bonuses.fateGroups = completeGroupsGains(
+        [&](int heroId) { return std::ranges::find(roster.heroes, heroId, &OwnedHero::id) != roster.heroes.end(); });
+    bonuses.godWeapons = ownGodWeaponGains(role);
+    return bonuses;
+}
+
+HeroSources sourcesOf(Role& role, const RoleBonuses& bonuses, const OwnedHero& hero) {
+    const RoleRecord& record = role.state<RoleRecord>();
+    const auto& items = role.state<Inventory>().items;
+    HeroSources sources{.heroId = hero.id,
+                        .level = hero.level,
+                        .suitStones = wornStoneBonuses(stonesWorn(items, hero.id)),
+                        .pet = bonuses.pet.attributes,
+                        .gang = bonuses.gang,
+                        .fateGroups = bonuses.fateGroups,
+                        .training = trainingGainsOf(role, hero.id),
+                        .godWeapons = bonuses.godWeapons,
+                        .costume = bonuses.costume};
+    const HeroConfig* row = g_heroes.find(hero.id);
+    if (hero.id == record.hero_id) sources.petSpeed = bonuses.pet.speed;
+    if (row && hero.id == record.hero_id) {
+        sources.innerForce =
+            innerForceAttributes(*row, record.inner_force_round, record.inner_force_lvl, bonuses.pills);
+    }
+    for (const auto& [type, value] : hero.effects) sources.meridians[type] = value;
+    for (const OwnedHeartMethod& method : role.state<HeartMethodBook>().methods) {
+        const HeartMethodConfig* config = g_xinfa->find(method.id);
+        if (config && method.hero_id == hero.id) sources.heartMethod = heartMethodGains(*config, method.lvl);
+    }
+    for (const ItemInstance& item : items) {
+        if (item.hero_id == hero.id) sources.wear(item.model_id, item.attach_attr, item.lvl);
+    }
+    return sources;
+}
+
+}  // namespace
+
+HeroSources heroSourcesOf(Role& role, const OwnedHero& hero) {
+    return sourcesOf(role, bonusesOf(role), hero);
+}
+
+int heroPotential(Role& role, const OwnedHero& hero) {
+    if (hero.id == BEAUTY_HERO_ID) {
+        const std::optional<BeautyRecord>& beauty = role.state<RoleRecord>().beauty;
+        return beauty ? static_cast<int>(
+                            std::lround(getPotentialByAttr(getBeautySumAttr(*beauty, hero.level), hero.level)))
+                      : 0;
+    }
+    return static_cast<int>(std::lround(sumHeroPotential(heroSourcesOf(role, hero))));
 }
 
 /// As the hero screen sums it up: from the levels, the inner force, what is worn, and every bonus that the role's
 /// state gives, through the formulas that the hero screen uses.
 int formationPotential(Role& role) {
-    const RoleRecord& record = role.state<RoleRecord>();
-    const Roster& roster = role.state<Roster>();
-    const auto& items = role.state<Inventory>().items;
-    UsesByItem pills;
-    for (const auto& [model, remaining] : record.xisui) pills[model] = usesMade(model, remaining);
-    UsesByItem fruits;
-    for (const auto& [model, remaining] : record.Zhuguo) fruits[model] = usesMade(model, remaining);
-    PetBattleAttributes pet;
-    if (const PetYard& yard = role.state<PetYard>(); yard.pet) {
-        std::map<int, int> suits;
-        for (const OwnedPetSuit& suit : yard.suits.own_pet_suits) suits[suit.suit_id] = suit.suit_lvl;
-        pet = petBattleGains(suits, yard.pet->halo_lvl, petSpeed(yard.pet->pet_lvl, fruits), fruits);
-    }
-
-    AttrMap gang;
-    if (const SandboxGang* own = role.sandbox.state<GangWorld>().find(record.iGangId); own && record.iGangId != 0) {
-        std::map<int, int> stored;
-        for (const auto& [skill, level] : own->skills) stored[skill] = saturatingAdd(level, 1);
-        gang = gangSkillGains(stored);
-    }
-    AttrMap costume;
-    for (const FashionState& fashion : role.state<Wardrobe>().fashions) {
-        const CostumeConfig* config = g_fashion.find(fashion.fashion_id);
-        if (config && fashion.state == FashionWear::Worn) addAttrs(costume, config->attries);
-    }
-    const AttrMap fateGroups = completeGroupsGains(
-        [&](int heroId) { return std::ranges::find(roster.heroes, heroId, &OwnedHero::id) != roster.heroes.end(); });
-    const AttrMap godWeapons = ownGodWeaponGains(role);
-
+    const RoleBonuses bonuses = bonusesOf(role);
     double potential = 0;
-    for (const OwnedHero& hero : roster.heroes) {
+    for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.recruited || !hero.isInFormation() || hero.id == BEAUTY_HERO_ID) continue;
-        HeroSources sources{.heroId = hero.id,
-                            .level = hero.level,
-                            .suitStones = wornStoneBonuses(stonesWorn(items, hero.id)),
-                            .pet = pet.attributes,
-                            .gang = gang,
-                            .fateGroups = fateGroups,
-                            .training = trainingGainsOf(role, hero.id),
-                            .godWeapons = godWeapons,
-                            .costume = costume};
-        const HeroConfig* row = g_heroes.find(hero.id);
-        if (hero.id == record.hero_id) sources.petSpeed = pet.speed;
-        if (row && hero.id == record.hero_id)
-            sources.innerForce = innerForceAttributes(*row, record.inner_force_round, record.inner_force_lvl, pills);
-        for (const auto& [type, value] : hero.effects) sources.meridians[type] = value;
-        for (const OwnedHeartMethod& method : role.state<HeartMethodBook>().methods) {
-            const HeartMethodConfig* config = g_xinfa->find(method.id);
-            if (config && method.hero_id == hero.id) sources.heartMethod = heartMethodGains(*config, method.lvl);
-        }
-        for (const ItemInstance& item : items) {
-            if (item.hero_id == hero.id) sources.wear(item.model_id, item.attach_attr, item.lvl);
-        }
-        potential += sumHeroPotential(sources);
+        potential += sumHeroPotential(sourcesOf(role, bonuses, hero));
     }
     return static_cast<int>(std::floor(potential));
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/heroSums.h"
 #include "game/protocol/LeadRole.h"
 #include "game/protocol/OwnedHero.h"
 #include "sandbox/Inventory.h"
@@ -44,8 +45,11 @@ struct Roster {
     std::vector<OwnedHero> heroes;
 };
 
-/// The combat power that the server reports for a hero, and for the role's formation with what it wears.
-int heroPotential(const OwnedHero& hero);
+/// What the hero screen adds up for one of the role's heroes: its level, its inner force, what it wears, and every
+/// bonus that the role's state gives.
+HeroSources heroSourcesOf(Role& role, const OwnedHero& hero);
+/// The combat power that the server reports for a hero, as the hero screen shows it, and for the role's formation.
+int heroPotential(Role& role, const OwnedHero& hero);
 int formationPotential(Role& role);
 /// Tells the client the formation's combat power when it is no longer the one last told, as the server does after
 /// whatever moves it: every answer that changes a bonus, an item worn, a level or the formation calls this.

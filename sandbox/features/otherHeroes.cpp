@@ -24,10 +24,23 @@ constexpr std::array COMPANIONS{100007, 100008, 100009, 100010, 100011, 100012, 
 /// One strengthening for so many levels of the wearer.
 constexpr int STRENGTHENING_PER_LEVELS = 8;
 
+std::vector<HeroEffect> effectsOf(const AttrMap& attrs) {
+    std::vector<HeroEffect> effects;
+    for (const auto& [type, value] : attrs) effects.push_back({static_cast<std::int8_t>(type), value});
+    return effects;
+}
+
+/// The role as its own hero screen adds it up: every bonus that its sums take goes into the record.
 OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     const RoleRecord& record = role.state<RoleRecord>();
-    OtherPlayerHeroes player{.charac_name = name, .beauty = record.beauty};
-    player.innerforce_lvl = static_cast<std::int16_t>(record.inner_force_lvl);
+    OtherPlayerHeroes player{.innerforce_lvl = static_cast<std::int16_t>(record.inner_force_lvl),
+                             .alliID = record.alliance_id,
+                             .arena_rank = record.areaLvl,
+                             .charac_name = name,
+                             .innerForceRound = record.inner_force_round,
+                             .Xisui = record.xisui,
+                             .Zhuguo = record.Zhuguo,
+                             .beauty = record.beauty};
     if (const SandboxGang* gang = role.sandbox.state<GangWorld>().find(record.iGangId)) {
         player.gang_name = gang->name.in(role.edition);
         for (const auto& [skill, level] : gang->skills) player.gang_skills.push_back({skill, level});
@@ -41,12 +54,16 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     }
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.recruited) continue;
-        OtherPlayerHero& listed = player.heroes.emplace_back(OtherPlayerHero{.hero_id = hero.id,
-                                                                             .lvl = hero.level,
-                                                                             .pos = hero.pos,
-                                                                             .potential = heroPotential(hero),
-                                                                             .effects = hero.effects,
-                                                                             .gw_effects = godWeaponEffects(role)});
+        const HeroSources sources = heroSourcesOf(role, hero);
+        OtherPlayerHero& listed =
+            player.heroes.emplace_back(OtherPlayerHero{.hero_id = hero.id,
+                                                       .lvl = hero.level,
+                                                       .pos = hero.pos,
+                                                       .potential = heroPotential(role, hero),
+                                                       .effects = hero.effects,
+                                                       .hg_effects = effectsOf(sources.fateGroups),
+                                                       .hc_effects = effectsOf(sources.training),
+                                                       .gw_effects = godWeaponEffects(role)});
         for (const OwnedHeartMethod& method : role.state<HeartMethodBook>().methods) {
             if (method.hero_id != hero.id) continue;
             listed.xinfa_id = method.id;

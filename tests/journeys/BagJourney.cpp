@@ -724,10 +724,14 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     waitFor<TargetEquipDetailInfoLayer>();
     tapAt(slot(0));
 
-    // The stranger is a veteran like the player, but for the fate groups, so the two gatherers must agree.
-    allHeros.resize(1);
+    // The stranger is a veteran like the player, so each of his heroes has the sums and the power of the player's.
+    ASSERT_GT(g_otherHeroInfo->heroes.size(), 1);
+    for (const OtherPlayerHero& hero : g_otherHeroInfo->heroes) {
+        const HeroProperty own = getHeroPropertyByID(hero.hero_id);
+        EXPECT_EQ(getTargetHeroProperptyByID(hero.hero_id), own.attrs) << hero.hero_id;
+        EXPECT_EQ(hero.potential, std::lround(own.potential)) << hero.hero_id;
+    }
     const int lead = g_leadHero.hero_id;
-    EXPECT_EQ(getTargetHeroProperptyByID(lead), getHeroPropertyByID(lead).attrs);
     tap("GENERAL_DETAIL_PROP");
     EXPECT_TRUE(shows(formatWhole(getTargetHeroProperptyByID(lead)[ATTR_ATK])));
     tapClose(a<TargetHeroAttrInfoLayer>());
@@ -745,6 +749,20 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     EXPECT_GE(round.x, name.right());
     EXPECT_NEAR(round.center().y, name.center().y, 0.5);
     EXPECT_LE(picture(fmt::format("UI/290_{}.png", g_otherHeroInfo->alliID)).find()->screenBounds().right(), name.x);
+    tapAt({20, 160});
+
+    // The player's own name, asked for from a board, brings back his alliance's badge and his arena rank.
+    send(Packet_C2S_GetTargetHeroesDetailByName{g_leadHero.rolename});
+    waitFor<TargetHeroInfoLayer>();
+    settle();
+    ASSERT_NE(g_leadHero.alliance_id, 0);
+    ASSERT_NE(g_leadHero.areaLvl, 0);
+    EXPECT_TRUE(shows(picture(fmt::format("UI/290_{}.png", g_leadHero.alliance_id)).in(a<HeroFigureBox>())));
+    EXPECT_TRUE(shows(text(commonText("tip.area.lvl", g_leadHero.areaLvl)).in(a<HeroFigureBox>())));
+    // His power is the one that his own hero panel sums up.
+    const std::string power = fmt::format("{:.0f}", getHeroPropertyByID(ownCharacterOf(*g_otherHeroInfo)).potential);
+    EXPECT_TRUE(shows(text(power).in(a<TargetHeroInfoLayer>())));
+    screenshot("bag/other-self");
 }
 
 }  // namespace

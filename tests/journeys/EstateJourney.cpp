@@ -38,6 +38,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -374,6 +375,46 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
     send(Packet_C2S_GetEstateInfo{});
     settle();
     EXPECT_FALSE(EstateInfo.filchCooldown.isRunning());
+}
+
+// The panel's booth line shows only a booth still selling, counting down in red while it sells and saying it may be
+// taken back, in the usual colour, once its time is over: at once for one already over, and when the time runs out for
+// one that counts. The thefts left count down to none.
+TEST_F(EstateJourney, TheInformationPanelShowsOnlyASellingBoothAndItsEnd) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    auto& panel = waitFor<EstateInfoPannel>();
+    settle();
+    const auto booth = [](BoothStatus status, int seconds) {
+        return EstateBoothInfo{.boothID = 1,
+                               .itemType = 1,
+                               .targetID = 9,
+                               .status = status,
+                               .cdTime = seconds,
+                               .timeStamp = Clock::seconds()};
+    };
+    const std::string goods = boothGoods(1)->name;
+    EstateInfo.ownnerBooths = {booth(BoothStatus::Ended, 60), booth(BoothStatus::Cleaned, 60)};
+    EstateInfo.filch_times = g_XmlEstate->filchTimes;
+    estateChanged.emit();
+    settle();
+    EXPECT_TRUE(shows(text("estate.label.noBooth").in(panel)));
+    EXPECT_FALSE(shows(text(goods).in(panel)));
+    EXPECT_TRUE(shows(text(commonText("estate.label.restFilch", 0)).in(panel)));
+
+    EstateInfo.ownnerBooths = {booth(BoothStatus::Standing, 0)};
+    estateChanged.emit();
+    settle();
+    EXPECT_FALSE(shows(text("estate.label.noBooth").in(panel)));
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text("estate.label.boothCanGet").in(panel))).color(), Color::WHITE);
+
+    EstateInfo.ownnerBooths = {booth(BoothStatus::Standing, 2)};
+    estateChanged.emit();
+    settle();
+    EXPECT_FALSE(shows(text("estate.label.boothCanGet").in(panel)));
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text("00:00:02").in(panel))).color(), Color::RED);
+    advance(3);
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text("estate.label.boothCanGet").in(panel))).color(), Color::WHITE);
 }
 
 // The information panel's filch line is red only while the cooldown runs, and its plus and minus answer a thumb that

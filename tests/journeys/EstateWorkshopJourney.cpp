@@ -1,7 +1,10 @@
+#include "game/formulas/WordSpacing.h"
+#include "game/formulas/estateRules.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
+#include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/SelfEstateLayer.h"
@@ -12,6 +15,7 @@
 #include "game/state/CityTaskStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
@@ -20,6 +24,7 @@
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
 #include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
@@ -220,6 +225,15 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_NEAR(huahunTip.y, huahun.center().y, 0.5);
     tapAt(SCREEN.center());
 
+    // The crystal counter's tip stands over its icon, whole on the screen.
+    const Rect crystal = waitFor(picture("Equipment/1180214.png").in(wing)).screenBounds();
+    tap(picture("Equipment/1180214.png").in(wing));
+    const Rect crystalTip = waitFor(text("estate.label.crystal")).findAncestor<TipLayer>()->screenBounds();
+    EXPECT_GE(crystalTip.x, 0);
+    EXPECT_LE(crystalTip.right(), SCREEN.width);
+    EXPECT_GE(crystalTip.y, crystal.top());
+    tapAt(SCREEN.center());
+
     // A box that has gathered enough opens, and takes its need from the points.
     tap(picture("UI/557_1.png").in(wing));
     waitWhileBusy();
@@ -289,6 +303,120 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
     EXPECT_EQ(wingCooldownLeft(), 0);
     expectSamePurse();
+}
+
+// A practice of the third level bought for gold: a gold short of the day's price is refused at once; exactly the
+// price asks first, and a "don't ask again" ticked before a no asks again. A yes buys it: the wing holds it, and the
+// purse is the server's.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, BuysAThirdLevelPracticeForExactlyTheDaysPrice) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    const Target buy = text(wingWords("active_button")).in(a<EstateWingLayer>());
+    const double price = wingActivityPrice();
+    ASSERT_GT(price, 1);
+    auto& record = server.player().state<sandbox::RoleRecord>();
+
+    g_leadHero.golds = price - 1;
+    tap(buy);
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::Gold)));
+    EXPECT_FALSE(shows("common.label.yes"));
+
+    g_leadHero.golds = record.golds = price;
+    tap(buy);
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingActive>(), 0);
+    tap(buy);
+    EXPECT_TRUE(shows("common.label.yes")) << "the tick counts only with a yes";
+
+    const int held = wingStore.timesAt(3);
+    const int statusAsked = server.count<Packet_C2S_RoleStatusNtf>();
+    tap("common.label.yes");
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingActive>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_EstateWingActive>().active_wing_lvl, 3);
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::Ok))) << "success is told too";
+    EXPECT_EQ(wingStore.timesAt(3), held + 1);
+    EXPECT_GT(server.count<Packet_C2S_RoleStatusNtf>(), statusAsked);
+    EXPECT_EQ(g_leadHero.golds, 0);
+    expectSamePurse();
+}
+
+// A role without VIP has no automatic practice, even if it was left on, and practises with a cooldown. A practice that
+// pushes the cooldown past the server's limit locks it: its line turns red, and the training button offers the
+// clearing instead of a practice. Cleared, the line goes.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, ALockedCooldownTurnsTheTrainingButtonIntoItsClearing) {
+    constexpr Color LOCKED{255, 0, 0};
+    enterGameAsVeteran();
+    server.player().state<sandbox::RoleRecord>().vip_level = g_leadHero.vip_level = 0;
+    server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_WING] = Countdown::startingNow(3500);
+    isAutoPrac = true;
+    enterOwnEstate();
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    EXPECT_FALSE(shows(a<TickBox>().in(wing)));
+    EXPECT_FALSE(shows(text("MOUNTAIN_VILLA_144").in(wing)));
+    tap("estate.wing.practise");
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), 1) << "one practice, by hand";
+    ASSERT_TRUE(isWingCooldownLocked());
+    // The cooldown's caption with its colon: the tip under it names the cooldown too.
+    const Target line = containing(joinWords({commonText("estate.label.cold"), "："})).in(wing);
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(line)).color(), LOCKED);
+    screenshot("wing/locked");
+
+    const int practices = server.count<Packet_C2S_EstateWingPrac>();
+    tap("estate.wing.practise");
+    EXPECT_TRUE(shows("common.label.yes")) << "the clearing is asked for";
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), practices);
+    const double price = wingCooldownClearPrice();
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ESTATE_WING);
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
+    EXPECT_FALSE(shows(line));
+    EXPECT_FALSE(isWingCooldownLocked());
+    expectSamePurse();
+}
+
+// Levels above the servant's are framed in grey, whether or not they hold practices; one without practices is grey
+// throughout. Their tip tells the servant level they need, and the gold activity waits for the third level's.
+TEST_F(EstateWorkshopJourney, LevelsAboveTheServantAreFramedInGreyAndTellTheLevelTheyNeed) {
+    constexpr Color GREY{64, 64, 64};
+    enterGameAsVeteran();
+    enterOwnEstate();
+    EstateInfo.servantLvl = 5;
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    EXPECT_FALSE(shows(text(wingWords("active_button")).in(wing)));
+
+    // The veteran's second level holds one practice, the third none and the fourth two.
+    const auto tintAt = [&](int level, const std::vector<std::string>& pictures) {
+        const Point middle = wing.panel().toScreen(wing.cardPosition(level));
+        for (const std::string& name : pictures) {
+            for (const Node* sprite : picture(name).in(wing).all()) {
+                if ((sprite->screenBounds().center() - middle).length() < 1) return sprite->color();
+            }
+        }
+        ADD_FAILURE() << "no picture for level " << level;
+        return Color::WHITE;
+    };
+    const std::vector<std::string> frames{"UI/ui_13_448_1.png", "UI/ui_13_448_2.png"};
+    for (const auto& [level, framed, face] : {std::tuple{1, Color::WHITE, Color::WHITE},
+                                              {2, Color::WHITE, Color::WHITE},
+                                              {3, GREY, GREY},
+                                              {4, GREY, Color::WHITE}}) {
+        EXPECT_EQ(tintAt(level, frames), framed) << level;
+        const std::string card = wingCardPicture(level, EstateInfo.servantLvl);
+        EXPECT_EQ(tintAt(level, {"UI/" + card + "_1.png"}), face) << level;
+    }
+
+    const WingLevelConfig& fourth = g_XmlEstate->estateWing.at(4);
+    tapAt(wing.panel().toScreen(wing.cardPosition(4)));
+    EXPECT_TRUE(shows(containing(std::to_string(fourth.slaveylevel)).in(a<TipLayer>())));
+    EXPECT_EQ(wingStore.current, 4) << "it holds practices, so it is chosen all the same";
 }
 
 // The cooldown's tip names the lowest VIP level that practises without one (the first, in the VIP table), and a role

@@ -166,6 +166,29 @@ TEST_F(PetsJourney, ALevelWithinTheStageReachesTheOwnFigure) {
     expectSamePet();
 }
 
+// A level that reaches a new stage tells the evolution, with the new stage's name, and the level within that stage; a
+// halo at its top tells so at each feeding.
+TEST_F(PetsJourney, ANewStageAndAHaloAtItsTopAreTold) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    PetInfo pet = *usedPet();
+    const CombatPetConfig& config = g_combatPet->petList.at(pet.pet_id);
+    const int topHalo = config.assist_lvl.size();
+    pet.pet_lvl = PET_LEVELS_PER_STAGE;
+    pet.pet_exp = config.lvl_exp.at(PET_LEVELS_PER_STAGE) - 1;
+    pet.halo_lvl = static_cast<std::int16_t>(topHalo);
+    pet.halo_exp = 0;
+    *usedPet() = pet;
+    server.player().state<sandbox::PetYard>().pet = pet;
+    tap(pets.fishCell(1));
+    waitWhileBusy();
+    ASSERT_EQ(usedPet()->pet_lvl, PET_LEVELS_PER_STAGE + 1);
+    EXPECT_TRUE(tipped(commonText("pet.label.petEvolveTip", "", petStageName(2))));
+    EXPECT_TRUE(tipped(commonText("pet.label.petLvlUpTip", "", 1)));
+    EXPECT_TRUE(tipped(commonText("pet.label.teamUpMaxTip", "", topHalo)));
+    expectSamePet();
+}
+
 // Experience reported past its need draws its bar beyond the track's end, the fill stretched by as much; a bar with
 // less stays inside its track.
 TEST_F(PetsJourney, ABarPastItsNeedRunsBeyondItsTrack) {

@@ -834,6 +834,10 @@ TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoin
     waitWhileBusy();
     EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));
     screenshot("travel-newcomer/start");
+    // With every point still there, buying more only says so.
+    tap(board.addActionButton());
+    EXPECT_TRUE(tipped("TRAVEL_79"));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AddActionPoint>(), 0);
 
     for (int throws = 0; cell() < 24 && throws < 20 && !HasFatalFailure(); ++throws) throwAndAnswer(board);
     ASSERT_FALSE(HasFatalFailure());
@@ -877,6 +881,11 @@ TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoin
     tap(again.diceButton());
     EXPECT_TRUE(tipped("TRAVEL_35"));
     EXPECT_EQ(server.count<Packet_C2S_Travel_Dice>(), throws);
+    // The forced move asks for points before gold, and opens no choice of the point.
+    tap(again.forcedMoveButton());
+    EXPECT_TRUE(tipped("TRAVEL_35"));
+    EXPECT_FALSE(tipped("common.label.notEnoughGold"));
+    EXPECT_FALSE(shows(a<TravelForcedMove>()));
     screenshot("travel-newcomer/no-points");
     expectSamePurse();
     expectSameItems();

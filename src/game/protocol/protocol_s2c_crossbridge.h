@@ -18,7 +18,16 @@ struct Packet_S2C_CrossBridgeResult {
     std::int16_t evil_sum{};
 
     void fields(Wire& wire) {
-        wire.list<std::int8_t>(events);
+        if (!wire.reading()) {
+            wire.list<std::int8_t>(events);
+        } else {
+            // The count is signed: one of 0 or below means no events, and the evil value follows it at once. Every
+            // event that is counted is read, even past the most that a crossing tells of.
+            std::int8_t count{};
+            wire(count);
+            events.clear();
+            if (count > 0) wire.rows(events, static_cast<std::size_t>(count));
+        }
         wire(evil_sum);
     }
 };

@@ -43,6 +43,8 @@ inline Signal<> produceLevelOpened;
 struct BuiltItem {
     std::int64_t id{};
     int model{};
+    /// The builds made since the login, this one included.
+    int serial{};
 };
 inline auto& lastBuiltItem = roleStore<std::optional<BuiltItem>>();
 inline Signal<> itemBuilt;

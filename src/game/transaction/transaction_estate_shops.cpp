@@ -46,7 +46,7 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
         blacksmithShop().gainExp(product->exp);
     }
-    lastBuiltItem = BuiltItem{reply.new_item_id, reply.new_model_id};
+    lastBuiltItem = BuiltItem{reply.new_item_id, reply.new_model_id, lastBuiltItem ? lastBuiltItem->serial + 1 : 1};
     itemBuilt.emit();
 }
 

@@ -94,9 +94,19 @@ TEST(MapEventLayouts, ABridgeCrossingListsItsEventsInOrder) {
     EXPECT_TRUE(none.events.empty());
     EXPECT_EQ(none.evil_sum, 5);
 
+    // A count below zero counts no events: the evil value is still read right after it.
+    const auto negative = fromBytes<Packet_S2C_CrossBridgeResult>("ff 0700");
+    EXPECT_TRUE(negative.events.empty());
+    EXPECT_EQ(negative.evil_sum, 7);
+
     const auto three = fromBytes<Packet_S2C_CrossBridgeResult>("03 02 0c 00 1900");
     EXPECT_EQ(three.events, (std::vector<std::int8_t>{2, 12, 0}));
     EXPECT_EQ(three.evil_sum, 25);
+
+    // More events than a crossing tells of are all kept, and the evil value read after the last.
+    const auto eleven = fromBytes<Packet_S2C_CrossBridgeResult>("0b" + repeated(" 01", 11) + " 0300");
+    EXPECT_EQ(eleven.events.size(), 11U);
+    EXPECT_EQ(eleven.evil_sum, 3);
 
     EXPECT_EQ(hexOf(Packet_C2S_CrossBridge{.cross_type = CrossBridgeKind::Money}), "01");
     EXPECT_EQ(hexOf(Packet_C2S_CrossBridge{.cross_type = CrossBridgeKind::Gold}), "00");

@@ -33,6 +33,12 @@ TEST(EstateLayouts, HoldTheirBytes) {
     EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource, .filch_times = 3}), "01");
     EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::FightWon, .report_id = 5, .pos = 7}),
               hex("03 0500000000000000 0000000000000000 0700 00000000 00000000 00000000"));
+    // A theft refused for its cooldown still tells the counters.
+    const auto refused =
+        fromBytes<Packet_S2C_FilchResourceResult>("06 0900000000000000 0000 03000000 2c010000 00000000");
+    EXPECT_EQ(refused.object_characid, 9);
+    EXPECT_EQ(refused.filch_times, 3);
+    EXPECT_EQ(refused.filch_cd_time, 300);
     // The creation notice puts the time before the owner, and has no status.
     EXPECT_EQ(hexOf(Packet_s2c_EstateBoothCreateNTF{2, 3, 60, 9, "a", 100001}),
               hex("02 0300 3c000000 0900000000000000 0100 61 a1860100"));

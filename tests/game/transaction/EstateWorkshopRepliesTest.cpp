@@ -1,3 +1,5 @@
+#include <array>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
@@ -113,6 +115,30 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EXPECT_EQ(g_leadHero.golds, 77);
     EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
     EXPECT_THAT(raisedTips, testing::Contains(commonText("REEL_19")));
+}
+
+// Only a raise names a building, and only a building that can be raised goes up: the other levels and the gold stay.
+TEST_F(WorkshopReplies, ALevelBoughtForGoldRaisesOnlyTheBuildingItNames) {
+    constexpr EstateShopProgress BEFORE{.level = 2, .exp = 4}, RAISED{.level = 3};
+    struct Case {
+        BuildingLevelupResult result;
+        std::uint8_t building;
+        std::array<EstateShopProgress, 3> after;  // workshop, blacksmith, foundry
+    };
+    for (const auto& [result, building, after] : {Case{BuildingLevelupResult::Raised, 2, {BEFORE, BEFORE, BEFORE}},
+                                                  Case{BuildingLevelupResult::Failed, 1, {BEFORE, BEFORE, BEFORE}},
+                                                  Case{BuildingLevelupResult::Raised, 3, {BEFORE, RAISED, BEFORE}},
+                                                  Case{BuildingLevelupResult::Raised, 4, {BEFORE, BEFORE, RAISED}}}) {
+        EstateInfo.workshop = EstateInfo.blacksmithShop = EstateInfo.foundryShop = BEFORE;
+        g_leadHero.golds = 500;
+        s2c_dispatch_all.deliver(
+            Packet_s2c_EstateBuildingLevelupByGold{result, static_cast<EstateBuilding>(building), 77});
+        const bool changes = after != std::array{BEFORE, BEFORE, BEFORE};
+        EXPECT_EQ(EstateInfo.workshop, after[0]) << int{building};
+        EXPECT_EQ(EstateInfo.blacksmithShop, after[1]) << int{building};
+        EXPECT_EQ(EstateInfo.foundryShop, after[2]) << int{building};
+        EXPECT_EQ(g_leadHero.golds, changes ? 77 : 500) << int{building};
+    }
 }
 
 TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {

@@ -32,7 +32,10 @@ void buildItem(const BlacksmithProduct& product) {
     const ItemInstance* first = findBuildGood(product.good.at(1));
     const ItemInstance* second = findBuildGood(product.good.at(2));
     if (!first || !second) return;
-    sendAndWait<Packet_S2C_BuildItemResult>(Packet_C2S_BuildItem{product.id, first->id, second->id});
+    // Only a build that was made ends the wait: a refused one leaves the indicator to its time-out.
+    const int made = lastBuiltItem ? lastBuiltItem->serial : 0;
+    waitUntil<Packet_S2C_BuildItemResult>([made] { return lastBuiltItem && lastBuiltItem->serial != made; });
+    send(Packet_C2S_BuildItem{product.id, first->id, second->id});
 }
 
 void describeGood(int modelId, const Node& icon) {

@@ -131,12 +131,11 @@ Point EstateWingLayer::cardPosition(int level) const {
 void EstateWingLayer::initUI() {
     cardLayer = panel().add<Node>(FRAME).anchored(Anchor::BottomLeft).at(0, 0);
     boxes = panel().add<WingBoxColumn>(*this).anchored(Anchor::BottomLeft).at(12, 60);
-    auto& crystal = panel()
-                        .add<Button>(Size{30, 30},
-                                     [] {
-                                         TipLayer::show(commonText("estate.label.crystal"), Color::WHITE, {12, 128});
-                                     })
-                        .at(30, 35);
+    auto& crystal = panel().add<Button>(Size{30, 30}, [] {}).at(30, 35);
+    // The tip stands over the counter's icon, on the screen.
+    crystal.setOnTap([&crystal] {
+        TipLayer::show(commonText("estate.label.crystal"), Color::WHITE, {12, 128}).placeNear(crystal);
+    });
     crystal.add<DynamicSprite>("UI/ui_4_93.png", Size{30, 30}).at(15, 15);
     crystal.add<DynamicSprite>("Equipment/1180214.png", Size{24, 24}).at(15, 15);
     crystalCount = panel().add<Label>("0", 15, Color::WHITE).anchored(Anchor::Left).at(50, 35);
