@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 
 #include "sandbox/art/Recipes.h"
 
@@ -197,10 +198,16 @@ void stamp(Moment& m) {
 /// Only the row's motif and caption, which every style draws on top.
 void bob(Moment&) {}
 
-/// A raft that rides the swell: it rises and sinks a little within its frame.
+/// A raft that rides the swell: it rises and sinks a little within its frame, or within the part of it that "deck"
+/// gives as "left,top,width,height" when the frame is the whole window.
 void raft(Moment& m) {
     constexpr double SWELL = 3;
-    const Box box = m.box;
+    Box box = m.box;
+    if (m.order.has("deck")) {
+        std::istringstream deck(m.order.option("deck"));
+        char comma{};
+        deck >> box.x >> comma >> box.y >> comma >> box.w >> comma >> box.h;
+    }
     const double rise = SWELL * (1 + m.wave()) / 2;
     drawRaft(m.canvas, {box.x, box.y + SWELL - rise, box.w, box.h - SWELL}, m.color, m.order.number("lean", 0));
 }

@@ -70,10 +70,10 @@ std::vector<std::string> makeFont(const Order& order) {
 
 void checkRow(const Row& row) {
     static const std::set<std::string_view> OPTIONS = {
-        "package", "evenSize", "seed",  "grey",    "dim",    "key",  "text",   "zh",     "vi",
-        "pen",     "size",     "motif", "tint",    "scale",  "turn", "color",  "style",  "state",
-        "round",   "base",     "mood",  "horizon", "frames", "who",  "action", "feet",   "tall",
-        "lean",    "sex",      "hair",  "locks",   "beard",  "robe", "trim",   "weapon", "beast"};
+        "package", "evenSize", "seed",   "grey",  "dim",    "key",   "text",  "zh",    "vi",    "pen",
+        "size",    "motif",    "tint",   "scale", "turn",   "color", "style", "state", "round", "base",
+        "mood",    "horizon",  "frames", "who",   "action", "feet",  "tall",  "lean",  "sex",   "hair",
+        "locks",   "beard",    "robe",   "trim",  "weapon", "beast", "deck"};
     const Recipe& recipe = recipeOf(row);
     const bool sized = !std::holds_alternative<SoundRecipe>(recipe) && !std::holds_alternative<LookRecipe>(recipe);
     if (sized && row.width <= 0) throw std::runtime_error(row.recipe + " needs a size");

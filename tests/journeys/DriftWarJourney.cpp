@@ -142,6 +142,17 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_TRUE(shows(text(commonText("drift.label.report4") + chiefName + commonText("drift.label.report5"))
                           .in(a<DriftFightLayer>())));
     EXPECT_TRUE(shows(text(inBrackets(commonText("drift.label.report"))).in(a<DriftFightLayer>())));
+    // The falling member strikes at the slower pace; the chief strikes back and idles again at its fight's pace.
+    EXPECT_DOUBLE_EQ(own.sprite().frameSeconds(), 0.12);
+    WalkingNpcFigure& chiefFigure = *raft.monsterFigure(bandit);
+    const auto chiefPace = [&](std::string_view move) {
+        const auto* body = dynamic_cast<const DynamicActionSprite*>(
+            picture(fmt::format("NPCModel/{}{}", chiefFigure.model, move)).in(chiefFigure).find());
+        return body ? body->frameSeconds() : 0.0;
+    };
+    EXPECT_DOUBLE_EQ(chiefPace("_gj"), 0.1);
+    waitUntil([&] { return chiefPace("_dj") > 0; }, 3);
+    EXPECT_DOUBLE_EQ(chiefPace("_dj"), 0.1);
     advance(2.5);
     screenshot("drift/fallen");
     // While down, a tap on the deck only tells why the role does not move; a teammate's fight being shown holds taps.
@@ -301,6 +312,88 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
         << "its frame's foot lies as far below its feet as it draws them";
 }
 
+// A fall shows the life that the fight left on the member's bar until the restore's first second, and the bandit that
+// falls with it strikes and dies at the fight's pace, holding the taps until it has fallen. A bandit told to walk while
+// it still jumps aboard walks there once it has landed.
+TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    ASSERT_EQ(driftRun->members.size(), 1u) << "a team of one, whom nobody walks or fights beside";
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    const DriftMonster fallen = driftRun->monsters.begin()->second;
+    Packet_S2C_DriftWarFightNtf notice;
+    notice.fight = {.battle_result = DriftBattleResult::BothFell,
+                    .role_id = g_leadHero.roleid,
+                    .role_life_percent = 30,
+                    .role_x = static_cast<std::int16_t>(fallen.x - 30),
+                    .role_y = fallen.y,
+                    .npc_id = fallen.npc_id,
+                    .npc_x = fallen.x,
+                    .npc_y = fallen.y};
+    WalkingNpcFigure& dying = *raft.monsterFigure(fallen.npc_id);
+    server.push(notice);
+    waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
+    const MapAvatar& own = *raft.memberFigure(g_leadHero.roleid);
+    EXPECT_DOUBLE_EQ(own.hpBar().fraction(), 0.3);
+    const auto pace = [](WalkingNpcFigure& figure, std::string_view move) {
+        const auto* body = dynamic_cast<const DynamicActionSprite*>(
+            picture(fmt::format("NPCModel/{}{}", figure.model, move)).in(figure).find());
+        return body ? body->frameSeconds() : 0.0;
+    };
+    EXPECT_DOUBLE_EQ(pace(dying, "_gj"), 0.12);
+    EXPECT_TRUE(raft.isShowingFight());
+    waitUntil([&] { return pace(dying, "_sw") > 0; }, 3);
+    EXPECT_DOUBLE_EQ(pace(dying, "_sw"), 0.12);
+    EXPECT_TRUE(raft.isShowingFight()) << "the taps wait until the bandit has fallen";
+    waitUntil([&] { return !dying.isVisible(); }, 3);
+    EXPECT_FALSE(raft.isShowingFight());
+    waitUntil([&] { return own.hpBar().fraction() != 0.3; }, 2);
+    EXPECT_NEAR(own.hpBar().fraction(), 0.1, 1e-9) << "the restore fills the bar from its first second";
+
+    // The next wave: one of its bandits is told to walk while it jumps.
+    const std::size_t before = driftRun->monsters.size();
+    waitUntil([&] { return driftRun->monsters.size() > before; }, 10);
+    const DriftMonster walker = driftRun->monsters.rbegin()->second;
+    WalkingNpcFigure& figure = *raft.monsterFigure(walker.npc_id);
+    ASSERT_TRUE(shows(picture("Effect/1320069").in(figure))) << "still jumping aboard";
+    const auto toX = static_cast<std::int16_t>(walker.x + 12);
+    server.push(Packet_S2C_DriftWarNpcMoveNtf{{{walker.npc_id, toX, walker.y}}});
+    const Point goal = changePointToMobile({double(toX), double(walker.y)});
+    waitUntil([&] { return std::abs(figure.position().x - goal.x) < 0.5; }, 2);
+    EXPECT_NEAR(figure.position().y, goal.y, 0.5);
+
+    // A win keeps the member up through its restore: a walk begun before the restore ends walks on past its end and
+    // tells where it stopped.
+    waitUntil([&] { return !raft.isDown(g_leadHero.roleid); }, 10);
+    const DriftMonster beaten = driftRun->monsters.begin()->second;
+    Packet_S2C_DriftWarFightNtf won;
+    won.fight = {.battle_result = DriftBattleResult::NpcFell,
+                 .role_id = g_leadHero.roleid,
+                 .role_life_percent = 90,
+                 .role_x = static_cast<std::int16_t>(beaten.x - 30),
+                 .role_y = beaten.y,
+                 .npc_id = beaten.npc_id,
+                 .npc_x = beaten.x,
+                 .npc_y = beaten.y};
+    server.push(won);
+    waitUntil([&] { return shows(text(commonText("drift.label.bloodCD") + "00:07").in(a<DriftFightLayer>())); });
+    waitUntil([&] { return shows(text(commonText("drift.label.bloodCD") + "00:01").in(a<DriftFightLayer>())); }, 8);
+    ASSERT_FALSE(raft.isShowingFight());
+    const Point from = changePointToWeb(own.position());
+    const Point far = changePointToMobile({from.x < 640 ? 1100.0 : 250.0, 600});
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    tapAt(far);
+    ASSERT_TRUE(own.isWalking());
+    waitUntil([&] { return !raft.restoreLabel().isVisible(); }, 2);
+    EXPECT_TRUE(own.isWalking()) << "the restore's end leaves the walk on";
+    waitUntil([&] { return server.count<Packet_C2S_MapRoleMoveStop>() > stops; }, 5);
+    EXPECT_NEAR(own.position().x, far.x, 1);
+}
+
 // A teammate of another server walks over the deck from where it stands, and its server tells where it stopped once it
 // is there: the figure walks there and stands.
 TEST_F(DriftWarJourney, ATeammateWalksFromWhereItStandsAndStopsWhereItWent) {
@@ -453,6 +546,7 @@ TEST_F(DriftWarJourney, TheSideMenuSlidesFromUnderItsToggleAndItsExitEndsTheRunA
     EXPECT_LT(exit.screenBounds().y, toggle.top()) << "on its way";
     EXPECT_GE(shownPart(exit).y, toggle.top() - 0.01);
     advance(0.3);
+    screenshot("drift/menu");
     EXPECT_LE(heart.screenBounds().right(), toggle.x);
     EXPECT_NEAR(exit.screenBounds().center().y, toggle.center().y + 45, 0.5);
 

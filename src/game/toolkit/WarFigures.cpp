@@ -121,19 +121,27 @@ bool WalkingNpcFigure::isWalking() const {
     return walksRunning > 0;
 }
 
-void WalkingNpcFigure::fight(bool falls, double lifeAfter) {
+void WalkingNpcFigure::fight(bool falls, double lifeAfter, FightPace pace, std::function<void()> done) {
     stopAllActions();
     walksRunning = 0;
     const int number = ++fightNumber;
-    body->play(fmt::format("NPCModel/{}_gj", model), playedOnce(*this, STRIKE_FRAME, [this, falls, lifeAfter, number] {
+    const double strike = pace.strike > 0 ? pace.strike : STRIKE_FRAME, fall = pace.fall > 0 ? pace.fall : FALL_FRAME;
+    const double standAfter = pace.standAfter > 0 ? pace.standAfter : standFrame;
+    body->play(fmt::format("NPCModel/{}_gj", model),
+               playedOnce(*this, strike, [this, falls, lifeAfter, number, fall, standAfter, done] {
                    if (number != fightNumber) return;
                    if (!falls) {
                        setLife(lifeAfter);
-                       return stand();
+                       body->play(fmt::format("NPCModel/{}_dj", model),
+                                  {.delay = standAfter, .onBuilt = [this](const SpriteFrame& frame) { fitTo(frame); }});
+                       if (done) done();
+                       return;
                    }
                    setLife(0);
-                   body->play(fmt::format("NPCModel/{}_sw", model), playedOnce(*this, FALL_FRAME, [this, number] {
-                                  if (number == fightNumber) setVisible(false);
+                   body->play(fmt::format("NPCModel/{}_sw", model), playedOnce(*this, fall, [this, number, done] {
+                                  if (number != fightNumber) return;
+                                  setVisible(false);
+                                  if (done) done();
                               }));
                }));
 }

@@ -12,6 +12,12 @@ class Label;
 class LifeBarNode;
 struct SpriteFrame;
 
+/// The seconds of each frame of an NPC's strike and fall in a fight, and of its idling after a strike that it stands;
+/// 0 for the figure's usual pace.
+struct NpcFightPace {
+    double strike = 0, fall = 0, standAfter = 0;
+};
+
 /// A soldier that the server moves over a war map: it strides or runs, faces its way, strikes and falls. Its
 /// position is that of its feet; touches on it go nowhere else.
 class WalkingNpcFigure : public Button {
@@ -52,8 +58,10 @@ public:
     /// `spot`, where it stands and `landed` runs. It counts as walking until then.
     void jumpOn(const std::string& jump, const std::string& landing, Point over, Point spot, double hopSeconds,
                 std::function<void()> landed);
-    /// Stops walking and strikes; then stands with the life it has left, or falls and is hidden.
-    void fight(bool falls, double lifeAfter);
+    using FightPace = NpcFightPace;
+    /// Stops walking and strikes; then stands with the life it has left, or falls and is hidden. `done` runs once the
+    /// last of these animations has played.
+    void fight(bool falls, double lifeAfter, FightPace pace = {}, std::function<void()> done = {});
     void stand();
 
 private:

@@ -228,6 +228,8 @@ void transaction_DriftWarStartNtf(const Packet_S2C_DriftWarStartNtf& reply) {
     if (!isDriftRunOn() || driftRun->started) return;
     driftRun->started = true;
     driftRun->team_id = reply.team_id;
+    // The first wave is the whole of the raft's bandits.
+    driftRun->monsters.clear();
     addMonsters(reply.monsters);
     driftRunChanged.emit();
 }

@@ -95,6 +95,8 @@ void transaction_MapUserInfo(const Packet_S2C_MapUserInfo& reply) {
 }
 
 void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
+    // The raft's river is no scene of the map: while a run is on, the map that the player left for it stays as it was.
+    if (isDriftRunOn()) return;
     g_leadHero.map_id = notice.sceneId;
     g_leadHero.floor_id = notice.floorId;
     bookMapScene(notice);

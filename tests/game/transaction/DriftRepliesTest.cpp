@@ -148,7 +148,14 @@ TEST_F(DriftReplies, TheRunsNoticesActOnlyWhileTheRunIsOn) {
     ASSERT_TRUE(driftRequests.readying.begin(true));
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarReadyResult{DriftResult::Done, {}});
     ASSERT_TRUE(isDriftRunOn());
+    // A wave before the start is not among the raft's bandits once the start names them.
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarNpcFlushNtf{{{.npc_id = 8}}});
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarStartNtf{"t", {{.npc_id = 4}, {.npc_id = 5}}});
+    EXPECT_FALSE(driftRun->monsters.contains(8));
+    // The river is no scene of the map: the map left for the raft stays as it was.
+    const int mapBefore = g_leadHero.map_id;
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = mapBefore + 7});
+    EXPECT_EQ(g_leadHero.map_id, mapBefore);
     Packet_S2C_DriftWarFightResult won{DriftResult::Done};
     won.fight = {
         .battle_result = DriftBattleResult::NpcFell, .role_id = g_leadHero.roleid, .role_score = 10, .npc_id = 4};

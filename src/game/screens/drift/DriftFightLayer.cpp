@@ -53,6 +53,7 @@ constexpr double STAND_FRAME = 0.05;
 /// The raft riding the river, and the seconds of each of its frames.
 constexpr std::string_view RAFT_EFFECT = "Effect/1260017_1_1";
 constexpr double RAFT_FRAME = 0.2;
+constexpr Size RAFT_FRAME_SIZE{640, 384};
 /// A bandit's jump onto the raft and its landing there.
 constexpr std::string_view JUMP_EFFECT = "Effect/1320069", LANDING_EFFECT = "Effect/1320070";
 /// A bandit below this map line lands on the front half of the raft and rises onto it.
@@ -132,8 +133,10 @@ DriftFightLayer::DriftFightLayer() {
     distance = sceneId ? g_drift->courses.at(*sceneId).xmlDistance : 0;
     addRiver();
     // The raft rides the swell; its frames come with the figures, before the raft shows.
+    // Its frames are of the whole window, stretched to it on either axis.
     raft = Handle<DynamicActionSprite>(
-        add<DynamicActionSprite>(std::string(RAFT_EFFECT), AnimationOptions{.delay = RAFT_FRAME}).at(244, 74));
+        add<DynamicActionSprite>(std::string(RAFT_EFFECT), AnimationOptions{.delay = RAFT_FRAME}).at(SCREEN_CENTER));
+    raft->setScale(SCREEN.width / RAFT_FRAME_SIZE.width, SCREEN.height / RAFT_FRAME_SIZE.height);
     heroMenu = add();
     addCurrencyBar();
     addTitle();
@@ -306,19 +309,32 @@ void DriftFightLayer::placeMonsters() {
             figure->setOnTap([this, id] { attack(id); });
             // From the water it jumps up over its spot, lands and steps down onto it.
             figure->jumpOn(std::string(JUMP_EFFECT), std::string(LANDING_EFFECT), spot + Point{0, JUMP_HEIGHT}, spot,
-                           HOP_SECONDS, [this, id] { landed.insert(id); });
+                           HOP_SECONDS, [this, id] {
+                               landed.insert(id);
+                               // A walk that the server asked for while it was still jumping starts now.
+                               walkMonster(id);
+                           });
             monsterGoals[id] = spot;
         }
-        // Only a new destination starts a walk: the notices repeat those that stand.
-        const Point to = mobile(monster.dstX, monster.dstY);
-        Point& goal = monsterGoals[id];
-        if (goal == to || !landed.contains(id)) continue;
-        const Point web = changePointToWeb(figure->position());
-        goal = to;
-        figure->faceRight(web.x < monster.dstX);
-        const double seconds = std::hypot(monster.dstX - web.x, monster.dstY - web.y) / WalkingNpcFigure::SPEED;
-        if (seconds > 0) figure->walkTo(to, seconds, false);
+        walkMonster(id);
     }
+}
+
+/// Only a new destination starts a walk, and only once the NPC has landed: the notices repeat those that stand.
+void DriftFightLayer::walkMonster(std::int32_t id) {
+    if (!driftRun) return;
+    const auto monster = driftRun->monsters.find(id);
+    WalkingNpcFigure* figure = monsterFigure(id);
+    if (monster == driftRun->monsters.end() || !figure || !landed.contains(id)) return;
+    const DriftMonster& booked = monster->second;
+    const Point to = mobile(booked.dstX, booked.dstY);
+    Point& goal = monsterGoals[id];
+    if (goal == to) return;
+    const Point web = changePointToWeb(figure->position());
+    goal = to;
+    figure->faceRight(web.x < booked.dstX);
+    const double seconds = std::hypot(booked.dstX - web.x, booked.dstY - web.y) / WalkingNpcFigure::SPEED;
+    if (seconds > 0) figure->walkTo(to, seconds, false);
 }
 
 Claim DriftFightLayer::onTouchBegan(const Touch&) {

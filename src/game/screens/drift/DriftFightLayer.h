@@ -51,6 +51,7 @@ private:
     void redraw();
     void placeMembers();
     void placeMonsters();
+    void walkMonster(std::int32_t id);
     Handle<WalkingNpcFigure> pooledFigure();
     void tick(int seconds);
     void scrollRiver(double elapsed);
@@ -97,7 +98,8 @@ private:
     Handle<Node> collapsedTeam, expandedTeam, openTeamButton, closeTeamButton;
     Handle<ScrollView> reportList;
     Handle<Node> autoTick;
-    Handle<Node> menuRow, menuColumn, menuToggle;
+    Handle<Node> menuRow, menuColumn;
+    Handle<Button> menuToggle;
     std::map<std::int64_t, Handle<MapAvatar>> memberFigures;
     std::map<std::int32_t, Handle<WalkingNpcFigure>> monsterFigures;
     /// The figures of the fallen NPCs, hidden, for those that come aboard later.

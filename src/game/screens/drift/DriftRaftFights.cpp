@@ -13,6 +13,7 @@
 #include "game/state/MapEventChoices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapSpace.h"
@@ -26,6 +27,11 @@
 
 namespace ink {
 namespace {
+
+/// The seconds of each frame of a fight: the member's strike when it falls and when it wins, the strike and the fall
+/// of an NPC that dies, and the strike and the idling of one that stands.
+constexpr double MEMBER_FALLING_STRIKE_FRAME = 0.12, MEMBER_WINNING_STRIKE_FRAME = 0.1;
+constexpr double NPC_STRIKE_FRAME = 0.12, NPC_STANDING_STRIKE_FRAME = 0.1;
 
 /// Seconds that a member stays down, or waits to be restored, by how the fight ended.
 int restoreSecondsOf(DriftBattleResult result) {
@@ -95,39 +101,41 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
         figure->setPosition(at);
         figure->turnDirect(at.x, npcAt.x);
         figure->setHpPercent(fight.role_life_percent);
-        // A member who wins strikes a little faster.
-        figure->playPose("_gj", {.delay = falls ? 0.12 : 0.1, .forever = false});
+        // A member who wins strikes a little faster, stands when the strike is over and frees the taps; one who falls
+        // lies down.
         const std::int64_t roleId = fight.role_id;
-        after(0.5, [this, roleId, falls] {
-            MapAvatar* again = memberFigure(roleId);
-            // The run's end has stopped every member where it was.
-            if (!again || endShown) return;
-            if (falls) {
-                again->lieFallen();
-            } else {
-                again->stand();
-                isFighting = false;
-            }
-        });
+        figure->playPose("_gj", playedOnce(*figure, falls ? MEMBER_FALLING_STRIKE_FRAME : MEMBER_WINNING_STRIKE_FRAME,
+                                           [this, roleId, falls] {
+                                               MapAvatar* again = memberFigure(roleId);
+                                               // The run's end has stopped every member where it was.
+                                               if (!again || endShown) return;
+                                               if (falls) return again->lieFallen();
+                                               again->stand();
+                                               isFighting = false;
+                                           }));
     }
     if (auto found = monsterFigures.find(fight.npc_id); found != monsterFigures.end() && found->second) {
         Handle<WalkingNpcFigure> figure = found->second;
         figure->setPosition(npcAt);
-        figure->faceRight(figure->position().x < changePointToMobile({double(fight.role_x), 0}).x);
+        // It faces the member: mirrored unless the member stands left of it.
+        figure->faceRight(!(changePointToMobile({double(fight.role_x), 0}).x < figure->position().x));
         figure->setLife(fight.npc_life_percent / 100.0);
-        figure->fight(npcDies, fight.npc_life_percent / 100.0);
         if (npcDies) {
             monsterFigures.erase(found);
             monsterGoals.erase(fight.npc_id);
             landed.erase(fight.npc_id);
-            // Its figure waits hidden for the next that comes aboard.
-            after(1.5, [this, figure] {
-                if (!figure) return;
-                figure->setVisible(false);
-                npcFactory.push_back(figure);
-            });
         }
-        after(0.6, [this] { isFighting = false; });
+        // A dying NPC strikes and falls, then waits hidden for the next that comes aboard; one that stands strikes
+        // faster and idles again. The taps are free once the NPC is done, unless the member won and frees them.
+        const bool freesTaps = falls;
+        const WalkingNpcFigure::FightPace pace =
+            npcDies ? WalkingNpcFigure::FightPace{.strike = NPC_STRIKE_FRAME, .fall = NPC_STRIKE_FRAME}
+                    : WalkingNpcFigure::FightPace{.strike = NPC_STANDING_STRIKE_FRAME,
+                                                  .standAfter = NPC_STANDING_STRIKE_FRAME};
+        figure->fight(npcDies, fight.npc_life_percent / 100.0, pace, [this, figure, npcDies, freesTaps] {
+            if (npcDies && figure) npcFactory.push_back(figure);
+            if (freesTaps) isFighting = false;
+        });
     }
     isHeroDie[fight.role_id] = falls;
     startRestore(fight.role_id, restoreSecondsOf(fight.battle_result));
@@ -145,8 +153,8 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
 }
 
 void DriftFightLayer::startRestore(std::int64_t roleId, int seconds) {
+    // The life bar shows what the fight left until the countdown's first second fills it.
     restoreSeconds[roleId] = seconds;
-    if (MapAvatar* figure = memberFigure(roleId); figure && isDown(roleId)) figure->setHpPercent(0);
     if (roleId != g_leadHero.roleid) return;
     restoreCdLabel->count(seconds);
     restoreCdLabel->setVisible(restoreCdLabel->isCounting());
@@ -169,11 +177,12 @@ void DriftFightLayer::tickCountdowns(int seconds) {
             if (figure && isDown(roleId)) figure->setHpPercent(100.0 * (1 - left / 10.0));
             continue;
         }
-        // Up again, with full life.
+        // Up again, with full life. A member who walks meanwhile walks on: its arrival still asks for its fight and
+        // tells where it stopped.
         isHeroDie[roleId] = false;
         isFighting = false;
         if (figure) {
-            figure->stand();
+            if (!figure->isWalking()) figure->stand();
             figure->setHpPercent(100);
         }
     }

@@ -265,7 +265,10 @@ void DriftFightLayer::toggleMenu() {
     menuColumn->stopAllActions();
     menuRow->run(moveTo(MENU_SECONDS, {menuOpen ? 0 : SCREEN.width, 0}));
     menuColumn->run(moveTo(MENU_SECONDS, {0, menuOpen ? 0 : -SCREEN.height}));
-    menuToggle->setFlipX(menuOpen);
+    // The arrow turns round while the menu is out.
+    for (const Face face : {Face::Normal, Face::Selected}) {
+        if (Node* picture = menuToggle->face(face)) picture->setFlipX(menuOpen);
+    }
 }
 
 /// Leaving asks first; the screen stays until the server's exit notice.
