@@ -538,7 +538,14 @@ void dig(Session& session, const Packet_C2S_Travel_Dig&) {
         reportPurse(session);
     }
     board.own.operate_num += 1;
-    session.send(Packet_S2C_Travel_Dig{OK, 1});
+    // The ground is scripted as the throws are: an empty cell of an odd number holds the grid's find, one of an even
+    // number nothing.
+    const TravelGrid* grid = travelGrid(board.own.current_grid_id);
+    const TravelRewardList* finds =
+        grid && board.own.current_grid_id % 2 == 1 ? g_travel->rewards.find(grid->digRewardsId) : nullptr;
+    const bool found = finds && !finds->reward.empty();
+    if (found) grantAndReport(session, *finds->reward.begin());
+    session.send(Packet_S2C_Travel_Dig{OK, static_cast<std::int8_t>(found ? 1 : 0)});
 }
 
 void events(Session& session, const Packet_C2S_Travel_Events&) {

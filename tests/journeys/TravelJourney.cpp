@@ -54,6 +54,11 @@ const ResourceReward& cellReward(int gridId) {
     return *g_travel->rewards.at(travelGrid(gridId)->rewardsId).reward.begin();
 }
 
+/// What digging an empty cell finds when its ground holds something: the first of the grid's finds.
+const ResourceReward& digFind(int gridId) {
+    return *g_travel->rewards.at(travelGrid(gridId)->digRewardsId).reward.begin();
+}
+
 /// The veteran stands on cell 4 with six action points, escorting goods; the sandbox's throws are scripted.
 class TravelJourney : public Journey {
 protected:
@@ -186,6 +191,12 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(server.last<Packet_C2S_Travel_Dice>().dice_type, 3);
     EXPECT_EQ(cell(), 9);
     EXPECT_TRUE(board.showsDigHint());
+    // What it finds is what the grid's ground holds, and is paid.
+    const ResourceReward& find = digFind(9);
+    ASSERT_FALSE(find.item.empty());
+    const int foundBefore = getCurrentItemCount(find.item.at(0).id);
+    const int antecedentsBefore = g_leadHero.antecedents;
+    const double beforeDig = g_leadHero.golds;
     tap(board.digButton());
     tap("common.label.yes");
     advance(1);
@@ -193,6 +204,11 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1);
     EXPECT_TRUE(tipped("TRAVEL_32"));
     EXPECT_FALSE(board.showsDigHint());
+    EXPECT_EQ(g_leadHero.golds, beforeDig - g_travel->digCost);
+    EXPECT_EQ(getCurrentItemCount(find.item.at(0).id), foundBefore + find.item.at(0).count);
+    EXPECT_EQ(g_leadHero.antecedents, antecedentsBefore + find.antecedent);
+    expectSamePurse();
+    expectSameItems();
     tap(board.digButton());
     EXPECT_TRUE(tipped("TRAVEL_84"));
     EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1) << "a second dig on the cell sends nothing";
@@ -252,6 +268,23 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<TravelPostLayer>())));
     EXPECT_EQ(g_leadHero.money, money - price);
     tapClose(a<TravelPostLayer>());
+
+    // Another empty cell holds nothing: the dig is paid and says so.
+    forceMove(board, 2);
+    ASSERT_EQ(cell(), 20);
+    const double beforeEmptyDig = g_leadHero.golds;
+    const int antecedentsBeforeEmpty = g_leadHero.antecedents;
+    tap(board.digButton());
+    tap("common.label.yes");
+    advance(1);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 2);
+    EXPECT_TRUE(tipped("TRAVEL_31"));
+    EXPECT_FALSE(tipped("TRAVEL_32"));
+    EXPECT_EQ(g_leadHero.golds, beforeEmptyDig - g_travel->digCost);
+    EXPECT_EQ(g_leadHero.antecedents, antecedentsBeforeEmpty);
+    expectSamePurse();
+    expectSameItems();
 
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
@@ -355,6 +388,9 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 2);
     EXPECT_EQ(cell(), 1);
     EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(1).x, 0.01);
+    // The jump back is no walk: the selection stays on the last cell.
+    ASSERT_NE(board.cells().selection(), nullptr);
+    EXPECT_NEAR(board.cells().selection()->position().x, TravelLayer::getHeroPosition(travelLastGridId()).x, 0.01);
     advance(1);
     EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts + 1) << "the goods' start asks for goods at once";
     waitFor<NPCTalkDialog>();
