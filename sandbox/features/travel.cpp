@@ -60,6 +60,9 @@ struct Traveller {
 constexpr std::size_t ROBBER = 1;
 constexpr int ROBBER_STRIDE = 3;
 constexpr std::size_t ROBBED_EARLIER = 4;
+/// The first of the others, who starts by the board's first cell, has left the game with his goods: whoever robs him
+/// takes them without a fight, and there is nothing to replay.
+constexpr std::size_t AWAY = 0;
 
 /// A robbed escort loses the goods, and nobody may rob that player again on the same day.
 void markRobbed(GridPlayer& row) {
@@ -311,8 +314,10 @@ void moveOthers(Session& session) {
     markRobbed(robbed->row);
     const GridPlayer& robber = board.travellers.at(ROBBER).row;
     // The world of the board's others is the role's own, so the news of their robberies is his alone.
-    session.send(robberyNotice(
-        robber, recordFight(session.role(), {.rival = Rival{robbed->row.name}, .attacker = Rival{robber.name}})));
+    const bool away = robbed == board.travellers.begin() + static_cast<std::ptrdiff_t>(AWAY);
+    session.send(robberyNotice(robber, away ? ReportID{}
+                                            : recordFight(session.role(), {.rival = Rival{robbed->row.name},
+                                                                           .attacker = Rival{robber.name}})));
 }
 
 GridInfo* currentCell(TravelBoard& board) {
@@ -463,8 +468,9 @@ void rob(Session& session, const Packet_C2S_Travel_RobGoods& request) {
     if (target->row.status.has(TravelStatus::ROB_REFUSED) || !takeItem(session, ROB_CARD))
         return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
     markRobbed(target->row);
-    const ReportID fight = recordFight(session.role(), {.rival = Rival{target->row.name}});
-    session.send(Packet_S2C_Travel_RobGoods{OK, FOUGHT, fight});
+    const bool away = target == board.travellers.begin() + static_cast<std::ptrdiff_t>(AWAY);
+    const ReportID fight = away ? ReportID{} : recordFight(session.role(), {.rival = Rival{target->row.name}});
+    session.send(Packet_S2C_Travel_RobGoods{OK, away ? NO_FIGHT : FOUGHT, fight});
     // Every player hears of it, the robber too.
     const RoleRecord& record = session.state<RoleRecord>();
     session.sandbox.push(robberyNotice({.name = record.rolename,

@@ -35,6 +35,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -853,6 +854,48 @@ TEST_F(TravelJourney, TellsOfARobberyOnlyWhenOneHappens) {
     std::string text;
     for (const ChatMessagePart& part : line.msg) text += part.text;
     EXPECT_THAT(text, testing::HasSubstr(told.front().name));
+}
+
+// An escort who has left the game gives his goods up without a fight: the rob card goes, the list is asked for
+// again, nothing plays, and the chat's line offers no replay.
+TEST_F(NewcomerTravelJourney, RobsAnEscortWhoIsAwayWithoutAFight) {
+    enterGame();
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    sandbox::giveItem(server.session(), TravelLayer::ROB_CARD);
+    TravelLayer& board = openBoard();
+    tap(waitFor<NPCTalkDialog>());
+    waitWhileBusy();
+    ASSERT_EQ(cell(), 1);
+    ASSERT_EQ(travelState.cellPlayers->gridId, 1);
+    const std::vector<GridPlayer>& here = travelState.cellPlayers->players;
+    const auto away = std::ranges::find_if(here, [](const GridPlayer& row) {
+        return !isOwnTravelRow(row) && row.status.has(TravelStatus::ESCORTING) &&
+               !row.status.has(TravelStatus::ROB_PROTECTED) && !row.status.has(TravelStatus::ROB_REFUSED);
+    });
+    ASSERT_NE(away, here.end());
+    const std::int64_t escort = away->charac_id;
+    const int cards = getCurrentItemCount(TravelLayer::ROB_CARD),
+              asked = server.count<Packet_C2S_Travel_GetGridPlayers>();
+    ASSERT_GT(cards, 0);
+    const std::size_t lines = g_chatMsg.size();
+    tap(*board.players().robIconOf(escort));
+    waitWhileBusy();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "there is no fight to play";
+    EXPECT_EQ(getCurrentItemCount(TravelLayer::ROB_CARD), cards - 1);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridPlayers>(), asked + 1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 1);
+    const std::vector<GridPlayer>& after = travelState.cellPlayers->players;
+    const auto robbed = std::ranges::find(after, escort, &GridPlayer::charac_id);
+    ASSERT_NE(robbed, after.end());
+    EXPECT_FALSE(robbed->status.has(TravelStatus::ESCORTING));
+    ASSERT_GT(g_chatMsg.size(), lines);
+    std::string told;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) told += part.text;
+    EXPECT_THAT(told, testing::HasSubstr(g_leadHero.rolename));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr(commonText("TRAVEL_7_1"))));
+    expectSameItems();
 }
 
 // From the escort master along the board to the bandits' fort: goods taken, a box, a talk, a seat seized, an inn and
