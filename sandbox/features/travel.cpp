@@ -360,6 +360,10 @@ void arrive(Session& session, const Packet_C2S_Travel_ArriveDest&) {
     if (typeOf(board.own.current_grid_id) == TravelCell::GRID_GOODS_END &&
         board.own.status.has(TravelStatus::ESCORTING)) {
         board.own.status.set(TravelStatus::ESCORTING, false);
+        // The goods' end pays for the goods delivered, as the board's rules promise: the first of its rewards.
+        const TravelGrid* grid = travelGrid(board.own.current_grid_id);
+        const TravelRewardList* pay = grid ? g_travel->rewards.find(grid->rewardsId) : nullptr;
+        if (pay && !pay->reward.empty()) grantAndReport(session, *pay->reward.begin());
         session.send(Packet_S2C_Travel_GoodsEndNtf{});
     }
     // A resource cell hands out a rob card, and another's inn takes the toll that the board tells of.

@@ -239,9 +239,15 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(cell(), 13);
     tap(waitFor<NPCTalkDialog>());
     waitWhileBusy();
+    const double beforeDelivery = g_leadHero.money;
+    const int antecedentsBeforeDelivery = g_leadHero.antecedents;
     roll(board);
     EXPECT_EQ(cell(), 15);
     EXPECT_TRUE(tipped("TRAVEL_6"));
+    // The goods' end pays for the goods, as the rules say.
+    EXPECT_EQ(g_leadHero.money, beforeDelivery + cellReward(15).money);
+    EXPECT_EQ(g_leadHero.antecedents, antecedentsBeforeDelivery + cellReward(15).antecedent);
+    expectSamePurse();
     EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
     EXPECT_EQ(board.cells().goodsMarkOf(15), nullptr);
     EXPECT_NE(board.cells().goodsMarkOf(2), nullptr) << "the escort master waits again";
