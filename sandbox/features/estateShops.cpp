@@ -1,6 +1,7 @@
 #include "game/formulas/estateShops.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_c2s_estate.h"
@@ -21,6 +22,7 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int EXP_PER_RECAST = 6;
+constexpr int PAID_LEVEL_VIP_LEVEL = 2;
 
 struct Shop {
     std::int32_t &level, &exp;
@@ -57,7 +59,8 @@ void buyLevel(Session& session, const Packet_c2s_EstateBuildingLevelupByGold& re
     auto& role = session.state<RoleRecord>();
     const int needed = shop.levels.at(shop.level).exp;
     const double price = calcEstateBuildingLevelupGoldCost(request.buildingType, {shop.level, shop.exp}, needed, 1);
-    const bool raised = shop.level < shop.topLevel && role.payGold(price);
+    // Buying the rest of a level is for VIP levels from 2 on.
+    const bool raised = role.vip_level >= PAID_LEVEL_VIP_LEVEL && shop.level < shop.topLevel && role.payGold(price);
     if (raised) shop.gain(needed - shop.exp);
     session.send(
         Packet_s2c_EstateBuildingLevelupByGold{raised ? BuildingLevelupResult::Raised : BuildingLevelupResult::Failed,
@@ -92,18 +95,40 @@ void build(Session& session, const Packet_C2S_BuildItem& request) {
     countSideTaskOf(session, FORGE_SIDE_TASK);
 }
 
-// The reply has no way to refuse, so a request that makes no sense gets none.
-void recast(Session& session, const Packet_C2S_FoundEquip& request) {
-    auto& inventory = session.state<Inventory>();
-    if (!inventory.find(request.equip_id)) return;
+/// The stones of a recast that the player holds, one stack giving two where it has them, and their value.
+struct RecastStones {
+    std::vector<std::int64_t> ids;
+    int value = 0;
+};
 
-    const Shop foundry = shopOf(session, EstateBuilding::Foundry);
-    int score = foundry.level;
+RecastStones recastStones(Inventory& inventory, const Packet_C2S_FoundEquip& request) {
+    RecastStones stones;
     for (const std::int64_t stoneId : {request.first_gem_id, request.second_gem_id}) {
         const ItemInstance* stone = inventory.find(stoneId);
-        const int value = stone ? g_items.at(stone->model_id).foundValue.value_or(0) : 0;
-        if (value > 0 && inventory.consume(stoneId, 1)) score += value;
+        const ItemConfig* model = stone ? g_items.find(stone->model_id) : nullptr;
+        if (!model || model->itemType != ItemType::Crystal || !stone->isPermanent() ||
+            std::ranges::count(stones.ids, stoneId) >= stone->count) {
+            continue;
+        }
+        stones.ids.push_back(stoneId);
+        stones.value += model->foundValue.value_or(0);
     }
+    return stones;
+}
+
+// The reply has no way to refuse, so a request that makes no sense gets none: one for what is not white equipment
+// of the player's own, without a stone of any value, or with stones that reach no quality.
+void recast(Session& session, const Packet_C2S_FoundEquip& request) {
+    auto& inventory = session.state<Inventory>();
+    const ItemInstance* equipment = inventory.find(request.equip_id);
+    const ItemConfig* model = equipment ? g_items.find(equipment->model_id) : nullptr;
+    if (!model || !model->isEquipment() || equipment->qnt_type != 0 || !equipment->isPermanent()) return;
+
+    const Shop foundry = shopOf(session, EstateBuilding::Foundry);
+    const RecastStones stones = recastStones(inventory, request);
+    const int score = foundry.level + stones.value;
+    if (stones.value <= 0 || foundingOdds(model->useLevel, score).quality == 0) return;
+    for (const std::int64_t stoneId : stones.ids) std::ignore = inventory.consume(stoneId, 1);
 
     ItemInstance& item = *inventory.find(request.equip_id);
     const FoundingOdds odds = foundingOdds(g_items.at(item.model_id).useLevel, score);

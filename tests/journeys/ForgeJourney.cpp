@@ -6,6 +6,8 @@
 #include "game/formulas/itemAttributes.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_estate_shops.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -372,6 +374,22 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     screenshot("forge/levelup-question");
     tap("common.label.yes");
     EXPECT_TRUE(tipped(commonText("workshop.can.buildNextlevel", 80)));
+    // Below VIP level 2 the server sells no level, and takes no gold.
+    {
+        std::vector<BuildingLevelupResult> answers;
+        const Owner levelListener;
+        s2c_dispatch_all.listen<Packet_s2c_EstateBuildingLevelupByGold>(
+            levelListener, [&](const auto& reply) { answers.push_back(reply.result); });
+        auto& vip = server.player().state<sandbox::RoleRecord>().vip_level;
+        const int ownVip = std::exchange(vip, 1);
+        for (const EstateBuilding building : {EstateBuilding::Blacksmith, EstateBuilding::Foundry}) {
+            send(Packet_c2s_EstateBuildingLevelupByGold{building});
+        }
+        waitUntil([&] { return answers.size() == 2; });
+        EXPECT_THAT(answers, testing::Each(BuildingLevelupResult::Failed));
+        vip = ownVip;
+        expectSameBooks();
+    }
     tap(picture("UI/forge_next_1.png"));
     tap(commonText("common.label.grade", 80));
     EXPECT_FALSE(shows(icon(model).in(a<ScrollView>())));
@@ -404,6 +422,29 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     EXPECT_EQ(getCurrentItemCount(CRYSTAL), crystals - 2);
     EXPECT_TRUE(shows(icon(model).in(a<EquipmentDetailInfoLayer>())));
     screenshot("forge/recast");
+    expectSameBooks();
+
+    // A recast that makes no sense gets no answer and uses nothing up: one of equipment that is white no more, one
+    // without a stone, and one with a piece of equipment in a stone's place.
+    int recasts = 0;
+    bool estateTold = false;
+    s2c_dispatch_all.listen<Packet_S2C_GetFoundEquipResult>(listener, [&](const auto&) { ++recasts; });
+    s2c_dispatch_all.listen<Packet_S2C_GetEstateInfoResult>(listener, [&](const auto&) { estateTold = true; });
+    const auto white = std::ranges::find_if(
+        allEquipments, [](const ItemInstance& item) { return item.model_id == WHITE_SWORD && item.qnt_type == 0; });
+    const auto crystal = std::ranges::find(allEquipments, CRYSTAL, &ItemInstance::model_id);
+    ASSERT_NE(white, allEquipments.end());
+    ASSERT_NE(crystal, allEquipments.end());
+    for (const Packet_C2S_FoundEquip& senseless :
+         {Packet_C2S_FoundEquip{crystal->id, crystal->id, built}, Packet_C2S_FoundEquip{0, 0, white->id},
+          Packet_C2S_FoundEquip{built, 0, white->id}}) {
+        send(senseless);
+    }
+    // The server answers in turn: once it has told of the estate, it has passed over the recasts.
+    send(Packet_C2S_GetEstateInfo{});
+    waitUntil([&] { return estateTold; });
+    EXPECT_EQ(recasts, 0);
+    EXPECT_EQ(findOwnedItem(white->id)->qnt_type, 0);
     expectSameBooks();
 
     tap("common.label.ok");
