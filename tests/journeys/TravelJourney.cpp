@@ -199,6 +199,9 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     const int antecedentsBefore = g_leadHero.antecedents;
     const double beforeDig = g_leadHero.golds;
     tap(board.digButton());
+    EXPECT_TRUE(shows(containing(goldAmount(g_travel->digCost))));
+    EXPECT_TRUE(shows("common.alert.notip"));
+    screenshot("travel/digAsk");
     tap("common.label.yes");
     advance(1);
     waitWhileBusy();
