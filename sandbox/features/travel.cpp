@@ -60,6 +60,9 @@ struct Traveller {
 constexpr std::size_t ROBBER = 1;
 constexpr int ROBBER_STRIDE = 3;
 constexpr std::size_t ROBBED_EARLIER = 4;
+/// The first of the others, who starts by the board's first cell, has left the game with his goods: whoever robs him
+/// takes them without a fight, and there is nothing to replay.
+constexpr std::size_t AWAY = 0;
 
 /// A robbed escort loses the goods, and nobody may rob that player again on the same day.
 void markRobbed(GridPlayer& row) {
@@ -311,8 +314,10 @@ void moveOthers(Session& session) {
     markRobbed(robbed->row);
     const GridPlayer& robber = board.travellers.at(ROBBER).row;
     // The world of the board's others is the role's own, so the news of their robberies is his alone.
-    session.send(robberyNotice(
-        robber, recordFight(session.role(), {.rival = Rival{robbed->row.name}, .attacker = Rival{robber.name}})));
+    const bool away = robbed == board.travellers.begin() + static_cast<std::ptrdiff_t>(AWAY);
+    session.send(robberyNotice(robber, away ? ReportID{}
+                                            : recordFight(session.role(), {.rival = Rival{robbed->row.name},
+                                                                           .attacker = Rival{robber.name}})));
 }
 
 GridInfo* currentCell(TravelBoard& board) {
@@ -355,6 +360,10 @@ void arrive(Session& session, const Packet_C2S_Travel_ArriveDest&) {
     if (typeOf(board.own.current_grid_id) == TravelCell::GRID_GOODS_END &&
         board.own.status.has(TravelStatus::ESCORTING)) {
         board.own.status.set(TravelStatus::ESCORTING, false);
+        // The goods' end pays for the goods delivered, as the board's rules promise: the first of its rewards.
+        const TravelGrid* grid = travelGrid(board.own.current_grid_id);
+        const TravelRewardList* pay = grid ? g_travel->rewards.find(grid->rewardsId) : nullptr;
+        if (pay && !pay->reward.empty()) grantAndReport(session, *pay->reward.begin());
         session.send(Packet_S2C_Travel_GoodsEndNtf{});
     }
     // A resource cell hands out a rob card, and another's inn takes the toll that the board tells of.
@@ -463,8 +472,9 @@ void rob(Session& session, const Packet_C2S_Travel_RobGoods& request) {
     if (target->row.status.has(TravelStatus::ROB_REFUSED) || !takeItem(session, ROB_CARD))
         return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
     markRobbed(target->row);
-    const ReportID fight = recordFight(session.role(), {.rival = Rival{target->row.name}});
-    session.send(Packet_S2C_Travel_RobGoods{OK, FOUGHT, fight});
+    const bool away = target == board.travellers.begin() + static_cast<std::ptrdiff_t>(AWAY);
+    const ReportID fight = away ? ReportID{} : recordFight(session.role(), {.rival = Rival{target->row.name}});
+    session.send(Packet_S2C_Travel_RobGoods{OK, away ? NO_FIGHT : FOUGHT, fight});
     // Every player hears of it, the robber too.
     const RoleRecord& record = session.state<RoleRecord>();
     session.sandbox.push(robberyNotice({.name = record.rolename,
@@ -538,7 +548,14 @@ void dig(Session& session, const Packet_C2S_Travel_Dig&) {
         reportPurse(session);
     }
     board.own.operate_num += 1;
-    session.send(Packet_S2C_Travel_Dig{OK, 1});
+    // The ground is scripted as the throws are: an empty cell of an odd number holds the grid's find, one of an even
+    // number nothing.
+    const TravelGrid* grid = travelGrid(board.own.current_grid_id);
+    const TravelRewardList* finds =
+        grid && board.own.current_grid_id % 2 == 1 ? g_travel->rewards.find(grid->digRewardsId) : nullptr;
+    const bool found = finds && !finds->reward.empty();
+    if (found) grantAndReport(session, *finds->reward.begin());
+    session.send(Packet_S2C_Travel_Dig{OK, static_cast<std::int8_t>(found ? 1 : 0)});
 }
 
 void events(Session& session, const Packet_C2S_Travel_Events&) {

@@ -35,6 +35,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -52,6 +53,11 @@ constexpr double ROBBERY_WITHIN = 240;
 /// What a cell of the board pays when its reward is taken: the first of its rewards.
 const ResourceReward& cellReward(int gridId) {
     return *g_travel->rewards.at(travelGrid(gridId)->rewardsId).reward.begin();
+}
+
+/// What digging an empty cell finds when its ground holds something: the first of the grid's finds.
+const ResourceReward& digFind(int gridId) {
+    return *g_travel->rewards.at(travelGrid(gridId)->digRewardsId).reward.begin();
 }
 
 /// The veteran stands on cell 4 with six action points, escorting goods; the sandbox's throws are scripted.
@@ -186,13 +192,27 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(server.last<Packet_C2S_Travel_Dice>().dice_type, 3);
     EXPECT_EQ(cell(), 9);
     EXPECT_TRUE(board.showsDigHint());
+    // What it finds is what the grid's ground holds, and is paid.
+    const ResourceReward& find = digFind(9);
+    ASSERT_FALSE(find.item.empty());
+    const int foundBefore = getCurrentItemCount(find.item.at(0).id);
+    const int antecedentsBefore = g_leadHero.antecedents;
+    const double beforeDig = g_leadHero.golds;
     tap(board.digButton());
+    EXPECT_TRUE(shows(containing(goldAmount(g_travel->digCost))));
+    EXPECT_TRUE(shows("common.alert.notip"));
+    screenshot("travel/digAsk");
     tap("common.label.yes");
     advance(1);
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1);
     EXPECT_TRUE(tipped("TRAVEL_32"));
     EXPECT_FALSE(board.showsDigHint());
+    EXPECT_EQ(g_leadHero.golds, beforeDig - g_travel->digCost);
+    EXPECT_EQ(getCurrentItemCount(find.item.at(0).id), foundBefore + find.item.at(0).count);
+    EXPECT_EQ(g_leadHero.antecedents, antecedentsBefore + find.antecedent);
+    expectSamePurse();
+    expectSameItems();
     tap(board.digButton());
     EXPECT_TRUE(tipped("TRAVEL_84"));
     EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1) << "a second dig on the cell sends nothing";
@@ -222,9 +242,15 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(cell(), 13);
     tap(waitFor<NPCTalkDialog>());
     waitWhileBusy();
+    const double beforeDelivery = g_leadHero.money;
+    const int antecedentsBeforeDelivery = g_leadHero.antecedents;
     roll(board);
     EXPECT_EQ(cell(), 15);
     EXPECT_TRUE(tipped("TRAVEL_6"));
+    // The goods' end pays for the goods, as the rules say.
+    EXPECT_EQ(g_leadHero.money, beforeDelivery + cellReward(15).money);
+    EXPECT_EQ(g_leadHero.antecedents, antecedentsBeforeDelivery + cellReward(15).antecedent);
+    expectSamePurse();
     EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
     EXPECT_EQ(board.cells().goodsMarkOf(15), nullptr);
     EXPECT_NE(board.cells().goodsMarkOf(2), nullptr) << "the escort master waits again";
@@ -252,6 +278,23 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<TravelPostLayer>())));
     EXPECT_EQ(g_leadHero.money, money - price);
     tapClose(a<TravelPostLayer>());
+
+    // Another empty cell holds nothing: the dig is paid and says so.
+    forceMove(board, 2);
+    ASSERT_EQ(cell(), 20);
+    const double beforeEmptyDig = g_leadHero.golds;
+    const int antecedentsBeforeEmpty = g_leadHero.antecedents;
+    tap(board.digButton());
+    tap("common.label.yes");
+    advance(1);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 2);
+    EXPECT_TRUE(tipped("TRAVEL_31"));
+    EXPECT_FALSE(tipped("TRAVEL_32"));
+    EXPECT_EQ(g_leadHero.golds, beforeEmptyDig - g_travel->digCost);
+    EXPECT_EQ(g_leadHero.antecedents, antecedentsBeforeEmpty);
+    expectSamePurse();
+    expectSameItems();
 
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
@@ -355,6 +398,9 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 2);
     EXPECT_EQ(cell(), 1);
     EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(1).x, 0.01);
+    // The jump back is no walk: the selection stays on the last cell.
+    ASSERT_NE(board.cells().selection(), nullptr);
+    EXPECT_NEAR(board.cells().selection()->position().x, TravelLayer::getHeroPosition(travelLastGridId()).x, 0.01);
     advance(1);
     EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts + 1) << "the goods' start asks for goods at once";
     waitFor<NPCTalkDialog>();
@@ -817,6 +863,48 @@ TEST_F(TravelJourney, TellsOfARobberyOnlyWhenOneHappens) {
     std::string text;
     for (const ChatMessagePart& part : line.msg) text += part.text;
     EXPECT_THAT(text, testing::HasSubstr(told.front().name));
+}
+
+// An escort who has left the game gives his goods up without a fight: the rob card goes, the list is asked for
+// again, nothing plays, and the chat's line offers no replay.
+TEST_F(NewcomerTravelJourney, RobsAnEscortWhoIsAwayWithoutAFight) {
+    enterGame();
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    sandbox::giveItem(server.session(), TravelLayer::ROB_CARD);
+    TravelLayer& board = openBoard();
+    tap(waitFor<NPCTalkDialog>());
+    waitWhileBusy();
+    ASSERT_EQ(cell(), 1);
+    ASSERT_EQ(travelState.cellPlayers->gridId, 1);
+    const std::vector<GridPlayer>& here = travelState.cellPlayers->players;
+    const auto away = std::ranges::find_if(here, [](const GridPlayer& row) {
+        return !isOwnTravelRow(row) && row.status.has(TravelStatus::ESCORTING) &&
+               !row.status.has(TravelStatus::ROB_PROTECTED) && !row.status.has(TravelStatus::ROB_REFUSED);
+    });
+    ASSERT_NE(away, here.end());
+    const std::int64_t escort = away->charac_id;
+    const int cards = getCurrentItemCount(TravelLayer::ROB_CARD),
+              asked = server.count<Packet_C2S_Travel_GetGridPlayers>();
+    ASSERT_GT(cards, 0);
+    const std::size_t lines = g_chatMsg.size();
+    tap(*board.players().robIconOf(escort));
+    waitWhileBusy();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "there is no fight to play";
+    EXPECT_EQ(getCurrentItemCount(TravelLayer::ROB_CARD), cards - 1);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridPlayers>(), asked + 1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 1);
+    const std::vector<GridPlayer>& after = travelState.cellPlayers->players;
+    const auto robbed = std::ranges::find(after, escort, &GridPlayer::charac_id);
+    ASSERT_NE(robbed, after.end());
+    EXPECT_FALSE(robbed->status.has(TravelStatus::ESCORTING));
+    ASSERT_GT(g_chatMsg.size(), lines);
+    std::string told;
+    for (const ChatMessagePart& part : g_chatMsg.back().msg) told += part.text;
+    EXPECT_THAT(told, testing::HasSubstr(g_leadHero.rolename));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr(commonText("TRAVEL_7_1"))));
+    expectSameItems();
 }
 
 // From the escort master along the board to the bandits' fort: goods taken, a box, a talk, a seat seized, an inn and

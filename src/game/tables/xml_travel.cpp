@@ -11,7 +11,7 @@ void readCell(const Cell& cell, TravelNpc& npc) {
     READ_OPTIONAL_FIELDS(cell, npc, dialog);
 }
 
-TABLE_ROW(TravelGrid, type, rewardsId, obj, npc)
+TABLE_ROW(TravelGrid, type, rewardsId, digRewardsId, obj, npc)
 TABLE_ROW(TravelBoardConfig, grid, reward)
 
 void readCell(const Cell& cell, TravelRewardList& list) {

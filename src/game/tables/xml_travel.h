@@ -38,6 +38,8 @@ struct TravelGrid {
     TravelGridType type{};
     /// A key of the table's `rewards`.
     int rewardsId{};
+    /// The key of what digging the grid finds. The server's business: only the sandbox reads it.
+    int digRewardsId{};
     std::optional<TravelBuilding> obj;
     /// The escort master of a goods start, or the bosses of a boss grid.
     TableMap<TravelNpc> npc;

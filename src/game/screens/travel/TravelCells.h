@@ -28,6 +28,8 @@ public:
     void updateGridInfo(int gridId);
     /// Puts the selection frame on a cell.
     void select(int gridId);
+    /// Where the selection frame stands; null before the cells are drawn.
+    const Node* selection() const { return selectGridSprite.get(); }
 
     bool isDrawn() const { return drawn; }
     /// What a tap on a cell's object or NPC reaches; null when the cell has none.

@@ -180,8 +180,8 @@ void TravelLayer::showGetPassRewardResult(const TravelChange& change) {
     resetCardNum();
     RewardLayer::afterReward(true);
     mainHero->stand();
+    // A jump, not a walk: the selection stays where it was, as only walks and tile taps move it.
     mainHero->setPosition(getHeroPosition(1));
-    strip->select(1);
     goodsStart();
 }
 

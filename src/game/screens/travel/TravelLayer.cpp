@@ -316,6 +316,8 @@ void TravelLayer::rememberSeat(int gridId) {
 void TravelLayer::updateMeditationTimeLabel() {
     if (!meditationGridId) return;
     const TravelBoardCell* cell = travelState.findCell(*meditationGridId);
+    // A countdown that still runs is cancelled first; a seat shown without time left is hidden but remembered.
+    seatLeft->stop();
     if (cell == nullptr || !cell->meditationLeft.isRunning()) {
         seat->setVisible(false);
         return;
