@@ -71,6 +71,14 @@ struct HuntBird {
     std::vector<HuntBirdStock> stock;
 };
 
+/// The hunt level that the score has reached: the last whose score it holds.
+void levelUp(HuntBird& hunt) {
+    const auto& areas = g_huntBird->areas;
+    for (int level = hunt.level + 1; level <= areas.lastPosition() && areas.at(level).areaExp <= hunt.score; ++level) {
+        hunt.level = level;
+    }
+}
+
 int secondsToNextFlock(const HuntBird& hunt) {
     return hunt.nextFlockAt ? std::max(0, floorToInt(*hunt.nextFlockAt - Clock::seconds())) : 0;
 }
@@ -113,11 +121,13 @@ void shoot(Session& session, const Packet_c2s_HuntBird_Shooting&) {
     hunt.arrows = std::max(0, hunt.arrows - 1);
 }
 
-/// The flock is over; while flocks are left the next comes by itself after the cooldown.
+/// The flock is over; while flocks are left the next comes by itself after the cooldown. One that would come after
+/// the event's end comes no more: the wait is 0, and only a flock called for gold is left.
 void allDead(Session& session, HuntBird& hunt) {
     hunt.flock.clear();
     if (hunt.flocksLeft <= 0) return session.send(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
     const int cooldown = g_huntBird->refreshCD;
+    if (hunt.secondsLeft() <= cooldown) return session.send(Packet_s2c_HuntBird_AllDead{.CDtime = 0});
     hunt.nextFlockAt = Clock::seconds() + cooldown;
     const int sent = hunt.flocksSent;
     session.send(Packet_s2c_HuntBird_AllDead{.CDtime = cooldown});
@@ -148,6 +158,7 @@ void kill(Session& session, const Packet_c2s_HuntBird_KILL& request) {
     hunt.stone1 += stone1;
     hunt.stone2 += stone2;
     hunt.score += score;
+    levelUp(hunt);
     hunt.flock.erase(bird);
     Packet_s2c_HuntBird_Kill reply{.birdId = request.birdId,
                                    .isDead = 1,
@@ -192,6 +203,7 @@ void killAll(Session& session, const Packet_c2s_Kill_All_Birds&) {
         }
     }
     hunt.score += reply.score;
+    levelUp(hunt);
     hunt.stone1 += reply.stone1Cnt;
     hunt.stone2 += reply.stone2Cnt;
     session.send(reply);

@@ -205,6 +205,54 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, WalksOnlyInsideTheHouseAndLeavesWithNot
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
 }
 
+// The life countdown that a fight the hero survived starts ends while he walks to the guardian tapped next: he walks
+// on and fights it on arrival.
+TEST_F(BookHouseDiveJourney, TheEndOfTheLifeCountdownLeavesAWalkToAGuardianGoing) {
+    enterGameAsVeteran();
+    DiveBookshouseLayer& dive = diveIn();
+    tap(dive.autoFightBox());
+    MapAvatar& hero = *dive.ownAvatar();
+    const MapGeometry geometry;
+    const auto reachable = [&](const DiveGuardian& guardian) {
+        const Point web = geometry.pointToWeb(guardian.position());
+        return isOnBookFloor(house(), {web.x, web.y});
+    };
+    const auto tapGuardian = [&](const DiveGuardian& guardian) {
+        tapAt(guardian.position() + Point{0, DiveGuardian::SIZE.height / 2});
+    };
+    // A guardian that does not beat the hero.
+    const DiveGuardian* first = nullptr;
+    for (const auto& [areaId, guardian] : dive.guardians()) {
+        if (house().kAreas.at(areaId).npcgroup != 3 && reachable(*guardian)) first = guardian.get();
+    }
+    ASSERT_TRUE(first);
+    const int fights = server.count<Packet_c2s_BooksHouse_Fight>();
+    tapGuardian(*first);
+    waitUntil([&] { return server.count<Packet_c2s_BooksHouse_Fight>() > fights; }, 5);
+    waitWhileBusy();
+    ASSERT_FALSE(dive.isHeroDown());
+    ASSERT_TRUE(dive.lifeLine().isVisible());
+
+    // Shortly before the life countdown ends, a walk that lasts past its end.
+    advance(g_bookshouse->cd_life - 0.25);
+    const DiveGuardian* next = nullptr;
+    double farthest = 0;
+    for (const auto& [areaId, guardian] : dive.guardians()) {
+        const double distance = (guardian->position() - hero.position()).length();
+        if (reachable(*guardian) && distance > farthest) {
+            farthest = distance;
+            next = guardian.get();
+        }
+    }
+    ASSERT_GT(farthest, 120) << "no guardian far enough";
+    tapGuardian(*next);
+    ASSERT_TRUE(hero.isWalking());
+    advance(0.35);
+    EXPECT_FALSE(dive.lifeLine().isVisible()) << "the life countdown has ended";
+    EXPECT_TRUE(hero.isWalking());
+    waitUntil([&] { return server.count<Packet_c2s_BooksHouse_Fight>() > fights + 1; }, 5);
+}
+
 // Left to run out, the dive's time counts down to 00:00, and then the server's notice ends it, also when the answer to
 // entering, which starts the count, came a little late.
 TEST_F(BookHouseDiveJourney, TheDivesTimeCountsDownToZeroBeforeItEnds) {

@@ -250,6 +250,46 @@ TEST_F(HuntBirdJourney, AFlocksEndWithoutAWaitCountsTheLastCooldown) {
     EXPECT_EQ(field.refreshCountdownLabel()->text(), "00:01:30");
 }
 
+// A flock that ends too near the event's end for another to come by itself leaves the field empty, without the
+// panel, and touches still shoot.
+TEST_F(HuntBirdJourney, AFlockThatEndsNearTheEventsEndLeavesTheFieldEmpty) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    HuntBirdMainLayer& field = openField(lobby);
+    advance(3);
+    jump(huntBirdState.info->event.left() - g_huntBird->refreshCD / 2);
+    tap(field.killAllButton());
+    tap("common.label.yes");
+    advance(3);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_Kill_All_Birds>(), 1);
+    EXPECT_EQ(huntBirdState.info->leftBirdCnt, 0);
+    EXPECT_FALSE(field.refreshPanel());
+    EXPECT_FALSE(field.waitsForFlock());
+    EXPECT_FALSE(field.killAllButton().isVisible());
+    const int shots = server.count<Packet_c2s_HuntBird_Shooting>();
+    tapAt(field.fieldToScreen({238, 200}));
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), shots + 1);
+    screenshot("huntbird/emptyNearTheEnd");
+
+    // The server keeps the hunt level that the score reached, so the next field rises no more.
+    ASSERT_EQ(huntBirdState.info->hunt_Lvl, 4);
+    const auto risenLines = [] {
+        return std::ranges::count_if(g_chatMsg, [](const ChatMessage& line) {
+            return !line.msg.empty() && line.msg.front().text == commonText("HUNT_BIRD_32", 4);
+        });
+    };
+    ASSERT_GT(risenLines(), 0) << "the kill-all's rise is told";
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+    HuntBirdLayer& again = openLobby(false);
+    EXPECT_EQ(huntBirdState.info->hunt_Lvl, 4);
+    const auto risen = risenLines();
+    openField(again);
+    EXPECT_EQ(risenLines(), risen);
+}
+
 // The stones buy goods within their stock after the question; a refusal by the rule of the stones sends nothing, and
 // the gallery shows the birds by the level they need.
 TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {

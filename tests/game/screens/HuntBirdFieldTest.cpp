@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"
@@ -110,6 +113,56 @@ TEST_F(HuntBirdFieldTest, TheFlocksEndClearsTheFieldAndPerhapsWaits) {
     }
 }
 
+// An arrow in flight when the flock ends hits nothing more, and flies on to the field's edge.
+TEST_F(HuntBirdFieldTest, ArrowsInFlightFlyOnWhenTheFlockEnds) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    advance(1);
+    field.shootToward({238, 200});
+    ASSERT_EQ(field.arrowsInFlight(), 1);
+    const Target arrow = picture("UI/1320185_4.png").in(field);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 0});
+    EXPECT_EQ(field.arrowsInFlight(), 0);
+    EXPECT_TRUE(shows(arrow)) << "the arrow flies on";
+    advance(1);
+    EXPECT_FALSE(shows(arrow)) << "and goes at its end";
+}
+
+// The gold is counted as the kill-all or the call is tapped: gold that comes while the question is open pays nothing.
+TEST_F(HuntBirdFieldTest, TheGoldIsCountedAtTheTap) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    settle();
+    g_leadHero.golds = 0;
+    tap(field.killAllButton());
+    g_leadHero.golds = 1000;
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_TRUE(field.killAllButton().isVisible()) << "the flock stays";
+    EXPECT_FALSE(field.shownBirds().empty());
+
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 30});
+    ASSERT_TRUE(field.callButton());
+    g_leadHero.golds = 0;
+    tap(*field.callButton());
+    g_leadHero.golds = 1000;
+    tap("common.label.yes");
+    EXPECT_TRUE(field.refreshPanel()) << "the panel still waits";
+}
+
+// The shop counts the stones as an exchange is tapped, as the field counts the gold.
+TEST_F(HuntBirdFieldTest, TheShopCountsTheStonesAtTheTap) {
+    fieldWith(0).removeFromParent();
+    const HuntShopGood& first = g_huntBird->shop.at(1);
+    huntBirdState.info->itemTable = {{first.itemId, 5}};
+    auto& shop = runningScene().add<HuntBirdShop>();
+    settle();
+    tap(shop.exchangeButton(1));
+    huntBirdState.info->stone1Num = huntBirdState.info->stone2Num = 1000;
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(
+        joinWords({commonText(first.stone1 > 0 ? "HUNT_BIRD_10" : "HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
+    EXPECT_FALSE(huntBirdState.exchange.isWaiting()) << "nothing is sent";
+}
+
 // The wait's count shows hours, minutes and seconds, and at its end keeps the last second it showed.
 TEST_F(HuntBirdFieldTest, TheWaitsCountKeepsItsLastSecond) {
     HuntBirdMainLayer& field = fieldWith(2);
@@ -118,6 +171,10 @@ TEST_F(HuntBirdFieldTest, TheWaitsCountKeepsItsLastSecond) {
     const CountdownLabel* count = field.refreshCountdownLabel();
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "01:01:03");
+    // The count stands just after its caption.
+    const Rect caption = waitFor(text("HUNT_BIRD_7").in(field)).screenBounds();
+    EXPECT_NEAR(count->screenBounds().x, caption.right(), 6);
+    EXPECT_NEAR(count->screenBounds().center().y, caption.center().y, 1);
     advance(3662);
     EXPECT_EQ(count->text(), "00:00:01");
     advance(3);

@@ -411,7 +411,9 @@ void DiveBookshouseLayer::heroUp() {
     if (!hero) return;
     setGray(hero->sprite(), false);
     hero->setHpPercent(100);
-    hero->stand();
+    // A hero up after a fight he survived may be walking to the next guardian: only another walk calls that off, and
+    // he idles on arrival.
+    if (!hero->isWalking()) hero->stand();
 }
 
 const UnlistedScreen<DiveBookshouseLayer> unlisted{"opened by the lobby once a key has let the player in"};

@@ -52,12 +52,8 @@ void HuntBirdBow::shoot(Point aimed, int arrowType) {
     const int key = nextArrowKey++;
     arrowTable[key] = FlyingArrow{arrow, end};
     const double seconds = (end - BOW_PIVOT).length() / (g_huntBird->arrows.speed * SPEED_UNIT);
-    arrow.run(sequence(moveTo(seconds, end), call([this, key] {
-                           const auto flying = arrowTable.find(key);
-                           if (flying == arrowTable.end()) return;
-                           if (flying->second.arrow) flying->second.arrow->removeFromParent();
-                           arrowTable.erase(flying);
-                       })));
+    // At its end the arrow goes, whether or not a cleared flock has forgotten it.
+    arrow.run(sequence(moveTo(seconds, end), call([this, key] { arrowTable.erase(key); }), removeSelf()));
 }
 
 void HuntBirdBow::shootEnd() {
@@ -86,9 +82,6 @@ void HuntBirdBow::showHit(Point at, int arrowType) {
 }
 
 void HuntBirdBow::clearArrows() {
-    for (auto& [key, flying] : arrowTable) {
-        if (flying.arrow) flying.arrow->removeFromParent();
-    }
     arrowTable.clear();
 }
 

@@ -30,6 +30,7 @@ public:
     std::optional<Point> takeArrowIn(const Rect& box);
     /// Shows the hit of an arrow of the type at the point.
     void showHit(Point at, int arrowType);
+    /// The arrows in flight hit nothing more; each flies on to its end.
     void clearArrows();
     /// The bow of another arrow flies in, unless it is the one shown.
     void upgradeTo(int arrowType);

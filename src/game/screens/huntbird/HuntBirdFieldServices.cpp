@@ -34,6 +34,8 @@ constexpr Size REFRESH_SIZE{386, 102.5};
 constexpr Color YELLOW{255, 255, 0}, LABEL{255, 255, 204};
 constexpr int COUNT_DIGITS = 8;
 constexpr double PLATE_BELOW_CENTRE = 10;
+/// Between the wait's caption and its count.
+constexpr double COUNT_GAP = 1;
 /// The arrow panel stands a little higher than the field's foot, so that the chat strip along the screen's foot leaves
 /// its plate, quiver and buy button whole.
 constexpr Point ARROW_PANEL{60, 14};
@@ -85,9 +87,10 @@ void HuntBirdMainLayer::getKillAllBirdsButton() {
 }
 
 void HuntBirdMainLayer::killAllBirds() {
-    const double price = g_goldconfig.at(KILL_ALL_PRICE);
-    const auto run = [this, price] {
-        if (!canAfford(price)) return;
+    // The gold is counted as the button is tapped, before the question.
+    const double price = g_goldconfig.at(KILL_ALL_PRICE), held = g_leadHero.golds;
+    const auto run = [this, price, held] {
+        if (!canAffordFrom(held, price, "common.label.notEnoughGold")) return;
         runKillAll();
     };
     if (!g_bArrowsShoot.asks()) return run();
@@ -121,12 +124,14 @@ void HuntBirdMainLayer::showBeryRefresh() {
         .at(30, 70)
         .fitted(240);
     if (hunt.birdGroupNum > 0) {
-        panel.add<Label>(commonText("HUNT_BIRD_7"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(150);
+        auto& caption =
+            panel.add<Label>(commonText("HUNT_BIRD_7"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(150);
         // At its end the count asks for the time left and keeps the last second it showed until the answer.
         refreshCountdown = panel.add<CountdownLabel>(hunt.birdRefresh, 11, YELLOW).heldAtLastSecond().whenOver([] {
             askHuntFlockTime();
         });
-        refreshCountdown->anchored(Anchor::Left).at(186, 40);
+        // The count follows its caption, as the flocks left follow theirs.
+        refreshCountdown->anchored(Anchor::Left).at(caption.bounds().right() + COUNT_GAP, 40);
         // With no cooldown known yet there is nothing to count: the line waits without a time.
         if (!hunt.birdRefresh.isRunning()) refreshCountdown->setText("");
     } else {
@@ -147,9 +152,9 @@ void HuntBirdMainLayer::closeBeryRefresh() {
 }
 
 void HuntBirdMainLayer::callBery() {
-    const double price = g_goldconfig.at(CALL_PRICE);
-    const auto run = [this, price] {
-        if (!canAfford(price)) return;
+    const double price = g_goldconfig.at(CALL_PRICE), held = g_leadHero.golds;
+    const auto run = [this, price, held] {
+        if (!canAffordFrom(held, price, "common.label.notEnoughGold")) return;
         runCall();
     };
     if (!g_bBuyBery.asks()) return run();

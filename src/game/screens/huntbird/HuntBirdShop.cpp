@@ -135,8 +135,10 @@ void HuntBirdShop::showLeft(int index) {
 }
 
 void HuntBirdShop::buyCallbackFun(int index) {
+    // The stones are counted as the button is tapped, before the question.
+    const int stone1 = info().stone1Num, stone2 = info().stone2Num;
     const HuntShopGood& good = goodAt(index);
-    const int most = mostAffordable(good, huntGoodsLeft(good), info().stone1Num, info().stone2Num);
+    const int most = mostAffordable(good, huntGoodsLeft(good), stone1, stone2);
     CountField& box = *m_kEditBox.at(index);
     int count = box.count();
     if (count < 1) {
@@ -147,23 +149,21 @@ void HuntBirdShop::buyCallbackFun(int index) {
         count = std::max(most, 1);
         box.setCount(most);
     }
-    if (!g_huntBirdMarketBuy.asks()) return exchange(index, count);
+    if (!g_huntBirdMarketBuy.asks()) return exchange(index, count, stone1, stone2);
 
     const ItemConfig* item = g_items.find(good.itemId);
     const std::string price = stonesText(count * good.stone1, count * good.stone2);
     const std::string question = joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
                                             item ? item->itemName : std::string(), " * ", count, "？"});
     confirmPrice(*this, g_huntBirdMarketBuy, {{question, Color::WHITE}},
-                 [this, index, count] { exchange(index, count); });
+                 [this, index, count, stone1, stone2] { exchange(index, count, stone1, stone2); });
 }
 
-void HuntBirdShop::exchange(int index, int count) {
-    // The stones as they are now; the first that is short is named.
+void HuntBirdShop::exchange(int index, int count, int stone1, int stone2) {
+    // The first stone that is short is named.
     const HuntShopGood& good = goodAt(index);
-    if (count * good.stone1 > info().stone1Num)
-        return showTipText(joinWords({stoneName(1), commonText("HUNT_BIRD_12")}));
-    if (count * good.stone2 > info().stone2Num)
-        return showTipText(joinWords({stoneName(2), commonText("HUNT_BIRD_12")}));
+    if (count * good.stone1 > stone1) return showTipText(joinWords({stoneName(1), commonText("HUNT_BIRD_12")}));
+    if (count * good.stone2 > stone2) return showTipText(joinWords({stoneName(2), commonText("HUNT_BIRD_12")}));
     // The stock falls, and the exchange is told in the chat, when the server has taken it.
     if (exchangeHuntGoods(good.itemId, count)) waitFor<Packet_s2c_HuntBird_BuyItem>({.timeout = EXCHANGE_WAIT});
 }

@@ -29,7 +29,8 @@ public:
 private:
     void createGoodsIcon(int index, Point place);
     void buyCallbackFun(int index);
-    void exchange(int index, int count);
+    /// Goes ahead if the stones counted at the tap pay for it.
+    void exchange(int index, int count, int stone1, int stone2);
     void showLeft(int index);
 
     Handle<Node> cells;
