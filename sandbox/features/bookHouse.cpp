@@ -14,6 +14,7 @@
 #include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
+#include "game/tables/xml_vip.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
@@ -328,20 +329,34 @@ void useDive(Session& session) {
     [[maybe_unused]] const bool used = session.state<Inventory>().consumeModel(g_bookshouse->keyModelID, 1);
 }
 
-/// One run of the hang-up: every kind of the house, raised by the lot that was set, which is paid by its kind.
-BHHangupInfo playRun(Session& session, SandboxHangup& hangup) {
+/// The lot that a run draws: the special one once the hang-up has gathered the set count of its resource, the normal
+/// one before; none when the one that applies is off.
+std::pair<BookHouseLotKind, int> lotOfRun(const SandboxHangup& hangup) {
     const HangupSettings& lots = hangup.order.settings;
+    int gathered = 0;
+    for (const BHHangupInfo& run : hangup.runs) {
+        for (const BHResInfo& gain : run.reses_info) gathered += gain.id == lots.lot_key ? gain.count : 0;
+    }
+    if (lots.has_special_drawlot == 1 && lots.lot_value > 0 && gathered >= lots.lot_value) {
+        return {lots.special_drawlot_type, lots.special_drawlot_value};
+    }
+    if (lots.has_drawlot == 1) return {lots.drawlot_type, lots.drawlot_value};
+    return {BookHouseLotKind::None, 0};
+}
+
+/// One run of the hang-up: every kind of the house, raised by the lot that it draws, which is paid by its kind.
+BHHangupInfo playRun(Session& session, SandboxHangup& hangup) {
     BHHangupInfo run{.reward_idx = static_cast<std::int32_t>(hangup.runs.size() + 1)};
     double multiplier = 1;
-    if (lots.has_drawlot == 1 && lots.drawlot_type != BookHouseLotKind::None) {
-        const double price = drawLotPrice(static_cast<int>(lots.drawlot_type));
+    if (const auto [kind, value] = lotOfRun(hangup); kind != BookHouseLotKind::None) {
+        const double price = drawLotPrice(static_cast<int>(kind));
         RoleRecord& record = session.state<RoleRecord>();
-        const bool paid = lots.drawlot_type == BookHouseLotKind::Money ? record.payMoney(price) : record.payGold(price);
+        const bool paid = kind == BookHouseLotKind::Money ? record.payMoney(price) : record.payGold(price);
         if (paid) {
-            run.drawlot_type = static_cast<std::int8_t>(lots.drawlot_type);
-            run.drawlot_value = static_cast<std::int8_t>(lots.drawlot_value);
+            run.drawlot_type = static_cast<std::int8_t>(kind);
+            run.drawlot_value = static_cast<std::int8_t>(value);
             run.consume_money_gold = static_cast<std::int32_t>(price);
-            multiplier = 1 + 0.5 * std::clamp(lots.drawlot_value, 0, 4);
+            multiplier = 1 + 0.5 * std::clamp(value, 0, 4);
             run.drawlot_multi = multiplier;
         }
     }
@@ -380,7 +395,8 @@ void startHangup(Session& session, const Packet_c2s_BooksHouse_HangupStart& requ
         session.send(Packet_s2c_BooksHouse_HangupStartRes{.result = result, .house_id = request.house_id});
     };
     const bool cleared = std::ranges::find(held.rooms, request.house_id) != held.rooms.end();
-    if (held.hangup || !cleared || request.count < 1 || request.count > diveCount(session)) {
+    const bool allowed = vipPrivilegeAt(session.state<RoleRecord>().vip_level, VipPrivilege::BookHouseAutoDive) != 0;
+    if (held.hangup || !allowed || !cleared || request.count < 1 || request.count > diveCount(session)) {
         return answer(HangupStartResult{1});
     }
     const HangupSettings& lots = request.settings;

@@ -1,4 +1,5 @@
 #include <map>
+#include <utility>
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/bookHouse.h"
@@ -152,6 +153,25 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
     waitUntilGone(a<AutoDiveBookshouseLayer>());
 }
 
+// The saved special lot, a money lot on 30 of the second resource, takes over from the gold lot once the hang-up has
+// gathered that many: each spent total counts the runs that its purse paid.
+TEST_F(BookHouseHangupJourney, TheSpecialLotTakesOverOnceItsResourceIsGathered) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    ASSERT_EQ(panel.hangupSet().iSpecialDrawlot, 1);
+    type(panel.runCount(), "3");
+    tap(panel.startButton());
+    waitWhileBusy();
+    // The gold lot of value 2 brings 24 a run: the second run reaches 30, the third draws the special lot.
+    advance(2 * runSeconds() + 0.5);
+    EXPECT_EQ(panel.costGoldLabel().text(), fmt::format("{:.0f}", 2 * drawLotPrice(2)));
+    EXPECT_EQ(panel.costMoneyLabel().text(), "0");
+    advance(runSeconds());
+    EXPECT_EQ(panel.rowCount(), 3);
+    EXPECT_EQ(panel.costGoldLabel().text(), fmt::format("{:.0f}", 2 * drawLotPrice(2)));
+    EXPECT_EQ(panel.costMoneyLabel().text(), fmt::format("{:.0f}", drawLotPrice(1)));
+}
+
 // A run's notice names both totals; only the purse that paid its lot takes its own, whether the panel is open or not.
 TEST_F(BookHouseHangupJourney, ARunSetsOnlyThePurseThatPaidItsLot) {
     enterGameAsVeteran();
@@ -211,6 +231,15 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCit
 TEST_BOTH_EDITIONS(BookHouseHangupJourney, WithoutDivesNothingStartsAndARefusalKeepsTheStartMode) {
     enterGameAsVeteran();
     AutoDiveBookshouseLayer& panel = openPanel();
+    // A role whose VIP level no longer allows hang-ups is refused, without a tip.
+    const auto vip = std::exchange(record().vip_level, 0);
+    tap(panel.startButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupStart>(), 1);
+    EXPECT_TRUE(panel.isInStartMode());
+    EXPECT_FALSE(bookHouseHangup);
+    record().vip_level = vip;
+
     // A price that the purse cannot pay is refused with its tip.
     record().golds = 0;
     tap(panel.startButton());
@@ -224,7 +253,7 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, WithoutDivesNothingStartsAndARefusalK
     tap(panel.maxButton());
     EXPECT_EQ(panel.runCount().count(), 0);
     tap(panel.startButton());
-    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupStart>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupStart>(), 2);
 }
 
 }  // namespace

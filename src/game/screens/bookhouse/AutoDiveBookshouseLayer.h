@@ -45,6 +45,7 @@ public:
     WheelPicker& valueWheel() const { return *drawlotValue; }
     const Label& titleLabel() const { return *title; }
     const Label& keysLabel() const { return *keys; }
+    const Label& costMoneyLabel() const { return *costMoney; }
     const Label& costGoldLabel() const { return *costGold; }
     const Label& restTimeLabel() const;
     /// The texts of the income entries that are shown, in order.
