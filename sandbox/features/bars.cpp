@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_rulecfg.h"
 #include "game/tables/xml_vip.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
@@ -25,8 +26,10 @@
 namespace ink::sandbox {
 namespace {
 
-/// The veteran's estate visitor messages, told one at a time: a stranger asks to become a guest; later a guest and a
-/// master of the hall end their ties, and two more ask who are already bound to the hall, as a guest and as a master.
+/// The veteran's estate visitor messages, told one at a time: a stranger asks for the tie and becomes the third master
+/// of the hall; a friend who asks next is refused, since the veteran serves as many masters as the hall shows; later a
+/// guest and a master end their ties, and three more ask: two who are already bound to the hall, as a guest and as a
+/// master, and one whose own hall has all the guests it takes.
 struct VisitorMessages {
     explicit VisitorMessages(Role& role) {
         if (!role.isVeteran()) return;
@@ -36,24 +39,36 @@ struct VisitorMessages {
         };
         shown = {1, VisitorMessageType::Request, STRANGER_ID,
                  inLanguageOf(role.edition, "江上客", "Giang Thượng Khách")};
-        later = {from(13, VisitorMessageType::GuestEnded), from(5, VisitorMessageType::MasterEnded),
-                 from(7, VisitorMessageType::Request), from(6, VisitorMessageType::Request)};
+        later = {from(0, VisitorMessageType::Request),     from(13, VisitorMessageType::GuestEnded),
+                 from(5, VisitorMessageType::MasterEnded), from(7, VisitorMessageType::Request),
+                 from(6, VisitorMessageType::Request),     from(KEEPS_A_FULL_HALL, VisitorMessageType::Request)};
     }
 
     static constexpr std::int64_t STRANGER_ID = 7'000'000'101;
+    /// The place among the world's others of the one whose hall has all the guests it takes.
+    static constexpr std::size_t KEEPS_A_FULL_HALL = 4;
     /// The one that the notice button stands for; a count of 0 for none.
     VisitorMessage shown;
     std::deque<VisitorMessage> later;
 };
 
-/// How the server answers an accepted request: a player already bound to the hall is refused.
-VisitorMessageResult takeAsGuest(Hall& hall, const VisitorMessage& request) {
+/// How the server answers an accepted request, which makes the role a guest of the one who asked: it is refused while
+/// the two are bound already, either way, while the asker's hall has all the guests it takes, and while the role
+/// serves as many masters as a hall shows.
+VisitorMessageResult becomeGuestOf(Session& session, const VisitorMessage& request) {
+    Hall& hall = session.state<Hall>();
     const auto isAmong = [&](const std::vector<HallRelation>& relations) {
         return std::ranges::count(relations, request.visitor_id, &HallRelation::roleId) > 0;
     };
     if (isAmong(hall.guests)) return VisitorMessageResult::IsMyVisitor;
     if (isAmong(hall.masters)) return VisitorMessageResult::IsMyMaster;
-    hall.guests.push_back(
+    if (request.visitor_id == otherPlayers(session.edition)[VisitorMessages::KEEPS_A_FULL_HALL].charac_id) {
+        return VisitorMessageResult::TargetVisitorsFull;
+    }
+    if (hall.masters.size() >= static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num)) {
+        return VisitorMessageResult::MyMastersFull;
+    }
+    hall.masters.push_back(
         {.roleId = request.visitor_id, .hero_model_id = FIRST_ROLE_HERO_ID + 1, .name = request.visitor_name});
     return VisitorMessageResult::Done;
 }
@@ -170,7 +185,7 @@ void answerVisitor(Session& session, const Packet_C2S_ProcessVisitorMessage& ans
     if (answer.result == 1) {
         // The end of a tie is only acknowledged.
         if (answered.message_type == VisitorMessageType::Request) {
-            session.send(Packet_S2C_ProcessVisitorMessageResult{takeAsGuest(session.state<Hall>(), answered)});
+            session.send(Packet_S2C_ProcessVisitorMessageResult{becomeGuestOf(session, answered)});
         } else if (answered.message_type == VisitorMessageType::GuestMade) {
             session.send(Packet_S2C_ProcessVisitorMessageResult{});
         }

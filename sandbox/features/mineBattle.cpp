@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
-#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/protocol/protocol_s2c_scene.h"
@@ -37,13 +37,14 @@ constexpr int REVIVE_SECONDS = 8;
 constexpr int RECOVER_SECONDS = 5;
 constexpr int ATTACK_PAUSE = 2;
 
-/// Where the other miners of the roster stand, and their camps, clear of the buttons at the foot of the field.
+/// Where the other miners of the roster stand, and their camps, clear of the buttons at the foot of the field. The last
+/// two, of the two camps, face each other at the far end of the field.
 struct MinerPost {
     std::int8_t side;
     std::int16_t x, y;
 };
 constexpr std::array MINER_POSTS{MinerPost{1, 430, 900}, MinerPost{1, 720, 1150}, MinerPost{2, 560, 820},
-                                 MinerPost{2, 1900, 880}, MinerPost{2, 2150, 1100}};
+                                 MinerPost{2, 1900, 880}, MinerPost{1, 2060, 980}};
 
 /// Where boxes are placed, in turn; the first lies a few steps from the first camp.
 constexpr std::array<std::array<std::int16_t, 2>, 8> BOX_SPOTS{{{{400, 760}},
@@ -98,8 +99,8 @@ struct MineField {
     explicit MineField(Role&) {}
     bool visiting = false;
     int beat = 0;
-    /// The player's own attacks that came to a fight.
-    int playerFights = 0;
+    /// The player's own attacks that came to a fight, and the fights in which he was set upon.
+    int playerFights = 0, ambushes = 0;
     std::int32_t scoreA = 12, scoreB = 9;
     std::map<std::int64_t, MinePlayer> players;
     std::map<std::int32_t, MineBattleMaterialInfo> boxes;
@@ -156,22 +157,25 @@ MinePlayer& ownPlayer(Session& session) {
     return entry->second;
 }
 
+/// A miner of the roster at his post, fresh.
+MinePlayer postedMiner(const Session& session, const ScriptedPlayer& miner, const MinerPost& post) {
+    return {.id = miner.id,
+            .name = miner.name.in(session.edition),
+            .heroId = miner.heroId,
+            .innerForce = miner.innerForce,
+            .innerForceRound = miner.innerForceRound,
+            .power = miner.power,
+            .side = post.side,
+            .x = post.x,
+            .y = post.y};
+}
+
 void fillField(Session& session) {
     MineField& field = fieldOf(session);
     if (field.players.size() > 1) return;
     const std::vector<const ScriptedPlayer*> miners = scriptedIn(WorldPart::Miner);
     for (std::size_t at = 0; at < miners.size() && at < MINER_POSTS.size(); ++at) {
-        const ScriptedPlayer& miner = *miners[at];
-        const MinerPost& post = MINER_POSTS.at(at);
-        field.players[miner.id] = {.id = miner.id,
-                                   .name = miner.name.in(session.edition),
-                                   .heroId = miner.heroId,
-                                   .innerForce = miner.innerForce,
-                                   .innerForceRound = miner.innerForceRound,
-                                   .power = miner.power,
-                                   .side = post.side,
-                                   .x = post.x,
-                                   .y = post.y};
+        field.players[miners[at]->id] = postedMiner(session, *miners[at], MINER_POSTS.at(at));
     }
     for (int box = 0; box < 5; ++box) {
         const auto [x, y] = BOX_SPOTS.at(box);
@@ -255,6 +259,21 @@ void reviveLater(Session& session, std::int64_t id) {
     });
 }
 
+/// In map units, between the player as the server has him and the one he fights.
+constexpr double ATTACK_REACH = 240;
+
+/// A fight of the player's, as attacker or target, calls his gathering off and shortens his pause before the next one
+/// by what the tip of its outcome tells; the fight's records say so.
+void breakOffForFight(MineField& field, MinePlayer& own, bool playerWins) {
+    if (field.gathering) {
+        field.gathering.reset();
+        own.mineLeft = 0;
+    }
+    const int shortened =
+        playerWins ? g_mineBattle->mineIntervalReduceOneKill : g_mineBattle->mineIntervalReduceOneKillFail;
+    own.gatherPause = Countdown::startingNow(std::max(0, own.gatherPause.left() - shortened));
+}
+
 void fight(Session& session, MinePlayer& attacker, MinePlayer& target, bool attackerWins) {
     MinePlayer& winner = attackerWins ? attacker : target;
     MinePlayer& loser = attackerWins ? target : attacker;
@@ -290,8 +309,9 @@ MinePlayer* minerAt(MineField& field, std::size_t place) {
     return found == field.players.end() ? nullptr : &found->second;
 }
 
-/// The beat of a visit at which the first miner, who neither walks nor gathers, leaves the battle.
-constexpr int FIRST_MINER_LEAVES = 12;
+/// The beats at which the first miner, who neither walks nor gathers, leaves the battle, and comes back to his post:
+/// the notice of a player whom the map does not hold brings a newcomer.
+constexpr int FIRST_MINER_LEAVES = 12, FIRST_MINER_RETURNS = 20;
 
 void firstMinerLeaves(Session& session) {
     MineField& field = fieldOf(session);
@@ -300,13 +320,37 @@ void firstMinerLeaves(Session& session) {
     session.send(Packet_S2C_MineBattle_PlayerLeaveNtf{miners.front()->id});
 }
 
-/// One beat of the map: in turn a miner walks, a miner gathers, two miners of the two camps fight, and the player's
-/// near rival comes at the player; once, the first miner leaves.
+void firstMinerReturns(Session& session) {
+    MineField& field = fieldOf(session);
+    const std::vector<const ScriptedPlayer*> miners = scriptedIn(WorldPart::Miner);
+    if (miners.empty() || field.players.contains(miners.front()->id)) return;
+    const MinePlayer& back = field.players[miners.front()->id] =
+        postedMiner(session, *miners.front(), MINER_POSTS.front());
+    session.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(back)});
+}
+
+/// The miner of the second camp at the far end of the field sets upon the player when he comes within reach, and wins
+/// every other time.
+void ambush(Session& session) {
+    MineField& field = fieldOf(session);
+    MinePlayer* watcher = minerAt(field, 3);
+    MinePlayer& own = ownPlayer(session);
+    if (!watcher || watcher->dead || watcher->mineLeft > 0 || own.dead || own.side == watcher->side) return;
+    if (std::hypot(double(own.x - watcher->x), double(own.y - watcher->y)) > ATTACK_REACH) return;
+    const bool watcherWins = field.ambushes++ % 2 == 0;
+    breakOffForFight(field, own, !watcherWins);
+    fight(session, *watcher, own, watcherWins);
+}
+
+/// One beat of the map: in turn a miner walks, a miner gathers, the two miners of the two camps at the far end fight,
+/// and the one of the second camp there sets upon the player if he is near; once, the first miner leaves, and later
+/// he comes back.
 void beat(Session& session) {
     MineField& field = fieldOf(session);
     if (!field.visiting || session.state<MineSchedule>().state() != MINEBATTLE_STATE_START) return;
     const int step = field.beat++;
     if (step == FIRST_MINER_LEAVES) firstMinerLeaves(session);
+    if (step == FIRST_MINER_RETURNS) firstMinerReturns(session);
     MinePlayer* miner = minerAt(field, 1 + step % 4);
     if (miner && !miner->dead) {
         switch (step % 4) {
@@ -338,13 +382,14 @@ void beat(Session& session) {
                 break;
             }
             case 2: {
-                MinePlayer* rival = minerAt(field, 3 + step % 2);
+                MinePlayer* rival = minerAt(field, 4);
                 if (rival && !rival->dead && rival->side != miner->side) fight(session, *miner, *rival, step % 3 != 0);
                 break;
             }
             default: break;
         }
     }
+    if (step % 4 == 3) ambush(session);
     session.after(BEAT_SECONDS, beat);
 }
 
@@ -364,8 +409,9 @@ void announce(Session& session) {
     session.after(static_cast<double>(next - now), announce);
 }
 
-/// Right after the role's record, before the replies that fill the first scene.
-void announceAtLogin(Session& session, const Packet_C2S_GetRoleInfo&) {
+/// Right after the current task, which opens the first scene: the activity bar lights the battle only for a player
+/// whose progress has opened it, and that is known only with the task.
+void announceAtLogin(Session& session, const Packet_C2S_TaskCurrentInfo&) {
     announce(session);
 }
 
@@ -382,7 +428,7 @@ void tellPlayers(Session& session, const Packet_C2S_MineBattle_GetPlayersInfo&) 
     session.send(reply);
     if (!field.visiting) {
         field.visiting = true;
-        field.playerFights = 0;
+        field.playerFights = field.ambushes = 0;
         session.after(BEAT_SECONDS, beat);
     }
 }
@@ -438,9 +484,6 @@ void stopGathering(Session& session, const Packet_C2S_MineBattle_Stop&) {
     session.send(Packet_S2C_MineBattle_Stop{{MineBattleResult::Ok}});
 }
 
-/// In map units, between the player as the server has him and the one he attacks.
-constexpr double ATTACK_REACH = 240;
-
 void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
     MineField& field = fieldOf(session);
     MinePlayer& own = ownPlayer(session);
@@ -455,15 +498,9 @@ void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
         return session.send(Packet_S2C_MineBattle_Atk{
             .result = MineBattleResult::OutOfPlace, .atker = recordOf(own), .target = recordOf(target->second)});
     }
-    if (field.gathering) {
-        field.gathering.reset();
-        own.mineLeft = 0;
-    }
-    // The player wins the first fights of a visit and then loses one, so that both outcomes are seen. Either shortens
-    // his pause before the next gathering, by what the tip of the outcome tells, and the fight's records say so.
+    // The player wins the first fights of a visit and then loses one, so that both outcomes are seen.
     const bool wins = field.playerFights++ % 5 != 4;
-    const int shortened = wins ? g_mineBattle->mineIntervalReduceOneKill : g_mineBattle->mineIntervalReduceOneKillFail;
-    own.gatherPause = Countdown::startingNow(std::max(0, own.gatherPause.left() - shortened));
+    breakOffForFight(field, own, wins);
     fight(session, own, target->second, wins);
 }
 

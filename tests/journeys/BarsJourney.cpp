@@ -39,6 +39,7 @@
 #include "game/state/ServerState.h"
 #include "game/state/UnreceivedRewards.h"
 #include "game/state/Vip.h"
+#include "game/tables/xml_rulecfg.h"
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/TipLayer.h"
@@ -159,8 +160,6 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     EXPECT_TRUE(tipped("estate.become.host"));
 }
 
-// The server tells of one visitor message at a time, a while after the last was answered: the end of a tie is only
-// acknowledged, and a request from one already bound to the hall is refused.
 // The server gives stamina back on its clock, a little at each beat up to the greatest, and the bar follows.
 TEST_F(BarsJourney, StaminaComesBackOnTheServersClock) {
     record().stamina_cur = record().stamina_max - 8;
@@ -176,6 +175,9 @@ TEST_F(BarsJourney, StaminaComesBackOnTheServersClock) {
     EXPECT_EQ(record().stamina_cur, max);
 }
 
+// The server tells of one visitor message at a time, a while after the last was answered: the end of a tie is only
+// acknowledged, and an agreed request makes the veteran a guest of the one who asked, unless the two are bound already
+// or either side has no room for the tie.
 TEST_BOTH_EDITIONS(BarsJourney, AnswersEachVisitorMessageThatTheServerTellsOf) {
     enterGameAsVeteran();
     const sandbox::Hall& hall = server.player().state<sandbox::Hall>();
@@ -196,8 +198,15 @@ TEST_BOTH_EDITIONS(BarsJourney, AnswersEachVisitorMessageThatTheServerTellsOf) {
     tap(notice);
     tap("common.text.agree");
     EXPECT_TRUE(tipped("estate.become.host"));
-    EXPECT_TRUE(isGuest(server.last<Packet_C2S_ProcessVisitorMessage>().visitor_id));
+    EXPECT_TRUE(isMaster(server.last<Packet_C2S_ProcessVisitorMessage>().visitor_id));
     EXPECT_FALSE(shows(notice));
+    // The veteran now serves as many masters as the hall shows, and can take no other.
+    ASSERT_EQ(std::ssize(hall.masters), g_rulecfg->module.estate.visitor_limit_num);
+    openNext();
+    EXPECT_TRUE(shows(joinWords({others[0].charac_name, commonText("estate.request.visitor")})));
+    tap("common.text.agree");
+    EXPECT_TRUE(tipped("my.host.full"));
+    EXPECT_FALSE(isMaster(others[0].charac_id));
 
     struct Acknowledged {
         const FriendInfo& other;
@@ -217,13 +226,16 @@ TEST_BOTH_EDITIONS(BarsJourney, AnswersEachVisitorMessageThatTheServerTellsOf) {
         EXPECT_TRUE(tips.empty()) << key;
     }
 
-    for (const auto& [other, refusal] :
-         {std::pair{others[7], "estate.already.guest"}, {others[6], "opposite.already.myhost"}}) {
+    const std::size_t mastersBefore = hall.masters.size();
+    for (const auto& [other, refusal] : {std::pair{others[7], "estate.already.guest"},
+                                         {others[6], "opposite.already.myhost"},
+                                         {others[4], "opposite.guest.full"}}) {
         openNext();
         EXPECT_TRUE(shows(joinWords({other.charac_name, commonText("estate.request.visitor")})));
         tap("common.text.agree");
         EXPECT_TRUE(tipped(refusal));
     }
+    EXPECT_EQ(hall.masters.size(), mastersBefore) << "no refused tie stands";
     advance(30);
     EXPECT_FALSE(shows(notice));
 

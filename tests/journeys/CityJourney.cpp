@@ -532,6 +532,35 @@ TEST_BOTH_EDITIONS(CityJourney, TheWorldMapsNamePlatesStandApart) {
     }
 }
 
+// The own figure stands on the place of the role's map, or of the place from which a map without one is reached; the
+// map opens on the role's map itself, and stays where it starts for a map that has no place.
+TEST_F(CityJourney, TheWorldMapShowsTheOwnFigureWhereTheRoleIs) {
+    enterGameAsVeteran();
+    g_leadHero.alliance_id = 2;
+    struct Case {
+        int mapId;
+        std::optional<int> place;
+        bool centred;
+    };
+    for (const auto& [mapId, place, centred] : {Case{MAIN_CITY_MAP, MAIN_CITY_MAP, true},
+                                                {GANG_BOSS_MAP, GANG_CITY_MAP, false},
+                                                {ALLIANCE_ID_START + 4, ALLIANCE_ID_START + 2, false},
+                                                {STORYINSTANCE_ID_START + 1, std::nullopt, false}}) {
+        g_leadHero.map_id = mapId;
+        WorldMapLayer::loadWorldMap();
+        waitFor<WorldMapLayer>();
+        advance(0.5);
+        const WorldMapLayer& map = *findOpen<WorldMapLayer>();
+        ASSERT_EQ(map.ownAvatar() != nullptr, place.has_value()) << mapId;
+        if (place) {
+            const Rect entry = Target(a<WorldMapPlace>().near(CityJourney::place(*place))).find()->screenBounds();
+            const MapAvatar& own = *map.ownAvatar();
+            EXPECT_TRUE(entry.contains(own.parent()->toScreen(own.position()))) << mapId;
+        }
+        EXPECT_EQ(map.ground().position() != Point{}, centred) << mapId;
+    }
+}
+
 // A guest without an account who has reached the step that asks for one goes nowhere from the world map, whatever the
 // place: the question comes first, and its answer opens the form that makes the account.
 TEST_F(CityJourney, AGuestAtTheAccountStepIsAskedForOneBeforeAnyPlace) {

@@ -75,6 +75,7 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [](const ChatMessage& line) {
         return line.message.find(commonText("MINE_BATTLE_1_2")) != std::string::npos;
     }));
+    EXPECT_TRUE(isButtonMarked(BTN_MINBATTLE)) << "the running battle lights its button from the login on";
 
     MineBattleLayer& map = enterFromDailyEvents();
     EXPECT_TRUE(isButtonMarked(BTN_MINBATTLE)) << "the daily events keep the mark while the battle runs";
@@ -235,7 +236,6 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EachRecordTellsWhatIsLeftOfTheCountdowns) 
 
 // Leaving asks first; afterwards the map refuses him for twenty seconds, a second fewer each second.
 // Half an hour into the veteran's day the battle still runs, and the daily events still lead into it.
-// A player who leaves the battle loses his figure on the map.
 // The server holds the player where his last walk took him: an attack from elsewhere is refused with the tip of
 // the wrong place, and the figure is put back where the server has it.
 TEST_F(MineBattleJourney, AnAttackFromAPlaceTheServerDoesNotHoldIsRefused) {
@@ -263,13 +263,24 @@ TEST_F(MineBattleJourney, AnAttackFromAPlaceTheServerDoesNotHoldIsRefused) {
     EXPECT_EQ(map.ownAvatar()->position(), MineBattleLayer::pointToMobile({AWAY_X, AWAY_Y}));
 }
 
-TEST_F(MineBattleJourney, APlayerWhoLeavesTheBattleLeavesTheMap) {
+// A player who leaves the battle loses his figure on the map; when he comes back, the notice of him brings a figure at
+// his place, with its life bar although the switch has hidden the others'.
+TEST_F(MineBattleJourney, APlayerWhoLeavesTheBattleLeavesTheMapAndComesBackAsANewcomer) {
     constexpr std::int64_t FIRST_MINER = 932001;
     enterGameAsVeteran();
     MineBattleLayer& map = enterFromDailyEvents();
     ASSERT_TRUE(map.g_role_list().contains(FIRST_MINER));
+    const Point post = map.findAvatar(FIRST_MINER)->position();
     waitUntil([&] { return !map.g_role_list().contains(FIRST_MINER); }, 60);
     EXPECT_FALSE(g_mineBattle_store.players.contains(FIRST_MINER));
+
+    tap(a<TickBox>().in(a<MineCountdownPanel>()));
+    waitUntil([&] { return map.g_role_list().contains(FIRST_MINER); }, 60);
+    const MapAvatar& back = *map.findAvatar(FIRST_MINER);
+    EXPECT_EQ(back.position(), post);
+    EXPECT_TRUE(back.hpBar().isVisible());
+    EXPECT_EQ(back.info.side, 1);
+    screenshot("minebattle/newcomer");
 }
 
 TEST_F(MineBattleJourney, StillRunsHalfAnHourIntoTheVeteransDay) {
@@ -303,6 +314,67 @@ TEST_F(MineBattleJourney, LeavesAndWaitsBeforeEnteringAgain) {
     advance(wait - 5);
     MineBattleLayer::show();
     waitFor<MineBattleLayer>();
+}
+
+// A state notice without a wait lets the player try again at once, but the server still holds him off: the map of
+// the refused visit stays empty, with nothing of the visit before, neither figures, boxes, scores nor time, and its way
+// out still leads home.
+TEST_F(MineBattleJourney, AVisitThatTheServerRefusesShowsNothingOfTheOneBefore) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& first = enterFromDailyEvents();
+    ASSERT_EQ(first.scoreText(1), "12");
+    ASSERT_FALSE(first.timeLine().text().empty());
+    tap(picture("UI/ui_7_55_1.png"));
+    tap("common.label.yes");
+    waitFor<SceneLayer>();
+    advance(1);
+    push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_START, 0, 0}});
+    ASSERT_FALSE(mineBattleEntryRefusal());
+
+    MineBattleLayer& map = enterFromDailyEvents();
+    EXPECT_TRUE(tipped("RESULT_MINE_BATTLE_127"));
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_GetBattleInfo>(), 1) << "the refused visit asks for nothing";
+    EXPECT_TRUE(map.g_role_list().empty());
+    EXPECT_FALSE(map.boxNode(NEAR_BOX));
+    EXPECT_EQ(map.scoreText(1), "");
+    EXPECT_EQ(map.scoreText(2), "");
+    EXPECT_EQ(map.timeLine().text(), "");
+    tap(picture("UI/ui_7_55_1.png"));
+    tap("common.label.yes");
+    waitFor<SceneLayer>();
+}
+
+// The two miners of the two camps at the far end of the field fight each other now and then, which the player took no
+// part in: nobody lists it nor tells him of it. The one of the second camp sets upon the player once the server has him
+// within reach, and wins the first time: the player lists the fight as one he lost, the tip tells his pause shortened
+// by what the sandbox takes off, and he lies where the server has him.
+TEST_F(MineBattleJourney, TheMinersAtTheFarEndFightEachOtherAndSetUponAPlayerWhoComesNear) {
+    constexpr std::int64_t WATCHER = 932004, FACING = 932005;
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    const MapAvatar* watcher = map.findAvatar(WATCHER);
+    const MapAvatar* facing = map.findAvatar(FACING);
+    ASSERT_TRUE(watcher && facing);
+    waitUntil([&] { return watcher->isLock || facing->isLock; }, 15);
+    waitUntil([&] { return !watcher->isLock && !facing->isLock; });
+    EXPECT_EQ(facing->info.state, AvatarState::Dead) << "the watcher wins the first fight at the far end";
+    EXPECT_TRUE(map.reports().empty());
+
+    constexpr std::int16_t NEAR_X = 1820, NEAR_Y = 900;
+    send(Packet_C2S_MapRoleMove{.x = NEAR_X, .y = NEAR_Y});
+    waitUntil([&] { return !map.reports().empty(); }, 10);
+    EXPECT_EQ(map.reports().front().text, commonText("MINE_BATTLE_24_3", watcher->info.name));
+    EXPECT_TRUE(tipped(
+        commonText("MINE_BATTLE_21", commonText("MINE_BATTLE_20_2"), g_mineBattle->mineIntervalReduceOneKillFail)));
+    waitUntil([&] { return !map.ownAvatar()->isLock; });
+    EXPECT_EQ(map.ownAvatar()->info.state, AvatarState::Dead);
+    EXPECT_EQ(map.ownAvatar()->position(), MineBattleLayer::pointToMobile({NEAR_X, NEAR_Y}));
+    advance(1);
+    EXPECT_TRUE(shows(commonText("battle.label.recoverCD")))
+        << "the panel shows the fight's records at its next second";
+    screenshot("minebattle/set-upon");
 }
 
 // Fights, revivals and bars as the notices drive them, on players that the test brings onto the map.

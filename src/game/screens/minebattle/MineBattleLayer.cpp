@@ -136,13 +136,12 @@ void MineBattleLayer::loadContentUI() {
                         return shown;
                     });
     timeLabel->fitted(140);
-    // The first battle info with time left starts the count; later ones leave a count under way alone.
-    const auto startTimeLeft = [this] {
+    // The first battle info of the visit with time left starts the count; later ones leave a count under way alone.
+    // What an earlier visit was told shows nothing: the scores and the time come with the replies to this one.
+    mineBattleInfoChanged.connect(*this, [this] {
         const auto& info = g_mineBattle_store.battleInfo;
         if (info && !timeLabel->isCounting()) timeLabel->restart(info->battleLeftTime);
-    };
-    startTimeLeft();
-    mineBattleInfoChanged.connect(*this, startTimeLeft);
+    });
 
     expandButton =
         hud.add<PictureButton>(ButtonArt{"UI/ui_4_113_3.png"}, Size{40, 14}, [this] { slideScorePanel(true); })
@@ -169,7 +168,6 @@ void MineBattleLayer::loadContentUI() {
                         g_isShowHealthBar, [this](bool shown) { showHealthBars(shown); }, [this] { clearReviveCD(); })
                      .anchored(Anchor::TopLeft)
                      .at(2, SCREEN.height - 2);
-    updateScore();
 }
 
 const Label& MineBattleLayer::timeLine() const {

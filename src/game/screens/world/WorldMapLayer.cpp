@@ -93,7 +93,8 @@ WorldMapLayer::WorldMapLayer() : FigureMap(WORLD) {
         .at(SCREEN.width - 2, SCREEN.height - 2);
 
     placeAvatar();
-    setCityOnCenter(entryOfLeadHero());
+    // The map opens on the role's own map: from a map that has no place of its own, it stays where it starts.
+    setCityOnCenter(g_leadHero.map_id);
     after(AUTO_WALK_DELAY, [this] { continueAutoWalk(); });
 }
 
