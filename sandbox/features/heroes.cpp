@@ -28,10 +28,21 @@ void moveWornItems(Session& session, int fromHero, int toHero) {
     }
 }
 
-void answerRecruitment(Session& session, int heroId, bool hasJoined) {
-    session.send(Packet_S2C_HeroRecruiteResult{hasJoined ? RecruitResult::Recruited : RecruitResult::Failed, heroId,
-                                               static_cast<std::int32_t>(Clock::seconds())});
+/// A hero who joins is kept with the time that the answer gives.
+void answerRecruitment(Session& session, OwnedHero* joined, int heroId) {
+    const auto now = static_cast<std::int32_t>(Clock::seconds());
+    if (joined) {
+        joined->recruited = true;
+        joined->recruited_time = now;
+    }
+    session.send(Packet_S2C_HeroRecruiteResult{joined ? RecruitResult::Recruited : RecruitResult::Failed, heroId, now});
     reportPotential(session);
+}
+
+/// No more than ten heroes stand in the roster at once, whether a hero is new or comes back.
+bool hasRoom(Roster& roster) {
+    constexpr std::ptrdiff_t MOST_RECRUITED = 10;
+    return std::ranges::count_if(roster.heroes, &OwnedHero::recruited) < MOST_RECRUITED;
 }
 
 int conditionValue(const HeroConfig& hero, HeroConditionType type) {
@@ -59,17 +70,18 @@ bool payInvitation(Session& session, const HeroConfig& hero, std::int64_t tokenS
 void invite(Session& session, const Packet_C2S_HeroInviteNtf& request) {
     auto& roster = session.state<Roster>();
     const HeroConfig* hero = g_heroes.find(request.hero_id);
-    const bool joins = hero && !roster.find(request.hero_id) && payInvitation(session, *hero, request.item_id);
-    if (joins) roster.heroes.push_back({.id = request.hero_id, .recruited = true});
-    answerRecruitment(session, request.hero_id, joins);
+    const bool joins =
+        hero && !roster.find(request.hero_id) && hasRoom(roster) && payInvitation(session, *hero, request.item_id);
+    answerRecruitment(session, joins ? &roster.heroes.emplace_back(OwnedHero{.id = request.hero_id}) : nullptr,
+                      request.hero_id);
 }
 
 void recruitAgain(Session& session, const Packet_C2S_HeroRecruit& request) {
-    OwnedHero* hero = session.state<Roster>().find(request.hero_id);
-    const bool joins =
-        hero && !hero->recruited && session.state<RoleRecord>().payMoney(g_heroes.at(hero->id).cost.secondRecruitMoney);
-    if (joins) hero->recruited = true;
-    answerRecruitment(session, request.hero_id, joins);
+    Roster& roster = session.state<Roster>();
+    OwnedHero* hero = roster.find(request.hero_id);
+    const bool joins = hero && !hero->recruited && hasRoom(roster) &&
+                       session.state<RoleRecord>().payMoney(g_heroes.at(hero->id).cost.secondRecruitMoney);
+    answerRecruitment(session, joins ? hero : nullptr, request.hero_id);
 }
 
 /// The heart methods that the hero wore are free again, and the stones in his skills' slots go back among the held

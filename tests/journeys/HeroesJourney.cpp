@@ -2,9 +2,11 @@
 
 #include "game/formulas/PartyTypes.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_c2s_start.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -32,6 +34,7 @@
 #include "game/state/SkillStore.h"
 #include "game/state/TrainingStore.h"
 #include "game/tables/xml_herogroup.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -108,6 +111,11 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     enterGameAsVeteran();
     enterTavern();
     tap(text("R_76"));
+    // The rows name the tokens as the bag and the question before a recruitment do.
+    for (int level = 1; level <= ORDER_TOKEN_LEVELS; ++level) {
+        const std::string& name = g_items.at(orderTokenItem(level)).itemName;
+        EXPECT_TRUE(shows(text(name).in(a<TokenExchangeLayer>()))) << name;
+    }
     tap("R_80");
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     EXPECT_THAT(heldOrderTokens(), ElementsAre(20, 15, 21, 50));
@@ -436,6 +444,50 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     tap(picture("UI/ui_4_12_1_1.png"));
     tapClose(a<BaseLayer>());
     EXPECT_TRUE(view.isAtStart());
+}
+
+// The map's traffic is dropped while the tavern stands and heard again back on the map. The server keeps ten heroes
+// in the roster at most, for a request that the client's own check did not stop too, and keeps a hero's recruited
+// time as its answer gives it.
+TEST_F(HeroesJourney, TheTavernDropsTheMapsTrafficAndTheServerHoldsTheRosterAtTen) {
+    enterGameAsVeteran();
+    enterTavern();
+    for (const MessageType type : {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
+                                   S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF}) {
+        EXPECT_TRUE(isMuted(type)) << type;
+    }
+
+    auto& roster = server.player().state<sandbox::Roster>();
+    const auto firstDismissed = [&] {
+        const auto found = std::ranges::find_if(roster.heroes, [](const OwnedHero& hero) { return !hero.recruited; });
+        return found == roster.heroes.end() ? 0 : found->id;
+    };
+    const int comingBack = firstDismissed();
+    ASSERT_NE(comingBack, 0);
+    recruit(comingBack);
+    ASSERT_TRUE(findOwnedHero(comingBack)->recruited);
+    EXPECT_EQ(roster.find(comingBack)->recruited_time, findOwnedHero(comingBack)->recruited_time);
+
+    while (std::ranges::count_if(roster.heroes, &OwnedHero::recruited) < MAX_COUNT_RECRUITE_HEROES) {
+        roster.find(firstDismissed())->recruited = true;
+    }
+    const int refused = firstDismissed();
+    ASSERT_NE(refused, 0);
+    send(Packet_C2S_HeroRecruit{refused});
+    auto& bag = server.player().state<sandbox::Inventory>();
+    const ItemInstance tokens = *bag.findModel(orderTokenItem(g_heroes.at(TOKEN_HERO).cost.item->id));
+    const double money = record().money;
+    send(Packet_C2S_HeroInviteNtf{TOKEN_HERO, tokens.id});
+    settle();
+    EXPECT_FALSE(roster.find(refused)->recruited);
+    EXPECT_FALSE(roster.find(TOKEN_HERO));
+    EXPECT_EQ(bag.find(tokens.id)->count, tokens.count);
+    EXPECT_EQ(record().money, money);
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    settle();
+    EXPECT_FALSE(isMuted(S2C_MAP_ROLE_MOVE_NTF));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -39,6 +40,9 @@ constexpr double FADE_SECONDS = 0.5;
 constexpr int TREASURE_HUNT_LEVEL = 19;
 
 void enterTavern() {
+    // The map's traffic means nothing here: it is dropped from now on, while the map's scene fades out, and while the
+    // tavern stands; the map's scene listens again when it is built.
+    muteMapTraffic(runningScene());
     runAppScene([](Scene& scene) { scene.add<HeroPubLayer>(scene.add<TavernPurse>()); }, FADE_SECONDS);
 }
 
@@ -80,6 +84,7 @@ void HeroPubLayer::recruitedHeroByID(int heroId) {
 
 HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg", 0), purse(purse) {
     setTag(HEROPUB_LAYER_TAG);
+    muteMapTraffic(*this);
     muteItemRewardTips(*this);
     view = add<ScrollView>(VIEW).at((SCREEN.width - VIEW.width) / 2, 43);
     addFootButton("UI/ui_7_184", 30, openTreasureHunt);
