@@ -39,7 +39,9 @@ protected:
 TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     enterGame();
     EXPECT_TRUE(g_kMerchant.isIn(g_leadHero.map_id));
-    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
+    // The world's news of the login comes in the chat, the merchant's arrival among it.
+    EXPECT_TRUE(std::ranges::any_of(
+        g_chatMsg, [](const ChatMessage& line) { return line.message.find("event:4_") != std::string::npos; }));
     EXPECT_TRUE(shows(cityNpc(MERCHANT_NPC)));
 
     // Until the server tells how long he stays, the time he has left shows nothing rather than a count at its end.
@@ -113,7 +115,9 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     EXPECT_TRUE(g_kMerchant.isIn(g_leadHero.map_id));
     EXPECT_EQ(g_kMerchant.rest_time, 30 * 60);
     EXPECT_TRUE(shows(cityNpc(MERCHANT_NPC)));
-    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
+    // The world's news of the login comes in the chat, the merchant's arrival among it.
+    EXPECT_TRUE(std::ranges::any_of(
+        g_chatMsg, [](const ChatMessage& line) { return line.message.find("event:4_") != std::string::npos; }));
 }
 
 // A new role has not met the merchant: a while after logging in he comes to the main city, which the chat tells with
@@ -128,7 +132,9 @@ TEST_BOTH_EDITIONS(Journey, HearsTheMerchantComeToTheMainCity) {
     advance(20);
     EXPECT_TRUE(g_kMerchant.isIn(MAIN_CITY_MAP));
     ASSERT_GT(g_chatMsg.size(), lines);
-    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
+    // The world's news of the login comes in the chat, the merchant's arrival among it.
+    EXPECT_TRUE(std::ranges::any_of(
+        g_chatMsg, [](const ChatMessage& line) { return line.message.find("event:4_") != std::string::npos; }));
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(g_sceneConfig.at(MAIN_CITY_MAP).name));
     EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
     // He stays his half hour and says when he goes.
