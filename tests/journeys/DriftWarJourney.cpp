@@ -46,6 +46,20 @@
 namespace ink::test {
 namespace {
 
+/// The server's word that the lead role fought the bandit from 30 to its left, and how it went.
+Packet_S2C_DriftWarFightNtf leadFought(const DriftMonster& bandit, DriftBattleResult result, std::int32_t lifePercent) {
+    Packet_S2C_DriftWarFightNtf notice;
+    notice.fight = {.battle_result = result,
+                    .role_id = g_leadHero.roleid,
+                    .role_life_percent = lifePercent,
+                    .role_x = static_cast<std::int16_t>(bandit.x - 30),
+                    .role_y = bandit.y,
+                    .npc_id = bandit.npc_id,
+                    .npc_x = bandit.x,
+                    .npc_y = bandit.y};
+    return notice;
+}
+
 class DriftWarJourney : public Journey {
 protected:
     DriftWarLayer& openLobby() {
@@ -325,17 +339,8 @@ TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
     tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
     waitUntil([] { return driftRun && driftRun->started; }, 15);
     const DriftMonster fallen = driftRun->monsters.begin()->second;
-    Packet_S2C_DriftWarFightNtf notice;
-    notice.fight = {.battle_result = DriftBattleResult::BothFell,
-                    .role_id = g_leadHero.roleid,
-                    .role_life_percent = 30,
-                    .role_x = static_cast<std::int16_t>(fallen.x - 30),
-                    .role_y = fallen.y,
-                    .npc_id = fallen.npc_id,
-                    .npc_x = fallen.x,
-                    .npc_y = fallen.y};
     WalkingNpcFigure& dying = *raft.monsterFigure(fallen.npc_id);
-    server.push(notice);
+    server.push(leadFought(fallen, DriftBattleResult::BothFell, 30));
     waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
     const MapAvatar& own = *raft.memberFigure(g_leadHero.roleid);
     EXPECT_DOUBLE_EQ(own.hpBar().fraction(), 0.3);
@@ -370,16 +375,7 @@ TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
     // tells where it stopped.
     waitUntil([&] { return !raft.isDown(g_leadHero.roleid); }, 10);
     const DriftMonster beaten = driftRun->monsters.begin()->second;
-    Packet_S2C_DriftWarFightNtf won;
-    won.fight = {.battle_result = DriftBattleResult::NpcFell,
-                 .role_id = g_leadHero.roleid,
-                 .role_life_percent = 90,
-                 .role_x = static_cast<std::int16_t>(beaten.x - 30),
-                 .role_y = beaten.y,
-                 .npc_id = beaten.npc_id,
-                 .npc_x = beaten.x,
-                 .npc_y = beaten.y};
-    server.push(won);
+    server.push(leadFought(beaten, DriftBattleResult::NpcFell, 90));
     waitUntil([&] { return shows(text(commonText("drift.label.bloodCD") + "00:07").in(a<DriftFightLayer>())); });
     waitUntil([&] { return shows(text(commonText("drift.label.bloodCD") + "00:01").in(a<DriftFightLayer>())); }, 8);
     ASSERT_FALSE(raft.isShowingFight());
