@@ -111,6 +111,11 @@ TEST_F(CommonMessages, NoticesReachTheirStoresAndTheChat) {
     EXPECT_EQ(bossInfo.max_fight_times - bossInfo.cur_times, 5);
     EXPECT_EQ(bossInfo.serial_boss, "");
     EXPECT_EQ(HallInfo->leftFreeCount, 30);
+
+    HallInfo.reset();
+    receive(Packet_S2C_DailyUpdateNtfOn4{5, 12});
+    ASSERT_TRUE(HallInfo);
+    EXPECT_EQ(HallInfo->leftFreeCount, 12);
 }
 
 TEST_F(CommonMessages, ARewardMixesTotalsWithGainsAndSurvivesMissingData) {
