@@ -94,12 +94,12 @@ void transaction_MapUserInfo(const Packet_S2C_MapUserInfo& reply) {
     nearbyPlayersArrived.emit();
 }
 
+// The role's map and floor follow the server whatever is shown. The raft's river shows no scene of the map: while a
+// run is on, the crowd of the map that the player left for it stays as it was.
 void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
-    // The raft's river is no scene of the map: while a run is on, the map that the player left for it stays as it was.
-    if (isDriftRunOn()) return;
     g_leadHero.map_id = notice.sceneId;
     g_leadHero.floor_id = notice.floorId;
-    bookMapScene(notice);
+    if (!isDriftRunOn()) bookMapScene(notice);
 }
 
 // A figure's looks, on whichever map shows it.
