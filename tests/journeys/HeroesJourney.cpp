@@ -446,16 +446,17 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     EXPECT_TRUE(view.isAtStart());
 }
 
-// The map's traffic is dropped while the tavern stands and heard again back on the map. The server keeps ten heroes
-// in the roster at most, for a request that the client's own check did not stop too, and keeps a hero's recruited
-// time as its answer gives it.
+// The map's traffic is dropped while the tavern stands and heard again back on the map; the scene's notice only moves
+// the role's map and floor meanwhile. The server keeps ten heroes in the roster at most, for a request that the
+// client's own check did not stop too, and keeps a hero's recruited time as its answer gives it.
 TEST_F(HeroesJourney, TheTavernDropsTheMapsTrafficAndTheServerHoldsTheRosterAtTen) {
     enterGameAsVeteran();
     enterTavern();
-    for (const MessageType type : {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
-                                   S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF}) {
+    for (const MessageType type : {S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
+                                   S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF}) {
         EXPECT_TRUE(isMuted(type)) << type;
     }
+    EXPECT_TRUE(isMapTrafficMuted());
 
     auto& roster = server.player().state<sandbox::Roster>();
     const auto firstDismissed = [&] {
