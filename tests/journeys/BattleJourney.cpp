@@ -31,6 +31,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_npc.h"
 #include "game/toolkit/LoadingNode.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 #include "platform/shell/InkTipLayer.h"
 #include "sandbox/Fights.h"
@@ -416,6 +417,62 @@ TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
     tap("common.label.conform");
     EXPECT_THAT(outcomes, testing::ElementsAre("lost"));
     EXPECT_FALSE(BattleViewer::isOpen());
+}
+
+TEST_F(BattleJourney, EachKindOfStepTakesItsOwnTimeWithOrWithoutEffects) {
+    enterGame();
+    constexpr int PLAIN = 600120, FOE = FIRST_DEFENDER;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const std::uint32_t self = positionBit(1), foe = positionBit(FOE);
+    // Each step carries a round of its own, so that the round plate tells when it begins.
+    SingleReport report{
+        .head = {.bg_id = 1220001},
+        .pk_hero = {{1, fighter}, {FOE, fighter}},
+        .main_hero = {{1, {.name = "甲", .weapon_id = 1}}},
+        .steps = {{.attacker = self, .target = self, .round = 2},
+                  {.attacker = self, .target = PKProcessHead::NO_TARGET, .round = 3, .skill_id = PLAIN},
+                  {.attacker = self, .target = foe, .round = 4, .skill_id = PLAIN, .skill_leave_chargeround = 2},
+                  {.attacker = PKProcessHead::godWeaponBit(BattleSide::Attacker),
+                   .target = foe,
+                   .round = 5,
+                   .skill_id = PLAIN,
+                   .effects = {{.damage = {.value = {{FOE, 10}}}}}},
+                  {.attacker = self, .target = self, .round = 6}}};
+    const ReportID fight = record(report), empty = record(SingleReport{.head = {.bg_id = 1220001}});
+    const auto secondsUntil = [this](const std::function<bool()>& condition) {
+        const double start = Clock::now();
+        while (!condition() && Clock::now() < start + LONG_FIGHT) advance(1.0 / 60);
+        return Clock::now() - start;
+    };
+    const auto closeResult = [this] {
+        waitFor<ResultPopup>(LONG_FIGHT);
+        tap("common.label.conform");
+        waitUntilGone(a<BattleViewer>());
+    };
+
+    for (const bool effectsShown : {true, false}) {
+        SCOPED_TRACE(effectsShown);
+        g_isNotShowReportEffect = !effectsShown;
+        const BattleField& field = watch(requestFor(fight));
+        const auto roundShown = [&](int round) {
+            return [&, round] { return bool(shows(picture(fmt::format("UI/011_0{}.png", round)).in(field))); };
+        };
+        // The turn without a skill and the one without a target take their buff tick and a beat; the charging one
+        // waits half a second with its countdown, and the god weapon two seconds after its strike.
+        const std::pair<int, double> starts[] = {{2, 0.8}, {3, 0.2}, {4, 0.2}, {5, 0.6}, {6, 2.2}};
+        for (const auto& [round, seconds] : starts)
+            EXPECT_NEAR(secondsUntil(roundShown(round)), seconds, 0.05) << round;
+        EXPECT_TRUE(shows(text("2").in(*field.fighter(1))));
+        EXPECT_EQ(field.fighter(1)->position(), NPC_FORMATION_POSITION(1));
+        EXPECT_EQ(field.fighter(FOE)->state().life, 90);
+        EXPECT_NEAR(secondsUntil([this] { return bool(shows(a<ResultPopup>())); }), 0.2, 0.05);
+        closeResult();
+
+        // A fight without steps opens its result after the opening pause.
+        watch(requestFor(empty));
+        EXPECT_NEAR(secondsUntil([this] { return bool(shows(a<ResultPopup>())); }), 0.8, 0.05);
+        closeResult();
+    }
 }
 
 TEST_F(BattleJourney, NamesStepAsideForTheirBadgesAndTheSkipButtonLiesUnderTheFighters) {
