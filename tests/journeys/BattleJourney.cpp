@@ -26,6 +26,7 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -473,6 +474,61 @@ TEST_F(BattleJourney, EachKindOfStepTakesItsOwnTimeWithOrWithoutEffects) {
         EXPECT_NEAR(secondsUntil([this] { return bool(shows(a<ResultPopup>())); }), 0.8, 0.05);
         closeResult();
     }
+}
+
+TEST_F(BattleJourney, TheFirstNamedPetAndTheDefendersWeaponActAndASkipLetsTheComboSkillsFinish) {
+    enterGame();
+    constexpr int PLAIN = 600120, FOE = FIRST_DEFENDER;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const PKPet pet{.pet_id = COMBAT_PET_ID, .pet_level = 25, .skill_level = 24, .action_val = 20};
+    const PKEffect blow{.damage = {.value = {{FOE, 10}}}};
+    const std::uint32_t self = positionBit(1), foe = positionBit(FOE);
+    const std::uint32_t bothWeapons =
+        PKProcessHead::godWeaponBit(BattleSide::Attacker) | PKProcessHead::godWeaponBit(BattleSide::Defender);
+    const PKProcessHeadSubSkill combo{.skill_id = PLAIN, .effect_count = 1};
+    SingleReport report{
+        .head = {.bg_id = 1220001},
+        .pk_hero = {{1, fighter}, {FOE, fighter}},
+        .pk_pet = {{1, pet}, {5, pet}},
+        .main_hero = {{1, {.name = "甲", .weapon_id = 1}}, {FOE, {.name = "乙", .weapon_id = 2}}},
+        .steps = {{.atk_pet = 0x11, .target = foe, .round = 1, .skill_id = PLAIN, .effects = {blow}},
+                  {.attacker = bothWeapons, .target = foe, .round = 2, .skill_id = PLAIN, .effects = {blow}},
+                  {.attacker = self,
+                   .target = foe,
+                   .round = 3,
+                   .skill_id = PLAIN,
+                   .combo_skills = {combo, combo},
+                   .effects = {blow, blow, blow}},
+                  {.attacker = self, .target = foe, .round = 4, .skill_id = PLAIN, .effects = {blow}}}};
+    const BattleField& field = watch(requestFor(record(report)));
+    ASSERT_EQ(field.pets().size(), 2U);
+    const PetFigure& ours = *field.pets()[0];
+    const PetFigure& theirs = *field.pets()[1];
+    ASSERT_EQ(theirs.state().slot, 5);
+    const BattleFigure& target = field.fighter(FOE)->state();
+
+    // Of two pets named at once, the one of the lower slot pounces.
+    waitUntil([&] { return ours.position() != PET_FORMATION_POSITION(BattleSide::Attacker); }, LONG_FIGHT);
+    waitUntil([&] { return target.life == 90; }, LONG_FIGHT);
+    EXPECT_EQ(theirs.position(), PET_FORMATION_POSITION(BattleSide::Defender));
+    EXPECT_EQ(ours.state().value, 10);
+    EXPECT_EQ(theirs.state().value, 20);
+
+    // Of the two weapons, the defender's strikes.
+    const auto head = [](int weapon) {
+        return picture(fmt::format("TaskHead/{}.png", data_Utils_xmlUtils_getGodWeaponById(weapon)->head));
+    };
+    waitFor(head(2), LONG_FIGHT);
+    EXPECT_FALSE(shows(head(1)));
+    EXPECT_EQ(target.life, 80);
+
+    // A skip as the combo step begins lets both combo skills strike, and the step after it never starts.
+    waitFor(picture("UI/011_03.png").in(field), LONG_FIGHT);
+    tap("battle.label.result");
+    waitFor(picture("UI/339_02.png"), LONG_FIGHT);
+    advance(10);
+    EXPECT_EQ(target.life, 50);
+    EXPECT_EQ(ours.state().value, 11);
 }
 
 TEST_F(BattleJourney, NamesStepAsideForTheirBadgesAndTheSkipButtonLiesUnderTheFighters) {
