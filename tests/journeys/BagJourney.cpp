@@ -415,8 +415,8 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     EXPECT_TRUE(tipped("fail.use.petitem"));
     EXPECT_EQ(getCurrentItemCount(PET_EGG), eggs);
 
-    // Servant card, pet costume, stone pack, costume, god weapon, daily task order, fixed box.
-    for (const int modelId : {400253, 402121, 401023, 401007, 403550, 401126, 400727}) {
+    // Servant card, pet costume, stone pack, costume, daily task order, fixed box.
+    for (const int modelId : {400253, 402121, 401023, 401007, 401126, 400727}) {
         const int held = getCurrentItemCount(modelId);
         doubleTap(cellOf(modelId));
         EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;
@@ -449,6 +449,54 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     const double gain = getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_ATK] - attack;
     EXPECT_GT(gain, 0);
     EXPECT_TRUE(tipped(commonText("item.text.atk") + " + " + formatWhole(gain)));
+    expectSameItemsAsServer();
+}
+
+// The server takes no item that can do no more: a god weapon owned, a costume owned for ever, a hero in the roster, a
+// pill without uses left; tickets fill the drift's attempts only up to the most, and the reply tells how many it took.
+TEST_F(BagJourney, TheServerKeepsAnItemThatCanDoNoMore) {
+    constexpr int GOD_WEAPON = 403550, LASTING_COSTUME = 402120, TICKET = 400416;
+    enterBag();
+    sandbox::giveItem(server.session(), LASTING_COSTUME, 2);
+    settle();
+    const auto held = [this](int modelId) {
+        return std::pair(getCurrentItemCount(modelId), serverItems().countOf(modelId));
+    };
+
+    const auto weapons = held(GOD_WEAPON);
+    doubleTap(cellOf(GOD_WEAPON));
+    EXPECT_TRUE(tipped("RESULT_2347_3"));
+    EXPECT_EQ(held(GOD_WEAPON), weapons);
+
+    const auto costumes = held(LASTING_COSTUME);
+    for (int use = 0; use < 2; ++use) {
+        doubleTap(cellOf(LASTING_COSTUME));
+        waitWhileBusy();
+    }
+    EXPECT_TRUE(tipped("USE_FASHION_ITEM_2"));
+    EXPECT_EQ(held(LASTING_COSTUME), std::pair(costumes.first - 1, costumes.second - 1));
+
+    server.player().state<sandbox::Roster>().heroes.push_back({.id = INVITED});
+    const auto letters = held(INVITATION);
+    doubleTap(cellOf(INVITATION));
+    EXPECT_EQ(held(INVITATION), letters);
+    EXPECT_FALSE(findOwnedHero(INVITED));
+
+    record().xisui = {{MARROW_PILL, 2}};
+    g_leadHero.xisui = {{MARROW_PILL, 3}};
+    const auto pills = held(MARROW_PILL);
+    useSome(MARROW_PILL, "3");
+    waitWhileBusy();
+    EXPECT_EQ(held(MARROW_PILL), pills);
+    EXPECT_EQ(g_leadHero.xisui.front().count_limit, 3);
+
+    record().drift_rest_income = 9;
+    g_leadHero.drift_rest_income = 7;
+    const auto tickets = held(TICKET);
+    useSome(TICKET, "3");
+    EXPECT_EQ(held(TICKET), std::pair(tickets.first - 1, tickets.second - 1));
+    EXPECT_EQ(g_leadHero.drift_rest_income, 8);
+    EXPECT_EQ(record().drift_rest_income, 10);
     expectSameItemsAsServer();
 }
 
