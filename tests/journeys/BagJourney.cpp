@@ -41,6 +41,7 @@
 #include "game/state/SkillStore.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_pet_suit.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/ProgressHUD.h"
@@ -54,6 +55,7 @@
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -452,8 +454,9 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     expectSameItemsAsServer();
 }
 
-// The server takes no item that can do no more: a god weapon owned, a costume owned for ever, a hero in the roster, a
-// pill without uses left; tickets fill the drift's attempts only up to the most, and the reply tells how many it took.
+// The server takes no item that can do no more: a god weapon owned, a costume owned for ever, a pet's costume at its
+// top level, a hero in the roster, a pill without uses left; tickets fill the drift's attempts only up to the most, and
+// the reply tells how many it took.
 TEST_F(BagJourney, TheServerKeepsAnItemThatCanDoNoMore) {
     constexpr int GOD_WEAPON = 403550, LASTING_COSTUME = 402120, TICKET = 400416;
     enterBag();
@@ -475,6 +478,19 @@ TEST_F(BagJourney, TheServerKeepsAnItemThatCanDoNoMore) {
     }
     EXPECT_TRUE(tipped("USE_FASHION_ITEM_2"));
     EXPECT_EQ(held(LASTING_COSTUME), std::pair(costumes.first - 1, costumes.second - 1));
+
+    // A costume of the pet at its top level on the server.
+    constexpr int PET_COSTUME = 402121;
+    const int suitId = g_items.at(PET_COSTUME).petSuitId.value();
+    auto& suits = server.player().state<sandbox::PetYard>().suits.own_pet_suits;
+    std::erase_if(suits, [suitId](const OwnedPetSuit& suit) { return suit.suit_id == suitId; });
+    suits.push_back(
+        {.suit_id = suitId, .suit_lvl = static_cast<std::int8_t>(g_rewardSuit.at(suitId).upgrades->maxlevel)});
+    const auto costumesOfThePet = held(PET_COSTUME);
+    doubleTap(cellOf(PET_COSTUME));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("R_55"));
+    EXPECT_EQ(held(PET_COSTUME), costumesOfThePet);
 
     server.player().state<sandbox::Roster>().heroes.push_back({.id = INVITED});
     const auto letters = held(INVITATION);
