@@ -542,7 +542,6 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
 }
 
 TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
-    record().stamina_cur = record().stamina_max - 1;
     server.answerWith<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_FAILED});
     server.answerWith<Packet_c2s_XinFa_Add>(Packet_s2c_XinFa_Add{});
     enterBag();
@@ -552,16 +551,32 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     tap("common.label.yes");
     EXPECT_EQ(server.count<Packet_C2S_OpenInviteHeroItem>() + server.count<Packet_c2s_XinFa_Add>(), 2);
 
-    // Not one whole piece of stamina fits.
-    useSome(400232, "1");
-    EXPECT_EQ(server.count<Packet_C2S_UseItem>(), 0);
-
     pick(BEAUTY_HERO_ID);
     EXPECT_FALSE(shows("common.text.swapFast"));
     // She has no experience bar.
     EXPECT_FALSE(shows(picture("UI/ui_4_276_1.png")));
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
+    expectSameItemsAsServer();
+}
+
+// Not one whole bun fits the stamina that is missing: the count starts at none, and using none sends nothing; one that
+// the player asks for is eaten all the same, as the bun of a cell of one is.
+TEST_F(BagJourney, AnItemThatOverfillsTheStaminaIsUsedWhenAskedFor) {
+    constexpr int BUN = 400232;
+    record().stamina_cur = record().stamina_max - 1;
+    enterBag();
+    ASSERT_GT(getCurrentItemCount(BUN), 1);
+    doubleTap(cellOf(BUN));
+    EXPECT_EQ(waitFor<EditBox>().text(), "0");
+    tap(text("common.text.use").in(a<CountPopup>()));
+    EXPECT_EQ(server.count<Packet_C2S_UseItem>(), 0);
+
+    const int buns = getCurrentItemCount(BUN);
+    useSome(BUN, "1");
+    EXPECT_EQ(server.last<Packet_C2S_UseItem>().count, 1);
+    EXPECT_EQ(getCurrentItemCount(BUN), buns - 1);
+    EXPECT_EQ(g_leadHero.stamina_cur, g_leadHero.stamina_max);
     expectSameItemsAsServer();
 }
 
