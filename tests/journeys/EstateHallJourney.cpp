@@ -120,6 +120,20 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_EQ(server.count<Packet_C2S_GetHallInfo>(), asked + 1);
     EXPECT_FALSE(isMyMaster(sandbox::otherPlayers(edition)[6].charac_id));
     EXPECT_FALSE(shows(text(nameOf(6)).in(hall)));
+
+    // Opened again with the hall's record on its way, the hall leaves its draw's lines empty rather than show the
+    // record held since; the cooldown's row it weighs from that record at once.
+    tap(text("estate.draw.button").in(hall));
+    waitWhileBusy();
+    tapClose(a<EstateHallLayer>());
+    server.ignore<Packet_C2S_GetHallInfo>();
+    tap(picture("UI/135_05.png"));
+    auto& again = waitFor<EstateHallLayer>();
+    waitWhileBusy();
+    EXPECT_FALSE(shows(containing("/30").in(again)));
+    EXPECT_FALSE(shows(text("estate.draw.free").in(again)));
+    EXPECT_TRUE(shows(text("estate.cd.time").in(again)));
+    server.restore<Packet_C2S_GetHallInfo>();
 }
 
 TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePaidDrawAsksItsPrice) {

@@ -65,10 +65,9 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
     masterRow = panel().add<Node>(Size{250, 60}).anchored(Anchor::BottomLeft).at(0, 22);
     addStewardArea();
 
-    hallInfoChanged.connect(*this, [this] {
-        updateDrawMoneyLabel();
-        refreshCDstate();
-    });
+    // The draw's lines wait for the hall's record of this opening. The cooldown's row is weighed on opening, from the
+    // record last received, and again when the cooldown changes: after a draw or a clear.
+    hallInfoChanged.connect(*this, [this] { updateDrawMoneyLabel(); });
     cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
     hallGuestsChanged.connect(*this, [this] { loadGuestListAndMasterList(); });
     // A notice of the money that a draw gives changes that line alone.
@@ -116,7 +115,6 @@ void EstateHallLayer::addDrawArea() {
         ->add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, Size{20, 20},
                              [this] { killDrawCooldown(*this, ClearGoldTest::BeforeAsking); })
         .at(110, 10);
-    updateDrawMoneyLabel();
 }
 
 void EstateHallLayer::addStewardArea() {
