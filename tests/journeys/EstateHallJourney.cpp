@@ -208,11 +208,17 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
 // the box is ticked; the cooldown's row stays hidden.
 TEST_BOTH_EDITIONS(EstateHallJourney, APaidDrawInTheHallIsPricedCheckedAndAskedUntilTheBoxIsTicked) {
     enterGameAsVeteran();
-    // The hall asks for its record as it opens.
+    auto& hall = openHall();
+    tap(text("estate.draw.button").in(hall));
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text("estate.cd.time").in(hall)));
+    // A record with no free draw left hides the cooldown's row, which runs on.
     auto& served = server.player().state<sandbox::Hall>();
     served.leftFreeCount = 0;
     served.rewardGoldTimes = 4;
-    auto& hall = openHall();
+    send(Packet_C2S_GetHallInfo{});
+    settle();
+    EXPECT_GT(drawCooldownLeft(), 0);
     // The fifth paid draw costs 10 gold, the sixth 20, at the veteran's discount.
     const double factor = priceFactor(DiscountType::EstateHallDraw);
     EXPECT_TRUE(shows(text(commonText("draw.cost.gold", formatNumber(10 * factor))).in(hall)));
@@ -240,7 +246,7 @@ TEST_BOTH_EDITIONS(EstateHallJourney, APaidDrawInTheHallIsPricedCheckedAndAskedU
     tap(text("estate.draw.button").in(hall));
     EXPECT_FALSE(shows(a<InkAlertLayer>()));
     waitWhileBusy();
-    EXPECT_EQ(server.count<Packet_C2S_GetEstateReward>(), 2);
+    EXPECT_EQ(server.count<Packet_C2S_GetEstateReward>(), 3);
     EXPECT_EQ(HallInfo->rewardGoldTimes, 6);
     expectSamePurse();
 }

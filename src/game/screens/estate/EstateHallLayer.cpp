@@ -66,8 +66,12 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
     addStewardArea();
 
     // The draw's lines wait for the hall's record of this opening. The cooldown's row is weighed on opening, from the
-    // record last received, and again when the cooldown changes: after a draw or a clear.
-    hallInfoChanged.connect(*this, [this] { updateDrawMoneyLabel(); });
+    // record last received, and again when the cooldown changes, after a draw or a clear, and when a record comes: one
+    // with no free draw left hides it.
+    hallInfoChanged.connect(*this, [this] {
+        updateDrawMoneyLabel();
+        refreshCDstate();
+    });
     cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
     hallGuestsChanged.connect(*this, [this] { loadGuestListAndMasterList(); });
     // A notice of the money that a draw gives changes that line alone.
