@@ -220,6 +220,20 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     EXPECT_GT(g_leadHero.exp_cur, expBefore);
     EXPECT_EQ(g_leadHero.exp_cur, record().exp_cur);
     EXPECT_EQ(g_leadHero.level, record().level);
+
+    // Opened again with its record on its way, the popup shows nothing of the record from before; the booths, which
+    // need none, come with their tab.
+    tapClose(a<ManageLayer>());
+    server.ignore<Packet_c2s_EstateManageInfo>();
+    tap(picture("UI/132.png"));
+    auto& again = waitFor<ManageLayer>();
+    waitWhileBusy();
+    EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
+    tap(text("estate.label.oddJobs").in(again));
+    EXPECT_FALSE(shows(picture("UI/ui_13_462_5.png").in(again)));
+    tap(text("estate.booth.text").in(again));
+    EXPECT_TRUE(shows(text("estate.booth.other").in(again)));
+    server.restore<Packet_c2s_EstateManageInfo>();
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {

@@ -89,11 +89,16 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
         }
     }
     content = panel().add<Node>(CONTENT).anchored(Anchor::Bottom).at(FRAME.width / 2, 10);
-    estateManageChanged.connect(*this, [this] { updateUI(); });
+    // The content waits for the record that this opening asks for; a record left from an earlier opening is not
+    // shown, but a tab tapped meanwhile draws what needs no record.
+    if (tabs) tabs->mark(static_cast<int>(tab) - 1);
+    estateManageChanged.connect(*this, [this] {
+        hasRecord = true;
+        updateUI();
+    });
     s2c_dispatch_all.listen<Packet_s2c_EstateBoothCreate>(*this, [this](const Packet_s2c_EstateBoothCreate& reply) {
         if (reply.result == EstateResult::Ok) removeFromParent();
     });
-    updateUI();
 }
 
 void ManageLayer::onEnter() {
@@ -112,7 +117,7 @@ void ManageLayer::updateUI() {
 }
 
 void ManageLayer::showIncome() {
-    if (!estateManage) return;
+    if (!hasRecord || !estateManage) return;
     content
         ->add<TextButton>(
             commonText("estate.draw.money"), [this] { drawIncome(); }, Size{84, 26})
@@ -128,13 +133,13 @@ void ManageLayer::showIncome() {
 }
 
 void ManageLayer::drawIncome() {
-    if (!estateManage) return;
+    if (!hasRecord || !estateManage) return;
     if (estateManage->income == 0) return showTipText(villaTip("0"), Color::YELLOW);
     sendAndWait<Packet_s2c_EstateManageGetIncome>(Packet_c2s_EstateManageGetIncome{});
 }
 
 void ManageLayer::showOddJobs() {
-    if (!estateManage) return;
+    if (!hasRecord || !estateManage) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(ownHallLevel());
     const int left = (hall ? hall->manage.maxTimes : 0) - estateManage->manageTimes;
     constexpr int PICTURES = 6, IN_A_ROW = 3;
