@@ -29,7 +29,8 @@ void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
 void transaction_TaskCounterNtf(const Packet_S2C_TaskCounterNtf& counter) {
     if (!Task::currentTask()) return;
     haskillednum = counter.count;
-    // In a story instance the task moves on when the player leaves it.
+    // In a story instance the task moves on when the player leaves it. A count that passes the target at one go
+    // moves it on as well: waiting for the exact count would leave a done hunt unfinished until the next login.
     if (mapKindOf(g_leadHero.map_id) == MapKind::OpenMap && Task::finishFightIfDone()) return;
     taskChanged.emit();
 }
