@@ -22,8 +22,9 @@ void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
     updateRewardData(gains);
     taskRewarded.emit();
-    // The reply is so late that the player has left the city.
-    if (currentTask.task_step == TASK_STEP_HAND_IN) Task::nextStep();
+    // The reply is so late that the player has left the city: the story goes on all the same, or a hero that joins
+    // here would never be invited.
+    if (currentTask.task_step == TASK_STEP_HAND_IN) Task::continueAfterReward();
 }
 
 void transaction_TaskCounterNtf(const Packet_S2C_TaskCounterNtf& counter) {
