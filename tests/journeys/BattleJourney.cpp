@@ -556,6 +556,31 @@ TEST_F(BattleJourney, NamesStepAsideForTheirBadgesAndTheSkipButtonLiesUnderTheFi
     EXPECT_LT(text("battle.label.result").find()->findAncestor<Button>()->zOrder(), fighterOrder(3));
 }
 
+// One label counts the charge down over the fighter's turns, and gives way to the skill's name where that shows.
+TEST_F(BattleJourney, AChargeIsCountedDownAndGivesWayToTheSkillsName) {
+    enterGame();
+    constexpr int PLAIN = 600120;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const std::uint32_t charger = positionBit(1), foe = positionBit(FIRST_DEFENDER);
+    SingleReport report{.head = {.bg_id = 1220001},
+                        .pk_hero = {{1, fighter}, {FIRST_DEFENDER, fighter}},
+                        .steps = {
+                            {.attacker = charger, .target = foe, .skill_id = PLAIN, .skill_leave_chargeround = 2},
+                            {.attacker = charger, .target = foe, .skill_id = PLAIN, .skill_leave_chargeround = 1},
+                            {.attacker = charger,
+                             .target = foe,
+                             .skill_id = PLAIN,
+                             .effects = {{.damage = {.value = {{FIRST_DEFENDER, 10}}}}}},
+                        }};
+    const BattleField& field = watch(requestFor(record(report)));
+    const FighterFigure& charging = *field.fighter(1);
+    waitFor(text("2").in(charging), LONG_FIGHT);
+    waitFor(text("1").in(charging), LONG_FIGHT);
+    EXPECT_EQ(countOf(a<Label>().in(charging)), 2) << "the name and one countdown";
+    waitFor(picture(fmt::format("SkillName/{}.png", PLAIN)).in(charging), LONG_FIGHT);
+    EXPECT_FALSE(shows(text("1").in(charging)));
+}
+
 TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {
     enterGame();
     constexpr int PLAIN = 600120, UNKNOWN = 999'999;
