@@ -390,6 +390,30 @@ TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
     EXPECT_NEAR(own.position().x, far.x, 1);
 }
 
+// A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
+TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    ASSERT_FALSE(isDriftAutoFight);
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    const DriftMonster bandit = driftRun->monsters.begin()->second;
+    WalkingNpcFigure& figure = *raft.monsterFigure(bandit.npc_id);
+    waitUntil([&] { return !figure.isWalking(); }, 3);
+    const auto farX = static_cast<std::int16_t>(bandit.x + 300);
+    server.push(Packet_S2C_DriftWarNpcMoveNtf{{{bandit.npc_id, farX, bandit.y}}});
+    waitUntil([&] { return figure.isWalking(); });
+    advance(0.5);
+    server.push(Packet_S2C_DriftWarNpcMoveNtf{{{bandit.npc_id, bandit.x, bandit.y}}});
+    advance(3.5);
+    EXPECT_NEAR(changePointToWeb(figure.position()).x, bandit.x, 15) << "the far walk is over";
+    EXPECT_FALSE(figure.isWalking());
+    EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
+}
+
 // A teammate of another server walks over the deck from where it stands, and its server tells where it stopped once it
 // is there: the figure walks there and stands.
 TEST_F(DriftWarJourney, ATeammateWalksFromWhereItStandsAndStopsWhereItWent) {
