@@ -43,12 +43,18 @@ std::string villaTip(std::string_view key) {
     return text ? villaPlainText(*text) : std::string();
 }
 
+/// An amount with its unit after it, where Vietnamese writes the unit in small letters: "30000 bạc", as the saved
+/// money reads.
+std::string amountOf(double amount, std::string_view unitKey) {
+    return joinWords({formatWhole(amount), " ", uncapitalized(commonText(unitKey))});
+}
+
 /// One line for each reward that is not nothing: the amount and its unit, green, and each item in the colour of its
 /// quality.
 std::vector<TextRun> rewardLines(const BoothGoodsConfig& goods) {
     std::vector<TextRun> lines;
     const auto add = [&](double amount, std::string_view unitKey) {
-        if (amount != 0) lines.push_back({joinWords({formatWhole(amount), " ", commonText(unitKey)}), GREEN});
+        if (amount != 0) lines.push_back({amountOf(amount, unitKey), GREEN});
     };
     add(goods.reward_money, "common.label.money");
     add(goods.reward_exp, "common.label.exp");
@@ -252,12 +258,11 @@ void ManageLayer::mark(const BoothGoodsConfig& goods) {
 
 void ManageLayer::choose(const BoothGoodsConfig& goods) {
     mark(goods);
-    std::vector<TextRun> lines{
-        {goods.name, Color::YELLOW},
-        {" ", Color::WHITE},
-        {commonText("common.label.cost"), Color::YELLOW},
-        {joinWords({formatWhole(goods.costs_money), " ", commonText("common.label.money")}), Color::WHITE},
-        {commonText("common.label.income"), Color::YELLOW}};
+    std::vector<TextRun> lines{{goods.name, Color::YELLOW},
+                               {" ", Color::WHITE},
+                               {commonText("common.label.cost"), Color::YELLOW},
+                               {amountOf(goods.costs_money, "common.label.money"), Color::WHITE},
+                               {commonText("common.label.income"), Color::YELLOW}};
     for (const TextRun& line : rewardLines(goods)) lines.push_back({line.text, Color::WHITE});
     lines.push_back({commonText("estate.label.boothTime"), Color::YELLOW});
     lines.push_back({joinWords({std::to_string(goods.cdTime / 3600), commonText("common.label.hour")}), Color::WHITE});
