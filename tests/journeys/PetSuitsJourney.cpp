@@ -300,6 +300,11 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
 
     tap(calling.preview());
     EXPECT_TRUE(shows("BIRD_86"));
+    // The suit's tip lies on its figure and leaves the call button in sight.
+    const Node* suitTip = Target(a<TipLayer>()).find();
+    ASSERT_TRUE(suitTip);
+    EXPECT_TRUE(suitTip->screenBounds().contains(calling.preview().screenBounds().center()));
+    EXPECT_FALSE(suitTip->screenBounds().intersects(calling.callButton().screenBounds()));
     dismissTips();
     tap(*calling.requirementCell(1));
     EXPECT_TRUE(shows(containing(commonText("RARE_TREASURE_5"))));

@@ -284,7 +284,12 @@ void CallSuitLayer::addRequirements(const RareTreasure& treasure) {
 void CallSuitLayer::showSuitInfo() {
     const RareTreasure* treasure = chosen();
     const PetSuitConfig* suit = treasure ? suitOf(*treasure) : nullptr;
-    if (suit) TipLayer::showTipHVEX(callSuitInfoLines(*suit)).placeNear(*suitNodeItem);
+    if (!suit) return;
+    // On the figure that it tells of: there is no room above it, and below it would hide the call button.
+    TipLayer& tip = TipLayer::showTipHVEX(callSuitInfoLines(*suit));
+    const Point middle = suitNodeItem->screenBounds().center();
+    tip.setPosition({middle.x - tip.width() / 2, middle.y - tip.height() / 2});
+    tip.keepOnScreen();
 }
 
 void CallSuitLayer::showItemInfo(int position) {
