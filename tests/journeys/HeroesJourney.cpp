@@ -157,6 +157,17 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_TRUE(tipped("R_74"));
     drag(cell(0), cell(5));
     EXPECT_EQ(findOwnedHero(TOKEN_HERO)->pos, 5);
+    // The head of a hero who fights, dropped on another cell, only moves him; dropped on his own cell, it does nothing.
+    const auto moves = [&] {
+        return std::array{server.count<Packet_C2S_HeroUpFormationNtf>(),
+                          server.count<Packet_C2S_HeroDownFormationNtf>(),
+                          server.count<Packet_C2S_ExchangeHeroPosNtf>()};
+    };
+    const auto before = moves();
+    dragToCell(TOKEN_HERO, 3);
+    dragToCell(TOKEN_HERO, 3);
+    EXPECT_EQ(moves(), (std::array{before[0], before[1], before[2] + 1}));
+    EXPECT_EQ(findOwnedHero(TOKEN_HERO)->pos, 3);
     advance(3);
     tap(ofHero<HeroHead>(TOKEN_HERO));
     screenshot("heroes/formation");
