@@ -75,6 +75,12 @@ TEST_F(ShopsReplies, TheMerchantComesAndGoesWithChatLines) {
     EXPECT_TRUE(g_kMerchant.isIn(MAIN_CITY));
     ASSERT_EQ(g_chatMsg.size(), 1u);
     EXPECT_THAT(lastLine(), HasSubstr(fmt::format("event:4_洛川城,{},{}", MAIN_CITY, MERCHANT_NPC)));
+    // The link stands out from the notice around it, as the chat's other links do.
+    const auto& parts = g_chatMsg.back().msg;
+    const auto link = std::ranges::find_if(parts, [](const auto& part) { return part.href.starts_with("event:4_"); });
+    ASSERT_NE(link, parts.end());
+    EXPECT_EQ(link->text, "洛川城");
+    EXPECT_NE(link->color, parts.front().color);
 
     s2c_dispatch_all.deliver(Packet_S2C_MerchantDisappearNtf{});
     ASSERT_EQ(moves.size(), 2u);
