@@ -210,7 +210,10 @@ DriftWarLayer::DriftWarLayer() {
         if (isAutoLeave) setOff();
     });
     s2c_dispatch_all.listen<Packet_S2C_DriftWarCreateTeamResult>(*this, [this](const auto& reply) {
-        if (reply.result == DriftResult::Done) guideOn(GUIDE_CREATE_TEAM);
+        if (reply.result != DriftResult::Done) return;
+        // The new team starts with no member picked.
+        pickedMember = 0;
+        guideOn(GUIDE_CREATE_TEAM);
     });
     roleValueChanged.connect(*this, [this](RoleValue) { refreshIncome(); });
     refreshSceneColumn();
