@@ -658,6 +658,18 @@ TEST_BOTH_EDITIONS(DriftWarJourney, KeepsTheNamesOverTheBanditsApart) {
     EXPECT_GE(seen, 3) << "bandits on the raft at once";
 }
 
+// The river's answer puts the lobby in place of the map at once, with no fade between them.
+TEST_F(DriftWarJourney, TheLobbyOpensAtOnce) {
+    enterGameAsVeteran();
+    bool faded = false;
+    const Owner listener;
+    driftLobbyWanted.connect(listener,
+                             [&faded] { runFunctionAfeterDelay([&faded] { faded = director().isFading(); }, 0.1); });
+    openLobby();
+    settle();
+    EXPECT_FALSE(faded);
+}
+
 TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRow) {
     enterGameAsVeteran();
     openLobby();
