@@ -658,6 +658,18 @@ TEST_BOTH_EDITIONS(DriftWarJourney, KeepsTheNamesOverTheBanditsApart) {
     EXPECT_GE(seen, 3) << "bandits on the raft at once";
 }
 
+// The river's answer puts the lobby in place of the map at once, with no fade between them.
+TEST_F(DriftWarJourney, TheLobbyOpensAtOnce) {
+    enterGameAsVeteran();
+    bool faded = false;
+    const Owner listener;
+    driftLobbyWanted.connect(listener,
+                             [&faded] { runFunctionAfeterDelay([&faded] { faded = director().isFading(); }, 0.1); });
+    openLobby();
+    settle();
+    EXPECT_FALSE(faded);
+}
+
 TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRow) {
     enterGameAsVeteran();
     openLobby();
@@ -707,6 +719,16 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     EXPECT_TRUE(shows(text("drift.label.join").in(a<DriftWarLayer>())));
     EXPECT_TRUE(createButtonIsOn());
     EXPECT_FALSE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
+
+    // A team made is the one chosen in the list; the team looked at before shows as the others do.
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(driftTeam);
+    EXPECT_EQ(countOf(picture("UI/drift_team_3.png").in(a<DriftWarLayer>())), 0) << "the own row is below the view";
+    drag(Point{225, 80}, Point{225, 280});
+    settle();
+    ASSERT_TRUE(shows(text(g_leadHero.rolename).in(a<DriftWarLayer>())));
+    EXPECT_EQ(countOf(picture("UI/drift_team_3.png").in(a<DriftWarLayer>())), 1);
 }
 
 // The leader of a team of two goes: the player who is left leads it, in the panel and in its row; a notice of another

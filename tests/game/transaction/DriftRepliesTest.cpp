@@ -51,6 +51,15 @@ TEST_F(DriftReplies, TheEntryGathersItsChunksAndAFirstOneStartsAnew) {
     EXPECT_FALSE(findDriftTeam("old"));
 }
 
+// While an entry waits for its answer, another river's ask sends nothing and leaves the river and the call by which
+// that answer is read as they were.
+TEST_F(DriftReplies, AnAskWhileAnEntryWaitsChangesNeitherTheRiverNorTheCall) {
+    ASSERT_TRUE(askDriftScene(1));
+    EXPECT_FALSE(askDriftScene(2, "called"));
+    EXPECT_EQ(sceneId, 1);
+    EXPECT_FALSE(chatCallTeamId);
+}
+
 // A team request that the server refuses changes nothing and says nothing.
 TEST_F(DriftReplies, ARefusedTeamRequestChangesNothingAndSaysNothing) {
     driftData.teams = {teamOf("a", 2)};
