@@ -159,6 +159,34 @@ TEST_BOTH_EDITIONS(XinfaJourney, TheLineOfANewAttributeRisesInsideItsPanel) {
     screenshot("xinfa/attribute");
 }
 
+// "Don't ask again" counts together with a yes: ticked and answered no, the next removal asks again; ticked and
+// answered yes, the removals after it go at once for the rest of the login.
+TEST_F(XinfaJourney, DontAskAgainBeforeARemovalCountsWithAYes) {
+    server.player().state<sandbox::HeartMethodBook>().methods = {
+        {.id = 1, .lvl = 48, .hero_id = FIRST_ROLE_HERO_ID}, {.id = 2, .lvl = 20}, {.id = 3, .lvl = 5}};
+    enterGame();
+    openXinfa();
+    const auto removalOf = [](const char* icon) { return text("xinfa.label.remove").near(picture(icon)); };
+    tap(removalOf("Effect/xf002_2"));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Remove>(), 0);
+
+    tap(removalOf("Effect/xf002_2"));
+    EXPECT_TRUE(shows(a<InkAlertLayer>())) << "a no asks again";
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 2);
+
+    tap(removalOf("Effect/xf003_2"));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Remove>(), 2);
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 3);
+    expectSameAsServer();
+}
+
 // A refused advance is not answered on the screen: the popup stays as it was under the busy indicator, which waits
 // out its time-out.
 TEST_F(XinfaJourney, ARefusedAdvanceKeepsThePopupUnderTheBusyIndicatorUntilItsTimeOut) {
