@@ -8,6 +8,7 @@
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/state/GraveStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/toolkit/DynamicAction.h"
@@ -63,6 +64,7 @@ void ui_Dialog_MagicArmsLayerGrave_Create(std::optional<int> weaponsOwned) {
 }
 
 MagicArmsLayerGrave::MagicArmsLayerGrave(std::optional<int> weaponsOwned) : Dialog(FRAME) {
+    setTag(MAGICARMSGRAVE_LAYER_TAG);
     setTitle(commonText("godWeapon.label.grave"));
     addPicture();
     panel().add<TextButton>(commonText("boss.label.fightMethod"), [this] { showRaidersLayer(); }).at(MIDDLE + 150, 24);
@@ -150,6 +152,7 @@ void MagicArmsLayerGrave::redraw() {
 void MagicArmsLayerGrave::pullOutGodWeaponFun() {
     const GraveSealState* grave = graveInfo();
     if (!grave) return;
+    graveVisit.fightAsked = true;
     sendAndWait<Packet_S2C_OpenGodWeaponGrave>(
         c2S_OpenGodWeaponGrave{grave->god_weapon_id, saturatingAdd(grave->seal_level, 1)}, SLOW_REPLY);
 }
