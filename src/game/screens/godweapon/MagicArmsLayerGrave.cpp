@@ -23,16 +23,17 @@ const Wait SLOW_REPLY{.timeout = 30};
 constexpr double MIDDLE = MagicArmsLayerGrave::FRAME.width / 2;
 constexpr int DIM = 90;
 
-/// Each seal's guardian, in seal order, and its still picture's pose.
+/// Each seal's guardian, in seal order, and its still picture's pose. The rows stand far enough apart for an upper
+/// seal's button to pass between them, clear of the guardian below.
 const struct {
     int model{};
     const char* pose{};
     Point place;
 } SEAL_LOOKS[MagicArmsLayerGrave::SEALS] = {
-    {1020380, "dj", {100, 200}},
-    {1020377, "dj", {340, 200}},
-    {1020378, "bz", {100, 115}},
-    {1020379, "dj", {340, 115}},
+    {1020380, "dj", {100, 206}},
+    {1020377, "dj", {340, 206}},
+    {1020378, "bz", {100, 103}},
+    {1020379, "dj", {340, 103}},
 };
 
 const GraveSealState* graveInfo() {
