@@ -162,6 +162,11 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     tapAt(cellOf(SWORD));
     waitFor<EquipDetailInfoLayer>();
     const double bare = getHeroPropertyByID(SWORDSMAN).potential;
+    // Let go over the level line and the buttons below the figure, it stays in the bag.
+    const Rect figure = waitFor<HeroFigureBox>().screenBounds();
+    carry(cellOf(SWORD), {figure.x + figure.width / 2, figure.y - 12});
+    EXPECT_EQ(server.count<Packet_C2S_EquipHeroNtf>(), 0);
+    EXPECT_EQ(wearerOf(idOf(SWORD)), 0);
     carry(cellOf(SWORD), slot(0) + Point{70, 0});
     EXPECT_EQ(wearerOf(idOf(SWORD)), SWORDSMAN);
     EXPECT_GT(getHeroPropertyByID(SWORDSMAN).potential, bare);

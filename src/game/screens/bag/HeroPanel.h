@@ -26,6 +26,8 @@ public:
     int heroId() const { return hero_id; }
 
     std::optional<std::int64_t> wornItemAt(Point onScreen) const;
+    /// Whether a bag item let go here is meant for the hero: over the figure or its slots, not the buttons below.
+    bool takesDropAt(Point onScreen) const { return box->hitTest(onScreen); }
     /// The decoration slot that an item dropped here goes to.
     std::optional<int> decorationSlotAt(Point onScreen) const;
     void markSelected(std::int64_t itemId);

@@ -41,7 +41,7 @@ void ItemGestures::onTouchEnded(const Touch& touch) {
     gestures->ended();
     if (!drag) return;
     endDrag();
-    const bool hasCrossed = touched->isWorn ? bag->pager().hitTest(touch.location) : hero->hitTest(touch.location);
+    const bool hasCrossed = touched->isWorn ? bag->pager().hitTest(touch.location) : hero->takesDropAt(touch.location);
     if (hasCrossed) act(hero->decorationSlotAt(touch.location));
 }
 
