@@ -55,7 +55,7 @@ struct GangRecord {
 };
 
 struct GangViewState {
-    /// In the server's order; the own gang's own record is `own`.
+    /// In the server's order, except that a member's own gang comes first; its own record is `own`.
     std::vector<GangRecord> kGangInfos;
     /// The own gang, with what only it gets: details, skills, board, applicants, donations.
     std::optional<GangRecord> own;

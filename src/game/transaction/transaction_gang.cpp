@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -44,6 +45,19 @@ void askFirstPage() {
     if (gangRequests.page.begin(std::move(asked))) send(request);
 }
 
+/// A member finds his own gang first in the list, wherever the server put it, and selected when the list opens. It
+/// moves there and drops no other gang; one that the server left out comes in from its own record.
+void putOwnGangFirst(std::vector<GangRecord>& gangs) {
+    const int ownId = g_leadHero.iGangId;
+    if (ownId == 0) return;
+    if (const auto listed = std::ranges::find(gangs, ownId, &GangRecord::iGangId); listed != gangs.end()) {
+        std::rotate(gangs.begin(), listed, std::next(listed));
+    } else if (const GangRecord* own = ownGang()) {
+        gangs.insert(gangs.begin(),
+                     GangRecord{.iGangId = own->iGangId, .sGangName = own->sGangName, .sFlag = own->sFlag});
+    }
+}
+
 void transaction_Gang_Seg_GangInfos(const Packet_S2C_Gang_Seg_GangInfos& chunk) {
     auto& view = g_kGangInfo;
     if (chunk.header.isFirst()) {
@@ -57,6 +71,8 @@ void transaction_Gang_Seg_GangInfos(const Packet_S2C_Gang_Seg_GangInfos& chunk) 
     }
     if (!chunk.header.isLast()) return;
     view.bAllComplete = true;
+    // Before the first page is asked for, so that the pages ask for the gangs in the order that the list shows them.
+    putOwnGangFirst(view.kGangInfos);
     askFirstPage();
     changed(Kind::List);
 }

@@ -80,6 +80,26 @@ TEST_F(GangReplies, TheOwnGangIsFoundByItsIdAndKeepsItsOwnFieldsAcrossNewLists) 
     EXPECT_EQ(findListedGang(9)->sOwnerName, "boss");
 }
 
+TEST_F(GangReplies, AMemberFindsHisOwnGangFirstInTheListAndNoOtherGangDropped) {
+    joinOwnGang();
+    s2c_dispatch_all.deliver(listChunk(1, 12, true, false));
+    s2c_dispatch_all.deliver(listChunk(13, 20, false, true));
+    std::vector<int> listed;
+    for (const GangRecord& gang : g_kGangInfo.kGangInfos) listed.push_back(gang.iGangId);
+    EXPECT_THAT(listed, ElementsAre(OWN, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20));
+    ASSERT_TRUE(gangRequests.page.peek());
+    EXPECT_THAT(gangRequests.page.peek()->ids, ElementsAre(OWN, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14))
+        << "the pages ask in the order shown";
+
+    // A list that leaves the own gang out shows it first all the same, as its own record has it.
+    s2c_dispatch_all.deliver(details(OWN));
+    s2c_dispatch_all.deliver(listChunk(20, 25, true, true));
+    ASSERT_EQ(g_kGangInfo.kGangInfos.size(), 7u);
+    EXPECT_EQ(g_kGangInfo.kGangInfos.front().iGangId, OWN);
+    EXPECT_EQ(g_kGangInfo.kGangInfos.front().sGangName, "g");
+    EXPECT_EQ(g_kGangInfo.kGangInfos.back().iGangId, 25);
+}
+
 TEST_F(GangReplies, WritesToTheOwnGangAreDroppedWhileItsRecordIsAbsent) {
     joinOwnGang();
     s2c_dispatch_all.deliver(Packet_S2C_Gang_SkillInfos{1, 1, 1, 1, {{1, 1}}});
