@@ -390,6 +390,30 @@ TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
     EXPECT_NEAR(own.position().x, far.x, 1);
 }
 
+// A fight of an outcome that has no kind of its own plays as a defeat: the bandit stays on the raft with the figure
+// that it has, and no second one jumps aboard for it.
+TEST_F(DriftWarJourney, AFightOfAnUnknownOutcomeLeavesTheBanditStanding) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    const DriftMonster bandit = driftRun->monsters.begin()->second;
+    ASSERT_TRUE(raft.monsterFigure(bandit.npc_id));
+    const Handle<WalkingNpcFigure> figure(*raft.monsterFigure(bandit.npc_id));
+    server.push(leadFought(bandit, static_cast<DriftBattleResult>(4), 50));
+    waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
+    EXPECT_EQ(raft.monsterFigure(bandit.npc_id), figure.get());
+    waitUntil([&] { return !raft.isShowingFight(); }, 3);
+    EXPECT_TRUE(driftRun->monsters.contains(bandit.npc_id));
+    EXPECT_EQ(raft.monsterFigure(bandit.npc_id), figure.get()) << "one figure for the bandit";
+    ASSERT_TRUE(figure);
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure->model)).in(*figure)));
+}
+
 // A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
 TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
     enterGameAsVeteran();

@@ -92,8 +92,11 @@ void DriftFightLayer::autoFight() {
 void DriftFightLayer::showFight(const DriftFightBooked& booked) {
     const DriftFight& fight = booked.fight;
     const bool own = fight.role_id == g_leadHero.roleid;
+    // An outcome of no known kind plays as a defeat, as its report line reads: the NPC stays on the raft, as the run
+    // keeps it, and keeps its figure.
     const bool falls = fight.battle_result != DriftBattleResult::NpcFell;
-    const bool npcDies = fight.battle_result != DriftBattleResult::RoleFell;
+    const bool npcDies =
+        fight.battle_result == DriftBattleResult::BothFell || fight.battle_result == DriftBattleResult::NpcFell;
     isFighting = true;
     const Point npcAt = changePointToMobile({double(fight.npc_x), double(fight.npc_y)});
     if (MapAvatar* figure = memberFigure(fight.role_id)) {
