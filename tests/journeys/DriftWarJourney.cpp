@@ -83,6 +83,18 @@ protected:
         tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
         return waitFor<DriftFightLayer>();
     }
+
+    /// The player alone sets off at once, steering his own figure: the raft, once it runs.
+    DriftFightLayer& setOffAloneWithoutAutoFight() {
+        openLobby();
+        tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+        tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+        DriftFightLayer& raft = waitFor<DriftFightLayer>();
+        tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+        EXPECT_FALSE(isDriftAutoFight);
+        waitUntil([] { return driftRun && driftRun->started; }, 15);
+        return raft;
+    }
 };
 
 TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattleToItsEndPanel) {
@@ -331,13 +343,8 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
 // it still jumps aboard walks there once it has landed.
 TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
     ASSERT_EQ(driftRun->members.size(), 1u) << "a team of one, whom nobody walks or fights beside";
-    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
-    waitUntil([] { return driftRun && driftRun->started; }, 15);
     const DriftMonster fallen = driftRun->monsters.begin()->second;
     WalkingNpcFigure& dying = *raft.monsterFigure(fallen.npc_id);
     server.push(leadFought(fallen, DriftBattleResult::BothFell, 30));
@@ -394,12 +401,7 @@ TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
 // that it has, and no second one jumps aboard for it.
 TEST_F(DriftWarJourney, AFightOfAnUnknownOutcomeLeavesTheBanditStanding) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
-    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
-    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
     const DriftMonster bandit = driftRun->monsters.begin()->second;
     ASSERT_TRUE(raft.monsterFigure(bandit.npc_id));
     const Handle<WalkingNpcFigure> figure(*raft.monsterFigure(bandit.npc_id));
@@ -417,13 +419,7 @@ TEST_F(DriftWarJourney, AFightOfAnUnknownOutcomeLeavesTheBanditStanding) {
 // A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
 TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
-    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
-    ASSERT_FALSE(isDriftAutoFight);
-    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
     const DriftMonster bandit = driftRun->monsters.begin()->second;
     WalkingNpcFigure& figure = *raft.monsterFigure(bandit.npc_id);
     waitUntil([&] { return !figure.isWalking(); }, 3);
