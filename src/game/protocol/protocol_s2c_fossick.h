@@ -79,12 +79,13 @@ struct Packet_S2C_Fossick_Reset {
     static constexpr MessageType MESSAGE = S2C_FOSSICK_RESET;
 };
 
-/// The player's own last rewards, oldest first.
+/// The player's own last rewards, oldest first. Of a longer count only the first ten lines are read: the body may end
+/// there.
 struct Packet_S2C_Fossick_Log_Private {
     static constexpr MessageType MESSAGE = S2C_FOSSICK_LOG_PRIVATE;
     std::vector<FossickLogEntry> logs;
 
-    void fields(Wire& wire) { wire.list<std::int16_t>(logs, MAX_FOSSICK_OWNER_LOG_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int16_t>(logs, MAX_FOSSICK_OWNER_LOG_COUNT); }
 };
 
 enum class FossickBuyResult : std::int8_t { Bought = 1, Refused = 2, TooMany = 3, NotEnoughGold = 4 };

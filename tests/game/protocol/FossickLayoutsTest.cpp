@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -41,6 +42,12 @@ TEST(FossickLayouts, RepliesAndRequests) {
     std::string logs = "0c00";
     for (int line = 0; line < 12; ++line) logs += " 01 dc1a0600 0100";
     EXPECT_EQ(fromBytes<Packet_S2C_Fossick_Log_Private>(logs).logs.size(), 10U);
+    // A count above ten over just ten lines is read whole, not dropped for want of the lines beyond.
+    std::string tenLines = "0c00";
+    for (int line = 1; line <= 10; ++line) tenLines += fmt::format(" 01 {:02x}1a0600 0100", line);
+    const auto read = fromBytes<Packet_S2C_Fossick_Log_Private>(tenLines).logs;
+    ASSERT_EQ(read.size(), 10U);
+    EXPECT_EQ(read.back(), (FossickLogEntry{1, 0x061a0a, 1}));
 
     EXPECT_EQ(hexOf(Packet_C2S_FossickOpenBox{15}), hex("0f"));
     EXPECT_EQ(hexOf(Packet_C2S_Fossick_BuyHummber{300}), hex("2c01"));
