@@ -20,6 +20,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "tests/support/Journey.h"
@@ -63,7 +64,8 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     const double golds = g_leadHero.golds;
     const int owned = getCurrentItemCount(first.item_id);
     tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
-    EXPECT_TRUE(shows(containing(std::to_string(first.gold))));
+    // The price goes on inside the sentence, its unit in small letters.
+    EXPECT_TRUE(shows(containing(goldAmount(first.gold)).in(a<InkAlertLayer>())));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().pos_id, 0);
     EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 0);
@@ -77,7 +79,7 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
 
     // In the cooldown the question names the surcharge, and the purchase says that it falls inside it.
     tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
-    EXPECT_TRUE(shows(containing(std::to_string(first.gold + 5))));
+    EXPECT_TRUE(shows(containing(goldAmount(first.gold + 5)).in(a<InkAlertLayer>())));
     screenshot("shops/merchant-cooldown");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 1);
