@@ -122,6 +122,33 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
         g_chatMsg, [](const ChatMessage& line) { return line.message.find("event:4_") != std::string::npos; }));
 }
 
+// A question asked in the cooldown is asked again, without the surcharge and in the plain words, once it is over.
+TEST_BOTH_EDITIONS(ShopsJourney, TheMerchantAsksAgainWithoutTheSurchargeWhenTheCooldownEnds) {
+    enterGame();
+    tap(cityNpc(MERCHANT_NPC));
+    MerchantLayer& merchant = waitFor<MerchantLayer>();
+    settle();
+    ASSERT_TRUE(g_kAllGoods);
+    const MerchantGood first = (*g_kAllGoods)[0];
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    tap("common.label.yes");
+    waitWhileBusy();
+    ASSERT_TRUE(merchant.isCoolingDown());
+
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    const std::string& name = g_items.at(first.item_id).itemName;
+    EXPECT_TRUE(shows(text(commonText("merchant.label.cleanupCD", goldAmount(first.gold + 5), name))));
+    advance(cooldownLeft(MERCHANT_BUY_COOLDOWN) + 1);
+    EXPECT_FALSE(merchant.isCoolingDown());
+    EXPECT_EQ(countOf(a<InkAlertLayer>()), 1);
+    EXPECT_TRUE(shows(text(commonText("seller.label.buyTips", goldAmount(first.gold), name))));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 0);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    expectSamePurse();
+}
+
 // A new role has not met the merchant: a while after logging in he comes to the main city, which the chat tells with
 // its link to him, while the village where the role stands stays as it was.
 TEST_BOTH_EDITIONS(Journey, HearsTheMerchantComeToTheMainCity) {
