@@ -20,6 +20,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "tests/support/Journey.h"
@@ -63,7 +64,8 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     const double golds = g_leadHero.golds;
     const int owned = getCurrentItemCount(first.item_id);
     tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
-    EXPECT_TRUE(shows(containing(std::to_string(first.gold))));
+    // The price goes on inside the sentence, its unit in small letters.
+    EXPECT_TRUE(shows(containing(goldAmount(first.gold)).in(a<InkAlertLayer>())));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().pos_id, 0);
     EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 0);
@@ -77,7 +79,7 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
 
     // In the cooldown the question names the surcharge, and the purchase says that it falls inside it.
     tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
-    EXPECT_TRUE(shows(containing(std::to_string(first.gold + 5))));
+    EXPECT_TRUE(shows(containing(goldAmount(first.gold + 5)).in(a<InkAlertLayer>())));
     screenshot("shops/merchant-cooldown");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 1);
@@ -118,6 +120,33 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     // The world's news of the login comes in the chat, the merchant's arrival among it.
     EXPECT_TRUE(std::ranges::any_of(
         g_chatMsg, [](const ChatMessage& line) { return line.message.find("event:4_") != std::string::npos; }));
+}
+
+// A question asked in the cooldown is asked again, without the surcharge and in the plain words, once it is over.
+TEST_BOTH_EDITIONS(ShopsJourney, TheMerchantAsksAgainWithoutTheSurchargeWhenTheCooldownEnds) {
+    enterGame();
+    tap(cityNpc(MERCHANT_NPC));
+    MerchantLayer& merchant = waitFor<MerchantLayer>();
+    settle();
+    ASSERT_TRUE(g_kAllGoods);
+    const MerchantGood first = (*g_kAllGoods)[0];
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    tap("common.label.yes");
+    waitWhileBusy();
+    ASSERT_TRUE(merchant.isCoolingDown());
+
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    const std::string& name = g_items.at(first.item_id).itemName;
+    EXPECT_TRUE(shows(text(commonText("merchant.label.cleanupCD", goldAmount(first.gold + 5), name))));
+    advance(cooldownLeft(MERCHANT_BUY_COOLDOWN) + 1);
+    EXPECT_FALSE(merchant.isCoolingDown());
+    EXPECT_EQ(countOf(a<InkAlertLayer>()), 1);
+    EXPECT_TRUE(shows(text(commonText("seller.label.buyTips", goldAmount(first.gold), name))));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 0);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    expectSamePurse();
 }
 
 // A new role has not met the merchant: a while after logging in he comes to the main city, which the chat tells with

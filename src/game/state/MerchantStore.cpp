@@ -11,7 +11,7 @@ namespace ink {
 std::vector<SellerOffer> getOnSaleGoods() {
     std::vector<SellerOffer> onSale;
     if (!g_sellerInfo) return onSale;
-    const std::int64_t now = g_server_time ? g_server_time->now() : 0;
+    const std::int64_t now = serverNow();
     for (const SellerOffer& offer : g_sellerInfo->items) {
         if (!isSellerOfferOn(offer.start_time, offer.end_time, now)) continue;
         onSale.push_back(offer);

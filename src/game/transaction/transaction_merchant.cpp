@@ -53,7 +53,9 @@ void transaction_GetMerchantBuyItemResult(const Packet_S2C_GetMerchantBuyItemRes
 
 void transaction_GetMerchantUpdateNtf(const Packet_S2C_GetMerchantUpdateNtf& reply) {
     if (!g_kAllGoods || reply.pos < 0 || static_cast<std::size_t>(reply.pos) >= g_kAllGoods->size()) return;
-    (*g_kAllGoods)[reply.pos].quantity = reply.item_count;
+    MerchantGood& good = (*g_kAllGoods)[reply.pos];
+    // A good without a limit shows no count left, whatever is told of it; selling out still marks it.
+    if (good.quantity != -1 || reply.item_count == 0) good.quantity = reply.item_count;
     merchantGoodsChanged.emit();
 }
 

@@ -53,12 +53,19 @@ TEST_F(ShopsReplies, StockChangesStayWithinTheEightGoods) {
     EXPECT_FALSE(g_kAllGoods) << "no goods were asked for";
 
     Packet_S2C_GetMerchantItemsResult goods{};
+    goods.item_list[0].quantity = -1;
     goods.item_list[7].quantity = 4;
     s2c_dispatch_all.deliver(goods);
     for (const std::int16_t pos : {-1, 8, 300}) s2c_dispatch_all.deliver(Packet_S2C_GetMerchantUpdateNtf{pos, 0});
     EXPECT_EQ((*g_kAllGoods)[7].quantity, 4);
     s2c_dispatch_all.deliver(Packet_S2C_GetMerchantUpdateNtf{7, 3});
     EXPECT_EQ((*g_kAllGoods)[7].quantity, 3);
+
+    // A good without a limit gets no count left, but sells out all the same.
+    s2c_dispatch_all.deliver(Packet_S2C_GetMerchantUpdateNtf{0, 5});
+    EXPECT_EQ((*g_kAllGoods)[0].quantity, -1);
+    s2c_dispatch_all.deliver(Packet_S2C_GetMerchantUpdateNtf{0, 0});
+    EXPECT_EQ((*g_kAllGoods)[0].quantity, 0);
 }
 
 // The merchant's coming and going: the city hears of the scene he leaves before it is forgotten, and the chat gets a
@@ -160,6 +167,13 @@ TEST_F(ShopsReplies, TheSellerListsWhatIsOnSaleAndRaisesItsBadge) {
     s2c_dispatch_all.deliver(Packet_S2C_GetSellerInfoResult{300225, {}});
     EXPECT_TRUE(getOnSaleGoods().empty());
     EXPECT_TRUE(g_seller_activity);
+
+    // Before the server has told its time, the device's own stands in for it.
+    g_server_time.reset();
+    const auto device = static_cast<std::int32_t>(Clock::seconds());
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetSellerInfoResult{300225, {{.id = 1, .start_time = device - 5, .end_time = device + 5}}});
+    EXPECT_EQ(getOnSaleGoods().size(), 1U);
 
     // The seller's purchase takes its totals over whatever the result.
     ASSERT_TRUE(buyFromSeller(0, 2));

@@ -17,6 +17,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -132,9 +133,8 @@ void MerchantLayer::askToBuy(int position) {
     const double price = priceOf(good);
     const bool cooling = isCoolingDown();
     const ItemConfig* item = g_items.find(good.item_id);
-    const std::string question =
-        commonText(cooling ? "merchant.label.cleanupCD" : "seller.label.buyTips",
-                   amountWithUnit(price, commonText("common.label.gold")), item ? item->itemName : "");
+    const std::string question = commonText(cooling ? "merchant.label.cleanupCD" : "seller.label.buyTips",
+                                            goldAmount(price), item ? item->itemName : "");
     asking = position;
     const auto buy = [this, position, price, cooling] {
         asking.reset();
