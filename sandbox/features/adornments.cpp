@@ -40,14 +40,17 @@ std::int32_t secondsLeft(const FashionState& fashion) {
 std::vector<FashionState> Wardrobe::current() const {
     std::vector<FashionState> now = fashions;
     for (FashionState& fashion : now) {
-        fashion.expire_time = secondsLeft(fashion);
+        if (fashion.expire_time >= 0) fashion.expire_time = secondsLeft(fashion);
         fashion.time_stamp = Clock::seconds();
     }
     return now;
 }
 
 bool Wardrobe::dropExpired() {
-    return std::erase_if(fashions, [](const FashionState& fashion) { return secondsLeft(fashion) <= 0; }) > 0;
+    // A time below 0 is for ever.
+    return std::erase_if(fashions, [](const FashionState& fashion) {
+               return fashion.expire_time >= 0 && secondsLeft(fashion) <= 0;
+           }) > 0;
 }
 
 FashionState* Wardrobe::find(int fashionId) {

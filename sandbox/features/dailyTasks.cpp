@@ -32,6 +32,7 @@ DailyResult payRefresh(Session& session, DailyRefresh kind) {
     RoleRecord& role = session.state<RoleRecord>();
     if (kind == DailyRefresh::Visit) return role.payMoney(dailyRefreshMoney(role.level)) ? Ok : NoMoney;
 
+    if (kind == DailyRefresh::Meeting && role.vip_level < DAILY_MEETING_VIP_LEVEL) return VipLevelTooLow;
     const DailyRefreshPrice price = dailyRefreshPrice(kind);
     if (session.state<Inventory>().consumeModel(DAILY_REFRESH_TOKEN, price.tokens)) return OkWithTokens;
     return role.payGold(price.gold) ? Ok : NoGold;

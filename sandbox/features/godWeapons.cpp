@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
@@ -59,6 +61,26 @@ void gainExp(OwnedGodWeapon& weapon, int exp) {
         ++weapon.gold_weapon_level;
     }
     weapon.exp = 0;
+}
+
+/// A weapon's item brings the weapon at its first level. The item stays when it is not held, brings no weapon or
+/// brings one that the role owns.
+void useGodWeaponItem(Session& session, const Packet_C2S_UseGodWeaponItem& request) {
+    enum Verdict : std::int8_t { Brought = 0, Failed = 1, NoSuchItem = 2, AlreadyOwned = 3 };
+    const auto answer = [&](Verdict verdict) { session.send(Packet_S2C_UseGodWeaponItemResult{ItemResult{verdict}}); };
+    auto& inventory = session.state<Inventory>();
+    const ItemInstance* held = inventory.find(request.item_id);
+    if (!held) return answer(NoSuchItem);
+    const auto brought = std::ranges::find(g_godWeapon->godWeapon, held->model_id, &GodWeaponConfig::itemId);
+    if (brought == g_godWeapon->godWeapon.end()) return answer(Failed);
+    GodWeapons& weapons = session.state<GodWeapons>();
+    if (weapons.find(brought->id)) return answer(AlreadyOwned);
+
+    ItemChangeList changes;
+    if (!inventory.takeById(request.item_id, 1, changes)) return answer(Failed);
+    reportQuietly(session, changes);
+    weapons.owned.godWeapons.push_back({.god_weapon_id = brought->id, .gold_weapon_level = 1});
+    answer(Brought);
 }
 
 void answerGodWeapons(Session& session, const c2S_QueryGodWeapon&) {
@@ -178,6 +200,7 @@ void queryStrategy(Session& session, const c2S_GodWeaponQueryStrategy& request) 
 }
 
 const Feature godWeapons([](Sandbox& sandbox) {
+    sandbox.on(useGodWeaponItem);
     sandbox.on(answerGodWeapons);
     sandbox.on(suppress);
     sandbox.on(sacrifice);

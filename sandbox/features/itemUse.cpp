@@ -34,6 +34,8 @@ namespace {
 constexpr int PIECES_PER_EXCHANGE = 3;
 /// Cards raise the servant past the levels that money buys, up to this one.
 constexpr int TOP_CARD_SERVANT_LEVEL = 18;
+/// The drift's attempts that tickets fill up to.
+constexpr int MOST_DRIFT_INCOMES = 10;
 
 /// Who lowers the client's stack.
 enum class LoweredBy { Client, Server };
@@ -114,10 +116,15 @@ void exchange(Session& session, const Packet_C2S_ItemExchange& request) {
     giveItem(session, model->exchangeItemID, made);
 }
 
+/// A hero who is in the roster already, recruited or not, is not invited again, and the letter stays.
 void invite(Session& session, const Packet_C2S_OpenInviteHeroItem& request) {
-    const ItemConfig* letter = g_items.find(spend(session, request.item_id, 1));
-    if (letter) session.state<Roster>().heroes.push_back({.id = letter->inviteHeroID.value()});
-    session.send(Packet_S2C_OpenInviteHeroItemResult{verdict(letter != nullptr)});
+    const ItemInstance* held = session.state<Inventory>().find(request.item_id);
+    const ItemConfig* letter = held ? g_items.find(held->model_id) : nullptr;
+    auto& roster = session.state<Roster>();
+    const int heroId = letter ? letter->inviteHeroID.value_or(0) : 0;
+    const bool invited = heroId != 0 && !roster.find(heroId) && spend(session, request.item_id, 1) != 0;
+    if (invited) roster.heroes.push_back({.id = heroId});
+    session.send(Packet_S2C_OpenInviteHeroItemResult{verdict(invited)});
 }
 
 void study(Session& session, const Packet_C2S_SkillBookStudy& request) {
@@ -139,10 +146,15 @@ void learnHeartMethod(Session& session, const Packet_c2s_XinFa_Add& request) {
     session.send(Packet_s2c_XinFa_Add{isNew ? Learnt : AlreadyKnown, request.xinfa_equip_id});
 }
 
+/// Tickets fill the attempts up to the most, and no further: the reply tells how many were used.
 void useTicket(Session& session, const Packet_C2S_DriftWarUseTicket& request) {
-    const bool used = spend(session, request.item_id, request.count) != 0;
-    if (used) session.state<RoleRecord>().drift_rest_income += request.count;
-    session.send(Packet_S2C_DriftWarUseTicket{verdict(used), request.count, request.count});
+    auto& record = session.state<RoleRecord>();
+    const int used = std::min(request.count, MOST_DRIFT_INCOMES - record.drift_rest_income);
+    if (used <= 0 || spend(session, request.item_id, used) == 0) {
+        return session.send(Packet_S2C_DriftWarUseTicket{verdict(false)});
+    }
+    record.drift_rest_income += used;
+    session.send(Packet_S2C_DriftWarUseTicket{verdict(true), used, used});
 }
 
 void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& request) {
@@ -162,12 +174,15 @@ void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& re
                                                     static_cast<std::uint32_t>(left ? left->count : 0)});
 }
 
+/// A model with uses left takes no more than those; one without an entry has no limit.
 template <typename Request, typename Reply, auto LIMITS>
 void useLimited(Session& session, const Request& request) {
+    const ItemInstance* held = session.state<Inventory>().find(request.item_id);
+    auto& limits = session.state<RoleRecord>().*LIMITS;
+    const auto limit = std::ranges::find(limits, held ? held->model_id : 0, &ItemUseLimit::item_id);
+    if (limit != limits.end() && limit->count_limit < request.count) return session.send(Reply{verdict(false)});
     const int modelId = spend(session, request.item_id, request.count, LoweredBy::Server);
-    for (ItemUseLimit& limit : session.state<RoleRecord>().*LIMITS) {
-        if (limit.item_id == modelId) limit.count_limit -= request.count;
-    }
+    if (modelId != 0 && limit != limits.end()) limit->count_limit -= request.count;
     session.send(Reply{verdict(modelId != 0)});
 }
 
@@ -188,9 +203,18 @@ void useTowerStone(Session& session, const Packet_C2S_UseAddTowerAtkItem& reques
     session.send(Packet_S2C_UseAddTowerAtkItemResult{verdict(used)});
 }
 
+/// A costume that is owned for ever is not given again, and its item stays.
 void useCostume(Session& session, const Packet_C2S_UseFashionItem& request) {
+    constexpr auto OWNED_FOR_EVER = ItemResult{2};
+    const ItemInstance* held = session.state<Inventory>().find(request.item_id);
+    const ItemConfig* costume = held ? g_items.find(held->model_id) : nullptr;
+    auto& wardrobe = session.state<Wardrobe>();
+    const FashionState* owned = costume && costume->fashionId ? wardrobe.find(*costume->fashionId) : nullptr;
+    if (owned && owned->state != FashionWear::NotOwned && owned->expire_time < 0) {
+        return session.send(Packet_S2C_UseFashionItemResult{OWNED_FOR_EVER});
+    }
     const ItemConfig* model = g_items.find(spend(session, request.item_id, 1, LoweredBy::Server));
-    if (model && model->fashionId) session.state<Wardrobe>().give(*model->fashionId);
+    if (model && model->fashionId) wardrobe.give(*model->fashionId);
     session.send(Packet_S2C_UseFashionItemResult{verdict(model != nullptr)});
 }
 
@@ -211,11 +235,6 @@ void useCrystalPack(Session& session, const Packet_C2S_UseAddCrystalItem& reques
     session.send(Packet_S2C_UseAddCrystalItemResult{verdict(model != nullptr)});
 }
 
-template <typename Request, typename Reply>
-void useOne(Session& session, const Request& request) {
-    session.send(Reply{verdict(spend(session, request.item_id, 1, LoweredBy::Server) != 0)});
-}
-
 const Feature itemUse([](Sandbox& sandbox) {
     sandbox.on(useConsumable);
     sandbox.on(openBoxes<Packet_C2S_OpenItem>);
@@ -233,7 +252,6 @@ const Feature itemUse([](Sandbox& sandbox) {
     sandbox.on(useStonePack);
     sandbox.on(useCrystalPack);
     sandbox.on(useCostume);
-    sandbox.on(useOne<Packet_C2S_UseGodWeaponItem, Packet_S2C_UseGodWeaponItemResult>);
 });
 
 }  // namespace

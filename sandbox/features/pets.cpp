@@ -337,16 +337,19 @@ void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {
     reportPotential(session);
 }
 
-/// A reward suit's item gives the suit, or raises it a level.
+/// A reward suit's item gives the suit, or raises it a level. It needs a pet, and a suit at its top level keeps the
+/// item.
 void raisePetSuit(Session& session, const Packet_C2S_UsePetSuitItem& request) {
     auto& inventory = session.state<Inventory>();
     const ItemInstance* item = inventory.find(request.item_id);
     const ItemConfig* model = item ? g_items.find(item->model_id) : nullptr;
     const int suitId = model ? model->petSuitId.value_or(0) : 0;
-    if (suitId == 0 || !inventory.consume(request.item_id, 1))
-        return session.send(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_FAILED, 0});
     auto& owned = yard(session).suits.own_pet_suits;
     auto suit = std::ranges::find(owned, suitId, &OwnedPetSuit::suit_id);
+    const PetSuitConfig* config = g_rewardSuit.find(suitId);
+    const bool atTop = suit != owned.end() && config && config->upgrades && !canRaisePetSuit(*config, suit->suit_lvl);
+    if (suitId == 0 || !yard(session).pet || atTop || !inventory.consume(request.item_id, 1))
+        return session.send(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_FAILED, 0});
     if (suit == owned.end()) suit = owned.insert(owned.end(), {.suit_id = suitId, .suit_lvl = 0});
     suit->suit_lvl = static_cast<std::int8_t>(suit->suit_lvl + 1);
     session.send(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_OK, suit->suit_lvl});

@@ -59,14 +59,14 @@ struct Roulette {
         info.end_time = now + ROULETTE_DAYS * DAY;
         mall[SHORT_OFFER].end_time = now + DAY;
         if (!role.isVeteran()) return;
-        info.self_award_infos = {{now - 600, 2}, {now - 7200, 8}};
-        // Three scripted players' wins: a townsman's, a defender's and a gang member's.
+        info.self_award_infos = {{now - 7200, 8}, {now - 600, 2}};
+        // Three scripted players' wins, the oldest first as each log holds them: a gang member's, a defender's and a
+        // townsman's.
         const auto won = [now](int ago, std::int64_t id, std::int8_t reward) {
             const ScriptedPlayer& player = *findScripted(id);
             return RouletteGlobalLog{now - ago, player.name.chinese, player.innerForce, reward, player.innerForceRound};
         };
-        globalLog = {won(300, 7'000'000'003, 4), won(900, 870'002, 9), won(4000, 9'003, 1)};
-        info.g_log = globalLog;
+        globalLog = {won(4000, 9'003, 1), won(900, 870'002, 9), won(300, 7'000'000'003, 4)};
         credits = 120;
         consumed = 400;
     }
@@ -131,18 +131,26 @@ void awaitTheReturn(Session& session) {
     });
 }
 
+/// The newest `count` entries of a log, oldest first.
+template <typename Entry>
+std::vector<Entry> newest(const std::vector<Entry>& log, std::size_t count) {
+    return {log.end() - static_cast<std::ptrdiff_t>(std::min(count, log.size())), log.end()};
+}
+
+/// The state tells the wins as they stand now, the role's own spins and the world's included, as many as the screen
+/// shows.
 void rouletteState(Session& session, const Packet_C2S_RouletteQueryInfo&) {
     awaitTheEnd(session);
-    RouletteInfo info = session.state<Roulette>().info;
-    info.g_log = inWordsOf(session, std::move(info.g_log));
+    const Roulette& roulette = session.state<Roulette>();
+    RouletteInfo info = roulette.info;
+    info.g_log = inWordsOf(session, newest(roulette.globalLog, GLOBAL_LOG_DISPLAY_COUNT));
     session.send(Packet_S2C_RouletteQueryInfoResult{std::move(info)});
 }
 
 void rouletteLog(Session& session, const Packet_C2S_RouletteAwardLog& request) {
     const auto& log = session.state<Roulette>().globalLog;
-    const std::size_t kept = std::min<std::size_t>(std::max<int>(request.count, 0), log.size());
     session.send(Packet_S2C_RouletteAwardLogResult{
-        inWordsOf(session, {log.end() - static_cast<std::ptrdiff_t>(kept), log.end()})});
+        inWordsOf(session, newest(log, static_cast<std::size_t>(std::max<int>(request.count, 0))))});
 }
 
 void rouletteTotals(Session& session, const Packet_C2S_RouletteQueryConsume&) {
@@ -177,6 +185,9 @@ void rouletteSpin(Session& session, const Packet_C2S_RouletteLottery&) {
         case RouletteRewardType::Item: prize.item.push_back({.id = reward.model_id, .count = reward.count}); break;
     }
     grantReward(session, prize);
+    auto& own = roulette.info.self_award_infos;
+    own.push_back({static_cast<std::int32_t>(Clock::seconds()), won});
+    own = newest(own, SELF_LOG_DISPLAY_COUNT);
     session.send(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{won, record.golds}});
     const RouletteGlobalLog win{static_cast<std::int32_t>(Clock::seconds()), record.rolename,
                                 static_cast<std::int16_t>(record.inner_force_lvl), won, record.inner_force_round};

@@ -31,10 +31,17 @@ void payReward(Session& session, const Packet_C2S_GetTaskReward&) {
 
     const ResourceReward& reward = task->reward;
     place.moveTo(taskAfter(place.position()));
+    // The items go to the bag by its own notices; the reply names them too.
+    std::vector<WonItem> items;
+    for (const ItemReward& item : reward.item) {
+        if (items.size() == MAX_TASK_REWARD_ITEM_COUNT) break;
+        items.push_back({item.id, static_cast<std::uint8_t>(item.quality), static_cast<std::int16_t>(item.count)});
+    }
     session.send(Packet_S2C_GetRewardResult{.money = floorToInt(reward.money),
                                             .antecedent = reward.antecedent,
                                             .xiuwei = reward.xiuwei,
-                                            .hero = grantReward(session, reward)});
+                                            .hero = grantReward(session, reward),
+                                            .item = std::move(items)});
 }
 
 /// No chapter's reward can be claimed, so the first chapter is always the first whose reward is still to come.

@@ -79,6 +79,14 @@ struct TowerClimb {
     std::unique_ptr<Owner> sweep;
     Packet_C2S_TowerHangUpStart order;
     int attacksLeft{}, attacksDone{};
+    /// When the hang-up started, in whole seconds: its time runs out two minutes an attack after it.
+    std::int64_t sweepStarted{};
+
+    /// The seconds that the hang-up still has to run, as the player's countdown shows them.
+    std::int64_t sweepSecondsLeft() const {
+        const std::int64_t whole = std::int64_t{attacksDone + attacksLeft} * SECONDS_PER_SWEPT_ATTACK;
+        return std::max<std::int64_t>(whole - (Clock::seconds() - sweepStarted), 0);
+    }
 };
 
 TowerClimb& climbOf(Session& session) {
@@ -391,6 +399,7 @@ void startSweep(Session& session, const Packet_C2S_TowerHangUpStart& request) {
     climb.order = request;
     climb.attacksLeft = attacks;
     climb.attacksDone = 0;
+    climb.sweepStarted = Clock::seconds();
     session.send(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
     awaitSweptAttack(session);
 }
@@ -399,11 +408,12 @@ void stopSweep(Session& session, const Packet_C2S_TowerHangUpStop&) {
     climbOf(session).sweep.reset();
 }
 
-/// The rest at once: a summary notice, then the answer.
+/// The rest at once: a summary notice, then the answer. The price is that of the minutes left, begun ones whole, as the
+/// player was asked it.
 void accelerateSweep(Session& session, const Packet_C2S_TowerHangUpAcc&) {
     TowerClimb& climb = climbOf(session);
     const double price =
-        std::ceil(climb.attacksLeft * SECONDS_PER_SWEPT_ATTACK / 60.0) * g_goldconfig.at(ACCELERATION_PRICE);
+        std::ceil(static_cast<double>(climb.sweepSecondsLeft()) / 60.0) * g_goldconfig.at(ACCELERATION_PRICE);
     if (!climb.sweep || climb.attacksLeft <= 0 ||
         !payResets(session, resetsAhead(climb, climb.order, climb.attacksLeft), price))
         return session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});

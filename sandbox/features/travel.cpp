@@ -38,6 +38,10 @@ constexpr int POINT_BACK_EVERY = 1800;
 constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
 constexpr int DIG_CARD = 400720, ACTION_CARD = 400721, ROB_CARD = 400722;
 constexpr TravelResult OK = TravelResult::Ok;
+/// The kinds of the event log that the sandbox's board writes.
+constexpr std::int8_t EVENT_RESOURCE = 1, EVENT_TREASURE = 2, EVENT_ENCOUNTER = 3, EVENT_GOODS_TAKEN = 4,
+                      EVENT_GOODS_DELIVERED = 5, EVENT_SEAT_TAKEN = 10, EVENT_INN_BOUGHT = 16, EVENT_DUG = 19,
+                      EVENT_TOLL_TAKEN = 22;
 
 /// Tells the client the purse after a payment.
 void reportPurse(Session& session) {
@@ -101,20 +105,32 @@ struct TravelBoard {
         for (const auto& [gridId, cell] : cells) heldSince[gridId] = Clock::now();
         if (veteran) {
             events.push_back({.time = 1'700'000'000, .grid_id = 1, .type = 1, .res = TravelResource{.money = 5000}});
+            // The inn that the veteran holds: bought at its first price, and since passed by another, who paid
+            // the toll that the board charges.
+            const int inn = firstInn();
+            const TravelGrid* innGrid = travelGrid(inn);
             events.push_back({.time = 1'700'000'600,
-                              .grid_id = 5,
-                              .type = 12,
-                              .player = TravelPlayer{travellers.at(1).row.name, travellers.at(1).row.innerForceLvl},
-                              .inn = TravelInn{.buyMoney = 20000, .passMoney = 500}});
+                              .grid_id = static_cast<std::int8_t>(inn),
+                              .type = EVENT_INN_BOUGHT,
+                              .inn = TravelInn{.buyMoney = static_cast<std::int32_t>(g_travel->innBuyCost)}});
+            events.push_back(
+                {.time = 1'700'000'900,
+                 .grid_id = static_cast<std::int8_t>(inn),
+                 .type = EVENT_TOLL_TAKEN,
+                 .player = TravelPlayer{travellers.at(1).row.name, travellers.at(1).row.innerForceLvl},
+                 .inn = TravelInn{.passMoney = innGrid && innGrid->obj ? floorToInt(innGrid->obj->innTax) : 0}});
+            // The robbery's replay ends on the money that the line says it took.
             const Traveller& robbed = travellers.at(3);
+            constexpr int ROBBED_MONEY = 30000;
             events.push_back(
                 {.time = 1'700'001'200,
                  .grid_id = 10,
                  .type = 8,
-                 .res = TravelResource{.money = 30000, .ant = 20},
+                 .res = TravelResource{.money = ROBBED_MONEY, .ant = 20},
                  .player = TravelPlayer{robbed.row.name, robbed.row.innerForceLvl},
-                 .report = TravelFightReport{.fightResult = 1,
-                                             .fightReport = recordFight(role, {.rival = Rival{robbed.row.name}})}});
+                 .report = TravelFightReport{
+                     .fightResult = 1,
+                     .fightReport = recordFight(role, {.rival = Rival{robbed.row.name}, .money = ROBBED_MONEY})}});
         }
     }
 
@@ -186,6 +202,44 @@ struct TravelBoard {
     bool othersWalk = false;
     bool pointsComeBack = false;
 };
+
+/// What a payment of the board gave, as its event log tells it: the parts that were paid, and no others.
+TravelResource gainsOf(const ResourceReward& reward) {
+    TravelResource gains;
+    const auto paid = [](std::optional<std::int32_t>& part, double amount) {
+        if (amount != 0) part = floorToInt(amount);
+    };
+    paid(gains.money, reward.money);
+    paid(gains.gold, reward.gold);
+    paid(gains.ant, reward.antecedent);
+    paid(gains.prestige, reward.prestige);
+    paid(gains.xiuwei, reward.xiuwei);
+    paid(gains.exp, reward.exp);
+    paid(gains.gangContris, reward.gangcontris);
+    if (!reward.item.empty()) {
+        gains.items.emplace();
+        for (const ItemReward& item : reward.item) gains.items->push_back({item.id, item.quality, item.count});
+    }
+    return gains;
+}
+
+/// Notes in the role's event log what has just happened on the cell the role stands on.
+void logEvent(TravelBoard& board, std::int8_t type, std::optional<TravelResource> gains = {},
+              std::optional<TravelInn> inn = {}) {
+    board.events.push_back({.time = static_cast<std::int32_t>(Clock::seconds()),
+                            .grid_id = board.own.current_grid_id,
+                            .type = type,
+                            .res = std::move(gains),
+                            .inn = inn});
+}
+
+/// Pays the first reward of a list and notes it in the log as an event of `type`.
+void payAndLog(Session& session, const TravelRewardList* rewards, std::int8_t type) {
+    if (rewards == nullptr || rewards->reward.empty()) return;
+    const ResourceReward& reward = *rewards->reward.begin();
+    grantAndReport(session, reward);
+    logEvent(session.state<TravelBoard>(), type, gainsOf(reward));
+}
 
 TravelCell typeOf(int gridId) {
     const TravelGrid* grid = travelGrid(gridId);
@@ -362,12 +416,15 @@ void arrive(Session& session, const Packet_C2S_Travel_ArriveDest&) {
         board.own.status.set(TravelStatus::ESCORTING, false);
         // The goods' end pays for the goods delivered, as the board's rules promise: the first of its rewards.
         const TravelGrid* grid = travelGrid(board.own.current_grid_id);
-        const TravelRewardList* pay = grid ? g_travel->rewards.find(grid->rewardsId) : nullptr;
-        if (pay && !pay->reward.empty()) grantAndReport(session, *pay->reward.begin());
+        payAndLog(session, grid ? g_travel->rewards.find(grid->rewardsId) : nullptr, EVENT_GOODS_DELIVERED);
         session.send(Packet_S2C_Travel_GoodsEndNtf{});
     }
     // A resource cell hands out a rob card, and another's inn takes the toll that the board tells of.
-    if (typeOf(board.own.current_grid_id) == TravelCell::GRID_RESOURCE) giveItem(session, ROB_CARD);
+    if (typeOf(board.own.current_grid_id) == TravelCell::GRID_RESOURCE) {
+        giveItem(session, ROB_CARD);
+        logEvent(board, EVENT_RESOURCE,
+                 TravelResource{.items = CountedList<std::int16_t, TravelItemGain>{{.id = ROB_CARD, .count = 1}}});
+    }
     if (const GridInfo* cell = currentCell(board);
         cell && cell->inn_info && !cell->inn_info->name.empty() && cell->inn_info->name != board.ownName) {
         const TravelGrid* grid = travelGrid(cell->grid_id);
@@ -401,8 +458,8 @@ void reward(Session& session, const Packet_C2S_Travel_GetGridReward& request) {
     board.own.operate_num += 1;
     // The cell pays the first of its rewards: an encounter's travel money, a treasure's box.
     const TravelGrid* grid = travelGrid(board.own.current_grid_id);
-    const TravelRewardList* rewards = grid ? g_travel->rewards.find(grid->rewardsId) : nullptr;
-    if (rewards && !rewards->reward.empty()) grantAndReport(session, *rewards->reward.begin());
+    payAndLog(session, grid ? g_travel->rewards.find(grid->rewardsId) : nullptr,
+              here == TravelCell::GRID_TREASURE ? EVENT_TREASURE : EVENT_ENCOUNTER);
     session.send(Packet_S2C_Travel_GetGridReward{OK});
 }
 
@@ -430,6 +487,7 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
             .atkCDLeftTime = SEAT_GUARD_SECONDS,
             .rate = 1};
     board.heldSince[cell->grid_id] = Clock::now();
+    logEvent(board, EVENT_SEAT_TAKEN);
     session.send(reply);
     session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});
     session.send(Packet_S2C_Travel_MeditationNtf{.name = record.rolename,
@@ -456,6 +514,7 @@ void acceptGoods(Session& session, const Packet_C2S_Travel_AcceptGoods&) {
     TravelBoard& board = session.state<TravelBoard>();
     if (board.own.status.has(TravelStatus::ESCORTING)) return session.send(Packet_S2C_Travel_AcceptGoods{refusal(1)});
     board.own.status.set(TravelStatus::ESCORTING, true);
+    logEvent(board, EVENT_GOODS_TAKEN);
     session.send(Packet_S2C_Travel_AcceptGoods{OK});
 }
 
@@ -525,6 +584,7 @@ void buyInn(Session& session, const Packet_C2S_Travel_BuyInn&) {
     RoleRecord& record = session.state<RoleRecord>();
     if (inn.name == record.rolename || !record.payMoney(inn.buyCost))
         return session.send(Packet_S2C_Travel_BuyInn{refusal(1)});
+    logEvent(board, EVENT_INN_BOUGHT, {}, TravelInn{.buyMoney = inn.buyCost});
     inn = {.name = record.rolename,
            .innerForceLvl = record.inner_force_lvl,
            .innerForceRound = record.inner_force_round,
@@ -554,7 +614,7 @@ void dig(Session& session, const Packet_C2S_Travel_Dig&) {
     const TravelRewardList* finds =
         grid && board.own.current_grid_id % 2 == 1 ? g_travel->rewards.find(grid->digRewardsId) : nullptr;
     const bool found = finds && !finds->reward.empty();
-    if (found) grantAndReport(session, *finds->reward.begin());
+    payAndLog(session, finds, EVENT_DUG);
     session.send(Packet_S2C_Travel_Dig{OK, static_cast<std::int8_t>(found ? 1 : 0)});
 }
 

@@ -218,6 +218,11 @@ TEST_BOTH_EDITIONS(AllianceJourney, AGangMemberLeavesOnlyWithTheGangAndTheExitIs
 
     g_leadHero.iGangId = 0;
     record().iGangId = 0;
+    // The tab opened again keeps the exits that the window was told, also when its own reply fails to come.
+    server.ignore<Packet_c2s_AlliGetMaterial>();
+    tap("alliance.label.task");
+    tap("alliance.label.material");
+    advance(11);
     tap("gang.label.quite");
     EXPECT_TRUE(shows(commonText("gang.tip.quite", "", "500"))) << "one earlier exit";
     tap("common.text.yes");

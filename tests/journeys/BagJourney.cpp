@@ -41,6 +41,7 @@
 #include "game/state/SkillStore.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_pet_suit.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/ProgressHUD.h"
@@ -54,6 +55,7 @@
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -415,8 +417,8 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     EXPECT_TRUE(tipped("fail.use.petitem"));
     EXPECT_EQ(getCurrentItemCount(PET_EGG), eggs);
 
-    // Servant card, pet costume, stone pack, costume, god weapon, daily task order, fixed box.
-    for (const int modelId : {400253, 402121, 401023, 401007, 403550, 401126, 400727}) {
+    // Servant card, pet costume, stone pack, costume, daily task order, fixed box.
+    for (const int modelId : {400253, 402121, 401023, 401007, 401126, 400727}) {
         const int held = getCurrentItemCount(modelId);
         doubleTap(cellOf(modelId));
         EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;
@@ -452,6 +454,68 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     expectSameItemsAsServer();
 }
 
+// The server takes no item that can do no more: a god weapon owned, a costume owned for ever, a pet's costume at its
+// top level, a hero in the roster, a pill without uses left; tickets fill the drift's attempts only up to the most, and
+// the reply tells how many it took.
+TEST_F(BagJourney, TheServerKeepsAnItemThatCanDoNoMore) {
+    constexpr int GOD_WEAPON = 403550, LASTING_COSTUME = 402120, TICKET = 400416;
+    enterBag();
+    sandbox::giveItem(server.session(), LASTING_COSTUME, 2);
+    settle();
+    const auto held = [this](int modelId) {
+        return std::pair(getCurrentItemCount(modelId), serverItems().countOf(modelId));
+    };
+
+    const auto weapons = held(GOD_WEAPON);
+    doubleTap(cellOf(GOD_WEAPON));
+    EXPECT_TRUE(tipped("RESULT_2347_3"));
+    EXPECT_EQ(held(GOD_WEAPON), weapons);
+
+    const auto costumes = held(LASTING_COSTUME);
+    for (int use = 0; use < 2; ++use) {
+        doubleTap(cellOf(LASTING_COSTUME));
+        waitWhileBusy();
+    }
+    EXPECT_TRUE(tipped("USE_FASHION_ITEM_2"));
+    EXPECT_EQ(held(LASTING_COSTUME), std::pair(costumes.first - 1, costumes.second - 1));
+
+    // A costume of the pet at its top level on the server.
+    constexpr int PET_COSTUME = 402121;
+    const int suitId = g_items.at(PET_COSTUME).petSuitId.value();
+    auto& suits = server.player().state<sandbox::PetYard>().suits.own_pet_suits;
+    std::erase_if(suits, [suitId](const OwnedPetSuit& suit) { return suit.suit_id == suitId; });
+    suits.push_back(
+        {.suit_id = suitId, .suit_lvl = static_cast<std::int8_t>(g_rewardSuit.at(suitId).upgrades->maxlevel)});
+    const auto costumesOfThePet = held(PET_COSTUME);
+    doubleTap(cellOf(PET_COSTUME));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("R_55"));
+    EXPECT_EQ(held(PET_COSTUME), costumesOfThePet);
+
+    server.player().state<sandbox::Roster>().heroes.push_back({.id = INVITED});
+    const auto letters = held(INVITATION);
+    doubleTap(cellOf(INVITATION));
+    EXPECT_EQ(held(INVITATION), letters);
+    EXPECT_FALSE(findOwnedHero(INVITED));
+
+    record().xisui = {{MARROW_PILL, 2}};
+    g_leadHero.xisui = {{MARROW_PILL, 3}};
+    const auto pills = held(MARROW_PILL);
+    useSome(MARROW_PILL, "3");
+    waitWhileBusy();
+    EXPECT_EQ(held(MARROW_PILL), pills);
+    EXPECT_EQ(g_leadHero.xisui.front().count_limit, 3);
+
+    record().drift_rest_income = 9;
+    g_leadHero.drift_rest_income = 7;
+    const auto tickets = held(TICKET);
+    useSome(TICKET, "3");
+    EXPECT_EQ(held(TICKET), std::pair(tickets.first - 1, tickets.second - 1));
+    EXPECT_EQ(g_leadHero.drift_rest_income, 8);
+    EXPECT_EQ(record().drift_rest_income, 10);
+    expectSameItemsAsServer();
+}
+
 TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
     enterBag();
     pick(NOVICE);
@@ -478,7 +542,6 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
 }
 
 TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
-    record().stamina_cur = record().stamina_max - 1;
     server.answerWith<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_FAILED});
     server.answerWith<Packet_c2s_XinFa_Add>(Packet_s2c_XinFa_Add{});
     enterBag();
@@ -488,16 +551,32 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     tap("common.label.yes");
     EXPECT_EQ(server.count<Packet_C2S_OpenInviteHeroItem>() + server.count<Packet_c2s_XinFa_Add>(), 2);
 
-    // Not one whole piece of stamina fits.
-    useSome(400232, "1");
-    EXPECT_EQ(server.count<Packet_C2S_UseItem>(), 0);
-
     pick(BEAUTY_HERO_ID);
     EXPECT_FALSE(shows("common.text.swapFast"));
     // She has no experience bar.
     EXPECT_FALSE(shows(picture("UI/ui_4_276_1.png")));
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
+    expectSameItemsAsServer();
+}
+
+// Not one whole bun fits the stamina that is missing: the count starts at none, and using none sends nothing; one that
+// the player asks for is eaten all the same, as the bun of a cell of one is.
+TEST_F(BagJourney, AnItemThatOverfillsTheStaminaIsUsedWhenAskedFor) {
+    constexpr int BUN = 400232;
+    record().stamina_cur = record().stamina_max - 1;
+    enterBag();
+    ASSERT_GT(getCurrentItemCount(BUN), 1);
+    doubleTap(cellOf(BUN));
+    EXPECT_EQ(waitFor<EditBox>().text(), "0");
+    tap(text("common.text.use").in(a<CountPopup>()));
+    EXPECT_EQ(server.count<Packet_C2S_UseItem>(), 0);
+
+    const int buns = getCurrentItemCount(BUN);
+    useSome(BUN, "1");
+    EXPECT_EQ(server.last<Packet_C2S_UseItem>().count, 1);
+    EXPECT_EQ(getCurrentItemCount(BUN), buns - 1);
+    EXPECT_EQ(g_leadHero.stamina_cur, g_leadHero.stamina_max);
     expectSameItemsAsServer();
 }
 

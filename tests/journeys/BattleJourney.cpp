@@ -26,11 +26,13 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_npc.h"
 #include "game/toolkit/LoadingNode.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 #include "platform/shell/InkTipLayer.h"
 #include "sandbox/Fights.h"
@@ -418,6 +420,117 @@ TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
     EXPECT_FALSE(BattleViewer::isOpen());
 }
 
+TEST_F(BattleJourney, EachKindOfStepTakesItsOwnTimeWithOrWithoutEffects) {
+    enterGame();
+    constexpr int PLAIN = 600120, FOE = FIRST_DEFENDER;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const std::uint32_t self = positionBit(1), foe = positionBit(FOE);
+    // Each step carries a round of its own, so that the round plate tells when it begins.
+    SingleReport report{
+        .head = {.bg_id = 1220001},
+        .pk_hero = {{1, fighter}, {FOE, fighter}},
+        .main_hero = {{1, {.name = "甲", .weapon_id = 1}}},
+        .steps = {{.attacker = self, .target = self, .round = 2},
+                  {.attacker = self, .target = PKProcessHead::NO_TARGET, .round = 3, .skill_id = PLAIN},
+                  {.attacker = self, .target = foe, .round = 4, .skill_id = PLAIN, .skill_leave_chargeround = 2},
+                  {.attacker = PKProcessHead::godWeaponBit(BattleSide::Attacker),
+                   .target = foe,
+                   .round = 5,
+                   .skill_id = PLAIN,
+                   .effects = {{.damage = {.value = {{FOE, 10}}}}}},
+                  {.attacker = self, .target = self, .round = 6}}};
+    const ReportID fight = record(report), empty = record(SingleReport{.head = {.bg_id = 1220001}});
+    const auto secondsUntil = [this](const std::function<bool()>& condition) {
+        const double start = Clock::now();
+        while (!condition() && Clock::now() < start + LONG_FIGHT) advance(1.0 / 60);
+        return Clock::now() - start;
+    };
+    const auto closeResult = [this] {
+        waitFor<ResultPopup>(LONG_FIGHT);
+        tap("common.label.conform");
+        waitUntilGone(a<BattleViewer>());
+    };
+
+    for (const bool effectsShown : {true, false}) {
+        SCOPED_TRACE(effectsShown);
+        g_isNotShowReportEffect = !effectsShown;
+        const BattleField& field = watch(requestFor(fight));
+        const auto roundShown = [&](int round) {
+            return [&, round] { return bool(shows(picture(fmt::format("UI/011_0{}.png", round)).in(field))); };
+        };
+        // The turn without a skill and the one without a target take their buff tick and a beat; the charging one
+        // waits half a second with its countdown, and the god weapon two seconds after its strike.
+        const std::pair<int, double> starts[] = {{2, 0.8}, {3, 0.2}, {4, 0.2}, {5, 0.6}, {6, 2.2}};
+        for (const auto& [round, seconds] : starts)
+            EXPECT_NEAR(secondsUntil(roundShown(round)), seconds, 0.05) << round;
+        EXPECT_TRUE(shows(text("2").in(*field.fighter(1))));
+        EXPECT_EQ(field.fighter(1)->position(), NPC_FORMATION_POSITION(1));
+        EXPECT_EQ(field.fighter(FOE)->state().life, 90);
+        EXPECT_NEAR(secondsUntil([this] { return bool(shows(a<ResultPopup>())); }), 0.2, 0.05);
+        closeResult();
+
+        // A fight without steps opens its result after the opening pause.
+        watch(requestFor(empty));
+        EXPECT_NEAR(secondsUntil([this] { return bool(shows(a<ResultPopup>())); }), 0.8, 0.05);
+        closeResult();
+    }
+}
+
+TEST_F(BattleJourney, TheFirstNamedPetAndTheDefendersWeaponActAndASkipLetsTheComboSkillsFinish) {
+    enterGame();
+    constexpr int PLAIN = 600120, FOE = FIRST_DEFENDER;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const PKPet pet{.pet_id = COMBAT_PET_ID, .pet_level = 25, .skill_level = 24, .action_val = 20};
+    const PKEffect blow{.damage = {.value = {{FOE, 10}}}};
+    const std::uint32_t self = positionBit(1), foe = positionBit(FOE);
+    const std::uint32_t bothWeapons =
+        PKProcessHead::godWeaponBit(BattleSide::Attacker) | PKProcessHead::godWeaponBit(BattleSide::Defender);
+    const PKProcessHeadSubSkill combo{.skill_id = PLAIN, .effect_count = 1};
+    SingleReport report{
+        .head = {.bg_id = 1220001},
+        .pk_hero = {{1, fighter}, {FOE, fighter}},
+        .pk_pet = {{1, pet}, {5, pet}},
+        .main_hero = {{1, {.name = "甲", .weapon_id = 1}}, {FOE, {.name = "乙", .weapon_id = 2}}},
+        .steps = {{.atk_pet = 0x11, .target = foe, .round = 1, .skill_id = PLAIN, .effects = {blow}},
+                  {.attacker = bothWeapons, .target = foe, .round = 2, .skill_id = PLAIN, .effects = {blow}},
+                  {.attacker = self,
+                   .target = foe,
+                   .round = 3,
+                   .skill_id = PLAIN,
+                   .combo_skills = {combo, combo},
+                   .effects = {blow, blow, blow}},
+                  {.attacker = self, .target = foe, .round = 4, .skill_id = PLAIN, .effects = {blow}}}};
+    const BattleField& field = watch(requestFor(record(report)));
+    ASSERT_EQ(field.pets().size(), 2U);
+    const PetFigure& ours = *field.pets()[0];
+    const PetFigure& theirs = *field.pets()[1];
+    ASSERT_EQ(theirs.state().slot, 5);
+    const BattleFigure& target = field.fighter(FOE)->state();
+
+    // Of two pets named at once, the one of the lower slot pounces.
+    waitUntil([&] { return ours.position() != PET_FORMATION_POSITION(BattleSide::Attacker); }, LONG_FIGHT);
+    waitUntil([&] { return target.life == 90; }, LONG_FIGHT);
+    EXPECT_EQ(theirs.position(), PET_FORMATION_POSITION(BattleSide::Defender));
+    EXPECT_EQ(ours.state().value, 10);
+    EXPECT_EQ(theirs.state().value, 20);
+
+    // Of the two weapons, the defender's strikes.
+    const auto head = [](int weapon) {
+        return picture(fmt::format("TaskHead/{}.png", data_Utils_xmlUtils_getGodWeaponById(weapon)->head));
+    };
+    waitFor(head(2), LONG_FIGHT);
+    EXPECT_FALSE(shows(head(1)));
+    EXPECT_EQ(target.life, 80);
+
+    // A skip as the combo step begins lets both combo skills strike, and the step after it never starts.
+    waitFor(picture("UI/011_03.png").in(field), LONG_FIGHT);
+    tap("battle.label.result");
+    waitFor(picture("UI/339_02.png"), LONG_FIGHT);
+    advance(10);
+    EXPECT_EQ(target.life, 50);
+    EXPECT_EQ(ours.state().value, 11);
+}
+
 TEST_F(BattleJourney, NamesStepAsideForTheirBadgesAndTheSkipButtonLiesUnderTheFighters) {
     enterGame();
     constexpr int GOD_HERO = 100165;
@@ -441,6 +554,31 @@ TEST_F(BattleJourney, NamesStepAsideForTheirBadgesAndTheSkipButtonLiesUnderTheFi
         text(field.fighter(FIRST_DEFENDER)->state().name).in(*field.fighter(FIRST_DEFENDER)).find()->position().x, 0);
     // Skill effects and lower rows of fighters are drawn over it.
     EXPECT_LT(text("battle.label.result").find()->findAncestor<Button>()->zOrder(), fighterOrder(3));
+}
+
+// One label counts the charge down over the fighter's turns, and gives way to the skill's name where that shows.
+TEST_F(BattleJourney, AChargeIsCountedDownAndGivesWayToTheSkillsName) {
+    enterGame();
+    constexpr int PLAIN = 600120;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const std::uint32_t charger = positionBit(1), foe = positionBit(FIRST_DEFENDER);
+    SingleReport report{.head = {.bg_id = 1220001},
+                        .pk_hero = {{1, fighter}, {FIRST_DEFENDER, fighter}},
+                        .steps = {
+                            {.attacker = charger, .target = foe, .skill_id = PLAIN, .skill_leave_chargeround = 2},
+                            {.attacker = charger, .target = foe, .skill_id = PLAIN, .skill_leave_chargeround = 1},
+                            {.attacker = charger,
+                             .target = foe,
+                             .skill_id = PLAIN,
+                             .effects = {{.damage = {.value = {{FIRST_DEFENDER, 10}}}}}},
+                        }};
+    const BattleField& field = watch(requestFor(record(report)));
+    const FighterFigure& charging = *field.fighter(1);
+    waitFor(text("2").in(charging), LONG_FIGHT);
+    waitFor(text("1").in(charging), LONG_FIGHT);
+    EXPECT_EQ(countOf(a<Label>().in(charging)), 2) << "the name and one countdown";
+    waitFor(picture(fmt::format("SkillName/{}.png", PLAIN)).in(charging), LONG_FIGHT);
+    EXPECT_FALSE(shows(text("1").in(charging)));
 }
 
 TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {

@@ -459,6 +459,20 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     tap("cityTask.label.refresh");
     EXPECT_TRUE(tipped("gang.label.goldNotEnough"));
     EXPECT_EQ(server.count<Packet_C2S_CityTask_Reset>(), 1);
+
+    // A redraw that the server refuses changes nothing, and its wait ends only by the time-out.
+    g_leadHero.golds = cityTaskRedrawPrice();
+    server.answerWith<Packet_C2S_CityTask_Reset>(Packet_S2C_CityTask_Reset{CityTaskResult::NoGold});
+    const std::vector<CityTask> offered = cityTaskInfo.tasks;
+    tap("cityTask.label.refresh");
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_CityTask_Reset>(), 2);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(9.5);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_EQ(g_leadHero.golds, cityTaskRedrawPrice());
+    EXPECT_EQ(cityTaskInfo.tasks.size(), offered.size());
 }
 
 }  // namespace

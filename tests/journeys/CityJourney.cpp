@@ -11,6 +11,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/map/InkHero.h"
+#include "game/screens/quests/FuncOpenTipLayer.h"
 #include "game/screens/quests/TaskTipLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/world/WorldMapPlace.h"
@@ -415,6 +416,35 @@ TEST_F(CityJourney, PlaysATalkTaskFromOneTap) {
     city().newTaskStart();
     settle();
     EXPECT_EQ(server.last<Packet_C2S_HeroInviteNtf>().hero_id, 100027);
+}
+
+// A reward that arrives once the player has left the city moves the story on as the city would have: the hero that
+// the task brings is invited, and the function that it opens is announced.
+TEST_F(CityJourney, ATaskRewardThatArrivesAwayFromTheCityStillRecruitsAndAnnounces) {
+    record().guid_step = -1;
+    auto& story = server.player().state<sandbox::StoryPlace>();
+    story.moveTo({2, 6});
+    enterGame();
+    openWorldMap();
+    ASSERT_FALSE(findOpen<SceneLayer>());
+
+    const auto handInAwayFromTheCity = [&](QuestPosition task) {
+        story.moveTo(task);
+        story.task_status = TaskStatus::Running;
+        currentTask = {task.chapter, task.task, TASK_STEP_HAND_IN};
+        ASSERT_TRUE(pendingTaskReward.begin(currentTask.position()));
+        send(Packet_C2S_GetTaskReward{});
+        settle();
+    };
+    handInAwayFromTheCity({2, 6});
+    ASSERT_EQ(server.count<Packet_C2S_HeroInviteNtf>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_HeroInviteNtf>().hero_id, 100027);
+    EXPECT_EQ(currentTask.position(), (QuestPosition{3, 1, 0}));
+
+    handInAwayFromTheCity({3, 5});
+    waitFor<FuncOpenTipLayer>();
+    EXPECT_TRUE(g_funcOpenList.contains(GameFunction::Rank));
+    EXPECT_EQ(currentTask.position(), (QuestPosition{3, 6, 0}));
 }
 
 TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {

@@ -390,6 +390,30 @@ TEST_F(DriftWarJourney, AFallAndAWalkAskedForDuringAJumpPlayAtTheirPace) {
     EXPECT_NEAR(own.position().x, far.x, 1);
 }
 
+// A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
+TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    ASSERT_FALSE(isDriftAutoFight);
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    const DriftMonster bandit = driftRun->monsters.begin()->second;
+    WalkingNpcFigure& figure = *raft.monsterFigure(bandit.npc_id);
+    waitUntil([&] { return !figure.isWalking(); }, 3);
+    const auto farX = static_cast<std::int16_t>(bandit.x + 300);
+    server.push(Packet_S2C_DriftWarNpcMoveNtf{{{bandit.npc_id, farX, bandit.y}}});
+    waitUntil([&] { return figure.isWalking(); });
+    advance(0.5);
+    server.push(Packet_S2C_DriftWarNpcMoveNtf{{{bandit.npc_id, bandit.x, bandit.y}}});
+    advance(3.5);
+    EXPECT_NEAR(changePointToWeb(figure.position()).x, bandit.x, 15) << "the far walk is over";
+    EXPECT_FALSE(figure.isWalking());
+    EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
+}
+
 // A teammate of another server walks over the deck from where it stands, and its server tells where it stopped once it
 // is there: the figure walks there and stands.
 TEST_F(DriftWarJourney, ATeammateWalksFromWhereItStandsAndStopsWhereItWent) {
@@ -634,6 +658,18 @@ TEST_BOTH_EDITIONS(DriftWarJourney, KeepsTheNamesOverTheBanditsApart) {
     EXPECT_GE(seen, 3) << "bandits on the raft at once";
 }
 
+// The river's answer puts the lobby in place of the map at once, with no fade between them.
+TEST_F(DriftWarJourney, TheLobbyOpensAtOnce) {
+    enterGameAsVeteran();
+    bool faded = false;
+    const Owner listener;
+    driftLobbyWanted.connect(listener,
+                             [&faded] { runFunctionAfeterDelay([&faded] { faded = director().isFading(); }, 0.1); });
+    openLobby();
+    settle();
+    EXPECT_FALSE(faded);
+}
+
 TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRow) {
     enterGameAsVeteran();
     openLobby();
@@ -683,6 +719,16 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     EXPECT_TRUE(shows(text("drift.label.join").in(a<DriftWarLayer>())));
     EXPECT_TRUE(createButtonIsOn());
     EXPECT_FALSE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
+
+    // A team made is the one chosen in the list; the team looked at before shows as the others do.
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(driftTeam);
+    EXPECT_EQ(countOf(picture("UI/drift_team_3.png").in(a<DriftWarLayer>())), 0) << "the own row is below the view";
+    drag(Point{225, 80}, Point{225, 280});
+    settle();
+    ASSERT_TRUE(shows(text(g_leadHero.rolename).in(a<DriftWarLayer>())));
+    EXPECT_EQ(countOf(picture("UI/drift_team_3.png").in(a<DriftWarLayer>())), 1);
 }
 
 // The leader of a team of two goes: the player who is left leads it, in the panel and in its row; a notice of another

@@ -12,12 +12,14 @@
 #include "game/state/Cooldowns.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
+#include "game/state/EventStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Numbers.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/EstateHall.h"
@@ -120,6 +122,20 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_EQ(server.count<Packet_C2S_GetHallInfo>(), asked + 1);
     EXPECT_FALSE(isMyMaster(sandbox::otherPlayers(edition)[6].charac_id));
     EXPECT_FALSE(shows(text(nameOf(6)).in(hall)));
+
+    // Opened again with the hall's record on its way, the hall leaves its draw's lines empty rather than show the
+    // record held since; the cooldown's row it weighs from that record at once.
+    tap(text("estate.draw.button").in(hall));
+    waitWhileBusy();
+    tapClose(a<EstateHallLayer>());
+    server.ignore<Packet_C2S_GetHallInfo>();
+    tap(picture("UI/135_05.png"));
+    auto& again = waitFor<EstateHallLayer>();
+    waitWhileBusy();
+    EXPECT_FALSE(shows(containing("/30").in(again)));
+    EXPECT_FALSE(shows(text("estate.draw.free").in(again)));
+    EXPECT_TRUE(shows(text("estate.cd.time").in(again)));
+    server.restore<Packet_C2S_GetHallInfo>();
 }
 
 TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePaidDrawAsksItsPrice) {
@@ -185,6 +201,53 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     EXPECT_TRUE(tipped("estate.draw.over"));
     EXPECT_EQ(g_leadHero.golds, gold - 1);
     EXPECT_EQ(HallInfo->rewardGoldTimes, 1);
+    expectSamePurse();
+}
+
+// With no free draw left the hall prices the next paid draw, refuses a poor player before it asks, and asks until
+// the box is ticked; the cooldown's row stays hidden.
+TEST_BOTH_EDITIONS(EstateHallJourney, APaidDrawInTheHallIsPricedCheckedAndAskedUntilTheBoxIsTicked) {
+    enterGameAsVeteran();
+    auto& hall = openHall();
+    tap(text("estate.draw.button").in(hall));
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text("estate.cd.time").in(hall)));
+    // A record with no free draw left hides the cooldown's row, which runs on.
+    auto& served = server.player().state<sandbox::Hall>();
+    served.leftFreeCount = 0;
+    served.rewardGoldTimes = 4;
+    send(Packet_C2S_GetHallInfo{});
+    settle();
+    EXPECT_GT(drawCooldownLeft(), 0);
+    // The fifth paid draw costs 10 gold, the sixth 20, at the veteran's discount.
+    const double factor = priceFactor(DiscountType::EstateHallDraw);
+    EXPECT_TRUE(shows(text(commonText("draw.cost.gold", formatNumber(10 * factor))).in(hall)));
+    EXPECT_FALSE(shows(text("estate.cd.time").in(hall)));
+    screenshot("estate/hallPaidDraw");
+
+    const double gold = g_leadHero.golds;
+    g_leadHero.golds = 1;
+    tap(text("estate.draw.button").in(hall));
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    g_leadHero.golds = gold;
+
+    tap(text("estate.draw.button").in(hall));
+    EXPECT_TRUE(shows(containing(goldAmount(10 * factor)).in(a<InkAlertLayer>())));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.golds, gold - std::floor(10 * factor));
+    EXPECT_EQ(HallInfo->rewardGoldTimes, 5);
+    EXPECT_TRUE(shows(text(commonText("draw.cost.gold", formatNumber(20 * factor))).in(hall)));
+    EXPECT_FALSE(shows(text("estate.cd.time").in(hall)));
+
+    // Ticked, the next goes without a question.
+    tap(text("estate.draw.button").in(hall));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_GetEstateReward>(), 3);
+    EXPECT_EQ(HallInfo->rewardGoldTimes, 6);
     expectSamePurse();
 }
 

@@ -40,6 +40,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
@@ -102,8 +103,9 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     EXPECT_TRUE(shows(picture("Effect/1320091_2")));
     expectSamePurse();
     // Half of the one item that the goods give comes to none of it, and no tip tells of it; the money's does.
-    EXPECT_TRUE(std::ranges::any_of(
-        tips, [](const std::string& tip) { return tip.find(commonText("common.label.money")) != std::string::npos; }));
+    EXPECT_TRUE(std::ranges::any_of(tips, [](const std::string& tip) {
+        return tip.find(uncapitalized(commonText("common.label.money"))) != std::string::npos;
+    }));
     EXPECT_TRUE(std::ranges::none_of(tips, [](const std::string& tip) { return tip.ends_with("* 0"); }));
     expectSameItems();
 
@@ -129,6 +131,10 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     EXPECT_NEAR(facts.y, tea.screenBounds().top(), 5);
     EXPECT_NEAR(facts.center().x, tea.screenBounds().center().x, 0.5);
     EXPECT_TRUE(shows(text("estate.label.boothTime").in(a<TipLayer>())));
+    // Its price is spelt as the saved money is, the unit in small letters in Vietnamese.
+    const std::string price = formatWhole(g_XmlEstate->boothsItem.at(1).costs_money) + " " +
+                              std::string(trim(commonText("general.tip.money")));
+    EXPECT_TRUE(shows(text(price).in(a<TipLayer>())));
     tap(text("estate.booth.text").in(manage));
     tap("common.label.yes");
     waitWhileBusy();
@@ -215,11 +221,25 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     expectSamePurse();
     // Each gain has its tip, the words apart in Vietnamese; the experience goes to the lead hero, on both sides.
     const std::string leadIn = villaPlainText(*g_XmlMountainVilla->execresult.find("dali_get"));
-    EXPECT_TRUE(tipped(joinWords({leadIn, "6000", commonText("common.label.money")})));
-    EXPECT_TRUE(tipped(joinWords({leadIn, "600", commonText("common.label.exp")})));
+    EXPECT_TRUE(tipped(joinWords({leadIn, "6000", uncapitalized(commonText("common.label.money"))})));
+    EXPECT_TRUE(tipped(joinWords({leadIn, "600", uncapitalized(commonText("common.label.exp"))})));
     EXPECT_GT(g_leadHero.exp_cur, expBefore);
     EXPECT_EQ(g_leadHero.exp_cur, record().exp_cur);
     EXPECT_EQ(g_leadHero.level, record().level);
+
+    // Opened again with its record on its way, the popup shows nothing of the record from before; the booths, which
+    // need none, come with their tab.
+    tapClose(a<ManageLayer>());
+    server.ignore<Packet_c2s_EstateManageInfo>();
+    tap(picture("UI/132.png"));
+    auto& again = waitFor<ManageLayer>();
+    waitWhileBusy();
+    EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
+    tap(text("estate.label.oddJobs").in(again));
+    EXPECT_FALSE(shows(picture("UI/ui_13_462_5.png").in(again)));
+    tap(text("estate.booth.text").in(again));
+    EXPECT_TRUE(shows(text("estate.booth.other").in(again)));
+    server.restore<Packet_c2s_EstateManageInfo>();
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {
@@ -480,8 +500,9 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     EXPECT_DOUBLE_EQ(waitFor(text("common.text.workshop").in(panel)).screenBounds().y, workshopAt);
 }
 
-// The booth list colours what a booth earns: amounts green, an item in the colour of its quality.
-TEST_F(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
+// The booth list colours what a booth earns: amounts green, an item in the colour of its quality. Its money is
+// spelt as the saved money is, the unit after the amount in small letters in Vietnamese.
+TEST_BOTH_EDITIONS(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
     enterGameAsVeteran();
     enterOwnEstate();
     tap(picture("UI/131.png"));
@@ -498,8 +519,8 @@ TEST_F(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
         return dynamic_cast<const Label&>(waitFor(text(line).in(manage).nth(nth))).color();
     };
     EXPECT_EQ(colorOf(itemLine, 0), ItemColorList.at(item.quality));
-    EXPECT_EQ(colorOf(joinWords({formatWhole(bakery.reward_money), " ", commonText("common.label.money")}), 0),
-              (Color{0, 255, 0}));
+    const std::string unit(trim(commonText("general.tip.money")));
+    EXPECT_EQ(colorOf(formatWhole(bakery.reward_money) + " " + unit, 0), (Color{0, 255, 0}));
 }
 
 TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {

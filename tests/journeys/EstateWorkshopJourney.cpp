@@ -30,6 +30,7 @@
 #include "game/tables/xml_workshop.h"
 #include "game/toolkit/GuestPostPicker.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "sandbox/Belongings.h"
@@ -128,6 +129,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     const double price = produceClearPrice();
     const double gold = g_leadHero.golds;
     tap("estate.workshop.speedup");
+    EXPECT_TRUE(shows(containing(goldAmount(price)))) << "the unit in small letters inside the question";
     tap("common.label.yes");
     settle();
     EXPECT_EQ(server.count<Packet_C2S_ClearProduceTime>(), 1);

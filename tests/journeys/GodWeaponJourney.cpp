@@ -20,6 +20,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
@@ -107,7 +108,8 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     enterGameAsVeteran();
     openGodWeapons();
     tap("godWeapon.label.grave");
-    waitFor<MagicArmsLayerGrave>();
+    const Node& grave = waitFor<MagicArmsLayerGrave>();
+    EXPECT_EQ(runningScene().childByTag(MAGICARMSGRAVE_LAYER_TAG), &grave);
     EXPECT_EQ(server.count<c2S_QueryGodWeaponGrave>(), 1);
     EXPECT_TRUE(shows(text(data_Utils_xmlUtils_getGodWeaponById(2)->name)));
     EXPECT_TRUE(shows("godWeapon.label.back"));
@@ -241,6 +243,58 @@ TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsBookedAndOpensNothin
     EXPECT_FALSE(findOpen<MagicArmsLayerGrave>() || findOpen<GraveStrategyDialog>());
     EXPECT_TRUE(graveVisit.godWeaponGraveInfo) << "the late answer to the query is booked";
     EXPECT_TRUE(graveVisit.strategyTable);
+}
+
+// A fight that comes after its grave has closed moves the seals and plays nothing, and a weapon so pulled out is the
+// player's; no later fight's result takes it for the grave's.
+TEST_F(GodWeaponJourney, AFightAfterTheGraveHasClosedMovesTheSealsAndPlaysNothing) {
+    enterGameAsVeteran();
+    const std::size_t owned = godWeaponInfo->godWeapons.size();
+    for (const char* button : {"GOD_WEAPON_0", "GOD_WEAPON_0", "godWeapon.label.pullOut"}) {
+        ui_Dialog_MagicArmsLayerGrave_Create();
+        waitWhileBusy();
+        server.holdReplies();
+        tap(button);
+        MagicArmsLayerGrave::closeCallBack();
+        server.releaseReplies();
+        settle();
+        EXPECT_FALSE(shows(a<TeamBattleLayer>())) << button;
+        EXPECT_FALSE(godWeaponInfoTemp || resultObj) << button;
+    }
+    ASSERT_TRUE(graveVisit.godWeaponGraveInfo);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->god_weapon_id, 3);
+    EXPECT_EQ(graveVisit.godWeaponGraveInfo->seal_level, 0);
+    ASSERT_EQ(godWeaponInfo->godWeapons.size(), owned + 1);
+    EXPECT_EQ(godWeaponInfo->godWeapons.back().god_weapon_id, 2);
+}
+
+// The server may name up to thirty players: the rows past the dialog's height scroll into view, each to be watched.
+TEST_BOTH_EDITIONS(GodWeaponJourney, ALongStrategyListScrollsToItsLastRow) {
+    enterGameAsVeteran();
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    waitWhileBusy();
+    tap("boss.label.fightMethod");
+    waitFor<GraveStrategyDialog>();
+    tap("common.label.exit");
+    GraveStrategyList list = *graveVisit.strategyTable;
+    ASSERT_GE(list.plays.size(), 2U);
+    const GraveStrategy last = list.plays[1];
+    list.plays.assign(MAX_WEAPON_STRATEGY_COUNT - 1, list.plays[0]);
+    list.plays.push_back(last);
+    list.player_count = static_cast<std::int8_t>(list.plays.size());
+    push(Packet_S2C_GodWeaponQueryStrategy{list});
+    const Target dialog = a<GraveStrategyDialog>();
+    waitFor(dialog);
+    EXPECT_TRUE(shows(text("common.label.exit").in(dialog)));
+    for (int pull = 0; pull < 6; ++pull) drag(a<ScrollView>().in(dialog), {0, 120});
+    advance(1);
+    screenshot("godweapon/strategiesScrolled");
+    // Only the rows in the view can be tapped, and the last of them is the last player's.
+    EXPECT_TRUE(shows(text(last.name).in(dialog)));
+    tap(text("godWeapon.label.view").nth(5));
+    waitFor(text(last.name).in(a<TeamBattleLayer>()));
+    EXPECT_TRUE(godWeaponInfoTemp);
+    EXPECT_FALSE(resultObj);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -14,6 +15,7 @@
 #include "game/state/HallOfFameStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -213,6 +215,8 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
     tap(*ladder(hall).boxButton());
     EXPECT_TRUE(tipped(commonText("FAME_ERROR_6", 24)));
     EXPECT_EQ(server.count<Packet_C2S_PkElite_GetReward>(), 0);
+    // Beside it the box's contents, the money first and written as the items are.
+    EXPECT_TRUE(shows(text(writesWordsApart() ? "Bạc*1500000" : "银两*1500000").in(a<TipLayer>())));
 
     // A hall closed to the role in the meantime refuses the week's elites: the panel keeps its frame without cards.
     server.player().state<sandbox::RoleRecord>().level = 1;

@@ -157,6 +157,17 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_TRUE(tipped("R_74"));
     drag(cell(0), cell(5));
     EXPECT_EQ(findOwnedHero(TOKEN_HERO)->pos, 5);
+    // The head of a hero who fights, dropped on another cell, only moves him; dropped on his own cell, it does nothing.
+    const auto moves = [&] {
+        return std::array{server.count<Packet_C2S_HeroUpFormationNtf>(),
+                          server.count<Packet_C2S_HeroDownFormationNtf>(),
+                          server.count<Packet_C2S_ExchangeHeroPosNtf>()};
+    };
+    const auto before = moves();
+    dragToCell(TOKEN_HERO, 3);
+    dragToCell(TOKEN_HERO, 3);
+    EXPECT_EQ(moves(), (std::array{before[0], before[1], before[2] + 1}));
+    EXPECT_EQ(findOwnedHero(TOKEN_HERO)->pos, 3);
     advance(3);
     tap(ofHero<HeroHead>(TOKEN_HERO));
     screenshot("heroes/formation");
@@ -169,6 +180,9 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_EQ(limitTip.color(), Color::WHITE);
     EXPECT_GE(limitTip.screenBounds().x, text("4 / 4").in(a<FormationInfoLayer>()).find()->screenBounds().right());
     screenshot("heroes/formation-limit-tip");
+    // The speed's tip runs on from what the pet gives into the attribute's name, which Vietnamese writes small there.
+    tap(containing(commonText("ATTR_5")).in(a<FormationInfoLayer>()));
+    EXPECT_TRUE(shows(text(writesWordsApart() ? "Linh thú cộng tốc độ: 138" : "战宠提供速度：138").in(a<TipLayer>())));
     drag(cell(7), {20, 10});
     EXPECT_TRUE(shows("3 / 4"));
     // The companion gives its cell up to a hero, who then counts among those who fight.
@@ -446,16 +460,17 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     EXPECT_TRUE(view.isAtStart());
 }
 
-// The map's traffic is dropped while the tavern stands and heard again back on the map. The server keeps ten heroes
-// in the roster at most, for a request that the client's own check did not stop too, and keeps a hero's recruited
-// time as its answer gives it.
+// The map's traffic is dropped while the tavern stands and heard again back on the map; the scene's notice only moves
+// the role's map and floor meanwhile. The server keeps ten heroes in the roster at most, for a request that the
+// client's own check did not stop too, and keeps a hero's recruited time as its answer gives it.
 TEST_F(HeroesJourney, TheTavernDropsTheMapsTrafficAndTheServerHoldsTheRosterAtTen) {
     enterGameAsVeteran();
     enterTavern();
-    for (const MessageType type : {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
-                                   S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF}) {
+    for (const MessageType type : {S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
+                                   S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF}) {
         EXPECT_TRUE(isMuted(type)) << type;
     }
+    EXPECT_TRUE(isMapTrafficMuted());
 
     auto& roster = server.player().state<sandbox::Roster>();
     const auto firstDismissed = [&] {

@@ -201,6 +201,19 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     const int pillLines = (pillModel.useLevel > 0) + (itemSaleValue(pillModel, 0) > 0) + 1;
     const double description = text(pillModel.description).in(a<EquipDetailInfoLayer>()).find()->height();
     EXPECT_NEAR(popupHeight(), 12.0 * pillLines + description + 95, 0.5);
+    tapAt(BUTTON_BENEATH);
+
+    // A main attribute stands on the row of its place in the list: after an extra one, on the second row.
+    const auto rowOf = [this](const std::string& caption) {
+        const Rect popup = waitFor(a<EquipDetailInfoLayer>()).screenBounds();
+        return popup.top() - text(caption).in(a<EquipDetailInfoLayer>()).find()->screenBounds().center().y;
+    };
+    EquipDetailInfoLayer::show(own({.model_id = PLAIN_SWORD, .attach_attr = {{0, 100}, {6, 5}}}), 1);
+    const double firstRow = rowOf(attrName(0));
+    tapAt(BUTTON_BENEATH);
+    EquipDetailInfoLayer::show(own({.model_id = PLAIN_SWORD, .lvl = 3, .attach_attr = {{6, 5}, {0, 100}}}), 1);
+    EXPECT_NEAR(rowOf(attrName(0)), firstRow + 12, 0.5);
+    EXPECT_TRUE(shows(text("100").in(a<EquipDetailInfoLayer>())));
 }
 
 TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {

@@ -149,5 +149,21 @@ TEST_F(MailJourney, ClosingLetsThePageAndAnUnshownNoticeGo) {
     EXPECT_TRUE(shows("1/2"));
 }
 
+TEST_F(MailJourney, ThePageLastShownOutlastsALogin) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    tap(picture("UI/pager_next_1.png"));
+    tapClose(a<MailLayer>());
+
+    server.dropConnections();
+    tap("common.label.connAgain");
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_Mail_Query>().offset, MAIL_ONE_PAGE_NUM);
+    MailLayer::show();
+    settle();
+    EXPECT_TRUE(shows("2/2"));
+}
+
 }  // namespace
 }  // namespace ink::test

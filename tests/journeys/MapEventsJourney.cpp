@@ -15,13 +15,16 @@
 #include "game/state/ChatBus.h"
 #include "game/state/EscapeKillStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_escapeKill.h"
 #include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -325,14 +328,30 @@ TEST_BOTH_EDITIONS(MapEventsJourney, TheAttackWaitsForTheOwnWalkAndAFallenPlayer
     screenshot("escapekill/fallen");
 }
 
-// A new role holds no key: joining tells so, and nothing is sent.
-TEST_BOTH_EDITIONS(MapEventsJourney, ANewRoleWithoutAKeyIsToldSo) {
+// A new role holds no key: joining tells so, and nothing is sent. With a key given, the server finds no map for its
+// level: the refusal is told, the key stays in the bag, and the busy indicator waits out its time.
+TEST_BOTH_EDITIONS(MapEventsJourney, ANewRoleWithoutAKeyIsToldSoAndWithOneIsRefusedForItsLevel) {
     enterGame();
     ASSERT_TRUE(g_escapeKill);
     EscapeKillLayer::loadEscape();
     tap("common.label.yes");
     EXPECT_TRUE(tipped(texts().enter_noItem));
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillJoin>(), 0);
+
+    const int key = g_escapeConfig->config.con_entry_key;
+    sandbox::giveItem(server.session(), key);
+    advance(0.5);
+    ASSERT_EQ(getCurrentItemCount(key), 1);
+    EscapeKillLayer::loadEscape();
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillJoin>(), 1);
+    EXPECT_TRUE(tipped(texts().joinResults.at(static_cast<int>(EscapeJoinResult::JOIN_NO_FIT_SCENE)).value));
+    EXPECT_EQ(getCurrentItemCount(key), 1);
+    EXPECT_FALSE(a<EscapeKillLayer>().find());
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal leaves the indicator to its time-out";
+    advance(REPLY_TIMEOUT);
+    EXPECT_FALSE(ProgressHUD::isOpen());
 }
 
 // The veteran has evil from the open maps. He walks the granny over the bridge for money: the price is taken and the

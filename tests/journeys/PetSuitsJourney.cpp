@@ -300,6 +300,11 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
 
     tap(calling.preview());
     EXPECT_TRUE(shows("BIRD_86"));
+    // The suit's tip lies on its figure and leaves the call button in sight.
+    const Node* suitTip = Target(a<TipLayer>()).find();
+    ASSERT_TRUE(suitTip);
+    EXPECT_TRUE(suitTip->screenBounds().contains(calling.preview().screenBounds().center()));
+    EXPECT_FALSE(suitTip->screenBounds().intersects(calling.callButton().screenBounds()));
     dismissTips();
     tap(*calling.requirementCell(1));
     EXPECT_TRUE(shows(containing(commonText("RARE_TREASURE_5"))));
@@ -327,9 +332,11 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
     EXPECT_TRUE(shows(containing(joinWords({name, "(", commonText("RARE_TREASURE_5"), ")"}))));
     screenshot("pets/called");
 
-    // A treasure once had asks for nothing more: its cells tell nothing.
-    tap(*calling.requirementCell(1));
+    // A treasure once had asks for nothing more: its cells tell nothing, though the one tapped is marked alone.
+    tap(*calling.requirementCell(2));
     EXPECT_FALSE(shows(containing(commonText("RARE_TREASURE_9"))));
+    EXPECT_TRUE(calling.isChosenRequirement(2));
+    EXPECT_FALSE(calling.isChosenRequirement(1));
 }
 
 // The menu's pet choice: closing the menu hides it, and each of its buttons hides it as it opens its screen. The suits'
@@ -386,8 +393,10 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     tap(*calling.treasureRow(LACKING));
     ASSERT_EQ(calling.chosenTreasure(), LACKING);
     EXPECT_FALSE(calling.callButton().isEnabled());
+    EXPECT_FALSE(calling.isChosenRequirement(1));
     tap(*calling.requirementCell(1));
     EXPECT_TRUE(shows(containing(commonText("RARE_TREASURE_6"))));
+    EXPECT_TRUE(calling.isChosenRequirement(1)) << "the cell tapped is marked";
     // The kind of what is asked for is told after its caption and a colon, as the lines around it are.
     const bool isItem = treasureAt(LACKING).exchangeItem.at(1).type == RareTreasureNeedType::Item;
     EXPECT_TRUE(shows(containing(joinWords(

@@ -272,5 +272,31 @@ TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     expectSamePurse();
 }
 
+// The wins outlast the login: the next one's state tells the own spins and the world's log as the wheel left them.
+TEST_F(RouletteJourney, TheWinsOutlastALogin) {
+    enterGame();
+    RouletteLayer& roulette = openRoulette();
+    tap(roulette.startButton());
+    watchTheSpin();
+    const auto rewardsOf = [](const auto& log) {
+        std::vector<int> rewards;
+        for (const auto& entry : log) rewards.push_back(entry.rwd_id);
+        return rewards;
+    };
+    std::vector<int> own;
+    for (const RouletteSelfLog& entry : g_kRoulette->self_award_infos) own.push_back(entry.reward_id);
+    ASSERT_EQ(own, (std::vector<int>{8, 2, 5}));
+    const std::vector<int> world = rewardsOf(g_kRoulette->g_log);
+    ASSERT_EQ(world.back(), 5);
+
+    restart();
+    enterGame();
+    ASSERT_TRUE(g_kRoulette);
+    std::vector<int> told;
+    for (const RouletteSelfLog& entry : g_kRoulette->self_award_infos) told.push_back(entry.reward_id);
+    EXPECT_EQ(told, own);
+    EXPECT_EQ(rewardsOf(g_kRoulette->g_log), world);
+}
+
 }  // namespace
 }  // namespace ink::test

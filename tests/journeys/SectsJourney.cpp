@@ -358,6 +358,66 @@ TEST_BOTH_EDITIONS(SectsJourney, AHangUpThatRanWhileAwayOpensAfterTheNextLogin) 
     screenshot("sects/hang-up-resumed");
 }
 
+// A hang-up found running after a login may have taken every key: its stop button still stops it.
+TEST_F(SectsJourney, AHangUpFoundRunningWithNoKeysLeftCanBeStopped) {
+    enterGameAsVeteran();
+    setCurrentItemCountByModelId(SECT_KEY_ITEM, -getCurrentItemCount(SECT_KEY_ITEM));
+    g_isOfflineSect = Packet_S2C_Scene_Offline_Hangup_Info{
+        .scene_id = 1, .subscene_id = 1, .difficulty = SECT_HARD, .total_count = 3, .left_count = 2};
+    SectsHangUpLayer::offineLineHangup();
+    SectsHangUpLayer& resumed = waitFor<SectsHangUpLayer>();
+    ASSERT_TRUE(resumed.isRunning());
+    EXPECT_EQ(resumed.keyCostLabel().text(), "9");
+    EXPECT_TRUE(shows("00:04:00"));
+    EXPECT_TRUE(resumed.startOrStopButton().isEnabled());
+    tap("common.label.stop");
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Stop>(), 1);
+    EXPECT_FALSE(resumed.isRunning());
+    EXPECT_FALSE(resumed.startOrStopButton().isEnabled()) << "idle again, with no key for a sweep";
+}
+
+// The server's refusals: keys that it does not see refuse the start; a finish that it cannot charge for ends the run
+// without a stop, both with the keys' tip and the start button held until the form is filled again; a hang-up that
+// it still runs is told, and the form stays as it was.
+TEST_BOTH_EDITIONS(SectsJourney, TheServersRefusalsLeaveTheHangUpIdle) {
+    enterGameAsVeteran();
+    auto& keys = server.player().state<sandbox::Inventory>();
+    const int held = keys.countOf(SECT_KEY_ITEM);
+    ASSERT_TRUE(keys.consumeModel(SECT_KEY_ITEM, held));
+    SectsHangUpLayer::show(1, SECT_NORMAL);
+    SectsHangUpLayer& form = waitFor<SectsHangUpLayer>();
+    tap("common.label.start");
+    EXPECT_TRUE(tipped("sects.label.keyNot"));
+    EXPECT_FALSE(form.isRunning());
+    EXPECT_FALSE(form.startOrStopButton().isEnabled());
+
+    keys.create(SECT_KEY_ITEM, held);
+    tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    ASSERT_TRUE(form.startOrStopButton().isEnabled());
+    tap("common.label.start");
+    ASSERT_TRUE(form.isRunning());
+    record().golds = 0;
+    tap(picture("UI/ui_4_36_1.png"));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("sects.label.keyNot"));
+    EXPECT_FALSE(form.isRunning());
+    EXPECT_FALSE(form.startOrStopButton().isEnabled());
+    EXPECT_FALSE(shows(picture("UI/ui_4_36_1.png")));
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Stop>(), 0);
+
+    tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    type(a<EditBox>(), "2");
+    tap("common.label.start");
+    EXPECT_TRUE(tipped("battle.label.repeatHangUp"));
+    EXPECT_FALSE(form.isRunning());
+    EXPECT_EQ(waitFor<EditBox>().text(), "2");
+    EXPECT_TRUE(form.startOrStopButton().isEnabled());
+    EXPECT_FALSE(shows("battle.label.hangUpEnd"));
+}
+
 constexpr int KEYS = 10;
 
 /// A new role that has just reached the sect trials, with a few keys bought: no progress in any sect.

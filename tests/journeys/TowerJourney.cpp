@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -317,6 +319,24 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
 
     tapClose();
     EXPECT_FALSE(findOpen<TowerHangUpLayer>());
+}
+
+TEST_F(TowerJourney, AnAccelerationCostsTheBegunMinutesThatThePlayerWasAsked) {
+    enterGameAsVeteran();
+    openTower();
+    repeatAFloor();
+    tap("common.label.max");
+    const double gold = g_leadHero.golds;
+    tap("common.label.start");
+    tap("common.label.yes");
+    // A minute into the first attack's two, eleven begun minutes of the twelve are left.
+    advance(61);
+    tap("battle.label.accelerate");
+    EXPECT_TRUE(shows(containing(joinWords({commonText("common.alert.askCost"), formatNumber(11)}))));
+    tap("common.label.yes");
+    advance(1);
+    ASSERT_EQ(server.count<Packet_C2S_TowerHangUpAcc>(), 1);
+    EXPECT_EQ(g_leadHero.golds, gold - 110 - 11);
 }
 
 TEST_F(TowerJourney, ADropListClosedByATouchBesideItGivesTheTimesBack) {

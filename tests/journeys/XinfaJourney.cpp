@@ -107,7 +107,9 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     tap(text("xinfa.label.remove").near(picture("Effect/xf001_2_1")));
     advance(1);
     screenshot("xinfa/remove");
-    // The question closes with the edition's own mark.
+    // The question goes on after its comma, and closes, with the edition's own marks.
+    EXPECT_TRUE(
+        shows(containing(worded("回到第一重，确定废除", "trở về tầng 1, chắc chắn phế bỏ")).in(a<InkAlertLayer>())));
     if (edition == Edition::Vietnamese) {
         EXPECT_THAT(scriptFaults(waitFor<InkAlertLayer>()), testing::IsEmpty());
     }
@@ -133,6 +135,56 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
+}
+
+// The line of the attribute that level 50 switches on floats up from the tenth mark, at the rim of the ring: it stays
+// inside its panel, clear of the hero list, and stops short of the cultivation points and the advancement button.
+TEST_BOTH_EDITIONS(XinfaJourney, TheLineOfANewAttributeRisesInsideItsPanel) {
+    enterGame();
+    openXinfa();
+    const XinfaCultivation& cultivation = waitFor<XinfaCultivation>();
+    for (int times = 0; times < 2; ++times) {
+        tap(cultivation.practiseButton());
+        waitUntil([&] { return cultivation.practiseButton().isEnabled(); });
+    }
+    ASSERT_EQ(findWornHeartMethod(g_leadHero.hero_id)->lvl, 50);
+    advance(0.75);
+    const Node* line = containing(commonText("xinfa.label.xinfaTip", 50)).in(a<XinfaCultivation>()).find();
+    ASSERT_NE(line, nullptr);
+    const Rect panel = cultivation.screenBounds(), shown = line->screenBounds();
+    EXPECT_GE(shown.x, panel.x);
+    EXPECT_LE(shown.right(), panel.right());
+    EXPECT_FALSE(shown.intersects(picture("UI/ui_7_124_1.png").in(a<XinfaCultivation>()).find()->screenBounds()));
+    EXPECT_THAT(layoutFaults(cultivation), testing::IsEmpty());
+    screenshot("xinfa/attribute");
+}
+
+// "Don't ask again" counts together with a yes: ticked and answered no, the next removal asks again; ticked and
+// answered yes, the removals after it go at once for the rest of the login.
+TEST_F(XinfaJourney, DontAskAgainBeforeARemovalCountsWithAYes) {
+    server.player().state<sandbox::HeartMethodBook>().methods = {
+        {.id = 1, .lvl = 48, .hero_id = FIRST_ROLE_HERO_ID}, {.id = 2, .lvl = 20}, {.id = 3, .lvl = 5}};
+    enterGame();
+    openXinfa();
+    const auto removalOf = [](const char* icon) { return text("xinfa.label.remove").near(picture(icon)); };
+    tap(removalOf("Effect/xf002_2"));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Remove>(), 0);
+
+    tap(removalOf("Effect/xf002_2"));
+    EXPECT_TRUE(shows(a<InkAlertLayer>())) << "a no asks again";
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 2);
+
+    tap(removalOf("Effect/xf003_2"));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Remove>(), 2);
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 3);
+    expectSameAsServer();
 }
 
 // A refused advance is not answered on the screen: the popup stays as it was under the busy indicator, which waits

@@ -33,6 +33,7 @@
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_status_events.h"
+#include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
@@ -52,6 +53,7 @@
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_status_events.h"
+#include "game/protocol/protocol_s2c_task.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_training.h"
 #include "game/protocol/protocol_s2c_util.h"
@@ -65,6 +67,7 @@
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_tasks.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/net/GameConnection.h"
@@ -75,8 +78,10 @@
 #include "sandbox/Discounts.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/GrowthFund.h"
+#include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Recharge.h"
+#include "sandbox/Story.h"
 #include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
@@ -726,6 +731,39 @@ TEST_F(RewardsTest, AFundPaysItsDueDayAndThenRefusesAsTakenTodayOrPaidOut) {
     fund.current_day_id = static_cast<std::int16_t>(fund.dayCount());
     for (FundReward& day : fund.dailyReward) day.status = FundDayStatus::Taken;
     EXPECT_EQ(static_cast<int>(only<Packet_s2c_Fund_GetReward>(play(Packet_c2s_Fund_GetReward{1})).result), 9);
+}
+
+// A meeting is the VIP's roll: below the level the server refuses it and takes nothing; at it the gold pays.
+TEST_F(RewardsTest, AMeetingBelowItsVipLevelIsRefusedAndCostsNothing) {
+    auto& board = server.player().state<sandbox::DailyBoard>();
+    board.status = DailyStatus::HandedIn;
+    auto& bag = server.player().state<sandbox::Inventory>();
+    static_cast<void>(bag.consumeModel(DAILY_REFRESH_TOKEN, bag.countOf(DAILY_REFRESH_TOKEN)));
+    for (const int vip : {DAILY_MEETING_VIP_LEVEL - 1, DAILY_MEETING_VIP_LEVEL}) {
+        role().vip_level = vip;
+        const double gold = role().golds;
+        const auto replies = play(Packet_c2s_DailyTask_Create{DailyRefresh::Meeting});
+        const bool allowed = vip >= DAILY_MEETING_VIP_LEVEL;
+        EXPECT_EQ(only<Packet_s2c_DailyTask_Create>(replies).result,
+                  allowed ? DailyResult::Ok : DailyResult::VipLevelTooLow);
+        EXPECT_EQ(role().golds, allowed ? gold - dailyRefreshPrice(DailyRefresh::Meeting).gold : gold) << vip;
+    }
+}
+
+// The reward of a task names its items, which the bag's own notices bring.
+TEST_F(RewardsTest, ATaskRewardNamesItsItems) {
+    auto& place = server.player().state<sandbox::StoryPlace>();
+    place.moveTo({1, 1});
+    place.task_status = TaskStatus::Running;
+    const auto replies = play(Packet_C2S_GetTaskReward{});
+    const Packet_S2C_GetRewardResult reward = only<Packet_S2C_GetRewardResult>(replies);
+    const ResourceReward& row = findTask({1, 1})->reward;
+    ASSERT_EQ(reward.item.size(), row.item.size());
+    for (std::size_t each = 0; each < row.item.size(); ++each) {
+        EXPECT_EQ(reward.item[each].id, row.item[each].id);
+        EXPECT_EQ(reward.item[each].count, row.item[each].count);
+    }
+    EXPECT_EQ(place.position(), (QuestPosition{1, 2}));
 }
 
 // A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task

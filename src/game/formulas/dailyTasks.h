@@ -13,6 +13,8 @@ inline constexpr int DAILY_REFRESH_TOKEN = 400220;
 inline constexpr int DAILY_RESET_BOOK = 401125;
 inline constexpr int DAILY_TASK_ORDER = 401126;
 inline constexpr int DAILY_SCORE_BOXES = 5;
+/// The best roll, a meeting, is for this VIP level and above.
+inline constexpr int DAILY_MEETING_VIP_LEVEL = 4;
 
 /// An encounter or a meeting takes the tokens if the role has them all, and otherwise the gold.
 struct DailyRefreshPrice {

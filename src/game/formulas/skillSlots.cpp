@@ -13,6 +13,7 @@ LearntSkill* skillShownIn(std::vector<LearntSkill>& skills, int heroId, SkillSlo
 LearntSkill* placeSkill(std::vector<LearntSkill>& skills, LearntSkill& placed, SkillSlot slot) {
     LearntSkill* displaced = skillShownIn(skills, placed.hero_id, slot);
     placed.pos.add(slot);
+    // Dropped on a slot that it fills already, it displaces nothing, and so hands no scrolls over to itself.
     if (displaced == &placed) return nullptr;
     if (displaced) displaced->pos.remove(slot);
     return displaced;

@@ -14,6 +14,7 @@ struct Mute {
 };
 
 std::vector<Mute> mutes;
+std::vector<Witness> mapSceneMutes;
 
 }  // namespace
 
@@ -23,8 +24,15 @@ void muteMessages(const Owner& owner, std::initializer_list<MessageType> types) 
 }
 
 void muteMapTraffic(const Owner& owner) {
-    muteMessages(owner, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
+    muteMessages(owner, {S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
                          S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
+    // The scene's notice still reaches its handler, which asks `isMapTrafficMuted` before it books the crowd.
+    std::erase_if(mapSceneMutes, [](const Witness& mute) { return !mute.alive(); });
+    mapSceneMutes.emplace_back(owner);
+}
+
+bool isMapTrafficMuted() {
+    return std::ranges::any_of(mapSceneMutes, [](const Witness& mute) { return mute.alive(); });
 }
 
 bool isMuted(MessageType type) {

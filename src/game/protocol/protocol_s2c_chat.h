@@ -58,7 +58,9 @@ struct Update_S2C_Show_Equip {
     void fields(Wire& wire) {
         wire.text(role_name);
         wire(need_lvl, price, model_id, equip_id, quality, equip_lvl);
-        wire.text(attrs, ITEM_ATTRS_STR_LEN);
+        wire.text(attrs);
+        // Longer attributes are cut, not refused.
+        attrs = std::string(cutToBytes(attrs, ITEM_ATTRS_STR_LEN));
     }
 };
 

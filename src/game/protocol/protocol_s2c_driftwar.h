@@ -117,7 +117,8 @@ struct DriftMonster {
 struct DriftWarMember {
     DriftTeamMember member;
     std::int16_t x{}, y{};
-    /// The gang's flag text.
+    /// The gang's flag text: at most `MAX_GANG_FLAG_LENG` bytes are kept, and a longer one is read whole and cut, so
+    /// that the next member is read where it lies.
     std::string toem;
 
     void fields(Wire& wire) {
@@ -159,7 +160,9 @@ struct DriftSceneDetail {
     void fields(Wire& wire) {
         wire(join_count, buy_count, leave_total_count, leave_twenty_count, result, scene_id);
         wire.list<std::int32_t>(teams, DRIFT_MAX_TEAM_COUNT);
-        wire.list<std::int8_t>(scenes, DRIFT_MAX_SCENE_COUNT);
+        // The scene counts end the chunk: as a list that ends a body, they are read up to their limit, whatever the
+        // count says.
+        wire.lastList<std::int8_t>(scenes, DRIFT_MAX_SCENE_COUNT);
     }
 };
 
@@ -208,7 +211,7 @@ struct DriftFight {
             driftId(wire, main_server_id ? *main_server_id : main_server_id.emplace());
         }
         wire(role_id, role_life_percent, role_x, role_y, role_score, npc_id, npc_life_percent, npc_x, npc_y);
-        wire.list<std::int8_t>(items, DRIFT_REWARD_ITEM_MAX);
+        wire.lastList<std::int8_t>(items, DRIFT_REWARD_ITEM_MAX);
     }
 };
 
@@ -232,7 +235,7 @@ struct DriftTeamList {
         wire(result);
         if (result != DriftResult::Done) return;
         driftId(wire, team_id);
-        wire.list<std::int8_t>(members, DRIFT_TEAM_MEMBER_MAX);
+        wire.lastList<std::int8_t>(members, DRIFT_TEAM_MEMBER_MAX);
     }
 };
 
@@ -323,7 +326,7 @@ struct Packet_S2C_DriftWarSceneTeamCountNtf {
     static constexpr MessageType MESSAGE = S2C_DRIFT_WAR_SCENE_TEAM_COUNT_NTF;
     std::vector<DriftSceneTeamTally> scenes;
 
-    void fields(Wire& wire) { wire.list<std::int32_t>(scenes, DRIFT_MAX_SCENE_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int32_t>(scenes, DRIFT_MAX_SCENE_COUNT); }
 };
 
 /// Every member with its place on the raft.
@@ -335,7 +338,7 @@ struct Packet_S2C_DriftWarReadyResult {
     void fields(Wire& wire) {
         wire(result);
         if (result != DriftResult::Done) return;
-        wire.list<std::int8_t>(members, DRIFT_TEAM_MEMBER_MAX);
+        wire.lastList<std::int8_t>(members, DRIFT_TEAM_MEMBER_MAX);
     }
 };
 
@@ -347,7 +350,7 @@ struct Packet_S2C_DriftWarStartNtf {
 
     void fields(Wire& wire) {
         driftId(wire, team_id);
-        wire.list<std::int8_t>(monsters, DRIFT_NPC_MEMBER_MAX);
+        wire.lastList<std::int8_t>(monsters, DRIFT_NPC_MEMBER_MAX);
     }
 };
 
@@ -356,7 +359,7 @@ struct Packet_S2C_DriftWarNpcFlushNtf {
     static constexpr MessageType MESSAGE = S2C_DRIFT_WAR_NPC_FLUSH_NTF;
     std::vector<DriftMonster> monsters;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(monsters, DRIFT_NPC_MEMBER_MAX); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(monsters, DRIFT_NPC_MEMBER_MAX); }
 };
 
 struct Packet_S2C_DriftWarCallAssassinResult {
@@ -436,7 +439,7 @@ struct Packet_S2C_DriftWarEndNtf {
     void fields(Wire& wire) {
         wire(result, self_score, friend_score, xiuwei, money);
         wire.list<std::int8_t>(heros, MAX_ARRAY_MEMBER_COUNT);
-        wire.list<std::int8_t>(items, DRIFT_REWARD_ITEM_MAX);
+        wire.lastList<std::int8_t>(items, DRIFT_REWARD_ITEM_MAX);
     }
 };
 
@@ -451,7 +454,7 @@ struct Packet_S2C_DriftWarNpcMoveNtf {
     static constexpr MessageType MESSAGE = S2C_DRIFT_WAR_NPC_MOVE_NTF;
     std::vector<DriftNpcMove> npcs;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(npcs, DRIFT_NPC_TOTAL_MAX); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(npcs, DRIFT_NPC_TOTAL_MAX); }
 };
 
 /// A team's member count or leader changed.

@@ -147,12 +147,12 @@ struct SellerOffer {
 struct Packet_S2C_GetSellerInfoResult {
     static constexpr MessageType MESSAGE = S2C_GET_SELLER_INFO_RESULT;
     std::int32_t npc_id{};
-    /// The first hundred that the server announces.
+    /// The first hundred that the server announces; the list ends the message, so no more are read.
     std::vector<SellerOffer> items;
 
     void fields(Wire& wire) {
         wire(npc_id);
-        wire.list<std::int16_t>(items, MAX_SELLER_ITEM_COUNT);
+        wire.lastList<std::int16_t>(items, MAX_SELLER_ITEM_COUNT);
     }
 };
 

@@ -95,7 +95,8 @@ struct RouletteInfo {
         wire(result, model_id, exchange, lottery_cost, single_credits, start_time, end_time);
         wire.list<std::int8_t>(rwds, MAX_ROULETTE_REWARD_COUNT);
         wire.list<std::int8_t>(self_award_infos, MAX_SELF_LOG_COUNT);
-        wire.list<std::int8_t>(g_log, MAX_GLOBAL_LOG_COUNT);
+        // The world's wins end the message: no more than are kept are read.
+        wire.lastList<std::int8_t>(g_log, MAX_GLOBAL_LOG_COUNT);
     }
 };
 
@@ -115,10 +116,10 @@ struct Packet_S2C_RouletteQueryInfoResult {
 
 struct Packet_S2C_RouletteAwardLogResult {
     static constexpr MessageType MESSAGE = S2C_ROULETTE_AWARD_LOG_RESULT;
-    /// The first ten that the server sends.
+    /// The first ten that the server sends; the list ends the message, so no more are read.
     std::vector<RouletteGlobalLog> logs;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(logs, MAX_GLOBAL_LOG_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(logs, MAX_GLOBAL_LOG_COUNT); }
 };
 
 struct RouletteWin {
@@ -226,12 +227,12 @@ struct Packet_S2C_MallQueryResult {
     std::int16_t mall_type{};
     std::int32_t start_time{}, end_time{};
     std::int16_t current_page{}, total_page{};
-    /// The first fifty that the server sends.
+    /// The first fifty that the server sends; the list ends the message, so no more are read.
     std::vector<MallItem> items;
 
     void fields(Wire& wire) {
         wire(result, mall_type, start_time, end_time, current_page, total_page);
-        wire.list<std::int8_t>(items, MAX_MALL_ITEM_COUNT);
+        wire.lastList<std::int8_t>(items, MAX_MALL_ITEM_COUNT);
     }
 };
 

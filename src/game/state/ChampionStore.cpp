@@ -203,6 +203,8 @@ void markChampionOut() {
 
 void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
     const bool asked = championState.load.take().has_value();
+    // An answer that opens no screen leaves an open one on the match that it shows.
+    const int shown = !asked && championState.info ? championState.info->currentMatch : matchOfLevel(g_leadHero.level);
     ChampionInfo info{.serverID = reply.serverID,
                       .applyedMatchID = reply.applyedMatchID,
                       .uploadTimes = reply.uploadTimes,
@@ -213,7 +215,7 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
                       .stage = Countdown::startingNow(reply.cdTime),
                       .isDead = reply.isDead == 1,
                       .matchs = {{JUNIOR_MATCH, {.matchID = JUNIOR_MATCH}}, {MASTER_MATCH, {.matchID = MASTER_MATCH}}},
-                      .currentMatch = matchOfLevel(g_leadHero.level)};
+                      .currentMatch = shown};
     for (const ChampionMatchStatus& match : reply.matchs) info.matchs[match.matchID] = match;
     championState.info = std::move(info);
     if (championState.brackets.empty()) championState.brackets = {{JUNIOR_MATCH, {}}, {MASTER_MATCH, {}}};

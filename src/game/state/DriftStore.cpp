@@ -136,9 +136,10 @@ void spendDriftRestIncome() {
 }
 
 bool askDriftScene(int scene, std::optional<std::string_view> calledTeam) {
+    // While an entry waits, the river and the call that its answer is read by stay as they were.
+    if (!driftRequests.entering.begin(scene)) return false;
     if (calledTeam) chatCallTeamId = std::string(*calledTeam);
     sceneId = scene;
-    if (!driftRequests.entering.begin(scene)) return false;
     send(Packet_C2S_DriftWarEntry{scene});
     return true;
 }

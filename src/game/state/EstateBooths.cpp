@@ -63,7 +63,8 @@ void giveEstateGains(const EstateGains& gains, double ratio,
                      const std::function<std::string(double amount, const std::string& unit)>& words) {
     // A share that comes to less than one of a kind pays nothing of it, and tells of nothing.
     const auto tip = [&](double amount, std::string_view unitKey) {
-        if (floorToInt64(amount) != 0) raiseTipText(words(amount, commonText(unitKey)));
+        // The unit follows its amount inside the sentence, in small letters in Vietnamese.
+        if (floorToInt64(amount) != 0) raiseTipText(words(amount, uncapitalized(commonText(unitKey))));
     };
     if (gains.money != 0) {
         g_leadHero.money += gains.money * ratio;

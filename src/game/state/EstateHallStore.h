@@ -24,7 +24,7 @@ struct EstateHallState {
 /// The free draws that can be saved up, against which the count is shown.
 inline constexpr int FREE_DRAWS_AT_MOST = 30;
 
-/// Nothing until the hall's record has arrived: before it, no draw can be counted or priced.
+/// Nothing until the hall's record, or the daily refresh that counts its free draws, has arrived.
 inline auto& HallInfo = roleStore<std::optional<EstateHallState>>();
 /// The hall's record, or what a draw gives, has changed; so may have the draw's cooldown.
 inline Signal<> hallInfoChanged;

@@ -1,10 +1,11 @@
 #include "game/state/FunctionOpening.h"
 
-#include "game/formulas/unlocking.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_openserverreward.h"
 #include "game/protocol/protocol_c2s_tower.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/state/TaskBoards.h"
 
@@ -41,8 +42,14 @@ constexpr FunctionAnnouncement ANNOUNCEMENTS[] = {
     {GameFunction::GodWeapon, "GodWeapon", "UI/HD040_1.png", BTN_MAGICARMS},
 };
 
+// The daily board is asked for at these, which the shipped triggers of the board itself meet at the same moment.
+constexpr int DAILY_TASKS_LEVEL = 24;
+constexpr QuestPosition DAILY_TASKS_FROM{15, 1};
+
 void openDailyTasksIfDue() {
-    if (g_dailyTaskIsOpen || !isDailyTaskBoardOpen(roleProgress())) return;
+    const bool isDue =
+        g_leadHero.level >= DAILY_TASKS_LEVEL && currentTask.position().isAtOrAfterTask(DAILY_TASKS_FROM);
+    if (g_dailyTaskIsOpen || !isDue) return;
     g_dailyTaskIsOpen = true;
     send(Packet_c2s_DailyTask_Query{});
 }

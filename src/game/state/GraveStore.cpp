@@ -30,6 +30,7 @@ const GodWeaponConfig* gainFreedGodWeapon(const GraveBattleResult& fight) {
 }
 
 void forgetGraveFight() {
+    graveVisit.fightAsked = false;
     godWeaponInfoTemp.reset();
     resultObj.reset();
 }

@@ -30,6 +30,9 @@ struct GraveVisit {
     /// Absent until the server has named the weapon in the grave.
     std::optional<GraveSealState> godWeaponGraveInfo;
     std::optional<GraveStrategyList> strategyTable;
+    /// The open grave has asked for a fight and waits for it. A fight that comes with none asked, because the grave
+    /// has closed meanwhile, moves the seals and plays nothing.
+    bool fightAsked = false;
 };
 
 inline auto& graveVisit = roleStore<GraveVisit>();
@@ -52,6 +55,7 @@ inline auto& resultObj = roleStore<std::optional<GraveBattleResult>>();
 const ResourceReward* graveFightReward();
 /// Adds the weapon that the fight has freed to the player's. Null when the table lacks it.
 const GodWeaponConfig* gainFreedGodWeapon(const GraveBattleResult& fight);
+/// Also a fight asked for and not come yet.
 void forgetGraveFight();
 
 /// Readies the replay of a fight from the strategy list: the fight-result popup tells it by the absent `resultObj`.

@@ -32,6 +32,7 @@ void sendMailCount() {
 void storeMailCount(int total, int unread) {
     mailCounts.total = total;
     mailCounts.unread = unread;
+    // Mail that went while the mailbox was away, or a role with fewer, leaves no page past the last to show empty.
     mailCounts.page = std::min(mailCounts.page, mailCounts.pageCount());
     send(Packet_C2S_Mail_Query{.mail_type = LISTED_MAIL_TYPE,
                                .offset = static_cast<std::int16_t>((mailCounts.page - 1) * MAIL_ONE_PAGE_NUM),

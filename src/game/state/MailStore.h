@@ -17,6 +17,7 @@ struct Mail : MailInfo {
     bool hasRewardToClaim() const { return holdsAttachments() && body && !body->reward.empty(); }
 };
 
+/// What the mailbox last counted and showed. It outlasts a login, as the page that the mailbox opens on does.
 struct MailCounts {
     int page = 1;
     int total{}, unread{};
@@ -29,7 +30,7 @@ struct MailCounts {
 
 /// The mails of the page that was listed last.
 inline auto& g_kAllMail = roleStore<std::vector<Mail>>();
-inline auto& mailCounts = roleStore<MailCounts>();
+inline auto& mailCounts = runStore<MailCounts>();
 inline auto& g_bHasUnreadMail = roleStore<bool>(false);
 inline Signal<> unreadMailChanged;
 /// The whole page has come; a mail's body has come; a mail's attachments have been claimed. Each with the mail's id.

@@ -132,17 +132,21 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
     const std::optional<PointRaise> raise = takeOldest(meridianRequests.raises);
     if (!raise || reply.result != MeridianResult::Done) return;
     const MeridianConfig* meridian = g_meridian->meridians.find(raise->meridianId);
-    const bool opensThrough = meridian && raise->level == 0 && raise->pointId == meridian->endPoint;
+    // The point opens with this reply when it is not listed yet. A second tap before the first reply was answered
+    // showed level 0 too, and must not open the way through again. Without the hero's state, the popup's level tells.
+    bool opened = raise->level == 0;
     if (holds(raise->heroId)) {
         ListedMeridian& listed = listedOrNew(raise->meridianId);
         const auto point =
             std::ranges::find(listed.points, raise->pointId, [](const OpenedPoint& p) { return int{p.pointID}; });
-        if (point != listed.points.end()) {
-            ++point->level;
-        } else {
+        opened = point == listed.points.end();
+        if (opened) {
             listed.points.push_back({static_cast<std::int8_t>(raise->pointId), 1});
+        } else {
+            ++point->level;
         }
     }
+    const bool opensThrough = meridian && opened && raise->pointId == meridian->endPoint;
     const double gain = raise->nextValue - raise->value;
     // A hero without an entry of the kind gets the point's whole new value.
     addEffect(raise->heroId, raise->attribute, gain, raise->nextValue);

@@ -70,9 +70,13 @@ void gainScrollsAndScore(const std::vector<ScrollStack>& scrolls, std::optional<
         g_scrollScore = saturatingAdd(g_scrollScore, *score);
         raiseGainTip(commonText("stone.kufu.score"), *score);
     }
+    // Every stone is kept; the tips stop at the first that the table does not know.
+    bool tips = true;
     for (const ScrollStack& gained : scrolls) {
         addScrolls(gained);
-        if (const ReelStone* scroll = g_reel->items.find(gained.modelID)) raiseGainTip(scroll->name, gained.count);
+        const ReelStone* scroll = g_reel->items.find(gained.modelID);
+        tips = tips && scroll;
+        if (tips) raiseGainTip(scroll->name, gained.count);
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/StoryRecruits.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_copy.h"
@@ -96,6 +98,16 @@ bool Task::finishFightIfDone() {
     if (haskillednum < task->target.killnum) return false;
     nextStep();
     return true;
+}
+
+void Task::continueAfterReward() {
+    for (const StoryRecruit& recruit : STORY_RECRUITS) {
+        if (recruit.task == place().position().taskStart()) send(Packet_C2S_HeroInviteNtf{.hero_id = recruit.heroId});
+    }
+    // Each check announces at most one function: one may open with the reward's level, and one with the next task.
+    checkFunctionIsOpen();
+    nextStep();
+    checkFunctionIsOpen();
 }
 
 void Task::nextTask() {

@@ -49,6 +49,9 @@ public:
     static void nextStep();
     /// Moves a running fight task whose count is full on to its hand-in, and tells whether it did.
     static bool finishFightIfDone();
+    /// After the reward of the task handed in: the heroes that the story brings are invited, the functions that the
+    /// reward and the next task open are announced, and the next task waits to be accepted.
+    static void continueAfterReward();
 
     /// Notes the functions that are open at login, which are never announced.
     static void initFuncIsOpened();

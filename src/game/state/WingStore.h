@@ -46,7 +46,8 @@ inline Signal<> wingPracticeRefused;
 /// The automatic practice toggle, remembered for the whole run of the app.
 inline auto& isAutoPrac = runStore<bool>(false);
 
-/// The last state of the wing's boxes, per role: nothing until it has arrived.
+/// The last state of the wing's boxes: nothing until it has arrived. It is kept per role rather than for the whole run,
+/// so that a role logged in after another never shows the other's boxes, nor flies huahun for points it never had.
 inline auto& g_estateWingBox = roleStore<std::optional<Packet_S2C_EstateWingQueryBox>>();
 inline Signal<> wingBoxChanged;
 /// A box has been opened; only the open wing tells the player so.

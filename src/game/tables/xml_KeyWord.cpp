@@ -9,6 +9,7 @@ namespace ink {
 const Table<List<std::string>> g_regexList{"xml_KeyWord", "g_regexList"};
 
 const std::string* findBannedWord(std::string_view text) {
+    // An empty entry would bar every text.
     for (const std::string& word : g_regexList) {
         if (!word.empty() && text.find(word) != std::string_view::npos) return &word;
     }

@@ -29,8 +29,10 @@ void PictureOnDemand::show(Sprite& sprite, std::string path, std::function<void(
     wanted = std::move(path);
     wait.reset();
     if (wanted.empty()) return sprite.setFrame({});
+    TexturePtr texture = findPicture(wanted);
+    // Asked after the search, which deletes a cached copy that does not load: the package's then stands in again.
     const bool replacesPackageCopy = packageCopy == PackageCopy::StandsIn && onlyInPackage(wanted);
-    if (TexturePtr texture = findPicture(wanted)) {
+    if (texture) {
         sprite.setFrame(SpriteFrame(std::move(texture)));
         if (!replacesPackageCopy) return;
     }

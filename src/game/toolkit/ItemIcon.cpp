@@ -63,6 +63,7 @@ void QualityFrame::addCardBadge() {
 }
 
 void QualityFrame::addCount(std::int64_t count, Color color, Point corner) {
+    // Over the glow and the badge, which would hide it, and shrunk to keep within the frame.
     add<Label>(std::to_string(count), 8, color).anchored(Anchor::BottomRight).at(corner).z(1).fitted(34);
 }
 

@@ -18,9 +18,8 @@ struct Wait {
 /// A reply that comes in pages answers with its last one, unless each of its packets is whole and answers.
 template <typename Reply>
 bool answersRequest(const Reply& reply) {
-    if constexpr (requires { Reply::EACH_PACKET_ANSWERS; }) {
-        return true;
-    } else if constexpr (requires { reply.header.isLast(); }) {
+    if constexpr (
+        !requires { Reply::EACH_PACKET_ANSWERS; } && requires { reply.header.isLast(); }) {
         return reply.header.isLast();
     } else {
         return true;

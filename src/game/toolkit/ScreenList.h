@@ -12,11 +12,11 @@ class Node;
 
 /// A screen that a player can open from a main scene with nothing chosen first.
 struct ScreenEntry {
-    const std::type_info* type;
+    const std::type_info* type = nullptr;
     /// Its own way in, requests and all.
     std::function<void()> open;
     /// Whether a node of the scene is this screen.
-    bool (*isOne)(const Node& node);
+    bool (*isOne)(const Node& node) = nullptr;
 };
 
 void listScreen(ScreenEntry entry);
@@ -27,11 +27,11 @@ const std::vector<ScreenEntry>& listedScreens();
 /// A screen that does not open from a main scene on its own, and why. Every screen class is either listed or one
 /// of these; the lint step fails on one that is neither. Only the classes that others derive from are spared.
 struct UnlistedEntry {
-    const std::type_info* type;
+    const std::type_info* type = nullptr;
     std::string_view why;
     /// Where it is cheap, a way to open it over the city on made-up data, which the layout check takes; or none.
     std::function<void()> fixture;
-    bool (*isOne)(const Node& node);
+    bool (*isOne)(const Node& node) = nullptr;
 };
 
 void unlistScreen(UnlistedEntry entry);

@@ -94,6 +94,11 @@ void WalkingNpcFigure::walkTo(Point destination, double seconds, bool runs) {
                  })));
 }
 
+void WalkingNpcFigure::stopWalking() {
+    stopAllActions();
+    walksRunning = 0;
+}
+
 void WalkingNpcFigure::jumpOn(const std::string& jump, const std::string& landing, Point over, Point spot,
                               double hopSeconds, std::function<void()> landed) {
     constexpr double EFFECT_FRAME = 0.1;

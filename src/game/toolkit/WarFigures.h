@@ -45,6 +45,8 @@ public:
     void faceRight(bool right);
     /// A straight walk from where it stands. It stands again at the end, unless a walk still plays by then.
     void walkTo(Point destination, double seconds, bool runs);
+    /// Stops a walk where it has come to, so that the next order starts from there.
+    void stopWalking();
     /// From now on its stride or run goes on in place at the end of a walk, until the next order; it stands only when
     /// that animation has not come to play.
     void keepStepAtArrival() { stepsAtArrival = true; }

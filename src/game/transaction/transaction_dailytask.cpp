@@ -55,6 +55,7 @@ void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice)
     if (notice.result != DailyResult::Ok) return;
     dailyTaskData.complete = notice.complete;
     const DailyTaskQuality* grade = dailyTaskGrade(dailyTaskData.task);
+    // A count past the target can be claimed too, or the task would stay unclaimable; one after the hand-in is late.
     const bool isReached = grade && notice.complete >= grade->count;
     if (isReached && dailyTaskData.status != DailyStatus::HandedIn) return setStatus(DailyStatus::TargetReached);
     taskBoardsChanged.emit();

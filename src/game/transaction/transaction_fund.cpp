@@ -10,7 +10,8 @@ namespace {
 
 constexpr int LAST_FAILURE = 11;
 
-/// The tip of a refused purchase or claim; a code without a text shows none.
+/// The tip of a refused purchase or claim. A code without a text of its own would float an empty tip, which tells the
+/// player nothing, so it shows none.
 void tellRefusal(FundResult result) {
     const int code = static_cast<int>(result);
     if (code >= 1 && code <= LAST_FAILURE) showTip(fmt::format("RESULT_FUND_{}", code));

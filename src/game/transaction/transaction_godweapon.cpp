@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/state/GodWeaponStore.h"
@@ -44,12 +46,21 @@ void transaction_QueryGodWeaponGrave(const Packet_S2C_QueryGodWeaponGrave& reply
 }
 
 void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) {
+    const bool asked = std::exchange(graveVisit.fightAsked, false);
     if (!reply.fight || !graveVisit.godWeaponGraveInfo) return;
     const GraveFight& fight = *reply.fight;
     GraveSealState& grave = *graveVisit.godWeaponGraveInfo;
     grave.god_weapon_id = fight.god_weapon_id;
-    resultObj = GraveBattleResult{fight.god_weapon_id, fight.battle_result, fight.seal_level};
     if (fight.battle_result == BattleResult::BATTLE_RESULT_ATTACKER_WIN) grave.seal_level = fight.seal_level;
+    const GraveBattleResult result{fight.god_weapon_id, fight.battle_result, fight.seal_level};
+    if (!asked) {
+        // The grave has closed before its fight came: nothing is played, but a weapon pulled out is the player's.
+        if (result.battle_result == BattleResult::BATTLE_RESULT_ATTACKER_WIN && result.seal_level == 0) {
+            gainFreedGodWeapon(result);
+        }
+        return;
+    }
+    resultObj = result;
     // Taken after the seal level has moved, so that the fight's result sees the seal just fought.
     godWeaponInfoTemp = grave;
     graveFightReady.emit(fight.report_id);

@@ -84,13 +84,16 @@ void transaction_UseFashionItemResult(const Packet_S2C_UseFashionItemResult& rep
     showTip("FASHION_4", use->model().itemName);
 
     const int id = use->model().fashionId.value_or(0);
-    const FashionState gained{.fashion_id = id, .expire_time = g_fashion.at(id).time, .time_stamp = Clock::seconds()};
+    FashionState gained{.fashion_id = id, .expire_time = g_fashion.at(id).time, .time_stamp = Clock::seconds()};
     const auto owned = std::ranges::find(g_fashionInfo, id, &FashionState::fashion_id);
     if (owned == g_fashionInfo.end()) {
         g_fashionInfo.push_back(gained);
     } else {
+        // The costume's time starts again; one that is worn stays on, as it does on the server.
+        if (owned->state == FashionWear::Worn) gained.state = FashionWear::Worn;
         *owned = gained;
     }
+    fashionsChanged.emit();
 }
 
 /// "Attack +2% +30"; empty for no gain.

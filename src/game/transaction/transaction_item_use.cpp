@@ -83,6 +83,8 @@ void transaction_ItemExchangeResult(const Packet_S2C_ItemExchangeResult& reply) 
 void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemResult& reply) {
     const auto use = takeUse(ItemType::HeroInvitation, reply.result);
     if (!use) return;
+    // The letter is spent when the server has invited the hero, not when it is sent: a refused one stays in the bag,
+    // as it stays on the server.
     useUp(*use);
     const int heroId = use->model().inviteHeroID.value_or(0);
     // A hero that the tables do not know joins nobody.

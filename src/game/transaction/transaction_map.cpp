@@ -2,6 +2,7 @@
 
 #include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/ArenaStore.h"
@@ -94,12 +95,12 @@ void transaction_MapUserInfo(const Packet_S2C_MapUserInfo& reply) {
     nearbyPlayersArrived.emit();
 }
 
+// The role's map and floor follow the server whatever is shown. The raft's river, and a screen that stands in for the
+// map, show no scene of the map: meanwhile the crowd of the map that the player left for them stays as it was.
 void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
-    // The raft's river is no scene of the map: while a run is on, the map that the player left for it stays as it was.
-    if (isDriftRunOn()) return;
     g_leadHero.map_id = notice.sceneId;
     g_leadHero.floor_id = notice.floorId;
-    bookMapScene(notice);
+    if (!isDriftRunOn() && !isMapTrafficMuted()) bookMapScene(notice);
 }
 
 // A figure's looks, on whichever map shows it.

@@ -15,9 +15,11 @@ void startBossDay(int fights) {
     bossDayStarted.emit();
 }
 
+/// A refresh before the hall's record still counts the free draws; the record, when it comes, replaces them whole.
 void transaction_S2C_DailyUpdateNtfOn4(const Packet_S2C_DailyUpdateNtfOn4& notice) {
     startBossDay(notice.boss_max_free_times);
-    if (HallInfo) HallInfo->leftFreeCount = notice.treasure_pos;
+    if (!HallInfo) HallInfo.emplace();
+    HallInfo->leftFreeCount = notice.treasure_pos;
     hallInfoChanged.emit();
 }
 

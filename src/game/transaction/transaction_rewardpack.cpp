@@ -54,6 +54,8 @@ void transaction_RewardSystemStatus(const Packet_S2C_RewardSystemStatus& status)
     if (functionIsOpen(GameFunction::LoginReward)) updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
 }
 
+// A claim is booked here whether or not the login reward window is still open (it tells its own tips): a granted claim
+// dropped with a window that closed meanwhile would leave the purse, the day track and the red dot behind the server's.
 void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& reply) {
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->index = reply.index;

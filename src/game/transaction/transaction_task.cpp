@@ -22,14 +22,16 @@ void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
     updateRewardData(gains);
     taskRewarded.emit();
-    // The reply is so late that the player has left the city.
-    if (currentTask.task_step == TASK_STEP_HAND_IN) Task::nextStep();
+    // The reply is so late that the player has left the city: the story goes on all the same, or a hero that joins
+    // here would never be invited.
+    if (currentTask.task_step == TASK_STEP_HAND_IN) Task::continueAfterReward();
 }
 
 void transaction_TaskCounterNtf(const Packet_S2C_TaskCounterNtf& counter) {
     if (!Task::currentTask()) return;
     haskillednum = counter.count;
-    // In a story instance the task moves on when the player leaves it.
+    // In a story instance the task moves on when the player leaves it. A count that passes the target at one go
+    // moves it on as well: waiting for the exact count would leave a done hunt unfinished until the next login.
     if (mapKindOf(g_leadHero.map_id) == MapKind::OpenMap && Task::finishFightIfDone()) return;
     taskChanged.emit();
 }

@@ -33,6 +33,7 @@ void transaction_AddTeamNtf(const Packet_S2C_AddTeamNtf& notice) {
 
 void transaction_DecTeamNtf(const Packet_S2C_DecTeamNtf& notice) {
     if (!g_teamInstanceList) return;
+    // A team listed twice, by a page and by a notice that crossed it, is gone in both rows.
     for (const ReportID closed : notice.team_id) {
         std::erase_if(*g_teamInstanceList, [closed](const InstanceTeamEntry& team) { return team.team_id == closed; });
     }

@@ -13,6 +13,8 @@ constexpr Point PADDING{4, 1};
 constexpr double CARET_WIDTH = 1;
 constexpr double BLINK_SECONDS = 0.5;
 constexpr char32_t MASK = U'*';
+/// Over the paper of a field that takes no typing, as a button that takes no tap is greyed.
+constexpr Color DISABLED_TINT{185, 185, 185};
 
 }  // namespace
 
@@ -86,6 +88,7 @@ void EditBox::setSize(Size size) {
 
 void EditBox::setEnabled(bool enabled) {
     enabled_ = enabled;
+    paper_->setColor(enabled ? Color::WHITE : DISABLED_TINT);
     if (!enabled) endEditing();
 }
 

@@ -91,6 +91,11 @@ TEST(NpcMove, KeepsALegOrPressesOn) {
     calcBackMove(npc, 1, 250, FIELD);
     EXPECT_EQ(npc.dstX, 1000);
 
+    // Upward the capped step counts: 200 of a stride of 250 fits in what is left of the leg.
+    npc = {50, 500, 50, 280, MOVE_UP};
+    calcNormalMove(npc, 1, 250, FIELD);
+    EXPECT_EQ(npc.dstY, 280);
+
     // Downward the whole stride counts, not the capped step; here the only way left is up.
     npc = {50, 700, 50, 920, MOVE_DOWN};
     calcNormalMove(npc, 1, 250, {0, 100, 0, 800});

@@ -125,5 +125,21 @@ TEST(DriftLayouts, OnlyATeammatesFightNamesTheServers) {
     EXPECT_EQ(end.items[0].quality, 3);
 }
 
+// A list that ends its message is read up to its limit, whatever its count says; the rows in it are all kept.
+TEST(DriftLayouts, AListThatEndsItsMessageIsReadUpToItsLimit) {
+    const std::string monster = "01000000 65270000 f401 5802 f401 5802 64000000";
+    const auto start = fromBytes<Packet_S2C_DriftWarStartNtf>("0100 74 0b" + repeated(monster, 10));
+    EXPECT_EQ(start.team_id, "t");
+    EXPECT_EQ(start.monsters.size(), 10u);
+    EXPECT_EQ(start.monsters[9].model_id, 10085);
+    EXPECT_EQ(fromBytes<Packet_S2C_DriftWarNpcFlushNtf>("0c" + repeated(monster, 10)).monsters.size(), 10u);
+    EXPECT_EQ(
+        fromBytes<Packet_S2C_DriftWarReadyResult>("00 06" + repeated(MEMBER + "f401 5802 0000", 5)).members.size(), 5u);
+    EXPECT_EQ(fromBytes<Packet_S2C_DriftWarNpcMoveNtf>("65" + repeated("01000000 f401 5802", 100)).npcs.size(), 100u);
+    const auto end = fromBytes<Packet_S2C_DriftWarEndNtf>("00 0a000000 14000000 3c000000 0000000000000000 00 05" +
+                                                          repeated("40420f00 02000000 03", 4));
+    EXPECT_EQ(end.items.size(), 4u);
+}
+
 }  // namespace
 }  // namespace ink::test

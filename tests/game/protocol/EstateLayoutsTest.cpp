@@ -1,8 +1,12 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "game/protocol/MessageCatalogue.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "tests/game/protocol/Bytes.h"
 
 namespace ink::test {
@@ -70,6 +74,26 @@ TEST(EstateLayouts, BoothRepliesReadEveryFieldWhateverTheResult) {
     EXPECT_EQ(hexOf(Packet_s2c_EstateManageInfo{1, 2, 3, 4, 5, 6}), hex("01000000 02 03 04 05 06"));
     EXPECT_EQ(hexOf(Packet_s2c_EstateBoothClean{EstateResult::Ok, 7, 8, 9, 10}),
               hex("01 07000000 0800000000000000 0900000000000000 0a"));
+}
+
+TEST(EstateLayouts, EveryReplyOfTheSegmentIsReadAndTheDailyResetAndTheSweeperAreNot) {
+    // Those with handlers of their own, then those read whole and left.
+    const std::set<MessageType> expected{
+        3112, 3113, 3114, 3115, 3116, 3117, 3118, 3119, 3120, 3129, 3135, 3136, 3137, 3138, 3139, 3140, 3141, 3146,
+        3147, 3148, 3151, 3155, 3156, 3157, 3159, 3160, 3161, 3162, 3163, 3164, 3165, 3166, 3168, 3169, 3170, 3171,
+        3172, 3173, 3174, 3175, 3176, 3177, 3178, 3179, 3180, 3181, 3182, 3183, 3184, 3187, 3189, 3121, 3122, 3123,
+        3124, 3125, 3130, 3131, 3132, 3133, 3134, 3142, 3143, 3145, 3149, 3150, 3152, 3153, 3154, 3167, 3185, 3186};
+    std::set<MessageType> listed;
+    for (const MessageKind* kind : allMessageKinds()) {
+        if (kind->type >= S2C_ESTATE_SEGMENT && kind->type < S2C_ESTATE_SEGMENT + 100) listed.insert(kind->type);
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_FALSE(listed.contains(3127)) << "the daily reset";
+    EXPECT_FALSE(listed.contains(3158)) << "the sweeper's odd job";
+
+    // The paid building raise alone reads its answer unsigned.
+    EXPECT_EQ(static_cast<int>(readBytes<Packet_s2c_EstateBuildingLevelupByGold>("ff 01 00000000").result), 255);
+    EXPECT_EQ(static_cast<int>(readBytes<Packet_s2c_EstateManageManager>("ff 0000000000000000").result), -1);
 }
 
 }  // namespace

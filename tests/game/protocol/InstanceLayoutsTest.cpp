@@ -38,6 +38,28 @@ TEST(InstanceLayouts, TeamsAndMembersHaveOneByteNameLengths) {
               hex("0900000000000000 01 01 0200000000000000 03000000 04000000 0500 01 41 06000000"));
 }
 
+TEST(InstanceLayouts, PagesAreReadToTheirEndWhateverTheirPlaceInTheSeries) {
+    // A later page of the open teams still carries the list's count before its entries.
+    const std::string team = "0100000000000000 02000000 03 01 41 0400 05000000 06000000 02 07000000";
+    const auto later = fromBytes<Packet_S2C_EnterTeamInstanceResult>("00 01000000 0000 0200 " + team);
+    EXPECT_EQ(later.count, 2);
+    ASSERT_EQ(later.team.size(), 1U);
+    EXPECT_EQ(later.team[0].name, "A");
+    EXPECT_EQ(later.team[0].innerForceRound, 7);
+
+    // A run that won no items ends at its count, and the next run follows at once.
+    const auto runs = fromBytes<Packet_S2C_HangUpDataNtf>(
+        "01 05000000 0000 02000000 03000000 0000 08000000 09000000 0100 04000000 0500 0600");
+    ASSERT_EQ(runs.reward.size(), 2U);
+    EXPECT_TRUE(runs.reward[0].items.empty());
+    EXPECT_EQ(runs.reward[1].money, 8);
+    ASSERT_EQ(runs.reward[1].items.size(), 1U);
+    EXPECT_EQ(runs.reward[1].items[0].quality, 6);
+
+    // A page of cleared instances may hold none.
+    EXPECT_TRUE(fromBytes<Packet_S2C_GetCompletedInstanceResult>("01 00000000 0000").list.empty());
+}
+
 TEST(InstanceLayouts, AnOverlongStrategyNameDoesNotShiftTheFieldsAfterIt) {
     ProtocolPacket packet;
     std::string name(MAX_ACCOUNT_NAME_LEN + 5, 'x');

@@ -1,7 +1,10 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_item_list.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "tests/game/protocol/Bytes.h"
 
@@ -40,6 +43,27 @@ TEST(ItemLayouts, Notices) {
               hex("01 0100 41 02000000 0300 0400 0500 0000 06000000"));
     EXPECT_EQ(hexOf(Packet_S2C_BroadcastOpenGoodThing{1, "A", 2, {{GoodThing::Kind::Scroll, 3, 4, 5}}, 6}),
               hex("01000000 0100 41 0200 01000000 02000000 03000000 0400000000000000 05000000 06000000"));
+}
+
+// A page of the item list holds whole records until its end, with no count; each ends in two limits that are not kept.
+TEST(ItemLayouts, AnItemListPageReadsRecordsToItsEnd) {
+    const auto page = fromBytes<Packet_S2C_GetAllItemResult>(
+        "00 05000000 0000"
+        "0700000000000000 0a000000 03000000 00000000 3c000000 02000000 04 0100 0600" +
+        ONE_AND_A_HALF + "0101 09000000 08000000" +
+        "0800000000000000 0b000000 01000000 a5860100 00000000 00000000 00 0000 ffff 00000000 00000000");
+    EXPECT_FALSE(page.header.isFirst());
+    ASSERT_EQ(page.items.size(), 2u);
+    const ItemInstance& timed = page.items[0];
+    EXPECT_EQ(std::tie(timed.id, timed.model_id, timed.count, timed.hero_id, timed.expire_time, timed.lvl),
+              std::tuple(7, 10, 3, 0, 60, 2));
+    EXPECT_EQ(timed.qnt_type, 4);
+    ASSERT_EQ(timed.attach_attr.size(), 1u);
+    EXPECT_EQ(timed.attach_attr[0].type, 6);
+    EXPECT_EQ(timed.attach_attr[0].val, 1.5);
+    EXPECT_EQ(timed.stone_id, 0x0101);
+    EXPECT_EQ(page.items[1].hero_id, 100005);
+    EXPECT_EQ(page.items[1].stone_id, NO_STONE);
 }
 
 }  // namespace

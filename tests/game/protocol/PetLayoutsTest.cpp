@@ -30,7 +30,7 @@ TEST(PetLayouts, ThePetQueryKeepsItsFirstPetAndTheCountAsSent) {
 }
 
 // The suit list ends the message too; the feed replies stop after a refusal, and the automatic one's pet fields follow
-// its list of fish kinds, so a list above its cap is refused there.
+// its list of fish kinds, so a list above its cap is read whole and its first rows kept.
 TEST(PetLayouts, SuitsAndFeedingsHaveTheirFieldsInPlace) {
     const auto suits = fromBytes<Packet_S2C_PetSuitInfoResult>("01000000 02000000 01000000 00 6b270000 03");
     EXPECT_EQ(suits.suits.dressed_pet_suit, 1);

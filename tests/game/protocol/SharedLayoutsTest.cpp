@@ -115,6 +115,17 @@ TEST(SharedLayouts, ChatLinesCarryVipAndMarkOnlyWhenFlagged) {
 
     EXPECT_EQ(hexOf(Packet_C2S_ChatMsg{"1", ChatChannel::Private, true, "a", "b"}),
               hex("0000 31" + zeros(29) + "05 01 01 61" + zeros(29) + "0100 62"));
+    EXPECT_EQ(hexOf(Packet_C2S_ChatMsg{"1", ChatChannel::World, false, "", "b"}),
+              hex("0000 31" + zeros(29) + "02 00 00" + zeros(30) + "0100 62"));
+
+    // A sender name's field is always 30 bytes wide, whatever its length says.
+    const std::string named = "0000 00 00 00 01 04 61626364 6566" + zeros(24) + "0000 00000000 00 00 0000";
+    EXPECT_EQ(fromBytes<Packet_S2C_ChatMsg>(named).line.sender_name, "abcd");
+}
+
+TEST(SharedLayouts, AnItemShownOnAChannelKeepsNoMoreThanItsAttributesLimit) {
+    const std::string shown = "0100 61" + zeros(3 * 4 + 8 + 1 + 4) + "5802" + repeated("78", 600);
+    EXPECT_EQ(fromBytes<Update_S2C_Show_Equip>(shown).attrs, std::string(ITEM_ATTRS_STR_LEN, 'x'));
 }
 
 }  // namespace

@@ -63,18 +63,21 @@ TEST(ShopsLayouts, MerchantGoodsAreEightWithTheirAttributes) {
     EXPECT_THROW(fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + rest.substr(0, rest.size() - 2)), WireError);
 }
 
-// The seller's list ends the message: of more than a hundred goods, the first hundred are kept.
+// The seller's list ends the message: of more than a hundred goods, the first hundred are kept, and no more are
+// read, whether the server sends the rest or only the hundred.
 TEST(ShopsLayouts, TheSellerKeepsItsFirstHundredGoods) {
-    std::string body = bytesOf("c1940400 7800");
-    for (int id = 0; id < 120; ++id) {
-        body += std::string{static_cast<char>(id), '\0'} + bytesOf("ffffffff 00000000 00000000 6400");
+    for (const int sent : {120, 100}) {
+        std::string body = bytesOf("c1940400 7800");
+        for (int id = 0; id < sent; ++id) {
+            body += std::string{static_cast<char>(id), '\0'} + bytesOf("ffffffff 00000000 00000000 6400");
+        }
+        const auto read =
+            decode<Packet_S2C_GetSellerInfoResult>(ProtocolPacket(Packet_S2C_GetSellerInfoResult::MESSAGE, body));
+        ASSERT_EQ(read.items.size(), 100u) << sent;
+        EXPECT_EQ(read.items.back().id, 99);
+        EXPECT_EQ(read.items.back().rest_count, -1);
+        EXPECT_EQ(read.items.back().discount, 100);
     }
-    const auto read =
-        decode<Packet_S2C_GetSellerInfoResult>(ProtocolPacket(Packet_S2C_GetSellerInfoResult::MESSAGE, body));
-    ASSERT_EQ(read.items.size(), 100u);
-    EXPECT_EQ(read.items.back().id, 99);
-    EXPECT_EQ(read.items.back().rest_count, -1);
-    EXPECT_EQ(read.items.back().discount, 100);
 }
 
 }  // namespace

@@ -54,9 +54,13 @@ TEST_F(ChampionRules, TheInfoHoldsBothMatchesAndWritesTheShopStock) {
     }
     EXPECT_EQ(events, std::vector{ChampionChange::Opened});
 
+    chooseChampionMatch(MASTER_MATCH);
     events.clear();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionQueryChampionInfo{});
     EXPECT_EQ(championStockLeft(listed), 3) << "an item that a later answer does not list keeps its stock";
+    EXPECT_EQ(championState.info->currentMatch, MASTER_MATCH) << "an answer that opens nothing keeps the shown match";
+    open();
+    EXPECT_EQ(championState.info->currentMatch, JUNIOR_MATCH) << "a new opening shows the match of the level";
 }
 
 TEST_F(ChampionRules, BracketAnswersGoToTheMatchThatWasAskedFor) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/protocol/Dispatch.h"
@@ -85,6 +87,33 @@ TEST_F(HeroRules, TheEndPointOpensTheThroughEffectOnceAndARaiseFeedsTheEntryOfIt
     allHeros.front().effects.clear();
     raise(2, 100, 160, 1200);
     EXPECT_THAT(allHeros.front().effects, ElementsAre(FieldsAre(INNER_ATTACK, 160)));
+}
+
+TEST_F(HeroRules, ASecondTapOnTheEndPointBeforeItsReplyOpensTheWayThroughOnce) {
+    constexpr int END = 9, INNER_ATTACK = 17;
+    const MeridianThroughEffect& through = g_meridian->meridians.at(1).throughEffect;
+    meridianRequests.heldHero = LEAD;
+    meridians = {{1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}}};
+    allHeros.front().effects.clear();
+    // Both popups were built before the first reply came, so both showed the point at level 0.
+    const PointRaise shown{.heroId = LEAD,
+                           .meridianId = 1,
+                           .pointId = END,
+                           .level = 0,
+                           .attribute = INNER_ATTACK,
+                           .value = 0,
+                           .nextValue = 50,
+                           .cost = 900};
+    requestPointRaise(shown);
+    requestPointRaise(shown);
+    s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, 0});
+
+    EXPECT_EQ(getPointLevel(1, END), 2);
+    EXPECT_EQ(
+        std::ranges::count(raisedTips, commonText("ROLE_CHANNEL_5", fmt::format("{}{}", through.name, through.value))),
+        1);
+    EXPECT_THAT(allHeros.front().effects, Contains(FieldsAre(through.id, through.value)));
 }
 
 TEST(HeroTavern, TheFameBoundIsTheNextThreshold) {

@@ -110,6 +110,14 @@ TEST_F(QuestRules, DailyTasksOpenForEachRoleByItself) {
     }
     initAllUserData();
     EXPECT_FALSE(g_dailyTaskIsOpen);
+
+    // They open with the fifteenth chapter, whichever task the chapter before ends with.
+    g_leadHero.level = 24;
+    for (const auto& [chapter, task, opens] : {std::tuple{14, 7, false}, {15, 1, true}}) {
+        currentTask = {chapter, task};
+        Task::checkFunctionIsOpen();
+        EXPECT_EQ(g_dailyTaskIsOpen, opens) << chapter << "/" << task;
+    }
 }
 
 TEST_F(QuestRules, TheGuideFollowsItsTableAndPassesOverScreensThatAreMissing) {

@@ -158,6 +158,29 @@ TEST_F(TaskBoards, BoughtHandInsKeepTheCityTasksGoingAndGrowDearer) {
     EXPECT_EQ(cityTaskBuyPrice(5), 30);
 }
 
+TEST(CityTaskFormulas, TargetsAndRewardsGrowWithTheDegreeAndEndAtSeven) {
+    struct Case {
+        int degree, strengthen, produce, hunt;
+        std::optional<int> money, gang;
+    };
+    for (const Case& each :
+         {Case{0, 1, 2, 1, 5000, 150}, Case{1, 2, 4, 1, 8000, 240}, Case{2, 3, 6, 2, 10000, 300},
+          Case{5, 6, 12, 3, 20000, 850}, Case{7, 8, 16, 4, 30000, 1500}, Case{8, 9, 18, 5, std::nullopt, std::nullopt},
+          Case{-1, 0, 0, 0, std::nullopt, std::nullopt}}) {
+        SCOPED_TRACE(each.degree);
+        EXPECT_EQ(calcCityTaskStrengthenCount(each.degree), each.strengthen);
+        EXPECT_EQ(calcCityTaskCollectCount(each.degree), each.strengthen);
+        EXPECT_EQ(calcCityTaskProductCount(each.degree), each.produce);
+        EXPECT_EQ(calcCityTaskHuntingCount(each.degree), each.hunt);
+        EXPECT_EQ(calcCityTaskSupplyCount(each.degree), each.hunt);
+        // The type and the level change nothing.
+        EXPECT_EQ(calcCityTaskMoneyReward(1, each.degree, 1), each.money);
+        EXPECT_EQ(calcCityTaskMoneyReward(5, each.degree, 90), each.money);
+        EXPECT_EQ(calcCityTaskGangReward(4, each.degree, 30), each.gang);
+    }
+    EXPECT_EQ(calcCityTaskBuyCost(3, 10), 10);
+}
+
 TEST_F(TaskBoards, AnAllianceRowFollowsItsCount) {
     for (const auto& [count, shown] : std::map<int, std::string>{{99, "(99/100)"},
                                                                  {100, commonText("subtask.label.getReward")},

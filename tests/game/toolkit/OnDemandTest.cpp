@@ -91,6 +91,15 @@ TEST_F(Toolkit, APackageCopyThatStandsInGivesWayToTheHostsOnce) {
     EXPECT_TRUE(runningScene().add<DynamicSprite>(BACKDROP, Size{2, 2}, PackageCopy::StandsIn).hasPicture());
     settle();
     EXPECT_EQ(server.web.count(BACKDROP), 1);
+
+    // A cached copy that does not load is as good as none: the package's stands in again until the host's is back.
+    writeFile(cachePath() / BACKDROP, "broken");
+    start();
+    auto& again = runningScene().add<DynamicSprite>(BACKDROP, Size{2, 2}, PackageCopy::StandsIn);
+    EXPECT_TRUE(again.hasPicture());
+    settle();
+    EXPECT_EQ(server.web.count(BACKDROP), 2);
+    EXPECT_NE(readFile(cachePath() / BACKDROP).value_or("broken"), "broken");
 }
 
 TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {

@@ -100,6 +100,13 @@ TEST_F(ChatBus, AWrappedBroadcastReachesTheHandlerOfItsInnerType) {
     EXPECT_THAT(g_chatMsg[0].msg, ElementsAre(ChatMessagePart{"256", "", "0x15eada"}));
 }
 
+TEST(ChatBroadcasts, EveryGangAndBossNewsThatAChatPacketWrapsHasItsHandler) {
+    for (const int innerType :
+         {3917, 2980, 2930, 2935, 2929, 2912, 2962, 2927, 2957, 2914, 2976, 2979, 2931, 2932, 2913}) {
+        EXPECT_TRUE(chatBroadcastHandlers.contains(innerType)) << innerType;
+    }
+}
+
 }  // namespace
 
 }  // namespace ink::test

@@ -111,6 +111,11 @@ TEST_F(CommonMessages, NoticesReachTheirStoresAndTheChat) {
     EXPECT_EQ(bossInfo.max_fight_times - bossInfo.cur_times, 5);
     EXPECT_EQ(bossInfo.serial_boss, "");
     EXPECT_EQ(HallInfo->leftFreeCount, 30);
+
+    HallInfo.reset();
+    receive(Packet_S2C_DailyUpdateNtfOn4{5, 12});
+    ASSERT_TRUE(HallInfo);
+    EXPECT_EQ(HallInfo->leftFreeCount, 12);
 }
 
 TEST_F(CommonMessages, ARewardMixesTotalsWithGainsAndSurvivesMissingData) {
@@ -124,17 +129,18 @@ TEST_F(CommonMessages, ARewardMixesTotalsWithGainsAndSurvivesMissingData) {
                                  .gangContris = 9,
                                  .crystalList = {{1, 2}},
                                  .scrollscore = 3,
-                                 .info = {{UNKNOWN, 1}, {scrollId, 4}},
+                                 .info = {{scrollId, 4}, {UNKNOWN, 1}, {scrollId, 2}},
                                  .championScore = 7,
                                  .promotionScore = 2,
                                  .foob = 40});
     EXPECT_THAT(tips, ElementsAre("银两 * 50", "争霸积分 * 7", "至尊积分 * 2", "玄晶 * 2", "残卷积分 * 3",
-                                  scroll.name + " * 4"));
+                                  scroll.name + " * 4"))
+        << "the stones' tips stop at one that the table lacks, though every stone is kept";
     EXPECT_EQ(g_leadHero.foob, 40);
     EXPECT_EQ(g_leadHero.golds, 8);
     EXPECT_EQ(g_leadHero.exp_cur, 1);
     EXPECT_EQ(g_crystal[1], 2);
-    EXPECT_EQ(g_scrollInfo.at(0).count, 5);
+    EXPECT_EQ(g_scrollInfo.at(0).count, 7);
 }
 
 TEST_F(CommonMessages, RewardAnnouncementsSkipWhatTheTablesLack) {

@@ -4,11 +4,14 @@
 #include "game/protocol/protocol_c2s_title.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c_fashion.h"
+#include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/protocol/protocol_s2c_title.h"
+#include "game/state/BagStore.h"
 #include "game/state/FashionStore.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/TitleStore.h"
+#include "game/tables/xml_fashion.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -151,6 +154,25 @@ TEST_F(CultivationReplies, CostumeRepliesAnswerTheirRequestsInOrder) {
     storeFashions({{1, FashionWear::Owned, 90}});
     Clock::advance(100);
     EXPECT_EQ(fashionTimeLeft(g_fashionInfo[0]), 0);
+}
+
+// A costume's item starts that costume's time again, or brings it; the others stay as they are, and one that is
+// worn stays on.
+TEST_F(CultivationReplies, ACostumeItemRenewsOrBringsItsCostumeAlone) {
+    constexpr int WORN_COSTUME_ITEM = 401007, NEW_COSTUME_ITEM = 402120;
+    g_fashionInfo = {{1, FashionWear::Worn, 100, 5}, {2, FashionWear::Owned, 50, 5}};
+    int changes = 0;
+    fashionsChanged.connect(listener, [&changes] { ++changes; });
+    for (const int modelId : {WORN_COSTUME_ITEM, NEW_COSTUME_ITEM}) {
+        ASSERT_TRUE(bagRequests.use(ItemType::Costume).begin({.itemId = 9, .modelId = modelId}));
+        s2c_dispatch_all.deliver(Packet_S2C_UseFashionItemResult{ItemResult::RESULT_OK});
+        EXPECT_TRUE(tipped(commonText("FASHION_4", g_items.at(modelId).itemName)));
+    }
+    const std::int64_t now = Clock::seconds();
+    EXPECT_THAT(g_fashionInfo, ElementsAre(FieldsAre(1, FashionWear::Worn, g_fashion.at(1).time, now),
+                                           FieldsAre(2, FashionWear::Owned, 50, 5),
+                                           FieldsAre(3, FashionWear::Owned, g_fashion.at(3).time, now)));
+    EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

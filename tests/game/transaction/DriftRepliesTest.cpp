@@ -51,6 +51,15 @@ TEST_F(DriftReplies, TheEntryGathersItsChunksAndAFirstOneStartsAnew) {
     EXPECT_FALSE(findDriftTeam("old"));
 }
 
+// While an entry waits for its answer, another river's ask sends nothing and leaves the river and the call by which
+// that answer is read as they were.
+TEST_F(DriftReplies, AnAskWhileAnEntryWaitsChangesNeitherTheRiverNorTheCall) {
+    ASSERT_TRUE(askDriftScene(1));
+    EXPECT_FALSE(askDriftScene(2, "called"));
+    EXPECT_EQ(sceneId, 1);
+    EXPECT_FALSE(chatCallTeamId);
+}
+
 // A team request that the server refuses changes nothing and says nothing.
 TEST_F(DriftReplies, ARefusedTeamRequestChangesNothingAndSaysNothing) {
     driftData.teams = {teamOf("a", 2)};
@@ -152,10 +161,14 @@ TEST_F(DriftReplies, TheRunsNoticesActOnlyWhileTheRunIsOn) {
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarNpcFlushNtf{{{.npc_id = 8}}});
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarStartNtf{"t", {{.npc_id = 4}, {.npc_id = 5}}});
     EXPECT_FALSE(driftRun->monsters.contains(8));
-    // The river is no scene of the map: the map left for the raft stays as it was.
-    const int mapBefore = g_leadHero.map_id;
-    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = mapBefore + 7});
-    EXPECT_EQ(g_leadHero.map_id, mapBefore);
+    // The river shows no scene of the map: the crowd of the map left for the raft stays as it was, though the role's
+    // map and floor follow the server.
+    const auto sceneBefore = mapCrowd.scene;
+    const int serversMap = g_leadHero.map_id + 7;
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = serversMap, .floorId = 2});
+    EXPECT_EQ(mapCrowd.scene ? mapCrowd.scene->sceneId : -1, sceneBefore ? sceneBefore->sceneId : -1);
+    EXPECT_EQ(g_leadHero.map_id, serversMap);
+    EXPECT_EQ(g_leadHero.floor_id, 2);
     Packet_S2C_DriftWarFightResult won{DriftResult::Done};
     won.fight = {
         .battle_result = DriftBattleResult::NpcFell, .role_id = g_leadHero.roleid, .role_score = 10, .npc_id = 4};

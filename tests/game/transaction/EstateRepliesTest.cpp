@@ -135,6 +135,31 @@ TEST_F(EstateReplies, BoothNoticesKeepTheOwnEstatesList) {
     EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Ended);
 }
 
+TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanClearsAHostedBooth) {
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateInfoResult{.hallLvl = 1,
+                                       .forceRemoveCDTime = 600,
+                                       .targetBooths = {booth(1, SELLER, BoothStatus::Ended), booth(2, SELLER)}});
+    g_leadHero.golds = 50;
+
+    // A refusal, and an answer that nobody asked for, change nothing.
+    ASSERT_TRUE(boothRequests.forceCooldown.begin(true));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::BoothForceRemoveNoCdTime, 10});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 10});
+    EXPECT_EQ(EstateInfo.forceRemoveCooldown.left(), 600);
+    EXPECT_EQ(g_leadHero.golds, 50);
+
+    ASSERT_TRUE(boothRequests.forceCooldown.begin(true));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 10});
+    EXPECT_FALSE(EstateInfo.forceRemoveCooldown.isRunning());
+    EXPECT_EQ(g_leadHero.golds, 40);
+
+    // The server swept the litter of an ended booth in the player's estate: it is no longer drawn.
+    s2c_dispatch_all.deliver(Packet_s2c_EstateSysRemoveOwnner{1, SELLER});
+    EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Cleaned);
+    EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Standing);
+}
+
 TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     int shown = 0;
     estateVisited.connect(listener, [&] { ++shown; });

@@ -105,6 +105,7 @@ TEST_F(GodWeapons, TheGraveBooksItsRepliesWhetherOrNotItIsOpen) {
         {BattleResult::BATTLE_RESULT_ATTACKER_WIN, 2, 0, {2, 0}},
     };
     for (const auto& fight : fightsInTurn) {
+        graveVisit.fightAsked = true;
         push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult::Fought,
                                            GraveFight{fight.outcome, 7, fight.weapon, fight.seal}});
         const GraveSealState& grave = *graveVisit.godWeaponGraveInfo;
@@ -115,8 +116,10 @@ TEST_F(GodWeapons, TheGraveBooksItsRepliesWhetherOrNotItIsOpen) {
         EXPECT_EQ(resultObj->seal_level, fight.seal);
     }
     EXPECT_EQ(fights.size(), 4U);
+    graveVisit.fightAsked = true;
     push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult{3}});
     EXPECT_EQ(fights.size(), 4U);
+    EXPECT_FALSE(graveVisit.fightAsked) << "a refusal answers the fight asked";
 
     // The won pull-out frees the weapon before the one that the reply names.
     ASSERT_TRUE(gainFreedGodWeapon(*resultObj));

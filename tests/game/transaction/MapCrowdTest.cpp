@@ -1,4 +1,5 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
@@ -88,6 +89,27 @@ TEST_F(MapCrowdReplies, AnotherFloorOrMapEmptiesTheCrowd) {
     s2c_dispatch_all.deliver(Packet_S2C_MoveMapResult{.mapid = 6});
     EXPECT_TRUE(mapCrowd.figures.empty());
     EXPECT_FALSE(mapCrowd.scene);
+}
+
+// A screen that stands in for the map drops its traffic: the crowd stays as the player left it, while the role's map
+// and floor still follow the server's scene notices. Once the screen has gone the crowd follows again.
+TEST_F(MapCrowdReplies, AMutedMapStillMovesTheRolesMapAndFloor) {
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = 5, .floorId = 1});
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleLoginNtf{.role = roleOf(7, "Lan")});
+    {
+        Owner tavern;
+        muteMapTraffic(tavern);
+        s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = 6, .floorId = 2});
+        s2c_dispatch_all.deliver(Packet_S2C_MapRoleLogoutNtf{.role_id = 7});
+        EXPECT_EQ(std::tuple(g_leadHero.map_id, g_leadHero.floor_id), std::tuple(6, 2));
+        EXPECT_EQ(std::tuple(mapCrowd.scene->sceneId, mapCrowd.scene->floorId), std::tuple(5, 1));
+        EXPECT_TRUE(mapCrowd.find(7));
+    }
+    EXPECT_FALSE(isMapTrafficMuted());
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = 6});
+    EXPECT_EQ(mapCrowd.scene->sceneId, 6);
+    EXPECT_EQ(g_leadHero.floor_id, 0);
+    EXPECT_TRUE(mapCrowd.figures.empty());
 }
 
 // What the server says of a figure's looks is booked by role id, figure or no figure, and each change is raised on

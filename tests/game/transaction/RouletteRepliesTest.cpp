@@ -48,6 +48,34 @@ TEST(RouletteLayouts, ConditionalFieldsAndMaskedPrices) {
     EXPECT_EQ(hexOf(item), hex("0100 d5190600 0600 28000000 5a000000 01 50 0a00 0900 00000000"));
 }
 
+// The lists that end the state, the world's log and the score mall's list keep their first rows and read no more, so
+// a count above what the server sends still gives them.
+TEST(RouletteLayouts, ListsThatEndAMessageReadNoMoreThanTheyKeep) {
+    const std::string win = "01000000 0100 61 0300 02 00000000";
+    for (const char* count : {"0c", "0a"}) {
+        const auto log = fromBytes<Packet_S2C_RouletteAwardLogResult>(count + repeated(" " + win, 10));
+        ASSERT_EQ(log.logs.size(), MAX_GLOBAL_LOG_COUNT) << count;
+        EXPECT_EQ(log.logs.back().name, "a");
+        EXPECT_EQ(log.logs.back().rwd_id, 2);
+    }
+
+    RouletteInfo info{.lottery_cost = 20};
+    info.g_log.assign(MAX_GLOBAL_LOG_COUNT, {.name = "a", .rwd_id = 2});
+    std::string state = hexOf(info);
+    const std::size_t globalCount = 2 * 21;
+    ASSERT_EQ(state.substr(globalCount, 2), "0a");
+    state.replace(globalCount, 2, "0c");
+    const auto read = fromBytes<Packet_S2C_RouletteQueryInfoResult>(state);
+    EXPECT_EQ(read.info.g_log.size(), MAX_GLOBAL_LOG_COUNT);
+    EXPECT_EQ(read.info.lottery_cost, 20);
+
+    const std::string commodity = " 0100 d5190600 0400 1e000000 00 00 ffff ffff 00000000";
+    const auto mall = fromBytes<Packet_S2C_MallQueryResult>("00 0000 00000000 00000000 0100 0100 3c" +
+                                                            repeated(commodity, MAX_MALL_ITEM_COUNT));
+    ASSERT_EQ(mall.items.size(), MAX_MALL_ITEM_COUNT);
+    EXPECT_EQ(mall.items.back().costs, (std::map<int, std::int32_t>{{2, 30}}));
+}
+
 // The state holds its three lists as sent; a win notice trims the global log only at exactly six.
 TEST_F(RouletteReplies, TheGlobalLogKeepsItsNewestWinsAndTellsThemInTheChat) {
     RouletteInfo info = wheel();

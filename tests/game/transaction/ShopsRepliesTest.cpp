@@ -1,3 +1,4 @@
+#include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
 #include "game/protocol/protocol_s2c_estate_commodity.h"
@@ -7,6 +8,7 @@
 #include "game/state/DiscountShopStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/state/ServerState.h"
+#include "game/tables/xml_items.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -73,6 +75,12 @@ TEST_F(ShopsReplies, TheMerchantComesAndGoesWithChatLines) {
     EXPECT_TRUE(g_kMerchant.isIn(MAIN_CITY));
     ASSERT_EQ(g_chatMsg.size(), 1u);
     EXPECT_THAT(lastLine(), HasSubstr(fmt::format("event:4_洛川城,{},{}", MAIN_CITY, MERCHANT_NPC)));
+    // The link stands out from the notice around it, as the chat's other links do.
+    const auto& parts = g_chatMsg.back().msg;
+    const auto link = std::ranges::find_if(parts, [](const auto& part) { return part.href.starts_with("event:4_"); });
+    ASSERT_NE(link, parts.end());
+    EXPECT_EQ(link->text, "洛川城");
+    EXPECT_NE(link->color, parts.front().color);
 
     s2c_dispatch_all.deliver(Packet_S2C_MerchantDisappearNtf{});
     ASSERT_EQ(moves.size(), 2u);
@@ -102,6 +110,32 @@ TEST_F(ShopsReplies, TheBuyerNameCannotForgeMarkup) {
         if (!part.href.empty()) links.push_back(part.href.substr(0, part.href.find("||")));
     }
     EXPECT_EQ(links, (std::vector<std::string>{"event:101__nameInfo", "event:3__itemInfo"}));
+}
+
+// The purchase line: the buyer's name in the lowest tier's colour, then the item's link, which tells level 0 and the
+// good's own attributes with six decimals, in the colour of the quality that the notice gives.
+TEST_F(ShopsReplies, ThePurchaseLineLinksTheGoodWithItsOwnAttributes) {
+    s2c_dispatch_all.deliver(
+        Packet_S2C_MerchantBuyItemNtf{.channel_id = ChatChannel::Broadcast,
+                                      .name = "ab",
+                                      .model_id = 400261,
+                                      .quality = 3,
+                                      .attrs = {{.type = 1, .val = 12.5}, {.type = 3, .val = 40}}});
+    ASSERT_EQ(g_chatMsg.size(), 1u);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_THAT(lastLine(),
+                HasSubstr("event:3__itemInfo||{'m_stoneID':-1,'m_PropertyList':{'1':12.500000,'3':40.000000},"
+                          "'m_ModelID':400261,'m_Level':0,'m_Quality':3}"));
+    EXPECT_THAT(lastLine(), HasSubstr("'name':'ab','quality':0"));
+    const auto& parts = g_chatMsg.back().msg;
+    const auto named = std::ranges::find(parts, std::string("ab"), &ChatMessagePart::text);
+    ASSERT_NE(named, parts.end());
+    EXPECT_EQ(named->color, colorToHex(ItemColorList.at(0), true));
+    const auto linked = std::ranges::find_if(
+        parts, [](const ChatMessagePart& part) { return part.href.starts_with("event:3__") && !part.text.empty(); });
+    ASSERT_NE(linked, parts.end());
+    EXPECT_EQ(linked->text, g_items.at(400261).itemName);
+    EXPECT_EQ(linked->color, colorToHex(ItemColorList.at(3), true));
 }
 
 // The on-sale rule: a start of 0 always sells, otherwise strictly between start and end; an activity good on sale

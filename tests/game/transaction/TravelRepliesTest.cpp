@@ -271,9 +271,26 @@ TEST_F(TravelWithSandbox, AThrowWalksTheBoardAndTheOthersEscortAndRob) {
     EXPECT_EQ(travelState.info->current_action_points, points - 1);
     EXPECT_EQ(travelState.info->current_dice_point, 0);
 
+    // What the cell pays is noted in the log, as much as was paid.
+    ASSERT_EQ(travelCellTypeOf(travelState.info->current_grid_id), TravelCell::GRID_ENCOUNTER);
+    const double moneyBefore = g_leadHero.money;
+    ASSERT_TRUE(takeCellReward(TravelCell::GRID_ENCOUNTER));
+    settle();
     ASSERT_TRUE(askForTravelEvents());
     settle();
-    EXPECT_FALSE(travelState.events.value().empty());
+    ASSERT_TRUE(travelState.events && travelState.events->size() > 3);
+    const TravelEventInfo& paid = travelState.events->back();
+    EXPECT_EQ(paid.type, 3);
+    EXPECT_EQ(paid.grid_id, from + thrown);
+    ASSERT_TRUE(paid.res && paid.res->money);
+    EXPECT_GT(*paid.res->money, 0);
+    EXPECT_EQ(*paid.res->money, g_leadHero.money - moneyBefore);
+    // The toll that the log says another paid at the player's inn is the one the board charges there.
+    const auto toll = std::ranges::find(*travelState.events, 22, &TravelEventInfo::type);
+    ASSERT_NE(toll, travelState.events->end());
+    ASSERT_TRUE(toll->inn && toll->player);
+    EXPECT_EQ(toll->inn->passMoney, travelGrid(toll->grid_id)->obj->innTax);
+    EXPECT_EQ(travelGrid(toll->grid_id)->type, TravelGridType::GRID_INN);
 
     // The others' robber catches up with one of their escorts within a few minutes.
     const std::size_t lines = g_chatMsg.size();

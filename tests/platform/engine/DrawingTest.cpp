@@ -1,5 +1,6 @@
 #include "platform/base/Utf8.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/PictureFile.h"
@@ -73,6 +74,16 @@ TEST_F(DrawingTest, OpacityReachesChildrenButColourDoesNot) {
     shade.setOpacity(255);
     sprite.tinted(Color::WHITE).setGrey(true);
     EXPECT_THAT(colorAt({95, 105}), LooksLike(Color(76, 76, 76)));
+}
+
+// A field that takes no typing looks it, as a disabled button does.
+TEST_F(DrawingTest, ADisabledFieldIsGreyed) {
+    auto& field = scene.add<EditBox>(Size{60, 20}).at(100, 100);
+    const Color paper = colorAt({80, 95});
+    field.setEnabled(false);
+    EXPECT_LT(colorAt({80, 95}).r, paper.r - 40);
+    field.setEnabled(true);
+    EXPECT_THAT(colorAt({80, 95}), LooksLike(paper));
 }
 
 TEST_F(DrawingTest, ClipsNestAndEnd) {

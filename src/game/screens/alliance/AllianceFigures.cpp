@@ -29,6 +29,7 @@ bool AllianceLayer::mayWalk() {
         showTip("battle.tip.hroRestore");
         return false;
     }
+    // A figure that lies tells the server of no walk: the role would stand elsewhere than the figure once it is up.
     return own->info.state != AvatarState::Dead;
 }
 
@@ -46,7 +47,8 @@ void AllianceLayer::createAllianceRoles(const Packet_S2C_AlliMapRolePositions& p
         }
         const Point source{double(walk.src_x), double(walk.src_y)};
         MapAvatar& figure = admit(std::move(role), geometry.pointToMobile(source));
-        // A record that stands has 0 for its destination's x, whatever its y.
+        // A record that stands has 0 for its destination's x, whatever its y; one that lies walks no more than a
+        // move notice makes it.
         if (walk.isWalking() && !isDown) walkFigure(figure, source, {double(walk.dst_x), double(walk.dst_y)});
     }
 }

@@ -119,9 +119,10 @@ void AllianceTaskLayer::buildMaterial() {
         tab.add<Label>(commonText(heads[at]), 10, Color::YELLOW).at(columns[at], TOP - 40).fitted(64);
     }
     gangList = tab.add<ScrollView>(LIST).at(RIGHT, TOP - 52 - LIST.height);
-    // No exit is offered until a material reply has told the earlier exits, which price it.
+    // No exit is offered until a material reply of this window has told the earlier exits, which price it; once one
+    // has, the tab opened again offers it at once.
     quitButton = tab.add<TextButton>(commonText("gang.label.quite"), [this] { quit(); }).at(middle, 24);
-    quitButton->setEnabled(false);
+    quitButton->setEnabled(m_exitCount.has_value());
 }
 
 void AllianceTaskLayer::showMaterial() {

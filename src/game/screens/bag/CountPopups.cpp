@@ -26,8 +26,8 @@ const ItemConfig& someMaterial() {
 
 }  // namespace
 
-CountPopup::CountPopup(Size size, int most, int initial, OnCount onCount)
-    : Dialog(size, USUAL_PANEL, Z_COUNT_POPUP), most(most), onCount(std::move(onCount)) {
+CountPopup::CountPopup(Size size, int most, int initial, int ceiling, OnCount onCount)
+    : Dialog(size, USUAL_PANEL, Z_COUNT_POPUP), ceiling(ceiling), onCount(std::move(onCount)) {
     dimBackground();
     panel()
         .add<Label>(withColon(commonText("hunt.label.num")), 11, TEXT_PLAIN)
@@ -47,13 +47,13 @@ void CountPopup::setCount(int count) {
 }
 
 void CountPopup::submit() {
-    const int count = field->count();
+    const int count = std::min(field->count(), ceiling);
     close();
-    if (count >= 1 && count <= most) onCount(static_cast<int>(count));
+    if (count >= 1) onCount(count);
 }
 
 UseCountPopup::UseCountPopup(const ItemConfig& item, int pieces, int most, OnCount onCount)
-    : CountPopup({WIDTH, 136}, most, most, std::move(onCount)) {
+    : CountPopup({WIDTH, 136}, most, most, pieces, std::move(onCount)) {
     setTitle(commonText("hunt.label.tip"), 13, {255, 255, 153});
     // The count follows a wide star in Chinese and the alphabet's in Vietnamese, as every other count there does.
     panel()
@@ -65,7 +65,7 @@ UseCountPopup::UseCountPopup(const ItemConfig& item, int pieces, int most, OnCou
 }
 
 ExchangePopup::ExchangePopup(const ItemConfig& item, int most, OnCount onCount)
-    : CountPopup({WIDTH, 190}, most, std::min(most, 1), std::move(onCount)) {
+    : CountPopup({WIDTH, 190}, most, std::min(most, 1), most, std::move(onCount)) {
     constexpr double ICONS_Y = 132;
     setTitle(commonText("common.label.composit"));
     panel().add<CommonItemIcon>(item.quality, item).at(MIDDLE - 48, ICONS_Y);

@@ -55,6 +55,8 @@ void FighterFigure::showCharge(int roundsLeft) {
 }
 
 void FighterFigure::showSkillName(int skillId) {
+    // The name takes the countdown's place over the head.
+    if (chargeLabel) chargeLabel->removeFromParent();
     flash(fmt::format("SkillName/{}.png", skillId), overhead(), 1.5);
 }
 
@@ -65,6 +67,7 @@ void FighterFigure::approach(const FighterFigure& target, Then then) {
 }
 
 void FighterFigure::attack(int angerSpent, Then then) {
+    // A trick fires without the name, and must not leave the countdown behind either.
     if (chargeLabel) chargeLabel->removeFromParent();
     fighter.anger -= angerSpent;
     changed.emit();

@@ -68,12 +68,17 @@ std::vector<TextRun> priceQuestion(double gold, std::string_view purposeKey) {
     return goldQuestion(gold, {{commonText(purposeKey), Color::WHITE}});
 }
 
-/// A hand-in or a redraw that is granted asks for the board again, and the indicator waits for that too; a refusal
-/// ends it.
+/// A hand-in or a redraw that is granted asks for the board again, and the indicator waits for that too. A refused
+/// hand-in ends it at once; a refused redraw leaves it to its time-out.
 template <typename Reply, typename Request>
 void sendAndWaitForBoard(const Request& request) {
     waitUntil<Reply, Packet_S2C_CityTask_Info>([] { return !cityTaskRefresh.isWaiting(); });
     send(request);
+}
+
+void redrawAndWaitForBoard() {
+    waitUntil<Packet_S2C_CityTask_Info>([] { return !cityTaskRefresh.isWaiting(); });
+    send(Packet_C2S_CityTask_Reset{});
 }
 
 }  // namespace
@@ -220,8 +225,7 @@ void CityTaskLayer::redraw() {
     const double price = cityTaskRedrawPrice();
     if (!canAfford(price, "gang.label.goldNotEnough")) return;
 
-    confirmPrice(*this, g_citytaskReset, priceQuestion(price, "cityTask.label.resetTask"),
-                 [] { sendAndWaitForBoard<Packet_S2C_CityTask_Reset>(Packet_C2S_CityTask_Reset{}); });
+    confirmPrice(*this, g_citytaskReset, priceQuestion(price, "cityTask.label.resetTask"), redrawAndWaitForBoard);
 }
 
 void CityTaskLayer::buyHandIn() {

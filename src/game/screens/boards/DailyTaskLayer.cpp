@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/dailyTasks.h"
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
@@ -34,7 +35,6 @@ const NpcScreen opensDailyTasks{NpcFunction::DailyTasks, [](const NpcTalk&) {
 
 using enum DailyRefresh;
 
-constexpr int MEETING_VIP_LEVEL = 4;
 constexpr int BUYING_VIP_LEVEL = 6;
 constexpr double RESET_TIMEOUT = 5;
 
@@ -106,7 +106,8 @@ DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
     refreshColumn = panel().add<Node>().at(65, 306);
     addRefreshButton(Visit, "UI/ui_7_65", [this] { visit(); });
     addRefreshButton(Encounter, "UI/ui_7_104", [this] { encounter(); });
-    if (g_leadHero.vip_level >= MEETING_VIP_LEVEL) addRefreshButton(Meeting, "UI/ui_7_105", [this] { meeting(); });
+    if (g_leadHero.vip_level >= DAILY_MEETING_VIP_LEVEL)
+        addRefreshButton(Meeting, "UI/ui_7_105", [this] { meeting(); });
 
     addTaskButtons();
     addScorePanel();

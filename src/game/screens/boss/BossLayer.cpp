@@ -223,6 +223,7 @@ void BossLayer::showTipLayer(TipType type) {
                     // The price follows the cooldown that is left when the player agrees.
                     const double cost = bossClearCooldownPrice(countBossCooldown());
                     if (!canAfford(cost)) return;
+                    // Held back until the server answers, asked or not, so that a refused clear leaves it usable.
                     clearCooldown->setEnabled(false);
                     sendAndWait<Packet_S2C_ClearCDTimeResult>(
                         Packet_C2S_ClearCDTime{CD_BOSS_CHALLENGE, static_cast<std::uint32_t>(std::floor(cost))},

@@ -119,6 +119,8 @@ BossItem* BossList::item(int bossId) const {
     return found == items.end() ? nullptr : found->second.get();
 }
 
+// The blessing marker stands for a special reward still to win: a boss that has none never carries it, and the marker
+// follows the stored blessing of each boss, whichever boss was chosen when its answer came.
 void BossList::showMarks() {
     for (const auto& [boss, item] : items) {
         const auto blessing = bossBlessings.find(boss);

@@ -15,6 +15,11 @@ namespace {
 
 constexpr Color NAME_PLAIN{255, 255, 200};
 constexpr Color NAME_OWN{0, 255, 0};
+// The link pictures' own sizes (47, 9.5, 12.5, 11 and 96 units wide from the players inward) add up to the whole width
+// of a half panel, and 16 names 17.5 apart stand 274 units tall; with an 85-unit name column beside each half that
+// asks 503 units of a 480-unit window, and leaves no room for the title strip and the buttons. The bracket is drawn to
+// fit instead: the names 13 apart, each round's joints 10 further in, and every link stretched from its feeder's joint
+// to its node's, so that the pictures keep their style and the links still meet.
 constexpr Size SLOT{85, 12};
 constexpr double EDGE = 6;
 constexpr double TOP_SLOT = 252, SLOT_PITCH = 13;
@@ -28,7 +33,7 @@ constexpr int DIM = 70;
 /// top and its inner side: from the feeder's joint across to the node's column, then down to the node's joint.
 constexpr std::array<const char*, 5> LINK_PICTURES{"UI/ui_13_627_5.png", "UI/ui_13_627_4.png", "UI/ui_13_627_3.png",
                                                    "UI/ui_13_627_2.png", "UI/ui_13_627_1.png"};
-/// The half of the bracket on each side; the right one is mirrored.
+/// The half of the bracket on each side; the right one is mirrored. It is as tall as the names' column.
 constexpr const char* HALF_PANEL = "UI/ui_13_626.png";
 constexpr Size HALF{166.5, 212};
 

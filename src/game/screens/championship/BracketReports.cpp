@@ -179,6 +179,7 @@ void BracketReports::addRow(int nodeID, const ChampionPlayer& first, const Champ
            [view, nodeID] {
                if (!view || view->isMoving()) return;
                if (championState.bracket(championState.info->currentMatch)->node(nodeID)) {
+                   // The usual time-out: without one, a reply lost on the way would hold the screen for good.
                    waitFor<Packet_S2C_ChampionQueryPromotionReport>();
                    askPairingFights(nodeID);
                }

@@ -141,6 +141,8 @@ void ChampionshipLayer::buildButtons() {
         {"CHAMPIONSHIP_3", [this] { showGrade(); }},
         {"CHAMPIONSHIP_2", [] { UploadPopup::show(); }},
     }};
+    // Three buttons side by side are wider than the space between the bracket's halves under the match buttons, so
+    // the row stands along the foot of the window, between the shop and the bracket reports.
     double x = 150;
     for (const auto& [key, open] : row) {
         add<TextButton>(buttonTrio("UI/ui_7_42"), commonText(key), open, Size{72, 26}).at(x, 24);

@@ -1,7 +1,5 @@
 // The main story as it is played in a city: task talks, the way finding, and the guide's first and last words.
-#include "game/formulas/StoryRecruits.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_s2c_task.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -122,15 +120,8 @@ void SceneLayer::taskFinished() {
 }
 
 void SceneLayer::newTaskStart() {
-    for (const StoryRecruit& recruit : STORY_RECRUITS) {
-        if (recruit.task == currentTask.position().taskStart())
-            send(Packet_C2S_HeroInviteNtf{.hero_id = recruit.heroId});
-    }
     RewardLayer::afterReward(true);
-    // Each check announces at most one function: one may open with the reward's level, and one with the next task.
-    Task::checkFunctionIsOpen();
-    Task::nextStep();
-    Task::checkFunctionIsOpen();
+    Task::continueAfterReward();
     checkGuid();
 }
 

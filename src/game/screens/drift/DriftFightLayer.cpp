@@ -334,7 +334,11 @@ void DriftFightLayer::walkMonster(std::int32_t id) {
     goal = to;
     figure->faceRight(web.x < booked.dstX);
     const double seconds = std::hypot(booked.dstX - web.x, booked.dstY - web.y) / WalkingNpcFigure::SPEED;
-    if (seconds > 0) figure->walkTo(to, seconds, false);
+    // A new destination ends the walk to the one before, from where the NPC has come to.
+    const bool walked = figure->isWalking();
+    figure->stopWalking();
+    if (seconds > 0) return figure->walkTo(to, seconds, false);
+    if (walked) figure->stand();
 }
 
 Claim DriftFightLayer::onTouchBegan(const Touch&) {

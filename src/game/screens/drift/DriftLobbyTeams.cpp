@@ -70,7 +70,8 @@ void DriftWarLayer::refreshTeams() {
     std::size_t row = 0;
     for (const DriftTeamInfo& team : driftData.teams) {
         const double y = ROW_HEIGHT * static_cast<double>(std::max(count, ROWS_SHOWN) - 1 - row++);
-        const bool picked = team.team_id == driftPickedTeam || (driftTeam && team.team_id == driftTeam->team_id);
+        // In a team, its own row is the one chosen, not the one looked at before.
+        const bool picked = driftTeam ? team.team_id == driftTeam->team_id : team.team_id == driftPickedTeam;
         const ButtonArt art =
             picked ? ButtonArt{TEAM_ROW_CHOSEN, TEAM_ROW_CHOSEN} : ButtonArt{TEAM_ROW, TEAM_ROW_PRESSED};
         auto& line = rows.add<PictureButton>(art, ROW, [this, id = team.team_id] { pickTeam(id); })

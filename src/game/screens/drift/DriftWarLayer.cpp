@@ -110,13 +110,16 @@ bool hasReached(int scene) {
 }
 
 /// Sends the entry for the river behind the busy indicator; the answer opens or refreshes the lobby.
-void askForScene(int scene) {
-    if (askDriftScene(scene)) waitFor<Packet_S2C_DriftWarEntryResult>();
+bool askForScene(int scene) {
+    if (!askDriftScene(scene)) return false;
+    waitFor<Packet_S2C_DriftWarEntryResult>();
+    return true;
 }
 
 const int opensLobby = [] {
     driftLobbyWanted.connect(Owner::forever(), [] {
-        if (!isLayerExit<DriftWarLayer>()) openAsScene<DriftWarLayer>();
+        // In place of the screen left at once, with no fade.
+        if (!isLayerExit<DriftWarLayer>()) runAppScene([](Scene& scene) { scene.add<DriftWarLayer>(); }, 0);
     });
     // The lobby may not be built yet when the whole scene has arrived in one chunk: the tip waits for it to be up.
     driftCallRefused.connect(
@@ -210,7 +213,10 @@ DriftWarLayer::DriftWarLayer() {
         if (isAutoLeave) setOff();
     });
     s2c_dispatch_all.listen<Packet_S2C_DriftWarCreateTeamResult>(*this, [this](const auto& reply) {
-        if (reply.result == DriftResult::Done) guideOn(GUIDE_CREATE_TEAM);
+        if (reply.result != DriftResult::Done) return;
+        // The new team starts with no member picked.
+        pickedMember = 0;
+        guideOn(GUIDE_CREATE_TEAM);
     });
     roleValueChanged.connect(*this, [this](RoleValue) { refreshIncome(); });
     refreshSceneColumn();
@@ -328,12 +334,11 @@ int DriftWarLayer::teamCountOf(int scene) const {
 void DriftWarLayer::selectScene(int scene) {
     if (isInTeam()) return;
     if (scene == 1) guideOn(GUIDE_PICK_RIVER);
-    if (scene == sceneId.value_or(0)) return;
+    if (scene == sceneId.value_or(0) || !askForScene(scene)) return;
     driftPickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();
     driftData.teams.clear();
-    askForScene(scene);
     refreshSceneColumn();
     refreshReward();
     refreshTeams();

@@ -65,6 +65,9 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
     masterRow = panel().add<Node>(Size{250, 60}).anchored(Anchor::BottomLeft).at(0, 22);
     addStewardArea();
 
+    // The draw's lines wait for the hall's record of this opening. The cooldown's row is weighed on opening, from the
+    // record last received, and again when the cooldown changes, after a draw or a clear, and when a record comes: one
+    // with no free draw left hides it.
     hallInfoChanged.connect(*this, [this] {
         updateDrawMoneyLabel();
         refreshCDstate();
@@ -116,7 +119,6 @@ void EstateHallLayer::addDrawArea() {
         ->add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, Size{20, 20},
                              [this] { killDrawCooldown(*this, ClearGoldTest::BeforeAsking); })
         .at(110, 10);
-    updateDrawMoneyLabel();
 }
 
 void EstateHallLayer::addStewardArea() {

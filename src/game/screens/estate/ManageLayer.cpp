@@ -43,12 +43,18 @@ std::string villaTip(std::string_view key) {
     return text ? villaPlainText(*text) : std::string();
 }
 
+/// An amount with its unit after it, where Vietnamese writes the unit in small letters: "30000 bạc", as the saved
+/// money reads.
+std::string amountOf(double amount, std::string_view unitKey) {
+    return joinWords({formatWhole(amount), " ", uncapitalized(commonText(unitKey))});
+}
+
 /// One line for each reward that is not nothing: the amount and its unit, green, and each item in the colour of its
 /// quality.
 std::vector<TextRun> rewardLines(const BoothGoodsConfig& goods) {
     std::vector<TextRun> lines;
     const auto add = [&](double amount, std::string_view unitKey) {
-        if (amount != 0) lines.push_back({joinWords({formatWhole(amount), " ", commonText(unitKey)}), GREEN});
+        if (amount != 0) lines.push_back({amountOf(amount, unitKey), GREEN});
     };
     add(goods.reward_money, "common.label.money");
     add(goods.reward_exp, "common.label.exp");
@@ -89,11 +95,16 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
         }
     }
     content = panel().add<Node>(CONTENT).anchored(Anchor::Bottom).at(FRAME.width / 2, 10);
-    estateManageChanged.connect(*this, [this] { updateUI(); });
+    // The content waits for the record that this opening asks for; a record left from an earlier opening is not
+    // shown, but a tab tapped meanwhile draws what needs no record.
+    if (tabs) tabs->mark(static_cast<int>(tab) - 1);
+    estateManageChanged.connect(*this, [this] {
+        hasRecord = true;
+        updateUI();
+    });
     s2c_dispatch_all.listen<Packet_s2c_EstateBoothCreate>(*this, [this](const Packet_s2c_EstateBoothCreate& reply) {
         if (reply.result == EstateResult::Ok) removeFromParent();
     });
-    updateUI();
 }
 
 void ManageLayer::onEnter() {
@@ -112,7 +123,7 @@ void ManageLayer::updateUI() {
 }
 
 void ManageLayer::showIncome() {
-    if (!estateManage) return;
+    if (!hasRecord || !estateManage) return;
     content
         ->add<TextButton>(
             commonText("estate.draw.money"), [this] { drawIncome(); }, Size{84, 26})
@@ -128,13 +139,13 @@ void ManageLayer::showIncome() {
 }
 
 void ManageLayer::drawIncome() {
-    if (!estateManage) return;
+    if (!hasRecord || !estateManage) return;
     if (estateManage->income == 0) return showTipText(villaTip("0"), Color::YELLOW);
     sendAndWait<Packet_s2c_EstateManageGetIncome>(Packet_c2s_EstateManageGetIncome{});
 }
 
 void ManageLayer::showOddJobs() {
-    if (!estateManage) return;
+    if (!hasRecord || !estateManage) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(ownHallLevel());
     const int left = (hall ? hall->manage.maxTimes : 0) - estateManage->manageTimes;
     constexpr int PICTURES = 6, IN_A_ROW = 3;
@@ -247,12 +258,11 @@ void ManageLayer::mark(const BoothGoodsConfig& goods) {
 
 void ManageLayer::choose(const BoothGoodsConfig& goods) {
     mark(goods);
-    std::vector<TextRun> lines{
-        {goods.name, Color::YELLOW},
-        {" ", Color::WHITE},
-        {commonText("common.label.cost"), Color::YELLOW},
-        {joinWords({formatWhole(goods.costs_money), " ", commonText("common.label.money")}), Color::WHITE},
-        {commonText("common.label.income"), Color::YELLOW}};
+    std::vector<TextRun> lines{{goods.name, Color::YELLOW},
+                               {" ", Color::WHITE},
+                               {commonText("common.label.cost"), Color::YELLOW},
+                               {amountOf(goods.costs_money, "common.label.money"), Color::WHITE},
+                               {commonText("common.label.income"), Color::YELLOW}};
     for (const TextRun& line : rewardLines(goods)) lines.push_back({line.text, Color::WHITE});
     lines.push_back({commonText("estate.label.boothTime"), Color::YELLOW});
     lines.push_back({joinWords({std::to_string(goods.cdTime / 3600), commonText("common.label.hour")}), Color::WHITE});

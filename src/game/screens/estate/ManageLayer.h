@@ -41,6 +41,8 @@ private:
     Tab tab;
     std::optional<Packet_S2C_VisitResult> visit;
     int chosenBooth = 1;
+    /// This opening's record has arrived: the draw and the odd jobs wait for it.
+    bool hasRecord = false;
     Handle<TabRow> tabs;
     Handle<Node> content;
     Handle<ScrollView> boothList;

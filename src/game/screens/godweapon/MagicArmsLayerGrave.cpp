@@ -8,6 +8,7 @@
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/state/GraveStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/toolkit/DynamicAction.h"
@@ -22,16 +23,17 @@ const Wait SLOW_REPLY{.timeout = 30};
 constexpr double MIDDLE = MagicArmsLayerGrave::FRAME.width / 2;
 constexpr int DIM = 90;
 
-/// Each seal's guardian, in seal order, and its still picture's pose.
+/// Each seal's guardian, in seal order, and its still picture's pose. The rows stand far enough apart for an upper
+/// seal's button to pass between them, clear of the guardian below.
 const struct {
     int model{};
     const char* pose{};
     Point place;
 } SEAL_LOOKS[MagicArmsLayerGrave::SEALS] = {
-    {1020380, "dj", {100, 200}},
-    {1020377, "dj", {340, 200}},
-    {1020378, "bz", {100, 115}},
-    {1020379, "dj", {340, 115}},
+    {1020380, "dj", {100, 206}},
+    {1020377, "dj", {340, 206}},
+    {1020378, "bz", {100, 103}},
+    {1020379, "dj", {340, 103}},
 };
 
 const GraveSealState* graveInfo() {
@@ -63,6 +65,7 @@ void ui_Dialog_MagicArmsLayerGrave_Create(std::optional<int> weaponsOwned) {
 }
 
 MagicArmsLayerGrave::MagicArmsLayerGrave(std::optional<int> weaponsOwned) : Dialog(FRAME) {
+    setTag(MAGICARMSGRAVE_LAYER_TAG);
     setTitle(commonText("godWeapon.label.grave"));
     addPicture();
     panel().add<TextButton>(commonText("boss.label.fightMethod"), [this] { showRaidersLayer(); }).at(MIDDLE + 150, 24);
@@ -150,6 +153,7 @@ void MagicArmsLayerGrave::redraw() {
 void MagicArmsLayerGrave::pullOutGodWeaponFun() {
     const GraveSealState* grave = graveInfo();
     if (!grave) return;
+    graveVisit.fightAsked = true;
     sendAndWait<Packet_S2C_OpenGodWeaponGrave>(
         c2S_OpenGodWeaponGrave{grave->god_weapon_id, saturatingAdd(grave->seal_level, 1)}, SLOW_REPLY);
 }

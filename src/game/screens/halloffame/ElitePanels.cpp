@@ -69,6 +69,13 @@ std::string anyliseRankingBunting(int rank) {
     return "UI/ui_13_782_4.png";
 }
 
+/// The money heads the box's contents as an item's name does: standing first, with nothing between it and its count.
+std::string moneyName() {
+    std::string name = capitalized(commonText("general.tip.money"));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
 std::int64_t shownStrength(const EliteInfo& elite) {
     return floorToInt64(eliteStrength(elite.potential, elite.level, elite.worship_times));
 }
@@ -330,8 +337,7 @@ void ElitePanels::boxPressed() {
         if (claimFameBox()) waitFor<Packet_s2c_PkElite_GetReward>({.timeout = WAIT_SECONDS});
         return;
     }
-    std::vector<TextRun> lines{
-        {joinWords({commonText("general.tip.money"), "*", formatWhole(next->money)}), Color::WHITE}};
+    std::vector<TextRun> lines{{moneyName() + "*" + formatWhole(next->money), Color::WHITE}};
     for (const ItemReward& item : next->items) {
         const ItemConfig* config = g_items.find(item.id);
         if (!config) continue;

@@ -71,7 +71,8 @@ FormationInfoLayer::FormationInfoLayer()
     addGrid();
 
     const std::string speed = formatWhole(getPetPro().speed);
-    const std::string speedTip = joinWords({commonText("RARE_TREASURE_11"), commonText("ATTR_5"), "：", speed});
+    const std::string speedTip =
+        joinWords({commonText("RARE_TREASURE_11"), uncapitalized(commonText("ATTR_5")), "：", speed});
     countLabel = addCaption("common.text.general", Color::YELLOW, 245, countTipLines());
     addCaption("ATTR_5", CYAN, 225, {speedTip}).setText(speed);
 

@@ -155,6 +155,8 @@ void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
 
 void ChallengeCopyLayer::joinTeamResult(JoinTeamResult result) {
     if (result == JoinTeamResult::Joined) return;
+    // A refused team is not the player's: kept, it would hide that team's join button for as long as the lobby is
+    // open, and the player could not try again once it has room.
     if (!teamMember) team_id.reset();
     refreshTeamList();
     const bool hasText = result > JoinTeamResult::Joined && result <= JoinTeamResult::LastRefusal;

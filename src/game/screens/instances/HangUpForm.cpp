@@ -49,6 +49,9 @@ void HangUpForm::setRunning(bool running) {
 
     ticker.stop();
     if (!running) return expectedTime->stop();
+    // While it runs the button stops it, whatever the keys or the stamina now cover: a hang-up found running after a
+    // login may have taken them all.
+    startButton->setEnabled(true);
     ticker.start(*this, *status);
     // The hang-up ends a second after its time has shown 0: the count runs a second longer than it shows.
     expectedTime->keepingStep().worded([](int seconds) { return dateFormate(seconds - 1); }).whenOver([this] {

@@ -26,6 +26,16 @@ AttrLines linesAt(const AttrList& attrs, int level) {
     return listedAttrLines(strengthenedAttrs(attrs, startsWithMain ? level : 0));
 }
 
+/// A main attribute stands on the row of its place in the list, wherever the extra ones come in it.
+std::vector<int> baseRowsOf(const AttrList& attrs) {
+    std::vector<int> rows;
+    for (int index = 0; index < std::ssize(attrs); ++index) {
+        const int type = attrs[index].type;
+        if (!isExtraAttr(type) && g_attrKey.contains(type)) rows.push_back(index);
+    }
+    return rows;
+}
+
 double captionWidth(const AttrLines& lines) {
     double widest = 45;
     for (const auto* group : {&lines.base, &lines.extra}) {
@@ -38,9 +48,9 @@ double captionWidth(const AttrLines& lines) {
 }  // namespace
 
 CompactSheet::CompactSheet(const ShownItem& shown, const AttrList& attrs, int bonusLevel)
-    : CompactSheet(shown, linesAt(attrs, bonusLevel)) {}
+    : CompactSheet(shown, linesAt(attrs, bonusLevel), baseRowsOf(attrs)) {}
 
-CompactSheet::CompactSheet(const ShownItem& shown, const AttrLines& lines)
+CompactSheet::CompactSheet(const ShownItem& shown, const AttrLines& lines, const std::vector<int>& baseRows)
     : ItemSheet(shown, captionWidth(lines) + BESIDE_CAPTIONS) {
     addStrip();
     addName(true, NAME_WRAP);
@@ -49,9 +59,11 @@ CompactSheet::CompactSheet(const ShownItem& shown, const AttrLines& lines)
 
     // The values stand in one column after the widest caption; beside the icon they stop short of it.
     const double valueLeft = margin + width() - BESIDE_CAPTIONS + VALUE_GAP;
-    depth = BASE_LINES_TOP;
-    for (const AttrLine& line : lines.base)
-        addColumnAttribute(line, BASE_CAPTION, Color::WHITE, valueLeft, width() - ICON_COLUMN);
+    for (std::size_t line = 0; line < lines.base.size(); ++line) {
+        depth = BASE_LINES_TOP + baseRows[line] * LINE_HEIGHT;
+        addColumnAttribute(lines.base[line], BASE_CAPTION, Color::WHITE, valueLeft, width() - ICON_COLUMN);
+    }
+    depth = std::max(depth, BASE_LINES_TOP);
     skipTo(HEAD_HEIGHT);
     for (const AttrLine& line : lines.extra)
         addColumnAttribute(line, EXTRA_CAPTION, Color::WHITE, valueLeft, width() - margin);

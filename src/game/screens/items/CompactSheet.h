@@ -29,7 +29,8 @@ public:
     static constexpr double PLAIN_TAIL = 95;
 
 private:
-    CompactSheet(const ShownItem& shown, const AttrLines& lines);
+    /// `baseRows` holds, for each main line, its row beside the icon.
+    CompactSheet(const ShownItem& shown, const AttrLines& lines, const std::vector<int>& baseRows);
 
     Handle<QualityFrame> itemIcon;
 };

@@ -44,6 +44,7 @@ EquipDetailInfoLayer::EquipDetailInfoLayer(const ItemInstance& item, int level) 
         QualityFrame& icon = sheet.icon();
         icon.add<DynamicSprite>("Equipment/1100023.png").anchored(Anchor::TopRight).at(icon.width(), icon.height());
     }
+    // Smaller than 0.8 of the 64 by 24 button picture, which under the icon would run past the frame.
     sheet.add<PictureButton>(buttonPair("UI/ui_7_33"), Size{44, 18}, [id = item.id] { showEquipToChat(id); })
         .at(sheet.underIcon())
         .withPicture("UI/260.png");

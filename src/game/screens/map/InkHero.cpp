@@ -124,6 +124,8 @@ void InkHero::setPlayerChangeRound(const std::string& name, int innerForceRound,
     avatar->info.innerLvl = innerForceLevel;
     avatar->info.innerForceRound = innerForceRound;
     avatar->showName();
+    // The pose stays as it was, in the new round's look: a figure that lies waiting to revive does not stand up, nor
+    // does one that walks slide along idle.
     avatar->showFashion();
 }
 

@@ -86,6 +86,8 @@ void MapAvatar::revive() {
     stand();
 }
 
+// Like the other poses, the lying one starts by itself once its files have come, so that a figure that waits to
+// revive never stays the stand-in picture.
 void MapAvatar::lieFallen(bool forever, double barHeight, double frameSeconds) {
     playPose("_g", {.delay = frameSeconds, .forever = forever});
     placeOverhead(barHeight);

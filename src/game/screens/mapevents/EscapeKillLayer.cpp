@@ -67,7 +67,10 @@ void askToJoin() {
     const std::optional<std::int64_t> keyRow = getCurrentItemCount(key) > 0 ? getCurrentItemId(key) : std::nullopt;
     if (!keyRow) return showTipText(texts().enter_noItem);
     if (!g_escapeKillRequests.join.begin(*keyRow)) return;
-    sendAndWait<Packet_S2C_EscapeKillJoinResult>(Packet_C2S_EscapeKillJoin{.key_id = *keyRow});
+    // Only a join that was made ends the wait, taking its key: a refused one leaves the indicator to its time-out.
+    waitUntil<Packet_S2C_EscapeKillJoinResult>(
+        [key, before = getCurrentItemCount(key)] { return getCurrentItemCount(key) < before; });
+    send(Packet_C2S_EscapeKillJoin{.key_id = *keyRow});
 }
 
 const bool opensOnJoin = [] {

@@ -23,7 +23,8 @@
 namespace ink {
 namespace {
 
-constexpr double MARGIN = 8, LINE = 14, MIN_WIDTH = 120, BUTTON_ROW = 30;
+constexpr double MARGIN = 8, LINE = 14, BUTTON_ROW = 30;
+constexpr double SUMS_WIDTH = 140;
 constexpr int TOP_LEVEL = MERIDIAN_POINT_TOP_LEVEL;
 
 std::string attributeName(int type) {
@@ -90,7 +91,8 @@ public:
 private:
     void layOut(const std::vector<std::vector<TextRun>>& lines) {
         std::vector<Label*> labels;
-        double width = MIN_WIDTH;
+        // As wide as the widest line, and never narrower than the button.
+        double width = TextButton::USUAL_SIZE.width + 2 * MARGIN;
         for (const auto& runs : lines) {
             Label& label = add<Label>(runs, 9);
             label.anchored(Anchor::Left);
@@ -131,7 +133,7 @@ public:
     explicit MeridianSumsBox(const std::vector<std::string>& lines) {
         closeOnAnyTouch();
         const double height = 2 * MARGIN + LINE * std::ssize(lines);
-        Node::setSize({MIN_WIDTH + 20, height});
+        Node::setSize({SUMS_WIDTH, height});
         add<DynamicScale9Sprite>("UI/ui_13_72.png", size()).anchored(Anchor::BottomLeft).z(-1);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             add<Label>(lines[i], 9, TEXT_PLAIN)

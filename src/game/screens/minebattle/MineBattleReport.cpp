@@ -11,15 +11,28 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
 constexpr double SLIDE_SECONDS = 0.5;
-constexpr double FIRST_ROW_BELOW_TOP = 16, TEXT_WIDTH = 270, LINK_X = 310;
+constexpr double FIRST_ROW_BELOW_TOP = 16, TEXT_LEFT = 12, TEXT_WIDTH = 320, LINK_GAP = 3;
+constexpr double FONT_SIZE = 10;
 constexpr double CONTENT_MARGIN = 8;
 constexpr Color LINK{255, 222, 80};
+
+/// Puts the link after the last word of the line, as in running text; it begins a line of its own when the rest of
+/// the last one cannot hold it.
+void placeAfter(Node& link, const Label& line) {
+    const Node& rows = *line.parent();
+    const Point end = rows.toLocal(line.toScreen(line.characterPosition(toCodePoints(line.text()).size())));
+    const double lineStep = line.layout().fontSize * LINE_HEIGHT;
+    const bool fits = end.x + LINK_GAP + link.width() <= TEXT_LEFT + TEXT_WIDTH;
+    link.setAnchor(Anchor::Left);
+    link.setPosition(fits ? Point{end.x + LINK_GAP, end.y} : Point{TEXT_LEFT, end.y - lineStep});
+}
 
 }  // namespace
 
@@ -52,12 +65,17 @@ void MineBattleReport::loadReportList(const std::vector<MineBattleReportEntry>& 
     rows->setContentSize({LIST.width, height});
     double y = height - FIRST_ROW_BELOW_TOP;
     for (const MineBattleReportEntry& entry : reports) {
-        rows->content().add<Label>(entry.text, 10).anchored(Anchor::Left).at(12, y).fitted(TEXT_WIDTH);
+        // A row stands where its first line does; a text too long for one goes on below it.
+        const Label& line = rows->content()
+                                .add<Label>(entry.text, FONT_SIZE)
+                                .anchored(Anchor::TopLeft)
+                                .at(TEXT_LEFT, y + FONT_SIZE * LINE_HEIGHT / 2)
+                                .wrapped(TEXT_WIDTH);
         const ReportID id = entry.report_id;
-        rows->content()
-            .add<WordButton>(joinWords({"[", commonText("battle.label.report"), "]"}), 10, LINK,
-                             [id] { SingleBattleLayer::playReport({.id = id, .isGetReward = false, .isPass = true}); })
-            .at(LINK_X, y);
+        placeAfter(rows->content().add<WordButton>(
+                       joinWords({"[", commonText("battle.label.report"), "]"}), FONT_SIZE, LINK,
+                       [id] { SingleBattleLayer::playReport({.id = id, .isGetReward = false, .isPass = true}); }),
+                   line);
         y -= ROW_HEIGHT + ROW_GAP;
     }
     rows->scrollToStart();

@@ -160,6 +160,11 @@ Button* CallSuitLayer::requirementCell(int position) const {
     return widgetOf(cells, position);
 }
 
+bool CallSuitLayer::isChosenRequirement(int position) const {
+    const Node* mark = widgetOf(cellMarks, position);
+    return mark && mark->isVisible();
+}
+
 const RareTreasure* CallSuitLayer::chosen() const {
     const RareTreasureChapter* chapter = chapterOf(currentTapIndex);
     return chapter ? chapter->item.find(currentSuitIndex) : nullptr;
@@ -253,6 +258,7 @@ void CallSuitLayer::chooseSuit(int position) {
 void CallSuitLayer::addRequirements(const RareTreasure& treasure) {
     suitCompoListNode->removeAllChildren();
     cells.clear();
+    cellMarks.clear();
     const int count = treasure.exchangeItem.size();
     const int pages = std::max(1, (count + NEEDS_PER_PAGE - 1) / NEEDS_PER_PAGE);
     const Size content{GRID.width * pages + PAGE_GAP * (pages - 1), GRID.height};
@@ -275,6 +281,9 @@ void CallSuitLayer::addRequirements(const RareTreasure& treasure) {
         allPresent = allPresent && present;
         if (need.count > 1)
             cell.add<Label>(std::to_string(need.count), 9, Color::YELLOW).anchored(Anchor::BottomRight).at(40, 2);
+        auto& mark = cell.add<DynamicSprite>("UI/pet_chosen.png").sized(NEED_CELL).at(NEED_CELL.center()).z(1);
+        mark.setVisible(false);
+        cellMarks[position] = mark;
         cells[position] = cell;
     }
     rightSW->scrollToStart();
@@ -284,10 +293,17 @@ void CallSuitLayer::addRequirements(const RareTreasure& treasure) {
 void CallSuitLayer::showSuitInfo() {
     const RareTreasure* treasure = chosen();
     const PetSuitConfig* suit = treasure ? suitOf(*treasure) : nullptr;
-    if (suit) TipLayer::showTipHVEX(callSuitInfoLines(*suit)).placeNear(*suitNodeItem);
+    if (!suit) return;
+    // On the figure that it tells of: there is no room above it, and below it would hide the call button.
+    TipLayer& tip = TipLayer::showTipHVEX(callSuitInfoLines(*suit));
+    const Point middle = suitNodeItem->screenBounds().center();
+    tip.setPosition({middle.x - tip.width() / 2, middle.y - tip.height() / 2});
+    tip.keepOnScreen();
 }
 
 void CallSuitLayer::showItemInfo(int position) {
+    // The cell tapped is the chosen one, also where it has nothing to tell.
+    for (const auto& [each, mark] : cellMarks) mark->setVisible(each == position);
     const RareTreasure* treasure = chosen();
     if (!treasure || isHad(*treasure)) return;
     const RareTreasureNeed* need = treasure->exchangeItem.find(position);

@@ -34,6 +34,8 @@ public:
     Button* groupToggle(int rareLevel) const;
     /// The cell of a requirement of the chosen treasure, from 1.
     Button* requirementCell(int position) const;
+    /// Whether the requirement's cell is marked as the one chosen.
+    bool isChosenRequirement(int position) const;
     Button& callButton() const { return *callSuitItem; }
     const Label& title() const { return *rightTitle; }
     const Node& hadMark() const { return *isGetSuitFlag; }
@@ -59,7 +61,7 @@ private:
     Handle<Node> isGetSuitFlag, suitListNode, suitCompoListNode;
     Handle<ScrollView> leftSW, rightSW;
     std::map<int, Handle<Button>> rows, toggles, cells;
-    std::map<int, Handle<Node>> rowMarks;
+    std::map<int, Handle<Node>> rowMarks, cellMarks;
     /// The rare levels whose groups are closed.
     std::set<int> suitListExpandStatus;
     int currentTapIndex = 0;

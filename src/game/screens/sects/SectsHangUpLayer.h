@@ -20,6 +20,7 @@ public:
 
     bool isRunning() const { return isHangUping; }
     const Label& keyCostLabel() const { return *keyCost; }
+    const Button& startOrStopButton() const { return *startButton; }
 
 private:
     /// Its start, exit and max buttons have pictures of their own.

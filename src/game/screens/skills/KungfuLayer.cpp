@@ -183,6 +183,8 @@ void KungfuLayer::guidForEquipSkillCallBack() {
 }
 
 void KungfuLayer::guideEquipSkill(int skillId) {
+    // The lead hero's own entry, whatever other heroes have learnt the skill: it is the lead's slot that is filled, and
+    // another hero's entry says nothing of whether the lead's skill is slotted already.
     const int lead = g_leadHero.hero_id;
     const LearntSkill* skill = findLearntSkill(lead, skillId);
     if (!skill || !skill->pos.isEmpty()) return;

@@ -182,6 +182,8 @@ void TowerListLayer::showFloorReward(FloorId floor) {
         }
         for (const ItemReward& item : reward->item) {
             if (!g_items.find(item.id)) continue;
+            // As every item icon's tip, it stands by the icon tapped: where tips open by themselves it would cover
+            // that icon, its neighbours and the list beside it.
             entries.push_back({item.id, item.quality, [id = item.id, quality = item.quality](Node& icon) {
                                    if (FloatingBox* tip = showItemInfoTip(id, quality)) tip->placeNear(icon);
                                }});

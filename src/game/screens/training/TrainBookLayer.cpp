@@ -104,6 +104,7 @@ void TrainBookLayer::buildControls() {
 void TrainBookLayer::followReplies() {
     // A reply for a slot left since its request still redraws the one chosen now, with its effects and its tip.
     trainingChanged.connect(*this, [this](TrainingEvent event, int) {
+        // The new hero's head is drawn larger only while his slot is the chosen one: one head at a time is larger.
         if (event == TrainingEvent::HeroChanged) return drawSlots();
         if (event == TrainingEvent::Broken) updateUpItemText();
         const int before = drawnLevel;

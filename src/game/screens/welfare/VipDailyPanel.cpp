@@ -29,12 +29,13 @@ Point iconPlace(int index) {
 }
 
 std::string amountsOf(const ResourceReward& tier) {
-    // Chinese sets the amounts apart with a blank, Vietnamese with a comma.
+    // Each name meets its amount at a narrow colon. Chinese sets the amounts apart with a blank, Vietnamese with a
+    // comma.
     const char* between = writesWordsApart() ? "," : " ";
-    return joinWords({commonText("common.label.money"), "：", formatWhole(tier.money), between,
-                      commonText("common.label.prestige"), "：", tier.prestige, between,
-                      commonText("loginReward.label.contris"), "：", tier.gangcontris, between,
-                      commonText("xinfa.label.xiuwei"), "：", tier.xiuwei});
+    return joinWords({commonText("common.label.money"), ":", formatWhole(tier.money), between,
+                      commonText("common.label.prestige"), ":", tier.prestige, between,
+                      commonText("loginReward.label.contris"), ":", tier.gangcontris, between,
+                      commonText("xinfa.label.xiuwei"), ":", tier.xiuwei});
 }
 
 void getDailyReward() {

@@ -19,6 +19,7 @@
 #include "game/toolkit/GuestPostPicker.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ShopLevelBar.h"
 #include "game/toolkit/TipLayer.h"
@@ -253,8 +254,8 @@ void WorkshopLayer::clearProduceTime() {
     const auto finish = [] {
         if (g_kWorkShopInfo.clear.begin(true)) send(Packet_C2S_ClearProduceTime{});
     };
-    const std::string question = joinWords({commonText("common.alert.askCost"), formatWhole(price),
-                                            commonText("common.label.gold"), commonText("common.alert.askCleanCD")});
+    const std::string question =
+        joinWords({commonText("common.alert.askCost"), goldAmount(price), commonText("common.alert.askCleanCD")});
     confirm(g_killWorkshopProduceCD, question, finish, yesOrAskAgain(g_killWorkshopProduceCD));
 }
 

@@ -269,7 +269,7 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
     };
     if (!g_removeXinfaItemIdentify.asks()) return remove();
     const std::string plain =
-        joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), ","});
+        joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), "，"});
     const std::string_view opening = nameBrackets().first;
     auto question = std::make_unique<Label>(
         std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},

@@ -72,9 +72,9 @@ XinfaCultivation::XinfaCultivation(Actions wanted) : Node(SIZE), actions(std::mo
         Node& place = add<DynamicSprite>("UI/ui_13_413.png").at(markPlace(mark));
         marks.at(mark - 1) = place.add<DynamicActionSprite>().at(place.size().center()).tagged(MARK_TAG);
     }
-    add<PictureButton>(ButtonArt{"UI/ui_7_124_1.png"}, Size{30, 30}, [this] {
-        actions.openAdvancement();
-    }).at(SIZE.width - 20, 200);
+    advancement = add<PictureButton>(ButtonArt{"UI/ui_7_124_1.png"}, Size{30, 30}, [this] {
+                      actions.openAdvancement();
+                  }).at(SIZE.width - 20, 200);
     once = add<PictureButton>(buttonTrio("UI/ui_7_16"), Size{64, 24}, [this] { actions.practiseOnce(); })
                .at(46, 46)
                .withPicture("UI/107.png");
@@ -118,14 +118,24 @@ void XinfaCultivation::showUpdate(const OwnedHeartMethod& worn, bool isMultiple)
 }
 
 void XinfaCultivation::createUpdateTip(int level, const HeartMethodStep& step) {
-    constexpr double RISE = 30;
+    constexpr double RISE = 30, MARGIN = 4;
     const int mark = (level / HEART_METHOD_LEVELS_PER_STEP - 1) % MARKS + 1;
     auto& tip = add<Label>(std::vector<TextRun>{{commonText("xinfa.label.xinfaTip", level), Color::GREEN},
                                                 {triggerText(step), Color::YELLOW}},
                            9)
-                    .at(markPlace(mark))
                     .z(2);
-    tip.run(sequence(moveBy(0.7, {0, RISE}), delay(0.5), removeSelf()));
+    tip.fitted(SIZE.width - 2 * MARGIN);
+    // Beside its mark, but inside the panel, and rising no higher than just under the cultivation points, or under the
+    // advancement button when it reaches that far: a mark at the rim of the ring would otherwise carry the line out
+    // over the hero list or onto the points.
+    const Point place = markPlace(mark);
+    const double half = tip.size().width / 2, x = std::clamp(place.x, MARGIN + half, SIZE.width - MARGIN - half);
+    double ceiling = xiuwei->position().y - (xiuwei->size().height + tip.size().height) / 2;
+    if (const Rect button = advancement->bounds(); x + half > button.x)
+        ceiling = std::min(ceiling, button.y - tip.size().height / 2);
+    const double y = std::min(place.y, ceiling);
+    tip.at(x, y);
+    tip.run(sequence(moveBy(0.7, {0, std::clamp(ceiling - y, 0.0, RISE)}), delay(0.5), removeSelf()));
 }
 
 void XinfaCultivation::lightMark(int step, const HeartMethodConfig& method, bool burst) {

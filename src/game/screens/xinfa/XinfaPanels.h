@@ -51,7 +51,7 @@ private:
 
     Actions actions;
     Handle<Label> xiuwei, needOnce, needTen;
-    Handle<Button> slot, once, ten;
+    Handle<Button> slot, once, ten, advancement;
     Handle<DynamicActionSprite> emblem;
     std::array<Handle<DynamicActionSprite>, MARKS> marks;
 };

@@ -1,0 +1,49 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_instance.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/state/RoleStore.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using TeamReplies = StateTest;
+
+// Only a won fight costs stamina, the free stamina first, and with no screen of the instances open.
+TEST_F(TeamReplies, OnlyAWonFightCostsStamina) {
+    g_leadHero.stamina_cur = 20;
+    g_leadHero.free_stamina = 3;
+    s2c_dispatch_all.deliver(Packet_S2C_TeamBattleResult{InstanceFightResult::Lost, 7});
+    s2c_dispatch_all.deliver(Packet_S2C_TeamBattleResult{InstanceFightResult{3}, 7});
+    s2c_dispatch_all.deliver(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Lost, 8});
+    EXPECT_EQ(g_leadHero.stamina_cur, 20);
+    EXPECT_EQ(g_leadHero.free_stamina, 3);
+
+    s2c_dispatch_all.deliver(Packet_S2C_TeamBattleResult{InstanceFightResult::Won, 7});
+    EXPECT_EQ(g_leadHero.free_stamina, 0);
+    EXPECT_EQ(g_leadHero.stamina_cur, 18);
+    s2c_dispatch_all.deliver(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Won, 8});
+    EXPECT_EQ(g_leadHero.stamina_cur, 17);
+}
+
+TEST_F(TeamReplies, EachRefusedInvitationTellsItsReason) {
+    const struct {
+        int result;
+        const char* key;
+    } cases[]{{5, "challengeCopy.label.levelLimit"},
+              {6, "challengeCopy.label.inTeam"},
+              {7, "challengeCopy.label.numberLimit"},
+              {8, "challengeCopy.label.inviteNumberLimit"},
+              {0, nullptr},
+              {3, nullptr}};
+    for (const auto& [result, key] : cases) {
+        s2c_dispatch_all.deliver(Packet_S2C_TeamInstanceInviteFriendResult{TeamInviteResult{std::int8_t(result)}});
+        if (key) {
+            EXPECT_TRUE(tipped(key)) << result;
+        }
+        EXPECT_THAT(tips, testing::IsEmpty()) << result;
+    }
+}
+
+}  // namespace
+}  // namespace ink::test
