@@ -22,7 +22,8 @@ namespace {
 constexpr double SLACK = 1;
 
 /// The tips that the design of their screens puts in a place of their own rather than beside what opened them: the
-/// tip, and what opened it as `openerAt` names it, or anything where that is empty. They are held to the screen alone.
+/// tip, and what opened it as `openerAt` names it, or the control alone on whatever window holds it, or anything where
+/// that is empty. They are held to the screen alone.
 struct PlacedApart {
     std::string_view tip, opener;
 };
@@ -54,9 +55,10 @@ constexpr PlacedApart PLACED_APART[] = {
     {"TipLayer", "Button on CastellanInfoLayer"},
     {"TipLayer", "Button on BossLayer"},
     {"TipLayer", "TextButton on MagicArmsLayer"},
-    // The events' rewards centred on their box, and the flags of the status row each over a corner of its own.
+    // The events' rewards centred on their box, a currency's amount at one place of the screen wherever its icon
+    // stands, and the flags of the status row each over a corner of its own.
     {"TipLayer", "PictureButton on WonderfulActivityLayer"},
-    {"TipLayer", "EventRewardIcon on WonderfulActivityLayer"},
+    {"TipLayer", "EventRewardIcon"},
     // The login days' rewards from 100 units left of the day's box, and a pet suit's bonuses over its cell.
     {"TipLayer", "Button on LoginRewardLayer"},
     {"TipLayer", "TextButton on PetSuitLayer"},
@@ -66,8 +68,10 @@ constexpr PlacedApart PLACED_APART[] = {
     {"TipLayer", "a touch on SingleBattleLayer"},
     {"TipLayer", "Button on MineBattleLayer"},
     {"TipLayer", "MapAvatar on MineBattleLayer"},
-    // The bird gallery's stones name themselves over their card, clear of what the card tells.
+    // The bird gallery's stones name themselves over their card, clear of what the card tells, and a ranking tier's
+    // rewards are told in the middle of the window.
     {"TipLayer", "Button on HuntBirdLayer"},
+    {"TipLayer", "Button on ScoreOrderLayer"},
     // The bird hunt's rules high on the screen, the fishing rules over the basket, the digging purse's details over the
     // purse, a pile's tip beside the pile and clear of the rob bar, and the wing's tips where its screen puts them.
     {"TipLayer", "TextButton on HuntBirdLayer"},
@@ -78,6 +82,10 @@ constexpr PlacedApart PLACED_APART[] = {
     {"TipLayer", "Button on InstanceListLayer"},
     {"TipLayer", "Button on EstateWingLayer"},
     {"TipLayer", "TickBox on EstateWingLayer"},
+    // A material's sources take the place of the composite NPC's dialog, and the travel board's rules hang from a
+    // fixed point on the left of the board.
+    {"MaterialSourcePanel", "WorkCell on EquipCompositeLayer"},
+    {"TipLayer", "PictureButton on TravelLayer"},
 };
 
 bool isTip(const Node& node) {
@@ -182,7 +190,11 @@ void findControl(const Node& node, Point location, const Button*& found) {
 bool placedApart(const Node& tip, const TipOpener& opener) {
     const std::string name = nameOf(tip);
     return std::ranges::any_of(PLACED_APART, [&](const PlacedApart& placed) {
-        return placed.tip == name && (placed.opener.empty() || placed.opener == opener.window);
+        if (placed.tip != name) return false;
+        const std::string_view window = opener.window;
+        return placed.opener.empty() || placed.opener == window ||
+               (placed.opener.find(' ') == std::string_view::npos && window.starts_with(placed.opener) &&
+                window.substr(placed.opener.size()).starts_with(" on "));
     });
 }
 
