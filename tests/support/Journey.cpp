@@ -15,6 +15,7 @@
 #include "platform/shell/InkTipLayer.h"
 #include "sandbox/Announcements.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TipCheck.h"
 #include "tests/support/Traffic.h"
 
 namespace ink::test {
@@ -41,6 +42,12 @@ bool mentionsAny(const std::string& text, const std::vector<std::string>& parts)
 
 double frameLengthFor(double span) {
     return std::clamp(span / FRAMES_PER_SPAN, FRAME, 1.0);
+}
+
+/// Where the picture of a misplaced tip goes: build/screens/tips/SUITE.TEST.
+std::string tipShotName() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return fmt::format("tips/{}.{}", test.test_suite_name(), test.name());
 }
 
 std::string describeScreen() {
@@ -88,6 +95,9 @@ void Journey::reportFaults() {
         const bool seen =
             std::ranges::any_of(errors, [&part](const std::string& error) { return mentions(error, part); });
         if (!seen) ADD_FAILURE() << "no trapped error mentions: " << part;
+    }
+    for (const std::string& fault : std::set(tipFaults.begin(), tipFaults.end())) {
+        ADD_FAILURE() << "tip out of place: " << fault;
     }
     for (const std::string& path : server.web.notFound()) missing.push_back("file " + path);
     for (const std::string& what : std::set(missing.begin(), missing.end())) {
@@ -213,8 +223,34 @@ void Journey::tap(const Target& target) {
 }
 
 void Journey::tapAt(Point location) {
+    const std::vector<const Node*> roots{&runningScene(), &director().overlay()};
+    std::vector<ShownTip> before;
+    for (const Node* tip : shownTips(roots)) {
+        // A handle only watches it.
+        Node& watched = const_cast<Node&>(*tip);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        before.push_back({watched, frameOf(*tip)});
+    }
+    const TipOpener opener = openerAt(roots, location);
     director().tap(location);
     settle();
+    checkTipsOpenedBy(opener, before);
+}
+
+void Journey::checkTipsOpenedBy(const TipOpener& opener, const std::vector<ShownTip>& before) {
+    if (!app || hasExited()) return;
+    bool found = false;
+    for (const Node* tip : shownTips({&runningScene(), &director().overlay()})) {
+        const auto old = std::ranges::find_if(before, [tip](const ShownTip& shown) { return shown.tip.get() == tip; });
+        // A tip that was open already is held to the screen when the touch changed it, and to its new opener only
+        // when it opened afresh.
+        if (old != before.end() && old->frame == frameOf(*tip)) continue;
+        for (std::string& fault :
+             old == before.end() ? tipPlacementFaults(*tip, opener) : tipScreenFaults(*tip, opener)) {
+            found = true;
+            tipFaults.push_back(std::move(fault));
+        }
+    }
+    if (found) saveScreen(tipShotName());
 }
 
 void Journey::press(const Target& target, double seconds) {

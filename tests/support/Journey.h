@@ -30,6 +30,8 @@ struct RoleRecord;
 
 namespace ink::test {
 
+struct TipOpener;
+
 /// Plays the real client, headless and on the driven clock, against a sandbox of its own. See docs/testing.md.
 ///
 /// Every action ends settled: what it sent has been answered and handled. A step that cannot be taken ends the test
@@ -194,6 +196,9 @@ protected:
     std::vector<std::string> tips;
     /// What the client has handed to the system's browser.
     std::vector<std::string> openedUrls;
+    /// The tips that a tap opened off the screen, over its control or away from it (`tipPlacementFaults`); the journey
+    /// fails on each one left here at its end.
+    std::vector<std::string> tipFaults;
 
 private:
     /// Stops the clock before the sandbox reads it.
@@ -209,6 +214,13 @@ private:
     Point aimAt(const Target& target);
     [[noreturn]] void abandon(const std::string& reason, Where where);
     void reportFaults();
+    /// A tip as it stood before a touch.
+    struct ShownTip {
+        Handle<Node> tip;
+        Rect frame;
+    };
+    /// Holds each tip that a tap on `opener` opened or changed to where it must stand (`tipPlacementFaults`).
+    void checkTipsOpenedBy(const TipOpener& opener, const std::vector<ShownTip>& before);
 
     DrivenTime time;
     TemporaryFolder folder;

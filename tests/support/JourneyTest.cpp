@@ -2,6 +2,8 @@
 
 #include "game/state/Store.h"
 #include "game/tables/Texts.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
@@ -58,6 +60,59 @@ TEST_F(Harness, TapsWhatAPlayerWouldMean) {
     runningScene().add<Layer>().setModal(true);
     tap("sword");
     EXPECT_EQ(taps.size(), 3U) << "a covered button got the tap";
+}
+
+// A tip that a tap opens must lie whole on the screen, beside its button and not over it: the journey fails on one
+// that does not. A part of the tip that sticks out of its box counts as the tip.
+TEST_F(Harness, HoldsEachTipThatATapOpensOnTheScreenBesideItsButton) {
+    launchBare();
+    const struct {
+        const char* placed;
+        std::function<void(TipLayer&, const Node&)> place;
+        const char* fault;
+    } cases[] = {
+        {"above its button", [](TipLayer& tip, const Node& button) { tip.placeNear(button); }, nullptr},
+        {"beside its button",
+         [](TipLayer& tip, const Node& button) { tip.anchored(Anchor::Right).at(button.screenBounds().x - 2, 250); },
+         nullptr},
+        {"too tall for above or below",
+         [](TipLayer& tip, const Node& button) {
+             tip.sized(60, 300);
+             tip.placeNear(button);
+         },
+         nullptr},
+        {"beyond the right edge",
+         [](TipLayer& tip, const Node& button) { tip.anchored(Anchor::Left).at(button.screenBounds().right(), 250); },
+         "partly off the screen"},
+        {"with a part beyond the top",
+         [](TipLayer& tip, const Node& button) {
+             tip.placeNear(button);
+             tip.add().sized(8, 80).anchored(Anchor::Bottom).at(tip.width() / 2, tip.height());
+         },
+         "partly off the screen"},
+        {"over its button",
+         [](TipLayer& tip, const Node& button) { tip.anchored(Anchor::Center).at(button.screenBounds().center()); },
+         "covers its control"},
+        {"in the far corner", [](TipLayer& tip, const Node&) { tip.anchored(Anchor::BottomLeft).at(4, 4); },
+         "from its control"},
+    };
+    for (const auto& tipCase : cases) {
+        SCOPED_TRACE(tipCase.placed);
+        Button& button = runningScene().add<Button>(Size{40, 20}, Button::Callback{}).at(400, 250);
+        button.setOnTap([&] { tipCase.place(TipLayer::show("a tip stands here"), button); });
+        tap(button);
+        ASSERT_TRUE(shows("a tip stands here"));
+        if (tipCase.fault) {
+            ASSERT_EQ(tipFaults.size(), 1U) << testing::PrintToString(tipFaults);
+            EXPECT_THAT(tipFaults[0], HasSubstr(tipCase.fault));
+            EXPECT_THAT(tipFaults[0], HasSubstr("TipLayer at"));
+        } else {
+            EXPECT_THAT(tipFaults, testing::IsEmpty());
+        }
+        tipFaults.clear();
+        tapAt({240, 160});
+        button.removeFromParent();
+    }
 }
 
 TEST_F(Harness, WaitsForATargetToShowAndToStandStill) {

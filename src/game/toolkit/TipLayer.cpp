@@ -35,8 +35,17 @@ void FloatingBox::placeNear(const Node& control) {
     constexpr double GAP = 2;
     const Rect target = control.screenBounds();
     const bool fitsAbove = target.top() + GAP + height() <= SCREEN.height;
-    anchored(fitsAbove ? Anchor::Bottom : Anchor::Top)
-        .at(target.center().x, fitsAbove ? target.top() + GAP : target.y - GAP);
+    const bool fitsBelow = target.y - GAP - height() >= 0;
+    if (fitsAbove || fitsBelow) {
+        anchored(fitsAbove ? Anchor::Bottom : Anchor::Top)
+            .at(target.center().x, fitsAbove ? target.top() + GAP : target.y - GAP);
+    } else {
+        // Too tall for either: beside it, on the side with more room, rather than over it once brought onto the
+        // screen.
+        const bool toTheRight = SCREEN.width - target.right() >= target.x;
+        anchored(toTheRight ? Anchor::Left : Anchor::Right)
+            .at(toTheRight ? target.right() + GAP : target.x - GAP, target.center().y);
+    }
     keepOnScreen();
 }
 

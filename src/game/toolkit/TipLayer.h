@@ -22,7 +22,8 @@ public:
 
     /// Moves it as little as brings all of it onto the screen, `edgeGap` from its edges where it fits so.
     void keepOnScreen(double edgeGap = EDGE_GAP);
-    /// Puts it over the control that it explains, or under it where there is no room.
+    /// Puts it over the control that it explains, or under it where there is no room, or beside it where there is
+    /// none either.
     void placeNear(const Node& control);
 
 protected:

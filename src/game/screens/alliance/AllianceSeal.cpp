@@ -83,8 +83,10 @@ void AllianceLayer::addStatue() {
 
 void AllianceLayer::touchOnSealItem() {
     if (!isAlliSeal) {
-        TipLayer::show(commonText("LEAGUE_99"), Color::WHITE, {.fontSize = 10})
-            .at(ground().toScreen(statueItem->position() + Point{0, STATUE.height}));
+        // Over the statue, and no further up than the screen's edge.
+        TipLayer& tip = TipLayer::show(commonText("LEAGUE_99"), Color::WHITE, {.fontSize = 10});
+        tip.setPosition(ground().toScreen(statueItem->position() + Point{0, STATUE.height}));
+        tip.keepOnScreen();
         return;
     }
     if (sealing) return;

@@ -97,18 +97,15 @@ void PetLayer::addPurseAndButtons() {
     add<DynamicSprite>("UI/ui_4_88.png").sized(16, 16).at(104, 306);
     gold = add<Label>(displayNum(g_leadHero.golds), 10, Color::YELLOW).at(114, 306).anchored(Anchor::Left).fitted(70);
 
-    add<TextButton>(
-        commonText("pet.label.fruit"), [this] { showFruitDetail(); }, Size{56, 22})
-        .at(40, 280);
-    add<TextButton>(
-        commonText("pet.label.rule"),
-        [] {
-            std::vector<TextRun> lines;
-            for (const std::string& line : splitAtBreaks(g_combatPet->rule)) lines.push_back({line, Color::WHITE});
-            TipLayer::showMsgListTip(lines).keepOnScreen();
-        },
-        Size{56, 22})
-        .at(240, 300);
+    // Each explanation opens beside its button.
+    auto& fruit = add<TextButton>(commonText("pet.label.fruit"), Button::Callback{}, Size{56, 22}).at(40, 280);
+    fruit.setOnTap([this, &fruit] { showFruitDetail(fruit); });
+    auto& rule = add<TextButton>(commonText("pet.label.rule"), Button::Callback{}, Size{56, 22}).at(240, 300);
+    rule.setOnTap([&rule] {
+        std::vector<TextRun> lines;
+        for (const std::string& line : splitAtBreaks(g_combatPet->rule)) lines.push_back({line, Color::WHITE});
+        TipLayer::showMsgListTip(lines).placeNear(rule);
+    });
     add<PictureButton>(ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, Size{43.5, 44.5}, [this] {
         BaseLayer::show(Page::GeneralInfo, [handle = Handle<PetLayer>(*this)] {
             if (handle) handle->updateFish();
@@ -280,7 +277,7 @@ void PetLayer::showGrowthTips(const PetInfo& before, const PetGains& gains) {
     }
 }
 
-void PetLayer::showFruitDetail() {
+void PetLayer::showFruitDetail(const Node& button) {
     int usable = 0;
     std::vector<std::pair<const ItemConfig*, int>> eaten;
     std::map<int, int> uses;
@@ -312,7 +309,7 @@ void PetLayer::showFruitDetail() {
         for (const auto& [item, left] : eaten)
             lines.push_back({item->itemName + " * " + std::to_string(left), left == 0 ? Color::WHITE : Color::GREEN});
     }
-    TipLayer::showMsgListTip(lines).keepOnScreen();
+    TipLayer::showMsgListTip(lines).placeNear(button);
 }
 
 }  // namespace ink

@@ -50,7 +50,7 @@ private:
     void changed(const PetChange& change);
     void showFeedResult(const PetChange& change);
     void showGrowthTips(const PetInfo& before, const PetGains& gains);
-    void showFruitDetail();
+    void showFruitDetail(const Node& button);
 
     Handle<Label> money, gold;
     Handle<PetPanel> petPanel;
