@@ -17,6 +17,7 @@
 #include "game/screens/bag/GeneralInfoLayer.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
+#include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
@@ -40,7 +41,9 @@
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
 #include "game/state/TowerStore.h"
+#include "game/tables/xml_exp.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_pet_suit.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
@@ -48,6 +51,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/Gauge.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Adornments.h"
@@ -350,6 +354,40 @@ TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
     openBag();
     EXPECT_TRUE(shows(rank(3)));
     EXPECT_FALSE(shows(flag()));
+}
+
+// The companion goes by her own table's name and stands in the fighting model of her looks at her feeling level, with
+// no experience bar and nothing to swap. A hero at the top level, which needs no experience, has an empty bar whose tip
+// tells his experience over 0. Picked again, the lead hero has his costume and role buttons and his rank back.
+TEST_BOTH_EDITIONS(BagJourney, TheHeroPanelShowsWhatEachHeroHas) {
+    constexpr int TOP_LEVEL = 150;
+    record().areaLvl = 12;
+    record().beauty->feeling_level = 120;
+    for (OwnedHero& hero : server.player().state<sandbox::Roster>().heroes) {
+        if (hero.id == SWORDSMAN) hero.level = TOP_LEVEL, hero.exp = 5;
+    }
+    enterBag();
+    const Target bar = picture("UI/ui_4_276_1.png").in(a<HeroPanel>());
+    const Target costume = picture("UI/bag_costume_1.png").in(a<HeroPanel>());
+
+    pick(BEAUTY_HERO_ID);
+    EXPECT_TRUE(shows(text(findBeautyHero(BEAUTY_HERO_ID)->name).in(a<HeroFigureBox>())));
+    EXPECT_TRUE(shows(picture("NPCModel/1020092_dj").in(a<HeroFigureBox>())));
+    EXPECT_FALSE(shows(text("common.text.swapFast")));
+    EXPECT_FALSE(shows(bar));
+    EXPECT_FALSE(shows(costume));
+
+    pick(SWORDSMAN);
+    ASSERT_EQ(expToNextLevel(TOP_LEVEL), 0);
+    EXPECT_TRUE(shows(text("common.text.swapFast")));
+    EXPECT_EQ(waitFor(bar).findAncestor<Gauge>()->fraction(), 0);
+    tap(bar);
+    EXPECT_TRUE(shows(text("5/0")));
+
+    pick(g_leadHero.hero_id);
+    EXPECT_TRUE(shows(costume));
+    EXPECT_TRUE(shows(text("ROLE_DETAIL_PROP")));
+    EXPECT_TRUE(shows(text(commonText("tip.area.lvl", 12)).in(a<HeroFigureBox>())));
 }
 
 // A new role has the cells that every role starts with, so its first cell bought is the first one priced.
@@ -720,6 +758,19 @@ TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
     screenshot("bag/guide-question");
     tapAt(spot() + Point{0, 10});
     EXPECT_EQ(ownedHeartMethods.size(), 1u);
+}
+
+// A step about an item that the player does not have still opens on its tab, and points nowhere.
+TEST_F(BagJourney, TheGuidePointsAtNothingWhenItsItemIsGone) {
+    constexpr int FIXED_PROP = 400247;
+    std::erase_if(serverItems().items, [](const ItemInstance& item) { return item.model_id == FIXED_PROP; });
+    enterGame();
+    g_leadHero.guid_step = 613;
+    openBag();
+    EXPECT_EQ(waitFor<BagPanel>().tab(), BagTab::Props);
+    EXPECT_TRUE(waitFor(text("item.text.prop").in(a<BagPanel>())).findAncestor<Button>()->isSelected());
+    EXPECT_EQ(countOf(a<GuideBubble>()), 0);
+    EXPECT_EQ(g_leadHero.guid_step, 613);
 }
 
 // A new role's bag as the guide finds it, with a row of goods.
