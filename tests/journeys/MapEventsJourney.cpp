@@ -121,6 +121,9 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     advance(1);
     RewardLayer& reward = waitFor<RewardLayer>();
     EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_ENDED);
+    ASSERT_TRUE(g_escapeKillField.reward);
+    EXPECT_TRUE(tipped(fillPlaceholders(texts().reward_alive, {g_escapeKillField.reward->rank})))
+        << "a survivor is told his place";
     EXPECT_EQ(layer.killerList().at(g_leadHero.roleid).reset_life_cd, 0)
         << "the round's end came as one long frame, and the lead's restore is over in his record as on his row";
     screenshot("escapekill/reward");
@@ -175,6 +178,8 @@ TEST_F(MapEventsJourney, EachKillOfThePlayerAddsOneToHisStreak) {
         advance(3.5);
     }
     EXPECT_THAT(streak, testing::ElementsAre(1, 2));
+    for (const int kills : {1, 2})
+        EXPECT_TRUE(tipped(fillPlaceholders(g_escapeConfig->kill.at(5).text, {g_leadHero.rolename, kills}))) << kills;
 }
 
 // The latecomer is the one rival who beats the player. Beaten, he recovers before he may strike again, and the server
@@ -205,6 +210,9 @@ TEST_F(MapEventsJourney, TheLatecomerBeatsThePlayerTwiceAndTheRewardNamesHim) {
     waitFor<RewardLayer>();
     ASSERT_TRUE(g_escapeKillField.reward);
     EXPECT_FALSE(g_escapeKillField.reward->target_name.empty());
+    EXPECT_TRUE(tipped(
+        fillPlaceholders(texts().reward_die, {g_escapeKillField.reward->target_name, g_escapeKillField.reward->rank})))
+        << "the killer's name, then the place";
     advance(1.5);
     EXPECT_FALSE(layer.ownAvatar()) << "beaten to nothing";
     screenshot("escapekill/killed");
@@ -310,6 +318,11 @@ TEST_BOTH_EDITIONS(MapEventsJourney, TheAttackWaitsForTheOwnWalkAndAFallenPlayer
     std::string said;
     for (const ChatMessagePart& part : line.msg) said += part.text;
     EXPECT_EQ(said, commonText("ESCAPE_KILL_8", stranger.name)) << "the name stays plain text";
+    const double money = g_leadHero.money;
+    push(Packet_S2C_EscapeKillFirstBloodNtf{.role_id = stranger.id, .name = stranger.name, .reward_money = 500});
+    advance(0.2);
+    EXPECT_TRUE(tipped(fillPlaceholders(g_escapeConfig->kill.kill_firstBlood, {stranger.name, 500})));
+    EXPECT_EQ(g_leadHero.money, money) << "another's first blood pays only him";
     EXPECT_GT(layer.killerList().at(g_leadHero.roleid).recover_cd, 0);
     tapAt({100, 150});
     EXPECT_TRUE(tipped("battle.tip.hroRestore")) << "down, the player cannot walk";
