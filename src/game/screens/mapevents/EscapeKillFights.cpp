@@ -100,6 +100,8 @@ void EscapeKillLayer::escapeFightNTF(const Packet_S2C_EscapeKillFightNtf& notice
         Killer* killer = findKiller(side.id);
         if (!figure || !killer) return nullptr;
         killer->hpPercent = side.life_percent;
+        // The lead's own walk ends with his body's actions: the fight puts him where the server says he stands, and a
+        // walk that went on would carry him off that spot and send its waiting attack after a rival the fight moved.
         if (isLead(side.id)) haltOwnFigure();
         figure->setHpPercent(side.life_percent);
         figure->setPosition(geometry.pointToMobile({double(side.x), double(side.y)}));
