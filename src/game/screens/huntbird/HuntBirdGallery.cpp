@@ -54,10 +54,12 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
     return card;
 }
 
-HuntBirdGallery::HuntBirdGallery() : Node(SCREEN) {
+HuntBirdGallery::HuntBirdGallery() : HuntBirdGallery(g_huntBird->birds) {}
+
+HuntBirdGallery::HuntBirdGallery(const List<HuntBirdKind>& shown) : Node(SCREEN) {
     auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 154);
     std::vector<const HuntBirdKind*> birds;
-    for (const HuntBirdKind& bird : g_huntBird->birds) birds.push_back(&bird);
+    for (const HuntBirdKind& bird : shown) birds.push_back(&bird);
     std::ranges::stable_sort(birds, {}, &HuntBirdKind::needHuntLvl);
 
     const double viewWidth = PANEL.width - 2;

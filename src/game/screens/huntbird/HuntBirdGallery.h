@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/List.h"
 #include "platform/engine/Node.h"
 
 namespace ink {
@@ -13,6 +14,8 @@ struct HuntBirdKind;
 class HuntBirdGallery : public Node {
 public:
     HuntBirdGallery();
+    /// Over these birds, in place of the event's own.
+    explicit HuntBirdGallery(const List<HuntBirdKind>& birds);
 
     ScrollView& list() const { return *view; }
     Button& leftArrow() const { return *left; }
