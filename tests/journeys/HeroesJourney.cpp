@@ -460,6 +460,32 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     EXPECT_TRUE(view.isAtStart());
 }
 
+// The exchange's answer names the four counts: a refusal leaves them as they are, and an answer after the popup has
+// closed still reaches the tavern's bar, but not the bag. Away from the tavern it changes nothing.
+TEST_F(HeroesJourney, TheTokenExchangesAnswerFillsTheTavernsBarOnlyWhenItIsGranted) {
+    enterGameAsVeteran();
+    enterTavern();
+    tap(text("R_76"));
+    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Failed, {1, 2, 3, 4}});
+    EXPECT_TRUE(tipped("R_ERROR_2"));
+    EXPECT_FALSE(shows(text("3").in(a<TavernPurse>())));
+    EXPECT_FALSE(shows(text("3").in(a<TokenExchangeLayer>())));
+
+    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {31, 32, 33, 34}});
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    EXPECT_TRUE(shows(text("33").in(a<TokenExchangeLayer>())));
+    tapClose(a<TokenExchangeLayer>());
+    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {7, 8, 9, 10}});
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    for (const char* count : {"7", "8", "9", "10"}) EXPECT_TRUE(shows(text(count).in(a<TavernPurse>()))) << count;
+    EXPECT_THAT(heldOrderTokens(), ElementsAre(20, 20, 20, 50));
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitUntilGone(a<HeroPubLayer>());
+    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {1, 1, 1, 1}});
+    EXPECT_FALSE(tipped("recurite.exchange.success"));
+}
+
 // The map's traffic is dropped while the tavern stands and heard again back on the map; the scene's notice only moves
 // the role's map and floor meanwhile. The server keeps ten heroes in the roster at most, for a request that the
 // client's own check did not stop too, and keeps a hero's recruited time as its answer gives it.

@@ -144,6 +144,7 @@
 #include "game/screens/shops/MerchantLayer.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
+#include "game/screens/skills/SubSkillInfoLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/suitstones/SuitStoneEffectLayer.h"
 #include "game/screens/titles/TitleLayer.h"
@@ -750,6 +751,12 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, SkillStones) {
     SubSkillLayer::show(LEAD, GREEN_SKILL);
     waitFor<SubSkillLayer>();
     photograph("stones");
+    for (const int subSkill : {600372, 600374}) {
+        SubSkillInfoLayer::show(Anchor::TopRight, {700, 560}, subSkill, LEAD, GREEN_SKILL);
+        photograph(fmt::format("stones-subskill-{}", subSkill));
+        tapAt({20, 160});
+        advance(1);
+    }
     tap(text("stone.kufu.exchange").in(a<SubSkillLayer>()));
     waitFor<SkillStoneExchangeLayer>();
     photograph("stones-exchange");

@@ -79,9 +79,10 @@ private:
         }
         addLine(withColon(commonText("skill.stone.nextEffect")), 122, TEXT_HEADING);
         addEffect(subSkill, saturatingAdd(shown.level, 1), 130);
-        addChance(shown, 186, false);
-        addDivider(195);
-        addLine(capitalized(commonText("common.already.activate")), 202, Color::GREEN);
+        // The mark keeps clear of the frame's lower edge, as the short panel's does.
+        addChance(shown, 184, false);
+        addDivider(192);
+        addLine(capitalized(commonText("common.already.activate")), 200, Color::GREEN);
     }
 };
 
