@@ -91,7 +91,12 @@ void sell(Session& session, const Packet_c2s_SubSkillScrollSell& request) {
     StoneBag& bag = session.state<StoneBag>();
     const ReelStone* stone = g_reel->items.find(request.modelID);
     const bool done = stone && request.count > 0 && bag.take(request.modelID, request.count);
-    if (done) bag.score += request.count * static_cast<std::uint32_t>(stone->exchange);
+    // The score is as wide as the reply's field: a sale past its top fills it.
+    if (done) {
+        const std::uint64_t total =
+            bag.score + std::uint64_t{request.count} * static_cast<std::uint32_t>(stone->exchange);
+        bag.score = static_cast<std::uint32_t>(std::min<std::uint64_t>(total, UINT32_MAX));
+    }
     session.send(Packet_s2c_SubSkillScrollSell{resultOf(done), bag.score});
 }
 

@@ -106,7 +106,7 @@ TEST_BOTH_EDITIONS(StonesJourney, PutsStonesInAndOutAndSellsThem) {
 
 TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     openStones();
-    const int score = g_scrollScore;
+    const std::int64_t score = g_scrollScore;
     tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
     auto& exchange = waitFor<SkillStoneExchangeLayer>();
     tap(text("+").in(exchange).nth(0));

@@ -67,7 +67,7 @@ int heldScrollCount(int modelId) {
 
 void gainScrollsAndScore(const std::vector<ScrollStack>& scrolls, std::optional<int> score) {
     if (score) {
-        g_scrollScore = saturatingAdd(g_scrollScore, *score);
+        g_scrollScore = saturatingAdd64(g_scrollScore, *score);
         raiseGainTip(commonText("stone.kufu.score"), *score);
     }
     // Every stone is kept; the tips stop at the first that the table does not know.
@@ -210,11 +210,11 @@ void bookScrollExchange(bool done) {
         return;
     }
     addScrolls({sent->modelId, sent->count});
-    g_scrollScore = saturatingAdd(g_scrollScore, -std::int64_t{sent->count} * priceOf(sent->modelId));
+    g_scrollScore = saturatingAdd64(g_scrollScore, -std::int64_t{sent->count} * priceOf(sent->modelId));
     scrollsChanged.emit();
 }
 
-void bookScrollSale(bool done, int total) {
+void bookScrollSale(bool done, std::int64_t total) {
     std::optional<ScrollTrade> sent;
     if (!scrollRequests.sales.empty()) {
         sent = scrollRequests.sales.front();

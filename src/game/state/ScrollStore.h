@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -14,7 +15,8 @@ namespace ink {
 
 /// The skill scrolls that are in no hero's slot.
 inline auto& g_scrollInfo = roleStore<std::vector<ScrollStack>>();
-inline auto& g_scrollScore = roleStore<int>();
+/// The wire carries it unsigned, beyond the range of an int.
+inline auto& g_scrollScore = roleStore<std::int64_t>();
 
 /// Whether the sub-skill screen lists only the stones of its skill's quality. It stays as the player left it.
 inline auto& stoneQualityFilter = roleStore<bool>();
@@ -106,7 +108,7 @@ bool isUpgradingScroll();
 void bookScrollEquip(bool done);
 void bookScrollUnequip(bool done);
 void bookScrollExchange(bool done);
-void bookScrollSale(bool done, int total);
+void bookScrollSale(bool done, std::int64_t total);
 void bookScrollMerge(bool done);
 
 }  // namespace ink

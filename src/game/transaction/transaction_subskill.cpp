@@ -16,19 +16,19 @@ bool isDone(SubSkillResult result) {
     return result == SubSkillResult::Done;
 }
 
-int scoreOf(std::uint32_t score) {
-    return saturatingAdd(0, score);
+int countOf(std::uint32_t count) {
+    return saturatingAdd(0, count);
 }
 
 void transaction_SubSkillScrollInfo(const Packet_s2c_SubSkillScrollInfo& reply) {
     g_scrollInfo.clear();
     for (const PacketScrollInfo& scroll : reply.scrolls)
-        g_scrollInfo.push_back({scroll.modelID, scoreOf(scroll.count)});
+        g_scrollInfo.push_back({scroll.modelID, countOf(scroll.count)});
     scrollsChanged.emit();
 }
 
 void transaction_SubSkillScrollScoreInfo(const Packet_s2c_SubSkillScrollScoreInfo& reply) {
-    g_scrollScore = scoreOf(reply.score);
+    g_scrollScore = reply.score;
     scrollsChanged.emit();
 }
 
@@ -58,7 +58,7 @@ void transaction_SubSkillScrollExchange(const Packet_s2c_SubSkillScrollExchange&
 void transaction_SubSkillScrollSell(const Packet_s2c_SubSkillScrollSell& reply) {
     const std::optional<ScrollTrade> pending =
         scrollRequests.sales.empty() ? std::nullopt : std::optional(scrollRequests.sales.front());
-    bookScrollSale(isDone(reply.result), scoreOf(reply.score));
+    bookScrollSale(isDone(reply.result), reply.score);
     if (!isDone(reply.result) || !pending || pending->isUpgradeStep) return;
     const ReelStone* stone = g_reel->items.find(pending->modelId);
     showTipText(commonText("skill.scroll.sellSuccessTip",

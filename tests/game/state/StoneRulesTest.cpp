@@ -103,6 +103,18 @@ TEST_F(StoneRules, SalesMergesAndPurchasesBookWhatWasSent) {
     EXPECT_EQ(g_scrollScore, 640);
 }
 
+// The score comes unsigned, and a rich player's lies beyond an int: it is kept whole, and purchases count down from it.
+TEST_F(StoneRules, TheScoreIsKeptWholeAboveTheRangeOfAnInt) {
+    receive(Packet_s2c_SubSkillScrollScoreInfo{3'000'000'000U});
+    EXPECT_EQ(g_scrollScore, 3'000'000'000);
+    ASSERT_TRUE(requestScrollExchange(102, 3));
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_EQ(g_scrollScore, 3'000'000'000 - 3 * 40);
+    requestScrollSale(102, 3);
+    receive(Packet_s2c_SubSkillScrollSell{DONE, 4'294'967'295U});
+    EXPECT_EQ(g_scrollScore, 4'294'967'295);
+}
+
 class StoneUpgrade : public StoneRules {
 protected:
     void SetUp() override {

@@ -120,7 +120,7 @@ private:
     void showNeed() {
         const double cost = static_cast<double>(priceOf(stone())) * countBox->count();
         need->setText(formatWhole(cost));
-        const Color color = g_scrollScore < cost ? Color::RED : Color::GREEN;
+        const Color color = static_cast<double>(g_scrollScore) < cost ? Color::RED : Color::GREEN;
         need->setColor(color);
         needWords->setColor(color);
     }
@@ -128,7 +128,8 @@ private:
     void exchange() {
         const int count = countBox->count();
         if (count == 0) return raiseTip("skill.scroll.notEnough");
-        if (!canAffordFrom(g_scrollScore, static_cast<double>(priceOf(stone())) * count, "skill.scroll.notEnough"))
+        if (!canAffordFrom(static_cast<double>(g_scrollScore), static_cast<double>(priceOf(stone())) * count,
+                           "skill.scroll.notEnough"))
             return;
         if (requestScrollExchange(stone(), count)) {
             waitFor<Packet_s2c_SubSkillScrollExchange>({.timeout = SCROLL_EXCHANGE_TIMEOUT});
