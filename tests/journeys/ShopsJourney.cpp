@@ -291,6 +291,28 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 0);
 }
 
+// A good bought today is sold again once the day's goods have changed: the shop closes at the change, and opened
+// after it, every good is for sale.
+TEST_F(ShopsJourney, TheDaysChangeOffersTheDiscountGoodsAnew) {
+    enterGame();
+    DiscountLayer::show();
+    DiscountLayer& shop = waitFor<DiscountLayer>();
+    waitWhileBusy();
+    tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
+    tap("common.label.yes");
+    waitWhileBusy();
+    ASSERT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 2);
+
+    jump(shop.secondsLeft() + 1);
+    settle();
+    EXPECT_FALSE(findOpen<DiscountLayer>());
+    DiscountLayer::show();
+    waitFor<DiscountLayer>();
+    waitWhileBusy();
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 0);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 6);
+}
+
 // Against a server that offers a good the rules lack: one bought already, a hole in its place, the positions after
 // it keep their numbers, and "don't ask again" spares the next question.
 TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
