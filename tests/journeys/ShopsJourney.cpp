@@ -331,8 +331,8 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
     const double money = g_leadHero.money;
     const double price = g_dailyCommodityConfig->itemList.at(3).cur_sell_money;
     tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
-    EXPECT_TRUE(shows(containing(formatNumber(price))));
-    // The question goes on after the price: its verb is no caption there.
+    // The question goes on after the price: neither its unit nor its verb is a caption there.
+    EXPECT_TRUE(shows(containing(formatNumber(price) + (edition == Edition::Vietnamese ? " bạc " : "银两"))));
     const std::string good = g_items.at(g_dailyCommodityConfig->itemList.at(3).item_id).itemName;
     EXPECT_TRUE(shows(containing((edition == Edition::Vietnamese ? "mua " : "购买") + good + "?")));
     tap("common.alert.notip");
