@@ -18,6 +18,7 @@
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_seller.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GangWars.h"
@@ -101,18 +102,32 @@ struct DiscountStall {
         if (role.isVeteran()) sold.insert(0);
     }
 
+    /// The goods change at 04:00 by the local clock, as the shop counts down to it: what was bought before is for
+    /// sale again after.
+    DiscountStall& today() {
+        const auto now = static_cast<std::int64_t>(Clock::seconds());
+        const LocalDateTime local = localDateTime(now);
+        const std::int64_t change = now + secondsUntilCommodityChange(local.hour, local.minute, local.second) + 1;
+        if (change != nextChange) {
+            if (nextChange != 0) sold.clear();
+            nextChange = change;
+        }
+        return *this;
+    }
+
     std::vector<std::int8_t> ids{0, 3, 5, 8, 11, 1};
     std::set<std::int8_t> sold;
+    std::int64_t nextChange{};
 };
 
 void queryCommodities(Session& session, const Packet_C2S_QueryCommodity&) {
-    const DiscountStall& stall = session.state<DiscountStall>();
+    const DiscountStall& stall = session.state<DiscountStall>().today();
     session.send(Packet_S2C_EstateQueryCommodityResult{stall.ids, {stall.sold.begin(), stall.sold.end()}});
 }
 
 /// The client takes the price off itself.
 void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request) {
-    DiscountStall& stall = session.state<DiscountStall>();
+    DiscountStall& stall = session.state<DiscountStall>().today();
     RoleRecord& record = session.state<RoleRecord>();
     const auto answer = [&](EstateResult result) { session.send(Packet_S2C_EstateBuyCommodityResult{result}); };
     const bool known = request.pos_id >= 0 && request.pos_id < static_cast<int>(stall.ids.size());

@@ -217,6 +217,24 @@ TEST_F(RouletteJourney, TheEventsEndClosesTheWheelAndTheScoreMall) {
     EXPECT_TRUE(shows(text("ROULETTE_2").in(a<RouletteLayer>())));
 }
 
+// A list that comes once the wheel's screen has closed is kept, but draws no goods in the score mall left open.
+TEST_F(RouletteJourney, AListAfterTheWheelClosedDrawsNoGoods) {
+    server.ignore<Packet_C2S_MallQuery>();
+    enterGame();
+    openRoulette();
+    tap(text("ROULETTE_2").in(a<RouletteLayer>()));
+    waitFor<ScoreMallLayer>();
+    jump(7 * 24 * 3600);
+    settle();
+    ASSERT_FALSE(findOpen<RouletteLayer>());
+    ASSERT_TRUE(findOpen<ScoreMallLayer>());
+
+    const MallItem good{.item_model_id = 400241, .costs = {{2, 30}}, .limitations_count = -1, .current_count = 1};
+    push(Packet_S2C_MallQueryResult{.total_page = 1, .items = {good}});
+    ASSERT_TRUE(g_mallItemInfo);
+    EXPECT_EQ(countOf(text("ROULETTE_MALL_1").in(a<ScoreMallLayer>())), 0);
+}
+
 TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     enterGame();
     openRoulette();

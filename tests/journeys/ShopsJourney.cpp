@@ -291,6 +291,28 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 0);
 }
 
+// A good bought today is sold again once the day's goods have changed: the shop closes at the change, and opened
+// after it, every good is for sale.
+TEST_F(ShopsJourney, TheDaysChangeOffersTheDiscountGoodsAnew) {
+    enterGame();
+    DiscountLayer::show();
+    DiscountLayer& shop = waitFor<DiscountLayer>();
+    waitWhileBusy();
+    tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
+    tap("common.label.yes");
+    waitWhileBusy();
+    ASSERT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 2);
+
+    jump(shop.secondsLeft() + 1);
+    settle();
+    EXPECT_FALSE(findOpen<DiscountLayer>());
+    DiscountLayer::show();
+    waitFor<DiscountLayer>();
+    waitWhileBusy();
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 0);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 6);
+}
+
 // Against a server that offers a good the rules lack: one bought already, a hole in its place, the positions after
 // it keep their numbers, and "don't ask again" spares the next question.
 TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
@@ -309,8 +331,8 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
     const double money = g_leadHero.money;
     const double price = g_dailyCommodityConfig->itemList.at(3).cur_sell_money;
     tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
-    EXPECT_TRUE(shows(containing(formatNumber(price))));
-    // The question goes on after the price: its verb is no caption there.
+    // The question goes on after the price: neither its unit nor its verb is a caption there.
+    EXPECT_TRUE(shows(containing(formatNumber(price) + (edition == Edition::Vietnamese ? " bạc " : "银两"))));
     const std::string good = g_items.at(g_dailyCommodityConfig->itemList.at(3).item_id).itemName;
     EXPECT_TRUE(shows(containing((edition == Edition::Vietnamese ? "mua " : "购买") + good + "?")));
     tap("common.alert.notip");

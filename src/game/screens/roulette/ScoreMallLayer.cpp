@@ -4,6 +4,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/roulette/RouletteLayer.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
@@ -46,7 +47,11 @@ ScoreMallLayer::ScoreMallLayer() : Dialog(PANEL) {
     panel().add<Label>(commonText("EXCHANGE_SCORE_2"), 10, Color::YELLOW).at(PANEL.width / 2, 256).boxed({340, 28});
     scoreLine = panel().add<Label>("", 10, Color::YELLOW).at(PANEL.width / 2, 234).fitted(340);
     pager = panel().add<ItemPager>(PagerLayout{{458, 200}, 4, 2, {114.5, 96}, 60}).at(6, 14);
-    scoreMallChanged.connect(*this, [this] { showGoods(); });
+    // A list that comes once the roulette has closed is kept, but draws no goods here.
+    scoreMallChanged.connect(*this, [this] {
+        if (listed || findOpen<RouletteLayer>()) return showGoods();
+        showScore();
+    });
     rouletteChanged.connect(*this, [this] { showScore(); });
     showGoods();
 }
@@ -60,6 +65,7 @@ void ScoreMallLayer::showGoods() {
     if (!g_mallItemInfo || g_mallItemInfo->result != MallResult::MALL_OK || g_mallItemInfo->mall_type != SCORE_MALL) {
         return pager->setCells(0, {});
     }
+    listed = true;
     const std::vector<MallItem> items = g_mallItemInfo->items;
     pager->setCells(static_cast<int>(items.size()),
                     [this, items](Node& cell, int index) { fillCell(cell, items[index], index); });

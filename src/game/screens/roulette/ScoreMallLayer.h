@@ -23,6 +23,8 @@ private:
 
     Handle<ItemPager> pager;
     Handle<Label> scoreLine;
+    /// Whether the goods of a list are drawn.
+    bool listed = false;
 };
 
 }  // namespace ink

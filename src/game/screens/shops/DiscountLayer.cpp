@@ -14,6 +14,7 @@
 #include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -149,9 +150,7 @@ void DiscountLayer::buy(const DailyCommodity& commodity, int position) {
     const ItemConfig* item = g_items.find(commodity.item_id);
     auto question = std::make_unique<Label>("", 11);
     question->setRuns({{commonText("common.alert.askCost"), QUESTION_WORDS},
-                       {joinWords({formatNumber(price->price),
-                                   commonText(price->inGold ? "common.label.gold" : "common.label.money")}),
-                        Color::YELLOW},
+                       {price->inGold ? goldAmount(price->price) : silverAmount(price->price), Color::YELLOW},
                        {joinWords({uncapitalized(commonText("common.label.buy")), item ? item->itemName : "", "?"}),
                         QUESTION_WORDS}});
     const auto pay = [purchase = *price] {
