@@ -453,20 +453,19 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     session.after(BEAT_SECONDS, cityBeat);
 
     // An applicant's session hears the start and the end from its application; the holder's from joining, once a
-    // war, while it stands on the field. The attackers then have failed, and the city stays his gang's.
+    // war, whether or not it still stands on the field: the war goes on for his gang. The attackers then have
+    // failed, and the city stays his gang's.
     const std::int64_t warEnds = fight->state == WAR_READY ? fight->phaseEnds + FIGHT_SECONDS : fight->phaseEnds;
     if (attacks || visit.toldOfWarEnding == warEnds) return;
     visit.toldOfWarEnding = warEnds;
     const int cityId = request.cityID;
     if (fight->state == WAR_READY) {
         session.after(double(fight->phaseEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
-            if (later.state<CityVisit>().cityId != cityId) return;
             later.send(Packet_S2C_CityWarStartNtf{{cityId, sideOf(later, fight.attacker), sideOf(later, fight.holder),
                                                    static_cast<std::int32_t>(FIGHT_SECONDS)}});
         });
     }
     session.after(double(warEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
-        if (later.state<CityVisit>().cityId != cityId) return;
         later.send(Packet_S2C_CityWarEndNtf{cityId, sideOf(later, fight.attacker), sideOf(later, fight.holder),
                                             CityWarOutcome::HeldToTheEnd});
     });

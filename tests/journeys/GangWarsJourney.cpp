@@ -267,6 +267,27 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheVeteranDefendsHisCityAsHisDayBegins) {
     EXPECT_EQ(server.state<sandbox::CityHolders>().byCity[sandbox::VETERAN_CITY], sandbox::VETERAN_GANG_ID);
 }
 
+// A defender who has looked in on the field and left it still hears his gang's war start and end.
+TEST_F(GangWarsJourney, TheWarOfAFieldLeftStillEndsForTheGang) {
+    allowMissing("NPCModel/");
+    enterTheStronghold();
+    openTheCityList();
+    tap(text("citywar.btn.fight"));
+    waitFor<CityWarLayer>().close();
+    waitFor<SceneLayer>();
+    jump(3 * 60);
+    advance(1);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    jump(30 * 60);
+    advance(1);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
+    EXPECT_FALSE(isButtonMarked(BTN_CITYWAR));
+    const std::string held = g_citywarXml->citys.at(sandbox::VETERAN_CITY).name;
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::System && line.message.find(held) != std::string::npos;
+    })) << "the end's announcement";
+}
+
 TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {
     enterGameAsVeteran();
     ASSERT_EQ(g_citywar_reward.size(), 1u) << "the veteran's gang won a war before";

@@ -186,9 +186,11 @@ void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
     Markup announcement;
     if (notice.result == CityWarOutcome::Taken) {
         const bool won = isOwnGang(notice.atk_camp.gang_id);
-        tip = won ? markupText("citywar.result.atkSuccess", notice.def_camp.name)
-                  : markupText("citywar.result.defFailed", notice.atk_camp.name);
+        tip = won ? markupText("citywar.result.atkSuccess", notice.def_camp.name, name)
+                  : markupText("citywar.result.defFailed", notice.atk_camp.name, name);
         setCapture(won, name);
+        // The announcement names the player's own side, won or lost: its text tells only whether the city changed
+        // hands.
         announcement = markupText("GROUP_BATTLE_36", won ? notice.atk_camp.name : notice.def_camp.name, name);
         flyOwnersFlag(notice.city_id, field ? field->atk_gang_flag : notice.totems);
         if (field) {
@@ -197,8 +199,8 @@ void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
         }
     } else if (notice.result == CityWarOutcome::Held || notice.result == CityWarOutcome::HeldToTheEnd) {
         const bool held = isOwnGang(notice.def_camp.gang_id);
-        tip = held ? markupText("citywar.result.defSuccess", notice.atk_camp.name)
-                   : markupText("citywar.result.atkFailed", notice.def_camp.name);
+        tip = held ? markupText("citywar.result.defSuccess", notice.atk_camp.name, name)
+                   : markupText("citywar.result.atkFailed", notice.def_camp.name, name);
         setCapture(held, name);
         announcement = markupText("GROUP_BATTLE_29", held ? notice.def_camp.name : notice.atk_camp.name, name);
         if (field) flyOwnersFlag(notice.city_id, field->def_gang_flag);

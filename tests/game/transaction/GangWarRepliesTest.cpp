@@ -100,7 +100,8 @@ TEST_F(GangWarReplies, AnApplicationNamesTheHourWithinADayAndTheDaysBeyond) {
     EXPECT_THAT(lines(ChatChannel::Gang),
                 ElementsAre(commonText("citywar.label.applySuccessTime", cityName(OTHER_CITY), warStartClock(soon)),
                             commonText("citywar.label.applySuccessDay", cityName(OTHER_CITY), 2)));
-    EXPECT_NE(lines(ChatChannel::Gang).front().find("，今日 " + warStartClock(soon) + "开战"), std::string::npos)
+    // Within a day may be tomorrow: the line gives the hour alone, a space apart, and never says "today".
+    EXPECT_NE(lines(ChatChannel::Gang).front().find("，将于 " + warStartClock(soon) + "开战"), std::string::npos)
         << "the hour stands a space apart";
     EXPECT_EQ(g_cityWarInfo->apply_cityId, OTHER_CITY);
     EXPECT_EQ(g_cityWarInfo->state, WAR_APPLYING);
@@ -120,10 +121,83 @@ TEST_F(GangWarReplies, AnEndChangesOnlyAListedOwnerAndTheCaptureOfItsSides) {
     EXPECT_EQ(g_citysOwner[0].totems, "新");
     EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
     EXPECT_EQ(lines(ChatChannel::System).back(), commonText("GROUP_BATTLE_36", "w", cityName(CITY)));
-    EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("citywar.result.atkSuccess", "o"));
+    EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("citywar.result.atkSuccess", "o", cityName(CITY)));
 
     s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{CITY, {1}, {2}, CityWarOutcome{9}, ""});
     EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("common.label.unknowError"));
+}
+
+// Each outcome tells the gang whom it beat or lost to, and in which city. The system channel names the player's own
+// side, won or lost, so its line says only whether the city changed hands.
+TEST_F(GangWarReplies, AnEndTellsTheGangItsOutcomeInTheCity) {
+    struct Case {
+        CityWarOutcome result;
+        int attacker, holder;
+        const char* tip;
+        std::string named;
+        const char* announcement;
+        std::string holds;
+        bool captured;
+    };
+    const Case cases[] = {
+        {CityWarOutcome::Taken, OWN_GANG, OTHER_GANG, "citywar.result.atkSuccess", "o", "GROUP_BATTLE_36", "w", true},
+        {CityWarOutcome::Taken, OTHER_GANG, OWN_GANG, "citywar.result.defFailed", "o", "GROUP_BATTLE_36", "w", false},
+        {CityWarOutcome::Held, OTHER_GANG, OWN_GANG, "citywar.result.defSuccess", "o", "GROUP_BATTLE_29", "w", true},
+        {CityWarOutcome::HeldToTheEnd, OWN_GANG, OTHER_GANG, "citywar.result.atkFailed", "o", "GROUP_BATTLE_29", "w",
+         false},
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.tip);
+        g_chatMsg.clear();
+        const CityWarCamp own{OWN_GANG, "w"}, other{OTHER_GANG, "o"};
+        s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{CITY, at.attacker == OWN_GANG ? own : other,
+                                                          at.holder == OWN_GANG ? own : other, at.result, "新"});
+        EXPECT_THAT(lines(ChatChannel::Gang), ElementsAre(commonText(at.tip, at.named, cityName(CITY))));
+        EXPECT_THAT(lines(ChatChannel::System), ElementsAre(commonText(at.announcement, at.holds, cityName(CITY))));
+        EXPECT_EQ(g_cityCaptureInfo.bHasCapture, at.captured);
+        EXPECT_EQ(g_cityCaptureInfo.sCityName, cityName(CITY));
+        EXPECT_EQ(g_cityCaptureInfo.discount, at.captured ? CITY_CAPTURE_DISCOUNT : 0);
+    }
+}
+
+// A start tells everyone by a tip, and only a gang's member in its chat; a ready notice posts its line whatever.
+// The answers to an application and to a claim say how they went, and only a claim made changes the purse.
+TEST_F(GangWarReplies, NoticesAndAnswersOfTheOwnWarReachThePlayer) {
+    g_leadHero.iGangId = 0;
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarStartNtf{{CITY, {OTHER_GANG, "o"}, {9, "h"}, 1800}});
+    const std::string start = commonText("citywar.label.start", cityName(CITY));
+    EXPECT_THAT(raisedTips, ElementsAre(start));
+    EXPECT_THAT(lines(ChatChannel::Gang), IsEmpty());
+    EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_TRUE(isButtonMarked(BTN_CITYWAR));
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarReadyNtf{{CITY, {OTHER_GANG, "o"}, {9, "h"}, 600}});
+    EXPECT_THAT(lines(ChatChannel::Gang), ElementsAre(start));
+    EXPECT_EQ(raisedTips.size(), 1u) << "a ready notice raises no tip";
+
+    raisedTips.clear();
+    for (const std::int8_t code : {0, 16, 3}) {
+        s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyResult{OTHER_CITY, CityWarApplyResult{code}});
+    }
+    EXPECT_THAT(raisedTips,
+                ElementsAre(commonText("citywar.label.applySuccess", cityName(OTHER_CITY)),
+                            commonText("citywar.tip.notEnoughGangLvl"), commonText("common.label.unknowError")));
+    EXPECT_EQ(g_cityWarInfo->apply_cityId, 0) << "the application's notice books it, not the answer";
+
+    g_leadHero.money = 100;
+    g_leadHero.prestige = 10;
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Failed, 900, 90});
+    EXPECT_EQ(g_leadHero.money, 100);
+    EXPECT_EQ(g_leadHero.prestige, 10);
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 900, 90});
+    EXPECT_EQ(g_leadHero.money, 900) << "the new totals, not gains";
+    EXPECT_EQ(g_leadHero.prestige, 90);
+
+    // Each owners' list replaces the last.
+    s2c_dispatch_all.deliver(Packet_S2C_CityQueryOwnerResult{{{CITY, "甲"}, {OTHER_CITY, "乙"}}});
+    s2c_dispatch_all.deliver(Packet_S2C_CityQueryOwnerResult{{{OTHER_CITY, "丙"}}});
+    ASSERT_EQ(g_citysOwner.size(), 1u);
+    EXPECT_EQ(g_citysOwner[0].city_id, OTHER_CITY);
+    EXPECT_EQ(g_citysOwner[0].totems, "丙");
 }
 
 // With a field joined, its camps' flags are the ones that go up over its city, open field or none: the attackers'
