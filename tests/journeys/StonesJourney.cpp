@@ -5,6 +5,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
+#include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
@@ -17,6 +18,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_reel.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/RoundedBox.h"
 #include "sandbox/Stones.h"
 #include "tests/support/Journey.h"
@@ -72,6 +74,16 @@ TEST_BOTH_EDITIONS(StonesJourney, PutsStonesInAndOutAndSellsThem) {
     EXPECT_TRUE(shows(stone(801, true)));
     EXPECT_FALSE(shows(stone(801, false))) << "the only one went into the slot";
     EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 801}));
+
+    // A refused take-out changes nothing and leaves the busy indicator to its time-out.
+    server.answerWith<Packet_c2s_SubSkillScrollUnequip>(Packet_s2c_SubSkillScrollUnequip{SubSkillResult::Refused});
+    doubleTap(stone(703, true));
+    advance(1);
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal ends no wait";
+    advance(SCROLL_SLOT_TIMEOUT);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 801}));
+    server.restore<Packet_c2s_SubSkillScrollUnequip>();
 
     doubleTap(stone(605, true));
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollUnequip>().subSkillIndex, 1);

@@ -132,7 +132,10 @@ private:
                            "skill.scroll.notEnough"))
             return;
         if (requestScrollExchange(stone(), count)) {
-            waitFor<Packet_s2c_SubSkillScrollExchange>({.timeout = SCROLL_EXCHANGE_TIMEOUT});
+            // Only an exchange made ends the wait: a refused one leaves the indicator to its time-out.
+            waitUntil<Packet_s2c_SubSkillScrollExchange>(
+                [id = stone(), before = heldScrollCount(stone())] { return heldScrollCount(id) > before; },
+                {.timeout = SCROLL_EXCHANGE_TIMEOUT});
         }
     }
 

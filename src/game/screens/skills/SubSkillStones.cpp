@@ -45,14 +45,22 @@ void SubSkillLayer::equipSubSkillStone(int modelId) {
         return showStoneTip(commonText("stone.kufu.alreadyEquiped"));
     }
     if (requestScrollEquip({heroId, *skillId, modelId, stone->index})) {
-        waitFor<Packet_s2c_SubSkillScrollEquip>({.timeout = SCROLL_SLOT_TIMEOUT});
+        // Only a stone put in ends the wait: a refused one leaves the indicator to its time-out.
+        waitUntil<Packet_s2c_SubSkillScrollEquip>([hero = heroId, skill = *skillId, slot = stone->index,
+                                                   modelId] { return slottedScrolls(hero, skill).at(slot) == modelId; },
+                                                  {.timeout = SCROLL_SLOT_TIMEOUT});
     }
 }
 
 void SubSkillLayer::unequipSubSkillStone(int slot, int modelId) {
     if (!skillId) return;
     if (requestScrollUnequip({heroId, *skillId, slot, modelId})) {
-        waitFor<Packet_s2c_SubSkillScrollUnequip>({.timeout = SCROLL_SLOT_TIMEOUT});
+        // Only a stone taken out ends the wait: a refused one leaves the indicator to its time-out.
+        waitUntil<Packet_s2c_SubSkillScrollUnequip>(
+            [hero = heroId, skill = *skillId, slot, modelId] {
+                return slottedScrolls(hero, skill).at(slot) != modelId;
+            },
+            {.timeout = SCROLL_SLOT_TIMEOUT});
     }
 }
 
@@ -87,10 +95,15 @@ void SubSkillLayer::askUpgrade(int slot) {
 
 void SubSkillLayer::upgradeStoneLevel(int slot) {
     if (!skillId || !requestScrollUpgrade(heroId, *skillId, slot)) return;
-    // Raising a slotted scroll takes it out, sells it, buys the next and puts that in: its last step or a refusal
-    // ends it.
+    // Raising a slotted scroll takes it out, sells it, buys the next and puts that in: only its last step, with the
+    // next stone in the slot, ends the wait; a refusal at any step leaves the indicator to its time-out.
+    const int raised = slottedScrolls(heroId, *skillId).at(slot) + 1;
     waitUntil<Packet_s2c_SubSkillScrollUnequip, Packet_s2c_SubSkillScrollSell, Packet_s2c_SubSkillScrollExchange,
-              Packet_s2c_SubSkillScrollEquip>([] { return !scrollRequests.upgrade; }, {.timeout = SCROLL_SLOT_TIMEOUT});
+              Packet_s2c_SubSkillScrollEquip>(
+        [hero = heroId, skill = *skillId, slot, raised] {
+            return !scrollRequests.upgrade && slottedScrolls(hero, skill).at(slot) == raised;
+        },
+        {.timeout = SCROLL_SLOT_TIMEOUT});
 }
 
 void SubSkillLayer::describeStone(int modelId) {
