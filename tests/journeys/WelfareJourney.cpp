@@ -181,8 +181,8 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
 
     tap(picture("UI/302.png"));
     EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 0);
-    // The tier's amounts, each after its name and a narrow colon.
-    const std::string prestige = commonText("common.label.prestige") + ":" + (writesWordsApart() ? " " : "") +
+    // The tier's amounts, each after its name and the edition's colon.
+    const std::string prestige = withColon(commonText("common.label.prestige")) + (writesWordsApart() ? " " : "") +
                                  std::to_string(vipDailyReward().prestige);
     EXPECT_TRUE(shows(containing(prestige)));
     tap(picture("UI/238.png"));
