@@ -231,7 +231,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(layer.fighter()->leave_times, 2);
     EXPECT_EQ(layer.frame().revivals().text(), "2");
     EXPECT_EQ(layer.frame().rankLines().front(),
-              fmt::format("1 {} {}", g_leadHero.rolename, amountWithUnit(6000, commonText("dailytask.label.score"))));
+              fmt::format("1 {} {}", g_leadHero.rolename, amountOfUnit(6000, "dailytask.label.score")));
     EXPECT_EQ(layer.ranking().size(), 4u);
     EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR) << "a beaten fighter's bar";
     screenshot("battlefield/down");
@@ -344,8 +344,8 @@ TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {
     ASSERT_GE(lines.size(), 4U);
     for (std::size_t row = 0; row < 3; ++row) {
         const RankInfo& rank = layer.ranking().at(row);
-        EXPECT_EQ(lines.at(row + 1), fmt::format("{} {} {}", rank.rank, rank.name,
-                                                 amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))));
+        EXPECT_EQ(lines.at(row + 1),
+                  fmt::format("{} {} {}", rank.rank, rank.name, amountOfUnit(rank.hurt_val, "dailytask.label.score")));
     }
     screenshot("battlefield/scores");
 
@@ -1044,7 +1044,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AGuardInItsCampBeatsHimAndTheFieldKeepsHi
     EXPECT_TRUE(shows("castelet.fight.died"));
     tap(text("common.label.ok"));
     const std::string ownLine = fmt::format("{} {} {}", own.front().rank, g_leadHero.rolename,
-                                            amountWithUnit(own.front().hurt_val, commonText("dailytask.label.score")));
+                                            amountOfUnit(own.front().hurt_val, "dailytask.label.score"));
     {
         BattlefieldLayer& layer = field();
         EXPECT_EQ(layer.fighter()->leave_times, 2);

@@ -507,7 +507,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
     // The first good has one left.
     tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(0));
     const std::string item = g_items.at(400241).itemName;
-    const std::string price = amountWithUnit(20, commonText("ASSET_CHAMPION_SCORE"));
+    const std::string price = amountOfUnit(20, "ASSET_CHAMPION_SCORE");
     EXPECT_TRUE(shows(commonText("champion.score.tip", "", price, item)));
     tap("common.label.yes");
     waitWhileBusy();

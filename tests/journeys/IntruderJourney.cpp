@@ -117,7 +117,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     const auto own = std::ranges::find(g_IntruderInfo->rank, g_leadHero.rolename, &RankInfo::name);
     ASSERT_NE(own, g_IntruderInfo->rank.end());
     EXPECT_THAT(layer.frame().rankLines().front(),
-                testing::EndsWith(amountWithUnit(own->hurt_val, commonText("dailytask.label.score"))));
+                testing::EndsWith(amountOfUnit(own->hurt_val, "dailytask.label.score")));
     EXPECT_EQ(layer.defenceLine().text(), "900/1000");
     EXPECT_DOUBLE_EQ(layer.defenceFill(), 0.9);
     EXPECT_FALSE(layer.findNpc(1)->isVisible());

@@ -80,7 +80,8 @@ protected:
         faults.insert(faults.end(), covered.begin(), covered.end());
         if (writesWordsApart()) {
             const bool chineseOnly = std::ranges::find(CHINESE_ONLY, name) != std::end(CHINESE_ONLY);
-            for (auto found : {joinFaults(window), chineseOnly ? std::vector<std::string>() : scriptFaults(window)}) {
+            for (auto found : {joinFaults(window), unitCaseFaults(window),
+                               chineseOnly ? std::vector<std::string>() : scriptFaults(window)}) {
                 faults.insert(faults.end(), found.begin(), found.end());
             }
         }

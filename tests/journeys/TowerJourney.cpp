@@ -292,7 +292,7 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
 
     advance(121);
     EXPECT_EQ(g_towerInfo->rest_count, 5);
-    EXPECT_TRUE(shows(containing(commonText("common.label.money"))));
+    EXPECT_TRUE(shows(containing(uncapitalized(commonText("common.label.money")))));
     // One attack fewer is left; the gold is the sweep's, as it was confirmed.
     EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " 5")));
     EXPECT_TRUE(shows(text("110").in(a<TowerHangUpLayer>())));

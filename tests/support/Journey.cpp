@@ -99,6 +99,9 @@ void Journey::reportFaults() {
     for (const std::string& fault : std::set(tipFaults.begin(), tipFaults.end())) {
         ADD_FAILURE() << "tip out of place: " << fault;
     }
+    for (const std::string& fault : std::set(caseFaults.begin(), caseFaults.end())) {
+        ADD_FAILURE() << "unit in capitals: " << fault;
+    }
     for (const std::string& path : server.web.notFound()) missing.push_back("file " + path);
     for (const std::string& what : std::set(missing.begin(), missing.end())) {
         if (!mentionsAny(what, allowedMissing)) ADD_FAILURE() << "missing " << what;
@@ -113,7 +116,12 @@ void Journey::boot() {
     options.display.window = windowSize;
     server.writeSettings(options.settingsFile);
     app = std::make_unique<App>(options);
-    InkTipLayer::sharedTip().shown.connect(watcher, [this](const auto& tip) { tips.emplace_back(tip); });
+    InkTipLayer::sharedTip().shown.connect(watcher, [this](const auto& tip) {
+        tips.emplace_back(tip);
+        if (const auto fault = writesWordsApart() ? unitCaseFault(tips.back()) : std::nullopt) {
+            caseFaults.push_back(fmt::format("the tip \"{}\" {}", tips.back(), *fault));
+        }
+    });
 }
 
 void Journey::launch() {
@@ -234,6 +242,14 @@ void Journey::tapAt(Point location) {
     director().tap(location);
     settle();
     checkTipsOpenedBy(opener, before);
+    checkCaseOfUnits();
+}
+
+void Journey::checkCaseOfUnits() {
+    if (!app || hasExited() || !writesWordsApart()) return;
+    for (const Node* root : std::initializer_list<const Node*>{&runningScene(), &director().overlay()}) {
+        for (std::string& fault : unitCaseFaults(*root)) caseFaults.push_back(std::move(fault));
+    }
 }
 
 void Journey::checkTipsOpenedBy(const TipOpener& opener, const std::vector<ShownTip>& before) {

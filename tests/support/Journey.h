@@ -199,6 +199,9 @@ protected:
     /// The tips that a tap opened off the screen, over its control or away from it (`tipPlacementFaults`); the journey
     /// fails on each one left here at its end.
     std::vector<std::string> tipFaults;
+    /// The Vietnamese texts, on the screen after a tap or in a floating tip, that write a unit with a capital after its
+    /// number (`unitCaseFault`); the journey fails on each one left here at its end.
+    std::vector<std::string> caseFaults;
 
 private:
     /// Stops the clock before the sandbox reads it.
@@ -221,6 +224,8 @@ private:
     };
     /// Holds each tip that a tap on `opener` opened or changed to where it must stand (`tipPlacementFaults`).
     void checkTipsOpenedBy(const TipOpener& opener, const std::vector<ShownTip>& before);
+    /// Holds each Vietnamese text on the screen to the case of its units (`unitCaseFault`).
+    void checkCaseOfUnits();
 
     DrivenTime time;
     TemporaryFolder folder;

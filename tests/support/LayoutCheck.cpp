@@ -12,6 +12,7 @@
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/MapAvatar.h"
+#include "game/tables/Texts.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScrollingGround.h"
@@ -233,6 +234,68 @@ std::vector<std::string> textFaults(const Node& window, Judged judged, FaultOf f
 std::vector<std::string> joinFaults(const Node& window) {
     return textFaults(
         window, [](const Node&) { return true; }, joinFault);
+}
+
+namespace {
+
+/// The texts whose words name a count's unit: the currencies, the score and the gains of a reward.
+constexpr std::string_view UNIT_KEYS[]{"common.label.gold",     "common.label.money",      "MARKET_5",
+                                       "dailytask.label.score", "common.label.exp",        "common.label.xiuwei",
+                                       "common.label.prestige", "common.label.antecedent", "common.label.stamina"};
+
+/// The words of a number that the Vietnamese edition writes after its digits: "2 vạn", "3 triệu".
+bool isNumberWord(std::u32string_view word) {
+    for (const std::string_view key : {"estate.label.wan", "common.label.qianwan"}) {
+        std::u32string worded = toCodePoints(commonText(key));
+        std::erase_if(worded, [](char32_t letter) { return letter == ' ' || isDigit(letter); });
+        if (!worded.empty() && word == worded) return true;
+    }
+    return false;
+}
+
+/// Whether the words before `at`, up to the space before it, are a number: its digits, or them and a number word.
+bool followsNumber(std::u32string_view letters, std::size_t at) {
+    const auto wordBefore = [&letters](std::size_t end) {
+        std::size_t start = end;
+        while (start > 0 && letters[start - 1] != ' ') --start;
+        return std::pair{letters.substr(start, end - start), start};
+    };
+    if (at < 2 || letters[at - 1] != ' ') return false;
+    auto [word, start] = wordBefore(at - 1);
+    if (!word.empty() && isNumberWord(word) && start >= 2 && letters[start - 1] == ' ')
+        word = wordBefore(start - 1).first;
+    return !word.empty() && isDigit(word.back());
+}
+
+}  // namespace
+
+std::optional<std::string> unitCaseFault(std::string_view text) {
+    const std::u32string letters = toCodePoints(text);
+    for (const std::string_view key : UNIT_KEYS) {
+        const std::string caption = commonText(key);
+        const std::u32string unit =
+            toCodePoints(caption.substr(std::min(caption.find_first_not_of(' '), caption.size())));
+        if (unit.empty() || uncapitalized(caption) == caption) continue;
+        for (std::size_t at = letters.find(unit); at != std::u32string::npos; at = letters.find(unit, at + 1)) {
+            const std::size_t end = at + unit.size();
+            if (end < letters.size() && isLatinLetter(letters[end])) continue;
+            // A caption before a value of its own, as in a row of rewards "Kinh nghiệm +90 Bạc +510", is no unit.
+            const std::size_t next = letters.find_first_not_of(U' ', end);
+            if (next != std::u32string::npos &&
+                std::u32string_view(U"+*×:").find(letters[next]) != std::u32string_view::npos)
+                continue;
+            if (next != std::u32string::npos && isDigit(letters[next])) continue;
+            if (followsNumber(letters, at)) {
+                return fmt::format("writes the unit \"{}\" with a capital after its number", toUtf8(unit));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> unitCaseFaults(const Node& window) {
+    return textFaults(
+        window, [](const Node&) { return true; }, unitCaseFault);
 }
 
 namespace {
@@ -702,7 +765,7 @@ std::vector<std::string> allLayoutFaults(const Node& window) {
         faults.insert(faults.end(), found.begin(), found.end());
     }
     if (writesWordsApart()) {
-        for (auto found : {joinFaults(window), scriptFaults(window)}) {
+        for (auto found : {joinFaults(window), unitCaseFaults(window), scriptFaults(window)}) {
             faults.insert(faults.end(), found.begin(), found.end());
         }
     }

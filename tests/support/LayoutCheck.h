@@ -29,6 +29,16 @@ std::optional<std::string> joinFault(std::string_view text);
 /// edition: Chinese writes its pieces together.
 std::vector<std::string> joinFaults(const Node& window);
 
+/// What a reader of Vietnamese would find wrong with the case of a count's unit in one shown text: a currency, a score
+/// or a gain that the texts name with a capital as a caption of their own ("Vàng", "Bạc", "Điểm", "Kinh nghiệm"...),
+/// written so after its number ("Tốn 50 Vàng", "+2 vạn Bạc"), where the language writes "50 vàng". Nothing when the
+/// text has none.
+std::optional<std::string> unitCaseFault(std::string_view text);
+
+/// The texts under `window` that have a unit case fault, each named as `layoutFaults` names it. For the Vietnamese
+/// edition: Chinese has no case.
+std::vector<std::string> unitCaseFaults(const Node& window);
+
 /// What a reader of Vietnamese would find foreign in one shown text: a Chinese character, or one of the wide marks of
 /// Chinese punctuation ("，", "。", "、", "：", "！", "？", "（", "）"). Nothing when it has none.
 std::optional<std::string> scriptFault(std::string_view text);

@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "game/screens/chat/ChatLineView.h"
+#include "game/tables/Texts.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
+#include "platform/base/Files.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Label.h"
@@ -378,6 +380,35 @@ TEST(LayoutCheck, NamesEachTextOfAWindowThatRunsItsPiecesTogether) {
     EXPECT_THAT(joinFaults(window),
                 ElementsAre(AllOf(HasSubstr(R"("Tốn 5Vàng" at ()"),
                                   HasSubstr(R"( in Node runs a letter and a digit together at "Tốn 5Vàng")"))));
+}
+
+TEST(LayoutCheck, FindsAUnitWrittenWithACapitalAfterItsNumber) {
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    const std::pair<const char*, const char*> cases[]{
+        {"Tốn 50 Vàng để đốt lửa hiệu?", "writes the unit \"Vàng\" with a capital after its number"},
+        {"Bạn có muốn dùng 5000 Bạc", "\"Bạc\""},
+        {"+2 vạn Bạc", "\"Bạc\""},
+        {"Hạng 3: 1,200 Điểm", "\"Điểm\""},
+        {"Nhận 20 Kinh nghiệm", "\"Kinh nghiệm\""},
+        {"Tốn 50 vàng để đốt lửa hiệu?", nullptr},
+        {"Vàng: 50", nullptr},
+        {"Vàng 50, Bạc 2 vạn", nullptr},
+        {"Kinh nghiệm +90 Bạc +510", nullptr},  // each caption before its own value
+        {"Vàng*328 Bạc*80000", nullptr},
+        {"Vàng 20 Bạc 80000", nullptr},
+        {"Nhận 5 Đan Kinh Nghiệm", nullptr},  // an item's name keeps its capitals
+        {"10 Xuân", nullptr},                 // a word that starts with a unit is not the unit
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        if (fault) {
+            EXPECT_THAT(unitCaseFault(text), testing::Optional(HasSubstr(fault)));
+        } else {
+            EXPECT_EQ(unitCaseFault(text), std::nullopt);
+        }
+    }
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(unitCaseFault("Tốn 50 Vàng"), std::nullopt);  // Chinese has no case to mind
 }
 
 TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInWhatPlayersWrite) {

@@ -77,6 +77,10 @@ std::string amountWithUnit(double amount, std::string_view unit) {
     return joinWords({formatWhole(amount), unit});
 }
 
+std::string amountOfUnit(double amount, std::string_view unitKey) {
+    return amountWithUnit(amount, uncapitalized(commonText(unitKey)));
+}
+
 double roundOff(double number, int digits) {
     if (digits == 0) return number;
     const double step = std::pow(10.0, digits > 0 ? digits - 1 : digits);

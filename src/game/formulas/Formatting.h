@@ -57,6 +57,10 @@ std::string amountInUnit(double amount, double unitWorth, std::string_view unitK
 /// An amount before the name of its unit: "30元宝", but "30 Vàng", since a word of an alphabet stands apart.
 std::string amountWithUnit(double amount, std::string_view unit);
 
+/// An amount before the unit that the text at `unitKey` names, inside a sentence or a row: "30元宝", and "30 vàng",
+/// since Vietnamese writes a unit after its number in small letters, where the text alone, a caption, has a capital.
+std::string amountOfUnit(double amount, std::string_view unitKey);
+
 /// Rounds half up: `digits` 1 to a whole number, 3 to hundreds, -2 to hundredths; 0 leaves the number as it is.
 double roundOff(double number, int digits);
 

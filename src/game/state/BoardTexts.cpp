@@ -156,7 +156,7 @@ std::string cityTaskRewardLine(const CityTask& task) {
 
     std::vector<std::string> parts;
     const auto list = [&parts](double amount, std::string_view key) {
-        if (amount != 0) parts.push_back(amountWithUnit(amount, commonText(key)));
+        if (amount != 0) parts.push_back(amountOfUnit(amount, key));
     };
     list(reward->gold, "common.label.gold");
     list(reward->money, "common.label.money");

@@ -10,12 +10,11 @@
 namespace ink {
 
 std::string goldAmount(double gold) {
-    // An amount stands inside its sentence, where Vietnamese writes the unit in small letters: "dùng 5 vàng".
-    return amountWithUnit(gold, uncapitalized(commonText("common.label.gold")));
+    return amountOfUnit(gold, "common.label.gold");
 }
 
 std::string silverAmount(double money) {
-    return amountWithUnit(money, uncapitalized(commonText("common.label.money")));
+    return amountOfUnit(money, "common.label.money");
 }
 
 TextRun goldPrice(double gold) {

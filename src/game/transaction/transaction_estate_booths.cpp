@@ -182,7 +182,7 @@ void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
 }
 
 void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
-    raiseTipText("+" + amountWithUnit(reply.income, uncapitalized(commonText("common.label.money"))));
+    raiseTipText("+" + amountOfUnit(reply.income, "common.label.money"));
     gainMoney(reply.income);
     if (estateManage) estateManage->income = 0;
     estateManageChanged.emit();

@@ -43,7 +43,7 @@ void transaction_DemotionEquipResult(const Packet_S2C_DemotionEquipResult& reply
     setMoney(g_leadHero.money + reply.money);
     itemsChanged.emit();
     raiseTipText(joinWords({commonText("text.demotion.success"), commonText("text.demotion.back"),
-                            std::to_string(reply.money), commonText("common.label.money")}),
+                            std::to_string(reply.money), uncapitalized(commonText("common.label.money"))}),
                  STRENGTHEN_TIP_COLOR);
 }
 

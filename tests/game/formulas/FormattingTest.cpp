@@ -97,9 +97,13 @@ TEST(Formatting, AnAmountStandsApartFromItsUnitOnlyInVietnamese) {
     const std::pair<const char*, const char*> vietnamese[]{
         {"Vàng", "30 Vàng"}, {"Đồng", "30 Đồng"}, {"Ấn", "30 Ấn"}, {"*2", "30*2"}, {"", "30"}};
     for (const auto& [unit, text] : vietnamese) EXPECT_EQ(amountWithUnit(30, unit), text);
+    // Inside a sentence or a row a unit that the texts name as a caption is written in small letters.
+    EXPECT_EQ(amountOfUnit(30, "common.label.gold"), "30 vàng");
+    EXPECT_EQ(amountOfUnit(1500, "dailytask.label.score"), "1500 điểm");
 
     loadTexts(Edition::Chinese, {appPackageFolder()});
     EXPECT_EQ(amountWithUnit(30, "元宝"), "30元宝");
+    EXPECT_EQ(amountOfUnit(30, "common.label.gold"), "30元宝");
     EXPECT_EQ(amountWithUnit(30, "VIP"), "30VIP");
 }
 

@@ -193,7 +193,7 @@ void AlliSealPanels::redraw() {
         gangEmblem->setVisible(!hasNoGang());
     }
     if (board.ownRank != 0) ownRank->setText(std::to_string(board.ownRank));
-    ownScore->setText(joinWords({board.ownScore, commonText("EXCHANGE_SCORE_1")}));
+    ownScore->setText(joinWords({board.ownScore, uncapitalized(commonText("EXCHANGE_SCORE_1"))}));
     drawGangs();
     drawRoles();
 }
@@ -232,7 +232,7 @@ void AlliSealPanels::drawRoles() {
             row.add<Label>(std::to_string(role.rank), 8, Color::WHITE).at(8, 0);
         }
         row.add<Label>(role.role_name.name, 8, Color::WHITE).anchored(Anchor::Left).at(20, 0).fitted(64);
-        row.add<Label>(joinWords({role.score, commonText("EXCHANGE_SCORE_1")}), 8, Color::WHITE)
+        row.add<Label>(joinWords({role.score, uncapitalized(commonText("EXCHANGE_SCORE_1"))}), 8, Color::WHITE)
             .anchored(Anchor::Left)
             .at(88, 0)
             .fitted(56);

@@ -52,7 +52,7 @@ constexpr double BANNER_X = 62;
 void showPrestigeGain(int prestige) {
     InkTipLayer::sharedTip().showColorLabel({{commonText("common.label.getReward"), Color::YELLOW},
                                              {std::to_string(prestige), Color::GREEN},
-                                             {commonText("common.label.prestige"), Color::YELLOW}});
+                                             {uncapitalized(commonText("common.label.prestige")), Color::YELLOW}});
 }
 
 // The arena opens on the answer to its own request only; the tips of the reward go wherever the claim was made.

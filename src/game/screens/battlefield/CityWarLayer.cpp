@@ -152,7 +152,7 @@ void CityWarLayer::updateRank() {
     for (const RankInfo& rank : ranks) {
         // The ranking ends at the first player who has dealt no damage; the board keeps room for every entry.
         if (rank.hurt_val == 0) break;
-        rows.push_back({rank.rank, rank.name, amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))});
+        rows.push_back({rank.rank, rank.name, amountOfUnit(rank.hurt_val, "dailytask.label.score")});
     }
     hud->showRanks(rows, g_leadHero.rolename, ranks.size());
 }

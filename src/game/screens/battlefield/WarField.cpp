@@ -183,7 +183,7 @@ void WarField::updateRank() {
     std::vector<RankBoardRow> rows;
     rows.reserve(ranks.size());
     for (const RankInfo& rank : ranks)
-        rows.push_back({rank.rank, rank.name, amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))});
+        rows.push_back({rank.rank, rank.name, amountOfUnit(rank.hurt_val, "dailytask.label.score")});
     hud->showRanks(rows, g_leadHero.rolename);
 }
 

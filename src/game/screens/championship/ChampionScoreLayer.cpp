@@ -121,7 +121,7 @@ void ChampionScoreLayer::rechargeItem(int row) {
     const ChampionGood& good = g_championConfig->exchangeItems.at(row);
     const ItemConfig* item = g_items.find(good.item_id);
     if (championStockLeft(good) <= 0 || !item) return;
-    const std::string cost = amountWithUnit(priceOf(good), commonText(currencyName(good)));
+    const std::string cost = amountOfUnit(priceOf(good), currencyName(good));
     ink::confirm(
         *this, commonText("champion.score.tip", "", cost, item->itemName), [this, row] { rechargeCallback(row); },
         yesOrNo());

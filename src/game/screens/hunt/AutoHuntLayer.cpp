@@ -169,7 +169,8 @@ void AutoHuntLayer::start() {
 void AutoHuntLayer::showTipLayerGrow(int num) {
     if (!g_autoGrowBoxItemIdentify.asks()) return begin(num);
     static constexpr std::array<const char*, 3> KEYS{"hunt.label.tip01", "hunt.label.tip02", "hunt.label.tip03"};
-    const std::string unit = commonText(growPaysGold(growType) ? "common.label.gold" : "common.label.money");
+    const std::string unit =
+        uncapitalized(commonText(growPaysGold(growType) ? "common.label.gold" : "common.label.money"));
     const std::string cost = formatNumber(growPaysGold(growType) ? growCharge(growType) : growPrice(growType));
     // Vietnamese ends the cost's sentence and asks apart, with its mark; the Chinese question goes on after a comma
     // and stands without one.

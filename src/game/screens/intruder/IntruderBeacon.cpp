@@ -70,7 +70,7 @@ void IntruderLayer::updateRank() {
     if (g_IntruderInfo) {
         rows.reserve(g_IntruderInfo->rank.size());
         for (const RankInfo& rank : g_IntruderInfo->rank)
-            rows.push_back({rank.rank, rank.name, amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))});
+            rows.push_back({rank.rank, rank.name, amountOfUnit(rank.hurt_val, "dailytask.label.score")});
     }
     hud->showRanks(rows, g_leadHero.rolename);
 }

@@ -36,7 +36,7 @@ constexpr Color RULE_COLOR{251, 243, 189}, HEAD_COLOR{0, 255, 255};
 /// "Spend", the price in its currency, and what for.
 std::vector<TextRun> crossingQuestion(double price, std::string_view currencyKey) {
     return {{commonText("common.alert.askCost"), Color::WHITE},
-            {amountWithUnit(price, commonText(currencyKey)), Color::YELLOW},
+            {amountOfUnit(price, currencyKey), Color::YELLOW},
             {commonText("bridge.label.bridge"), Color::WHITE}};
 }
 

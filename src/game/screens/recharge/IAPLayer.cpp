@@ -42,11 +42,10 @@ constexpr Size BUY_BUTTON{64, 26};
 
 std::string priceLine(const RechargePackage& package) {
     if (g_platform.id == CHANNEL_VI_APPSTORE) {
-        return joinWords({fmt::format("{:.2f}$=", package.dollar),
-                          amountWithUnit(package.cny * 20, commonText("common.label.gold"))});
+        return joinWords(
+            {fmt::format("{:.2f}$=", package.dollar), amountOfUnit(package.cny * 20, "common.label.gold")});
     }
-    return joinWords(
-        {fmt::format("￥ {}=", package.cny), amountWithUnit(package.gold(), commonText("common.label.gold"))});
+    return joinWords({fmt::format("￥ {}=", package.cny), amountOfUnit(package.gold(), "common.label.gold")});
 }
 
 /// The currencies of the offer that are above 0, then its items in their qualities' colours.

@@ -287,16 +287,18 @@ void TowerHangUpLayer::chooseCostCD() {
         if (!towerHangUp.running || !canAfford(cost) || !accelerateTowerSweep(cost)) return;
         waitFor<Packet_S2C_TowerHangUpAccResult>();
     };
-    const std::string question = joinWords({commonText("common.alert.askCost"), formatNumber(cost),
-                                            commonText("common.label.gold"), commonText("common.alert.askCleanCD")});
+    const std::string question =
+        joinWords({commonText("common.alert.askCost"), formatNumber(cost),
+                   uncapitalized(commonText("common.label.gold")), commonText("common.alert.askCleanCD")});
     confirm(g_towerHangUpCleanCD, question, accelerate, yesOrAskAgain(g_towerHangUpCleanCD));
 }
 
 void TowerHangUpLayer::HangUpAccumulateReward(const SweepGains& gains) {
     std::vector<TextRun> lines;
-    if (gains.exp > 0) lines.push_back({joinWords({gains.exp, " ", commonText("common.label.exp")}), Color::GREEN});
+    if (gains.exp > 0)
+        lines.push_back({joinWords({gains.exp, " ", uncapitalized(commonText("common.label.exp"))}), Color::GREEN});
     if (gains.money > 0)
-        lines.push_back({joinWords({gains.money, " ", commonText("common.label.money")}), Color::WHITE});
+        lines.push_back({joinWords({gains.money, " ", uncapitalized(commonText("common.label.money"))}), Color::WHITE});
     for (const SweepItem& item : gains.items) {
         if (const ItemConfig* model = g_items.find(item.id))
             lines.push_back({fmt::format("{} * {}", model->itemName, item.count), qualityColor(model->quality)});

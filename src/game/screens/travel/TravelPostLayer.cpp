@@ -91,8 +91,7 @@ void TravelPostLayer::updateInfo() {
 void TravelPostLayer::buyCallback() {
     // The price asked is the one on the panel, as last refreshed.
     const double cost = shownCost;
-    const std::string question =
-        commonText("TRAVEL_59", amountWithUnit(cost, commonText("common.label.money")), innName(gridId));
+    const std::string question = commonText("TRAVEL_59", amountOfUnit(cost, "common.label.money"), innName(gridId));
     confirm(question, [cost] {
         if (!canAffordMoney(cost)) return;
         if (cost >= g_travel->maxInnBuyCost) return showTip("TRAVEL_60");

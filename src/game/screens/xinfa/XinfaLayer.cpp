@@ -213,7 +213,7 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id)) {
                 showTipText(joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), "，",
                                        uncapitalized(commonText("common.label.getReward")), change.xiuwei,
-                                       commonText("xinfa.label.xiuwei")}));
+                                       uncapitalized(commonText("xinfa.label.xiuwei"))}));
             }
             // A free method: the panel keeps its marks and emblem, and only its points and practise follow.
             if (worn() && worn()->id == change.xinfa_id) break;
