@@ -198,6 +198,13 @@ TEST_F(ShopsReplies, TheMallTipIsNamedByTheCodeAndTheTabThatWasSent) {
         s2c_dispatch_all.deliver(each.reply);
         EXPECT_TRUE(tipped(each.tip)) << each.tip;
     }
+
+    // Sent again after a time-out, a purchase is answered twice, and both answers are told by the tab that was sent.
+    ASSERT_TRUE(buyFromMall(2, 0, 1));
+    for (int answer = 0; answer < 2; ++answer) {
+        s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
+        EXPECT_TRUE(tipped("RESULT_4436_9")) << answer;
+    }
 }
 
 // A discount purchase takes its price off and marks its position sold in the handler, with the shop closed, and by
