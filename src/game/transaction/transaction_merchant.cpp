@@ -95,8 +95,10 @@ void transaction_GetSellerInfoResult(const Packet_S2C_GetSellerInfoResult& reply
     sellerGoodsChanged.emit();
 }
 
+// A purchase sent again after the first one's time-out is answered twice; each answer is told and its totals taken,
+// the last being the newest.
 void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
-    if (!shopPurchases.seller.take()) return;
+    shopPurchases.seller.take();
     switch (reply.result) {
         case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
         case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;
