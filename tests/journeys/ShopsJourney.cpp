@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/shops/DiscountLayer.h"
 #include "game/screens/shops/MerchantLayer.h"
 #include "game/screens/shops/SellerLayer.h"
@@ -20,6 +21,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -189,6 +191,15 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), 7);
     screenshot("shops/seller");
 
+    // A tooltip puts the count boxes away until the touch that closes it.
+    const Target counts = a<CountField>().in(a<SellerLayer>());
+    tap(a<ItemButton>().in(a<SellerLayer>()).nth(0));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    EXPECT_FALSE(shows(counts));
+    tapAt({240, 300});
+    EXPECT_FALSE(shows(a<ItemsInformationLayer>()));
+    EXPECT_TRUE(shows(counts));
+
     const SellerOffer second = onSale[1];
     ASSERT_EQ(second.discount, 90);
     type(a<CountField>().in(a<SellerLayer>()).nth(1), "3");
@@ -196,9 +207,12 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     const double price = SellerLayer::priceOf(second, 3);
     tap(text("common.label.buy").in(a<SellerLayer>()).nth(1));
     EXPECT_TRUE(shows(containing(formatNumber(price))));
+    // So does the question, until it is answered.
+    EXPECT_FALSE(shows(counts));
     screenshot("shops/seller-question");
     tap("common.alert.notip");
     tap("common.label.yes");
+    EXPECT_TRUE(shows(counts));
     const auto& sent = server.last<Packet_C2S_SellerBuyItem>();
     EXPECT_EQ(sent.npc_id, SELLER_NPC);
     EXPECT_EQ(sent.id, second.id);
@@ -217,6 +231,7 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     tap("common.label.no");
     EXPECT_EQ(server.count<Packet_C2S_SellerBuyItem>(), 2);
     EXPECT_EQ(seller.page(), 1);
+    EXPECT_TRUE(shows(counts));
 
     // More than the few units left of a good: sold out, and the purse as the server tells it.
     type(a<CountField>().in(a<SellerLayer>()).nth(2), "5");

@@ -54,6 +54,8 @@ struct ShopPurchases {
     PendingRequest<int> merchant;
     PendingRequest<SellerPurchase> seller;
     PendingRequest<MallPurchase> mall;
+    /// The tab of the mall purchase sent last, 1 for gold.
+    int lastMallTab = 1;
 };
 inline auto& shopPurchases = roleStore<ShopPurchases>();
 

@@ -74,6 +74,8 @@ void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbRes
     compositeOddsArrived.emit();
 }
 
+// A composite is booked by what was sent, also once the smith's screen has closed: the server has taken the
+// materials and the gold by then, and the screen is told only while it is open.
 void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& reply) {
     const auto order = pendingComposite.take();
     if (!order || reply.result != ItemResult::RESULT_OK) return;

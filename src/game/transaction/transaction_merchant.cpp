@@ -95,8 +95,10 @@ void transaction_GetSellerInfoResult(const Packet_S2C_GetSellerInfoResult& reply
     sellerGoodsChanged.emit();
 }
 
+// A purchase sent again after the first one's time-out is answered twice; each answer is told and its totals taken,
+// the last being the newest.
 void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
-    if (!shopPurchases.seller.take()) return;
+    shopPurchases.seller.take();
     switch (reply.result) {
         case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
         case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;
@@ -111,15 +113,17 @@ void transaction_SellerItemsUpdateNtf(const Packet_S2C_SellerItemsUpdateNtf&) {}
 void transaction_SellerInfoAlter(const Packet_S2C_SellerInfoAlter&) {}
 
 void transaction_MaketBuyResult(const Packet_S2C_MaketBuyResult& reply) {
-    const auto sent = shopPurchases.mall.take();
-    if (!sent) return;
+    shopPurchases.mall.take();
     const int code = reply.result == MarketBuyResult::Bought ? 0 : reply.failedReason.value_or(0);
-    // The second currency's tab has a success text of its own.
+    // The second currency's tab has a success text of its own. It is the tab that the purchase was made on, which
+    // the player may have left after a time-out, or closed with the mall; an answer that comes again after a second
+    // purchase is told too.
     constexpr int SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
-    const int shown = code == 0 && sent->tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
+    const int tab = shopPurchases.lastMallTab;
+    const int shown = code == 0 && tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
     const std::string key = fmt::format("RESULT_4436_{}", shown);
     showTip(findText(key) ? key : "common.label.unknowError");
-    mallPurchaseAnswered.emit(sent->tab);
+    mallPurchaseAnswered.emit(tab);
 }
 
 const Handlers handlers{transaction_GetMerchantItemsResult,

@@ -180,6 +180,13 @@ TEST_F(ShopsReplies, TheSellerListsWhatIsOnSaleAndRaisesItsBadge) {
     s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Failed, 50, 7});
     EXPECT_TRUE(tipped("common.label.buyFailed"));
     EXPECT_EQ(g_leadHero.golds, 7);
+
+    // A purchase sent again after a time-out is answered twice: the second answer, with nothing left waiting, is told
+    // and its newer totals are taken.
+    s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 40, 5});
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_EQ(g_leadHero.golds, 5);
+    EXPECT_EQ(g_leadHero.money, 40);
 }
 
 // The mall's tip is named by the code, with the second currency's own success text, and by the tab that was sent.
@@ -197,6 +204,13 @@ TEST_F(ShopsReplies, TheMallTipIsNamedByTheCodeAndTheTabThatWasSent) {
         ASSERT_TRUE(buyFromMall(each.tab, 0, 1));
         s2c_dispatch_all.deliver(each.reply);
         EXPECT_TRUE(tipped(each.tip)) << each.tip;
+    }
+
+    // Sent again after a time-out, a purchase is answered twice, and both answers are told by the tab that was sent.
+    ASSERT_TRUE(buyFromMall(2, 0, 1));
+    for (int answer = 0; answer < 2; ++answer) {
+        s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
+        EXPECT_TRUE(tipped("RESULT_4436_9")) << answer;
     }
 }
 

@@ -44,6 +44,8 @@ private:
 
     /// Nothing until a recipe is chosen.
     std::optional<CompositeBench> bench;
+    /// The gold of a high composite, from the latest odds. Its button waits for the odds of the materials now in the
+    /// slots, so an opening never needs the price that an earlier one was told.
     int highPrice = 0;
 };
 

@@ -159,6 +159,7 @@ void MarketLayer::confirmPurchase(const MarketGood& good, int position, int coun
     const double total = static_cast<double>(count) * good.price;
     const ItemConfig* item = g_items.find(good.itemId);
     const auto pay = [tab, total, position, count] {
+        // The balance as it stands at the answer, which a notice may have changed while the question was open.
         if (total > balanceOf(tab)) return showTip(lookOf(tab).notEnough);
         if (buyFromMall(static_cast<int>(tab), position - 1, count)) waitFor<Packet_S2C_MaketBuyResult>();
     };

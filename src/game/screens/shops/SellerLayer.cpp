@@ -79,6 +79,7 @@ SellerLayer::SellerLayer(const std::string& head, const std::string& greeting) :
 
 void SellerLayer::updateGoods(int page) {
     goods->removeAllChildren();
+    countBoxes.clear();
     onSale = getOnSaleGoods();
     shownPage = page;
     pager->setPage(page, pageCount(onSale.size()));
@@ -98,13 +99,15 @@ void SellerLayer::addTile(Node& tile, const SellerOffer& offer) {
     if (!good) return;
     tile.add<DynamicScale9Sprite>("UI/ui_13_741.png", TILE).at(TILE.center());
     const int model = good->modelid;
-    tile.add<ItemButton>(model, 0, 0, [model] { ItemsInformationLayer::show(model, 0); }).at(28, 66);
+    tile.add<ItemButton>(model, 0, 0, [this, model] { showTooltip(model); }).at(28, 66);
     tile.add<Label>(commonText("seller.label.price"), 9, TEXT_DESCRIPTION).anchored(Anchor::Left).at(52, 76).fitted(50);
     const double unit = std::ceil(static_cast<double>(good->gold) * offer.discount / 100);
     tile.add<IconLabel>("UI/ui_4_88.png", formatNumber(unit), 10).at(52, 58);
     auto& countBox = tile.add<CountField>(Size{36, 18}, 2).between(1, MOST_AT_ONCE);
     countBox.setCount(1);
     countBox.at(28, 24);
+    countBoxes.emplace_back(countBox);
+    if (countsHeld) holdCounts(true);
     tile.add<TextButton>(
             commonText("common.label.buy"), [this, offer, &countBox] { buy(offer, countBox); }, Size{52, 20})
         .at(TILE.width - 30, 24);
@@ -123,7 +126,33 @@ void SellerLayer::buy(const SellerOffer& offer, const CountField& countBox) {
         if (buyFromSeller(id, count)) waitFor<Packet_S2C_SellerBuyResult>();
     };
     // Each good has its own "don't ask again"; one that has none yet asks.
-    confirm(g_bSellerBuy[offer.id], question, pay, yesOrNo());
+    ConfirmChoice& choice = g_bSellerBuy[offer.id];
+    if (!choice.asks()) return pay();
+    holdCounts(true);
+    const auto answered = [this, pay] {
+        holdCounts(false);
+        pay();
+    };
+    confirm(choice, question, answered, yesOrNo([this] { holdCounts(false); }));
+}
+
+void SellerLayer::showTooltip(int modelId) {
+    holdCounts(true);
+    // The touch that closes the tooltip is the one that reaches the screen again.
+    ItemsInformationLayer::show(modelId, 0, {.callFunc = [screen = Handle<SellerLayer>(this)] {
+                                    if (screen) screen->holdCounts(false);
+                                }});
+    if (!findOpen<ItemsInformationLayer>()) holdCounts(false);
+}
+
+void SellerLayer::holdCounts(bool held) {
+    countsHeld = held;
+    for (const Handle<CountField>& box : countBoxes) {
+        if (!box) continue;
+        if (held) box->endEditing();
+        box->setEnabled(!held);
+        box->setVisible(!held);
+    }
 }
 
 }  // namespace ink

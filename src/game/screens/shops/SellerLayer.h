@@ -30,9 +30,14 @@ private:
     void updateGoods(int page);
     void addTile(Node& tile, const SellerOffer& offer);
     void buy(const SellerOffer& offer, const CountField& countBox);
+    void showTooltip(int modelId);
+    /// Puts the count boxes away while a tooltip or a question covers the screen, or brings them back.
+    void holdCounts(bool held);
 
     int shownPage = 1;
     std::vector<SellerOffer> onSale;
+    std::vector<Handle<CountField>> countBoxes;
+    bool countsHeld = false;
     Handle<Node> goods;
     Handle<Pager> pager;
 };
