@@ -267,6 +267,21 @@ TEST_BOTH_EDITIONS(FundJourney, TheNextDaysStateStartsTodaysCountdownAgain) {
     EXPECT_TRUE(shows(containing("23:59:5").in(a<EveryDayChargeLayer>()))) << "the new day's countdown";
     EXPECT_FALSE(shows(inTree("00:00:01")));
     EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()))) << "nothing recharged in the new day";
+
+    // A harvest that is answered once the screen has closed asks for nothing more.
+    tree.ripe = Clock::seconds();
+    tapClose(a<EveryDayChargeLayer>());
+    waitUntilGone(a<EveryDayChargeLayer>());
+    openMoneyTree();
+    advance(1);
+    server.holdReplies();
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    tapClose(a<EveryDayChargeLayer>());
+    waitUntilGone(a<EveryDayChargeLayer>());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 2);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 3);
 }
 
 // Without a recharge today the place offers the recharge; with no waterings left the button is closed from the start.

@@ -128,6 +128,20 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     ASSERT_NE(held.face(Face::Selected), nullptr);
     EXPECT_TRUE(std::ranges::any_of(held.face(Face::Selected)->children(),
                                     [](const auto& child) { return child->picturePath() == "UI/ui_4_62.png"; }));
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(window.pageBox()))) << "the list's hint that it goes on";
+
+    // A tier of an item and every currency shows all seven, clear of its claim button.
+    ActivityContent& last = g_kAllActivities.at("2").content.at(3);
+    last.money = last.gold = last.xiuwei = last.prestige = last.exp = last.ant = 1;
+    choose(window, 5);
+    choose(window, 2);
+    settle();
+    const Node& lastRow = *a<ClaimButton>().nth(2).in(window.pageBox()).find()->parent();
+    const std::vector<Node*> lastIcons = a<EventRewardIcon>().in(lastRow).all();
+    EXPECT_EQ(lastIcons.size(), 7u);
+    for (const Node* icon : lastIcons) {
+        EXPECT_LT(icon->toScreen({icon->width(), 0}).x, lastRow.children().back()->toScreen({0, 0}).x);
+    }
 }
 
 /// The claim buttons of the page shown, from the top.

@@ -112,6 +112,16 @@ TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     EXPECT_FALSE(findOpen<ShakeLayer>());
     EXPECT_EQ(shakesSent(), 6);
     EXPECT_TRUE(g_shake_infos->icon_status.has(7));
+
+    // A single shake answered behind the exchange page frees the buttons at once: only a batch pauses there.
+    openShake();
+    server.holdReplies();
+    tap(picture("UI/455.png"));
+    tap("shake.label.exchange");
+    server.releaseReplies();
+    settle();
+    tap("shake.label.shake");
+    EXPECT_TRUE(isIdle());
 }
 
 TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {

@@ -24,12 +24,13 @@ inline Signal<> moneyTreeShown;
 inline Signal<> dailyRechargeTaken;
 /// The tree has been watered: the seconds until it is ripe.
 inline Signal<int> moneyTreeWatered;
+/// The tree has been harvested: an open screen asks for the new tree.
+inline Signal<> moneyTreeHarvested;
 
 // Each sends its request, unless the same one still waits for its answer.
 bool queryMoneyTree();
 bool takeDailyRecharge();
 bool waterMoneyTree();
-/// A harvest that succeeds asks for the whole state again.
 bool harvestMoneyTree();
 
 }  // namespace ink

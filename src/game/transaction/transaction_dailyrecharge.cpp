@@ -27,8 +27,7 @@ void transaction_DailyRecharge_Water(const Packet_s2c_DailyRecharge_Water& reply
 
 void transaction_DailyRecharge_GetTreeReward(const Packet_s2c_DailyRecharge_GetTreeReward& reply) {
     if (!moneyTree.harvesting.take() || reply.result != DailyRechargeResult::Done) return;
-    // The new level, ripening time and fruit come with the whole state.
-    queryMoneyTree();
+    moneyTreeHarvested.emit();
 }
 
 const Handlers handlers{transaction_DailyRecharge_Infos, transaction_DailyRecharge_GetReward,

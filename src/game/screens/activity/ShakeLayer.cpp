@@ -119,6 +119,8 @@ void ShakeLayer::showShakeResult(ShakeOutcome result) {
         return updateButtons();
     }
     if (!shakePage) {
+        // Only a batch pauses between its shakes: a single shake ends with its answer.
+        if (!shakes.isBatch()) return proceed();
         pause = after(PAUSE_SECONDS, [this] { proceed(); });
         return;
     }

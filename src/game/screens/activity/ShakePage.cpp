@@ -119,6 +119,8 @@ void ShakePage::addButtons(const Controls& controls) {
 }
 
 void ShakePage::showRun(const ShakeRun& shakes) {
+    // A single shake on its way cannot be stopped, so it leaves the batch button in place, closed, where a page built
+    // anew would offer the stop button.
     singleButton->setEnabled(shakes.isIdle());
     batchButton->setEnabled(shakes.isIdle());
     batchButton->setVisible(!shakes.isBatch());

@@ -23,6 +23,7 @@ PrizeLook currency(int icon, std::string_view nameKey) {
 }  // namespace
 
 std::string wordPicture(int word, WordLook look) {
+    // Every look of a word is a picture file of the same naming, the won look too.
     if (word < 1 || word > wordCount()) return {};
     return fmt::format("UI/{}_{}_{}.png", g_shake_infos->icon_id[word - 1], SHAKEREWARD_TYPE, static_cast<int>(look));
 }

@@ -1,5 +1,7 @@
 #include "game/screens/events/TablePages.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_c2s_activity.h"
@@ -17,9 +19,13 @@ namespace {
 constexpr Color DESC_YELLOW{255, 255, 0};
 constexpr Color RECEIVE_GREEN{0, 255, 0};
 constexpr double TIER_PITCH = 68;
+/// The page's box is 330 wide, so the list fills it but for a margin, where a list 343 wide would run past its side.
 constexpr Size TIER_LIST{320, 190};
-/// A tier's reward icons stand at their full size, each 43 from the one before.
+/// A tier's reward icons stand at their full size, each 43 from the one before, as far as they fit.
 constexpr double ICON_PITCH = 43;
+constexpr double FIRST_ICON_X = 28;
+/// The last icon's middle keeps this far from the row's right end, clear of the claim button.
+constexpr double ICONS_END = 90;
 
 /// The rewards of a step: its items that the table has, then each currency above 0.
 std::vector<RewardIconInfo> stepRewards(const ActivityContent& step) {
@@ -80,7 +86,7 @@ public:
         add<EventPeriod>(event->_begin, event->_end).at(8, EVENT_PAGE.height - 66);
 
         const int count = static_cast<int>(event->content.size());
-        auto& tiers = add<EventRowList>(TIER_LIST, count, TIER_PITCH).at(5, 2);
+        auto& tiers = add<EventRowList>(TIER_LIST, count, TIER_PITCH, EventRowList::Hints::FootAlways).at(5, 2);
         std::vector<int> keys;
         keys.reserve(event->content.size());
         for (const auto& [key, step] : event->content) keys.push_back(key);
@@ -99,11 +105,15 @@ private:
             .anchored(Anchor::Left)
             .at(10, TIER_PITCH - 14)
             .fitted(row.width() - 90);
-        double x = 28;
-        for (const RewardIconInfo& icon : stepRewards(step)) {
-            if (x > row.width() - 90) break;
-            row.add<EventRewardIcon>(icon).at(x, 26);
-            x += ICON_PITCH;
+        // Every reward shows: a tier with more than room for shows them closer and smaller.
+        const std::vector<RewardIconInfo> icons = stepRewards(step);
+        const double room = row.width() - ICONS_END - FIRST_ICON_X;
+        const double pitch =
+            icons.size() > 1 ? std::min(ICON_PITCH, room / static_cast<double>(icons.size() - 1)) : ICON_PITCH;
+        double x = FIRST_ICON_X;
+        for (const RewardIconInfo& icon : icons) {
+            row.add<EventRewardIcon>(icon).scaled(pitch / ICON_PITCH).at(x, 26);
+            x += pitch;
         }
         auto& claim = row.add<ClaimButton>([this, key] { claimStep(eventId, key); })
                           .anchored(Anchor::Center)
@@ -219,6 +229,8 @@ private:
 
 }  // namespace
 
+// The table's events have these pages only. The older list of the same events is left out: no screen opens it and no
+// claim's answer reaches it, so nothing could show it.
 void addTablePage(Node& box, int eventId) {
     if (eventId == SEVEN_DAY_ACTIVITY) {
         box.add<SevenDayPage>();

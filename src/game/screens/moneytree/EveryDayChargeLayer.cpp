@@ -38,6 +38,8 @@ EveryDayChargeLayer::EveryDayChargeLayer() : Dialog(PANEL) {
 
     moneyTreeShown.connect(*this, [this] { showState(); });
     dailyRechargeTaken.connect(*this, [this] { checkMenuStatus(); });
+    // The new level, ripening time and fruit come with the whole state; a harvest answered after closing asks nothing.
+    moneyTreeHarvested.connect(*this, [] { queryMoneyTree(); });
 }
 
 void EveryDayChargeLayer::onEnter() {
