@@ -108,7 +108,8 @@ void BracketPanel::addLink(int child, int node) {
         line.setOpacity(opacity);
         return line;
     };
-    // The whole bracket stays faintly drawn; a decided link is drawn over it in full.
+    // The whole bracket stays faintly drawn, so that before any pairing is decided the player still sees which names
+    // meet; a decided link is drawn over it in full, and only that one lights and goes out with the nodes.
     draw(DIM);
     Node& lit = draw(255);
     lit.setVisible(false);

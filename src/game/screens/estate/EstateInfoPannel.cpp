@@ -51,6 +51,8 @@ Button& addFoldButton(Node& parent, const std::string& icon, std::function<void(
 
 EstateInfoPannel::EstateInfoPannel(std::optional<VisitedEstate> shown) : visit(std::move(shown)) {
     setTouchPriority(TOUCH_WINDOW);
+    // The box follows the stores it reads, so that what changes them shows at once: the morning's reset of the free
+    // draws, say, shows its new count now and not at the next visit or level-up that would redraw the box.
     estateChanged.connect(*this, [this] { updateUI(); });
     hallInfoChanged.connect(*this, [this] { updateUI(); });
     updateUI();

@@ -73,6 +73,8 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
     }
     const double height = rowsShown * ROW_STEP + 100;
     list->setContentSize({LIST.width, height});
+    // The rows follow one another: a boss out of the lead hero's reach leaves no gap, and so no row of a later boss
+    // falls below the list, whose height counts the shown rows only.
     double y = height - ROW_STEP / 2;
     for (std::size_t at = 0; at < shown.size(); ++at) {
         const CallableBoss* rules = findCallableBoss(bosses, shown[at].boss_id);
