@@ -2,7 +2,9 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
+#include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/DiveResultPanel.h"
@@ -99,13 +101,23 @@ TEST_BOTH_EDITIONS(BookHouseJourney, TheVeteranPicksAHouseAndSpendsItsFreeDiveBe
     EXPECT_EQ(bookHouseChoices.l_iFloorId, 3);
     EXPECT_EQ(g_pBookshouseInfo.kRoomId, std::vector<int>({1, 2}));
     EXPECT_FALSE(lobby.autoDiveButton().isEnabled());
+    // Pressed anyway, it says why.
+    tap(lobby.autoDiveButton());
+    EXPECT_TRUE(tipped("bookshouse.label.notPass"));
+    EXPECT_FALSE(findOpen<AutoDiveBookshouseLayer>());
     tap(lobby.houseButton(2));
     tapAt({240, 160});
 
-    // The free dive goes first, then a key.
+    // The free dive goes first, then a key. The dive opens, and what it asks on opening goes, before the deed is told.
+    server.forgetReceived();
     tap(lobby.diveButton());
     EXPECT_EQ(server.last<Packet_c2s_BooksHouse_EnterCheck>().house_id, 2);
     waitWhileBusy();
+    const std::vector<MessageType> sent = server.receivedTypes();
+    const auto deed = std::ranges::find(sent, Packet_c2s_ActivenessTaskFinished::MESSAGE);
+    ASSERT_NE(deed, sent.end());
+    EXPECT_EQ(server.last<Packet_c2s_ActivenessTaskFinished>().taskID, 8);
+    EXPECT_NE(std::find(sent.begin(), deed, Packet_c2s_BooksHouse_Got_Res::MESSAGE), deed);
     EXPECT_EQ(g_pBookshouseInfo.iFreeKeys, 0);
     EXPECT_EQ(keys(), keysHeld);
     EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.freeTimes"), "：", 0})));

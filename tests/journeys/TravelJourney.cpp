@@ -166,7 +166,7 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     tapClose(a<NPCTalkDialog>());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 3);
-    EXPECT_EQ(travelState.info->operate_num, 1);
+    EXPECT_EQ(travelState.info->operate_num, 0) << "an encounter's reward is no action on the cell";
     // It pays the travel money that its talk speaks of, the first of the cell's rewards.
     EXPECT_EQ(g_leadHero.money, beforeEncounter + cellReward(6).money);
     expectSamePurse();
@@ -453,6 +453,31 @@ TEST_F(TravelJourney, ARefusedExitKeepsTheBoardUsable) {
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_C2S_ExitTravel>(), 2);
     waitFor<SceneLayer>();
+}
+
+// A treasure claimed by closing its box, answered only after the player gave up waiting and asked for the box again,
+// opens the box shown meanwhile, which then goes without claiming twice; the box opens no more on that cell. This
+// world's treasure cells have no object to tap, so the board's call for a tap on one stands in for it.
+TEST_F(TravelJourney, ALateTreasureClaimOpensTheBoxShownMeanwhile) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    forceMove(board, 6);
+    ASSERT_EQ(cell(), 10);
+    waitFor<TravelTreasureLayer>();
+    server.holdReplies();
+    tapClose(a<TravelTreasureLayer>());
+    advance(REPLY_TIMEOUT + 1);
+    board.objCallback(10);
+    waitFor<TravelTreasureLayer>();
+    server.releaseReplies();
+    settle();
+    advance(2);
+    EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridReward>(), 1);
+    EXPECT_EQ(travelState.info->operate_num, 1);
+    board.objCallback(10);
+    EXPECT_TRUE(tipped("TRAVEL_39"));
+    EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
 }
 
 // A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double

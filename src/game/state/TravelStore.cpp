@@ -78,7 +78,7 @@ bool buyActionPoints(TravelActionPurchase how) {
 }
 
 bool takeCellReward(TravelCell cellType) {
-    return sendOnce(travelState.gridReward, {},
+    return sendOnce(travelState.gridReward, cellType,
                     Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
 }
 

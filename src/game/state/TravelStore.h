@@ -53,8 +53,10 @@ struct TravelState {
     std::vector<TravelEventInfo> eventPages;
     std::vector<TravelBoardCell> cellPages;
     PendingRequest<std::int8_t> dice;
-    PendingRequest<std::monostate> beginning, arrival, gridReward, meditation, goods, robbery, inn, digging, passReward,
-        doubling, leaving;
+    PendingRequest<std::monostate> beginning, arrival, meditation, goods, robbery, inn, digging, passReward, doubling,
+        leaving;
+    /// The type of the cell whose reward was asked for: only a treasure's counts as an action on the cell.
+    PendingRequest<TravelCell> gridReward;
     PendingRequest<TravelActionPurchase> actionPoints;
     PendingRequest<TravelBossAttack> bossAttack;
 

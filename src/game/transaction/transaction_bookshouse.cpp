@@ -47,10 +47,12 @@ void transaction_BooksHouse_CheckEnter(const Packet_s2c_BooksHouse_CheckEnter& r
     if (allowed) {
         g_pBookshouseInfo.useDive(reply.key_item_id);
         bookHouseDive = BookHouseDive{.house = *house};
-        Activeness::finishTask(Deed::BookHouse);
         bookHouseChanged.emit();
     }
     bookHouseEntryChecked.emit(*house, allowed);
+    // The dive has opened over the lobby, when that is still there, and asked what it asks on opening; the deed is
+    // told after it.
+    if (allowed) Activeness::finishTask(Deed::BookHouse);
 }
 
 void transaction_BooksHouse_Enter(const Packet_s2c_BooksHouse_Enter& reply) {

@@ -112,8 +112,10 @@ void countOperation() {
 }
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
-    if (!travelState.gridReward.take()) return;
-    if (reply.result == OK) countOperation();
+    const auto cellType = travelState.gridReward.take();
+    if (!cellType) return;
+    // An opened treasure is an action on the cell, as a dig or a boss attack is; an encounter's reward is not.
+    if (reply.result == OK && *cellType == TravelCell::GRID_TREASURE) countOperation();
     answered(Kind::CellRewarded, reply.result);
 }
 

@@ -123,6 +123,17 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     EXPECT_EQ(travelBossAttackPrice(travelState.info->forceAtkBossTimes), 30);
     EXPECT_EQ(travelBossAttackPrice(99), 60) << "the price stops at its cap";
 
+    // An opened treasure counts as an action on the cell; an encounter's reward does not.
+    travelState.info->operate_num = 0;
+    ASSERT_TRUE(takeCellReward(TravelCell::GRID_ENCOUNTER));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridReward{OK});
+    EXPECT_EQ(travelState.info->operate_num, 0);
+    ASSERT_TRUE(takeCellReward(TravelCell::GRID_TREASURE));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridReward{REFUSED});
+    ASSERT_TRUE(takeCellReward(TravelCell::GRID_TREASURE));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridReward{OK});
+    EXPECT_EQ(travelState.info->operate_num, 1);
+
     ASSERT_TRUE(acceptGoods());
     s2c_dispatch_all.deliver(Packet_S2C_Travel_AcceptGoods{OK});
     EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));

@@ -183,10 +183,15 @@ void BookshouseLayer::initRightInfo() {
     add<DynamicSprite>("UI/ui_13_138.png").sized(140, 26).at(RIGHT_X, 290);
     houseName = add<Label>("", 13, CYAN).at(RIGHT_X, 290).fitted(130);
 
+    // The three captions are the edition's texts drawn on the buttons, as a caption picture would carry them: no
+    // picture names them, and a text reads in both editions at the window's own resolution.
     const auto big = [this](const char* key, double y, Button::Callback tap) {
         return Handle<Button>(
             add<TextButton>(buttonPair("UI/ui_7_9"), commonText(key), std::move(tap), BIG_BUTTON).at(RIGHT_X, y));
     };
+    // The auto-dive button is off while the house may not be hung up; a press on it then still says why, through what
+    // lies under it.
+    add<Button>(BIG_BUTTON, [] { showTip("bookshouse.label.notPass"); }).at(RIGHT_X, 186);
     autoDive = big("bookshouse.label.autoDive", 186, [] {
         if (!isAutoDive(bookHouseChoices.l_iFloorId)) return showTip("bookshouse.label.notPass");
         if (isHasKey()) AutoDiveBookshouseLayer::create(bookHouseChoices.l_iFloorId);

@@ -50,7 +50,8 @@ void TravelTreasureLayer::close() {
 }
 
 void TravelTreasureLayer::playOpening() {
-    if (!opened) return;
+    // The treasure is claimed, whichever panel asked for it: this one opens and goes, and claims nothing more.
+    opened = true;
     box->play("Effect/1320143_2", playedOnce(*this, OPENING_FRAME, [this] { removeFromParent(); }));
 }
 
