@@ -89,6 +89,10 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     }
     EXPECT_GE(server.count<Packet_C2S_GetScenePlayers>(), 1);
     screenshot("tower/floor");
+    // The floor's name stands clear of the status bar and of the back-to-city button.
+    const Rect plate = picture("UI/ui_13_229.png").in(a<TowerLayer>()).find()->screenBounds();
+    EXPECT_FALSE(plate.intersects(picture("UI/ui_13_741.png").find()->screenBounds()));
+    EXPECT_FALSE(plate.intersects(picture("UI/ui_13_3.png").find()->screenBounds()));
     // The fight's state clear of its count.
     EXPECT_THAT(allLayoutFaults(runningScene()), testing::IsEmpty());
 
@@ -123,6 +127,11 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     advance(1);
     EXPECT_TRUE(shows(commonText("tower.label.floorTip", "", 8)));
     EXPECT_TRUE(shows(containing("3/3")));
+    // Here the boss waits at the left, his name and the arrow over it clear of the counters there.
+    beat(floorOf(7), 0);
+    beat(floorOf(7), 1);
+    screenshot("tower/boss-at-the-left");
+    EXPECT_THAT(allLayoutFaults(runningScene()), testing::IsEmpty());
 
     tap(picture("UI/008.png"));
     waitFor<SceneLayer>();

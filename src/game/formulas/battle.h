@@ -18,7 +18,8 @@ int godWeaponLevelByExp(const GodWeaponConfig& weapon, int exp);
 /// The animation of a grade byte, which holds two scores of four bits.
 std::string estimateFight(int value);
 
-// The rules by which the server fights. The combat power, `calcBattleAttrPotential`, is `getPotentialByAttr`.
+// The rules by which the server fights. The combat power, `calcBattleAttrPotential`, is `getPotentialByAttr`. Each
+// gives its result, and its part scores and level factor, only as its return value: nothing reads them back later.
 
 double calcTeamInvitedRewardMoney(double role_lvl);
 double calcPetPotential(double speed);

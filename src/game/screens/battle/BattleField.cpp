@@ -56,6 +56,7 @@ void BattleField::addRoundPlate() {
     // Chinese words the round around its number; Vietnamese names it before, as "Hiệp 02".
     if (!writesWordsApart()) roundPlate->add<DynamicSprite>("UI/010.png").anchored(Anchor::Left).at(95, 18);
     roundNode = roundPlate->add().at(74, 4.5);
+    // The plate reads the first round from the start rather than standing empty until the first step.
     refreshRoundNumber(1);
 }
 

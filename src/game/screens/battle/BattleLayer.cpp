@@ -34,6 +34,8 @@ void BattleLayer::playReport(std::shared_ptr<const SingleReport> report, Options
 }
 
 void BattleLayer::finish(const std::function<void()>& next, bool skipped) {
+    // Once its result is open the skip button does nothing, also after a team fight's last fight: a tap could open
+    // the team's result a second time over the first.
     if (std::exchange(isShowResult, true)) return;
     steps->stop();
     // A team fight's result, or its next fight, follows over this one as it stands.

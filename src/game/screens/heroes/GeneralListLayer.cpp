@@ -50,6 +50,9 @@ void GeneralListLayer::initGeneralList() {
 
 void GeneralListLayer::onHeadTapped(HeroHead& head) {
     const int tapped = head.heroId();
+    // A screen that asks first (an unsaved reroll) gets the hero only once the player has answered yes, and such a tap
+    // shows no tip: until then the pick and the remembered hero stay as they were, so that the list never marks a hero
+    // that the screen does not show. The guide's hero steps belong to the hero screen, which never asks.
     if (tapped != picked && asksFirst([this, tapped] { pick(tapped); })) return;
 
     pick(tapped);

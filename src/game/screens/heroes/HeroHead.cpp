@@ -42,6 +42,7 @@ void HeroHead::showInfoTip() const {
     TipLayer& tip = TipLayer::showMsgListTip(
         {{hero.name, hero.nameColor}, {fmt::format("LV.{}", hero.level), plain}, {describeParties(hero.party), plain}},
         {.fontSize = 9});
+    // Beside the head rather than from its middle, so that the head that it tells about stays in view.
     tip.at(toScreen({width() + 2, 0}));
     tip.keepOnScreen();
 }

@@ -6,9 +6,8 @@
 namespace ink {
 
 void createBackToCityMenu(Scene& scene, std::function<void()> onTap) {
-    constexpr Size FRAME{64.5, 63.5};
-    const Point center = Point{SCREEN.width, SCREEN.height} - FRAME.center();
-    scene.add<DynamicSprite>("UI/ui_13_3.png").sized(FRAME).at(center);
+    const Point center = Point{SCREEN.width, SCREEN.height} - BACK_TO_CITY_SIZE.center();
+    scene.add<DynamicSprite>("UI/ui_13_3.png").sized(BACK_TO_CITY_SIZE).at(center);
     scene.add<PictureButton>(buttonPair("UI/ui_4_6"), Size{65, 64}, std::move(onTap))
         .at(center)
         .withPicture("UI/008.png");

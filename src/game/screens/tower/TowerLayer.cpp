@@ -116,8 +116,10 @@ void TowerLayer::buildHeadUp() {
     constexpr double LEFT = 8;
     // The lines stand clear of the status bar's VIP badge, which hangs below the bar.
     constexpr double COUNTER_Y = 232;
-    add<DynamicSprite>("UI/ui_13_229.png").sized({100, 22}).at(SCREEN.width / 2, 298);
-    floorName = add<Label>("", 12, Color::YELLOW).at(SCREEN.width / 2, 298).fitted(96);
+    // Midway between the status bar and the back-to-city button, clear of both.
+    constexpr Point FLOOR_NAME{(HeroInfoLayer::SIZE.width + SCREEN.width - BACK_TO_CITY_SIZE.width) / 2, 298};
+    add<DynamicSprite>("UI/ui_13_229.png").sized({100, 22}).at(FLOOR_NAME);
+    floorName = add<Label>("", 12, Color::YELLOW).at(FLOOR_NAME).fitted(96);
     add<DynamicSprite>("UI/ui_13_246.png").sized({112, 18}).anchored(Anchor::Left).at(LEFT - 4, COUNTER_Y);
     attackCount = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, COUNTER_Y).fitted(100);
     buyButton =

@@ -263,6 +263,7 @@ void TowerLayer::queryFloorStatueResult() {
             {{joinWords({commonText("tower.label.FirstKillPower"), std::to_string(clearer.fight_power)}),
               Color::WHITE}}};
         TipLayer& tip = TipLayer::showTipHVEX(rows);
+        // Over the whole statue rather than 60 above its feet, which would lay the tip across the figure tapped.
         tip.placeNear(*statue);
     };
     auto& figure = ground().add<Button>(STATUE, showClearer).anchored({0.5, 0}).at(place).z(Z_FIGURES - 1);
