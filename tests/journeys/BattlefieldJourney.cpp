@@ -372,6 +372,29 @@ TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {
     for (const std::int64_t mate : out) EXPECT_FALSE(again.findAvatar(mate)) << mate << " came back";
 }
 
+// The war's end leaves the board as it stands; a fight told after it finds no ranking and no mates, and the board it
+// draws again is empty.
+TEST_F(BattlefieldJourney, AFightToldAfterTheEndFindsNoRanking) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    advance(1);
+    ASSERT_EQ(layer.ranking().size(), 3U);
+    const std::vector<std::string> board = layer.frame().rankLines();
+    push(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Lost}});
+    EXPECT_TRUE(shows("treasure.fight.failed"));
+    EXPECT_EQ(layer.frame().rankLines(), board);
+
+    push(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Won,
+                                          .role_id = g_leadHero.roleid,
+                                          .role_hp = 80,
+                                          .hurt_val = 6000,
+                                          .rank = 1,
+                                          .npc_id = 1,
+                                          .npc_hp = 0}}});
+    EXPECT_TRUE(layer.ranking().empty());
+    EXPECT_TRUE(layer.players().empty());
+    EXPECT_EQ(layer.frame().rankLines(), std::vector<std::string>{""});
+}
+
 // The veteran's gang holds no stronghold yet. He applies for the wrest war at the stronghold on the world map, enters
 // its field once it opens, sees the fight start and the war won, which makes the stronghold the gang's and leaves its
 // reward waiting.

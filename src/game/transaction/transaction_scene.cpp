@@ -40,6 +40,8 @@ void transaction_Scene_Reset(const Packet_S2C_Scene_Reset& reply) {
     if (!sent || sent->scene_id != SCENE_SECT_TRIALS || !succeeded(reply.result)) return;
     SectProgress::reset(sent->subscene_id, sent->difficulty);
     sectsProgressChanged.emit();
+    // Only the trials screen asks for it; a player who has left that screen while the answer was late still learns
+    // that the sect starts again from its first floor.
     raiseTip("sects.label.resetSucc");
 }
 

@@ -90,7 +90,13 @@ public:
     /// writes no more rows than it may, whatever its count says, is read in whole.
     template <typename Count, typename Row>
     void lastList(std::vector<Row>& values, std::size_t max) {
-        rows(values, std::min(size<Count>(values.size(), max), max), [this](Row& row) { field(row); });
+        lastList<Count>(values, max, [this](Row& row) { field(row); });
+    }
+
+    /// The same for rows with another layout than their own: `each(row)` lists the fields.
+    template <typename Count, typename Row, typename Each>
+    void lastList(std::vector<Row>& values, std::size_t max, Each each) {
+        rows(values, std::min(size<Count>(values.size(), max), max), each);
     }
 
     /// The same for rows with another layout than their own: `each(row)` lists the fields.

@@ -47,6 +47,30 @@ TEST(MapLayouts, TheTopTenHasThreeShapes) {
               hex("04 01000000 02000000 0300 0100 6e 0100 67 04000000" + second + second + "0300 0100 6e 04000000"));
 }
 
+// A list that ends its message is read up to its limit, whatever its count says: the top ten keeps one first, two
+// seconds and seven thirds of a count above ten.
+TEST(MapLayouts, AListThatEndsItsMessageIsReadUpToItsLimit) {
+    const std::string first = "01000000 02000000 0300 0100 6e 0100 67 04000000";
+    const std::string second = "01000000 0300 0100 6e 04000000";
+    const std::string third = "0300 0100 6e 04000000";
+    const auto ten =
+        fromBytes<Packet_s2c_MapQueryTenRankResult>("0c" + first + repeated(second, 2) + repeated(third, 7));
+    ASSERT_EQ(ten.places.size(), 10U);
+    EXPECT_EQ(ten.places[0].gangname, "g");
+    EXPECT_EQ(ten.places[9].inner_level, 3);
+
+    EXPECT_EQ(fromBytes<Packet_S2C_WordMapUpdateNtf>("6500" + repeated("0100 0200", 100)).enter.size(), 100U);
+    const std::string user = "0100000000000000 03000000 0100 63" + zeros(29);
+    EXPECT_EQ(fromBytes<Packet_S2C_MapUserInfo>("02000000 11" + repeated(user, 16)).users.size(), 16U);
+    EXPECT_EQ(fromBytes<Packet_S2C_MapUserDetailResult>("0100000000000000 07" + repeated("01000000 02000000 00", 6))
+                  .heroes.size(),
+              6U);
+    const std::string chest = "01000000 00 00 06000000 07000000 08000000 09000000 00 0a00 0b00 00";
+    const auto scene = fromBytes<Packet_S2C_MapSceneInfoNtf>("01000000 01000000 0200 0300" + zeros(16) +
+                                                             "0000 0000 0600" + repeated(chest, 5));
+    EXPECT_EQ(scene.floor->boss_rewards.size(), 5U);
+}
+
 TEST(MapLayouts, OnlyAnOpenFloorFollowsTheSceneInfo) {
     EXPECT_EQ(hexOf(Packet_S2C_MapSceneInfoNtf{1, 0, 2, 3}), hex("01000000 00000000 0200 0300"));
 

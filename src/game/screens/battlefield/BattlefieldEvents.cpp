@@ -45,6 +45,10 @@ void BattlefieldLayer::started() {
 
 void BattlefieldLayer::ended(bool won) {
     updateCDSate();
+    // The war's record is the end's now, with no ranking and no players: the board keeps what it shows, and a notice
+    // that comes after the end finds neither list.
+    ranks.clear();
+    known.clear();
     const char* text = war == FieldWar::Treasure ? (won ? "treasure.fight.successed" : "treasure.fight.failed")
                                                  : (won ? "BATTLE_FOR_CITY_7" : "castelet.fight.failed");
     InkAlertLayer::showAlert(commonText(text),
