@@ -5,7 +5,9 @@
 #include "game/channel/MakerService.h"
 #include "game/channel/PublisherApi.h"
 
-/// Reads the JSON bodies of the account services. A body that is not JSON, or has the wrong shape, gives nothing.
+/// Reads the JSON bodies of the account services. A body that is not JSON, or has the wrong shape, gives nothing: the
+/// screen then says that no server or no role could be fetched, where an empty list would pass a broken service off
+/// as one that has no servers or an account that has no roles.
 /// Inside the right shape a missing value is empty or 0, and a number may come as text or the other way round.
 namespace ink {
 

@@ -88,7 +88,8 @@ Action createRefreshBenifitAction(std::function<void()> done = {});
 void showSceneName(Node& parent, std::string_view name, Color color = {255, 255, 45},
                    std::optional<Point> position = {});
 
-/// Greys the node if it is a sprite, and all the sprites on it.
+/// Greys the node if it is a sprite, and all the sprites on it, so a button greys with its faces. A node that has no
+/// picture is left as it is.
 void setGray(Node& node, bool grey);
 
 }  // namespace ink

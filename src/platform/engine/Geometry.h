@@ -82,7 +82,8 @@ struct Anchor {
     static constexpr Point BottomLeft{0, 0}, Bottom{0.5, 0}, BottomRight{1, 0};
 };
 
-/// The screen in design units, whatever the window's size.
+/// The screen in design units, whatever the window's size. A place given as a share of the window is that share of
+/// `SCREEN`: only the renderer knows the window's pixels, so nothing converts shares or scales places by hand.
 inline constexpr Size SCREEN{480, 320};
 inline constexpr Point SCREEN_CENTER = SCREEN.center();
 

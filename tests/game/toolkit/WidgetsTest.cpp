@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/ArrowStrip.h"
+#include "game/toolkit/Buttons.h"
 #include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"
@@ -505,6 +506,38 @@ TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->size(), Size(150, 30));
     EXPECT_EQ(banner->findChild<Label>()->position(), Point(75, 15));
+}
+
+// A button's pictures: a disabled one without a selected one is left out. Greying a button greys its faces, and
+// a node with no picture of its own takes it without a fault.
+TEST_F(Toolkit, AButtonKeepsItsPicturesInOrderAndGreysWithThem) {
+    start();
+    const Size size{40, 30};
+    const struct {
+        ButtonArt art;
+        bool selected, disabled;
+    } cases[] = {
+        {{"UI/ui_7_42_1.png"}, false, false},
+        {{"UI/ui_7_42_1.png", "", "UI/ui_7_42_3.png"}, false, false},
+        {{"UI/ui_7_42_1.png", "UI/ui_7_42_2.png"}, true, false},
+        {{"UI/ui_7_42_1.png", "UI/ui_7_42_2.png", "UI/ui_7_42_3.png"}, true, true},
+    };
+    for (const auto& [art, selected, disabled] : cases) {
+        const PictureButton& button = runningScene().add<PictureButton>(art, size, Button::Callback{});
+        EXPECT_EQ(button.size(), size);
+        ASSERT_TRUE(button.face(Face::Normal)) << art.disabled;
+        EXPECT_EQ(button.face(Face::Selected) != nullptr, selected) << art.selected << art.disabled;
+        EXPECT_EQ(button.face(Face::Disabled) != nullptr, disabled) << art.selected << art.disabled;
+    }
+
+    PictureButton& button = runningScene().add<PictureButton>(buttonPair("UI/ui_7_42"), size, Button::Callback{});
+    setGray(button, true);
+    EXPECT_TRUE(dynamic_cast<const Sprite*>(button.face(Face::Normal))->isGrey());
+    setGray(button, false);
+    EXPECT_FALSE(dynamic_cast<const Sprite*>(button.face(Face::Normal))->isGrey());
+    Label& words = runningScene().add<Label>("墨", 12);
+    setGray(words, true);
+    EXPECT_EQ(words.text(), "墨");
 }
 
 // An icon by its model: a quality past 5 draws as 5, an invitation never glows, a count shows above 1 for

@@ -41,6 +41,8 @@ void FuncOpenTipLayer::acknowledge() {
     okButton->setEnabled(false);
     if (const auto* slot = std::get_if<MenuSlot>(&announcement.home)) return flyIntoMenu(*slot);
     if (const auto* button = std::get_if<ActivityButton>(&announcement.home)) {
+        // The icon lands on the bar's daily or sign-in button itself, where the player will look for the function,
+        // rather than on a point near it: a few units off, it would end beside the button it points to.
         return fly(ActivitiesLayer::placeOf(groupOf(*button)));
     }
 
