@@ -134,8 +134,12 @@ TEST_F(FundReplies, TheMoneyTreeBooksOnlyWhatWasAskedFor) {
     receive(Packet_s2c_DailyRecharge_GetReward{});
     EXPECT_EQ(moneyTree.info->has_reward, 0) << "unasked";
     ASSERT_TRUE(harvestMoneyTree());
+    int harvests = 0;
+    Owner listener;
+    moneyTreeHarvested.connect(listener, [&harvests] { ++harvests; });
     receive(Packet_s2c_DailyRecharge_GetTreeReward{});
-    EXPECT_TRUE(moneyTree.query.isWaiting()) << "a harvest asks for the new tree";
+    EXPECT_EQ(harvests, 1) << "a harvest is told, for an open screen to ask for the new tree";
+    EXPECT_FALSE(moneyTree.query.isWaiting()) << "with the screen closed nothing is asked";
 }
 
 }  // namespace
