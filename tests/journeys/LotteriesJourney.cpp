@@ -16,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/TipLayer.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/OtherPlayers.h"
@@ -117,6 +118,32 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     EXPECT_EQ(server.count<Packet_c2s_GoldEgg_Start>(), 6);
     EXPECT_EQ(g_leadHero.golds, golds - 4 * EGG_PRICE);
     expectSamePurse();
+}
+
+// A break sent again after a time-out is answered twice: the second answer too plays its break and tells its prize.
+// An answer that names no egg plays nothing, but counts in a running series, which goes on.
+TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
+    enterGame();
+    GoldEggLayer& eggs = openGoldEggs();
+    tap(egg(1));
+    waitWhileBusy();
+    watchTheBreak();
+    const std::size_t lines = g_chatMsg.size();
+    Packet_s2c_GoldEgg_Start again{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 2};
+    again.gains.items = {{.num = 1, .id = 400144, .quality = 3}};
+    push(again);
+    EXPECT_EQ(g_chatMsg.size(), lines + 1);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("'m_ModelID':400144"));
+    EXPECT_TRUE(shows(a<DynamicActionSprite>().in(a<GoldEggLayer>())));
+    watchTheBreak();
+
+    eggs.startSeries(2);
+    settle();
+    push(Packet_s2c_GoldEgg_Start{.result = GoldEggResult::Broken, .egg_index = GOLD_EGG_COUNT + 1});
+    EXPECT_EQ(eggs.seriesLeft(), 1) << "the answer that names no egg is one egg of the series";
+    for (int broken = 0; broken < 2; ++broken) watchTheBreak();
+    EXPECT_EQ(eggs.seriesLeft(), 0);
+    EXPECT_TRUE(shows(picture("UI/517.png").in(a<GoldEggLayer>())));
 }
 
 // The highlight jumps over the pool while the draw waits, the draw goes out three seconds later, and the reward won
