@@ -189,6 +189,14 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("common.label.gold") + "*50"));
     screenshot("lotteries/open-server-won");
 
+    // A draw sent again after a time-out is answered twice: the second answer is booked too.
+    const OpenServerReward fourth = rewards[3];
+    ASSERT_FALSE(fourth.isWon());
+    push(Packet_s2c_OpenServerReward_Start{OpenServerDrawResult::Won, fourth.reward_id});
+    EXPECT_TRUE(rewards[3].isWon());
+    EXPECT_EQ(lottery.highlighted(), 4);
+    EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 4);
+
     // The lottery's items glow only at qualities 3 and 4, each with its own glow.
     using enum LotteryPrize;
     s2c_dispatch_all.deliver(Packet_s2c_OpenServerReward_Infos{
@@ -232,6 +240,10 @@ TEST_BOTH_EDITIONS(LotteriesJourney, ALotteryWhoseDaysAreOverRefusesTheDraw) {
     EXPECT_EQ(lotteryPool(), pool);
     EXPECT_EQ(g_leadHero.golds, golds);
     expectSamePurse();
+
+    // A refusal whose code has no words of its own is told as an unknown error.
+    push(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(9)});
+    EXPECT_TRUE(tipped("common.label.unknowError"));
 }
 
 }  // namespace
