@@ -16,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/TipLayer.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/OtherPlayers.h"
@@ -119,6 +120,32 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     expectSamePurse();
 }
 
+// A break sent again after a time-out is answered twice: the second answer too plays its break and tells its prize.
+// An answer that names no egg plays nothing, but counts in a running series, which goes on.
+TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
+    enterGame();
+    GoldEggLayer& eggs = openGoldEggs();
+    tap(egg(1));
+    waitWhileBusy();
+    watchTheBreak();
+    const std::size_t lines = g_chatMsg.size();
+    Packet_s2c_GoldEgg_Start again{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 2};
+    again.gains.items = {{.num = 1, .id = 400144, .quality = 3}};
+    push(again);
+    EXPECT_EQ(g_chatMsg.size(), lines + 1);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("'m_ModelID':400144"));
+    EXPECT_TRUE(shows(a<DynamicActionSprite>().in(a<GoldEggLayer>())));
+    watchTheBreak();
+
+    eggs.startSeries(2);
+    settle();
+    push(Packet_s2c_GoldEgg_Start{.result = GoldEggResult::Broken, .egg_index = GOLD_EGG_COUNT + 1});
+    EXPECT_EQ(eggs.seriesLeft(), 1) << "the answer that names no egg is one egg of the series";
+    for (int broken = 0; broken < 2; ++broken) watchTheBreak();
+    EXPECT_EQ(eggs.seriesLeft(), 0);
+    EXPECT_TRUE(shows(picture("UI/517.png").in(a<GoldEggLayer>())));
+}
+
 // The highlight jumps over the pool while the draw waits, the draw goes out three seconds later, and the reward won
 // is marked, its gold added by the client while the price comes by the server's totals.
 TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarked) {
@@ -161,6 +188,14 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(g_leadHero.rolename));
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("common.label.gold") + "*50"));
     screenshot("lotteries/open-server-won");
+
+    // A draw sent again after a time-out is answered twice: the second answer is booked too.
+    const OpenServerReward fourth = rewards[3];
+    ASSERT_FALSE(fourth.isWon());
+    push(Packet_s2c_OpenServerReward_Start{OpenServerDrawResult::Won, fourth.reward_id});
+    EXPECT_TRUE(rewards[3].isWon());
+    EXPECT_EQ(lottery.highlighted(), 4);
+    EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 4);
 
     // The lottery's items glow only at qualities 3 and 4, each with its own glow.
     using enum LotteryPrize;
@@ -205,6 +240,10 @@ TEST_BOTH_EDITIONS(LotteriesJourney, ALotteryWhoseDaysAreOverRefusesTheDraw) {
     EXPECT_EQ(lotteryPool(), pool);
     EXPECT_EQ(g_leadHero.golds, golds);
     expectSamePurse();
+
+    // A refusal whose code has no words of its own is told as an unknown error.
+    push(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(9)});
+    EXPECT_TRUE(tipped("common.label.unknowError"));
 }
 
 }  // namespace

@@ -181,6 +181,39 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndCla
     EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
     EXPECT_FALSE(window.glows(DAY_CONSUMPTION_ACTIVITY)) << "no tier is claimable any more";
     EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY)) << "other events still have something to claim";
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(window.pageBox()))) << "the list's hint that it goes on";
+
+    // Claims sent again after a time-out are answered twice, here for two tiers: the answer that finds nothing
+    // waiting marks the tier that it names, and a refusal is told.
+    push(Packet_s2c_Daily_Consume_Get_Gift{DailyConsumeClaimResult::Claimed, 2});
+    EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Claimed);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    push(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 1});
+    EXPECT_TRUE(tipped("SEARCH_REWARD_RESULT_3"));
+
+    // A tier of more rewards than there is room for shows them all, closer and smaller, clear of its claim button.
+    const std::optional<EventContent> crowded = parseEventContent(DAY_CONSUMPTION_ACTIVITY, R"({
+        "start_time": "2014-05-06 10:00:00", "end_time": "2099-01-01 00:00:00", "content": {"content": [{"id": 9,
+        "gold": "100", "items": [{"type_id": 8, "item_id": 400241, "count": 1, "quality": 1},
+            {"type_id": 8, "item_id": 400220, "count": 2, "quality": 1}, {"type_id": 8, "item_id": 400144, "count": 1,
+            "quality": 3}, {"type_id": 8, "item_id": 400062, "count": 2, "quality": 2}, {"type_id": 0, "item_id": 0,
+            "count": 5, "quality": 0}, {"type_id": 1, "item_id": 0, "count": 6, "quality": 0}, {"type_id": 3,
+            "item_id": 0, "count": 7, "quality": 0}, {"type_id": 8, "item_id": 400727, "count": 1, "quality": 2},
+            {"type_id": 2, "item_id": 0, "count": 9, "quality": 0}]}]}})");
+    ASSERT_TRUE(crowded);
+    const EventPanelMaker* make = eventPanelMaker(DAY_CONSUMPTION_ACTIVITY);
+    ASSERT_TRUE(make);
+    window.pageBox().removeAllChildren();
+    window.pageBox().addChild((*make)(*crowded));
+    settle();
+    const Node& crowdedRow = *a<ClaimButton>().in(window.pageBox()).find()->parent();
+    const std::vector<Node*> crowdedIcons = a<EventRewardIcon>().in(crowdedRow).all();
+    EXPECT_EQ(crowdedIcons.size(), 8u) << "all but the kind that the page does not show";
+    for (const Node* icon : crowdedIcons) {
+        EXPECT_LT(icon->toScreen({icon->width(), 0}).x, crowdedRow.children().back()->toScreen({0, 0}).x);
+    }
+    advance(4);
+    screenshot("events/daily-consumption-crowded");
 
     // Opening another page and coming back asks both again, in order.
     server.forgetReceived();

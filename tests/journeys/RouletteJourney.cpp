@@ -158,6 +158,35 @@ TEST_BOTH_EDITIONS(RouletteJourney, AnItemThatArrivesWhileTheWheelIsOpenGetsNoTi
     EXPECT_TRUE(tipped(name));
 }
 
+// A spin sent again after a time-out is answered twice: the second answer, come while the first prize flies to the
+// corner, turns the wheel anew, and the button stays off until that turn has landed too. Both prizes are booked.
+TEST_F(RouletteJourney, ASpinAnsweredTwiceTurnsTheWheelAgainAndBooksBothPrizes) {
+    auto& bag = server.player().state<sandbox::Inventory>();
+    if (const int cards = bag.countOf(ROULETTE_CARD)) {
+        ASSERT_TRUE(bag.consumeModel(ROULETTE_CARD, cards));
+    }
+    enterGame();
+    RouletteLayer& roulette = openRoulette();
+    const int prestige = g_leadHero.prestige, xiuwei = g_leadHero.xiuwei;
+    tap(roulette.startButton());
+    tap("common.label.yes");
+    advance(1);
+    waitUntil([&] { return !roulette.isSpinning(); });
+    // The first prize, 200 prestige, flies; the second answer names reward 3, 500 cultivation.
+    push(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{3, serverRole().golds}});
+    EXPECT_TRUE(roulette.isSpinning());
+    EXPECT_EQ(g_leadHero.prestige, prestige + 200) << "the first prize is settled as the second turn begins";
+    advance(1.5);
+    EXPECT_FALSE(roulette.startButton().isEnabled()) << "the first icon has landed, but the wheel still turns";
+    watchTheSpin();
+    EXPECT_FALSE(roulette.isSpinning());
+    EXPECT_TRUE(roulette.startButton().isEnabled());
+    EXPECT_EQ(roulette.pointerRotation(), rouletteSlotAngle(4));
+    EXPECT_EQ(g_leadHero.prestige, prestige + 200);
+    EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
+    EXPECT_FALSE(rouletteRun.unsettled);
+}
+
 // The world's log keeps to its six lines when the server sends more: the rest are cut off above the own wins.
 TEST_BOTH_EDITIONS(RouletteJourney, TheWorldsLogKeepsToItsLines) {
     enterGame();

@@ -143,7 +143,9 @@ struct Packet_s2c_GodWeaponSuppress_Query {
     void fields(Wire& wire) { wire.list<std::int32_t>(infos); }
 };
 
-/// An event's content: one JSON object, cut into chunks anywhere. One record for the five events.
+/// An event's content: one JSON object, cut into chunks anywhere. One record for the five events, but each joined apart
+/// by its own reply type: a buffer shared by the five would mix two contents whose chunks cross, as when a page is
+/// left for another while its content still arrives.
 template <MessageType Number>
 struct EventContentReply {
     static constexpr MessageType MESSAGE = Number;

@@ -11,6 +11,7 @@ void queryGoldEggs() {
 
 bool breakGoldEgg(GoldEggCost cost, int egg) {
     if (!goldEggs.breaking.begin(egg)) return false;
+    goldEggs.breakAsked = true;
     send(Packet_c2s_GoldEgg_Start{.cost_type = cost, .egg_index = static_cast<std::int16_t>(egg)});
     return true;
 }

@@ -20,6 +20,8 @@ struct GoldEggState {
     PendingRequest<std::monostate> query;
     /// The egg that a break was asked for.
     PendingRequest<int> breaking;
+    /// Whether a break has been asked for since the login.
+    bool breakAsked = false;
 };
 inline auto& goldEggs = roleStore<GoldEggState>();
 

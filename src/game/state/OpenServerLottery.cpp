@@ -15,7 +15,9 @@ std::vector<int> lotteryPool() {
 }
 
 bool beginLotteryDraw() {
-    return openServerLottery.draw.begin({}, 3 + REPLY_TIMEOUT);
+    if (!openServerLottery.draw.begin({}, 3 + REPLY_TIMEOUT)) return false;
+    openServerLottery.drawAsked = true;
+    return true;
 }
 
 void sendLotteryDraw() {

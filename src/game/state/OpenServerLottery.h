@@ -15,6 +15,8 @@ struct OpenServerLotteryState {
     /// The rewards as the server listed them last, with what has been won since.
     std::optional<OpenServerRewardInfos> infos;
     PendingRequest<std::monostate> draw;
+    /// Whether a draw has been asked for since the login.
+    bool drawAsked = false;
 };
 inline auto& openServerLottery = roleStore<OpenServerLotteryState>();
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +153,8 @@ inline auto& g_eventsWindow = roleStore<EventsWindowState>();
 void closeEventsWindow();
 /// Claims outlast the window, so that a late answer still shows its tip.
 inline auto& g_eventClaim = roleStore<PendingRequest<EventClaim>>();
+/// The events whose claims have been sent since the login.
+inline auto& g_claimedEvents = roleStore<std::set<int>>();
 
 enum class EventsChange {
     /// The table has been replaced.

@@ -41,8 +41,12 @@ inline auto& rouletteRun = runStore<RouletteRun>();
 struct RoulettePurchases {
     /// Whether the spin was paid in gold.
     PendingRequest<bool> spin;
+    /// How the spin sent last was paid, which a second answer to it goes by; nothing before the first.
+    std::optional<bool> lastSpinInGold;
     /// The cards asked for.
     PendingRequest<int> cards;
+    /// Whether cards have been asked for since the login.
+    bool cardsAsked = false;
     /// The place of the commodity, from 0.
     PendingRequest<int> commodity;
 };

@@ -16,11 +16,16 @@ constexpr int ANNOUNCED_QUALITY = 2;
 
 void transaction_GoldEgg_Infos(const Packet_s2c_GoldEgg_Infos& reply) {
     goldEggs.info = reply.info;
+    // Only an answer to the player's question opens the eggs: one that nobody asked for, or the second answer to a
+    // question asked again after a time-out, would open a second screen over the first.
     if (goldEggs.query.take()) goldEggsShown.emit();
 }
 
 void transaction_GoldEgg_Start(const Packet_s2c_GoldEgg_Start& reply) {
-    if (!goldEggs.breaking.take()) return;
+    // A break sent again after the first one's time-out is answered twice: each answer is shown and told, the one
+    // that finds nothing waiting too.
+    goldEggs.breaking.take();
+    if (!goldEggs.breakAsked) return;
     goldEggBroken.emit(reply);
     for (const RewardEquipItem& item : reply.gains.items) {
         if (item.quality <= ANNOUNCED_QUALITY) continue;

@@ -6,6 +6,7 @@
 #include "game/state/Constants.h"
 #include "game/state/OpenServerLottery.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
 #include "game/toolkit/Messages.h"
 
 namespace ink {
@@ -32,9 +33,14 @@ void applyGain(const OpenServerReward& reward) {
 }
 
 void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start& reply) {
-    if (!openServerLottery.draw.take() || !openServerLottery.infos) return;
+    // A draw sent again after the first one's time-out is answered twice: each answer is booked, the one that finds
+    // nothing waiting too.
+    openServerLottery.draw.take();
+    if (!openServerLottery.drawAsked || !openServerLottery.infos) return;
     if (reply.result != OpenServerDrawResult::Won) {
-        showTip(fmt::format("RESULT_7813_{}", static_cast<int>(reply.result)));
+        // A refusal that has no words of its own is told as an unknown error.
+        const std::string key = fmt::format("RESULT_7813_{}", static_cast<int>(reply.result));
+        showTip(findText(key) ? key : "common.label.unknowError");
         return lotteryDrawn.emit(std::nullopt);
     }
     auto& rewards = openServerLottery.infos->reward;

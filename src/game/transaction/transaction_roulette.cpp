@@ -32,7 +32,10 @@ void transaction_RouletteAwardLogResult(const Packet_S2C_RouletteAwardLogResult&
 }
 
 void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& reply) {
-    const auto paidInGold = roulettePurchases.spin.take();
+    // A spin sent again after the first one's time-out is answered twice: the answer that finds nothing waiting is
+    // booked too, by how the last spin was paid.
+    const std::optional<bool> waited = roulettePurchases.spin.take();
+    const std::optional<bool> paidInGold = waited ? waited : roulettePurchases.lastSpinInGold;
     if (!paidInGold || !reply.win || !g_kRoulette) return;
     if (*paidInGold) {
         setGold(reply.win->gold);
@@ -44,7 +47,9 @@ void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& r
     if (own.size() == SELF_LOG_DISPLAY_COUNT) own.erase(own.begin());
     own.push_back({static_cast<std::int32_t>(Clock::seconds()), reply.win->reward_id});
 
-    // A wheel that turns settles the reward when it stops, or when it is cut short; with none, it is settled now.
+    // A wheel that turns settles the reward when it stops, or when it is cut short; with none, it is settled now. A
+    // reward that the wheel has yet to land on when another answer comes is settled first, so that it is not lost.
+    settleRouletteSpin();
     rouletteRun.unsettled = RouletteSpin{reply.win->reward_id, *paidInGold};
     SpinAnswer answer{.spin = *rouletteRun.unsettled};
     rouletteSpun.emit(answer);
@@ -101,7 +106,9 @@ void transaction_RouletteOpNtf(const Packet_S2C_RouletteOpNtf& notice) {
 }
 
 void transaction_RouletteBuyCardResult(const Packet_S2C_RouletteBuyCardResult& reply) {
-    if (!roulettePurchases.cards.take() || reply.result != RouletteResult::ROULETTE_OK || !g_kRoulette) return;
+    // A purchase sent again after a time-out is answered twice, and each answer is booked by its own count.
+    roulettePurchases.cards.take();
+    if (!roulettePurchases.cardsAsked || reply.result != RouletteResult::ROULETTE_OK || !g_kRoulette) return;
     // The cards come by their own notice; the gold is the client's to take off.
     const int cost = g_kRoulette->lottery_cost * reply.count;
     spendGold(cost);

@@ -158,6 +158,17 @@ TEST_F(RouletteReplies, ASpinIsBookedWithoutTheScreen) {
     EXPECT_EQ(g_leadHero.money, 2000);
     settleRouletteSpin();
     EXPECT_EQ(g_leadHero.money, 2000) << "once";
+
+    // A spin sent again after a time-out is answered twice: the second answer, with nothing left waiting, is booked
+    // by how the spin was paid, and settles the prize that the wheel has yet to land on, so that neither is lost.
+    ASSERT_TRUE(spinRoulette(false));
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 0}});
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 0}});
+    EXPECT_EQ(getCurrentItemCount(ROULETTE_CARD), 0);
+    EXPECT_EQ(g_leadHero.money, 2500);
+    EXPECT_EQ(g_kRoulette->self_award_infos.back().reward_id, 0);
+    settleRouletteSpin();
+    EXPECT_EQ(g_leadHero.money, 3000);
 }
 
 // Cards and score-mall goods are paid by the handler; a refused list is kept like any other, and a purchase names the
@@ -170,6 +181,12 @@ TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     s2c_dispatch_all.deliver(Packet_S2C_RouletteBuyCardResult{OK, 10});
     EXPECT_EQ(g_leadHero.golds, 300);
     EXPECT_EQ(rouletteRun.consumeTotal, 200);
+    // Sent again after a time-out, a purchase is answered twice, and each answer is paid by its own count.
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteBuyCardResult{OK, 5});
+    EXPECT_EQ(g_leadHero.golds, 200);
+    EXPECT_EQ(rouletteRun.consumeTotal, 300);
+    g_leadHero.golds = 300;
+    rouletteRun.consumeTotal = 200;
 
     s2c_dispatch_all.deliver(Packet_S2C_MallQueryResult{MallResult::MALL_NOT_START});
     ASSERT_TRUE(g_mallItemInfo) << "a refusal is kept, so the next opening asks nothing";

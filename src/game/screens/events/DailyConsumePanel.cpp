@@ -9,6 +9,8 @@
 namespace ink {
 namespace {
 
+/// The page's box is 330 wide, so the list fills it but for a margin, where a list 343 wide would run past its side;
+/// and it keeps below the period's lines, which a list 195 high would reach.
 constexpr Size ROW_LIST{320, 188};
 
 /// Gold consumed today: each tier is claimed once its gold has been consumed.
@@ -22,7 +24,10 @@ public:
         addTotalPlate(*this, "INCENTIVE_2", consumed);
 
         const std::vector<ConsumeTier> tiers = consumeTiers(content);
-        auto& rows = add<EventRowList>(ROW_LIST, static_cast<int>(tiers.size()), EVENT_ROW_PITCH).at(5, 2);
+        // The arrow at the list's foot hints at all times that it goes on.
+        auto& rows = add<EventRowList>(ROW_LIST, static_cast<int>(tiers.size()), EVENT_ROW_PITCH,
+                                       EventRowList::Hints::FootAlways)
+                         .at(5, 2);
         rows.fillRows([this, tiers, consumed](Node& row, int index) {
             addTier(row, tiers[static_cast<std::size_t>(index)], consumed);
         });

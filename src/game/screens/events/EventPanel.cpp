@@ -1,5 +1,6 @@
 #include "game/screens/events/EventPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -206,11 +207,16 @@ double addGoldAmount(Node& row, Point at, int gold) {
 }
 
 void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y) {
-    double x = 24;
-    for (const RewardIconInfo& icon : rewardIconsOf(rewards)) {
-        if (x > row.width() - 90) break;
-        row.add<EventRewardIcon>(icon).scaled(SMALL_ICON_SCALE).at(x, y);
-        x += SMALL_ICON_PITCH;
+    constexpr double FIRST_X = 24, CLEAR_OF_CLAIM = 90;
+    // Every reward shows: a row with more than room for shows them closer and smaller, clear of its claim button.
+    const std::vector<RewardIconInfo> icons = rewardIconsOf(rewards);
+    const double room = row.width() - CLEAR_OF_CLAIM - FIRST_X;
+    const double pitch =
+        icons.size() > 1 ? std::min(SMALL_ICON_PITCH, room / static_cast<double>(icons.size() - 1)) : SMALL_ICON_PITCH;
+    double x = FIRST_X;
+    for (const RewardIconInfo& icon : icons) {
+        row.add<EventRewardIcon>(icon).scaled(SMALL_ICON_SCALE * pitch / SMALL_ICON_PITCH).at(x, y);
+        x += pitch;
     }
 }
 

@@ -50,6 +50,7 @@ struct EventPanelOf {
 template <typename Reply, typename Request>
 void sendEventClaim(int eventId, int key, const Request& request) {
     if (!g_eventClaim.begin({.eventId = eventId, .key = key}, EVENTS_PATIENCE)) return;
+    g_claimedEvents.insert(eventId);
     sendAndWait<Reply>(request, {.timeout = EVENTS_PATIENCE});
 }
 
@@ -136,7 +137,7 @@ private:
 void addTotalPlate(Node& page, const std::string& captionKey, int amount);
 /// A gold amount in digit pictures from `at`, followed by the ingot; the x after the ingot.
 double addGoldAmount(Node& row, Point at, int gold);
-/// The rewards' icons along a row at a small scale, as many as fit left of its claim button.
+/// The rewards' icons along a row at a small scale, all of them left of its claim button.
 void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y);
 
 /// A frame of rows in a scrolling list, with the hint that it scrolls: `rows` from the top, each `pitch` high.

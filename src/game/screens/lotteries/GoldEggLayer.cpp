@@ -125,6 +125,12 @@ void GoldEggLayer::breakNextOfSeries() {
     if (breakGoldEgg(GoldEggCost::Gold, randomEgg())) waitForBreak();
 }
 
+void GoldEggLayer::brokenInSeries() {
+    breakTimes -= 1;
+    if (breakTimes > 0) return breakNextOfSeries();
+    endSeries();
+}
+
 void GoldEggLayer::endSeries() {
     breakTimes = 0;
     seriesCaption->show(SERIES_IDLE);
@@ -137,16 +143,15 @@ void GoldEggLayer::showCards() {
 void GoldEggLayer::showEggStartResult(const Packet_s2c_GoldEgg_Start& reply) {
     if (reply.result != GoldEggResult::Broken) return endSeries();
     showCards();
-    // The egg is the server's number: one that is no egg plays nothing.
-    if (reply.egg_index < 1 || reply.egg_index > GOLD_EGG_COUNT) return;
+    // The egg is the server's number: one that is no egg plays nothing, but counts in a series, which goes on at once
+    // rather than waiting for an animation that never ends.
+    if (reply.egg_index < 1 || reply.egg_index > GOLD_EGG_COUNT) return brokenInSeries();
     Button& egg = *eggBtn[reply.egg_index - 1];
     auto& effect = panel().add<DynamicActionSprite>().at(egg.position()).z(2);
     const auto finish = [this, &effect, &egg] {
         egg.setVisible(true);
         effect.removeFromParent();
-        breakTimes -= 1;
-        if (breakTimes > 0) return breakNextOfSeries();
-        endSeries();
+        brokenInSeries();
     };
     const auto third = [&effect, finish] { effect.play("Effect/1320172", playedOnce(effect, 0.05, finish)); };
     const auto second = [&effect, &egg, third] {

@@ -27,6 +27,8 @@ private:
     void pressSeries();
     void showEggStartResult(const Packet_s2c_GoldEgg_Start& reply);
     void breakNextOfSeries();
+    /// One egg of a running series has broken: the next is asked for, or the series ends.
+    void brokenInSeries();
     void endSeries();
     void showCards();
 

@@ -114,6 +114,8 @@ RouletteLayer::~RouletteLayer() {
 
 void RouletteLayer::buildWheel() {
     panel().add<DynamicSprite>("UI/roulette_wheel.png").sized(212, 212).at(WHEEL);
+    // Each reward stands at its own slot, however many the wheel holds: placed four at a time by mirror images, a
+    // wheel whose count is no multiple of four would leave rewards unseen and place slots that hold none.
     for (int k = 1; k <= ROULETTE_SLOTS; ++k) {
         const double angle = rouletteSlotAngle(k) * std::numbers::pi / 180;
         slotPlaces[k - 1] = {WHEEL.x + RADIUS * std::sin(angle), WHEEL.y + RADIUS * std::cos(angle)};
@@ -128,6 +130,8 @@ void RouletteLayer::buildWheel() {
         slot.setOnTap([&slot, id = k - 1] {
             const RouletteRewardText text = rouletteRewardText(id);
             if (text.empty()) return;
+            // The tip is as wide as its one line, which never wraps: a box of a fixed width would cut off a long
+            // name, as the Vietnamese ones are.
             TipLayer::showTipEX(
                 {{text.name, qualityColor(text.quality)}, {"*" + std::to_string(text.count), Color::WHITE}})
                 .placeNear(slot);
@@ -226,9 +230,12 @@ void RouletteLayer::stopSpin() {
     const ItemConfig* item = g_items.find(icon);
     auto& flying = runningScene().add<DynamicSprite>(item ? item->iconPath() : currencyPicture(icon)).sized(36, 36);
     flying.at(panel().toScreen(slotPlaces[won % ROULETTE_SLOTS])).z(Z_WINDOW + 1);
-    // The icon flies over the running scene, and may arrive after the roulette has closed.
-    const auto arrived = [button = start] {
-        if (button) button->setEnabled(true);
+    // The icon flies over the running scene, and may arrive after the roulette has closed. A second answer to a spin
+    // sent again after a time-out turns the wheel anew while it flies: that turn books its own reward and frees the
+    // button when it ends.
+    const auto arrived = [screen = Handle<RouletteLayer>(*this)] {
+        if (screen && screen->isSpinning()) return;
+        if (screen) screen->start->setEnabled(true);
         settleRouletteSpin();
     };
     flying.run(sequence(moveTo(1, {SCREEN.width, 0}), call(arrived), removeSelf()));
