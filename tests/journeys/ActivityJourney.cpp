@@ -67,6 +67,7 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_TRUE(hasRing(picture("UI/470_1.png")));
     tap(picture("UI/470_1.png"));
     EXPECT_TRUE(shows("80/305"));
+    EXPECT_TRUE(shows(picture("UI/ui_5_1_1.png").in(a<ActivenessLayer>())));
     // The tabs stand 70 apart, the chosen one named in gold and the others in pale yellow.
     EXPECT_EQ(tabName("daily.label.reward").color(), CHOSEN_TAB);
     EXPECT_EQ(tabName("daily.label.assistant").color(), OTHER_TAB);
