@@ -67,9 +67,14 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_TRUE(hasRing(picture("UI/470_1.png")));
     tap(picture("UI/470_1.png"));
     EXPECT_TRUE(shows("80/305"));
+    EXPECT_TRUE(shows(picture("UI/ui_5_1_1.png").in(a<ActivenessLayer>())));
     // The tabs stand 70 apart, the chosen one named in gold and the others in pale yellow.
     EXPECT_EQ(tabName("daily.label.reward").color(), CHOSEN_TAB);
     EXPECT_EQ(tabName("daily.label.assistant").color(), OTHER_TAB);
+    // The list's heads and filters are ordinary texts, in pale yellow too.
+    for (const std::string& name : {commonText("activeness.label.title1"), g_activeness->type.at(1).name}) {
+        EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text(name).in(a<ActivenessLayer>()))).color(), OTHER_TAB) << name;
+    }
     EXPECT_NEAR(tabName("daily.label.assistant").screenBounds().center().x -
                     tabName("daily.label.reward").screenBounds().center().x,
                 2 * 70, 0.01);

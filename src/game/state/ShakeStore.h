@@ -1,10 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
-#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 
 namespace ink {
@@ -18,11 +18,14 @@ struct RunningShakeInfo : ShakeInfo {
     Countdown ends;
 };
 
+/// Both are forgotten at a login, so that a role never sees the words of the one before it; the screen opens only on a
+/// fresh reply in any case, and the status of the shake at each login fetches both again.
 inline auto& g_shake_infos = roleStore<std::optional<RunningShakeInfo>>();
 /// What the words are exchanged for.
 inline auto& g_shake_icon = roleStore<std::vector<IconReward>>();
-/// The id of the reward being claimed: the reply does not name it.
-inline auto& pendingShakeClaim = roleStore<PendingRequest<int>>();
+/// The ids of the rewards being claimed, oldest first: the reply names none, and the server answers in order, so a
+/// reply that comes after its time-out still books the reward that it answers and not one claimed since.
+inline auto& pendingShakeClaims = roleStore<std::deque<int>>();
 /// What the last shake brought.
 inline auto& lastShakeReward = roleStore<ShakeReward>();
 

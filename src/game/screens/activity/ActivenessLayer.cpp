@@ -30,6 +30,9 @@ const ListedScreen<ActivenessLayer> listed{[] { ActivenessLayer::open(Activeness
 ActivenessLayer::ActivenessLayer(Tab first)
     : BaseDialog(
           "UI/471.png", tabNames(), [this](int tab) { showTab(static_cast<Tab>(tab)); }, TABS) {
+    // This frame closes with the smaller button of the panels, hung from the same corner.
+    setCloseButtonArt(CloseButton::PANEL);
+    closeButton().at(FRAME.width, FRAME.height - 3);
     panel().add<DynamicScale9Sprite>("UI/ui_13_354.png", WELL.size()).at(WELL.center());
     content = panel().add();
     selectTab(static_cast<int>(first));

@@ -70,9 +70,9 @@ ActivenessTasks::ActivenessTasks() {
     add<DynamicScale9Sprite>("UI/ui_13_738.png", BOARD.size()).at(BOARD.center());
     auto& head =
         add<DynamicScale9Sprite>("UI/ui_13_739.png", Size{ROW.width, 15}).at(BOARD.center().x, BOARD.top() - 9);
-    head.add<Label>(commonText("activeness.label.title1"), 10, TEXT_HEADING).at(NAME_X, 7.5);
-    head.add<Label>(commonText("activeness.label.title2"), 10, TEXT_HEADING).at(TIMES_X, 7.5);
-    head.add<Label>(commonText("activeness.label.title3"), 10, TEXT_HEADING).at(POINTS_X, 7.5);
+    head.add<Label>(commonText("activeness.label.title1"), 10, PALE_YELLOW).at(NAME_X, 7.5);
+    head.add<Label>(commonText("activeness.label.title2"), 10, PALE_YELLOW).at(TIMES_X, 7.5);
+    head.add<Label>(commonText("activeness.label.title3"), 10, PALE_YELLOW).at(POINTS_X, 7.5);
 
     list = add();
     addFilters();
@@ -84,6 +84,7 @@ void ActivenessTasks::addFilters() {
     const auto addFilter = [&](int group, const std::string& name) -> Button& {
         const auto choose = [this, group] { update(group); };
         Button& button = filters.add<TextButton>(buttonPair("UI/ui_7_236"), name, choose, FILTER).at(50, y);
+        button.caption().setColor(PALE_YELLOW);
         y -= FILTER.height + 8;
         return button;
     };

@@ -61,7 +61,8 @@ void ActivitiesLayer::addRechargeBtn(bool isFirst) {
 }
 
 /// Watches the online reward's wait, which may also have ended on a scene without a bar. The labels of the countdowns
-/// tick by themselves.
+/// tick by themselves. The reward is marked once, as its wait ends, and not again each second after: the mark stays
+/// until a claim clears it, and the claim either starts the next step's wait or ends the chain.
 void ActivitiesLayer::updateCDState() {
     onlineRewardDue.cancel();
     if (!allRewards.onlineRewards) return;
