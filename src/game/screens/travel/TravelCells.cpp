@@ -194,7 +194,8 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
         plate.add<DynamicSprite>("UI/ui_13_371.png").sized(PLATE).anchored({0.65, 0}).at(platePlace).z(1);
     }
     if (!nameText.empty()) row.add<Label>(nameText, NAME_SIZE, NAME_GREEN);
-    // The row's parts side by side from the left, its middle on the plate's.
+    // The row's parts side by side from the left, its middle on the plate's. It stands on the plate's foot rather than
+    // on its middle: a name of size 8 is nearly as tall as the plate and would otherwise rise half out of it.
     double width = 0, height = 0;
     for (Node* part : row.children()) {
         part->setAnchor(Anchor::BottomLeft);
