@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,11 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     // A tapped cell lists its players: a name with rounds carries the board's own badge.
     tap(*board.cells().tileOf(7));
     EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 7);
+    // The selection frame follows to the tapped cell, drawn over the tiles, which would hide it.
+    const Node& frame = *board.cells().selection();
+    EXPECT_NEAR(frame.position().x, TravelLayer::getHeroPosition(7).x, 0.01);
+    const std::vector<Node*> strip = board.cells().children();
+    EXPECT_GT(std::ranges::find(strip, &frame), std::ranges::find(strip, board.cells().tileOf(7)->parent()));
     EXPECT_TRUE(shows(picture("UI/ui_4_216_1.png").in(a<TravelPlayerList>())));
     EXPECT_FALSE(shows(picture("UI/ui_4_183_1.png").in(a<TravelPlayerList>())));
     screenshot("travel/cell-players");

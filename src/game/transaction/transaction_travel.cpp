@@ -34,7 +34,9 @@ void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
 }
 
 void transaction_Travel_Leave(const Packet_S2C_Travel_Leave& reply) {
-    if (!travelState.leaving.take()) return;
+    // A refused leave answered after its time-out may be followed by the answer to the next one, which lets the player
+    // go.
+    travelState.leaving.take();
     if (reply.result == OK) changed(Kind::Left);
 }
 

@@ -44,6 +44,17 @@ TEST_F(TravelReplies, OnlyAnAcceptedEntryOpensTheBoardAndOnlyOnce) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(travelState.entry, TravelEntry::Refused);
+
+    // A leave refused late, after the player asked again, does not keep the player on the board.
+    int left = 0;
+    travelChanged.connect(listener,
+                          [&](const TravelChange& change) { left += change.kind == TravelChange::Kind::Left; });
+    ASSERT_TRUE(leaveTravel());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(leaveTravel());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Leave{REFUSED});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Leave{OK});
+    EXPECT_EQ(left, 1);
 }
 
 GridInfo innHeldBy(std::string holder, int price) {

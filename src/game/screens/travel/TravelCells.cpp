@@ -74,10 +74,12 @@ TravelCells::TravelCells(TravelLayer& board) : Node(TravelLayer::BOARD), board(b
 void TravelCells::updateGridsInfo() {
     removeAllChildren();
     cells.clear();
-    selectGridSprite = add<DynamicSprite>("UI/ui_13_565_2.png").sized(TILE);
     houseMenu = add<Node>(TravelLayer::BOARD);
     funMenu = add<Node>(TravelLayer::BOARD);
     tileMenu = add<Node>(TravelLayer::BOARD);
+    // The selection frame lies over the tiles rather than under them: a tile is as large as the frame and not
+    // see-through, so that a frame beneath would never show which cell is selected.
+    selectGridSprite = add<DynamicSprite>("UI/ui_13_565_2.png").sized(TILE);
     // The buildings' name plates over everything on the strip, so that no NPC stands before them.
     plateMenu = add<Node>(TravelLayer::BOARD);
     if (travelState.info) select(travelState.info->current_grid_id);
