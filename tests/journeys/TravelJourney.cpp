@@ -486,6 +486,30 @@ TEST_F(TravelJourney, ALateTreasureClaimOpensTheBoxShownMeanwhile) {
     EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
 }
 
+// A forced move answered only after the player gave up waiting and chose another point has both its answers booked:
+// the die shows the later point, which is the one that the server walks, and the board walks once.
+TEST_F(TravelJourney, AForcedMoveChosenAgainAfterItsWaitShowsThePointWalked) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const int from = cell(), points = travelState.info->current_action_points;
+    server.holdReplies();
+    tap(board.forcedMoveButton());
+    tap(waitFor<TravelForcedMove>().numberButton(2));
+    advance(REPLY_TIMEOUT + 1);
+    tap(board.forcedMoveButton());
+    tap(waitFor<TravelForcedMove>().numberButton(3));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dice>(), 2);
+    EXPECT_TRUE(shows(picture("UI/szl_3.png").in(a<TravelLayer>())));
+    EXPECT_FALSE(shows(picture("UI/szl_2.png").in(a<TravelLayer>())));
+    walk();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_BeginAction>(), 1);
+    EXPECT_EQ(cell(), from + 3);
+    EXPECT_EQ(travelState.info->current_action_points, points - 2);
+    expectSamePurse();
+}
+
 // A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double
 // it; at rate 1 it opens from afar.
 TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
