@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,11 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     // A tapped cell lists its players: a name with rounds carries the board's own badge.
     tap(*board.cells().tileOf(7));
     EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 7);
+    // The selection frame follows to the tapped cell, drawn over the tiles, which would hide it.
+    const Node& frame = *board.cells().selection();
+    EXPECT_NEAR(frame.position().x, TravelLayer::getHeroPosition(7).x, 0.01);
+    const std::vector<Node*> strip = board.cells().children();
+    EXPECT_GT(std::ranges::find(strip, &frame), std::ranges::find(strip, board.cells().tileOf(7)->parent()));
     EXPECT_TRUE(shows(picture("UI/ui_4_216_1.png").in(a<TravelPlayerList>())));
     EXPECT_FALSE(shows(picture("UI/ui_4_183_1.png").in(a<TravelPlayerList>())));
     screenshot("travel/cell-players");
@@ -478,6 +484,30 @@ TEST_F(TravelJourney, ALateTreasureClaimOpensTheBoxShownMeanwhile) {
     board.objCallback(10);
     EXPECT_TRUE(tipped("TRAVEL_39"));
     EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
+}
+
+// A forced move answered only after the player gave up waiting and chose another point has both its answers booked:
+// the die shows the later point, which is the one that the server walks, and the board walks once.
+TEST_F(TravelJourney, AForcedMoveChosenAgainAfterItsWaitShowsThePointWalked) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const int from = cell(), points = travelState.info->current_action_points;
+    server.holdReplies();
+    tap(board.forcedMoveButton());
+    tap(waitFor<TravelForcedMove>().numberButton(2));
+    advance(REPLY_TIMEOUT + 1);
+    tap(board.forcedMoveButton());
+    tap(waitFor<TravelForcedMove>().numberButton(3));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dice>(), 2);
+    EXPECT_TRUE(shows(picture("UI/szl_3.png").in(a<TravelLayer>())));
+    EXPECT_FALSE(shows(picture("UI/szl_2.png").in(a<TravelLayer>())));
+    walk();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_BeginAction>(), 1);
+    EXPECT_EQ(cell(), from + 3);
+    EXPECT_EQ(travelState.info->current_action_points, points - 2);
+    expectSamePurse();
 }
 
 // A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double

@@ -41,6 +41,10 @@ KEPT_AS_IT_GOES = {
     # The first passer is asked for by the trials screen alone: the answers to the questions of one that has closed
     # are dropped, even when they come after a new one has asked its own.
     ("src/game/screens/sects/SectsPassLayer.cpp", "forgetSectFirstPassQueries"),
+    # The travel board asks for the players of its own cell as it opens. The cells asked for are kept with the travel
+    # state, as its other requests are, because the lists come back in the order asked for and are booked there, also
+    # after the board has closed.
+    ("src/game/screens/travel/TravelLayer.cpp", "askForCellPlayers"),
 }
 
 

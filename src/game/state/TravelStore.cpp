@@ -7,11 +7,13 @@ namespace ink {
 namespace {
 
 constexpr std::int8_t FIRST_CELL = 1, CELLS_ASKED = 60;
+/// The pass reward's popup lets the player claim again after this long, and its wait for the answer is as long.
+constexpr double PASS_CLAIM_WAIT = 3;
 
 /// Sends `request` unless `pending` already waits for its reply.
 template <typename Sent, typename Request>
-bool sendOnce(PendingRequest<Sent>& pending, Sent sent, const Request& request) {
-    if (!pending.begin(std::move(sent))) return false;
+bool sendOnce(PendingRequest<Sent>& pending, Sent sent, const Request& request, double timeout = REPLY_TIMEOUT) {
+    if (!pending.begin(std::move(sent), timeout)) return false;
     send(request);
     return true;
 }
@@ -55,9 +57,8 @@ void askForBoard() {
 }
 
 void askForCellPlayers(int gridId) {
-    // A later ask replaces an earlier one: the list that arrives is for the cell asked for last.
-    travelState.players.take();
-    (void)travelState.players.begin(gridId);
+    // The lists come back in the order asked for, each of them shown; the last one is of the cell asked for last.
+    travelState.playersAsked.push_back(gridId);
     send(Packet_C2S_Travel_GetGridPlayers{.grid_id = static_cast<std::int8_t>(gridId)});
 }
 
@@ -74,12 +75,19 @@ bool arriveAtDestination() {
 }
 
 bool buyActionPoints(TravelActionPurchase how) {
-    return sendOnce(travelState.actionPoints, how, Packet_C2S_Travel_AddActionPoint{.add_action_type = how});
+    if (!sendOnce(travelState.actionPoints, how, Packet_C2S_Travel_AddActionPoint{.add_action_type = how}))
+        return false;
+    travelState.lastActionPurchase = how;
+    return true;
 }
 
 bool takeCellReward(TravelCell cellType) {
-    return sendOnce(travelState.gridReward, cellType,
-                    Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
+    if (!sendOnce(travelState.gridReward, cellType,
+                  Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)})) {
+        return false;
+    }
+    travelState.lastRewardCell = cellType;
+    return true;
 }
 
 bool takeMeditationSeat() {
@@ -103,7 +111,9 @@ bool attackBoss(TravelBossAttack how) {
 }
 
 bool buyInn() {
-    return sendOnce(travelState.inn, {}, Packet_C2S_Travel_BuyInn{});
+    if (!sendOnce(travelState.inn, {}, Packet_C2S_Travel_BuyInn{})) return false;
+    travelState.lastInnBought = travelState.info ? travelState.info->current_grid_id : 0;
+    return true;
 }
 
 bool digCell() {
@@ -115,7 +125,7 @@ bool askForTravelEvents() {
 }
 
 bool takePassReward() {
-    return sendOnce(travelState.passReward, {}, Packet_C2S_Travel_GetPassRewards{});
+    return sendOnce(travelState.passReward, {}, Packet_C2S_Travel_GetPassRewards{}, PASS_CLAIM_WAIT);
 }
 
 bool isOwnTravelRow(const GridPlayer& row) {

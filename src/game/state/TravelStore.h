@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -47,7 +48,9 @@ struct TravelState {
     TravelEntry entry = TravelEntry::None;
 
     // The requests that wait for their replies, with what each was sent for. Pages gather here until the last one.
-    PendingRequest<int> players;
+    // A request sent again after its time-out is answered twice: each answer is booked, by what was sent last.
+    /// The cells whose players were asked for and not yet listed, oldest first: the lists come back in that order.
+    std::deque<int> playersAsked;
     std::vector<GridPlayer> playerPages;
     PendingRequest<std::monostate> eventLog;
     std::vector<TravelEventInfo> eventPages;
@@ -57,8 +60,13 @@ struct TravelState {
         leaving;
     /// The type of the cell whose reward was asked for: only a treasure's counts as an action on the cell.
     PendingRequest<TravelCell> gridReward;
+    TravelCell lastRewardCell = TravelCell::GRID_NULL;
     PendingRequest<TravelActionPurchase> actionPoints;
+    /// How the points asked for last were paid: only gold steps the price.
+    TravelActionPurchase lastActionPurchase = TravelActionPurchase::Card;
     PendingRequest<TravelBossAttack> bossAttack;
+    /// The inn that was bought last: the cell that the player stood on then.
+    int lastInnBought = 0;
 
     /// The entry of `gridId` in `cells`; null when there is none.
     TravelBoardCell* findCell(int gridId);
@@ -129,6 +137,7 @@ bool attackBoss(TravelBossAttack how);
 bool buyInn();
 bool digCell();
 bool askForTravelEvents();
+/// A claim that has waited 3 seconds for its answer may be made again, as the reward's popup allows.
 bool takePassReward();
 
 /// Whether the player on `gridId`'s list is the player.

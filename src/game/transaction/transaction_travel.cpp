@@ -12,8 +12,9 @@
 namespace ink {
 namespace {
 
-// The travel state is booked here whether or not the board is open, and an action's reply only for a request that the
-// store keeps. The board and its panels follow `travelChanged`, or the replies themselves for what they show once.
+// The travel state is booked here whether or not the board is open. Only the board sends the actions, so every answer
+// is to one of its requests: one sent again after the first one's time-out is answered twice, and each answer is booked
+// and told, by what was sent last. The board and its panels follow `travelChanged` while they are open.
 
 using Kind = TravelChange::Kind;
 constexpr auto OK = TravelResult::Ok;
@@ -33,7 +34,9 @@ void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
 }
 
 void transaction_Travel_Leave(const Packet_S2C_Travel_Leave& reply) {
-    if (!travelState.leaving.take()) return;
+    // A refused leave answered after its time-out may be followed by the answer to the next one, which lets the player
+    // go.
+    travelState.leaving.take();
     if (reply.result == OK) changed(Kind::Left);
 }
 
@@ -58,12 +61,12 @@ void transaction_Travel_GetGridsInfo(const Packet_S2C_Travel_GetGridsInfo& page)
 }
 
 void transaction_Travel_GetGridPlayers(const Packet_S2C_Travel_GetGridPlayers& page) {
-    const int* asked = travelState.players.peek();
-    if (asked == nullptr) return;
     mergePage(travelState.playerPages, page.header, page.info);
     if (!page.header.isLast()) return;
-    const int gridId = *asked;
-    travelState.players.take();
+    // Each list answers the oldest ask that has none yet; a later ask's list follows it.
+    std::deque<int>& asked = travelState.playersAsked;
+    const int gridId = !asked.empty() ? asked.front() : travelState.cellPlayers ? travelState.cellPlayers->gridId : 0;
+    if (!asked.empty()) asked.pop_front();
     travelState.cellPlayers = TravelCellPlayers{.gridId = gridId, .players = std::move(travelState.playerPages)};
     travelState.playerPages.clear();
     // The player's own row carries the player's own status.
@@ -76,19 +79,19 @@ void transaction_Travel_GetGridPlayers(const Packet_S2C_Travel_GetGridPlayers& p
 }
 
 void transaction_Travel_Dice(const Packet_S2C_Travel_Dice& reply) {
-    if (!travelState.dice.take()) return;
+    travelState.dice.take();
     if (reply.result == OK && travelState.info) travelState.info->current_dice_point = reply.dice_point;
     answered(Kind::Rolled, reply.result);
 }
 
 void transaction_Travel_BeginAction(const Packet_S2C_Travel_BeginAction& reply) {
-    if (!travelState.beginning.take()) return;
+    travelState.beginning.take();
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = reply.dst_id;
     answered(Kind::Began, reply.result);
 }
 
 void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
-    if (!travelState.arrival.take()) return;
+    travelState.arrival.take();
     if (reply.result == OK && travelState.info) {
         TravelRoleInfo& info = *travelState.info;
         info.current_action_points = reply.current_action_points;
@@ -99,11 +102,11 @@ void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
 }
 
 void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& reply) {
-    const auto how = travelState.actionPoints.take();
-    if (!how || reply.result != OK || !travelState.info) return;
+    travelState.actionPoints.take();
+    if (reply.result != OK || !travelState.info) return;
     travelState.info->current_action_points = reply.current_action;
     // Only points paid in gold step the price.
-    if (*how == TravelActionPurchase::Gold) travelState.info->current_buy_action_times += 1;
+    if (travelState.lastActionPurchase == TravelActionPurchase::Gold) travelState.info->current_buy_action_times += 1;
     changed(Kind::ActionPoints);
 }
 
@@ -112,33 +115,32 @@ void countOperation() {
 }
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
-    const auto cellType = travelState.gridReward.take();
-    if (!cellType) return;
+    travelState.gridReward.take();
     // An opened treasure is an action on the cell, as a dig or a boss attack is; an encounter's reward is not.
-    if (reply.result == OK && *cellType == TravelCell::GRID_TREASURE) countOperation();
+    if (reply.result == OK && travelState.lastRewardCell == TravelCell::GRID_TREASURE) countOperation();
     answered(Kind::CellRewarded, reply.result);
 }
 
 void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
-    if (!travelState.meditation.take()) return;
+    travelState.meditation.take();
     // A seat taken without a fight has no report.
     const ReportID report = reply.fight_result != TRAVEL_NO_FIGHT ? reply.fight_report.value_or(0) : 0;
     travelChanged.emit({.kind = Kind::Meditated, .result = reply.result, .report = report});
 }
 
 void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {
-    if (!travelState.goods.take()) return;
+    travelState.goods.take();
     if (reply.result == OK && travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, true);
     answered(Kind::GoodsAnswered, reply.result);
 }
 
 void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods& reply) {
-    if (!travelState.robbery.take()) return;
+    travelState.robbery.take();
     travelChanged.emit({.kind = Kind::Robbed, .result = reply.result, .report = reply.fight_report});
 }
 
 void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
-    if (!travelState.bossAttack.take()) return;
+    travelState.bossAttack.take();
     if (reply.result == OK && travelState.info) {
         // The first attack after arriving is the plain one; every later one steps the forced price.
         TravelRoleInfo& info = *travelState.info;
@@ -149,11 +151,12 @@ void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
 }
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
-    if (travelState.inn.take()) answered(Kind::InnBought, reply.result);
+    travelState.inn.take();
+    travelChanged.emit({.kind = Kind::InnBought, .gridId = travelState.lastInnBought, .result = reply.result});
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
-    if (!travelState.digging.take()) return;
+    travelState.digging.take();
     if (reply.result == OK) countOperation();
     travelChanged.emit({.kind = Kind::Dug, .result = reply.result, .found = reply.has_reward != 0});
 }
@@ -169,7 +172,7 @@ void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents&
 }
 
 void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
-    if (!travelState.passReward.take()) return;
+    travelState.passReward.take();
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = 1;
     answered(Kind::PassRewarded, reply.result);
 }

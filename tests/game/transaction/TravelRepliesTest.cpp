@@ -44,6 +44,17 @@ TEST_F(TravelReplies, OnlyAnAcceptedEntryOpensTheBoardAndOnlyOnce) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(travelState.entry, TravelEntry::Refused);
+
+    // A leave refused late, after the player asked again, does not keep the player on the board.
+    int left = 0;
+    travelChanged.connect(listener,
+                          [&](const TravelChange& change) { left += change.kind == TravelChange::Kind::Left; });
+    ASSERT_TRUE(leaveTravel());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(leaveTravel());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Leave{REFUSED});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Leave{OK});
+    EXPECT_EQ(left, 1);
 }
 
 GridInfo innHeldBy(std::string holder, int price) {
@@ -80,19 +91,21 @@ TEST_F(TravelReplies, TheBoardGathersItsPagesAndFollowsCellUpdates) {
     EXPECT_EQ(travelState.cells->size(), 3u);
 }
 
-// The action replies book the state by what was sent; one that nobody asked for changes nothing.
+// The action replies book the state by what was sent; a request sent again after its time-out has both answers booked.
 TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_RoleUpdateNtf{5});
     EXPECT_FALSE(travelState.info) << "no state to change yet";
     travelState.info = standingOn(EMPTY);
 
-    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dice{OK, 4});
-    EXPECT_EQ(travelState.info->current_dice_point, 0);
     ASSERT_TRUE(rollDice(0));
     EXPECT_FALSE(rollDice(0)) << "one throw at a time";
     s2c_dispatch_all.deliver(Packet_S2C_Travel_Dice{OK, 4});
     ASSERT_TRUE(beginTravelAction());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(beginTravelAction()) << "the player may go on once the wait is over";
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_BeginAction{OK, INN});
     s2c_dispatch_all.deliver(Packet_S2C_Travel_BeginAction{OK, BOSS});
+    EXPECT_EQ(travelState.info->current_grid_id, BOSS) << "the later answer is where the server has put the player";
     travelState.info->operate_num = 3;
     ASSERT_TRUE(arriveAtDestination());
     s2c_dispatch_all.deliver(Packet_S2C_Travel_ArriveDst{OK, 9});
@@ -101,7 +114,7 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     EXPECT_EQ(travelState.info->current_dice_point, 0);
     EXPECT_EQ(travelState.info->operate_num, 0);
 
-    // Only points paid in gold step the price.
+    // Only points paid in gold step the price, each purchase that the server took.
     ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Card));
     s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{OK, 15});
     ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));
@@ -110,6 +123,13 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{REFUSED, 0});
     EXPECT_EQ(travelState.info->current_action_points, 20);
     EXPECT_EQ(travelState.info->current_buy_action_times, 1);
+    ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{OK, 21});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{OK, 22});
+    EXPECT_EQ(travelState.info->current_action_points, 22);
+    EXPECT_EQ(travelState.info->current_buy_action_times, 3);
 
     // The first attack on a cell is the plain one; each later one steps the forced price.
     for (int attack = 0; attack < 3; ++attack) {
@@ -140,23 +160,23 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_GoodsEndNtf{});
     EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
 
+    travelState.info->current_grid_id = BOSS;
     ASSERT_TRUE(takePassReward());
     s2c_dispatch_all.deliver(Packet_S2C_Travel_GetPassReward{OK});
     EXPECT_EQ(travelState.info->current_grid_id, 1);
 }
 
-// The board hears the answers to its own requests, refusals too, with what it shows of them; an answer that nobody
-// asked for reaches nothing.
-TEST_F(TravelReplies, TheBoardHearsOnlyTheAnswersToItsRequests) {
+// The board hears the answers to its requests, refusals too, with what it shows of them; a robbery sent again after
+// its time-out is told twice.
+TEST_F(TravelReplies, TheBoardHearsEveryAnswerToItsRequests) {
     travelState.info = standingOn(EMPTY);
     std::vector<TravelChange> heard;
     travelChanged.connect(listener, [&](const TravelChange& change) { heard.push_back(change); });
-    s2c_dispatch_all.deliver(Packet_S2C_Travel_RobGoods{OK, 1, 99});
-    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dig{OK, 1});
-    s2c_dispatch_all.deliver(Packet_S2C_Travel_AcceptGoods{OK});
-    EXPECT_TRUE(heard.empty());
 
     ASSERT_TRUE(robGoods(42));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(robGoods(42));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_RobGoods{REFUSED, 0, 0});
     s2c_dispatch_all.deliver(Packet_S2C_Travel_RobGoods{OK, 1, 99});
     ASSERT_TRUE(digCell());
     s2c_dispatch_all.deliver(Packet_S2C_Travel_Dig{TravelResult::NothingToDig, 0});
@@ -167,31 +187,56 @@ TEST_F(TravelReplies, TheBoardHearsOnlyTheAnswersToItsRequests) {
     ASSERT_TRUE(rollDice(0));
     s2c_dispatch_all.deliver(Packet_S2C_Travel_Dice{REFUSED, 0});
     using enum TravelChange::Kind;
-    ASSERT_EQ(heard.size(), 5U);
-    EXPECT_EQ(heard[0].kind, Robbed);
-    EXPECT_EQ(heard[0].report, 99);
-    EXPECT_EQ(heard[1].result, TravelResult::NothingToDig);
-    EXPECT_TRUE(heard[2].kind == Dug && heard[2].found);
+    ASSERT_EQ(heard.size(), 6U);
+    EXPECT_TRUE(heard[0].kind == Robbed && heard[0].result == REFUSED);
+    EXPECT_EQ(heard[1].kind, Robbed);
+    EXPECT_EQ(heard[1].report, 99);
+    EXPECT_EQ(heard[2].result, TravelResult::NothingToDig);
+    EXPECT_TRUE(heard[3].kind == Dug && heard[3].found);
     EXPECT_EQ(travelState.info->operate_num, 1) << "only the dig that was taken counts";
-    EXPECT_TRUE(heard[3].kind == GoodsAnswered && heard[3].result == REFUSED);
+    EXPECT_TRUE(heard[4].kind == GoodsAnswered && heard[4].result == REFUSED);
     EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
-    EXPECT_TRUE(heard[4].kind == Rolled && heard[4].result == REFUSED);
+    EXPECT_TRUE(heard[5].kind == Rolled && heard[5].result == REFUSED);
+
+    // An inn's purchase names the inn that the player stood on when it was sent.
+    travelState.info->current_grid_id = INN;
+    ASSERT_TRUE(buyInn());
+    travelState.info->current_grid_id = EMPTY;
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_BuyInn{OK});
+    EXPECT_TRUE(heard.back().kind == InnBought && heard.back().gridId == INN);
+
+    // The lap's reward may be claimed again once its 3 seconds' wait is over, as its popup allows.
+    ASSERT_TRUE(takePassReward());
+    advance(2.9);
+    EXPECT_FALSE(takePassReward());
+    advance(0.2);
+    EXPECT_TRUE(takePassReward());
 }
 
-// The player's own row of a cell's list carries the player's own status, other bits and all.
+// The player's own row of a cell's list carries the player's own status, other bits and all; lists asked for one after
+// the other each come back.
 TEST_F(TravelReplies, TheOwnRowOfACellsPlayersRefreshesTheOwnStatus) {
     g_leadHero.rolename = "阿青";
     travelState.info = standingOn(EMPTY);
+    std::vector<int> listed;
+    travelChanged.connect(listener, [&](const TravelChange& change) {
+        if (change.kind == TravelChange::Kind::Players) listed.push_back(change.gridId);
+    });
+    // Two cells asked for one after the other: each list comes back, in the order asked for.
+    askForCellPlayers(BOSS);
     askForCellPlayers(EMPTY);
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridPlayers{{.is_end = 1}, {}});
+    EXPECT_EQ(travelState.cellPlayers->gridId, BOSS);
     const GridPlayer other{.name = "叶听雨", .charac_id = 7, .status = {TravelStatus::ESCORTING}};
     const GridPlayer own{.name = "阿青", .charac_id = 1, .status = {TravelStatus::ROB_PROTECTED | 64}};
     s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridPlayers{{.is_end = 0}, {other}});
-    EXPECT_FALSE(travelState.cellPlayers) << "the list is whole only with its last page";
+    EXPECT_EQ(travelState.cellPlayers->gridId, BOSS) << "the list is whole only with its last page";
     s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridPlayers{{.is_end = 1, .offset = 1}, {own}});
     ASSERT_TRUE(travelState.cellPlayers);
     EXPECT_EQ(travelState.cellPlayers->gridId, EMPTY);
     EXPECT_EQ(travelState.cellPlayers->players.size(), 2u);
     EXPECT_EQ(travelState.info->status.bits, TravelStatus::ROB_PROTECTED | 64);
+    EXPECT_THAT(listed, ElementsAre(BOSS, EMPTY)) << "the later list is not lost to the earlier ask";
 }
 
 // A notice names its player through the one markup writer, fills the boss in the same pass and links a replay only when

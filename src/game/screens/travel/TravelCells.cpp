@@ -74,10 +74,12 @@ TravelCells::TravelCells(TravelLayer& board) : Node(TravelLayer::BOARD), board(b
 void TravelCells::updateGridsInfo() {
     removeAllChildren();
     cells.clear();
-    selectGridSprite = add<DynamicSprite>("UI/ui_13_565_2.png").sized(TILE);
     houseMenu = add<Node>(TravelLayer::BOARD);
     funMenu = add<Node>(TravelLayer::BOARD);
     tileMenu = add<Node>(TravelLayer::BOARD);
+    // The selection frame lies over the tiles rather than under them: a tile is as large as the frame and not
+    // see-through, so that a frame beneath would never show which cell is selected.
+    selectGridSprite = add<DynamicSprite>("UI/ui_13_565_2.png").sized(TILE);
     // The buildings' name plates over everything on the strip, so that no NPC stands before them.
     plateMenu = add<Node>(TravelLayer::BOARD);
     if (travelState.info) select(travelState.info->current_grid_id);
@@ -194,7 +196,8 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
         plate.add<DynamicSprite>("UI/ui_13_371.png").sized(PLATE).anchored({0.65, 0}).at(platePlace).z(1);
     }
     if (!nameText.empty()) row.add<Label>(nameText, NAME_SIZE, NAME_GREEN);
-    // The row's parts side by side from the left, its middle on the plate's.
+    // The row's parts side by side from the left, its middle on the plate's. It stands on the plate's foot rather than
+    // on its middle: a name of size 8 is nearly as tall as the plate and would otherwise rise half out of it.
     double width = 0, height = 0;
     for (Node* part : row.children()) {
         part->setAnchor(Anchor::BottomLeft);

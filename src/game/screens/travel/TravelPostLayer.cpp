@@ -69,7 +69,9 @@ TravelPostLayer::TravelPostLayer() : Dialog(SIZE, "UI/ui_13_51.png") {
 
     travelChanged.connect(*this, [this](const TravelChange& change) {
         if (change.kind == TravelChange::Kind::Cell && change.gridId == gridId) updateInfo();
-        if (change.kind == TravelChange::Kind::InnBought && change.result == TravelResult::Ok && buy) {
+        // Only this inn's purchase: one answered after its time-out may come while another inn's panel is open.
+        if (change.kind == TravelChange::Kind::InnBought && change.result == TravelResult::Ok &&
+            change.gridId == gridId && buy) {
             buy->setVisible(false);
         }
     });
