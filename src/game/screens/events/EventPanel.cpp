@@ -206,18 +206,20 @@ double addGoldAmount(Node& row, Point at, int gold) {
     return afterDigits + 16;
 }
 
-void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y) {
-    constexpr double FIRST_X = 24, CLEAR_OF_CLAIM = 90;
-    // Every reward shows: a row with more than room for shows them closer and smaller, clear of its claim button.
-    const std::vector<RewardIconInfo> icons = rewardIconsOf(rewards);
-    const double room = row.width() - CLEAR_OF_CLAIM - FIRST_X;
+void addRewardIcons(Node& row, const std::vector<RewardIconInfo>& icons, const RewardIconRow& layout) {
+    const double room = row.width() - layout.clearOfClaim - layout.firstX;
     const double pitch =
-        icons.size() > 1 ? std::min(SMALL_ICON_PITCH, room / static_cast<double>(icons.size() - 1)) : SMALL_ICON_PITCH;
-    double x = FIRST_X;
+        icons.size() > 1 ? std::min(layout.pitch, room / static_cast<double>(icons.size() - 1)) : layout.pitch;
+    double x = layout.firstX;
     for (const RewardIconInfo& icon : icons) {
-        row.add<EventRewardIcon>(icon).scaled(SMALL_ICON_SCALE * pitch / SMALL_ICON_PITCH).at(x, y);
+        row.add<EventRewardIcon>(icon).scaled(layout.scale * pitch / layout.pitch).at(x, layout.y);
         x += pitch;
     }
+}
+
+void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y) {
+    addRewardIcons(row, rewardIconsOf(rewards),
+                   {.firstX = 24, .y = y, .pitch = SMALL_ICON_PITCH, .scale = SMALL_ICON_SCALE});
 }
 
 EventRowList::EventRowList(Size size, int rows, double pitch, Hints hints) : pitch(pitch), rowCount(rows) {

@@ -133,6 +133,19 @@ private:
     std::map<int, Handle<ClaimButton>> buttons;
 };
 
+/// How a row lays its reward icons out: where the first stands, how far apart they stand at their scale, and the room
+/// that they keep clear of the claim button at the row's right end.
+struct RewardIconRow {
+    double firstX;
+    double y;
+    double pitch;
+    double scale = 1;
+    double clearOfClaim = 90;
+};
+
+/// Every reward of the row shows: a row with more than room for them shows them closer and smaller.
+void addRewardIcons(Node& row, const std::vector<RewardIconInfo>& icons, const RewardIconRow& layout);
+
 /// At the page's top right: a caption, and under it an amount in digit pictures on its plate.
 void addTotalPlate(Node& page, const std::string& captionKey, int amount);
 /// A gold amount in digit pictures from `at`, followed by the ingot; the x after the ingot.

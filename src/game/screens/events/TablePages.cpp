@@ -1,7 +1,5 @@
 #include "game/screens/events/TablePages.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_c2s_activity.h"
@@ -105,16 +103,8 @@ private:
             .anchored(Anchor::Left)
             .at(10, TIER_PITCH - 14)
             .fitted(row.width() - 90);
-        // Every reward shows: a tier with more than room for shows them closer and smaller.
-        const std::vector<RewardIconInfo> icons = stepRewards(step);
-        const double room = row.width() - ICONS_END - FIRST_ICON_X;
-        const double pitch =
-            icons.size() > 1 ? std::min(ICON_PITCH, room / static_cast<double>(icons.size() - 1)) : ICON_PITCH;
-        double x = FIRST_ICON_X;
-        for (const RewardIconInfo& icon : icons) {
-            row.add<EventRewardIcon>(icon).scaled(pitch / ICON_PITCH).at(x, 26);
-            x += pitch;
-        }
+        addRewardIcons(row, stepRewards(step),
+                       {.firstX = FIRST_ICON_X, .y = 26, .pitch = ICON_PITCH, .clearOfClaim = ICONS_END});
         auto& claim = row.add<ClaimButton>([this, key] { claimStep(eventId, key); })
                           .anchored(Anchor::Center)
                           .at(row.width() - 40, TIER_PITCH / 2 - 4);
