@@ -55,7 +55,7 @@ struct Packet_S2C_WordMapUpdateNtf {
     static constexpr MessageType MESSAGE = S2C_WORLDMAP_UPDATE_NTF;
     std::vector<WorldMapChange> enter;
 
-    void fields(Wire& wire) { wire.list<std::int16_t>(enter, MAX_WORLDMAP_UPDATE_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int16_t>(enter, MAX_WORLDMAP_UPDATE_COUNT); }
 };
 
 enum class MoveMapResult : std::int16_t { Moved = 0, Refused = 1 };
@@ -86,7 +86,7 @@ struct Packet_S2C_MapUserInfo {
 
     void fields(Wire& wire) {
         wire(current_page);
-        wire.list<std::int8_t>(users, MAX_MAP_USER_COUNT);
+        wire.lastList<std::int8_t>(users, MAX_MAP_USER_COUNT);
     }
 };
 
@@ -114,7 +114,7 @@ struct Packet_S2C_MapUserDetailResult {
 
     void fields(Wire& wire) {
         wire(role_id);
-        wire.list<std::int8_t>(heroes, MAX_MAP_USER_HERO_COUNT);
+        wire.lastList<std::int8_t>(heroes, MAX_MAP_USER_HERO_COUNT);
     }
 };
 
@@ -265,7 +265,7 @@ struct Packet_s2c_MapQueryTenRankResult {
 
     void fields(Wire& wire) {
         int place = 0;
-        wire.list<std::int8_t>(places, 10, [&](TopTenPlace& row) { row.fields(wire, ++place); });
+        wire.lastList<std::int8_t>(places, 10, [&](TopTenPlace& row) { row.fields(wire, ++place); });
     }
 };
 

@@ -99,6 +99,12 @@ public:
         keepFirst(values, max, size<Count>(values.size(), max), each);
     }
 
+    /// The rows that end the body, with another layout than their own.
+    template <typename Count, typename Row, typename Each>
+    void lastList(std::vector<Row>& values, std::size_t max, Each each) {
+        rows(values, std::min(size<Count>(values.size(), max), max), each);
+    }
+
     /// A count, then `capacity` rows whatever the count. A larger count reads as `capacity`.
     template <typename Count, typename Row>
     void paddedList(std::vector<Row>& values, std::size_t capacity) {
