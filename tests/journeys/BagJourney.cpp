@@ -182,6 +182,15 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     EXPECT_EQ(wearerOf(idOf(BETTER_SWORD)), 0);
     EXPECT_EQ(getHeroPropertyByID(SWORDSMAN).potential, bare);
 
+    // A refused wearing changes nothing and leaves the busy indicator to its time-out.
+    server.answerWith<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_ERR});
+    doubleTap(cellOf(SWORD));
+    advance(1);
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal ends no wait";
+    waitWhileBusy();
+    EXPECT_EQ(wearerOf(idOf(SWORD)), 0);
+    server.restore<Packet_C2S_EquipHeroNtf>();
+
     pick(g_leadHero.hero_id);
     const ItemInstance earring = *wornBySlot(allEquipments, g_leadHero.hero_id)[FIRST_DECORATION_SLOT];
     carry(cellOf(EARRING), slot(FIRST_DECORATION_SLOT));

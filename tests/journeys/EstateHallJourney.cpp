@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/screens/estate/DrawMoneyPanel.h"
 #include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
@@ -18,6 +19,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -71,6 +73,18 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     advance(3);
     screenshot("estate/hallCooldown");
     expectSamePurse();
+
+    // A refused clear shows its tip and leaves the busy indicator to its time-out; the cooldown runs on.
+    server.answerWith<Packet_C2S_ClearCDTime>(
+        Packet_S2C_ClearCDTimeResult{.result = ClearCDResult::Failed, .cd_id = CD_ESTATE_HALL});
+    tap(picture("UI/hall_clear.png").in(hall));
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_TRUE(tipped("common.label.clearCDFailed"));
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal ends no wait";
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text("estate.cd.time").in(hall)));
+    server.restore<Packet_C2S_ClearCDTime>();
 
     // Cleared for a gold a started seven minutes: 1800 seconds cost 5.
     const double gold = g_leadHero.golds;

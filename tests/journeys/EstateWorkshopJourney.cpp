@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/protocol/protocol_s2c_estate_workshop.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -31,6 +32,7 @@
 #include "game/toolkit/GuestPostPicker.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "sandbox/Belongings.h"
@@ -117,8 +119,18 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     // A production counts for a running produce task of the gang's city.
     server.player().state<sandbox::CityBoard>().tasks.at(0) = {
         .type = CityTaskType::Produce, .status = CityTaskStatus::Accepted, .max_count = 1};
+    // A refused production changes nothing and leaves the busy indicator to its time-out.
+    server.answerWith<Packet_C2S_ProduceResource>(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::Failed});
+    tap(icon(SECOND_GRADE_GOOD));
+    advance(1);
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal ends no wait";
+    waitWhileBusy();
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 2U);
+    server.restore<Packet_C2S_ProduceResource>();
+
     tap(icon(SECOND_GRADE_GOOD));
     waitWhileBusy();
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "a production started ends the wait";
     EXPECT_EQ(server.last<Packet_C2S_ProduceResource>().res_model_id, SECOND_GRADE_GOOD);
     EXPECT_EQ(cityTaskAt(1)->status, CityTaskStatus::Complete);
     ASSERT_EQ(g_kWorkShopInfo.queue->size(), 3U);

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_c2s_start.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -35,6 +36,7 @@
 #include "game/state/TrainingStore.h"
 #include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -448,6 +450,17 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     tap(text("R_76"));
     tapClose(a<TokenExchangeLayer>());
     EXPECT_FALSE(view.isAtStart());
+
+    // A refused invitation books nothing and leaves the busy indicator to its time-out.
+    server.answerWith<Packet_C2S_HeroInviteNtf>(
+        Packet_S2C_HeroRecruiteResult{.ret = RecruitResult::Failed, .hero_id = TOKEN_HERO});
+    recruit(TOKEN_HERO);
+    tap("common.label.ok");
+    advance(1);
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal ends no wait";
+    waitWhileBusy();
+    EXPECT_TRUE(shows(ofHero<TavernCard>(TOKEN_HERO)));
+    server.restore<Packet_C2S_HeroInviteNtf>();
 
     recruit(TOKEN_HERO);
     tap("common.label.ok");

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "game/protocol/protocol_c2s_suitstone.h"
+#include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
@@ -242,6 +245,66 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     tap(text("Lv.80"));
     EXPECT_TRUE(shows(containing("8/8").in(a<SuitStoneAttrLayer>())));
     screenshot("suitstones/sets");
+}
+
+// A refused upgrade, resolve, degrade or advance changes nothing and shows nothing: the busy indicator stays up to its
+// own time-out, ten seconds after an upgrade or an advance, five after a resolve or a degrade. One that is done closes
+// it.
+TEST_F(SuitStones, ARefusalLeavesTheBusyIndicatorToItsTimeOut) {
+    enterWithPage(Page::UpgradeStone);
+    constexpr SuitStoneResult REFUSED{1};
+    struct Operation {
+        const char* name;
+        std::function<void()> refuse, perform, restore;
+        double patience;
+    };
+    const std::vector<Operation> operations = {
+        {"upgrade", [&] { server.answerWith<Packet_C2S_SuitStoneUpgrade>(Packet_S2C_SuitStoneUpgradeResult{REFUSED}); },
+         [&] {
+             tap(owned(7));
+             tap("suitStone.label.upgrade");
+         },
+         [&] { server.restore<Packet_C2S_SuitStoneUpgrade>(); }, 10},
+        {"resolve", [&] { server.answerWith<Packet_C2S_SuitStoneResolve>(Packet_S2C_SuitStoneResolveResult{REFUSED}); },
+         [&] {
+             carry(3, Zone::Resolve);
+             tap("common.label.yes");
+         },
+         [&] { server.restore<Packet_C2S_SuitStoneResolve>(); }, 5},
+        {"degrade", [&] { server.answerWith<Packet_C2S_SuitStoneDegrade>(Packet_S2C_SuitStoneDegradeResult{REFUSED}); },
+         [&] {
+             carry(5, Zone::Degrade);
+             tap("common.label.yes");
+         },
+         [&] { server.restore<Packet_C2S_SuitStoneDegrade>(); }, 5},
+        {"advance", [&] { server.answerWith<Packet_C2S_SuitStoneAdvance>(Packet_S2C_SuitStoneAdvanceResult{REFUSED}); },
+         [&] {
+             tap(owned(3));
+             tap(picture("UI/ui_7_124_1.png").in(a<Button>()));
+             tap("common.label.yes");
+         },
+         [&] { server.restore<Packet_C2S_SuitStoneAdvance>(); }, 10},
+    };
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        const auto stones = g_stones.stones;
+        operation.refuse();
+        operation.perform();
+        advance(1);
+        EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal ends no wait";
+        advance(operation.patience - 1.5);
+        EXPECT_TRUE(ProgressHUD::isOpen());
+        advance(1);
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        EXPECT_EQ(g_stones.stones, stones);
+        operation.restore();
+    }
+
+    tap(owned(7));
+    tap("suitStone.label.upgrade");
+    EXPECT_EQ(waitFor<UpgradeStoneLayer>().selection()->stone, (SuitStoneId{2, 5}));
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "an upgrade made ends the wait";
+    expectSameStones();
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ struct SingleFieldSnapshot {
         wire(state, count_down);
         wire.list<std::int8_t>(rank, WAR_MAX_RANK_COUNT);
         wire.list<std::int8_t>(player, WAR_MAX_PLAYER_COUNT);
-        wire.list<std::int8_t>(npc, WAR_MAX_NPC_COUNT);
+        // The snapshot ends the join reply, so its last list is read no further than it keeps.
+        wire.lastList<std::int8_t>(npc, WAR_MAX_NPC_COUNT);
     }
 };
 

@@ -92,7 +92,7 @@ struct BHHangupQueryResult {
 
     void fields(Wire& wire) {
         wire(house_id, count, settings, count_down);
-        wire.list<std::int16_t>(item, BOOKSHOUSE_MAX_HANGUP_COUNT);
+        wire.lastList<std::int16_t>(item, BOOKSHOUSE_MAX_HANGUP_COUNT);
     }
 };
 

@@ -78,7 +78,7 @@ struct OpenFloorInfo {
         wire(killed_npc_count, attack_cd, hr_cd, role_hp);
         wire.list<std::int16_t>(npcs, MAX_OPEN_SCENE_NPC_COUNT);
         wire.list<std::int16_t>(boss, MAX_OPEN_SCENE_BOSS_COUNT);
-        // The scene's notice ends with them.
+        // The floor ends the scene information, so its last list is read no further than it keeps.
         wire.lastList<std::int16_t>(boss_rewards, MAX_OPEN_SCENE_BOSS_COUNT);
     }
 };

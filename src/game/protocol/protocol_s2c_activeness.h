@@ -37,7 +37,8 @@ struct ActivenessInfo {
     void fields(Wire& wire) {
         wire(score);
         wire.list<std::int16_t>(tasks, MAX_ACTIVENESS_TASK_COUNT);
-        wire.list<std::int16_t>(rewards, MAX_ACTIVENESS_REWARD_COUNT);
+        // The state ends its reply, so the chests are read no further than they are kept.
+        wire.lastList<std::int16_t>(rewards, MAX_ACTIVENESS_REWARD_COUNT);
     }
 };
 

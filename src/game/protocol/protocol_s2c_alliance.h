@@ -303,7 +303,7 @@ struct Packet_s2c_AlliGetTasks {
     static constexpr MessageType MESSAGE = S2C_ALLI_GET_TASKS;
     std::vector<AlliTaskProgress> tasks;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(tasks, MAX_ALLI_TASK_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(tasks, MAX_ALLI_TASK_COUNT); }
 };
 
 struct AlliGangMaterial {

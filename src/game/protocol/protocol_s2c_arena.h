@@ -42,7 +42,8 @@ struct ArenaInfo {
         wire(ranking, tail_ranking, win_count, day_reward_state, prestige, max_pk_count, pk_count, kill_count);
         wire.list<std::int8_t>(report_list, AREAN_MAX_REPORT_COUNT);
         wire.list<std::int8_t>(receiver_list, AREAN_MAX_RECEIVER_COUNT);
-        wire.list<std::int8_t>(first_report_list, AREAN_MAX_FIRST_REPORT_COUNT);
+        // The state ends its reply, so its last list is read no further than it keeps.
+        wire.lastList<std::int8_t>(first_report_list, AREAN_MAX_FIRST_REPORT_COUNT);
     }
 };
 
@@ -76,7 +77,7 @@ struct Packet_S2C_ArenaPKResult {
     void fields(Wire& wire) {
         wire(op_result, cd_id, state, cd_time, pk_position, result, report_id, prestige, target_id);
         wire.text<std::int8_t>(target_name);
-        wire.list<std::int8_t>(receiver_list, AREAN_MAX_RECEIVER_COUNT);
+        wire.lastList<std::int8_t>(receiver_list, AREAN_MAX_RECEIVER_COUNT);
     }
 };
 
@@ -94,7 +95,7 @@ struct Packet_S2C_ArenaPKResultNtf {
     void fields(Wire& wire) {
         wire(pk_position, result, report_id, target_id);
         wire.text<std::int8_t>(target_name);
-        wire.list<std::int8_t>(receiver_list, AREAN_MAX_RECEIVER_COUNT);
+        wire.lastList<std::int8_t>(receiver_list, AREAN_MAX_RECEIVER_COUNT);
     }
 };
 

@@ -50,7 +50,7 @@ struct Packet_s2c_BooksHouse_Info {
             wire.rows(kGotResesInfo, BOOKSHOUSE_RES_MAX_COUNT);
             wire.list<std::int8_t>(kItemsInfo, BOOKSHOUSE_MAX_ITEM_COUNT);
         }
-        wire.list<std::int8_t>(kRoomId, BOOKSHOUSE_MAX_ROOM_COUNT);
+        wire.lastList<std::int8_t>(kRoomId, BOOKSHOUSE_MAX_ROOM_COUNT);
     }
 };
 

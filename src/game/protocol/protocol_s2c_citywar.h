@@ -81,7 +81,7 @@ struct Packet_S2C_CityWarQueryResult {
 
     void fields(Wire& wire) {
         wire(apply_cityId, start_time);
-        wire.list<std::int32_t>(city_info, CITY_WAR_MAX_CITY_COUNT);
+        wire.lastList<std::int32_t>(city_info, CITY_WAR_MAX_CITY_COUNT);
     }
 };
 
@@ -161,7 +161,7 @@ struct WarNpcMoveNotice {
     static constexpr MessageType MESSAGE = TYPE;
     std::vector<NpcInfo> npc;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(npc, WAR_MAX_NPC_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(npc, WAR_MAX_NPC_COUNT); }
 };
 
 /// A fight against an NPC; the same in the three wars.
@@ -176,7 +176,7 @@ struct WarRecoverNotice {
     static constexpr MessageType MESSAGE = TYPE;
     std::vector<std::int64_t> role_ids;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(role_ids, WAR_MAX_PLAYER_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(role_ids, WAR_MAX_PLAYER_COUNT); }
 };
 
 struct Packet_S2C_CityWarExitNtf : WarExitNotice<S2C_CITY_WAR_EXIT_NTF> {};
@@ -212,7 +212,7 @@ struct Packet_S2C_CityWarQueryRewardResult {
     static constexpr MessageType MESSAGE = S2C_CITY_WAR_QUERY_REWARD_RESULT;
     std::vector<CityReward> rewards;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(rewards, MAX_REWARD_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(rewards, MAX_REWARD_COUNT); }
 };
 
 /// The answer to a reward's claim in the three wars: 0 is success.
@@ -313,7 +313,7 @@ struct Packet_S2C_CityQueryOwnerResult {
     static constexpr MessageType MESSAGE = S2C_CITY_QUERY_OWNER_RESULT;
     std::vector<HeldCity> citys;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(citys, CITY_WAR_MAX_CITY_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(citys, CITY_WAR_MAX_CITY_COUNT); }
 };
 
 }  // namespace ink

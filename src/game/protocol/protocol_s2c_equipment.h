@@ -109,7 +109,7 @@ struct Packet_S2C_ReplaceEquipAttrResult {
     void fields(Wire& wire) {
         wire(result);
         if (result != EquipResult::RET_EQUIP_OK) return;
-        wire.list<std::int8_t>(attr, MAX_EQUIP_REFRESH_COUNT, [&wire](AttrEntry& entry) {
+        wire.lastList<std::int8_t>(attr, MAX_EQUIP_REFRESH_COUNT, [&wire](AttrEntry& entry) {
             wire.as<std::int8_t>(entry.type);
             wire(entry.val);
         });

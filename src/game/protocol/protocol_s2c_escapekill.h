@@ -105,7 +105,7 @@ struct Packet_S2C_EscapeKillJoinResult {
         wire(result);
         if (result != EscapeJoinResult::JOIN_OK) return;
         wire(scene_id, count_down);
-        wire.list<std::int16_t>(player, MAX_ESCAPEKILL_SCENE_COUNT);
+        wire.lastList<std::int16_t>(player, MAX_ESCAPEKILL_SCENE_COUNT);
     }
 };
 

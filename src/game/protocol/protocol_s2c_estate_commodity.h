@@ -25,7 +25,7 @@ struct Packet_S2C_EstateQueryCommodityResult {
 
     void fields(Wire& wire) {
         wire.list<std::int8_t>(ids, MAX_ESTATE_COMMODITY_COUNT);
-        wire.list<std::int8_t>(pos_ids, MAX_COMMODITY_RECORD_COUNT);
+        wire.lastList<std::int8_t>(pos_ids, MAX_COMMODITY_RECORD_COUNT);
     }
 };
 

@@ -47,7 +47,7 @@ struct Packet_S2C_VisitResult {
         wire.text(characName);
         wire(charac_lvl, charac_antecedents, workshop_lvl, workshop_exp, blacksmithShop_lvl, blacksmithShop_exp);
         wire(foundryShop_lvl, foundryShop_exp, openStatus, hallLvl, servantLvl, isMolest);
-        wire.list<std::int16_t>(targetBooths, MAX_BOOTH_COUNT);
+        wire.lastList<std::int16_t>(targetBooths, MAX_BOOTH_COUNT);
     }
 };
 

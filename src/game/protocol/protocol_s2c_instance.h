@@ -26,7 +26,7 @@ struct Packet_S2C_SingleInstanceFightResult {
         wire(result, report_id);
         if (result != InstanceFightResult::Won) return;
         wire(money, antecedent);
-        wire.list<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
+        wire.lastList<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
     }
 };
 

@@ -99,7 +99,8 @@ struct IntruderField {
              revival_count);
         wire.list<std::int8_t>(rank, INTRUDER_MAX_RANK_COUNT);
         wire.list<std::int16_t>(player, INTRUDER_MAX_PLAYER_COUNT);
-        wire.list<std::int16_t>(npc, INTRUDER_MAX_NPC_COUNT);
+        // The field ends the join reply, so its last list is read no further than it keeps.
+        wire.lastList<std::int16_t>(npc, INTRUDER_MAX_NPC_COUNT);
     }
 };
 
@@ -148,7 +149,7 @@ struct Packet_S2C_IntruderNpcMove {
     static constexpr Chunking CHUNKING = Chunking::Joined;
     std::vector<IntruderNpcInfo> npc;
 
-    void fields(Wire& wire) { wire.list<std::int16_t>(npc, INTRUDER_MAX_NPC_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int16_t>(npc, INTRUDER_MAX_NPC_COUNT); }
 };
 
 /// One player fought one intruder; `NpcFightResult::Won` kills the intruder.
@@ -209,7 +210,7 @@ struct Packet_S2C_IntruderRewardNtf {
     static constexpr MessageType MESSAGE = S2C_INTRUDER_REWARD_NTF;
     std::vector<IntruderPendingReward> rewards;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(rewards, INTRUDER_MAX_REWARD_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(rewards, INTRUDER_MAX_REWARD_COUNT); }
 };
 
 /// A hero's experience after a reward.
@@ -231,7 +232,7 @@ struct Packet_S2C_IntruderRewardRecvResult {
 
     void fields(Wire& wire) {
         wire(result, idx, money);
-        wire.list<std::int8_t>(exps, MAX_ARRAY_MEMBER_COUNT);
+        wire.lastList<std::int8_t>(exps, MAX_ARRAY_MEMBER_COUNT);
     }
 };
 
@@ -287,7 +288,7 @@ struct Packet_S2C_IntruderFightRewardNtf {
     void fields(Wire& wire) {
         wire(battle_result, money, prestige, gang_contrib);
         wire.list<std::int8_t>(heros, MAX_ARRAY_MEMBER_COUNT);
-        wire.list<std::int8_t>(items, MAX_REWARD_ITEM_COUNT);
+        wire.lastList<std::int8_t>(items, MAX_REWARD_ITEM_COUNT);
     }
 };
 

@@ -155,7 +155,7 @@ struct Packet_S2C_MapOpenSceneRecRewardResult {
     void fields(Wire& wire) {
         wire(result, boss_id, can_receive_boss_reward_count, money);
         wire.list<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
-        wire.list<std::uint8_t>(item, MAX_BOSS_CHEST_ITEM_COUNT);
+        wire.lastList<std::uint8_t>(item, MAX_BOSS_CHEST_ITEM_COUNT);
     }
 };
 
@@ -232,7 +232,7 @@ struct Packet_s2c_MapGetSceneBossCD {
     static constexpr MessageType MESSAGE = S2C_MAP_GET_SCENE_BOSS_CD;
     std::vector<SceneBossCountdown> bossInfos;
 
-    void fields(Wire& wire) { wire.list<std::int16_t>(bossInfos, MAX_BOSS_COUNTDOWN_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int16_t>(bossInfos, MAX_BOSS_COUNTDOWN_COUNT); }
 };
 
 }  // namespace ink

@@ -92,7 +92,7 @@ struct Packet_S2C_Sects_Get_Npc_Guide {
     static constexpr MessageType MESSAGE = S2C_SECTS_GET_NPC_GUIDE;
     std::vector<SectsNpcGuideEntry> entries;
 
-    void fields(Wire& wire) { wire.list<std::int16_t>(entries, MAX_REPORT_SIZE); }
+    void fields(Wire& wire) { wire.lastList<std::int16_t>(entries, MAX_REPORT_SIZE); }
 };
 
 }  // namespace ink

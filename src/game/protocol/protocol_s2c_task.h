@@ -35,7 +35,7 @@ struct Packet_S2C_GetRewardResult {
     void fields(Wire& wire) {
         wire(money, antecedent, xiuwei);
         wire.list<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
-        wire.list<std::uint8_t>(item, MAX_TASK_REWARD_ITEM_COUNT);
+        wire.lastList<std::uint8_t>(item, MAX_TASK_REWARD_ITEM_COUNT);
     }
 };
 

@@ -292,7 +292,7 @@ struct Packet_S2C_TowerHangUpAccumulateReward {
 
     void fields(Wire& wire) {
         wire(rest_atk_count, cur_floor_id, total_gold, money, exp);
-        wire.list<std::int8_t>(item, MAX_TOWER_ACCUMULATE_REWARD_COUNT);
+        wire.lastList<std::int8_t>(item, MAX_TOWER_ACCUMULATE_REWARD_COUNT);
     }
 };
 

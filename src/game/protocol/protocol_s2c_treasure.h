@@ -137,7 +137,7 @@ struct Packet_S2C_TreasureWarRevRewardResult {
 
     void fields(Wire& wire) {
         wire(result, money, gangContri);
-        wire.list<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
+        wire.lastList<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
     }
 };
 

@@ -49,6 +49,17 @@ void waitFor(Wait wait = {}) {
     waitUntil<Replies...>([] { return true; }, std::move(wait));
 }
 
+/// Shows the busy indicator until a `Reply` that `isDone` accepts has been booked, or until the time-out: for a request
+/// whose refusal shows at most a tip and leaves the waiting to the time-out.
+///     waitUntilDone<Packet_S2C_SuitStoneUpgradeResult>([](const auto& reply) { return reply.result == Done; });
+template <typename Reply>
+void waitUntilDone(std::function<bool(const Reply&)> isDone, Wait wait = {}) {
+    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
+    s2c_dispatch_all.listen<Reply>(indicator, [isDone = std::move(isDone)](const Reply& reply) {
+        if (answersRequest(reply) && isDone(reply) && !ProgressHUD::isHeld()) ProgressHUD::closeQuietly();
+    });
+}
+
 /// The same for replies that come in chunks, when the first chunk is the answer: the indicator closes on any chunk of
 /// one of `Replies`, before the reply is whole.
 template <typename... Replies>

@@ -25,6 +25,9 @@ namespace {
 constexpr double EQUIP_TIMEOUT = 3;
 constexpr double CLAIM_TIMEOUT = 5;
 
+/// Whether a wearing or a taking off was done.
+constexpr auto isMade = [](const auto& reply) { return reply.result == EquipResult::RET_EQUIP_OK; };
+
 /// Putting on an item is a step of several guides.
 const ReplyListener<Packet_S2C_EquipHeroResult> guideOn{[](const Packet_S2C_EquipHeroResult& reply) {
     if (reply.result != EquipResult::RET_EQUIP_OK) return;
@@ -94,7 +97,9 @@ void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
     const Packet_C2S_EquipHeroNtf request{
         .hero_id = heroId, .new_equip_id = itemId, .old_equip_id = replacedItem(heroId, *model->equipType, slot)};
     if (bagRequests.wearing.begin(request, EQUIP_TIMEOUT)) {
-        sendAndWait<Packet_S2C_EquipHeroResult>(request, {.timeout = EQUIP_TIMEOUT});
+        // Only an item put on ends the wait: a refused one leaves the indicator to its time-out.
+        waitUntilDone<Packet_S2C_EquipHeroResult>(isMade, {.timeout = EQUIP_TIMEOUT});
+        send(request);
     }
 }
 
@@ -102,7 +107,9 @@ void takeoffGeneralEq(std::int64_t itemId) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
     const Packet_C2S_TakeOffHeroNtf request{.equip_id = itemId};
     if (bagRequests.takingOff.begin(request, EQUIP_TIMEOUT)) {
-        sendAndWait<Packet_S2C_TakeOffHeroResult>(request, {.timeout = EQUIP_TIMEOUT});
+        // Only an item taken off ends the wait: a refused one leaves the indicator to its time-out.
+        waitUntilDone<Packet_S2C_TakeOffHeroResult>(isMade, {.timeout = EQUIP_TIMEOUT});
+        send(request);
     }
 }
 

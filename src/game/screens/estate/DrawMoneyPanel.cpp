@@ -50,8 +50,12 @@ void killDrawCooldown(const Owner& owner, ClearGoldTest goldTest) {
                      // The price of the moment of the answer is what is shown, checked and sent.
                      const double now = drawCooldownClearPrice();
                      if (now <= 0 || !canAfford(now)) return;
-                     sendAndWait<Packet_S2C_ClearCDTimeResult>(
-                         Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_HALL, .gold = static_cast<std::uint32_t>(now)});
+                     // Only a cleared cool-down ends the wait: a refused clear shows its tip and leaves the indicator
+                     // to its time-out.
+                     waitUntilDone<Packet_S2C_ClearCDTimeResult>([](const Packet_S2C_ClearCDTimeResult& reply) {
+                         return reply.cd_id == CD_ESTATE_HALL && reply.result == ClearCDResult::Cleared;
+                     });
+                     send(Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_HALL, .gold = static_cast<std::uint32_t>(now)});
                  });
 }
 

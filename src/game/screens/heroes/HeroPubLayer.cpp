@@ -69,7 +69,9 @@ void HeroPubLayer::recruitedHeroByID(int heroId) {
     if (!checkRecruitment(heroId)) return;
 
     const auto invite = [heroId] {
-        waitFor<Packet_S2C_HeroRecruiteResult>();
+        // Only a hero who joined ends the wait: a refused invitation leaves the indicator to its time-out.
+        waitUntilDone<Packet_S2C_HeroRecruiteResult>(
+            [](const Packet_S2C_HeroRecruiteResult& reply) { return reply.ret == RecruitResult::Recruited; });
         inviteHero(heroId);
         keepScroll = true;
         NewGuideLayer::removeGuideLaye();

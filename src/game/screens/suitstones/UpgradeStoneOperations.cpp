@@ -16,6 +16,13 @@ namespace {
 constexpr double UPGRADE_PATIENCE = 10;
 constexpr double RESOLVE_PATIENCE = 5;
 
+/// Only an operation that was done ends the wait: a refused one shows nothing and leaves the indicator to its time-out.
+template <typename Reply>
+void untilDone(double patience) {
+    waitUntilDone<Reply>([](const Reply& reply) { return reply.result == SuitStoneResult::Done; },
+                         {.timeout = patience});
+}
+
 /// "5 级 青岩石": the stone's shown level and its name, as the questions put them after their first words.
 std::string levelAndName(SuitStoneId stone, const SuitStoneConfig& model) {
     return joinWords({uncapitalized(commonText("common.text.suitLevel", stone.shownLevel())), model.name});
@@ -26,7 +33,7 @@ std::string levelAndName(SuitStoneId stone, const SuitStoneConfig& model) {
 void UpgradeStoneLayer::upgradeStone(const OwnedStone& entry) {
     // The button is enabled only below the top level with both costs met.
     if (!upgradeCost(entry.stone)) return;
-    waitFor<Packet_S2C_SuitStoneUpgradeResult>({.timeout = UPGRADE_PATIENCE});
+    untilDone<Packet_S2C_SuitStoneUpgradeResult>(UPGRADE_PATIENCE);
     upgradeSuitStone(entry.stone, entry.item);
 }
 
@@ -39,7 +46,7 @@ void UpgradeStoneLayer::resolveStone(const OwnedStone& entry) {
     confirm(
         question,
         [stone = entry.stone] {
-            waitFor<Packet_S2C_SuitStoneResolveResult>({.timeout = RESOLVE_PATIENCE});
+            untilDone<Packet_S2C_SuitStoneResolveResult>(RESOLVE_PATIENCE);
             resolveSuitStone(stone);
         },
         yesOrNo());
@@ -59,7 +66,7 @@ void UpgradeStoneLayer::degradeSuitStone(const OwnedStone& entry) {
     confirm(
         question,
         [stone = entry.stone] {
-            waitFor<Packet_S2C_SuitStoneDegradeResult>({.timeout = RESOLVE_PATIENCE});
+            untilDone<Packet_S2C_SuitStoneDegradeResult>(RESOLVE_PATIENCE);
             ink::degradeSuitStone(stone);
         },
         yesOrNo());
@@ -77,7 +84,7 @@ void UpgradeStoneLayer::upgradeTospecialStone(const OwnedStone& entry) {
     confirm(
         question,
         [stone = entry.stone] {
-            waitFor<Packet_S2C_SuitStoneAdvanceResult>({.timeout = UPGRADE_PATIENCE});
+            untilDone<Packet_S2C_SuitStoneAdvanceResult>(UPGRADE_PATIENCE);
             advanceSuitStone(stone);
         },
         yesOrNo());

@@ -180,7 +180,10 @@ void WorkshopLayer::produceResourceRequest(int modelId) {
     if (!product) return;
     if (!canAffordMoney(product->costmoney, "recurite.money.unenough")) return;
     if (g_kWorkShopInfo.produce.begin(modelId)) {
-        sendAndWait<Packet_S2C_ProduceResourceResult>(Packet_C2S_ProduceResource{modelId});
+        // Only a production that was started ends the wait: a refused one leaves the indicator to its time-out.
+        waitUntilDone<Packet_S2C_ProduceResourceResult>(
+            [](const Packet_S2C_ProduceResourceResult& reply) { return reply.result == WorkshopResult::Ok; });
+        send(Packet_C2S_ProduceResource{modelId});
     }
 }
 
