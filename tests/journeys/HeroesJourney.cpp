@@ -28,6 +28,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Progress.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
@@ -35,6 +36,7 @@
 #include "game/state/TrainingStore.h"
 #include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -143,8 +145,20 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
         EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
         EXPECT_NEAR(a<HeroPortrait>().in(card).find()->screenBounds().width, HeroPortrait::SIZE.width * 1.15, 0.01);
     }
+    // A server that finds the prestige short refuses: nothing is booked, and the busy indicator waits out its time.
+    const int prestige = std::exchange(record().prestige, 0);
     recruit(TOKEN_HERO);
     EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
+    tap("common.label.ok");
+    advance(1);
+    EXPECT_FALSE(findOwnedHero(TOKEN_HERO));
+    EXPECT_TRUE(shows(text("21").in(a<TavernPurse>())));
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal leaves the indicator to its time-out";
+    advance(REPLY_TIMEOUT);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    record().prestige = prestige;
+
+    recruit(TOKEN_HERO);
     tap("common.label.ok");
     EXPECT_TRUE(shows(text("6").in(a<TavernPurse>())));
     EXPECT_FALSE(shows(ofHero<TavernCard>(TOKEN_HERO)));

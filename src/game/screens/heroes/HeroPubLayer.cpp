@@ -69,7 +69,11 @@ void HeroPubLayer::recruitedHeroByID(int heroId) {
     if (!checkRecruitment(heroId)) return;
 
     const auto invite = [heroId] {
-        waitFor<Packet_S2C_HeroRecruiteResult>();
+        // Only the hero's joining ends the wait: a refusal books nothing and leaves the indicator to its time-out.
+        waitUntil<Packet_S2C_HeroRecruiteResult>([heroId] {
+            const OwnedHero* hero = findOwnedHero(heroId);
+            return hero && hero->recruited;
+        });
         inviteHero(heroId);
         keepScroll = true;
         NewGuideLayer::removeGuideLaye();
