@@ -384,8 +384,18 @@ TEST_F(HeroesJourney, RepliesAreBookedByWhatWasSentAfterTheirScreensHaveClosed) 
 
     HeroPubLayer::recruitedHeroByID(TOKEN_HERO);
     tap("common.label.ok");
+    // The inheritance is answered while the player has another giver's popup open: that one stays.
+    const auto otherGiver = std::ranges::find_if(allHeros, [](const OwnedHero& hero) {
+        return hero.recruited && hero.level > 1 && hero.id != GUIDE_HERO_ID && hero.id != g_leadHero.hero_id &&
+               hero.id != BEAUTY_HERO_ID && hero.id != STRONGMAN && !(hero.inherit_state & OwnedHero::GAVE_INHERITANCE);
+    });
+    ASSERT_NE(otherGiver, allHeros.end());
+    InheritLayer::show(otherGiver->id);
     server.releaseReplies();
     settle();
+    EXPECT_TRUE(tipped("inherit.tip.success"));
+    EXPECT_TRUE(shows(a<InheritLayer>()));
+    closeScreen<InheritLayer>();
 
     EXPECT_GT(getHeroLevel(NOVICE), 1);
     EXPECT_TRUE(findOwnedHero(UPGRADED_STRONGMAN));
