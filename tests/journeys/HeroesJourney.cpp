@@ -38,6 +38,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
@@ -272,7 +273,8 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     settle();
     EXPECT_FALSE(shows(ofHero<HeroHead>(g_leadHero.hero_id)));
     // Both forms name their sects alone, without the caption that the hero cards give them.
-    const std::string sects = getPartyNameString(getPartyrestrictArray(g_heroes.at(STRONGMAN).party));
+    const std::string parties = getPartyNameString(getPartyrestrictArray(g_heroes.at(STRONGMAN).party));
+    const std::string sects{trim(parties)};
     EXPECT_EQ(countOf(text(sects).in(a<UpgradeHeroLayer>())), 2);
     EXPECT_FALSE(shows(containing(commonText("recurite.kunfu.character")).in(a<UpgradeHeroLayer>())));
     screenshot("heroes/upgrade");
