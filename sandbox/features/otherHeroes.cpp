@@ -58,6 +58,7 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
         OtherPlayerHero& listed =
             player.heroes.emplace_back(OtherPlayerHero{.hero_id = hero.id,
                                                        .lvl = hero.level,
+                                                       .exp = hero.exp,
                                                        .pos = hero.pos,
                                                        .potential = heroPotential(role, hero),
                                                        .effects = hero.effects,

@@ -895,10 +895,16 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     EXPECT_LE(picture(fmt::format("UI/290_{}.png", g_otherHeroInfo->alliID)).find()->screenBounds().right(), name.x);
     tapAt({20, 160});
 
-    // The player's own name, asked for from a board, brings back his alliance's badge and his arena rank.
+    // The player's own name, asked for from a board, brings back his alliance's badge and his arena rank, and each
+    // hero as the roster holds him, experience and all.
+    OwnedHero& own = *server.player().state<sandbox::Roster>().find(g_leadHero.hero_id);
+    own.exp = 1234;
     send(Packet_C2S_GetTargetHeroesDetailByName{g_leadHero.rolename});
     waitFor<TargetHeroInfoLayer>();
     settle();
+    const auto listed = std::ranges::find(g_otherHeroInfo->heroes, own.id, &OtherPlayerHero::hero_id);
+    ASSERT_NE(listed, g_otherHeroInfo->heroes.end());
+    EXPECT_EQ(listed->exp, 1234);
     ASSERT_NE(g_leadHero.alliance_id, 0);
     ASSERT_NE(g_leadHero.areaLvl, 0);
     EXPECT_TRUE(shows(picture(fmt::format("UI/290_{}.png", g_leadHero.alliance_id)).in(a<HeroFigureBox>())));

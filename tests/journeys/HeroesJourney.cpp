@@ -29,6 +29,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Progress.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
@@ -38,6 +39,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
@@ -145,8 +147,20 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
         EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
         EXPECT_NEAR(a<HeroPortrait>().in(card).find()->screenBounds().width, HeroPortrait::SIZE.width * 1.15, 0.01);
     }
+    // A server that finds the prestige short refuses: nothing is booked, and the busy indicator waits out its time.
+    const int prestige = std::exchange(record().prestige, 0);
     recruit(TOKEN_HERO);
     EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
+    tap("common.label.ok");
+    advance(1);
+    EXPECT_FALSE(findOwnedHero(TOKEN_HERO));
+    EXPECT_TRUE(shows(text("21").in(a<TavernPurse>())));
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal leaves the indicator to its time-out";
+    advance(REPLY_TIMEOUT);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    record().prestige = prestige;
+
+    recruit(TOKEN_HERO);
     tap("common.label.ok");
     EXPECT_TRUE(shows(text("6").in(a<TavernPurse>())));
     EXPECT_FALSE(shows(ofHero<TavernCard>(TOKEN_HERO)));
@@ -260,7 +274,8 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     settle();
     EXPECT_FALSE(shows(ofHero<HeroHead>(g_leadHero.hero_id)));
     // Both forms name their sects alone, without the caption that the hero cards give them.
-    const std::string sects = getPartyNameString(getPartyrestrictArray(g_heroes.at(STRONGMAN).party));
+    const std::string parties = getPartyNameString(getPartyrestrictArray(g_heroes.at(STRONGMAN).party));
+    const std::string sects{trim(parties)};
     EXPECT_EQ(countOf(text(sects).in(a<UpgradeHeroLayer>())), 2);
     EXPECT_FALSE(shows(containing(commonText("recurite.kunfu.character")).in(a<UpgradeHeroLayer>())));
     screenshot("heroes/upgrade");
@@ -372,8 +387,18 @@ TEST_F(HeroesJourney, RepliesAreBookedByWhatWasSentAfterTheirScreensHaveClosed) 
 
     HeroPubLayer::recruitedHeroByID(TOKEN_HERO);
     tap("common.label.ok");
+    // The inheritance is answered while the player has another giver's popup open: that one stays.
+    const auto otherGiver = std::ranges::find_if(allHeros, [](const OwnedHero& hero) {
+        return hero.recruited && hero.level > 1 && hero.id != GUIDE_HERO_ID && hero.id != g_leadHero.hero_id &&
+               hero.id != BEAUTY_HERO_ID && hero.id != STRONGMAN && !(hero.inherit_state & OwnedHero::GAVE_INHERITANCE);
+    });
+    ASSERT_NE(otherGiver, allHeros.end());
+    InheritLayer::show(otherGiver->id);
     server.releaseReplies();
     settle();
+    EXPECT_TRUE(tipped("inherit.tip.success"));
+    EXPECT_TRUE(shows(a<InheritLayer>()));
+    closeScreen<InheritLayer>();
 
     EXPECT_GT(getHeroLevel(NOVICE), 1);
     EXPECT_TRUE(findOwnedHero(UPGRADED_STRONGMAN));

@@ -44,6 +44,8 @@ void bookInheritance(const InheritOrder& order, int pricesPaid) {
     if (OwnedHero* receiver = findOwnedHero(order.receiver)) {
         receiver->inherit_state |= OwnedHero::TOOK_INHERITANCE;
         if (inheritance.preview) {
+            // The outcome of the option that the order paid for, not of the box as it stands when the answer comes:
+            // the popup may have closed by then, and its box with it, while the gold was taken all the same.
             const Hero_Info& outcome = inheritance.preview->outcome(order.withGold);
             receiver->level = outcome.level;
             receiver->exp = outcome.exp;

@@ -29,7 +29,8 @@ struct TokenPayment {
     int costItemCount{};
 };
 
-/// The tokens of the last invitation, which the client takes itself once that hero has joined.
+/// The tokens of the last invitation, which the client takes itself once that hero has joined. It is kept for the
+/// role, not the run: the stack that it names is that role's, and another role's result must take nothing from it.
 auto& pendingPayment = roleStore<std::optional<TokenPayment>>();
 
 int conditionValue(const HeroConfig& hero, HeroConditionType type) {

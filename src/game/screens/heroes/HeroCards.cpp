@@ -24,7 +24,9 @@ namespace ink {
 namespace {
 
 constexpr double MARGIN = 7;
-/// Beyond the widest caption of the values, unless the two columns of values need more.
+/// Beyond the widest caption of the values, unless the two columns of values need more. Each column's values stand
+/// after that column's own widest caption, not after the widest of all six: the growth captions run about twice as
+/// long as the base ones in Vietnamese, and one offset for both columns would push the growths past the card's edge.
 constexpr double WIDTH_BESIDE_CAPTIONS = 120;
 constexpr double ROW_HEIGHT = 12;
 constexpr double FONT_SIZE = 9;
@@ -46,6 +48,7 @@ void addUprightName(Node& card, std::string name, Point top) {
 void HeroDetailInfoLayer::show(int heroId, const Node* control, Form form) {
     if (!g_heroes.find(heroId)) return;
     auto& card = openScreen<HeroDetailInfoLayer>(heroId, form);
+    // It hangs from the top right corner of the control that was tapped, so that the head or figure stays in sight.
     Point corner = control ? control->toScreen({control->width(), control->height()})
                            : SCREEN_CENTER + Point{-card.width() / 2, card.height() / 2};
     // A card opened near the right or bottom edge hangs from no further right than 330 and no lower than 280; one

@@ -42,7 +42,8 @@ class HeroCardInfoLayer : public FloatingBox {
 public:
     static constexpr Size SIZE{172, 251.5};
 
-    /// Nothing opens for an item that names no known hero.
+    /// Nothing opens for an item that names no known hero. By default it stands in the middle of the screen, as the
+    /// window whose bag opens it does, whatever that window's layer has at its origin.
     static void show(int itemModelId, Point corner = SCREEN_CENTER - SIZE.center());
 
     explicit HeroCardInfoLayer(const HeroConfig& hero);

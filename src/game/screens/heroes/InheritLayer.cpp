@@ -67,8 +67,13 @@ private:
 
 namespace {
 
+// Only the popup of the giver who has now given closes: an answer that comes after its popup was closed leaves the
+// popup that the player has opened since for another giver as it is.
 const ReplyListener<Packet_s2c_InheritStart> inherited{[](const Packet_s2c_InheritStart& reply) {
-    if (reply.result == InheritResult::Done) closeScreen<InheritLayer>();
+    const InheritLayer* open = findOpen<InheritLayer>();
+    const OwnedHero* giver = open ? findOwnedHero(open->giverId()) : nullptr;
+    const bool hasGiven = giver && (giver->inherit_state & OwnedHero::GAVE_INHERITANCE) != 0;
+    if (reply.result == InheritResult::Done && hasGiven) closeScreen<InheritLayer>();
 }};
 
 constexpr Size FRAME{382, 261.5};

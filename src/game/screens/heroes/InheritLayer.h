@@ -15,6 +15,8 @@ public:
 
     explicit InheritLayer(int giverId);
 
+    int giverId() const { return fromHeroId; }
+
 private:
     void addGoldOption();
     void showRules(const Node& button);

@@ -23,6 +23,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Style.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Strings.h"
 
 namespace ink {
 namespace {
@@ -50,7 +51,9 @@ struct Attainments {
 
 Attainments attainmentsOf(int heroId, const HeroConfig& hero) {
     const LearntSkill* skill = findLearntSkill(heroId, hero.skill_id);
-    return {getHeroLevel(heroId), skill ? skill->level : 1, getPartyNameString(getPartyrestrictArray(hero.party))};
+    // The names come each after a blank, for a caption to stand before them; alone, they start at the line's edge.
+    const std::string parties = getPartyNameString(getPartyrestrictArray(hero.party));
+    return {getHeroLevel(heroId), skill ? skill->level : 1, std::string(trim(parties))};
 }
 
 void addLine(Node& panel, std::string_view text, double fontSize, Color color, double y) {
@@ -146,6 +149,8 @@ void UpgradeHeroLayer::addButtons(const UpgradeOffer& offer) {
         row.add<TextButton>(
             commonText(textKey), [this, act, offer] { (this->*act)(offer); }, Size{84, 26});
     };
+    // Its own key, worded as the cultivation's "got" in Chinese: that text also runs on inside sentences, where
+    // Vietnamese writes it small, while a button's label starts with a capital.
     addButton("upgradeHero.label.getCards", &UpgradeHeroLayer::goForCards);
     addButton("upgradeHero.label.withCards", &UpgradeHeroLayer::upgradeHero);
     if (offersGoldUpgrade(offer.heroId)) addButton("upgradeHero.label.withGold", &UpgradeHeroLayer::upgradeHero_force);
