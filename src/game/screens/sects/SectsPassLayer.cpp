@@ -81,6 +81,8 @@ SectsPassLayer::SectsPassLayer() {
     roleValueChanged.connect(*this, [this](RoleValue) { updatePurse(); });
     itemsChanged.connect(*this, [this] { updatePurse(); });
     sectsFirstPassChanged.connect(*this, [this] { SectsQueryFirstpass(); });
+    // The list and the rewards stay as they are after a reset, but the Hang-up button follows it: a sect just started
+    // over is no longer passed, and the server would refuse to sweep it.
     sectsProgressChanged.connect(*this, [this] { updateHangUpButton(); });
     // The first sect in normal mode is asked for first; the selection's answer comes after it and stays.
     querySectFirstPass(1, SECT_NORMAL);

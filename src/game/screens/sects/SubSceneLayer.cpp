@@ -181,10 +181,17 @@ void SubSceneLayer::startFight() {
         waitFor<Packet_S2C_Scene_PK_Npc>({.look = ProgressHUD::Look::Hidden});
 }
 
-void SubSceneLayer::showReport(const Packet_S2C_Scene_PK_Npc& reply, int) {
+void SubSceneLayer::showReport(const Packet_S2C_Scene_PK_Npc& reply, int npcId) {
     if (reply.result != SceneResult::RET_SCENE_OK) return;
+    // A late answer to a fight asked for on a floor since left is not this floor's; the progress it brings comes all
+    // the same, as its reply handler asks for it.
+    const int position = currentNPCIndex.value_or(0);
+    if (position < 1 || position > std::ssize(npcs) || npcs[static_cast<std::size_t>(position - 1)]->id != npcId) {
+        return;
+    }
     heldReport = reply.report_id;
-    sendAndWait<Packet_S2C_Sects_Query>(Packet_C2S_Sects_Query{});
+    // The handler has asked for the progress after the fight, whose answer plays the report.
+    waitFor<Packet_S2C_Sects_Query>();
 }
 
 void SubSceneLayer::fightOver() {
