@@ -27,7 +27,8 @@
 namespace ink {
 namespace {
 
-/// The sect trials cannot be entered from within.
+/// The sect trials cannot be entered from within. Every way in refuses while a floor is shown, the side-task board's
+/// too: a floor is left only by its own ways out, the back button with its question and leave notice among them.
 bool refusedWithin() {
     if (!findOpen<SubSceneLayer>()) return false;
     showTip("sects.label.leaveSects");
