@@ -182,6 +182,17 @@ TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
     tap(*floor.opponent(2));
     beatTheGuardian(2);
     ASSERT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), 3);
+    // Asked whether to leave while walking up to a guardian, the player sees no fight start behind the question; a no
+    // starts it.
+    const int fights = server.count<Packet_C2S_Scene_PK_Npc>();
+    tap(*floor.opponent(3));
+    tap(picture("UI/ui_4_6_1.png"));
+    EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
+    advance(3);
+    EXPECT_EQ(server.count<Packet_C2S_Scene_PK_Npc>(), fights);
+    tap("common.label.cancel");
+    beatTheGuardian(3);
+    // The last guardian has fallen, and leaving still asks.
     tap(picture("UI/ui_4_6_1.png"));
     EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
     tap("common.label.cancel");

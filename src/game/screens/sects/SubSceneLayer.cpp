@@ -173,6 +173,10 @@ void SubSceneLayer::fightWithNPC() {
 }
 
 void SubSceneLayer::startFight() {
+    if (isAskingToLeave) {
+        fightsAfterAnswer = true;
+        return;
+    }
     if (!isOnRunningScene() || !currentNPCIndex) return;
     const int position = *currentNPCIndex;
     if (position < 1 || position > std::ssize(npcs)) return;
@@ -243,7 +247,16 @@ void SubSceneLayer::claimReward() {
 void SubSceneLayer::backToCity() {
     const int count = static_cast<int>(npcs.size());
     if (!currentNPCIndex || *currentNPCIndex <= 1 || *currentNPCIndex > count) return leave();
-    confirm(commonText("battle.alert.leaveStoryIns"), [this] { leave(); });
+    isAskingToLeave = true;
+    confirm(commonText("battle.alert.leaveStoryIns"),
+            [this] {
+                isAskingToLeave = fightsAfterAnswer = false;
+                leave();
+            },
+            {.onNo = [this] {
+                isAskingToLeave = false;
+                if (std::exchange(fightsAfterAnswer, false)) startFight();
+            }});
 }
 
 void SubSceneLayer::leave() {
