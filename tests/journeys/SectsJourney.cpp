@@ -20,6 +20,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/OfflineActivities.h"
+#include "game/state/SceneStore.h"
 #include "game/state/SectStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_sects.h"
@@ -181,6 +182,17 @@ TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
     tap(*floor.opponent(2));
     beatTheGuardian(2);
     ASSERT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), 3);
+    // Asked whether to leave while walking up to a guardian, the player sees no fight start behind the question; a no
+    // starts it.
+    const int fights = server.count<Packet_C2S_Scene_PK_Npc>();
+    tap(*floor.opponent(3));
+    tap(picture("UI/ui_4_6_1.png"));
+    EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
+    advance(3);
+    EXPECT_EQ(server.count<Packet_C2S_Scene_PK_Npc>(), fights);
+    tap("common.label.cancel");
+    beatTheGuardian(3);
+    // The last guardian has fallen, and leaving still asks.
     tap(picture("UI/ui_4_6_1.png"));
     EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
     tap("common.label.cancel");
@@ -190,6 +202,28 @@ TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
     waitFor<SceneLayer>();
     settle();
     EXPECT_FALSE(isMuted(S2C_MAP_ROLE_LOGIN_NTF));
+}
+
+// A late answer to a fight that another floor asked for, of a guardian other than the one on show, plays nothing on
+// this floor; the progress after it is asked for all the same, and the guardian on show is fought as usual.
+TEST_F(SectsJourney, ALateFightOfAnotherGuardianPlaysNothingOnTheFloor) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    SubSceneLayer& floor = floorShown(2);
+    ASSERT_EQ(floor.npcOnShow(), 2);
+    const std::vector<const SectNpc*> guardians = sectFloorNpcs(2, 2, SECT_NORMAL);
+    const int queries = server.count<Packet_C2S_Sects_Query>();
+    ASSERT_TRUE(sceneRequests.fight.begin({SCENE_SECT_TRIALS, guardians[0]->id}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_PK_Npc{SceneResult::RET_SCENE_OK, 1, SCENE_SECT_TRIALS, 7});
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_Sects_Query>(), queries + 1);
+    EXPECT_EQ(findOpen<SingleBattleLayer>(), nullptr);
+    EXPECT_EQ(floor.npcOnShow(), 2);
+    tap(*floor.opponent(2));
+    beatTheGuardian(guardians[1]->id);
+    EXPECT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), 3);
 }
 
 // A new run asks for its keys until the box is ticked with a yes; a reset asks, and only a run under way can be reset.

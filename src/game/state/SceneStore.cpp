@@ -12,8 +12,8 @@
 namespace ink {
 namespace {
 
-template <typename Request>
-bool ask(PendingRequest<Request>& pending, const Request& request) {
+template <typename Pending, typename Request>
+bool ask(Pending& pending, const Request& request) {
     if (!pending.begin(request)) return false;
     send(request);
     return true;

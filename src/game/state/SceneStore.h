@@ -5,18 +5,21 @@
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
 
-/// The scene service's requests that wait for their replies. A reply is booked by what its request sent.
+/// The scene service's requests that wait for their replies. A reply is booked by what its request sent. A sect's
+/// entry, fight, reset or reward claim sent again after a time-out is answered twice, and neither answer is lost: the
+/// first may be a refusal and the second what the server did, or name another floor.
 struct SceneRequests {
-    PendingRequest<Packet_C2S_Subscene_Enter> enter;
+    PendingRequestQueue<Packet_C2S_Subscene_Enter> enter;
     PendingRequest<Packet_C2S_Scene_Leave> leave;
-    PendingRequest<Packet_C2S_Scene_Reset> reset;
-    PendingRequest<Packet_C2S_Scene_PK_Npc> fight;
-    PendingRequest<Packet_C2S_Scene_Get_PassReward> passReward;
+    PendingRequestQueue<Packet_C2S_Scene_Reset> reset;
+    PendingRequestQueue<Packet_C2S_Scene_PK_Npc> fight;
+    PendingRequestQueue<Packet_C2S_Scene_Get_PassReward> passReward;
     PendingRequest<Packet_C2S_Scene_Hangup_Start> hangUpStart;
     PendingRequest<Packet_C2S_Scene_Hangup_Acc> hangUpAcc;
 };

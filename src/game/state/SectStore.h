@@ -83,6 +83,4 @@ void reset(int sectId, int difficulty);
 /// The guardians of a floor at a difficulty, in the order of the sect's table; none for a floor it lacks.
 std::vector<const SectNpc*> sectFloorNpcs(int sectId, int floorId, int difficulty);
 
-/// The guardians over all floors of the sects from `firstSect` to `lastSect`, at a difficulty.
-
 }  // namespace ink

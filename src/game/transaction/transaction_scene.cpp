@@ -1,6 +1,7 @@
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/state/Activeness.h"
 #include "game/state/Notices.h"
@@ -25,6 +26,10 @@ void transaction_Subscene_Enter(const Packet_S2C_Subscene_Enter& reply) {
     const auto sent = sceneRequests.enter.take();
     if (!sent) return;
     if (sent->scene_id == SCENE_SECT_TRIALS && succeeded(reply.result)) {
+        // The role now stands on the floor that was asked for, of the sect and at the difficulty asked for, though
+        // the player may have chosen others on the trials screen while a late answer was on its way.
+        g_sectSelection.currentSelectedIndex = sent->subscene_id;
+        g_sectSelection.currentDiffculty = sent->difficulty;
         g_sectSelection.currentFloorId = sent->floor_id;
     }
     subsceneEntered.emit(reply, *sent);
@@ -47,7 +52,11 @@ void transaction_Scene_Reset(const Packet_S2C_Scene_Reset& reply) {
 
 void transaction_Scene_PK_Npc(const Packet_S2C_Scene_PK_Npc& reply) {
     const auto sent = sceneRequests.fight.take();
-    if (sent && sent->scene_id == SCENE_SECT_TRIALS) sectFightAnswered.emit(reply, sent->npc_idx);
+    if (!sent || sent->scene_id != SCENE_SECT_TRIALS) return;
+    // A fight fought moves the run on: the progress is asked for whether or not its floor is still shown, so that a
+    // floor left before the answer came is entered again where the server has it.
+    if (succeeded(reply.result)) send(Packet_C2S_Sects_Query{});
+    sectFightAnswered.emit(reply, sent->npc_idx);
 }
 
 void transaction_Scene_Get_PassReward(const Packet_S2C_Scene_Get_PassReward& reply) {

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/state/Activeness.h"
 #include "game/state/CrystalStore.h"
@@ -120,6 +121,41 @@ TEST_F(SceneReplies, RepliesAreBookedByWhatWasSentAndUnaskedOnesChangeNothing) {
     EXPECT_THAT(raisedTips, ElementsAre(commonText("sects.label.resetSucc")));
 }
 
+TEST_F(SceneReplies, ASectRequestSentAgainAfterATimeOutHasBothAnswersEachBookedByItsOwn) {
+    std::vector<std::pair<SceneResult, std::int32_t>> entered, fought;
+    subsceneEntered.connect(listener, [&](const auto& reply, const Packet_C2S_Subscene_Enter& sent) {
+        entered.emplace_back(reply.result, sent.floor_id);
+    });
+    sectFightAnswered.connect(listener,
+                              [&](const auto& reply, std::int32_t npc) { fought.emplace_back(reply.result, npc); });
+
+    // The entry to the second floor goes unanswered past its time-out; the player then takes the transit point on.
+    g_sectSelection = {.currentSelectedIndex = 3, .currentDiffculty = SECT_NORMAL};
+    ASSERT_TRUE(enterSubscene({SCENE_SECT_TRIALS, 2, 2, SECT_HARD}));
+    EXPECT_FALSE(enterSubscene({SCENE_SECT_TRIALS, 2, 3, SECT_HARD})) << "not while the first waits";
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(enterSubscene({SCENE_SECT_TRIALS, 2, 3, SECT_HARD}));
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_EQ(g_sectSelection.currentFloorId, 2);
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_THAT(entered, ElementsAre(std::pair{SceneResult::RET_SCENE_OK, 2}, std::pair{SceneResult::RET_SCENE_OK, 3}))
+        << "each answer names its own floor, and a third one nothing";
+    // The role stands where it was let in, whatever the trials screen chose meanwhile.
+    EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2);
+    EXPECT_EQ(g_sectSelection.currentDiffculty, SECT_HARD);
+    EXPECT_EQ(g_sectSelection.currentFloorId, 3);
+
+    // A fight asked for again after its time-out: the first answer refuses, the second is the fight that was fought.
+    ASSERT_TRUE(fightSceneNpc({SCENE_SECT_TRIALS, 2}));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(fightSceneNpc({SCENE_SECT_TRIALS, 2}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_PK_Npc{SceneResult::RET_SCENE_ATTACK_CD, 0, SCENE_SECT_TRIALS, 0});
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_PK_Npc{SceneResult::RET_SCENE_OK, 1, SCENE_SECT_TRIALS, 9});
+    EXPECT_THAT(fought,
+                ElementsAre(std::pair{SceneResult::RET_SCENE_ATTACK_CD, 2}, std::pair{SceneResult::RET_SCENE_OK, 2}));
+}
+
 TEST_F(SceneReplies, AnOfflineHangUpOfTheSectsIsKeptUntilItIsShown) {
     s2c_dispatch_all.deliver(Packet_S2C_Scene_Offline_Hangup_Info{SCENE_MINE_BATTLE, 4, 2, 10, 3});
     EXPECT_FALSE(g_isOfflineSect.has_value());
@@ -168,6 +204,19 @@ TEST_F(SceneReplies, ACostLowersTheStoreItNames) {
     cost(SceneCost::Items, 2, 400268);
     EXPECT_EQ(getCurrentItemCount(400268), 0);
     EXPECT_EQ(findOwnedItem(7), nullptr) << "the last keys take the stack";
+}
+
+class SceneFights : public Journey {};
+
+TEST_F(SceneFights, AFightFoughtAsksForTheProgressWhetherOrNotItsFloorIsShown) {
+    enterGame();
+    const int before = server.count<Packet_C2S_Sects_Query>();
+    ASSERT_TRUE(sceneRequests.fight.begin({SCENE_SECT_TRIALS, 1}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_PK_Npc{SceneResult::RET_SCENE_NPC_DEAD, 0, SCENE_SECT_TRIALS, 0});
+    ASSERT_TRUE(sceneRequests.fight.begin({SCENE_SECT_TRIALS, 1}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_PK_Npc{SceneResult::RET_SCENE_OK, 1, SCENE_SECT_TRIALS, 5});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_Sects_Query>(), before + 1) << "only after the fight that was fought";
 }
 
 class SceneHangUps : public Journey {};

@@ -27,7 +27,8 @@
 namespace ink {
 namespace {
 
-/// The sect trials cannot be entered from within.
+/// The sect trials cannot be entered from within. Every way in refuses while a floor is shown, the side-task board's
+/// too: a floor is left only by its own ways out, the back button with its question and leave notice among them.
 bool refusedWithin() {
     if (!findOpen<SubSceneLayer>()) return false;
     showTip("sects.label.leaveSects");
@@ -81,6 +82,8 @@ SectsPassLayer::SectsPassLayer() {
     roleValueChanged.connect(*this, [this](RoleValue) { updatePurse(); });
     itemsChanged.connect(*this, [this] { updatePurse(); });
     sectsFirstPassChanged.connect(*this, [this] { SectsQueryFirstpass(); });
+    // The list and the rewards stay as they are after a reset, but the Hang-up button follows it: a sect just started
+    // over is no longer passed, and the server would refuse to sweep it.
     sectsProgressChanged.connect(*this, [this] { updateHangUpButton(); });
     // The first sect in normal mode is asked for first; the selection's answer comes after it and stays.
     querySectFirstPass(1, SECT_NORMAL);

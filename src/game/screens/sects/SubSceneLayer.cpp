@@ -173,6 +173,10 @@ void SubSceneLayer::fightWithNPC() {
 }
 
 void SubSceneLayer::startFight() {
+    if (isAskingToLeave) {
+        fightsAfterAnswer = true;
+        return;
+    }
     if (!isOnRunningScene() || !currentNPCIndex) return;
     const int position = *currentNPCIndex;
     if (position < 1 || position > std::ssize(npcs)) return;
@@ -181,10 +185,17 @@ void SubSceneLayer::startFight() {
         waitFor<Packet_S2C_Scene_PK_Npc>({.look = ProgressHUD::Look::Hidden});
 }
 
-void SubSceneLayer::showReport(const Packet_S2C_Scene_PK_Npc& reply, int) {
+void SubSceneLayer::showReport(const Packet_S2C_Scene_PK_Npc& reply, int npcId) {
     if (reply.result != SceneResult::RET_SCENE_OK) return;
+    // A late answer to a fight asked for on a floor since left is not this floor's; the progress it brings comes all
+    // the same, as its reply handler asks for it.
+    const int position = currentNPCIndex.value_or(0);
+    if (position < 1 || position > std::ssize(npcs) || npcs[static_cast<std::size_t>(position - 1)]->id != npcId) {
+        return;
+    }
     heldReport = reply.report_id;
-    sendAndWait<Packet_S2C_Sects_Query>(Packet_C2S_Sects_Query{});
+    // The handler has asked for the progress after the fight, whose answer plays the report.
+    waitFor<Packet_S2C_Sects_Query>();
 }
 
 void SubSceneLayer::fightOver() {
@@ -236,7 +247,16 @@ void SubSceneLayer::claimReward() {
 void SubSceneLayer::backToCity() {
     const int count = static_cast<int>(npcs.size());
     if (!currentNPCIndex || *currentNPCIndex <= 1 || *currentNPCIndex > count) return leave();
-    confirm(commonText("battle.alert.leaveStoryIns"), [this] { leave(); });
+    isAskingToLeave = true;
+    confirm(commonText("battle.alert.leaveStoryIns"),
+            [this] {
+                isAskingToLeave = fightsAfterAnswer = false;
+                leave();
+            },
+            {.onNo = [this] {
+                isAskingToLeave = false;
+                if (std::exchange(fightsAfterAnswer, false)) startFight();
+            }});
 }
 
 void SubSceneLayer::leave() {

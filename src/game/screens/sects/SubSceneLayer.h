@@ -69,6 +69,9 @@ private:
     std::optional<int> currentNPCIndex;
     bool isAllowFight = true;
     bool isTouchOnNPC = false, isTouchOnTranspoint = false;
+    /// While the player is asked whether to leave, a fight that a walk's arrival or the auto-fight would start waits
+    /// for the answer: a no starts it, a yes leaves without it.
+    bool isAskingToLeave = false, fightsAfterAnswer = false;
     /// The report of the fight under way, until the progress after it has come.
     std::optional<ReportID> heldReport;
     Handle<Node> destinationMarker;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <utility>
+
+#include "game/state/PendingRequest.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+
+/// The requests of one kind that were sent and are not answered yet, oldest first. As with `PendingRequest`, one
+/// waits at a time; but a request sent again after the last one's time-out does not take that one's place: the
+/// server answers both, in the order they were sent, and each answer is booked by what its own request sent.
+template <typename Request>
+class PendingRequestQueue {
+public:
+    /// Remembers the request. False, and nothing must be sent, while the last one sent waits for its reply.
+    [[nodiscard]] bool begin(Request sent, double timeout = REPLY_TIMEOUT) {
+        if (isWaiting()) return false;
+        // A request whose answer never came would otherwise be kept for ever.
+        if (requests.size() == MAX_UNANSWERED) requests.pop_front();
+        requests.push_back(std::move(sent));
+        deadline = Clock::now() + timeout;
+        return true;
+    }
+
+    bool isWaiting() const { return !requests.empty() && Clock::now() < deadline; }
+
+    /// The oldest request not yet answered, once; nothing when every one has had its answer.
+    std::optional<Request> take() {
+        if (requests.empty()) return std::nullopt;
+        Request oldest = std::move(requests.front());
+        requests.pop_front();
+        return oldest;
+    }
+
+private:
+    static constexpr std::size_t MAX_UNANSWERED = 4;
+    std::deque<Request> requests;
+    double deadline = 0;
+};
+
+}  // namespace ink
