@@ -26,19 +26,21 @@ bool answersRequest(const Reply& reply) {
     }
 }
 
+/// Closes `indicator` on a booked `Reply` that answers and that `ends` accepts. The listener goes with the indicator,
+/// so a reply that comes after the time-out closes nothing.
+template <typename Reply, typename Ends>
+void closeOnReply(ProgressHUD& indicator, Ends ends) {
+    s2c_dispatch_all.listen<Reply>(indicator, [ends = std::move(ends)](const Reply& reply) {
+        if (answersRequest(reply) && ends(reply) && !ProgressHUD::isHeld()) ProgressHUD::closeQuietly();
+    });
+}
+
 /// Shows the busy indicator until one of `Replies` has been booked while `isOver` holds, or until the time-out: for a
 /// request of several steps, whose last step or a refusal at any of them ends it.
 template <typename... Replies>
 void waitUntil(const std::function<bool()>& isOver, Wait wait = {}) {
     ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
-    // The listeners go with the indicator, so a reply that comes after the time-out closes nothing.
-    (s2c_dispatch_all.listen<Replies>(indicator,
-                                      [isOver](const Replies& reply) {
-                                          if (answersRequest(reply) && isOver() && !ProgressHUD::isHeld()) {
-                                              ProgressHUD::closeQuietly();
-                                          }
-                                      }),
-     ...);
+    (closeOnReply<Replies>(indicator, [isOver](const Replies&) { return isOver(); }), ...);
 }
 
 /// Shows the busy indicator until one of `Replies` has been booked, or until the time-out. This is for a request that
@@ -54,10 +56,7 @@ void waitFor(Wait wait = {}) {
 ///     waitUntilDone<Packet_S2C_SuitStoneUpgradeResult>([](const auto& reply) { return reply.result == Done; });
 template <typename Reply>
 void waitUntilDone(std::function<bool(const Reply&)> isDone, Wait wait = {}) {
-    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
-    s2c_dispatch_all.listen<Reply>(indicator, [isDone = std::move(isDone)](const Reply& reply) {
-        if (answersRequest(reply) && isDone(reply) && !ProgressHUD::isHeld()) ProgressHUD::closeQuietly();
-    });
+    closeOnReply<Reply>(ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout)), std::move(isDone));
 }
 
 /// The same for replies that come in chunks, when the first chunk is the answer: the indicator closes on any chunk of
