@@ -130,6 +130,7 @@ void ServerRoleLayer::showAllServers() {
 
     grid->show(*servers);
     const ServerEntry* server = findServer(*servers, current ? current->id : storedServerID());
+    // The list's arrival has closed the busy indicator already: with nothing to ask for, the player picks at once.
     if (!server) return;
     grid->highlight(server->id);
     select(Place::Grid, *server);
