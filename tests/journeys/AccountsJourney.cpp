@@ -314,6 +314,7 @@ TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone
     EXPECT_TRUE(tipped("role.tip.change"));
     tap("二服 烟雨江南");
     EXPECT_TRUE(shows("服务器维护中"));
+    EXPECT_FALSE(shows("common.label.cancel")) << "an error has nothing to cancel";
     tap("common.label.ok");
 
     server.web.fail("serverEx/");

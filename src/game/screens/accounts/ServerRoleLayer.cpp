@@ -30,7 +30,7 @@ constexpr double LOGIN_PATIENCE = 15;
 constexpr double LEFT = (ChooserWindow::FRAME.width - ServerRow::WIDTH) / 2;
 
 void showError(const std::string& message) {
-    confirm(Owner::forever(), message, {});
+    showNotice(message);
 }
 
 /// Tells the player why not.
