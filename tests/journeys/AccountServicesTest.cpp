@@ -83,6 +83,14 @@ TEST_F(AccountServices, TheChecksClearWhatIsStaleAndNothingElse) {
         EXPECT_EQ(preferences().getString(pref::SER_WALL), each.keepsServer ? "0" : "");
     }
 
+    // A server listed twice is judged by its first entry; a closed one keeps everything.
+    auto& listed = server.state<sandbox::GameServers>().list;
+    listed.insert(listed.begin(),
+                  {.id = "1", .name = "S1", .host = "h", .iswalled = "1", .state = 1, .message = "维护"});
+    EXPECT_EQ(check(Maker, PASSWORD, "1"), "no: 维护");
+    EXPECT_EQ(preferences().getString(pref::SER_WALL), "1");
+    EXPECT_EQ(preferences().getInteger(pref::SER_PORT), 1);
+
     const auto proxyPage = [](const sandbox::WebRequest&) { return "<html>Please sign in to the Wi-Fi</html>"; };
     server.web.route("/restnew/mobileserverex", proxyPage);
     EXPECT_EQ(check(Maker, PASSWORD, "1"), noServer);

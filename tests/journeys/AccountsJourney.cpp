@@ -314,6 +314,7 @@ TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone
     EXPECT_TRUE(tipped("role.tip.change"));
     tap("二服 烟雨江南");
     EXPECT_TRUE(shows("服务器维护中"));
+    EXPECT_FALSE(shows("common.label.cancel")) << "an error has nothing to cancel";
     tap("common.label.ok");
 
     server.web.fail("serverEx/");
@@ -329,6 +330,30 @@ TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone
     tap("柳如烟");
     waitUntil([] { return g_leadHero.rolename == "柳如烟"; });
     EXPECT_EQ(storedLoginID(), "login_柳如烟");
+}
+
+// The bind's busy indicator gives up before the service does; a second tap then asks again.
+TEST_F(AccountsJourney, ABindAskedForAgainAfterItsTimeOutLogsInOnceAndKeepsTheRoleInPlay) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    const std::string roleInPlay = preferences().getString(pref::ROLE_NAME);
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    const int logins = server.count<Packet_C2S_Login>();
+
+    server.web.hold("serverEx/");
+    tap(picture("UI/ui_7_221_1.png"));
+    advance(21);
+    tap(picture("UI/ui_7_221_1.png"));
+    server.web.release();
+    waitFor<RegisterLayer>();
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_Login>(), logins + 1);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, storedLoginID());
+    EXPECT_EQ(preferences().getString("t_" + std::string(pref::LOGIN_ID)), LOGIN_NAME);
+    EXPECT_EQ(preferences().getString("t_" + std::string(pref::ROLE_NAME)), roleInPlay);
 }
 
 TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole) {

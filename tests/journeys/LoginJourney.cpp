@@ -354,6 +354,8 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     EXPECT_TRUE(g_isLoginInGame);
     EXPECT_EQ(g_leadHero.rolename, "一二三四五六");
     EXPECT_EQ(g_leadHero.hero_id, 100002);
+    EXPECT_FALSE(g_isFirstLoginGame)
+        << "the new role is the one in play, which the server chooser will not enter again";
 }
 
 // Nobody may take the name of someone the world already has: a townsman, in this edition's words or the other's, or

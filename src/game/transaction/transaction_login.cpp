@@ -32,10 +32,14 @@ void transaction_QueryRoleResult(const Packet_S2C_QueryRoleResult& page) {
     mergePage(g_roleAccount, page.header, page.roles);
 }
 
+// Every login request starts the login stores afresh, so the answer to it always opens the loading scene. One that no
+// request waits for, a repeat or a stray, would otherwise reload the role or replace the running scene under the
+// player.
 void transaction_LoginResult(const Packet_S2C_LoginResult& reply) {
     if (pendingLogin.take()) loginAnswered.emit(reply);
 }
 
+// Only the record that was asked for: a repeat would empty every store of the role in play and ask for all of it again.
 void transaction_RoleInfoNtf(const Packet_S2C_RoleInfoNtf& notice) {
     if (!pendingRoleRecord.take()) return;
     GAME_LOG("transaction_RoleInfoNtf");

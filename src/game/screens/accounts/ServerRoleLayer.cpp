@@ -30,7 +30,7 @@ constexpr double LOGIN_PATIENCE = 15;
 constexpr double LEFT = (ChooserWindow::FRAME.width - ServerRow::WIDTH) / 2;
 
 void showError(const std::string& message) {
-    confirm(Owner::forever(), message, {});
+    showNotice(message);
 }
 
 /// Tells the player why not.
@@ -130,6 +130,7 @@ void ServerRoleLayer::showAllServers() {
 
     grid->show(*servers);
     const ServerEntry* server = findServer(*servers, current ? current->id : storedServerID());
+    // The list's arrival has closed the busy indicator already: with nothing to ask for, the player picks at once.
     if (!server) return;
     grid->highlight(server->id);
     select(Place::Grid, *server);
@@ -221,9 +222,13 @@ void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
     }
 
     // Until the bind has succeeded, the role in play keeps its connection and its place in the preferences.
+    // A bind that outlasts the busy indicator may be asked for again: only the latest leads on, as two would log in
+    // twice and keep the first new role's place, instead of the role in play, to come back to.
     const std::string loginID = ink_makeUUID();
+    const int bind = ++latestBind;
     curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id,
                    busyUntilDone({.timeout = BIND_PATIENCE}, [=, this](const auto& reply) {
+                       if (bind != latestBind) return;
                        if (const auto failure = failureText(reply)) return showError(*failure);
                        enterWithNewRole(server, loginID);
                    }));

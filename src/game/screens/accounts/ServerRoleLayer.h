@@ -50,6 +50,7 @@ private:
     std::optional<ServerEntry> current;
     /// A slow reply must not replace the roles of a server that was tapped later.
     int latestRoleQuery = 0;
+    int latestBind = 0;
 
     Handle<Node> recommendedPane, allServersPane;
     Handle<ServerRow> recommendedRow, recentRow;

@@ -41,7 +41,9 @@ bool isCached(const char* path) {
 
 }  // namespace
 
+// A role that was just created enters the game through here too, so from now on it is the role in play.
 void GameLoadingLayer::show() {
+    g_isFirstLoginGame = false;
     curl_app_activity();
     preferences().setString(pref::LOGIN_ID, g_loginUserID);
     preferences().flush();

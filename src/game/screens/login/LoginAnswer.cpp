@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "game/channel/AccountReply.h"
 #include "game/channel/PublisherApi.h"
 #include "game/entry/Connection.h"
@@ -24,7 +22,7 @@ void enterAfterLogin(const Packet_S2C_LoginResult& reply) {
 
     if (storedAccountType() == AccountType::Publisher)
         curl_dromel_history_server(preferences().getString(pref::SER_ID));
-    if (std::exchange(g_isFirstLoginGame, false)) return GameLoadingLayer::show();
+    if (g_isFirstLoginGame) return GameLoadingLayer::show();
     askForRoleRecord();
 }
 const int entersAfterLogin = (loginAnswered.connect(Owner::forever(), enterAfterLogin), 0);
