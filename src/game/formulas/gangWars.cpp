@@ -20,6 +20,9 @@ std::optional<int> daysBeforeWar(std::int64_t start, std::int64_t now) {
 
 WarWait panelWait(std::int64_t start, std::int64_t now) {
     if (isSameLocalDay(start, now)) return {.today = true, .days = 0};
+    // A start already past on an earlier day (a camp whose state the server has not moved on yet, or a device clock
+    // that runs ahead) reads as one day off, not as a count below zero; the gang's own line then tells the same wait
+    // as the camp's, in days.
     return {.today = false, .days = static_cast<int>(std::max<std::int64_t>(floorDiv(start - now, DAY), 1))};
 }
 

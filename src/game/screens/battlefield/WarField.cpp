@@ -206,6 +206,8 @@ Point WarField::walkTarget(Point aim) const {
 }
 
 bool WarField::mayWalk() {
+    // Asked for the re-aimed steps of a drag as well: a player who falls while dragging is told why the figure stays,
+    // and no step is sent that the field would not walk.
     if (own && (own->fh_cd > 0 || own->leave_times <= 0)) {
         showTip("castelet.tip.diedMove");
         return false;
