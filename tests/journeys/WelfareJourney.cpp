@@ -34,6 +34,7 @@
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ProgressHUD.h"
@@ -41,6 +42,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -116,6 +118,10 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     openFromHub("UI/300.png");
     EXPECT_TRUE(shows(commonText("OFFLINE_REWARD_5", 5)));
     EXPECT_TRUE(shows(commonText("OFFLINE_REWARD_6", 10)));
+    // An item's line is written as the experience and money lines above it are: four days of ten pills.
+    EXPECT_TRUE(shows(text(joinWords({g_items.at(400241).itemName, "：", 40}))));
+    EXPECT_TRUE(shows(text(joinWords(
+        {commonText("common.label.exp"), "：", formatWhole(calOfflineRewardExpAndMoney(4, g_leadHero.level).exp)}))));
     screenshot("welfare/offline");
     tap(text("OFFLINE_REWARD_4").nth(2));
     EXPECT_EQ(server.count<Packet_C2S_GetOfflineReward>(), 0);

@@ -37,6 +37,8 @@ ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality, double leastHeight
         .boxed({76, 42}, Align::Left, VerticalAlign::Top);
     content.add<QualityFrame>(quality).anchored(Anchor::TopLeft).at(83, -3).addPictureAsItComes(item.iconPath());
     content.add<DynamicSprite>("UI/ui_13_25.png").sized(135, 1).at(67, -52);
+    // Wrapped to the box: a description breaks its lines where they are full, since the words of Vietnamese are
+    // written apart and a break at every blank would give a word to a line.
     const Label& description =
         content.add<Label>(item.description, 9, TEXT_DESCRIPTION).anchored(Anchor::TopLeft).at(6, -56).wrapped(120);
 

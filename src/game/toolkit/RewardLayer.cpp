@@ -21,7 +21,8 @@ constexpr double TEXT_LEFT = 56;
 
 constexpr int SECONDS_BETWEEN_CLAIMS = 3;
 
-/// Shared by all popups.
+/// Shared by all popups. Nothing holds back the first claim of a run: the rule spaces claims apart, and a player who
+/// claims at once after starting the game has claimed nothing before.
 auto& lastClaimTime = runStore<std::optional<std::int64_t>>();
 
 struct CurrencyRow {
@@ -99,6 +100,8 @@ Claim RewardLayer::onTouchBegan(const Touch& touch) {
 std::vector<RewardLayer::Row> RewardLayer::rowsOf(const RewardBundle& reward) {
     std::vector<Row> rows;
     for (const ItemReward& entry : reward.item) {
+        // The quality that stands in for 0 stays with the row: the caller's bundle is often a table's row, and tables
+        // are not written.
         const ItemConfig* item = g_items.find(entry.id);
         if (!item) continue;
         rows.push_back({.itemId = entry.id,

@@ -39,6 +39,7 @@ void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& r
     advanceOnlineReward();
 }
 
+// A result of no known meaning shows no tip: it would have no words to show.
 void transaction_GetOfflineRewardResult(const Packet_S2C_GetOfflineRewardResult& reply) {
     switch (reply.result) {
         case RET_ERR: return showTip("common.label.getFailed");

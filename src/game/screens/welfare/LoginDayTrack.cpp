@@ -88,6 +88,8 @@ void LoginDayTrack::showClaimed(int row) {
     const auto found = days.find(row);
     if (found == days.end()) return;
 
+    // The chest of a granted row opens even where the row had no claim button yet (the server counted more days
+    // than the window was drawn with): it shows what the server has booked.
     const Day& day = found->second;
     day.chest->show("UI/ui_4_132_02.png");
     if (!day.claim) return;

@@ -40,8 +40,10 @@ std::vector<Line> linesOf(const OfflineRewardChoice& choice, const OfflineReward
     for (const ItemReward& reward : offlineRewardItems(choice, absence.id)) {
         const ItemConfig* item = g_items.find(reward.id);
         if (!item) continue;
-        lines.push_back(
-            {{item->itemName, qualityColor(item->quality)}, {fmt::format(": {}", reward.count), TEXT_PLAIN}});
+        // Written as the amounts above are, though the name keeps a colour of its own.
+        std::vector<std::string> pieces{item->itemName, "：", std::to_string(reward.count)};
+        spaceWords(pieces);
+        lines.push_back({{pieces[0], qualityColor(item->quality)}, {pieces[1] + pieces[2], TEXT_PLAIN}});
     }
     return lines;
 }
