@@ -9,6 +9,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/Notices.h"
+#include "game/state/RequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_champion.h"
 #include "platform/net/Url.h"
@@ -99,14 +100,15 @@ bool loadChampionship() {
     if (!championState.load.begin({})) return false;
     championState.info.reset();
     championState.brackets = {{JUNIOR_MATCH, {}}, {MASTER_MATCH, {}}};
-    championState.playersAsk.reset();
-    championState.nodesAsk.reset();
+    championState.playersAsks.clear();
+    championState.nodesAsks.clear();
     send(Packet_c2s_ChampionQueryChampionInfo{});
     return true;
 }
 
 void askChampionBracket(int matchID) {
-    championState.playersAsk = championState.nodesAsk = ChampionBracketAsk{matchID};
+    championState.playersAsks.push_back({matchID});
+    championState.nodesAsks.push_back({matchID});
     send(Packet_c2s_ChampionPromotionPlayersInfo{static_cast<std::int8_t>(matchID)});
     send(Packet_c2s_ChampionPromotionNodesInfo{static_cast<std::int8_t>(matchID)});
 }
@@ -277,7 +279,7 @@ void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
 }
 
 void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply) {
-    const std::optional<ChampionBracketAsk> ask = std::exchange(championState.playersAsk, std::nullopt);
+    const std::optional<ChampionBracketAsk> ask = takeOldest(championState.playersAsks);
     if (!ask) return;
     ChampionBracket* bracket = championState.bracket(ask->matchID);
     if (!bracket) return;
@@ -287,7 +289,7 @@ void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply) {
 }
 
 void bookChampionNodes(const Packet_S2C_ChampionNodesInfo& reply) {
-    const std::optional<ChampionBracketAsk> ask = std::exchange(championState.nodesAsk, std::nullopt);
+    const std::optional<ChampionBracketAsk> ask = takeOldest(championState.nodesAsks);
     if (!ask) return;
     ChampionBracket* bracket = championState.bracket(ask->matchID);
     if (!bracket) return;

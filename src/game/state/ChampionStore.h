@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -96,8 +97,11 @@ struct ChampionState {
     PendingRequest<ChampionApplyRequest> apply;
     PendingRequest<ChampionUploadRequest> upload;
     PendingRequest<ChampionClearRequest> clear;
-    PendingRequest<ChampionBuyRequest> buy;
-    std::optional<ChampionBracketAsk> playersAsk, nodesAsk;
+    /// A purchase answered after its time-out and a later one each book their own row.
+    PendingRequests<ChampionBuyRequest> buy;
+    /// The matches asked for, oldest first: the stage and the match buttons may ask again before an answer comes, and
+    /// the server answers in order.
+    std::deque<ChampionBracketAsk> playersAsks, nodesAsks;
     /// The player's own elimination fights, as last listed, and the fights of the pairing last asked for.
     std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
     std::optional<Packet_S2C_ChampionQueryPromotionReport> pairingFights;

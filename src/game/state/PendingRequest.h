@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <utility>
 
+#include "game/state/RequestQueue.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
@@ -34,6 +36,28 @@ public:
 
 private:
     std::optional<Request> request;
+    double deadline = 0;
+};
+
+/// The same for a request whose every answer changes something: one sent again after the time-out of the first is
+/// kept beside it, and as the server answers in order, each reply takes the oldest.
+template <typename Request>
+class PendingRequests {
+public:
+    /// False, and nothing must be sent, while the newest one waits for its reply.
+    [[nodiscard]] bool begin(Request sent, double timeout = REPLY_TIMEOUT) {
+        if (isWaiting()) return false;
+        requests.push_back(std::move(sent));
+        deadline = Clock::now() + timeout;
+        return true;
+    }
+
+    bool isWaiting() const { return !requests.empty() && Clock::now() < deadline; }
+
+    std::optional<Request> take() { return takeOldest(requests); }
+
+private:
+    std::deque<Request> requests;
     double deadline = 0;
 };
 

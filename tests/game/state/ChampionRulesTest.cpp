@@ -7,6 +7,7 @@
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/tables/xml_champion.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -80,6 +81,47 @@ TEST_F(ChampionRules, BracketAnswersGoToTheMatchThatWasAskedFor) {
     ASSERT_NE(championState.brackets[JUNIOR_MATCH].node(16), nullptr);
     s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionPkEnd{.matchID = 3, .nodeID = 16, .winID = 32});
     EXPECT_FALSE(championState.brackets.contains(3));
+}
+
+TEST_F(ChampionRules, AnswersThatComeAfterTheirTimeOutEachBookWhatTheyAnswer) {
+    // The server answers in order: a match asked for, timed out and followed by another keeps its own players and
+    // pairings, and the later answers are not lost.
+    open();
+    askChampionBracket(MASTER_MATCH);
+    askChampionBracket(JUNIOR_MATCH);
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPlayersInfo{{{.playerIndex = 40, .characID = 9}}});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionNodesInfo{{{20, 40}}});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPlayersInfo{{{.playerIndex = 33, .characID = 8}}});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionNodesInfo{{{16, 33}}});
+    EXPECT_TRUE(championState.brackets[MASTER_MATCH].players.contains(40));
+    EXPECT_NE(championState.brackets[MASTER_MATCH].node(20), nullptr);
+    EXPECT_TRUE(championState.brackets[JUNIOR_MATCH].players.contains(33));
+    EXPECT_FALSE(championState.brackets[JUNIOR_MATCH].players.contains(40));
+    EXPECT_NE(championState.brackets[JUNIOR_MATCH].node(16), nullptr);
+
+    // Two purchases, the first answered after its time-out: each lowers the stock of its own row.
+    const auto& goods = g_championConfig->exchangeItems;
+    int first = 0, second = 0;
+    for (int row = goods.FIRST; row <= goods.lastPosition(); ++row) {
+        if (goods.at(row).champion_cost <= 0 || goods.at(row).count <= 0) continue;
+        if (first && goods.at(row).item_id == goods.at(first).item_id) continue;
+        (first == 0 ? first : second) = row;
+        if (second) break;
+    }
+    ASSERT_TRUE(first && second);
+    const int firstStock = championStockLeft(goods.at(first)), secondStock = championStockLeft(goods.at(second));
+    Clock::drive(1000);
+    ASSERT_TRUE(buyChampionGood(first));
+    EXPECT_FALSE(buyChampionGood(second)) << "one at a time";
+    Clock::advance(REPLY_TIMEOUT);
+    const bool sentAgain = buyChampionGood(second);
+    Clock::release();
+    ASSERT_TRUE(sentAgain);
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 70});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 40});
+    EXPECT_EQ(championStockLeft(goods.at(first)), firstStock - 1);
+    EXPECT_EQ(championStockLeft(goods.at(second)), secondStock - 1);
+    EXPECT_EQ(championState.info->championScore, 40u);
 }
 
 TEST_F(ChampionRules, TheGradeClimbsThePlayersWinsThroughTheFeeders) {
