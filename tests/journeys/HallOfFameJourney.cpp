@@ -7,6 +7,7 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/ElitePanels.h"
@@ -31,6 +32,14 @@ protected:
 
     /// From the daily events through the championship screen, as a player goes there.
     HallOfFameLayer& openHall() {
+        openHallFromChampionship();
+        HallOfFameLayer& hall = waitFor<HallOfFameLayer>();
+        waitWhileBusy();
+        advance(1);
+        return hall;
+    }
+
+    void openHallFromChampionship() {
         if (!findOpen<ChampionshipLayer>()) {
             tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
             waitFor<DailyLayer>();
@@ -39,10 +48,6 @@ protected:
         }
         tap(text("champion.label.hallOfFame").in(a<ChampionshipLayer>()));
         settle();
-        HallOfFameLayer& hall = waitFor<HallOfFameLayer>();
-        waitWhileBusy();
-        advance(1);
-        return hall;
     }
 
     ElitePanels& ladder(const HallOfFameLayer& hall) {
@@ -177,6 +182,18 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
         EXPECT_FALSE(shows(a<HallOfFameLayer>()));
         EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
     }
+    // An entry that is never answered closes the empty hall when its wait ends, and the championship beneath takes
+    // taps again; the late answer opens nothing.
+    server.ignore<Packet_C2S_PkElite_Enter>();
+    openHallFromChampionship();
+    EXPECT_TRUE(shows(a<HallOfFameLayer>()));
+    advance(REPLY_TIMEOUT + 1);
+    EXPECT_FALSE(shows(a<HallOfFameLayer>()));
+    push(Packet_s2c_PkElite_Enter{HallOfFameResult::Ok});
+    EXPECT_FALSE(shows(a<HallOfFameLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
+    tap(text("CHAMPIONSHIP_1").in(a<ChampionshipLayer>()));
+    tapClose(a<ChampionRuleDialog>());
     server.restore<Packet_C2S_PkElite_Enter>();
 
     // A refused ladder closes the hall too.

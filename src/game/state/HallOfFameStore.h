@@ -33,8 +33,8 @@ struct LadderPlace {
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
 struct HallOfFameRequests {
     PendingRequest<std::monostate> entering, ladder, weekly;
-    /// The place of the elite worshipped.
-    PendingRequest<int> worship;
+    /// The place of the elite worshipped. A worship answered after its time-out and one sent again are both counted.
+    PendingRequests<int> worship;
     PendingRequest<LadderPlace> fight, reports;
     /// The number of boxes claimed before the one asked for.
     PendingRequest<int> box;
