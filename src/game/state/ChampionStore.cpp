@@ -35,7 +35,7 @@ void refuse(int result) {
 
 /// A new stage's tip, and the promotion's line on the system chat.
 void announceStage(int matchID, ChampionStage stage) {
-    if (stage == ChampionStage::None) return;
+    if (stage == ChampionStage::None || !championState.watching) return;
     const std::string match = commonText(matchNameKey(matchID));
     const std::string news = commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage)));
     // Chinese writes the match, the championship and the news together; Vietnamese heads the news with the
@@ -98,12 +98,17 @@ int championStockLeft(const ChampionGood& good) {
 
 bool loadChampionship() {
     if (!championState.load.begin({})) return false;
+    championState.watching = true;
     championState.info.reset();
     championState.brackets = {{JUNIOR_MATCH, {}}, {MASTER_MATCH, {}}};
     championState.playersAsks.clear();
     championState.nodesAsks.clear();
     send(Packet_c2s_ChampionQueryChampionInfo{});
     return true;
+}
+
+void watchChampionship(bool watching) {
+    championState.watching = watching;
 }
 
 void askChampionBracket(int matchID) {
@@ -326,7 +331,7 @@ void bookEliminationFight(const Packet_S2C_ChampionEleminationPkEnd& notice) {
     if (!championState.info) return;
     championState.info->isDead = notice.isDead == 1;
     if (championState.info->isDead) {
-        raiseTip("CHAMPIONSHIP_15");
+        if (championState.watching) raiseTip("CHAMPIONSHIP_15");
         endChampionRun();
     }
     changed({.change = ChampionChange::EliminationFight, .fight = notice.fight});

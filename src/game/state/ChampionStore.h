@@ -106,6 +106,10 @@ struct ChampionState {
     std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
     std::optional<Packet_S2C_ChampionQueryPromotionReport> pairingFights;
 
+    /// From the loading until the screen goes: a stage's news, the player's fall and the champion are told only
+    /// meanwhile, so that one still on its way when the player left pops up nowhere else.
+    bool watching{};
+
     ChampionBracket* bracket(int matchID);
     const ChampionBracket* bracket(int matchID) const;
 };
@@ -167,6 +171,8 @@ inline Signal<const ChampionEvent&> championChanged;
 /// Opens the championship: empties its state and asks for its info, whose reply opens the screen. False while an
 /// earlier one waits.
 bool loadChampionship();
+/// The championship's screen has come or gone.
+void watchChampionship(bool watching);
 /// Asks for the players and then the pairings of a match.
 void askChampionBracket(int matchID);
 /// Shows another match on the championship's screens, and asks for its bracket.

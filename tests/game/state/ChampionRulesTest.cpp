@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "game/protocol/Chunks.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
@@ -230,6 +232,14 @@ TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
     EXPECT_TRUE(championState.info->isDead);
     EXPECT_EQ(championState.info->upload.left(), 0);
     EXPECT_EQ(events, (std::vector{ChampionChange::RunOver, ChampionChange::EliminationFight}));
+    EXPECT_THAT(raisedTips, testing::Contains(commonText("CHAMPIONSHIP_15")));
+
+    // After the player left, the fall is booked without a word.
+    watchChampionship(false);
+    raisedTips.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionEleminationPkEnd{.fight = {.tarName = "C"}, .isDead = 1});
+    EXPECT_TRUE(championState.info->isDead);
+    EXPECT_TRUE(raisedTips.empty());
 
     events.clear();
     markChampionOut();
@@ -237,6 +247,14 @@ TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
 }
 
 TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
+    // News still on its way when the player left the championship pops up nowhere.
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{MASTER_MATCH, ChampionStage::Promotion});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionEndWinnerInfo{.matchID = JUNIOR_MATCH, .characName = "A"});
+    EXPECT_TRUE(raisedTips.empty());
+    EXPECT_TRUE(g_chatMsg.empty());
+
+    // From the loading on, before the screen stands, the stage is told.
+    ASSERT_TRUE(loadChampionship());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{MASTER_MATCH, ChampionStage::Promotion});
     EXPECT_EQ(raisedTips, std::vector{commonText("CHAMPIONSHIP_17") + commonText("champion.label.title") +
                                       commonText("champion.status.tip4")});
@@ -244,7 +262,7 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
     EXPECT_NE(g_chatMsg.back().message.find(commonText("CHAMPIONSHIP_37")), std::string::npos);
 
-    open({.cdTime = 200});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionQueryChampionInfo{.cdTime = 200});
     raisedTips.clear();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::None});
     EXPECT_TRUE(raisedTips.empty());
@@ -262,6 +280,7 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
 }
 
 TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
+    open();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionEndWinnerInfo{.matchID = JUNIOR_MATCH,
                                                                        .serverName = "S<1>",
                                                                        .characName = "<a href='x'>A</a>",
