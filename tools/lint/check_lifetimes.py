@@ -41,6 +41,9 @@ KEPT_AS_IT_GOES = {
     # The first passer is asked for by the trials screen alone: the answers to the questions of one that has closed
     # are dropped, even when they come after a new one has asked its own.
     ("src/game/screens/sects/SectsPassLayer.cpp", "forgetSectFirstPassQueries"),
+    # The championship's live news (a stage, the player's fall, the champion) is told only while the player watches
+    # it: news still on its way when the screen goes pops up nowhere else, and what it changes is booked all the same.
+    ("src/game/screens/championship/ChampionshipLayer.cpp", "watchChampionship"),
 }
 
 
