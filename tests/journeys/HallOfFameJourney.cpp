@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/hallOfFame.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -16,6 +17,7 @@
 #include "game/state/HallOfFameStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
@@ -164,6 +166,14 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, TheCelebritiesArrowsNameTheGroupOfTheFirst
     EXPECT_THAT(titles, testing::ElementsAre(group(3), group(2), group(2), group(1), group(1), group(1), group(1)));
     EXPECT_FALSE(panel.backArrow()->isEnabled());
     EXPECT_TRUE(panel.onArrow()->isEnabled());
+
+    // A drag of the row names the group of the card it leaves first, like the arrows.
+    ASSERT_NE(panel.row(), nullptr);
+    for (int times = 0; times < 12; ++times) drag(*panel.row(), {-300, 0});
+    settle();
+    const int first = panel.row()->firstShown();
+    EXPECT_GE(first, 24);
+    EXPECT_EQ(panel.title()->text(), group(celebrityGroup(first)));
     tapAt({452, 26});
     waitUntilGone(a<CelebrityPanel>());
     EXPECT_TRUE(shows(a<HallOfFameLayer>()));
