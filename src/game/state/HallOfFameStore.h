@@ -32,7 +32,9 @@ struct LadderPlace {
 
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
 struct HallOfFameRequests {
-    PendingRequest<std::monostate> entering, ladder, weekly;
+    PendingRequest<std::monostate> entering, weekly;
+    /// A ladder asked for again after a time-out is booked as each answer comes, the later one last.
+    PendingRequests<std::monostate> ladder;
     /// The place of the elite worshipped. A worship answered after its time-out and one sent again are both counted.
     PendingRequests<int> worship;
     PendingRequest<LadderPlace> fight, reports;

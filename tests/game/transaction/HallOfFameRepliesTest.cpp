@@ -154,6 +154,19 @@ TEST_F(HallOfFameReplies, RepliesAreBookedByWhatWasAskedAndUnaskedOnesChangeNoth
     EXPECT_EQ(worships, 2);
     EXPECT_EQ(currentElite()->worship_times, 6);
 
+    // So does a ladder: the later answer is the one kept.
+    Clock::drive(1000);
+    ASSERT_TRUE(askFameLadder());
+    Clock::advance(REPLY_TIMEOUT);
+    const bool askedAgain = askFameLadder();
+    Clock::release();
+    ASSERT_TRUE(askedAgain);
+    s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult::Ok, .level = 1, .index = 5, .score = 31});
+    s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult::Ok, .level = 1, .index = 6, .score = 33});
+    EXPECT_EQ(hallOfFame.ladder->index, 6);
+    EXPECT_EQ(hallOfFame.ladder->score, 33);
+    hallOfFame.ladder = ladder;
+
     // A box counts once, for the box that was asked for.
     ASSERT_TRUE(claimFameBox());
     s2c_dispatch_all.deliver(Packet_s2c_PkElite_GetReward{HallOfFameResult::Ok, 0});
