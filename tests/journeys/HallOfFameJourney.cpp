@@ -3,10 +3,12 @@
 #include <fmt/ranges.h>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/hallOfFame.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/ElitePanels.h"
@@ -15,6 +17,7 @@
 #include "game/state/HallOfFameStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
@@ -31,6 +34,14 @@ protected:
 
     /// From the daily events through the championship screen, as a player goes there.
     HallOfFameLayer& openHall() {
+        openHallFromChampionship();
+        HallOfFameLayer& hall = waitFor<HallOfFameLayer>();
+        waitWhileBusy();
+        advance(1);
+        return hall;
+    }
+
+    void openHallFromChampionship() {
         if (!findOpen<ChampionshipLayer>()) {
             tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
             waitFor<DailyLayer>();
@@ -39,10 +50,6 @@ protected:
         }
         tap(text("champion.label.hallOfFame").in(a<ChampionshipLayer>()));
         settle();
-        HallOfFameLayer& hall = waitFor<HallOfFameLayer>();
-        waitWhileBusy();
-        advance(1);
-        return hall;
     }
 
     ElitePanels& ladder(const HallOfFameLayer& hall) {
@@ -159,6 +166,14 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, TheCelebritiesArrowsNameTheGroupOfTheFirst
     EXPECT_THAT(titles, testing::ElementsAre(group(3), group(2), group(2), group(1), group(1), group(1), group(1)));
     EXPECT_FALSE(panel.backArrow()->isEnabled());
     EXPECT_TRUE(panel.onArrow()->isEnabled());
+
+    // A drag of the row names the group of the card it leaves first, like the arrows.
+    ASSERT_NE(panel.row(), nullptr);
+    for (int times = 0; times < 12; ++times) drag(*panel.row(), {-300, 0});
+    settle();
+    const int first = panel.row()->firstShown();
+    EXPECT_GE(first, 24);
+    EXPECT_EQ(panel.title()->text(), group(celebrityGroup(first)));
     tapAt({452, 26});
     waitUntilGone(a<CelebrityPanel>());
     EXPECT_TRUE(shows(a<HallOfFameLayer>()));
@@ -177,6 +192,18 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
         EXPECT_FALSE(shows(a<HallOfFameLayer>()));
         EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
     }
+    // An entry that is never answered closes the empty hall when its wait ends, and the championship beneath takes
+    // taps again; the late answer opens nothing.
+    server.ignore<Packet_C2S_PkElite_Enter>();
+    openHallFromChampionship();
+    EXPECT_TRUE(shows(a<HallOfFameLayer>()));
+    advance(REPLY_TIMEOUT + 1);
+    EXPECT_FALSE(shows(a<HallOfFameLayer>()));
+    push(Packet_s2c_PkElite_Enter{HallOfFameResult::Ok});
+    EXPECT_FALSE(shows(a<HallOfFameLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
+    tap(text("CHAMPIONSHIP_1").in(a<ChampionshipLayer>()));
+    tapClose(a<ChampionRuleDialog>());
     server.restore<Packet_C2S_PkElite_Enter>();
 
     // A refused ladder closes the hall too.

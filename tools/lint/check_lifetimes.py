@@ -45,6 +45,9 @@ KEPT_AS_IT_GOES = {
     # state, as its other requests are, because the lists come back in the order asked for and are booked there, also
     # after the board has closed.
     ("src/game/screens/travel/TravelLayer.cpp", "askForCellPlayers"),
+    # The championship's live news (a stage, the player's fall, the champion) is told only while the player watches
+    # it: news still on its way when the screen goes pops up nowhere else, and what it changes is booked all the same.
+    ("src/game/screens/championship/ChampionshipLayer.cpp", "watchChampionship"),
 }
 
 

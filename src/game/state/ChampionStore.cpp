@@ -9,6 +9,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/Notices.h"
+#include "game/state/RequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_champion.h"
 #include "platform/net/Url.h"
@@ -34,7 +35,7 @@ void refuse(int result) {
 
 /// A new stage's tip, and the promotion's line on the system chat.
 void announceStage(int matchID, ChampionStage stage) {
-    if (stage == ChampionStage::None) return;
+    if (stage == ChampionStage::None || !championState.watching) return;
     const std::string match = commonText(matchNameKey(matchID));
     const std::string news = commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage)));
     // Chinese writes the match, the championship and the news together; Vietnamese heads the news with the
@@ -97,16 +98,22 @@ int championStockLeft(const ChampionGood& good) {
 
 bool loadChampionship() {
     if (!championState.load.begin({})) return false;
+    championState.watching = true;
     championState.info.reset();
     championState.brackets = {{JUNIOR_MATCH, {}}, {MASTER_MATCH, {}}};
-    championState.playersAsk.reset();
-    championState.nodesAsk.reset();
+    championState.playersAsks.clear();
+    championState.nodesAsks.clear();
     send(Packet_c2s_ChampionQueryChampionInfo{});
     return true;
 }
 
+void watchChampionship(bool watching) {
+    championState.watching = watching;
+}
+
 void askChampionBracket(int matchID) {
-    championState.playersAsk = championState.nodesAsk = ChampionBracketAsk{matchID};
+    championState.playersAsks.push_back({matchID});
+    championState.nodesAsks.push_back({matchID});
     send(Packet_c2s_ChampionPromotionPlayersInfo{static_cast<std::int8_t>(matchID)});
     send(Packet_c2s_ChampionPromotionNodesInfo{static_cast<std::int8_t>(matchID)});
 }
@@ -277,7 +284,7 @@ void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
 }
 
 void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply) {
-    const std::optional<ChampionBracketAsk> ask = std::exchange(championState.playersAsk, std::nullopt);
+    const std::optional<ChampionBracketAsk> ask = takeOldest(championState.playersAsks);
     if (!ask) return;
     ChampionBracket* bracket = championState.bracket(ask->matchID);
     if (!bracket) return;
@@ -287,7 +294,7 @@ void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply) {
 }
 
 void bookChampionNodes(const Packet_S2C_ChampionNodesInfo& reply) {
-    const std::optional<ChampionBracketAsk> ask = std::exchange(championState.nodesAsk, std::nullopt);
+    const std::optional<ChampionBracketAsk> ask = takeOldest(championState.nodesAsks);
     if (!ask) return;
     ChampionBracket* bracket = championState.bracket(ask->matchID);
     if (!bracket) return;
@@ -324,7 +331,7 @@ void bookEliminationFight(const Packet_S2C_ChampionEleminationPkEnd& notice) {
     if (!championState.info) return;
     championState.info->isDead = notice.isDead == 1;
     if (championState.info->isDead) {
-        raiseTip("CHAMPIONSHIP_15");
+        if (championState.watching) raiseTip("CHAMPIONSHIP_15");
         endChampionRun();
     }
     changed({.change = ChampionChange::EliminationFight, .fight = notice.fight});

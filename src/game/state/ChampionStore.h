@@ -1,12 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_champion.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -96,11 +97,18 @@ struct ChampionState {
     PendingRequest<ChampionApplyRequest> apply;
     PendingRequest<ChampionUploadRequest> upload;
     PendingRequest<ChampionClearRequest> clear;
-    PendingRequest<ChampionBuyRequest> buy;
-    std::optional<ChampionBracketAsk> playersAsk, nodesAsk;
+    /// A purchase answered after its time-out and a later one each book their own row.
+    PendingRequestQueue<ChampionBuyRequest> buy;
+    /// The matches asked for, oldest first: the stage and the match buttons may ask again before an answer comes, and
+    /// the server answers in order.
+    std::deque<ChampionBracketAsk> playersAsks, nodesAsks;
     /// The player's own elimination fights, as last listed, and the fights of the pairing last asked for.
     std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
     std::optional<Packet_S2C_ChampionQueryPromotionReport> pairingFights;
+
+    /// From the loading until the screen goes: a stage's news, the player's fall and the champion are told only
+    /// meanwhile, so that one still on its way when the player left pops up nowhere else.
+    bool watching{};
 
     ChampionBracket* bracket(int matchID);
     const ChampionBracket* bracket(int matchID) const;
@@ -163,6 +171,8 @@ inline Signal<const ChampionEvent&> championChanged;
 /// Opens the championship: empties its state and asks for its info, whose reply opens the screen. False while an
 /// earlier one waits.
 bool loadChampionship();
+/// The championship's screen has come or gone.
+void watchChampionship(bool watching);
 /// Asks for the players and then the pairings of a match.
 void askChampionBracket(int matchID);
 /// Shows another match on the championship's screens, and asks for its bracket.

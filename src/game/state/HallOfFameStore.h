@@ -6,7 +6,7 @@
 
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -32,9 +32,11 @@ struct LadderPlace {
 
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
 struct HallOfFameRequests {
-    PendingRequest<std::monostate> entering, ladder, weekly;
-    /// The place of the elite worshipped.
-    PendingRequest<int> worship;
+    PendingRequest<std::monostate> entering, weekly;
+    /// A ladder asked for again after a time-out is booked as each answer comes, the later one last.
+    PendingRequestQueue<std::monostate> ladder;
+    /// The place of the elite worshipped. A worship answered after its time-out and one sent again are both counted.
+    PendingRequestQueue<int> worship;
     PendingRequest<LadderPlace> fight, reports;
     /// The number of boxes claimed before the one asked for.
     PendingRequest<int> box;

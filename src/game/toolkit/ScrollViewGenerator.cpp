@@ -61,6 +61,12 @@ int ScrollViewGenerator::scroll(int step) {
     if (!startsAtTop(grid)) return 0;
     const double pitch = grid.cellSize.width + grid.spacing;
     setOffset(offset() + Point{step * pitch, 0});
+    return firstShown();
+}
+
+int ScrollViewGenerator::firstShown() const {
+    if (!startsAtTop(grid)) return 0;
+    const double pitch = grid.cellSize.width + grid.spacing;
     return floorToInt(-offset().x / pitch + 0.5);
 }
 

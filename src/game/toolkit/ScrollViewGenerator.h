@@ -35,6 +35,8 @@ public:
     /// Moves by whole cells and gives the first visible column, from 0. It is read from where the view stands after
     /// the move, so a step past either end, or a grid of several rows, still names the column that shows.
     int scroll(int step);
+    /// The first visible column, from 0, where the view stands now; it moves nothing and stops no glide.
+    int firstShown() const;
 
 private:
     Size extent(int columnCount, int rowCount) const;

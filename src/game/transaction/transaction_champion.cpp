@@ -74,8 +74,9 @@ void transaction_ChampionQueryPromotionReport(const Packet_S2C_ChampionQueryProm
 }
 
 /// The champion's name on the system chat, the server written straight after it inside the same link; the line carries
-/// the champion's inner force.
+/// the champion's inner force. Told only to a player who watches the championship.
 void transaction_ChampionPromotionEndWinnerInfo(const Packet_S2C_ChampionPromotionEndWinnerInfo& notice) {
+    if (!championState.watching) return;
     const Markup champion =
         ChatNameLink(notice.characName, notice.innerforceLvl, notice.characName + notice.serverName);
     postPlayerNotice(markupText(notice.matchID == JUNIOR_MATCH ? "CHAMPIONSHIP_46" : "CHAMPIONSHIP_38", champion),

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "game/protocol/Chunks.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
@@ -7,6 +9,7 @@
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/tables/xml_champion.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -80,6 +83,47 @@ TEST_F(ChampionRules, BracketAnswersGoToTheMatchThatWasAskedFor) {
     ASSERT_NE(championState.brackets[JUNIOR_MATCH].node(16), nullptr);
     s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionPkEnd{.matchID = 3, .nodeID = 16, .winID = 32});
     EXPECT_FALSE(championState.brackets.contains(3));
+}
+
+TEST_F(ChampionRules, AnswersThatComeAfterTheirTimeOutEachBookWhatTheyAnswer) {
+    // The server answers in order: a match asked for, timed out and followed by another keeps its own players and
+    // pairings, and the later answers are not lost.
+    open();
+    askChampionBracket(MASTER_MATCH);
+    askChampionBracket(JUNIOR_MATCH);
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPlayersInfo{{{.playerIndex = 40, .characID = 9}}});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionNodesInfo{{{20, 40}}});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPlayersInfo{{{.playerIndex = 33, .characID = 8}}});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionNodesInfo{{{16, 33}}});
+    EXPECT_TRUE(championState.brackets[MASTER_MATCH].players.contains(40));
+    EXPECT_NE(championState.brackets[MASTER_MATCH].node(20), nullptr);
+    EXPECT_TRUE(championState.brackets[JUNIOR_MATCH].players.contains(33));
+    EXPECT_FALSE(championState.brackets[JUNIOR_MATCH].players.contains(40));
+    EXPECT_NE(championState.brackets[JUNIOR_MATCH].node(16), nullptr);
+
+    // Two purchases, the first answered after its time-out: each lowers the stock of its own row.
+    const auto& goods = g_championConfig->exchangeItems;
+    int first = 0, second = 0;
+    for (int row = goods.FIRST; row <= goods.lastPosition(); ++row) {
+        if (goods.at(row).champion_cost <= 0 || goods.at(row).count <= 0) continue;
+        if (first && goods.at(row).item_id == goods.at(first).item_id) continue;
+        (first == 0 ? first : second) = row;
+        if (second) break;
+    }
+    ASSERT_TRUE(first && second);
+    const int firstStock = championStockLeft(goods.at(first)), secondStock = championStockLeft(goods.at(second));
+    Clock::drive(1000);
+    ASSERT_TRUE(buyChampionGood(first));
+    EXPECT_FALSE(buyChampionGood(second)) << "one at a time";
+    Clock::advance(REPLY_TIMEOUT);
+    const bool sentAgain = buyChampionGood(second);
+    Clock::release();
+    ASSERT_TRUE(sentAgain);
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 70});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 40});
+    EXPECT_EQ(championStockLeft(goods.at(first)), firstStock - 1);
+    EXPECT_EQ(championStockLeft(goods.at(second)), secondStock - 1);
+    EXPECT_EQ(championState.info->championScore, 40u);
 }
 
 TEST_F(ChampionRules, TheGradeClimbsThePlayersWinsThroughTheFeeders) {
@@ -188,6 +232,14 @@ TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
     EXPECT_TRUE(championState.info->isDead);
     EXPECT_EQ(championState.info->upload.left(), 0);
     EXPECT_EQ(events, (std::vector{ChampionChange::RunOver, ChampionChange::EliminationFight}));
+    EXPECT_THAT(raisedTips, testing::Contains(commonText("CHAMPIONSHIP_15")));
+
+    // After the player left, the fall is booked without a word.
+    watchChampionship(false);
+    raisedTips.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionEleminationPkEnd{.fight = {.tarName = "C"}, .isDead = 1});
+    EXPECT_TRUE(championState.info->isDead);
+    EXPECT_TRUE(raisedTips.empty());
 
     events.clear();
     markChampionOut();
@@ -195,6 +247,14 @@ TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
 }
 
 TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
+    // News still on its way when the player left the championship pops up nowhere.
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{MASTER_MATCH, ChampionStage::Promotion});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionEndWinnerInfo{.matchID = JUNIOR_MATCH, .characName = "A"});
+    EXPECT_TRUE(raisedTips.empty());
+    EXPECT_TRUE(g_chatMsg.empty());
+
+    // From the loading on, before the screen stands, the stage is told.
+    ASSERT_TRUE(loadChampionship());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{MASTER_MATCH, ChampionStage::Promotion});
     EXPECT_EQ(raisedTips, std::vector{commonText("CHAMPIONSHIP_17") + commonText("champion.label.title") +
                                       commonText("champion.status.tip4")});
@@ -202,7 +262,7 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
     EXPECT_NE(g_chatMsg.back().message.find(commonText("CHAMPIONSHIP_37")), std::string::npos);
 
-    open({.cdTime = 200});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionQueryChampionInfo{.cdTime = 200});
     raisedTips.clear();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::None});
     EXPECT_TRUE(raisedTips.empty());
@@ -220,6 +280,7 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
 }
 
 TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
+    open();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionEndWinnerInfo{.matchID = JUNIOR_MATCH,
                                                                        .serverName = "S<1>",
                                                                        .characName = "<a href='x'>A</a>",

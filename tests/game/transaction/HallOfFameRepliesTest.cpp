@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/state/HallOfFameStore.h"
+#include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -138,6 +139,33 @@ TEST_F(HallOfFameReplies, RepliesAreBookedByWhatWasAskedAndUnaskedOnesChangeNoth
     s2c_dispatch_all.deliver(Packet_s2c_PkElite_Worship{HallOfFameResult::Ok, 5, 4});
     EXPECT_FALSE(lastWasFree);
     EXPECT_EQ(hallOfFame.ladder->free_worship_times, 0);
+
+    // A worship answered after its time-out, and the one sent again meanwhile, both count.
+    int worships = 0;
+    eliteWorshipped.connect(listener, [&](bool) { worships += 1; });
+    Clock::drive(1000);
+    ASSERT_TRUE(worshipElite());
+    Clock::advance(REPLY_TIMEOUT);
+    const bool sentAgain = worshipElite();
+    Clock::release();
+    ASSERT_TRUE(sentAgain);
+    s2c_dispatch_all.deliver(Packet_s2c_PkElite_Worship{HallOfFameResult::Ok, 5, 5});
+    s2c_dispatch_all.deliver(Packet_s2c_PkElite_Worship{HallOfFameResult::Ok, 5, 6});
+    EXPECT_EQ(worships, 2);
+    EXPECT_EQ(currentElite()->worship_times, 6);
+
+    // So does a ladder: the later answer is the one kept.
+    Clock::drive(1000);
+    ASSERT_TRUE(askFameLadder());
+    Clock::advance(REPLY_TIMEOUT);
+    const bool askedAgain = askFameLadder();
+    Clock::release();
+    ASSERT_TRUE(askedAgain);
+    s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult::Ok, .level = 1, .index = 5, .score = 31});
+    s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult::Ok, .level = 1, .index = 6, .score = 33});
+    EXPECT_EQ(hallOfFame.ladder->index, 6);
+    EXPECT_EQ(hallOfFame.ladder->score, 33);
+    hallOfFame.ladder = ladder;
 
     // A box counts once, for the box that was asked for.
     ASSERT_TRUE(claimFameBox());

@@ -183,6 +183,7 @@ int ChampionshipLayer::shownMatch() const {
 
 void ChampionshipLayer::onEnter() {
     ModalScreen::onEnter();
+    watchChampionship(true);
     send(Packet_c2s_ChampionEnter{});
     chooseMatch(shownMatch(), false);
 }
@@ -190,6 +191,7 @@ void ChampionshipLayer::onEnter() {
 void ChampionshipLayer::onExit() {
     stageCountdown->restart({});
     send(Packet_c2s_ChampionExist{});
+    watchChampionship(false);
     ModalScreen::onExit();
 }
 

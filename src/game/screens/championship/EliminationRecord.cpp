@@ -50,7 +50,8 @@ EliminationRecord::EliminationRecord() : Dialog(WINDOW, "UI/ui_13_58.png") {
         .add<TextButton>(buttonPair("UI/ui_7_65"), commonText("common.label.close"), [this] { close(); })
         .at(WINDOW.width / 2, 26);
 
-    // A fight that ends while the list is open joins it at the foot.
+    // A fight that ends while the list is open joins it at the foot. Each open list takes it, not only the newest, so
+    // that a list left under a newer one does not lack it once the newer one is closed.
     championChanged.connect(*this, [this](const ChampionEvent& event) {
         if (event.change != ChampionChange::EliminationFight || !event.fight) return;
         addGrade(*event.fight);

@@ -89,6 +89,9 @@ void CelebrityPanel::initCelebrityViews() {
         return true;
     });
     masterRankingScrollView = row;
+    // The row takes the touches that drag it, so the panel's own touches never see a drag: the title follows the
+    // row itself, also while it glides to rest.
+    row.scrolled.connect(*this, [this] { showTitle(); });
 
     back = add<PictureButton>(buttonTrio("UI/ui_7_208"), Size{22, 40}, [this] { move(CARDS_SHOWN); }).at(20, 168);
     on = add<PictureButton>(buttonTrio("UI/ui_7_209"), Size{22, 40}, [this] { move(-CARDS_SHOWN); }).at(460, 168);
@@ -104,7 +107,7 @@ void CelebrityPanel::move(int step) {
 
 void CelebrityPanel::showTitle() {
     if (!masterRankingScrollView) return;
-    const int first = masterRankingScrollView->scroll(0);
+    const int first = masterRankingScrollView->firstShown();
     masterRankingTitle->setText(numberedText("halloffame.masterRankingTop_", celebrityGroup(first)));
 }
 

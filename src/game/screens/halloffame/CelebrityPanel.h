@@ -19,6 +19,7 @@ public:
     Button* backArrow() const { return back.get(); }
     Button* onArrow() const { return on.get(); }
     const Label* title() const { return masterRankingTitle.get(); }
+    const ScrollViewGenerator* row() const { return masterRankingScrollView.get(); }
     int cardCount() const { return cards; }
 
 protected:

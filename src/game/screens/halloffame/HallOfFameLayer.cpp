@@ -54,6 +54,12 @@ HallOfFameLayer::HallOfFameLayer() {
 void HallOfFameLayer::onEnter() {
     ModalScreen::onEnter();
     if (enterHallOfFame()) waitFor<Packet_s2c_PkElite_Enter>({.timeout = WAIT_SECONDS});
+    // Until the hall lets the player in, the screen is an empty layer that takes every touch, with no way out: an
+    // entry that is never answered closes it when its wait is over, so that the championship beneath is free again.
+    // The screen keeps its own time, as another wait may take the place of the entry's meanwhile.
+    after(WAIT_SECONDS, [this] {
+        if (!framed) close();
+    });
 }
 
 void HallOfFameLayer::onExit() {
@@ -62,9 +68,9 @@ void HallOfFameLayer::onExit() {
 }
 
 void HallOfFameLayer::enterResult() {
+    const bool firstEntry = !std::exchange(framed, true);
     if (askFameLadder()) waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
-    if (framed) return;
-    framed = true;
+    if (!firstEntry) return;
     initBackgroundViews();
     initExternalButtons(*this);
 }
