@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -88,7 +89,8 @@ struct BookHouseRequests {
     PendingRequest<int> entryCheck, entering;
     /// The area attacked.
     PendingRequest<int> fight;
-    PendingRequest<int> exchange;
+    /// The book asked for. One sent again after its time-out is answered as well, each answer for its own book.
+    PendingRequestQueue<int> exchange;
     PendingRequest<BookHouseLotKind> lot;
     PendingRequest<bool> totals;
     PendingRequest<Packet_c2s_BooksHouse_HangupStart> hangupStart;

@@ -6,6 +6,7 @@
 #include "game/state/OfflineActivities.h"
 #include "game/state/QuietCredit.h"
 #include "game/state/RewardData.h"
+#include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -280,6 +281,35 @@ TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
     EXPECT_TRUE(tipped("bookshouse.label.resNotEnough"));
     EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered) {
+    const std::vector<int> order = booksInExchangeOrder();
+    ASSERT_GE(order.size(), 2u);
+    const int first = order[0], second = order[1];
+    g_pBookshouseInfo.setReses({});
+    for (int kind = 1; kind <= 8; ++kind) g_pBookshouseInfo.kReses[kind] = 1000;
+    const auto spent = [](int book) {
+        std::map<int, double> left;
+        for (int kind = 1; kind <= 8; ++kind) left[kind] = 1000;
+        for (const auto& [kind, amount] : g_books->books.at(book).needs) left[kind] -= amount;
+        return left;
+    };
+
+    // The first book goes unanswered past its time-out, and the player asks for the second; the server answers both.
+    ASSERT_TRUE(bookHouseRequests.exchange.begin(first));
+    EXPECT_FALSE(bookHouseRequests.exchange.begin(second)) << "not while the first waits";
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.exchange.begin(second));
+    std::vector<int> exchanged;
+    bookHouseBookExchanged.connect(listener, [&](int book) { exchanged.push_back(book); });
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, first});
+    EXPECT_EQ(g_pBookshouseInfo.kReses, spent(first));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, second});
+    std::map<int, double> both = spent(first);
+    for (const auto& [kind, amount] : g_books->books.at(second).needs) both[kind] -= amount;
+    EXPECT_EQ(g_pBookshouseInfo.kReses, both);
+    EXPECT_THAT(exchanged, ElementsAre(first, second));
 }
 
 TEST_F(BookHouse, AHangupReportedInPartsIsKeptOnlyWhenItsLastPartJoins) {
