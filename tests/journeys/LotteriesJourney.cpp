@@ -129,6 +129,8 @@ TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
     waitWhileBusy();
     watchTheBreak();
     const std::size_t lines = g_chatMsg.size();
+    // The second break waits in the store as the screen left it; the server answers it once the first is answered.
+    ASSERT_TRUE(goldEggs.breaking.begin(2));
     Packet_s2c_GoldEgg_Start again{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 2};
     again.gains.items = {{.num = 1, .id = 400144, .quality = 3}};
     push(again);
@@ -139,6 +141,7 @@ TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
 
     eggs.startSeries(2);
     settle();
+    ASSERT_TRUE(goldEggs.breaking.begin(GOLD_EGG_COUNT + 1)) << "the series' first break is answered";
     push(Packet_s2c_GoldEgg_Start{.result = GoldEggResult::Broken, .egg_index = GOLD_EGG_COUNT + 1});
     EXPECT_EQ(eggs.seriesLeft(), 1) << "the answer that names no egg is one egg of the series";
     for (int broken = 0; broken < 2; ++broken) watchTheBreak();
@@ -190,6 +193,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     screenshot("lotteries/open-server-won");
 
     // A draw sent again after a time-out is answered twice: the second answer is booked too.
+    ASSERT_TRUE(openServerLottery.draw.begin({}));
     const OpenServerReward fourth = rewards[3];
     ASSERT_FALSE(fourth.isWon());
     push(Packet_s2c_OpenServerReward_Start{OpenServerDrawResult::Won, fourth.reward_id});
@@ -242,6 +246,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, ALotteryWhoseDaysAreOverRefusesTheDraw) {
     expectSamePurse();
 
     // A refusal whose code has no words of its own is told as an unknown error.
+    ASSERT_TRUE(openServerLottery.draw.begin({}));
     push(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(9)});
     EXPECT_TRUE(tipped("common.label.unknowError"));
 }

@@ -183,8 +183,11 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndCla
     EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY)) << "other events still have something to claim";
     EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(window.pageBox()))) << "the list's hint that it goes on";
 
-    // Claims sent again after a time-out are answered twice, here for two tiers: the answer that finds nothing
-    // waiting marks the tier that it names, and a refusal is told.
+    // Claims sent again after a time-out are answered twice, here for two tiers: each answer marks the tier that it
+    // names, and a refusal is told.
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 2}));
+    advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 1}));
     push(Packet_s2c_Daily_Consume_Get_Gift{DailyConsumeClaimResult::Claimed, 2});
     EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Claimed);
     EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);

@@ -172,7 +172,9 @@ TEST_F(RouletteJourney, ASpinAnsweredTwiceTurnsTheWheelAgainAndBooksBothPrizes) 
     tap("common.label.yes");
     advance(1);
     waitUntil([&] { return !roulette.isSpinning(); });
-    // The first prize, 200 prestige, flies; the second answer names reward 3, 500 cultivation.
+    // The first prize, 200 prestige, flies; the spin sent again waits in the store, and its answer names reward 3,
+    // 500 cultivation.
+    ASSERT_TRUE(roulettePurchases.spin.begin(true));
     push(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{3, serverRole().golds}});
     EXPECT_TRUE(roulette.isSpinning());
     EXPECT_EQ(g_leadHero.prestige, prestige + 200) << "the first prize is settled as the second turn begins";

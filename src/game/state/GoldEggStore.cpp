@@ -11,7 +11,6 @@ void queryGoldEggs() {
 
 bool breakGoldEgg(GoldEggCost cost, int egg) {
     if (!goldEggs.breaking.begin(egg)) return false;
-    goldEggs.breakAsked = true;
     send(Packet_c2s_GoldEgg_Start{.cost_type = cost, .egg_index = static_cast<std::int16_t>(egg)});
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -18,10 +19,9 @@ struct GoldEggState {
     std::optional<GoldEggInfo> info;
     /// The player has asked to see the eggs: the answer opens them.
     PendingRequest<std::monostate> query;
-    /// The egg that a break was asked for.
-    PendingRequest<int> breaking;
-    /// Whether a break has been asked for since the login.
-    bool breakAsked = false;
+    /// The eggs that breaks were asked for. A break sent again after a time-out is answered twice, each answer for its
+    /// own break.
+    PendingRequestQueue<int> breaking;
 };
 inline auto& goldEggs = roleStore<GoldEggState>();
 

@@ -38,7 +38,6 @@ bool buyFromSeller(int goodId, int count) {
 
 bool buyFromMall(int tab, int index, int count) {
     if (!shopPurchases.mall.begin({tab, index, count})) return false;
-    shopPurchases.lastMallTab = tab;
     send(Packet_C2S_MarketBuyItem_1_2_7{.type = static_cast<std::int8_t>(tab), .index = index, .count = count});
     return true;
 }

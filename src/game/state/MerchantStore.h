@@ -6,6 +6,7 @@
 
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -48,14 +49,13 @@ struct MallPurchase {
     int count{};
 };
 
-/// The shop purchases that wait for their replies.
+/// The shop purchases that wait for their replies. A seller or mall purchase sent again after a time-out is answered
+/// twice, and each answer goes by its own request.
 struct ShopPurchases {
     /// The merchant's position, from 0.
     PendingRequest<int> merchant;
-    PendingRequest<SellerPurchase> seller;
-    PendingRequest<MallPurchase> mall;
-    /// The tab of the mall purchase sent last, 1 for gold.
-    int lastMallTab = 1;
+    PendingRequestQueue<SellerPurchase> seller;
+    PendingRequestQueue<MallPurchase> mall;
 };
 inline auto& shopPurchases = roleStore<ShopPurchases>();
 

@@ -16,7 +16,6 @@ std::vector<int> lotteryPool() {
 
 bool beginLotteryDraw() {
     if (!openServerLottery.draw.begin({}, 3 + REPLY_TIMEOUT)) return false;
-    openServerLottery.drawAsked = true;
     return true;
 }
 

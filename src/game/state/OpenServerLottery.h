@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_openserverreward.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -14,9 +14,8 @@ namespace ink {
 struct OpenServerLotteryState {
     /// The rewards as the server listed them last, with what has been won since.
     std::optional<OpenServerRewardInfos> infos;
-    PendingRequest<std::monostate> draw;
-    /// Whether a draw has been asked for since the login.
-    bool drawAsked = false;
+    /// A draw sent again after a time-out is answered twice, and each answer is booked.
+    PendingRequestQueue<std::monostate> draw;
 };
 inline auto& openServerLottery = roleStore<OpenServerLotteryState>();
 

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -151,10 +151,9 @@ inline auto& g_eventsWindow = roleStore<EventsWindowState>();
 /// finds no request to answer, and the next opening starts from empty records. Claims keep their own pending request,
 /// so that a late answer still shows its tip.
 void closeEventsWindow();
-/// Claims outlast the window, so that a late answer still shows its tip.
-inline auto& g_eventClaim = roleStore<PendingRequest<EventClaim>>();
-/// The events whose claims have been sent since the login.
-inline auto& g_claimedEvents = roleStore<std::set<int>>();
+/// Claims outlast the window, so that a late answer still shows its tip. A claim sent again after a time-out is
+/// answered twice, and each answer goes by its own claim.
+inline auto& g_eventClaim = roleStore<PendingRequestQueue<EventClaim>>();
 
 enum class EventsChange {
     /// The table has been replaced.

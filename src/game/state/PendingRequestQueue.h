@@ -36,6 +36,10 @@ public:
         return oldest;
     }
 
+    /// The oldest request not yet answered, for a reply that must see what it answers before it takes it. Null when
+    /// every one has had its answer.
+    const Request* peek() const { return requests.empty() ? nullptr : &requests.front(); }
+
 private:
     static constexpr std::size_t MAX_UNANSWERED = 4;
     std::deque<Request> requests;

@@ -49,14 +49,12 @@ void settleRouletteSpin() {
 
 bool spinRoulette(bool payInGold) {
     if (!roulettePurchases.spin.begin(payInGold)) return false;
-    roulettePurchases.lastSpinInGold = payInGold;
     send(Packet_C2S_RouletteLottery{});
     return true;
 }
 
 bool buyRouletteCards(int count) {
     if (!roulettePurchases.cards.begin(count)) return false;
-    roulettePurchases.cardsAsked = true;
     send(Packet_C2S_RouletteBuyCard{count});
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_s2c_roulette.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -39,14 +40,11 @@ struct RouletteRun {
 inline auto& rouletteRun = runStore<RouletteRun>();
 
 struct RoulettePurchases {
-    /// Whether the spin was paid in gold.
-    PendingRequest<bool> spin;
-    /// How the spin sent last was paid, which a second answer to it goes by; nothing before the first.
-    std::optional<bool> lastSpinInGold;
+    /// Whether each spin was paid in gold. A spin or a purchase sent again after a time-out is answered twice, and each
+    /// answer is booked by its own request.
+    PendingRequestQueue<bool> spin;
     /// The cards asked for.
-    PendingRequest<int> cards;
-    /// Whether cards have been asked for since the login.
-    bool cardsAsked = false;
+    PendingRequestQueue<int> cards;
     /// The place of the commodity, from 0.
     PendingRequest<int> commodity;
 };

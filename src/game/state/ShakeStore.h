@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 
 namespace ink {
@@ -23,9 +23,9 @@ struct RunningShakeInfo : ShakeInfo {
 inline auto& g_shake_infos = roleStore<std::optional<RunningShakeInfo>>();
 /// What the words are exchanged for.
 inline auto& g_shake_icon = roleStore<std::vector<IconReward>>();
-/// The ids of the rewards being claimed, oldest first: the reply names none, and the server answers in order, so a
-/// reply that comes after its time-out still books the reward that it answers and not one claimed since.
-inline auto& pendingShakeClaims = roleStore<std::deque<int>>();
+/// The ids of the rewards being claimed: the reply names none, and the server answers in order, so a reply that comes
+/// after its time-out still books the reward that it answers and not one claimed since.
+inline auto& pendingShakeClaims = roleStore<PendingRequestQueue<int>>();
 /// What the last shake brought.
 inline auto& lastShakeReward = roleStore<ShakeReward>();
 

@@ -59,7 +59,7 @@ std::optional<CrystalAmount> resolveGain(SuitStoneId stone) {
 }
 
 void inlaySuitStone(SuitStoneId stone, std::int64_t itemId) {
-    suitStoneRequests.inlays.push_back({stone, itemId, inlayMoney(stone)});
+    keepForReply(suitStoneRequests.inlays, StoneInlay{stone, itemId, inlayMoney(stone)});
     send(Packet_C2S_SuitStoneInlay{stone, itemId});
 }
 
@@ -67,28 +67,28 @@ void removeSuitStone(std::int64_t itemId) {
     const ItemInstance* item = findOwnedItem(itemId);
     if (!item || item->stone_id == NO_STONE) return;
     const SuitStoneId stone = SuitStoneId::unpacked(item->stone_id);
-    suitStoneRequests.removals.push_back({itemId, stone, removalMoney(stone)});
+    keepForReply(suitStoneRequests.removals, StoneRemoval{itemId, stone, removalMoney(stone)});
     send(Packet_C2S_SuitStoneRemove{itemId});
 }
 
 void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId) {
     const StoneUpgradeCost cost = upgradeCost(stone).value_or(StoneUpgradeCost{});
-    suitStoneRequests.upgrades.push_back({stone, itemId, {cost.crystal, cost.count}, cost.money});
+    keepForReply(suitStoneRequests.upgrades, StoneUpgrade{stone, itemId, {cost.crystal, cost.count}, cost.money});
     send(Packet_C2S_SuitStoneUpgrade{stone, itemId});
 }
 
 void resolveSuitStone(SuitStoneId stone) {
-    suitStoneRequests.resolves.push_back({stone, resolveGain(stone).value_or(CrystalAmount{})});
+    keepForReply(suitStoneRequests.resolves, StoneResolve{stone, resolveGain(stone).value_or(CrystalAmount{})});
     send(Packet_C2S_SuitStoneResolve{stone});
 }
 
 void degradeSuitStone(SuitStoneId stone) {
-    suitStoneRequests.degrades.push_back(stone);
+    keepForReply(suitStoneRequests.degrades, stone);
     send(Packet_C2S_SuitStoneDegrade{stone});
 }
 
 void advanceSuitStone(SuitStoneId stone) {
-    suitStoneRequests.advances.push_back(stone);
+    keepForReply(suitStoneRequests.advances, stone);
     send(Packet_C2S_SuitStoneAdvance{stone});
 }
 

@@ -1,5 +1,7 @@
 #include "game/state/TravelStore.h"
 
+#include <type_traits>
+
 #include "game/protocol/Dispatch.h"
 #include "game/state/RoleStore.h"
 
@@ -11,8 +13,9 @@ constexpr std::int8_t FIRST_CELL = 1, CELLS_ASKED = 60;
 constexpr double PASS_CLAIM_WAIT = 3;
 
 /// Sends `request` unless `pending` already waits for its reply.
-template <typename Sent, typename Request>
-bool sendOnce(PendingRequest<Sent>& pending, Sent sent, const Request& request, double timeout = REPLY_TIMEOUT) {
+template <template <typename> class Pending, typename Sent, typename Request>
+bool sendOnce(Pending<Sent>& pending, std::type_identity_t<Sent> sent, const Request& request,
+              double timeout = REPLY_TIMEOUT) {
     if (!pending.begin(std::move(sent), timeout)) return false;
     send(request);
     return true;
@@ -75,19 +78,12 @@ bool arriveAtDestination() {
 }
 
 bool buyActionPoints(TravelActionPurchase how) {
-    if (!sendOnce(travelState.actionPoints, how, Packet_C2S_Travel_AddActionPoint{.add_action_type = how}))
-        return false;
-    travelState.lastActionPurchase = how;
-    return true;
+    return sendOnce(travelState.actionPoints, how, Packet_C2S_Travel_AddActionPoint{.add_action_type = how});
 }
 
 bool takeCellReward(TravelCell cellType) {
-    if (!sendOnce(travelState.gridReward, cellType,
-                  Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)})) {
-        return false;
-    }
-    travelState.lastRewardCell = cellType;
-    return true;
+    return sendOnce(travelState.gridReward, cellType,
+                    Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
 }
 
 bool takeMeditationSeat() {
@@ -111,9 +107,8 @@ bool attackBoss(TravelBossAttack how) {
 }
 
 bool buyInn() {
-    if (!sendOnce(travelState.inn, {}, Packet_C2S_Travel_BuyInn{})) return false;
-    travelState.lastInnBought = travelState.info ? travelState.info->current_grid_id : 0;
-    return true;
+    return sendOnce(travelState.inn, travelState.info ? travelState.info->current_grid_id : 0,
+                    Packet_C2S_Travel_BuyInn{});
 }
 
 bool digCell() {

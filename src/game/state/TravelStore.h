@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -48,7 +49,8 @@ struct TravelState {
     TravelEntry entry = TravelEntry::None;
 
     // The requests that wait for their replies, with what each was sent for. Pages gather here until the last one.
-    // A request sent again after its time-out is answered twice: each answer is booked, by what was sent last.
+    // A request sent again after its time-out is answered twice: each answer is booked. Where what was sent matters,
+    // the requests wait in a queue, and each answer goes by its own.
     /// The cells whose players were asked for and not yet listed, oldest first: the lists come back in that order.
     std::deque<int> playersAsked;
     std::vector<GridPlayer> playerPages;
@@ -56,17 +58,15 @@ struct TravelState {
     std::vector<TravelEventInfo> eventPages;
     std::vector<TravelBoardCell> cellPages;
     PendingRequest<std::int8_t> dice;
-    PendingRequest<std::monostate> beginning, arrival, meditation, goods, robbery, inn, digging, passReward, doubling,
+    PendingRequest<std::monostate> beginning, arrival, meditation, goods, robbery, digging, passReward, doubling,
         leaving;
     /// The type of the cell whose reward was asked for: only a treasure's counts as an action on the cell.
-    PendingRequest<TravelCell> gridReward;
-    TravelCell lastRewardCell = TravelCell::GRID_NULL;
-    PendingRequest<TravelActionPurchase> actionPoints;
-    /// How the points asked for last were paid: only gold steps the price.
-    TravelActionPurchase lastActionPurchase = TravelActionPurchase::Card;
+    PendingRequestQueue<TravelCell> gridReward;
+    /// How the points were paid: only gold steps the price.
+    PendingRequestQueue<TravelActionPurchase> actionPoints;
     PendingRequest<TravelBossAttack> bossAttack;
-    /// The inn that was bought last: the cell that the player stood on then.
-    int lastInnBought = 0;
+    /// The inn bought: the cell that the player stood on then.
+    PendingRequestQueue<int> inn;
 
     /// The entry of `gridId` in `cells`; null when there is none.
     TravelBoardCell* findCell(int gridId);

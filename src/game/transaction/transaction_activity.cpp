@@ -140,10 +140,9 @@ void showRefusal(int result, int lastLoginCode) {
 }
 
 void transaction_DailyConsumeClaim(const Packet_s2c_Daily_Consume_Get_Gift& reply) {
-    // A claim sent again after the first one's time-out is answered twice, perhaps for two tiers: each answer is
-    // booked, the one that finds nothing waiting too, and by the tier that it names, so that each marks its own row.
-    const bool asked = claimOf([](int eventId) { return eventId == DAY_CONSUMPTION_ACTIVITY; }).has_value();
-    if (!asked && !g_claimedEvents.contains(DAY_CONSUMPTION_ACTIVITY)) return;
+    // A claim sent again after the first one's time-out is answered twice, perhaps for two tiers: each answer takes its
+    // own claim, and is booked by the tier that it names, so that each marks its own row.
+    if (!claimOf([](int eventId) { return eventId == DAY_CONSUMPTION_ACTIVITY; })) return;
     const EventClaim claim{.eventId = DAY_CONSUMPTION_ACTIVITY, .key = reply.gift_id};
     const bool succeeded = reply.result == DailyConsumeClaimResult::Claimed;
     if (!succeeded) showRefusal(static_cast<int>(reply.result), 7);

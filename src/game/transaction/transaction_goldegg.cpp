@@ -22,10 +22,9 @@ void transaction_GoldEgg_Infos(const Packet_s2c_GoldEgg_Infos& reply) {
 }
 
 void transaction_GoldEgg_Start(const Packet_s2c_GoldEgg_Start& reply) {
-    // A break sent again after the first one's time-out is answered twice: each answer is shown and told, the one
-    // that finds nothing waiting too.
-    goldEggs.breaking.take();
-    if (!goldEggs.breakAsked) return;
+    // A break sent again after the first one's time-out is answered twice: each answer is shown and told. One that
+    // answers no break shows nothing.
+    if (!goldEggs.breaking.take()) return;
     goldEggBroken.emit(reply);
     for (const RewardEquipItem& item : reply.gains.items) {
         if (item.quality <= ANNOUNCED_QUALITY) continue;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
@@ -95,8 +97,8 @@ void transaction_GetSellerInfoResult(const Packet_S2C_GetSellerInfoResult& reply
     sellerGoodsChanged.emit();
 }
 
-// A purchase sent again after the first one's time-out is answered twice; each answer is told and its totals taken,
-// the last being the newest.
+// Every answer is told and its totals taken, whatever waits: the totals are the server's, after the request. A purchase
+// sent again after the first one's time-out is answered twice, the last answer being the newest.
 void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
     shopPurchases.seller.take();
     switch (reply.result) {
@@ -113,13 +115,13 @@ void transaction_SellerItemsUpdateNtf(const Packet_S2C_SellerItemsUpdateNtf&) {}
 void transaction_SellerInfoAlter(const Packet_S2C_SellerInfoAlter&) {}
 
 void transaction_MaketBuyResult(const Packet_S2C_MaketBuyResult& reply) {
-    shopPurchases.mall.take();
+    const std::optional<MallPurchase> sent = shopPurchases.mall.take();
     const int code = reply.result == MarketBuyResult::Bought ? 0 : reply.failedReason.value_or(0);
     // The second currency's tab has a success text of its own. It is the tab that the purchase was made on, which
-    // the player may have left after a time-out, or closed with the mall; an answer that comes again after a second
-    // purchase is told too.
-    constexpr int SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
-    const int tab = shopPurchases.lastMallTab;
+    // the player may have left after a time-out, or closed with the mall. Every answer is told: one that answers no
+    // purchase has the gold tab's words.
+    constexpr int GOLD_TAB = 1, SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
+    const int tab = sent ? sent->tab : GOLD_TAB;
     const int shown = code == 0 && tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
     const std::string key = fmt::format("RESULT_4436_{}", shown);
     showTip(findText(key) ? key : "common.label.unknowError");

@@ -33,10 +33,9 @@ void applyGain(const OpenServerReward& reward) {
 }
 
 void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start& reply) {
-    // A draw sent again after the first one's time-out is answered twice: each answer is booked, the one that finds
-    // nothing waiting too.
-    openServerLottery.draw.take();
-    if (!openServerLottery.drawAsked || !openServerLottery.infos) return;
+    // A draw sent again after the first one's time-out is answered twice: each answer is booked. One that answers no
+    // draw books nothing.
+    if (!openServerLottery.draw.take() || !openServerLottery.infos) return;
     if (reply.result != OpenServerDrawResult::Won) {
         // A refusal that has no words of its own is told as an unknown error.
         const std::string key = fmt::format("RESULT_7813_{}", static_cast<int>(reply.result));

@@ -32,10 +32,8 @@ void transaction_RouletteAwardLogResult(const Packet_S2C_RouletteAwardLogResult&
 }
 
 void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& reply) {
-    // A spin sent again after the first one's time-out is answered twice: the answer that finds nothing waiting is
-    // booked too, by how the last spin was paid.
-    const std::optional<bool> waited = roulettePurchases.spin.take();
-    const std::optional<bool> paidInGold = waited ? waited : roulettePurchases.lastSpinInGold;
+    // A spin sent again after the first one's time-out is answered twice, each answer by how its own spin was paid.
+    const std::optional<bool> paidInGold = roulettePurchases.spin.take();
     if (!paidInGold || !reply.win || !g_kRoulette) return;
     if (*paidInGold) {
         setGold(reply.win->gold);
@@ -107,8 +105,7 @@ void transaction_RouletteOpNtf(const Packet_S2C_RouletteOpNtf& notice) {
 
 void transaction_RouletteBuyCardResult(const Packet_S2C_RouletteBuyCardResult& reply) {
     // A purchase sent again after a time-out is answered twice, and each answer is booked by its own count.
-    roulettePurchases.cards.take();
-    if (!roulettePurchases.cardsAsked || reply.result != RouletteResult::ROULETTE_OK || !g_kRoulette) return;
+    if (!roulettePurchases.cards.take() || reply.result != RouletteResult::ROULETTE_OK || !g_kRoulette) return;
     // The cards come by their own notice; the gold is the client's to take off.
     const int cost = g_kRoulette->lottery_cost * reply.count;
     spendGold(cost);

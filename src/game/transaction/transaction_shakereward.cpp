@@ -13,7 +13,6 @@
 #include "game/state/Constants.h"
 #include "game/state/Progress.h"
 #include "game/state/RedDots.h"
-#include "game/state/RequestQueue.h"
 #include "game/state/ShakeStore.h"
 #include "platform/base/Clock.h"
 
@@ -35,7 +34,7 @@ void transaction_ShakeReward_Start(const Packet_s2c_ShakeReward_Start& reply) {
 }
 
 void transaction_ShakeReward_GetReward(const Packet_s2c_ShakeReward_GetReward& reply) {
-    const std::optional<int> claimed = takeOldest(pendingShakeClaims);
+    const std::optional<int> claimed = pendingShakeClaims.take();
     if (!claimed || reply.result != ShakeOutcome::Granted) return;
     const auto reward = std::ranges::find(g_shake_icon, *claimed, &IconReward::id);
     if (reward != g_shake_icon.end()) reward->reward_status = IconReward::Status::Claimed;

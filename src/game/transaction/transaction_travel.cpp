@@ -102,11 +102,11 @@ void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
 }
 
 void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& reply) {
-    travelState.actionPoints.take();
+    const std::optional<TravelActionPurchase> paid = travelState.actionPoints.take();
     if (reply.result != OK || !travelState.info) return;
     travelState.info->current_action_points = reply.current_action;
     // Only points paid in gold step the price.
-    if (travelState.lastActionPurchase == TravelActionPurchase::Gold) travelState.info->current_buy_action_times += 1;
+    if (paid == TravelActionPurchase::Gold) travelState.info->current_buy_action_times += 1;
     changed(Kind::ActionPoints);
 }
 
@@ -115,9 +115,9 @@ void countOperation() {
 }
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
-    travelState.gridReward.take();
+    const std::optional<TravelCell> cell = travelState.gridReward.take();
     // An opened treasure is an action on the cell, as a dig or a boss attack is; an encounter's reward is not.
-    if (reply.result == OK && travelState.lastRewardCell == TravelCell::GRID_TREASURE) countOperation();
+    if (reply.result == OK && cell == TravelCell::GRID_TREASURE) countOperation();
     answered(Kind::CellRewarded, reply.result);
 }
 
@@ -151,8 +151,8 @@ void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
 }
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
-    travelState.inn.take();
-    travelChanged.emit({.kind = Kind::InnBought, .gridId = travelState.lastInnBought, .result = reply.result});
+    const std::optional<int> inn = travelState.inn.take();
+    travelChanged.emit({.kind = Kind::InnBought, .gridId = inn.value_or(0), .result = reply.result});
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {

@@ -5,6 +5,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
@@ -51,6 +52,34 @@ TEST(Stores, APendingRequestBlocksTheNextUntilItsReplyOrTimeOut) {
     EXPECT_TRUE(pending.begin(4));
     Clock::advance(60);
     EXPECT_EQ(pending.take(), 4);
+    Clock::release();
+}
+
+// A request sent again after a time-out keeps the one before it: the answers take them oldest first, an answer with
+// none left takes nothing, and requests that are never answered are dropped oldest first beyond four.
+TEST(Stores, APendingRequestQueueKeepsTheUnansweredOldestFirst) {
+    Clock::drive(0);
+    PendingRequestQueue<int> pending;
+    EXPECT_EQ(pending.take(), std::nullopt) << "nothing was asked";
+    EXPECT_EQ(pending.peek(), nullptr);
+
+    EXPECT_TRUE(pending.begin(1));
+    EXPECT_FALSE(pending.begin(2)) << "one waits at a time";
+    Clock::advance(REPLY_TIMEOUT);
+    EXPECT_TRUE(pending.begin(2));
+    ASSERT_NE(pending.peek(), nullptr);
+    EXPECT_EQ(*pending.peek(), 1);
+    EXPECT_EQ(pending.take(), 1);
+    EXPECT_EQ(pending.take(), 2);
+    EXPECT_EQ(pending.take(), std::nullopt);
+
+    for (int sent = 1; sent <= 6; ++sent) {
+        ASSERT_TRUE(pending.begin(sent));
+        Clock::advance(REPLY_TIMEOUT);
+    }
+    std::vector<int> answered;
+    while (const std::optional<int> oldest = pending.take()) answered.push_back(*oldest);
+    EXPECT_THAT(answered, ElementsAre(3, 4, 5, 6));
     Clock::release();
 }
 

@@ -159,12 +159,15 @@ TEST_F(RouletteReplies, ASpinIsBookedWithoutTheScreen) {
     settleRouletteSpin();
     EXPECT_EQ(g_leadHero.money, 2000) << "once";
 
-    // A spin sent again after a time-out is answered twice: the second answer, with nothing left waiting, is booked
-    // by how the spin was paid, and settles the prize that the wheel has yet to land on, so that neither is lost.
+    // A spin sent again after a time-out is answered twice: each answer is booked by how its own spin was paid, and
+    // the second settles the prize that the wheel has yet to land on, so that neither is lost.
     ASSERT_TRUE(spinRoulette(false));
+    advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(spinRoulette(true));
     s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 0}});
-    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 0}});
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 300}});
     EXPECT_EQ(getCurrentItemCount(ROULETTE_CARD), 0);
+    EXPECT_EQ(g_leadHero.golds, 300);
     EXPECT_EQ(g_leadHero.money, 2500);
     EXPECT_EQ(g_kRoulette->self_award_infos.back().reward_id, 0);
     settleRouletteSpin();
@@ -178,13 +181,17 @@ TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     g_leadHero.golds = 500;
     rouletteRun = {.total_credits = 100};
     ASSERT_TRUE(buyRouletteCards(10));
+    // Sent again after a time-out, a purchase is answered twice, and each answer is paid by its own count.
+    advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(buyRouletteCards(5));
     s2c_dispatch_all.deliver(Packet_S2C_RouletteBuyCardResult{OK, 10});
     EXPECT_EQ(g_leadHero.golds, 300);
     EXPECT_EQ(rouletteRun.consumeTotal, 200);
-    // Sent again after a time-out, a purchase is answered twice, and each answer is paid by its own count.
     s2c_dispatch_all.deliver(Packet_S2C_RouletteBuyCardResult{OK, 5});
     EXPECT_EQ(g_leadHero.golds, 200);
     EXPECT_EQ(rouletteRun.consumeTotal, 300);
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteBuyCardResult{OK, 5});
+    EXPECT_EQ(g_leadHero.golds, 200) << "a third answer finds nothing asked";
     g_leadHero.golds = 300;
     rouletteRun.consumeTotal = 200;
 

@@ -22,7 +22,10 @@ std::vector<int> claimedIds() {
 // A claim answered after its time-out, when the player has claimed another since, books the one that it answers.
 TEST_F(ShakeReplies, ClaimsAreBookedOldestFirst) {
     g_shake_icon = {{.id = 11}, {.id = 12}, {.id = 13}};
-    pendingShakeClaims = {11, 12, 13};
+    for (const int claimed : {11, 12, 13}) {
+        ASSERT_TRUE(pendingShakeClaims.begin(claimed));
+        advance(REPLY_TIMEOUT);
+    }
     s2c_dispatch_all.deliver(Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Granted});
     EXPECT_THAT(claimedIds(), testing::ElementsAre(11));
     s2c_dispatch_all.deliver(Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Failed});

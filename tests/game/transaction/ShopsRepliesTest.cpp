@@ -206,12 +206,15 @@ TEST_F(ShopsReplies, TheMallTipIsNamedByTheCodeAndTheTabThatWasSent) {
         EXPECT_TRUE(tipped(each.tip)) << each.tip;
     }
 
-    // Sent again after a time-out, a purchase is answered twice, and both answers are told by the tab that was sent.
+    // Sent again after a time-out, from the other tab, a purchase is answered twice, and each answer is told by the
+    // tab that its own purchase was sent from.
     ASSERT_TRUE(buyFromMall(2, 0, 1));
-    for (int answer = 0; answer < 2; ++answer) {
-        s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
-        EXPECT_TRUE(tipped("RESULT_4436_9")) << answer;
-    }
+    advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(buyFromMall(1, 0, 1));
+    s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
+    EXPECT_TRUE(tipped("RESULT_4436_9"));
+    s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
+    EXPECT_TRUE(tipped("RESULT_4436_0"));
 }
 
 // A discount purchase takes its price off and marks its position sold in the handler, with the shop closed, and by

@@ -25,7 +25,7 @@ constexpr std::size_t PRIZES_SHOWN = 2;
 constexpr int GOLD_INGOT = 400236;
 
 void getReward(int rewardId) {
-    pendingShakeClaims.push_back(rewardId);
+    if (!pendingShakeClaims.begin(rewardId)) return;
     sendAndWait<Packet_s2c_ShakeReward_GetReward>(Packet_c2s_ShakeReward_GetReward{rewardId});
 }
 

@@ -50,7 +50,6 @@ struct EventPanelOf {
 template <typename Reply, typename Request>
 void sendEventClaim(int eventId, int key, const Request& request) {
     if (!g_eventClaim.begin({.eventId = eventId, .key = key}, EVENTS_PATIENCE)) return;
-    g_claimedEvents.insert(eventId);
     sendAndWait<Reply>(request, {.timeout = EVENTS_PATIENCE});
 }
 
