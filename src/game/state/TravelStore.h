@@ -49,22 +49,22 @@ struct TravelState {
     TravelEntry entry = TravelEntry::None;
 
     // The requests that wait for their replies, with what each was sent for. Pages gather here until the last one.
-    // A request sent again after its time-out is answered twice: each answer is booked. Where what was sent matters,
-    // the requests wait in a queue, and each answer goes by its own.
+    // An action sent again after its time-out is answered twice: its requests wait in a queue, and each answer goes by
+    // its own; an answer to none books nothing.
     /// The cells whose players were asked for and not yet listed, oldest first: the lists come back in that order.
     std::deque<int> playersAsked;
     std::vector<GridPlayer> playerPages;
     PendingRequest<std::monostate> eventLog;
     std::vector<TravelEventInfo> eventPages;
     std::vector<TravelBoardCell> cellPages;
-    PendingRequest<std::int8_t> dice;
-    PendingRequest<std::monostate> beginning, arrival, meditation, goods, robbery, digging, passReward, doubling,
+    PendingRequestQueue<std::int8_t> dice;
+    PendingRequestQueue<std::monostate> beginning, arrival, meditation, goods, robbery, digging, passReward, doubling,
         leaving;
     /// The type of the cell whose reward was asked for: only a treasure's counts as an action on the cell.
     PendingRequestQueue<TravelCell> gridReward;
     /// How the points were paid: only gold steps the price.
     PendingRequestQueue<TravelActionPurchase> actionPoints;
-    PendingRequest<TravelBossAttack> bossAttack;
+    PendingRequestQueue<TravelBossAttack> bossAttack;
     /// The inn bought: the cell that the player stood on then.
     PendingRequestQueue<int> inn;
 

@@ -12,9 +12,9 @@
 namespace ink {
 namespace {
 
-// The travel state is booked here whether or not the board is open. Only the board sends the actions, so every answer
-// is to one of its requests: one sent again after the first one's time-out is answered twice, and each answer is booked
-// and told, by what was sent last. The board and its panels follow `travelChanged` while they are open.
+// The travel state is booked here whether or not the board is open, and an action's answer only for a request that the
+// store keeps: one sent again after the first one's time-out is answered twice, and each answer is booked and told by
+// its own request. The board and its panels follow `travelChanged` while they are open.
 
 using Kind = TravelChange::Kind;
 constexpr auto OK = TravelResult::Ok;
@@ -36,7 +36,7 @@ void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
 void transaction_Travel_Leave(const Packet_S2C_Travel_Leave& reply) {
     // A refused leave answered after its time-out may be followed by the answer to the next one, which lets the player
     // go.
-    travelState.leaving.take();
+    if (!travelState.leaving.take()) return;
     if (reply.result == OK) changed(Kind::Left);
 }
 
@@ -79,19 +79,19 @@ void transaction_Travel_GetGridPlayers(const Packet_S2C_Travel_GetGridPlayers& p
 }
 
 void transaction_Travel_Dice(const Packet_S2C_Travel_Dice& reply) {
-    travelState.dice.take();
+    if (!travelState.dice.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->current_dice_point = reply.dice_point;
     answered(Kind::Rolled, reply.result);
 }
 
 void transaction_Travel_BeginAction(const Packet_S2C_Travel_BeginAction& reply) {
-    travelState.beginning.take();
+    if (!travelState.beginning.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = reply.dst_id;
     answered(Kind::Began, reply.result);
 }
 
 void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
-    travelState.arrival.take();
+    if (!travelState.arrival.take()) return;
     if (reply.result == OK && travelState.info) {
         TravelRoleInfo& info = *travelState.info;
         info.current_action_points = reply.current_action_points;
@@ -103,7 +103,7 @@ void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
 
 void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& reply) {
     const std::optional<TravelActionPurchase> paid = travelState.actionPoints.take();
-    if (reply.result != OK || !travelState.info) return;
+    if (!paid || reply.result != OK || !travelState.info) return;
     travelState.info->current_action_points = reply.current_action;
     // Only points paid in gold step the price.
     if (paid == TravelActionPurchase::Gold) travelState.info->current_buy_action_times += 1;
@@ -116,31 +116,32 @@ void countOperation() {
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
     const std::optional<TravelCell> cell = travelState.gridReward.take();
+    if (!cell) return;
     // An opened treasure is an action on the cell, as a dig or a boss attack is; an encounter's reward is not.
     if (reply.result == OK && cell == TravelCell::GRID_TREASURE) countOperation();
     answered(Kind::CellRewarded, reply.result);
 }
 
 void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
-    travelState.meditation.take();
+    if (!travelState.meditation.take()) return;
     // A seat taken without a fight has no report.
     const ReportID report = reply.fight_result != TRAVEL_NO_FIGHT ? reply.fight_report.value_or(0) : 0;
     travelChanged.emit({.kind = Kind::Meditated, .result = reply.result, .report = report});
 }
 
 void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {
-    travelState.goods.take();
+    if (!travelState.goods.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, true);
     answered(Kind::GoodsAnswered, reply.result);
 }
 
 void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods& reply) {
-    travelState.robbery.take();
+    if (!travelState.robbery.take()) return;
     travelChanged.emit({.kind = Kind::Robbed, .result = reply.result, .report = reply.fight_report});
 }
 
 void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
-    travelState.bossAttack.take();
+    if (!travelState.bossAttack.take()) return;
     if (reply.result == OK && travelState.info) {
         // The first attack after arriving is the plain one; every later one steps the forced price.
         TravelRoleInfo& info = *travelState.info;
@@ -152,11 +153,11 @@ void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
     const std::optional<int> inn = travelState.inn.take();
-    travelChanged.emit({.kind = Kind::InnBought, .gridId = inn.value_or(0), .result = reply.result});
+    if (inn) travelChanged.emit({.kind = Kind::InnBought, .gridId = *inn, .result = reply.result});
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
-    travelState.digging.take();
+    if (!travelState.digging.take()) return;
     if (reply.result == OK) countOperation();
     travelChanged.emit({.kind = Kind::Dug, .result = reply.result, .found = reply.has_reward != 0});
 }
@@ -172,7 +173,7 @@ void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents&
 }
 
 void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
-    travelState.passReward.take();
+    if (!travelState.passReward.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = 1;
     answered(Kind::PassRewarded, reply.result);
 }
@@ -236,7 +237,7 @@ void transaction_Travel_GoodsEndNtf(const Packet_S2C_Travel_GoodsEndNtf&) {
 }
 
 void transaction_Travel_DoubleMeditationReward(const Packet_S2C_Travel_DoubleMeditationReward&) {
-    travelState.doubling.take();
+    if (!travelState.doubling.take()) return;
 }
 
 const Handlers handlers{transaction_Travel_Enter,
