@@ -23,6 +23,12 @@ void sendLine(ChatChannel channel, std::string message, bool isMarkup) {
                             .message = std::move(message)});
 }
 
+/// A code that the texts do not know yet still tells the player that the line was refused, rather than nothing.
+std::string refusalText(std::int8_t code) {
+    const std::string key = fmt::format("chat.tip.msgRetType{}", code);
+    return commonText(findText(key) ? key : "common.label.unknowError");
+}
+
 }  // namespace
 
 Color channelColor(ChatChannel channel) {
@@ -44,7 +50,7 @@ std::optional<int> findTitleName(std::string_view name) {
 }
 
 void chatMsgNTF(ChatMessage line) {
-    if (line.ret_type != 0) return raiseTipText(numberedText("chat.tip.msgRetType", line.ret_type));
+    if (line.ret_type != 0) return raiseTipText(refusalText(line.ret_type));
 
     if (!line.is_html) {
         line.is_html = true;

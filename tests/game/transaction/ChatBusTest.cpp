@@ -25,10 +25,11 @@ TEST_F(ChatBus, KeepsTheNewestLinesButNoRefusedOrFilteredOne) {
     for (int number = 0; number <= 25; ++number) postNotice(ChatChannel::Gang, number);
     receive({.channel_id = ChatChannel::Gang, .message = "filtered"});
     receive({.channel_id = ChatChannel::World, .ret_type = 2, .message = "refused"});
+    receive({.channel_id = ChatChannel::World, .ret_type = 99, .message = "refused for a reason not known yet"});
 
     ASSERT_EQ(g_chatMsg.size(), 25u);
     EXPECT_THAT(g_chatMsg.front().msg, ElementsAre(ChatMessagePart{"1", "", "0x15eada"}));
-    EXPECT_THAT(tips, ElementsAre(commonText("chat.tip.msgRetType2")));
+    EXPECT_THAT(tips, ElementsAre(commonText("chat.tip.msgRetType2"), commonText("common.label.unknowError")));
 }
 
 TEST_F(ChatBus, APlayerCanForgeNoLinkAndNoPicturePath) {

@@ -43,6 +43,8 @@ ChatMapLayer::ChatMapLayer(BriefContent content) : showsBackground(content == Br
 }
 
 void ChatMapLayer::move(bool isUp, double rowLeftEnd) {
+    // Beside a row that leaves room for a readable line the strip narrows instead of rising: risen, it would lie
+    // over the guide's bubble and the buttons above the row. Over a longer row it rises as usual.
     isUp = isUp && followsMenu;
     const double room = rowLeftEnd - ROW_GAP - BACKING_OVERHANG;
     const bool beside = isUp && room >= NARROWEST_BESIDE_ROW;
