@@ -88,7 +88,8 @@ void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::st
     const Header authorization{"AUTHORIZATION", credential(userID, password)};
     HttpRequest request = post(path, urlQuery({{"password", newPassword}}), {FORM_CONTENT, authorization});
 
-    // Here silence is consent, and any words are a refusal.
+    // Here silence is consent, and any words are a refusal. A request that never got there is silent too, so silence
+    // counts only when the transport succeeded: otherwise the form would store a password the service never took.
     sendToService(owner, std::move(request), [done = std::move(done)](const HttpResponse& response) {
         if (response.succeeded && response.body.empty()) return done(AccountReply{.accepted = true});
         auto refusal = readMakerReply(response.body);
