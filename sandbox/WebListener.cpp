@@ -15,6 +15,12 @@ constexpr int PATIENCE_SECONDS = 300;
 WebRequest convert(const httplib::Request& sent) {
     WebRequest request{.method = sent.method, .target = sent.target, .path = sent.path, .body = sent.body};
     request.params.insert(sent.params.begin(), sent.params.end());
+    // The account service reads a form that names no kind of body too, as the social bind sends it.
+    if (!sent.has_header("Content-Type") && !sent.body.empty()) {
+        httplib::Params fields;
+        httplib::detail::parse_query_text(sent.body, fields);
+        request.params.insert(fields.begin(), fields.end());
+    }
     for (const auto& [name, value] : sent.headers) request.headers.emplace(lowerCase(name), value);
     return request;
 }

@@ -118,6 +118,10 @@ TEST_F(AccountServices, SilenceChangesAPasswordOnlyWhenTheTransportSucceeded) {
     EXPECT_FALSE(ask(curl_vesk_change_pwd, "li", "wrong1", "other1").value().accepted);
     EXPECT_TRUE(ask(curl_vesk_change_pwd, "li", PASSWORD, "other1").value().accepted);
     EXPECT_TRUE(ask(curl_vesk_login, "li", "other1").value().accepted);
+    // A login has no body, and still says what kind of body it has.
+    const auto login = server.web.requests("/restnew/player2?").back();
+    EXPECT_EQ(login.header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_THAT(login.target, HasSubstr("&recommond=0"));
 
     EXPECT_TRUE(ask(curl_dromel_change_pwd, "li", PASSWORD, "other1").value().accepted);
     EXPECT_TRUE(ask(curl_dromel_login, "li", md5("other1")).value().accepted);
@@ -126,7 +130,12 @@ TEST_F(AccountServices, SilenceChangesAPasswordOnlyWhenTheTransportSucceeded) {
 TEST_F(AccountServices, ASocialLoginBindsByItsProofAndAWrongKeyIsRefused) {
     preferences().setString(pref::SNS_ID, "qq");
     EXPECT_TRUE(ask(curl_vesk_bind, "sandbox_player", "", "login", "1").value().accepted);
-    EXPECT_EQ(server.web.requests("serverEx/1?").at(0).header("signature"), "");
+    const auto socialBind = server.web.requests("serverEx/1?").at(0);
+    EXPECT_EQ(socialBind.header("signature") + socialBind.header("content-type"), "");
+    EXPECT_NE(socialBind.header("authorization"), "");
+    const auto& bound = server.state<sandbox::MakerAccounts>().byName["sandbox_player"].bindings;
+    ASSERT_EQ(bound.size(), 1U);
+    EXPECT_EQ(bound[0].loginName, "login") << "the service reads the form all the same";
 
     for (const char* key : {"socialSigningKey", "requestSigningKey", "publisherSigningKey"})
         settings().set(key, std::string("forged"));

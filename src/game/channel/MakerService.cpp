@@ -74,8 +74,9 @@ void curl_vesk_bind(Owner& owner, const std::string& userID, const std::string& 
                     const std::string& serverID, OnReply<AccountReply> done) {
     const std::string proof = socialProof(userID);
     const std::string path = pathOf("/restnew/serverEx/{}?agent={}", serverID, g_platform.agent) + proof;
-    std::vector<Header> headers;
-    if (proof.empty()) headers = {FORM_CONTENT, signature("POST", path)};
+    // The social form names no kind of body either, so the client is kept from naming one itself.
+    std::vector<Header> headers{proof.empty() ? FORM_CONTENT : Header{"Content-Type", ""}};
+    if (proof.empty()) headers.push_back(signature("POST", path));
     headers.emplace_back("Authorization", credential(userID, password));
 
     const std::string form = urlQuery({{"login_name", loginID}, {"game", g_platform.game}});
@@ -88,7 +89,8 @@ void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::st
     const Header authorization{"AUTHORIZATION", credential(userID, password)};
     HttpRequest request = post(path, urlQuery({{"password", newPassword}}), {FORM_CONTENT, authorization});
 
-    // Here silence is consent, and any words are a refusal.
+    // Here silence is consent, and any words are a refusal. A request that never got there is silent too, so silence
+    // counts only when the transport succeeded: otherwise the form would store a password the service never took.
     sendToService(owner, std::move(request), [done = std::move(done)](const HttpResponse& response) {
         if (response.succeeded && response.body.empty()) return done(AccountReply{.accepted = true});
         auto refusal = readMakerReply(response.body);

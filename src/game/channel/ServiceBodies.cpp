@@ -132,6 +132,8 @@ std::optional<PublisherReply> readPublisherAccount(std::string_view body) {
     const json& data = member(reply, "data");
     PublisherReply account{*verdict, textOf(member(data, "uid")), textOf(member(data, "username")),
                            readPlayedServers(member(data, "servers"))};
+    // The user number becomes the game login id, and with an empty one no login can start: such an acceptance is
+    // taken as a reply that could not be read, and nothing is stored.
     if (account.accepted && account.uid.empty()) return {};
     return account;
 }

@@ -121,7 +121,7 @@ void configure(Transfer& transfer, const std::string& connectTo) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
 
     for (const auto& [name, value] : request.headers)
-        append(transfer.headers, std::string(name).append(": ").append(value));
+        append(transfer.headers, value.empty() ? name + ":" : std::string(name).append(": ").append(value));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));

@@ -19,6 +19,8 @@ struct HttpRequest {
     /// http or https; an address without a scheme is taken as http.
     std::string url;
     HttpMethod method = HttpMethod::Get;
+    /// A header with an empty value is not sent, nor the one of that name that the client would add itself (a body's
+    /// form type).
     std::vector<std::pair<std::string, std::string>> headers{};
     std::string body{};
     /// Among the requests that wait for a free slot, the lowest number goes first. Those below 0 are calls that the

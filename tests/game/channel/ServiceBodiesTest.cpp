@@ -56,6 +56,9 @@ TEST(ServiceBodies, PlayedServersAreKeptOnceAndCountAsOpen) {
     EXPECT_EQ(account->servers[0].name, "first");
     EXPECT_EQ(account->servers[0].originalID, "20");
     EXPECT_FALSE(account->servers[0].refusal());
+
+    EXPECT_FALSE(readPublisherAccount(R"({"status":1,"data":{"username":"li"}})")) << "accepted without a user number";
+    EXPECT_FALSE(readPublisherAccount(R"({"status":0,"info":"no"})").value().accepted);
 }
 
 TEST(ServiceBodies, RoleLists) {

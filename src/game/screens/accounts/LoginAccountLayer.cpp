@@ -49,6 +49,8 @@ LoginAccountLayer::LoginAccountLayer(Entry entry) : SlidingForm("UI/3200.png"), 
     fields->addName(accountLabel(accountType));
     fields->addPassword(commonText("common.label.password"));
 
+    // With social buttons the whole row of three moves up, not the log-in button alone: the strip above the social
+    // buttons takes the height where the other two would stand.
     const double y = g_platform.sns.empty() ? 70 : 112;
     addButton("UI/form_back.png", [this] { slideOut(BELOW); }).at(88, y);
     addButton("UI/078.png", [this] { logIn(); }).at(PANEL.width / 2, y);

@@ -20,6 +20,8 @@ constexpr Color SERVER_NAME{255, 255, 51};
 
 void enter(const ViServerEntry& server) {
     preferences().setString(pref::USER_CHANNEL, server.channelId);
+    // An entry of this list names no relay and no second id, so those of the server stored before are emptied with
+    // the rest: kept, they would send this server's login through another server's relay.
     SaveServerInfoToLocal(server);
     connectUnderLoginIndicator();
 }
