@@ -288,8 +288,11 @@ TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeco
     confirmWith("0");
     EXPECT_TRUE(tipped("Recharge.tip.error3"));
     EXPECT_EQ(typedAmount(), "");
-    // Letters and a negative amount are refused, and the field emptied.
-    for (const auto& [typed, tip] : {std::pair{"abc", "Recharge.tip.error2"}, {"-5", "Recharge.tip.error3"}}) {
+    // Letters, a part of a yuan and a negative amount are refused, and the field emptied.
+    for (const auto& [typed, tip] : {std::pair{"abc", "Recharge.tip.error2"},
+                                     {"12.5", "Recharge.tip.error2"},
+                                     {"0.5", "Recharge.tip.error2"},
+                                     {"-5", "Recharge.tip.error3"}}) {
         confirmWith(typed);
         EXPECT_TRUE(tipped(tip)) << typed;
         EXPECT_EQ(typedAmount(), "") << typed;
