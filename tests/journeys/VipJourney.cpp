@@ -203,10 +203,12 @@ TEST_BOTH_EDITIONS(VipJourney, AFirstPaymentTurnsTheRechargeButtonIntoTheTakeBut
     EXPECT_FALSE(shows(picture("UI/090.png")));
     tap(picture("UI/433.png"));
     EXPECT_TRUE(shows(a<FirstRechargeLayer>())) << "it stays open under the recharge";
-    tapClose(a<IAPLayer>());
 
     payInto(6);
     EXPECT_EQ(g_leadHero.vip_pay_sum, 6);
+    // The gift is rebuilt where it stands: the recharge stays above it, and its close button takes the tap.
+    tapClose(a<IAPLayer>());
+    EXPECT_FALSE(shows(a<IAPLayer>()));
     EXPECT_TRUE(shows(picture("UI/090.png")));
     tap(picture("UI/090.png"));
     EXPECT_EQ(g_leadHero.recharge_status, 1);
@@ -286,8 +288,11 @@ TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeco
     confirmWith("0");
     EXPECT_TRUE(tipped("Recharge.tip.error3"));
     EXPECT_EQ(typedAmount(), "");
-    // Letters and a negative amount are refused, and the field emptied.
-    for (const auto& [typed, tip] : {std::pair{"abc", "Recharge.tip.error2"}, {"-5", "Recharge.tip.error3"}}) {
+    // Letters, a part of a yuan and a negative amount are refused, and the field emptied.
+    for (const auto& [typed, tip] : {std::pair{"abc", "Recharge.tip.error2"},
+                                     {"12.5", "Recharge.tip.error2"},
+                                     {"0.5", "Recharge.tip.error2"},
+                                     {"-5", "Recharge.tip.error3"}}) {
         confirmWith(typed);
         EXPECT_TRUE(tipped(tip)) << typed;
         EXPECT_EQ(typedAmount(), "") << typed;

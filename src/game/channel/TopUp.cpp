@@ -29,6 +29,8 @@ void sendScratchCard(Owner& owner, const ScratchCard& card, std::function<void(c
                                         {"contentProvider", preferences().getString(pref::USER_CHANNEL)},
                                         {"operation", card.operation},
                                         {"comment", g_platform.flag}});
+    // The card's serial and PIN are as good as money: they go to a service whose scheme and host the deployment
+    // names, so that it can be reached over https, and not in the clear to the game server's bare host.
     sendToService(owner, serviceGet(settings().text("topUpHost") + "/addpay/index.php?" + query),
                   [done = std::move(done)](const HttpResponse& response) { done(readTopUpAnswer(response.body)); });
 }

@@ -74,13 +74,21 @@ void FirstRechargeLayer::show() {
 }
 
 void FirstRechargeLayer::reshow() {
-    closeScreen<FirstRechargeLayer>();
+    // Rebuilt where it stands: a new screen would cover, and take the touches of, the recharge that the player opened
+    // from it and may still be using.
+    if (auto* open = findOpen<FirstRechargeLayer>()) return open->build();
     show();
 }
 
-FirstRechargeLayer::FirstRechargeLayer() : shownStage(openStage()) {
+FirstRechargeLayer::FirstRechargeLayer() {
     setTag(FIRST_RECHARGE_LAYER_TAG);
     dimBackground();
+    build();
+}
+
+void FirstRechargeLayer::build() {
+    if (board) board->removeFromParent();
+    shownStage = openStage();
     auto& panel = add<DynamicScale9Sprite>("UI/ui_13_237.png", PANEL).at(CENTRE);
     board = panel;
     panel.add<DynamicSprite>("UI/434.png").at(PANEL.width / 2, PANEL.height - 18);

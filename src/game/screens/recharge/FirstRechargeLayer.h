@@ -17,6 +17,8 @@ public:
     FirstRechargeLayer();
 
 private:
+    /// Fills the panel from the role's stage and sum, in place of what it showed.
+    void build();
     void addRewards(const FirstRechargeGift& gift);
     void addTarget(const FirstRechargeGift& gift);
     void addAction(const FirstRechargeGift& gift);

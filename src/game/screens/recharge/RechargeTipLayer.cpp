@@ -1,5 +1,7 @@
 #include "game/screens/recharge/RechargeTipLayer.h"
 
+#include <cmath>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/recharge/VipProgressLines.h"
 #include "game/screens/vip/VipLayer.h"
@@ -82,8 +84,9 @@ void RechargeTipLayer::confirmAmount() {
         amountField->setText("");
         return showTip("Recharge.tip.error1");
     }
+    // The payment takes whole yuan: a fraction would be cut off on its way, and 0.5 would pay nothing.
     const std::optional<double> amount = parseNumber(typed);
-    if (!amount) {
+    if (!amount || *amount != std::floor(*amount)) {
         amountField->setText("");
         return showTip("Recharge.tip.error2");
     }
