@@ -249,6 +249,7 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     tapClose(a<OnlineActivityLayer>());
 
     openFromHub(FESTIVAL);
+    EXPECT_TRUE(shows(picture("UI/ui_5_2_1.png").in(a<FestivalLayer>())));
     screenshot("welfare/festival");
     tap(picture("UI/090.png"));
     EXPECT_TRUE(shows(picture("UI/312.png")));
