@@ -249,6 +249,7 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     tapClose(a<OnlineActivityLayer>());
 
     openFromHub(FESTIVAL);
+    EXPECT_TRUE(shows(picture("UI/ui_5_2_1.png").in(a<FestivalLayer>())));
     screenshot("welfare/festival");
     tap(picture("UI/090.png"));
     EXPECT_TRUE(shows(picture("UI/312.png")));
@@ -287,6 +288,30 @@ TEST_F(WelfareJourney, EachReportOfTheDaysBoxesEndsTheWaitAndOnlyOneMarkedLastOp
     EXPECT_TRUE(shows(a<OnlineActivityLayer>()));
     EXPECT_FALSE(shows("item.text.draw") || shows(picture("UI/413_1.png")));
     tapClose(a<OnlineActivityLayer>());
+}
+
+// The claim and the boxes' new report that a grant asks for each have a full wait, and a grant that comes after the
+// claim's wait is over still waits for the report, which opens the window again.
+TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
+    enterGameAsVeteran();
+    openFromHub(ONLINE_TIME);
+    const Daily_Reward day = *g_online_activity_detail;
+    server.ignore<Packet_c2s_OnlineActivityGetReward>();
+    server.ignore<Packet_c2s_OnlineActivityDetailInfo>();
+    const Packet_s2c_OnlineActivityGetReward granted{OnlineActivityResult::RET_ONLINE_ACTIVITY_OK};
+    for (const double replyAfter : {8.0, 11.0}) {
+        SCOPED_TRACE(replyAfter);
+        tap("item.text.draw");
+        advance(replyAfter);
+        EXPECT_EQ(ProgressHUD::isOpen(), replyAfter < REPLY_TIMEOUT);
+        if (replyAfter > REPLY_TIMEOUT) tapClose(a<OnlineActivityLayer>());
+        push(granted);
+        advance(REPLY_TIMEOUT - 1);
+        EXPECT_TRUE(ProgressHUD::isOpen());
+        push(Packet_s2c_OnlineActivityDetailInfo{.reward = day});
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        EXPECT_TRUE(shows(a<OnlineActivityLayer>()));
+    }
 }
 
 TEST_F(WelfareJourney, AClaimAfterTheActivityIsOverIsRefusedWithTheCommonTip) {

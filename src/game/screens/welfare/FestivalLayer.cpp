@@ -35,12 +35,12 @@ void addCurrencyIcon(Node& row, int iconId, std::string_view nameKey, int amount
     auto& icon = row.add<ItemButton>(iconId, 0);
     icon.setOnTap([&icon, text = joinWords({commonText(nameKey), " * ", amount})] {
         TipLayer& tip = TipLayer::show(text, Color::WHITE, {.fontSize = 10});
-        tip.setPosition(icon.toScreen({icon.width(), icon.height()}));
+        tip.anchored(Anchor::BottomLeft).at(icon.toScreen({icon.width(), icon.height()}));
         tip.keepOnScreen();
     });
 }
 
-/// A long row first closes its gaps, and then shrinks.
+/// A long row first closes its gaps, and then shrinks: fourteen icons 17 apart would run far past the window's sides.
 void fitRow(Node& row) {
     const auto count = static_cast<double>(row.children().size());
     if (count == 0) return;
@@ -60,6 +60,7 @@ void FestivalLayer::show() {
 
 FestivalLayer::FestivalLayer(const FestivalActivity& festival) : Dialog(FRAME, "UI/ui_13_285.png") {
     setTitlePicture("UI/309.png");
+    setCloseButtonArt(CloseButton::WINDOW);
     panel().add<DynamicSprite>("UI/ui_13_284.png").sized(327, 156).at(MIDDLE, 124);
     panel().add<DynamicSprite>("UI/310.png").sized(70, 100).at(62, 148);
     addBox(festival);

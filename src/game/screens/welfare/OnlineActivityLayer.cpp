@@ -22,6 +22,12 @@ const ReplyListener<Packet_s2c_OnlineActivityDetailInfo> opens{[](const Packet_s
     if (page.header.isLast() && g_online_activity_detail) OnlineActivityLayer::show(*g_online_activity_detail);
 }};
 
+// A granted claim asks for the boxes again, and the indicator waits its own full time for them, also after a claim
+// whose reply came once the claim's wait was over.
+const ReplyListener<Packet_s2c_OnlineActivityGetReward> refreshes{[](const Packet_s2c_OnlineActivityGetReward&) {
+    if (onlineActivityRefresh.isWaiting()) waitFor<Packet_s2c_OnlineActivityDetailInfo>();
+}};
+
 constexpr Size FRAME{356, 253.5};
 constexpr Size PAGE{242.5, 170};
 constexpr Size CELL{77.5, 82.5};
@@ -44,7 +50,7 @@ public:
         Sprite::setSize(CELL);
         const bool isPicked = box.status == OnlineBoxState::PICKED;
         const ButtonArt chest{isPicked ? "UI/413_2.png" : "UI/413_1.png"};
-        add<PictureButton>(chest, Size{50, 50}, [this] { listContents(); }).at(CELL.width / 2, 54);
+        picture = add<PictureButton>(chest, Size{50, 50}, [this] { listContents(); }).at(CELL.width / 2, 54);
 
         constexpr Point FOOT{CELL.width / 2, 16};
         button =
@@ -89,19 +95,20 @@ private:
         lines.addAmount("common.label.prestige", box.prestige);
         lines.addAmount("xinfa.label.xiuwei", box.xiuwei);
         for (const GrantedItem& item : box.items) lines.addItem(item.id, item.quality, item.count);
-        lines.showBeside(*this);
+        lines.showBeside(*picture);
     }
 
     void claim() const {
         if (!claimedOnlineBox.begin(box)) return;
-        // A granted claim asks for the boxes again, and the indicator waits for them too.
-        waitUntil<Packet_s2c_OnlineActivityGetReward, Packet_s2c_OnlineActivityDetailInfo>(
-            [] { return !onlineActivityRefresh.isWaiting(); });
+        // A refusal ends the wait; a grant hands it on to the boxes' new report.
+        waitUntilDone<Packet_s2c_OnlineActivityGetReward>([](const Packet_s2c_OnlineActivityGetReward& reply) {
+            return reply.result != OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
+        });
         send(Packet_c2s_OnlineActivityGetReward{box.reward_id});
     }
 
     BoxReward box;
-    Handle<Button> button;
+    Handle<Button> picture, button;
     Handle<CountdownLabel> status;
 };
 
@@ -120,6 +127,8 @@ OnlineActivityLayer::OnlineActivityLayer(const Daily_Reward& day) : Dialog(FRAME
 
 void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
     constexpr double SIDE = 54;
+    // The edition's own shape of a day and month, as the period line below writes them: the month's and the day's
+    // words after their numbers read the wrong way round in Vietnamese, which puts the day first.
     const std::string date = wordedDate(day.date_time, {.padded = false, .withYear = false, .withTime = false});
     panel().add<CaptionedSprite>("UI/412.png", Size{76, 22}, date, 11, TEXT_HEADING).at(SIDE, 199);
     panel()
@@ -140,6 +149,8 @@ void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
 void OnlineActivityLayer::addBoxes(const Daily_Reward& day) {
     const int count = static_cast<int>(day.rewards.size());
     const int lastPage = count / BOXES_PER_PAGE;
+    // A page follows the one before it at the columns' pitch, so that the gap between two pages is that between two
+    // columns and a page's boxes never touch the next page's.
     const double pagePitch = COLUMNS * PITCH.width;
     auto& view = panel().add<ScrollView>(PAGE, Scrolling::Horizontal).at(98, 42);
     view.setContentSize({lastPage * pagePitch + PAGE.width, PAGE.height});
