@@ -50,6 +50,7 @@ void receiveMail() {
 void markMailOpened(Mail& mail) {
     if (mail.is_open != 0) return;
     mail.is_open = 1;
+    // Never below 0: a count older than the mail read here would otherwise put a negative number in the tips line.
     mailCounts.unread = std::max(mailCounts.unread, 1) - 1;
     if (mailCounts.unread == 0) setHasUnreadMail(false);
 }

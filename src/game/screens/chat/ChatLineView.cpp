@@ -137,6 +137,8 @@ void ChatLineView::addWrappedText(std::string_view text, Color color) {
                              .wrapped(CHAT_WIDTH);
     const auto& rows = block.layout().lines;
     row += static_cast<int>(rows.size()) - 1;
+    // What follows starts after the block's measured last row. The width of the whole padded text modulo the row
+    // width would only match it when no row breaks early at a word, and would otherwise overlap the block's end.
     penX = rows.back().width + GAP_AFTER_BLOCK;
 }
 

@@ -42,6 +42,8 @@ int emptyLinesIn(std::string_view text) {
 
 }  // namespace
 
+// Both dates follow the edition's order of year, month and day: the Chinese texts write the year first, the
+// Vietnamese ones the day, as their players read a date.
 std::string mailDate(std::int64_t time) {
     return wordedDate(time, {.numbers = true, .withTime = false});
 }
