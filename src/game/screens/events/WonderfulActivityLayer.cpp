@@ -7,6 +7,7 @@
 #include "game/screens/events/TablePages.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "platform/engine/ScrollView.h"
@@ -16,6 +17,9 @@ namespace {
 
 const Entrance toEvents{Destination::WonderfulEvents, WonderfulActivityLayer::show};
 
+// A list 165 by 290 with entries 33 high would not fit beside a page of 330 in a frame that fits the screen under its
+// title; it is narrower and shorter, and its entries shrink with it, so that nine still fill the view and a tenth
+// brings the arrow under it.
 constexpr Size PANEL{476, 300};
 constexpr Size LIST_VIEW{128, 261};
 constexpr Point LIST_AT{6, 10};
@@ -66,8 +70,10 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
             default: return;
         }
     });
+    // The indicator stays over the frame until the default page takes it over: a table event's page closes it, a
+    // status event's page waits under its own, and an empty list or an event without a page leaves it to time out.
+    ProgressHUD::show(EVENTS_PATIENCE);
     askEventsList();
-    waitFor<Packet_s2c_All_Check_Status>({.timeout = EVENTS_PATIENCE});
 }
 
 void WonderfulActivityLayer::onExit() {
@@ -150,6 +156,7 @@ void WonderfulActivityLayer::changeActivityTypeFun(int eventId) {
     rightBoxBg->removeAllChildren();
 
     if (isTablePage(eventId)) {
+        if (!ProgressHUD::isHeld()) ProgressHUD::closeQuietly();
         addTablePage(*rightBoxBg, eventId);
     } else if (isStatusEvent(eventId)) {
         // The first chunk of the content answers; the page is drawn once the text is whole.
