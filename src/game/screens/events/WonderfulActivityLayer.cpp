@@ -7,7 +7,6 @@
 #include "game/screens/events/TablePages.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicAction.h"
-#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "platform/engine/ScrollView.h"
@@ -31,6 +30,14 @@ constexpr std::size_t ENTRIES_IN_VIEW = 10;
 
 bool isTablePage(int eventId) {
     return eventId == SEVEN_DAY_ACTIVITY || (eventId >= 2 && eventId <= 8) || eventId == 10;
+}
+
+/// The event whose page the list opens first: the first listed by status, or else the table's first; 0 for none.
+int defaultEvent() {
+    if (g_eventsWindow.allCheckStatusPack && !g_eventsWindow.allCheckStatusPack->empty())
+        return g_eventsWindow.allCheckStatusPack->front().activity_id;
+    const auto events = tableEventsInOrder();
+    return events.empty() ? 0 : events.front().first;
 }
 
 /// A deletion always ends with the window on screen, built afresh from the server's list: an open one is rebuilt,
@@ -72,7 +79,7 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
     });
     // The indicator stays over the frame until the default page takes it over: a table event's page closes it, a
     // status event's page waits under its own, and an empty list or an event without a page leaves it to time out.
-    ProgressHUD::show(EVENTS_PATIENCE);
+    waitUntil<Packet_s2c_All_Check_Status>([] { return isTablePage(defaultEvent()); }, {.timeout = EVENTS_PATIENCE});
     askEventsList();
 }
 
@@ -156,7 +163,6 @@ void WonderfulActivityLayer::changeActivityTypeFun(int eventId) {
     rightBoxBg->removeAllChildren();
 
     if (isTablePage(eventId)) {
-        if (!ProgressHUD::isHeld()) ProgressHUD::closeQuietly();
         addTablePage(*rightBoxBg, eventId);
     } else if (isStatusEvent(eventId)) {
         // The first chunk of the content answers; the page is drawn once the text is whole.
