@@ -21,6 +21,8 @@ void transaction_ActivityInfos(const Packet_s2c_ActivityInfos& chunk) {
         logWarning("event list: the text is not a JSON object; the list stays as it was");
     }
     paidEventsChanged.emit({.change = EventsChange::List});
+    // Only the window's own list goes on to the status list: no other screen asks for the list, and a status list
+    // that no window waits for would be dropped on arrival.
     if (!g_eventsWindow.listQuery.take()) return;
     g_eventsWindow.statusQuery.take();
     if (g_eventsWindow.statusQuery.begin(0, EVENTS_PATIENCE)) send(Packet_c2s_All_Check_Status{});

@@ -16,6 +16,9 @@ namespace {
 
 const Entrance toEvents{Destination::WonderfulEvents, WonderfulActivityLayer::show};
 
+// A list 165 by 290 with entries 33 high would not fit beside a page of 330 in a frame that fits the screen under its
+// title; it is narrower and shorter, and its entries shrink with it, so that nine still fill the view and a tenth
+// brings the arrow under it.
 constexpr Size PANEL{476, 300};
 constexpr Size LIST_VIEW{128, 261};
 constexpr Point LIST_AT{6, 10};
@@ -27,6 +30,14 @@ constexpr std::size_t ENTRIES_IN_VIEW = 10;
 
 bool isTablePage(int eventId) {
     return eventId == SEVEN_DAY_ACTIVITY || (eventId >= 2 && eventId <= 8) || eventId == 10;
+}
+
+/// The event whose page the list opens first: the first listed by status, or else the table's first; 0 for none.
+int defaultEvent() {
+    if (g_eventsWindow.allCheckStatusPack && !g_eventsWindow.allCheckStatusPack->empty())
+        return g_eventsWindow.allCheckStatusPack->front().activity_id;
+    const auto events = tableEventsInOrder();
+    return events.empty() ? 0 : events.front().first;
 }
 
 /// A deletion always ends with the window on screen, built afresh from the server's list: an open one is rebuilt,
@@ -66,8 +77,10 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
             default: return;
         }
     });
+    // The indicator stays over the frame until the default page takes it over: a table event's page closes it, a
+    // status event's page waits under its own, and an empty list or an event without a page leaves it to time out.
+    waitUntil<Packet_s2c_All_Check_Status>([] { return isTablePage(defaultEvent()); }, {.timeout = EVENTS_PATIENCE});
     askEventsList();
-    waitFor<Packet_s2c_All_Check_Status>({.timeout = EVENTS_PATIENCE});
 }
 
 void WonderfulActivityLayer::onExit() {
