@@ -242,6 +242,7 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_TRUE(tipped("teamcopy.label.selFriend"));
     EXPECT_TRUE(shows("17/20"));
     tap(townsName("燕归人"));
+    push(Packet_S2C_Friends_Info_Enemies{});
     advance(3);
     screenshot("friends/teamInvitation");
     tap("battle.label.invite");

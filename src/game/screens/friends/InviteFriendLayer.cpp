@@ -43,13 +43,16 @@ InviteFriendLayer::InviteFriendLayer(int minimumLevel) : Dialog(FRAME), minimumL
     list = panel().add<PlayerList>(FRAME.width - 20).at(middle, 44);
     inviteButton = panel().add<TextButton>(commonText("battle.label.invite"), [this] { invite(); }).at(middle, 22);
     updateRestInvite();
-    relationsChanged.connect(*this, [this] { updateFriendList(); });
+    // Only a whole list of friends redraws the rows: the other lists, arriving meanwhile, keep the player's choice.
+    friendsArrived.connect(*this, [this] { updateFriendList(); });
     teamInvitesChanged.connect(*this, [this] { updateRestInvite(); });
 }
 
 void InviteFriendLayer::updateFriendList() {
     const RelationList friends = friendsToInvite(minimumLevel);
     list->clear();
+    // The new rows show nobody chosen, and the list may have moved under the old choice: inviting without choosing
+    // again would call whoever stands at that place now, so the choice goes with the old rows.
     chosen.reset();
     for (const FriendInfo& player : friends) {
         list->addPlayerWithLevel(player).setOnTap([this, id = player.charac_id] { chosen = id; });
