@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Lookup.h"
 #include "platform/base/Signal.h"
@@ -42,8 +42,9 @@ inline auto& g_paymentActivityInfo = roleStore<std::optional<PaymentActivityInfo
 std::optional<PaymentActivityInfo> parsePaymentActivity(std::string_view json);
 
 struct RechargeRequests {
-    /// The first-recharge stage whose gift the player asked to take.
-    PendingRequest<int> firstRechargeTake;
+    /// The first-recharge stage whose gift the player asked to take. A take sent again after the first one's time-out
+    /// is answered twice, and each answer goes by its own take.
+    PendingRequestQueue<int> firstRechargeTake;
 };
 
 inline auto& rechargeRequests = roleStore<RechargeRequests>();

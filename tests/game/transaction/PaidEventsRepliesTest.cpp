@@ -296,5 +296,19 @@ TEST_F(PaidEventsReplies, AnAccumulatedRowStaysClaimableWhileTheRechargeCoversIt
     EXPECT_TRUE(tipped("LOGIN_5"));
 }
 
+TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWindowClosedLeavesTheEventsButtonsDot) {
+    g_eventsWindow.allCheckStatusPack = {{DAY_CONSUMPTION_ACTIVITY, 0, 1}, {GRAND_TOTAL_ACTIVITY, 0, 1}};
+    g_eventsWindow.states.accreCharegPeack = Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 2}}};
+    g_eventsWindow.newActivityData = parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);
+    updateEventsButton();
+    ASSERT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}));
+
+    closeEventsWindow();
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1});
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY)) << "the daily consumption still has a tier to claim";
+    EXPECT_FALSE(g_eventsWindow.allCheckStatusPack);
+}
+
 }  // namespace
 }  // namespace ink::test

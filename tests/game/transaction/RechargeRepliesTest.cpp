@@ -86,6 +86,19 @@ TEST_F(RechargeReplies, ATakenGiftOpensTheStageAfterTheOneAskedForWhateverTheNot
     }
 }
 
+TEST_F(RechargeReplies, ATakeSentAgainAfterItsTimeOutHasEachAnswerShowItsOwnTip) {
+    g_leadHero.recharge_status = 0;
+    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin(0));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin(0));
+
+    s2c_dispatch_all.deliver(Packet_S2C_RechargePickRewardResult{});
+    EXPECT_EQ(g_leadHero.recharge_status, 1);
+    s2c_dispatch_all.deliver(Packet_S2C_RechargePickRewardResult{FirstRechargeTakeResult::Refused});
+    EXPECT_TRUE(tipped("common.label.getFailed")) << "the second take has its answer too";
+    EXPECT_EQ(g_leadHero.recharge_status, 1);
+}
+
 TEST_F(RechargeReplies, TheBroadcastColoursTheEscapedNameByTierAndNeedsAStage) {
     const auto lineFor = [](std::int16_t level, std::int16_t times = 0) {
         s2c_dispatch_all.deliver(Packet_S2C_RechargeRewardNtf{"<b>Wu</b>", level, 3, times});
