@@ -180,7 +180,8 @@ void DiveResultPanel::updateMultiAndResLabel() {
 }
 
 void DiveResultPanel::close() {
-    const double settled = std::max(multiplier(), 1.0);
+    // The tips tell what the panel showed: the gains times the multiplier drawn last, or once without a draw.
+    const double settled = multiplier();
     removeFromParent();
     for (const auto& [kind, count] : gains) {
         showTipText(fmt::format("{} ×{}", bookResourceName(kind), times(count, settled)));
