@@ -73,6 +73,7 @@ void DiveBookshouseLayer::create(int houseId) {
 
 DiveBookshouseLayer::DiveBookshouseLayer(int houseId) : houseId(houseId) {
     setTag(BOOKHOUSE_DIVE_LAYER_TAG);
+    // At the depth of the lobby, which is a window, and newer: so over it, and under the tips and popups.
     setZOrder(Z_WINDOW);
     setTouchPriority(TOUCH_WINDOW);
     setModal(true);

@@ -58,6 +58,7 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
             }
         }
     }
+    // Gains that all came to nothing show as nothing gathered: no lot is offered that could only multiply nothing.
     const bool gatheredNothing = gains.empty();
     std::map<int, int> shown = gains;
     if (gatheredNothing) {
