@@ -305,6 +305,29 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack
     EXPECT_TRUE(tipped(g_bookshouse->kDrawLots.at(1).maxTips));
 }
 
+// The panel, the closing tip and the totals all take the gains times the multiplier drawn last, cut to whole numbers
+// on the screen only: also a multiplier below 1, and once when no lot was drawn.
+TEST_F(BookHouseDiveJourney, TheResultSettlesTheGainsTimesTheLastMultiplier) {
+    launchBare();
+    struct Case {
+        std::optional<double> multiplier;
+        const char* shown;
+        double added;
+    };
+    for (const Case& each : {Case{std::nullopt, "×5", 5}, Case{1.5, "×7", 7.5}, Case{0.5, "×2", 2.5}}) {
+        SCOPED_TRACE(each.shown);
+        bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 5}}, .multiplier = each.multiplier, .over = true};
+        const double before = g_pBookshouseInfo.resource(1);
+        DiveResultPanel::show(1);
+        DiveResultPanel& panel = waitFor<DiveResultPanel>();
+        EXPECT_EQ(panel.shownCount(1), each.shown);
+        tap(panel.okButton());
+        EXPECT_TRUE(tipped(fmt::format("{} {}", g_books->reses.at(1).name, each.shown)));
+        EXPECT_DOUBLE_EQ(g_pBookshouseInfo.resource(1), before + each.added);
+        waitUntilGone(a<DiveResultPanel>());
+    }
+}
+
 // A dive that gathered a single kind keeps the four slots of its result row, and fills them from the left.
 TEST_F(BookHouseDiveJourney, TheResultRowKeepsItsFourSlots) {
     launchBare();

@@ -94,7 +94,7 @@ bool finishDive() {
 
 void settleDive() {
     if (!bookHouseDive) return;
-    const double times = std::max(bookHouseDive->multiplier.value_or(1), 1.0);
+    const double times = bookHouseDive->multiplier.value_or(1);
     g_pBookshouseInfo.addReses(bookHouseDive->gains, times);
     bookHouseDive.reset();
     if (bookHouseRequests.totals.begin(true)) send(Packet_c2s_BooksHouse_Got_Res{});

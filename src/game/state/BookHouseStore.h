@@ -87,11 +87,12 @@ inline auto& bookHouseChoices = runStore<BookHouseChoices>();
 /// The requests that wait for their replies, by what they asked for.
 struct BookHouseRequests {
     PendingRequest<int> entryCheck, entering;
-    /// The area attacked.
-    PendingRequest<int> fight;
+    /// The area attacked. A fight sent after the last one's time-out is fought as well: each answer is its own fight.
+    PendingRequestQueue<int> fight;
     /// The book asked for. One sent again after its time-out is answered as well, each answer for its own book.
     PendingRequestQueue<int> exchange;
-    PendingRequest<BookHouseLotKind> lot;
+    /// The lot drawn; one drawn after the last one's time-out is charged by its own answer, at its own price.
+    PendingRequestQueue<BookHouseLotKind> lot;
     PendingRequest<bool> totals;
     PendingRequest<Packet_c2s_BooksHouse_HangupStart> hangupStart;
     PendingRequest<bool> hangupStop, hangupReward, hangupConfig;
@@ -127,7 +128,8 @@ BookLearning isExchange(int bookItemId);
 
 /// Ends the dive once, and tells the server. False when it was over already or there is none.
 bool finishDive();
-/// Adds the dive's gains, times the lot's multiplier and at least once, asks the server's totals and forgets the dive.
+/// Adds the dive's gains, times the lot's multiplier or once without one, asks the server's totals and forgets the
+/// dive.
 void settleDive();
 
 }  // namespace ink

@@ -312,6 +312,44 @@ TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered
     EXPECT_THAT(exchanged, ElementsAre(first, second));
 }
 
+// A fight or a lot sent again after the last one's time-out is answered as well: each answer is booked, and a lot is
+// charged at the price of its own kind.
+TEST_F(BookHouse, FightsAndLotsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    bookHouseDive = BookHouseDive{.house = 1};
+    ASSERT_TRUE(bookHouseRequests.entering.begin(1));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Enter{
+        .areas = {{1, 300, 500, 100, 100}, {2, 600, 500, 100, 100}, {3, 900, 500, 100, 100}}});
+    std::vector<int> fought;
+    bookHouseFought.connect(listener, [&](const DiveFight& fight) { fought.push_back(fight.area_id); });
+    ASSERT_TRUE(bookHouseRequests.fight.begin(1));
+    EXPECT_FALSE(bookHouseRequests.fight.begin(2)) << "not while the first waits";
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.fight.begin(2));
+    for (const int area : {1, 2}) {
+        s2c_dispatch_all.deliver(
+            Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
+                                                           .area_id = area,
+                                                           .reward = DiveFightReward{.reses_info = {{1, 4}}}}});
+    }
+    EXPECT_THAT(fought, ElementsAre(1, 2));
+    EXPECT_EQ(bookHouseDive->areas.size(), 1u);
+    ASSERT_EQ(bookHouseDive->gains.size(), 1u);
+    EXPECT_EQ(bookHouseDive->gains[0].count, 8);
+
+    ASSERT_TRUE(finishDive());
+    g_leadHero.money = 20000;
+    g_leadHero.golds = 100;
+    ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Money));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Gold));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Drawlots{.lots_type = 1.5, .draw_type = 1});
+    EXPECT_EQ(g_leadHero.money, 20000 - g_bookshouse->kDrawLots.at(1).price);
+    EXPECT_EQ(g_leadHero.golds, 100);
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Drawlots{.lots_type = 2, .draw_type = 2});
+    EXPECT_EQ(g_leadHero.golds, 100 - drawLotPrice(2));
+    EXPECT_EQ(bookHouseDive->multiplier, 2);
+}
+
 TEST_F(BookHouse, AHangupReportedInPartsIsKeptOnlyWhenItsLastPartJoins) {
     BHHangupQueryResult record{.house_id = 2, .count = 3, .count_down = 120};
     for (int run = 1; run <= 3; ++run) record.item.push_back({.reward_idx = run, .reses_info = {{2, 4}}});

@@ -73,6 +73,7 @@ void DiveBookshouseLayer::create(int houseId) {
 
 DiveBookshouseLayer::DiveBookshouseLayer(int houseId) : houseId(houseId) {
     setTag(BOOKHOUSE_DIVE_LAYER_TAG);
+    // At the depth of the lobby, which is a window, and newer: so over it, and under the tips and popups.
     setZOrder(Z_WINDOW);
     setTouchPriority(TOUCH_WINDOW);
     setModal(true);
@@ -129,7 +130,8 @@ void DiveBookshouseLayer::initUI() {
     });
     fightCD->whenOver([this] { fightCooldownOver(); }).fitted(110);
     fightCD->anchored(Anchor::Left).at(6, 270);
-    // Until the first fight the Chinese line joins its words with a blank; the Vietnamese one reads as it does after.
+    // Until the first fight the Chinese line joins its words with a blank. The Vietnamese words each begin with a
+    // capital, so that with a blank they would read as two headings: there the line reads as it does after a fight.
     fightCD->setText(writesWordsApart()
                          ? countdownLine("battle.label.fightCD", commonText("battle.label.allowFight"))
                          : joinWords({commonText("battle.label.fightCD"), " ", commonText("battle.label.allowFight")}));

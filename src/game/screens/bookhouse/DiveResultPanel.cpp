@@ -58,6 +58,7 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
             }
         }
     }
+    // Gains that all came to nothing show as nothing gathered: no lot is offered that could only multiply nothing.
     const bool gatheredNothing = gains.empty();
     std::map<int, int> shown = gains;
     if (gatheredNothing) {
@@ -180,7 +181,8 @@ void DiveResultPanel::updateMultiAndResLabel() {
 }
 
 void DiveResultPanel::close() {
-    const double settled = std::max(multiplier(), 1.0);
+    // The tips tell what the panel showed: the gains times the multiplier drawn last, or once without a draw.
+    const double settled = multiplier();
     removeFromParent();
     for (const auto& [kind, count] : gains) {
         showTipText(fmt::format("{} ×{}", bookResourceName(kind), times(count, settled)));
