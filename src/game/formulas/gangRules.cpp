@@ -70,6 +70,7 @@ int steppedFoundingSkill(int position, int step) {
 
 double calcGangContriCostByMoney(int curTimes, int times) {
     constexpr std::int64_t maxFreeTimes = 10, initCost = 2000, delta = 2000;
+    // No donations cost nothing, and a count below zero counts as none: neither may give a negative price.
     if (times <= 0) return 0;
     const std::int64_t done = std::max(curTimes, 0);
     const std::int64_t last = done + times;

@@ -113,8 +113,10 @@ void transaction_TreasureWarStartNtf(const Packet_S2C_TreasureWarStartNtf& notic
 }
 
 bool gangHasTechnology(int technology) {
-    if (!g_kGangInfo.own) return false;
-    const auto& levels = g_kGangInfo.own->kSkillsLevel;
+    // A record of a gang the player has left tells nothing of the gang that won.
+    const GangRecord* own = ownGang();
+    if (!own) return false;
+    const auto& levels = own->kSkillsLevel;
     const auto level = levels.find(technology);
     return level != levels.end() && level->second != 0;
 }
@@ -123,6 +125,7 @@ bool gangHasTechnology(int technology) {
 void noteTechnology(int treasure) {
     const int technology = treasure + TECHNOLOGY_OF_TREASURE;
     if (!gangHasTechnology(technology)) {
+        // A technology that the rules lack has no name to tell; its levels are still asked for.
         if (const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(technology)) {
             post(markupText("GANG_RESULT_102", skill->sName));
         }
@@ -159,7 +162,7 @@ void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewar
         return send(Packet_C2S_TreasureWarQueryReward{});
     }
     RewardData totals{.money = reply.money};
-    if (g_kGangInfo.own) totals.gangContri = saturatingAdd(g_kGangInfo.own->iContris, reply.gangContri);
+    if (const GangRecord* own = ownGang()) totals.gangContri = saturatingAdd(own->iContris, reply.gangContri);
     for (const HeroExpTotal& hero : reply.hero) totals.hero.push_back({hero.hero_id, hero.exp, hero.lvl});
     updateTotalRewardData(totals, HeroExpForm::CurrentValues);
 }

@@ -347,6 +347,12 @@ TEST_F(GangWarReplies, AWonTreasureNamesTheTechnologyThatTheGangLacks) {
         EXPECT_EQ(std::ranges::count(posted, unlocked), level == 0 ? 1 : 0) << "level " << level;
         EXPECT_EQ(std::ranges::count(posted, commonText("treasure.fight.successed")), 1);
     }
+
+    // The levels of a gang the player has since left are not the winning gang's.
+    g_chatMsg.clear();
+    g_kGangInfo.own = GangRecord{.iGangId = OWN_GANG + 1, .kSkillsLevel = {{6, 3}}};
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Won}});
+    EXPECT_EQ(std::ranges::count(lines(ChatChannel::Gang), unlocked), 1);
 }
 
 TEST(GangWarDays, TheNoticesRoundUpAndThePanelGoesByTheCalendar) {
