@@ -6,6 +6,7 @@
 
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Color.h"
 #include "platform/base/List.h"
@@ -70,7 +71,9 @@ struct ScrollUpgrade {
 struct ScrollRequests {
     PendingRequest<ScrollEquip> equip;
     PendingRequest<ScrollUnequip> unequip;
-    PendingRequest<ScrollTrade> exchange;
+    /// A purchase sent again after the busy indicator gave up on the last one is kept beside it: the server answers
+    /// both, and each answer books the stones and the score of its own request.
+    PendingRequestQueue<ScrollTrade> exchange;
     /// No busy indicator covers these, so several may wait: each reply answers the oldest.
     std::deque<ScrollTrade> sales;
     std::deque<ScrollMerge> merges;

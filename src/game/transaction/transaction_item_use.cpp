@@ -99,6 +99,8 @@ void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemRes
 
 void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& learnt) {
     const auto use = takeUse(ItemType::SkillBook, true);
+    // The answer has no failure form, so it always books the skill; but a hero knows a skill once, and every lookup
+    // takes the first entry, so a second entry for the same pair would only show the skill twice in the list.
     if (!findLearntSkill(learnt.hero_id, learnt.skill_id)) {
         allSkillInfo.push_back(
             {.model_id = learnt.skill_id, .hero_id = learnt.hero_id, .learn_time = learnt.learn_time});

@@ -115,6 +115,24 @@ TEST_F(StoneRules, TheScoreIsKeptWholeAboveTheRangeOfAnInt) {
     EXPECT_EQ(g_scrollScore, 4'294'967'295);
 }
 
+// The busy indicator gives up after its time-out and the player buys again; the late answer to the first purchase
+// books its own stones and price, and the answer to the second books the second.
+TEST_F(StoneRules, APurchaseSentAgainAfterItsTimeOutBooksEachAnswerByItsOwn) {
+    g_scrollScore = 1000;
+    ASSERT_TRUE(requestScrollExchange(102, 3));
+    EXPECT_FALSE(requestScrollExchange(1, 1)) << "not while the first waits";
+    advance(SCROLL_EXCHANGE_TIMEOUT + 1);
+    ASSERT_TRUE(requestScrollExchange(1, 1));
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(102, 3)));
+    EXPECT_EQ(g_scrollScore, 1000 - 3 * 40);
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(102, 3), FieldsAre(1, 1)));
+    EXPECT_EQ(g_scrollScore, 1000 - 3 * 40 - 20);
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_EQ(g_scrollScore, 860) << "an answer none asked for books nothing";
+}
+
 class StoneUpgrade : public StoneRules {
 protected:
     void SetUp() override {
