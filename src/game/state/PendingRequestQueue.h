@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -34,6 +35,18 @@ public:
         Request oldest = std::move(requests.front());
         requests.pop_front();
         return oldest;
+    }
+
+    /// The oldest request not yet answered that `isAnswered` accepts, once. Requests of several kinds that share one
+    /// queue are answered by replies of their own kinds: one whose reply never came must not stand in front of the
+    /// answer to a later one of another kind.
+    template <typename Predicate>
+    std::optional<Request> takeFirst(Predicate isAnswered) {
+        const auto found = std::find_if(requests.begin(), requests.end(), isAnswered);
+        if (found == requests.end()) return std::nullopt;
+        Request answered = std::move(*found);
+        requests.erase(found);
+        return answered;
     }
 
     /// The oldest request not yet answered, for a reply that must see what it answers before it takes it. Null when

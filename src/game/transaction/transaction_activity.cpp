@@ -36,9 +36,7 @@ void transaction_AllCheckStatus(const Packet_s2c_All_Check_Status& reply) {
 
 /// A claim that the reply answers, when it was one of these events.
 std::optional<EventClaim> claimOf(auto isOurs) {
-    const EventClaim* pending = g_eventClaim.peek();
-    if (!pending || !isOurs(pending->eventId)) return std::nullopt;
-    return g_eventClaim.take();
+    return g_eventClaim.takeFirst([&isOurs](const EventClaim& claim) { return isOurs(claim.eventId); });
 }
 
 void afterClaim(const EventClaim& claim, bool succeeded) {

@@ -10,11 +10,9 @@
 namespace ink {
 namespace {
 
-/// The pending claim, when it is one of this event's.
+/// The oldest claim of this event that has had no answer.
 std::optional<EventClaim> claimOfEvent(int eventId) {
-    const EventClaim* pending = g_eventClaim.peek();
-    if (!pending || pending->eventId != eventId) return std::nullopt;
-    return g_eventClaim.take();
+    return g_eventClaim.takeFirst([eventId](const EventClaim& claim) { return claim.eventId == eventId; });
 }
 
 void tellRebateRefusal(RebateResult result) {

@@ -3,10 +3,12 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_event_offers.h"
+#include "game/protocol/protocol_s2c_status_events.h"
 #include "game/state/EventOffers.h"
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "game/tables/xml_discount.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -70,6 +72,25 @@ TEST_F(EventOffersReplies, APurchaseBooksItsSoldCountAndTheGoldWhateverTheResult
     pend(DISCOUNT_CONSUMPTION, 400220);
     receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(9), 400220, 13, 55});
     EXPECT_EQ(tips.back(), commonText("LOGIN_5"));
+}
+
+// The events' claims wait in one queue: a claim of one event that was never answered does not keep the answer to a
+// later purchase from its gold and its sold count, and a late answer to the first still finds its own claim.
+TEST_F(EventOffersReplies, AnUnansweredClaimOfAnotherEventLetsAPurchaseBeBooked) {
+    g_eventsWindow.states.rebateSellNumPack.emplace();
+    g_eventsWindow.states.exchangeRehargePack = {{.infos = {{5, 1}}}};
+    Clock::drive(1000);
+    pend(CHANGE_ACTIVITY, 5);
+    Clock::advance(EVENTS_PATIENCE + 1);
+    pend(DISCOUNT_CONSUMPTION, 400220);
+    receive(Packet_s2c_Rebate_Get_Gift{RebateResult::Bought, 400220, 3, 70});
+    EXPECT_EQ(g_leadHero.golds, 70);
+    EXPECT_EQ(rebateRemaining({.item = 400220, .sellNum = 10}), 7);
+
+    receive(Packet_s2c_ExChangeActivity_Get_Gift{ExchangeResult::Exchanged, 5});
+    EXPECT_EQ(g_eventsWindow.states.exchangeRehargePack->infos[0].gift_state, 2);
+    EXPECT_EQ(g_eventClaim.peek(), nullptr);
+    Clock::release();
 }
 
 TEST_F(EventOffersReplies, AClaimTakesTheGiftsGrantedAndPutsOutTheEventsGlow) {

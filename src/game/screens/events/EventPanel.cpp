@@ -91,6 +91,8 @@ EventPeriod::EventPeriod(const std::string& begin, const std::string& end) {
             add<CountdownLabel>(Countdown{*endsAt - now, now}, LINE_FONT, COUNT_GREEN)
                 .anchored(Anchor::Left)
                 .at(leftPlace)
+                // An end already passed says so from the first: the span that would stand for one second before
+                // the tick, "-1 day 23h59m55s", reads as a fault.
                 .worded([until = *endsAt](int seconds) {
                     return seconds > 0 ? common_getDateDiff(until - seconds, until) : commonText("MOUNTAIN_VILLA_24");
                 })

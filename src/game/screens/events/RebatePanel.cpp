@@ -173,6 +173,7 @@ private:
         const Shown& offer = found->second;
         const int remaining = rebateRemaining(offer.row);
         offer.left->setText(joinWords({commonText("INCENTIVE_6"), remaining, "/", offer.row.sellNum}));
+        // By the units left, also for an offer that none has bought: one with a limit of 0 has nothing to sell.
         offer.button->setEnabled(remaining > 0);
     }
 
