@@ -40,6 +40,8 @@ struct ArenaInfo {
 
     void fields(Wire& wire) {
         wire(ranking, tail_ranking, win_count, day_reward_state, prestige, max_pk_count, pk_count, kill_count);
+        // Records beyond a cap are read past and dropped: the lists that follow start where they were sent, not inside
+        // a record that was not kept.
         wire.list<std::int8_t>(report_list, AREAN_MAX_REPORT_COUNT);
         wire.list<std::int8_t>(receiver_list, AREAN_MAX_RECEIVER_COUNT);
         // The state ends its reply, so its last list is read no further than it keeps.
@@ -87,6 +89,7 @@ struct Packet_S2C_ArenaPKResultNtf {
     /// The attacker's ranking before the fight.
     std::int32_t pk_position{};
     std::int8_t result{};
+    /// A plain 64-bit integer here, the same bytes as the report id of the player's own fight.
     ReportID report_id{};
     std::int64_t target_id{};
     std::string target_name;

@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -30,11 +31,13 @@ struct ArenaState {
     /// When a fight was last posted to chat.
     std::optional<std::int64_t> lastReportPost;
 
-    PendingRequest<ArenaEntry> entry;
-    PendingRequest<ArenaChallenge> challenge;
-    PendingRequest<ArenaPurchase> purchase;
-    PendingRequest<ArenaRewardClaim> rewardClaim;
-    PendingRequest<Packet_C2S_ExchangePrestige> exchange;
+    // A request sent again after its time-out is answered twice, and each answer is a fight fought, a challenge
+    // bought, a reward or an exchange made: each is booked by its own answer.
+    PendingRequestQueue<ArenaEntry> entry;
+    PendingRequestQueue<ArenaChallenge> challenge;
+    PendingRequestQueue<ArenaPurchase> purchase;
+    PendingRequestQueue<ArenaRewardClaim> rewardClaim;
+    PendingRequestQueue<Packet_C2S_ExchangePrestige> exchange;
     /// The ten best, asked for at the champion's statue.
     PendingRequest<ArenaTopTenAsk> topTen;
 };

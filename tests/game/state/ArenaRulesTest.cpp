@@ -123,5 +123,36 @@ TEST_F(ArenaRules, PurchasesAndExchangesAreBookedByTheirRequests) {
     EXPECT_TRUE(arenaState.exchangesLeft.empty());
 }
 
+// A challenge, a purchase or an exchange sent again after the last one's time-out is answered as well: each answer is
+// a fight fought or a purchase made, and each is booked.
+TEST_F(ArenaRules, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    ASSERT_TRUE(challengeArena(80));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(challengeArena(80));
+    for (int fight = 0; fight < 2; ++fight)
+        s2c_dispatch_all.deliver(Packet_S2C_ArenaPKResult{.pk_position = 80, .result = 1, .prestige = 20});
+    EXPECT_EQ(arenaState.info->pk_count, 5);
+    EXPECT_EQ(g_leadHero.prestige, 4'240);
+    EXPECT_EQ(arenaState.info->report_list.size(), 2u);
+
+    ASSERT_TRUE(buyArenaChallenge());
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyArenaChallenge());
+    s2c_dispatch_all.deliver(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, 95});
+    s2c_dispatch_all.deliver(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, 90});
+    EXPECT_EQ(boughtArenaChallenges(), 2);
+    EXPECT_EQ(g_leadHero.golds, 90);
+
+    ASSERT_TRUE(exchangePrestige(402100, 1));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(exchangePrestige(402100, 1));
+    s2c_dispatch_all.deliver(Packet_S2C_ExchangePrestige{PrestigeExchangeResult::Exchanged, 4'000, 402100, 4});
+    s2c_dispatch_all.deliver(Packet_S2C_ExchangePrestige{PrestigeExchangeResult::Exchanged, 3'800, 402100, 3});
+    EXPECT_EQ(g_leadHero.prestige, 3'800);
+    EXPECT_EQ(arenaState.exchangesLeft.at(402100), 3);
+    s2c_dispatch_all.deliver(Packet_S2C_ExchangePrestige{PrestigeExchangeResult::Exchanged, 3'600, 402100, 2});
+    EXPECT_EQ(g_leadHero.prestige, 3'800) << "a third answer answers nothing sent";
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -74,6 +74,7 @@ void ArenaExchangeLayer::addCard(Node& content, const PrestigeGood& good, Point 
     Node& card = content.add<DynamicScale9Sprite>("UI/ui_13_398.png", CARD).at(place);
     card.add<ItemButton>(good.item_id, good.quality, 0, [id = good.item_id] { ItemsInformationLayer::show(id); })
         .at(26, CARD.height / 2 + 6);
+    // The name too, so that the goods can be told apart without opening each one's tooltip: many share a picture.
     const ItemConfig* item = g_items.find(good.item_id);
     card.add<Label>(item ? item->itemName : "", 9, Color::WHITE)
         .anchored(Anchor::Left)
