@@ -6,7 +6,7 @@
 
 #include "game/formulas/innerForce.h"
 #include "game/protocol/protocol_c2s_innerforce.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -22,7 +22,8 @@ struct InnerForceState {
     /// Gold practices made so far, as the server counts them; they set the next price. Unsigned on the wire. It is
     /// not cleared at login: every visit to the tab asks again.
     std::int64_t times = 0;
-    PendingRequest<Packet_C2S_PracticeInnerForce> practice;
+    /// A practice sent again after the busy indicator's time-out is answered too: each answer books its own.
+    PendingRequestQueue<Packet_C2S_PracticeInnerForce> practice;
     /// The quality tier of the level last drawn; nothing before the first picture.
     std::optional<int> lastPin;
 };

@@ -61,6 +61,8 @@ void transaction_HeroCultureChangeResult(const Packet_S2C_HeroCultureChangeResul
     trainingChanged.emit(TrainingEvent::HeroChanged, change.pos);
 }
 
+// Registered with the others at start, not when the training tab is first built: only the tab sends the requests
+// that these answer, so no reply comes before it has been opened, and one that comes after it closes still books.
 const Handlers handlers{
     transaction_HeroCultureTrainResult,
     transaction_HeroCultureFastTrainResult,

@@ -8,6 +8,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
 #include "game/state/TrainingStore.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -63,6 +64,24 @@ TEST_F(InnerForceRules, ARefusedOrUnaskedPracticeChangesNothing) {
     EXPECT_EQ(innerForce.times, 3);
     EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), 10);
     EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(InnerForceRules, APracticeSentAgainAfterItsTimeOutBooksBothAnswers) {
+    Clock::drive(1000);
+    ASSERT_TRUE(innerForce.practice.begin({PracticeKind::Gold, 1}, PRACTICE_TIMEOUT));
+    EXPECT_FALSE(innerForce.practice.begin({PracticeKind::Pills, 2}, PRACTICE_TIMEOUT));
+    Clock::advance(PRACTICE_TIMEOUT);
+    ASSERT_TRUE(innerForce.practice.begin({PracticeKind::Pills, 2}, PRACTICE_TIMEOUT));
+    s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{
+        .inner_force_lvl = 5, .inner_force_exp = 110, .prac_type = PracticeKind::Gold, .prac_count = 1});
+    s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{
+        .inner_force_lvl = 5, .inner_force_exp = 130, .prac_type = PracticeKind::Pills, .prac_count = 2});
+    Clock::release();
+    EXPECT_EQ(g_leadHero.golds, 1000 - 20);
+    EXPECT_EQ(innerForce.times, 4);
+    EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), 8);
+    EXPECT_EQ(g_leadHero.inner_force_exp, 130);
+    EXPECT_EQ(outcomes.size(), 2u);
 }
 
 TEST_F(InnerForceRules, PracticeIsRefusedAtTheTopForWantOfLevelAndForWantOfMeans) {
