@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -31,7 +31,8 @@ struct CommodityPurchase {
 struct DiscountShop {
     /// Nothing until the day's offer has arrived.
     std::optional<DiscountOffer> offer;
-    PendingRequest<CommodityPurchase> purchase;
+    /// A purchase sent again after a time-out is answered twice, and each answer is booked by its own request.
+    PendingRequestQueue<CommodityPurchase> purchase;
 };
 inline auto& discountShop = roleStore<DiscountShop>();
 inline Signal<> discountShopChanged;

@@ -45,8 +45,8 @@ struct RoulettePurchases {
     PendingRequestQueue<bool> spin;
     /// The cards asked for.
     PendingRequestQueue<int> cards;
-    /// The place of the commodity, from 0.
-    PendingRequest<int> commodity;
+    /// The place of each commodity asked for, from 0.
+    PendingRequestQueue<int> commodity;
 };
 inline auto& roulettePurchases = roleStore<RoulettePurchases>();
 

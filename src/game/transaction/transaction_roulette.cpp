@@ -131,6 +131,7 @@ void takePrice(const MallItem& item) {
 }
 
 void transaction_MallBuyResult(const Packet_S2C_MallBuyResult& reply) {
+    // A purchase sent again after a time-out is answered twice, and each answer is booked by its own place.
     const auto sent = roulettePurchases.commodity.take();
     if (!sent) return;
     if (reply.result != MallResult::MALL_OK) {

@@ -215,6 +215,18 @@ TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     ASSERT_TRUE(buyScoreMallCommodity(7));
     s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 7}});
     EXPECT_EQ(g_leadHero.golds, 260);
+    // Sent again after a time-out, a purchase is answered twice, and each answer takes the good that its own request
+    // named.
+    ASSERT_TRUE(buyScoreMallCommodity(0));
+    advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(buyScoreMallCommodity(1));
+    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 0}});
+    EXPECT_EQ(g_mallItemInfo->items[0].current_count, 0);
+    EXPECT_EQ(rouletteRun.total_credits, 40);
+    EXPECT_EQ(g_leadHero.golds, 260);
+    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 1}});
+    EXPECT_EQ(g_leadHero.golds, 220);
+    EXPECT_EQ(rouletteRun.total_credits, 40);
     ASSERT_TRUE(buyScoreMallCommodity(0));
     s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_CURRENCY_NOT_ENOUGH});
     EXPECT_TRUE(tipped("RESULT_6663_3"));

@@ -241,6 +241,22 @@ TEST_F(ShopsReplies, ADiscountPurchaseIsBookedWithoutTheShop) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
     EXPECT_EQ(g_leadHero.money, 9000 - price->price);
     EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1, 2}));
+
+    // Sent again after a time-out, a purchase is answered twice, and each answer books the good that its own request
+    // named.
+    s2c_dispatch_all.deliver(Packet_S2C_EstateQueryCommodityResult{{0, 3, 20}, {}});
+    const auto first = commodityPrice(*discountShop.offer->commodityAt(1), 1);
+    ASSERT_TRUE(first);
+    g_leadHero.golds = g_leadHero.money = 9000;
+    ASSERT_TRUE(buyCommodity(*first));
+    advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(buyCommodity(*price));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
+    EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1}));
+    EXPECT_EQ(first->inGold ? g_leadHero.golds : g_leadHero.money, 9000 - first->price);
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
+    EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1, 2}));
+    EXPECT_EQ(g_leadHero.money, 9000 - price->price - (first->inGold ? 0 : first->price));
 }
 
 // Both counts of the day's offer travel before their lists; a longer offer is read whole, so that the bought
