@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "game/channel/ChannelRecord.h"
 #include "game/entry/Connection.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
@@ -30,6 +31,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Assets.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
@@ -470,6 +472,21 @@ TEST_F(LoginJourney, TheSecondLoadingHasTheFetchedBarAndTurnsItsTips) {
     advance(1);
     EXPECT_TRUE(shows(g_loadingTipConfig->at(2)));
     screenshot("login/loading-bar");
+}
+
+// A channel with a site of its own names it, in yellow, for as long as the loading lasts: no tip takes its place.
+TEST_BOTH_EDITIONS(LoginJourney, ALoadingNamesTheChannelsSiteInPlaceOfTheTips) {
+    channel = edition == Edition::Chinese ? 20003 : 20006;
+    addRole("甲");
+    server.ignore<Packet_C2S_GetRoleInfo>();
+    prepare();
+    connect();
+    ASSERT_TRUE(g_platform.orgURL);
+    const std::string notice = replaceAll(commonText("loading.tip.text"), "{1}", *g_platform.orgURL);
+    EXPECT_EQ(waitFor(text(notice)).color(), Color::YELLOW);
+    advance(3);
+    EXPECT_TRUE(shows(text(notice)));
+    for (const std::string& tip : *g_loadingTipConfig) EXPECT_FALSE(shows(text(tip))) << tip;
 }
 
 TEST_BOTH_EDITIONS(LoginJourney, ATestChannelPicksOneOfThreeRoles) {
