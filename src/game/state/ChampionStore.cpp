@@ -30,7 +30,7 @@ const char* matchNameKey(int matchID) {
 }
 
 void refuse(int result) {
-    raiseTip(fmt::format("CHAMPIONSHIP_ERROR_{}", result));
+    raiseTip(refusalKey("CHAMPIONSHIP_ERROR_", result));
 }
 
 /// A new stage's tip, and the promotion's line on the system chat.

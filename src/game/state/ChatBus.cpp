@@ -25,8 +25,7 @@ void sendLine(ChatChannel channel, std::string message, bool isMarkup) {
 
 /// A code that the texts do not know yet still tells the player that the line was refused, rather than nothing.
 std::string refusalText(std::int8_t code) {
-    const std::string key = fmt::format("chat.tip.msgRetType{}", code);
-    return commonText(findText(key) ? key : "common.label.unknowError");
+    return commonText(refusalKey("chat.tip.msgRetType", code));
 }
 
 }  // namespace

@@ -72,6 +72,11 @@ std::string commonText(std::string_view key) {
     return "nil";
 }
 
+std::string refusalKey(std::string_view stem, std::int64_t code) {
+    std::string key = std::string(stem) + std::to_string(code);
+    return findText(key) ? key : "common.label.unknowError";
+}
+
 std::vector<TextPiece> cutAtPlaceholders(std::string_view pattern) {
     std::vector<TextPiece> pieces;
     std::size_t position = 0;

@@ -67,4 +67,8 @@ std::string numberedText(std::string_view stem, std::int64_t number, const Value
     return commonText(std::string(stem) + std::to_string(number), values...);
 }
 
+/// The key of the words for a refusal code that the server gave, in the family `stem` ("TOWER_ERROR_"). A code that
+/// the table has no words for is told as an unknown error rather than as the lookup's "nil".
+std::string refusalKey(std::string_view stem, std::int64_t code);
+
 }  // namespace ink

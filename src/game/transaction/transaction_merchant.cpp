@@ -123,8 +123,7 @@ void transaction_MaketBuyResult(const Packet_S2C_MaketBuyResult& reply) {
     constexpr int GOLD_TAB = 1, SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
     const int tab = sent ? sent->tab : GOLD_TAB;
     const int shown = code == 0 && tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
-    const std::string key = fmt::format("RESULT_4436_{}", shown);
-    showTip(findText(key) ? key : "common.label.unknowError");
+    showTip(refusalKey("RESULT_4436_", shown));
     mallPurchaseAnswered.emit(tab);
 }
 

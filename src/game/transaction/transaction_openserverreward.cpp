@@ -38,8 +38,7 @@ void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start&
     if (!openServerLottery.draw.take() || !openServerLottery.infos) return;
     if (reply.result != OpenServerDrawResult::Won) {
         // A refusal that has no words of its own is told as an unknown error.
-        const std::string key = fmt::format("RESULT_7813_{}", static_cast<int>(reply.result));
-        showTip(findText(key) ? key : "common.label.unknowError");
+        showTip(refusalKey("RESULT_7813_", static_cast<int>(reply.result)));
         return lotteryDrawn.emit(std::nullopt);
     }
     auto& rewards = openServerLottery.infos->reward;

@@ -134,7 +134,7 @@ void transaction_TowerHangUpStartResult(const Packet_S2C_TowerHangUpStartResult&
     auto sweep = towerHangUp.starting.take();
     if (!sweep) return;
     if (reply.result != SweepStartResult::Started) {
-        showTip(fmt::format("TOWER_ERROR_{}", static_cast<int>(reply.result)));
+        showTip(refusalKey("TOWER_ERROR_", static_cast<int>(reply.result)));
     } else {
         // The countdown runs from the sweep as it was ordered, whatever the choices become.
         sweep->timeLeft = Countdown::startingNow(std::int64_t{sweep->attacks} * SECONDS_PER_SWEPT_ATTACK);

@@ -210,6 +210,12 @@ TEST_F(ChampionRules, ApplyingTakesTheMatchOfTheLevelAndARefusalShowsItsCode) {
     ASSERT_TRUE(applyForChampionship());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(3)});
     EXPECT_EQ(raisedTips, std::vector{commonText("CHAMPIONSHIP_ERROR_3")});
+
+    // A code that the texts have no words for is told as an unknown error, not as "nil".
+    raisedTips.clear();
+    ASSERT_TRUE(applyForChampionship());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(77)});
+    EXPECT_EQ(raisedTips, std::vector{commonText("common.label.unknowError")});
 }
 
 TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {

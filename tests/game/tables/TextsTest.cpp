@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,15 @@ TEST(Texts, EachEditionHasItsOwnWordingAndAMissingKeyIsReported) {
     EXPECT_EQ(commonText("estate.label.wan"), "万");
     EXPECT_EQ(numberedText("no.such.key", 7), "nil");
     EXPECT_THAT(missing, testing::ElementsAre("no.such.key7"));
+}
+
+TEST(Texts, ARefusalCodeWithoutWordsIsToldAsAnUnknownError) {
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    for (const auto& [stem, code, key] :
+         {std::tuple{"TOWER_ERROR_", 5, "TOWER_ERROR_5"}, std::tuple{"TOWER_ERROR_", 77, "common.label.unknowError"},
+          std::tuple{"CHAMPIONSHIP_ERROR_", 3, "CHAMPIONSHIP_ERROR_3"},
+          std::tuple{"RESULT_2224_", -1, "common.label.unknowError"}})
+        EXPECT_EQ(refusalKey(stem, code), key) << stem << code;
 }
 
 TEST(Texts, AnUpdateInTheCacheServesUnlessItIsDamaged) {

@@ -219,6 +219,10 @@ TEST_F(Tower, ASweepCountsDownAndSumsUpFromWhatWasStarted) {
     s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult{5}});
     EXPECT_FALSE(towerHangUp.running);
     EXPECT_TRUE(tipped("TOWER_ERROR_5"));
+    // One whose code has no words says so rather than "nil".
+    ASSERT_TRUE(towerHangUp.starting.begin({order, 3, 3}));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult{77}});
+    EXPECT_TRUE(tipped("common.label.unknowError"));
 
     // The gains of a notice are booked for the panel even before any progress, when only the gold is taken.
     g_towerInfo.reset();

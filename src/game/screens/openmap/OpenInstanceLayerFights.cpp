@@ -28,7 +28,7 @@ bool isBelowHealthLimit(const MapAvatar& figure) {
 }
 
 void showRefusal(OpenSceneFightResult result) {
-    showTip(fmt::format("RESULT_2224_{}", static_cast<int>(result)));
+    showTip(refusalKey("RESULT_2224_", static_cast<int>(result)));
 }
 
 std::string outcomeText(bool won) {
