@@ -63,6 +63,7 @@ void EstateShop::gainExp(int gained) const {
     advance(*this, afterGainingExp(progress, gained, levels, topLevel));
 }
 
+// A raise at the top level, which shows no button for it, keeps the top: no level above it has a need or a price.
 void EstateShop::gainLevel() const {
     advance(*this, {.level = isAtTop() ? topLevel : progress.level + 1});
 }

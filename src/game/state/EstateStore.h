@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -75,8 +76,10 @@ struct VisitedEstate {
 struct EstateVisits {
     /// The estate visited last. The scene shows it until the player goes home.
     std::optional<VisitedEstate> visited;
-    /// Whose estate.
-    PendingRequest<std::int64_t> visit, workshop, filch;
+    /// Whose estate. A visit asked for again after the last one's time-out is answered after it, and each answer
+    /// shows the estate that it brings; each granted visit asks for that estate's workshop, in the same order.
+    PendingRequestQueue<std::int64_t> visit, workshop;
+    PendingRequest<std::int64_t> filch;
     /// The fight with the guard that the last theft came to.
     std::optional<ReportID> guardFight;
 };

@@ -28,7 +28,8 @@ void transaction_VisitResult(const Packet_S2C_VisitResult& reply) {
 
     VisitedEstate& shown = estateVisits.visited.emplace(VisitedEstate{.record = reply});
     stampBooths(shown.record.targetBooths);
-    std::ignore = estateVisits.workshop.begin(reply.charac_id);
+    // Asked for whatever waits still: the answer to an earlier visit's ask comes first and is booked by it.
+    std::ignore = estateVisits.workshop.begin(reply.charac_id, 0);
     send(Packet_C2S_VisitWorkshopFinished{.visitor_id = reply.charac_id});
     estateVisited.emit();
 }

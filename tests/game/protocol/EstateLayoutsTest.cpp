@@ -76,6 +76,32 @@ TEST(EstateLayouts, BoothRepliesReadEveryFieldWhateverTheResult) {
               hex("01 07000000 0800000000000000 0900000000000000 0a"));
 }
 
+TEST(EstateLayouts, TheOwnEstatesRecordReadsItsBytesInOrderAndTheLastFightNameUnsigned) {
+    // Name, the three buildings, thefts and raids, the day's booth counters, one own booth, none of others', the
+    // servant's day, and a last fight's name of 32768 bytes, whose length reads as a short below zero.
+    const std::string head =
+        "0200 6162  0a000000 05000000 02000000 00000000 03000000 07000000"
+        "02000000 2c010000 01000000 00000000  01 03000000 01 02 03 3c000000"
+        "0100 01 0200 0900000000000000 0100 78 00 3c000000 a1860100  0000  04 01 02 03";
+    const auto estate = fromBytes<Packet_S2C_GetEstateInfoResult>(head + "0080" + repeated("7a", 32768) + "01");
+    EXPECT_EQ(estate.estateName, "ab");
+    EXPECT_EQ(estate.workshop_exp, 5);
+    EXPECT_EQ(estate.foundryShop_exp, 7);
+    EXPECT_EQ(estate.filch_cd_time, 300);
+    EXPECT_EQ(estate.hallLvl, 3);
+    EXPECT_EQ(estate.forceRemoveTimes, 3);
+    EXPECT_EQ(estate.forceRemoveCDTime, 60);
+    ASSERT_EQ(estate.ownnerBooths.size(), 1U);
+    EXPECT_EQ(estate.ownnerBooths[0].itemType, 2);
+    EXPECT_EQ(estate.ownnerBooths[0].targetID, 9);
+    EXPECT_EQ(estate.ownnerBooths[0].heroID, 100001);
+    EXPECT_TRUE(estate.targetBooths.empty());
+    EXPECT_EQ(estate.servantLvl, 4);
+    EXPECT_EQ(estate.molestTimes, 3);
+    EXPECT_EQ(estate.lastMolestName.size(), 32768U);
+    EXPECT_EQ(estate.isLastMolestSuc, 1);
+}
+
 TEST(EstateLayouts, EveryReplyOfTheSegmentIsReadAndTheDailyResetAndTheSweeperAreNot) {
     // Those with handlers of their own, then those read whole and left.
     const std::set<MessageType> expected{

@@ -186,6 +186,27 @@ TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     EXPECT_EQ(estateVisits.visited->workshop->resource.size(), 1U);
 }
 
+TEST_F(EstateReplies, AVisitAskedForAgainAfterItsTimeOutShowsEachAnswerInTurnWithItsWorkshop) {
+    ASSERT_TRUE(visitEstate(HOST_A));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(visitEstate(HOST_B));
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_A});
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_B});
+    ASSERT_TRUE(estateVisits.visited);
+    EXPECT_EQ(estateVisits.visited->owner(), HOST_B) << "the later choice";
+
+    // The first workshop answers the first visit, whose estate is no longer shown; the second is the one shown.
+    s2c_dispatch_all.deliver(Packet_S2C_VisitWorkshopFinishedResult{.resource = {{101, 400241, 1, 1}}});
+    EXPECT_FALSE(estateVisits.visited->workshop);
+    s2c_dispatch_all.deliver(Packet_S2C_VisitWorkshopFinishedResult{.resource = {{102, 400241, 2, 2}}});
+    ASSERT_TRUE(estateVisits.visited->workshop);
+    EXPECT_EQ(estateVisits.visited->workshop->resource.at(0).res_id, 102);
+
+    // An answer to no visit shows nothing.
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_A});
+    EXPECT_EQ(estateVisits.visited->owner(), HOST_B);
+}
+
 TEST_F(EstateReplies, PagesOfAListJoinOnceEach) {
     ASSERT_TRUE(askEstateMembers(EstateList::Friends, 1));
     EXPECT_FALSE(askEstateMembers(EstateList::Friends, 2)) << "one page in flight";

@@ -149,7 +149,8 @@ void EstateInfoPannel::addFilchLines(Node& parent, double y) {
         .fitted(BOX.width - 2 * LEFT);
 }
 
-// The estate's rules let one booth sell at a time; each that sells is shown, on one line.
+// The estate's rules let one booth sell at a time. Should more sell, each has a line of its own under the last, where
+// one line for all would draw them over each other.
 void EstateInfoPannel::addOwnBooths(Node& parent, double y) {
     double x = LEFT;
     bool any = false;
