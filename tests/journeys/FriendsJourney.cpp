@@ -26,6 +26,8 @@
 #include "game/state/FriendStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/NearbyPlayers.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/TeamInvites.h"
@@ -264,6 +266,28 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_EQ(server.last<Packet_C2S_CreateVisitorRelation>().visitor_id, 5);
     EXPECT_TRUE(tipped("target.estate.closed")) << "he keeps no estate that a visit could find";
     EXPECT_TRUE(shows(a<InviteListLayer>())) << "the picker stays open";
+}
+
+// The player gives up waiting for the second page and opens the screen again: the late page is not taken for the
+// first one.
+TEST_F(FriendsJourney, APageAskedForByAClosedScreenTakesNoSlotsOfTheNextOne) {
+    enterGameAsVeteran();
+    NearbyPlayerLayer::show();
+    settle();
+    const std::vector<NearbyPlayer> firstPage = nearbyPlayersPage.users;
+    ASSERT_GE(firstPage.size(), 10U);
+    server.holdReplies();
+    drag({380, 150}, {100, 150});
+    ASSERT_EQ(server.last<Packet_C2S_MapUserInfo>().page, 2);
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<NearbyPlayerLayer>());
+    NearbyPlayerLayer::show();
+    server.releaseReplies();
+    settle();
+
+    for (std::size_t slot = 0; slot < 10; ++slot) {
+        EXPECT_TRUE(shows(text(firstPage[slot].role_name).in(a<NearbyPlayerLayer>()))) << slot;
+    }
 }
 
 // The Vietnamese channels have no social networks.

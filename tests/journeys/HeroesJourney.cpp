@@ -408,6 +408,31 @@ TEST_F(HeroesJourney, RepliesAreBookedByWhatWasSentAfterTheirScreensHaveClosed) 
     expectBooksAgree();
 }
 
+// The player gives up waiting for a paid invitation and invites a hero who costs no tokens: when both join, the
+// tokens of the first are taken all the same.
+TEST_F(HeroesJourney, AnInvitationAnsweredAfterTheWaitRanOutPaysItsOwnTokens) {
+    enterGameAsVeteran();
+    const auto costsNoTokens = [](int heroId) { return heroId != TOKEN_HERO && !recruitTerms(heroId).tokens; };
+    const std::vector<int> offered = sorteRecuriteHeroesList();
+    const auto free = std::ranges::find_if(offered, costsNoTokens);
+    ASSERT_NE(free, offered.end());
+    const RecruitTokens price = *g_heroes.at(TOKEN_HERO).cost.item;
+    const int tokens = getCurrentItemCount(price.itemId());
+    g_invite_hero.setAsks(false);
+
+    server.holdReplies();
+    HeroPubLayer::recruitedHeroByID(TOKEN_HERO);
+    advance(REPLY_TIMEOUT + 1);
+    HeroPubLayer::recruitedHeroByID(*free);
+    server.releaseReplies();
+    settle();
+
+    EXPECT_TRUE(findOwnedHero(TOKEN_HERO));
+    EXPECT_TRUE(findOwnedHero(*free));
+    EXPECT_EQ(getCurrentItemCount(price.itemId()), tokens - price.count);
+    expectBooksAgree();
+}
+
 TEST_F(HeroesJourney, ThePickCarriesOverAndTheGuidePlacesItsHero) {
     enterGameAsVeteran();
     std::vector<int> picks;

@@ -149,6 +149,23 @@ TEST_F(MailJourney, ClosingLetsThePageAndAnUnshownNoticeGo) {
     EXPECT_TRUE(shows("1/2"));
 }
 
+// The player gives up waiting for a letter and turns the page: the letter's late text opens nothing over that page.
+TEST_F(MailJourney, ALetterThatComesAfterThePlayerTurnedThePageStaysShut) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    settle();
+    const std::string compensation = sandbox::inLanguageOf(edition, "维护补偿", "Bồi thường bảo trì");
+    server.holdReplies();
+    tap(compensation);
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("UI/pager_next_1.png"));
+    server.releaseReplies();
+    settle();
+
+    EXPECT_FALSE(shows(a<MailLetter>()));
+    EXPECT_TRUE(shows("2/2"));
+}
+
 TEST_F(MailJourney, ThePageLastShownOutlastsALogin) {
     enterGameAsVeteran();
     MailLayer::show();

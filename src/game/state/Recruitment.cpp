@@ -1,6 +1,7 @@
 #include "game/state/Recruitment.h"
 
 #include <algorithm>
+#include <deque>
 #include <tuple>
 
 #include "game/formulas/StoryRecruits.h"
@@ -29,9 +30,13 @@ struct TokenPayment {
     int costItemCount{};
 };
 
-/// The tokens of the last invitation, which the client takes itself once that hero has joined. It is kept for the
-/// role, not the run: the stack that it names is that role's, and another role's result must take nothing from it.
-auto& pendingPayment = roleStore<std::optional<TokenPayment>>();
+/// The tokens of the invitations not yet answered, which the client takes itself once that hero has joined. They are
+/// kept for the role, not the run: the stack that each names is that role's, and another role's result must take
+/// nothing from it. Each hero's result takes the payment of its own invitation, so an invitation of another hero sent
+/// after the wait for the first ran out leaves that one's payment in place.
+auto& pendingPayments = roleStore<std::deque<TokenPayment>>();
+/// An answer that never came would otherwise keep its payment for ever.
+constexpr std::size_t MAX_UNANSWERED_PAYMENTS = 4;
 
 int conditionValue(const HeroConfig& hero, HeroConditionType type) {
     const HeroCondition* condition = hero.condition.find(type);
@@ -69,10 +74,15 @@ std::vector<int> newHeroesWithinReach() {
     return ids;
 }
 
+void forgetPayment(int heroId) {
+    std::erase_if(pendingPayments, [heroId](const TokenPayment& payment) { return payment.heroId == heroId; });
+}
+
 void payPendingTokens(int heroId) {
-    if (!pendingPayment || pendingPayment->heroId != heroId) return;
-    setCurrentItemCount(pendingPayment->costItmeId, -pendingPayment->costItemCount);
-    pendingPayment.reset();
+    const auto payment = std::ranges::find(pendingPayments, heroId, &TokenPayment::heroId);
+    if (payment == pendingPayments.end()) return;
+    setCurrentItemCount(payment->costItmeId, -payment->costItemCount);
+    pendingPayments.erase(payment);
 }
 
 void wearFromBag(int heroId, int modelId) {
@@ -149,13 +159,17 @@ bool checkRecruitment(int heroId) {
 }
 
 void inviteHero(int heroId) {
-    pendingPayment.reset();
+    // A hero's latest invitation says what his joining costs.
+    forgetPayment(heroId);
     if (findOwnedHero(heroId)) return send(Packet_C2S_HeroRecruit{heroId});
 
+    std::int64_t stackId = 0;
     if (const std::optional<RecruitTokens> tokens = recruitTerms(heroId).tokens) {
-        pendingPayment = {heroId, getCurrentItemId(tokens->itemId()).value_or(0), tokens->count};
+        stackId = getCurrentItemId(tokens->itemId()).value_or(0);
+        if (pendingPayments.size() == MAX_UNANSWERED_PAYMENTS) pendingPayments.pop_front();
+        pendingPayments.push_back({heroId, stackId, tokens->count});
     }
-    send(Packet_C2S_HeroInviteNtf{heroId, pendingPayment ? pendingPayment->costItmeId : 0});
+    send(Packet_C2S_HeroInviteNtf{heroId, stackId});
 }
 
 void recruitHeroResult(int heroId, int recruitedTime) {

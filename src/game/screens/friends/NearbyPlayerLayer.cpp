@@ -1,5 +1,7 @@
 #include "game/screens/friends/NearbyPlayerLayer.h"
 
+#include <algorithm>
+
 #include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -36,12 +38,17 @@ NearbyPlayerLayer::NearbyPlayerLayer() : Dialog(FRAME), heads(panel().add<PassMe
     setTitlePicture("UI/friends_nearby_title.png");
     marker = panel().add<DynamicSprite>("UI/ui_4_19.png").sized(HEAD * 1.1).visible(false);
     nearbyPlayersArrived.connect(*this, [this] {
+        // A page that an earlier screen asked for before it closed would take the first slots of this one.
+        const auto asked = std::ranges::find(askedPages, nearbyPlayersPage.serverPage);
+        if (asked == askedPages.end()) return;
+        askedPages.erase(asked);
         players.updateUsersList(nearbyPlayersPage.serverPage, nearbyPlayersPage.users);
         updateShowList();
     });
 }
 
 void NearbyPlayerLayer::getUserByPage(int serverPage) {
+    askedPages.push_back(serverPage);
     sendAndWait<Packet_S2C_MapUserInfo>(Packet_C2S_MapUserInfo{.map_id = g_leadHero.map_id, .page = serverPage});
 }
 

@@ -23,6 +23,8 @@ private:
     void showOperatePanel(const std::string& name, const Node& head, bool onItsLeft);
 
     NearbyPlayers players;
+    /// The server pages asked for and not answered yet: an answer to another screen's question is not this one's.
+    std::vector<int> askedPages;
     Handle<Node> heads, marker, operatePanel;
     bool isSwiping = false;
 };

@@ -47,7 +47,11 @@ void MailLayer::followReplies() {
         updateMailTips();
     });
     mailPageArrived.connect(*this, [this] { showQueryResult(); });
-    mailRead.connect(*this, [this](int mailId) { openMail(mailId); });
+    // A text that comes after the player has turned to another mail, or to the list, or that another mailbox asked
+    // for, is kept for later and shown no more.
+    mailRead.connect(*this, [this](int mailId) {
+        if (awaitedRead == mailId) openMail(mailId);
+    });
     s2c_dispatch_all.listen<Packet_S2C_Mail_Del>(*this, [this](const Packet_S2C_Mail_Del& reply) {
         if (reply.result == MailResult::Ok) createMailListLayer();
     });
@@ -65,6 +69,7 @@ void MailLayer::createMailListLayer() {
     // The arrows stay enabled on the first and the last page: `turnTo` passes over a page that is not there.
     constexpr PagerLook PAGER{.width = 106, .arrowSize = 22, .fontSize = DEFAULT_FONT_SIZE, .greysAtEnds = false};
     reading.reset();
+    awaitedRead.reset();
     content->removeAllChildren();
     content
         ->add<TextButton>(
@@ -110,6 +115,7 @@ void MailLayer::addMailRow(const Mail& mail, double y) {
 
 void MailLayer::turnTo(int page) {
     if (page < 1 || page > mailCounts.pageCount()) return;
+    awaitedRead.reset();
     mailCounts.page = page;
     sendMailCount();
 }
@@ -117,7 +123,9 @@ void MailLayer::turnTo(int page) {
 void MailLayer::openMail(int mailId) {
     Mail* mail = findMail(mailId);
     if (!mail) return;
+    awaitedRead.reset();
     if (mail->body) return createMailContentLayer(*mail);
+    awaitedRead = mailId;
     sendAndWait<Packet_S2C_Mail_Read>(Packet_C2S_Mail_Read{mailId});
 }
 

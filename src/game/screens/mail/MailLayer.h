@@ -39,6 +39,8 @@ private:
     Handle<Node> content, rows;
     /// The id of the mail being read; nothing while the list shows.
     std::optional<int> reading;
+    /// The mail whose text this mailbox asked for last, until it comes or the player turns to something else.
+    std::optional<int> awaitedRead;
 };
 
 }  // namespace ink
