@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
@@ -25,6 +26,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/InkTipLayer.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Pets.h"
@@ -441,6 +443,9 @@ TEST_BOTH_EDITIONS(PetsJourney, FishesOnceThenOnUntilSpedUp) {
     const double golds = g_leadHero.golds;
     const int cost = fastFishCost();
     tap(fishing.speedUpButton());
+    // The button's caption goes on inside the question, so in Vietnamese it starts small.
+    EXPECT_TRUE(shows(
+        containing(joinWords({uncapitalized(commonText("estate.workshop.speedup")), "?"})).in(a<InkAlertLayer>())));
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(totalBait(), 0);

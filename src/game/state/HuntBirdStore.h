@@ -8,6 +8,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -49,10 +50,14 @@ struct HuntBirdState {
     /// Seeded at each entry, for the order of the flocks.
     std::mt19937 random;
 
-    PendingRequest<std::monostate> query, killAll, callFlock, rank;
+    /// A second way in, after the first one's time-out, finds the lobby opened by the first one's answer: its own
+    /// answer has nothing to open.
+    PendingRequest<std::monostate> query;
+    // Sent again after a time-out, each of these is answered twice, and each answer is booked by its own request.
+    PendingRequestQueue<std::monostate> killAll, callFlock, rank;
     /// The arrows asked for.
-    PendingRequest<int> arrows;
-    PendingRequest<HuntBirdExchange> exchange;
+    PendingRequestQueue<int> arrows;
+    PendingRequestQueue<HuntBirdExchange> exchange;
 };
 inline auto& huntBirdState = roleStore<HuntBirdState>();
 

@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -31,11 +32,11 @@ struct PetRequests {
     PendingRequest<int> feed;
     PendingRequest<std::monostate> autoFeed;
     PendingRequest<std::vector<BaitPurchase>> baitPurchase;
-    /// Whether the run was to go on until the baits run out.
-    PendingRequest<bool> fishStart;
+    /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
+    PendingRequestQueue<bool> fishStart;
     PendingRequest<std::monostate> fishStop, speedUp;
-    /// The suit's id.
-    PendingRequest<int> suitPurchase;
+    /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
+    PendingRequestQueue<int> suitPurchase;
     /// The rare treasure's item model.
     PendingRequest<int> exchange;
 };

@@ -119,6 +119,37 @@ TEST_F(HuntBirdReplies, ArrowsAreCountedOffAtEachShotAndSetByAPurchase) {
     EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", formatWhole(3 * g_huntBird->price), 3)));
 }
 
+// A request sent again after its time-out is answered twice: each answer is booked by its own request, and an answer
+// to no request books nothing.
+TEST_F(HuntBirdReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    enterWith(running());
+    ASSERT_TRUE(exchangeHuntGoods(400241, 2));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(exchangeHuntGoods(400220, 1));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 30, .stone2Cnt = 4});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 20, .stone2Cnt = 3});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 1, .stone2Cnt = 1});
+    const HuntBirdInfo& info = *huntBirdState.info;
+    EXPECT_EQ(info.itemTable, (std::vector<HuntBirdStock>{{400241, 1}, {400220, 0}}));
+    EXPECT_EQ(info.stone1Num, 20) << "the third answer asked for nothing";
+
+    ASSERT_TRUE(buyArrows(3));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyArrows(5));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 13});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 18});
+    EXPECT_EQ(info.arrowCnt, 18);
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", formatWhole(5 * g_huntBird->price), 5)));
+
+    ASSERT_TRUE(killAllHuntBirds());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(killAllHuntBirds());
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_KillAll{.score = 1, .stone1Cnt = 4, .stone2Cnt = 1});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_KillAll{.score = 1, .stone1Cnt = 4, .stone2Cnt = 1});
+    EXPECT_EQ(info.stone1Num, 28);
+    EXPECT_EQ(info.hunt_score, 2);
+}
+
 // The flock's cooldown has its own time of receipt: it leaves the event's time left as it was.
 TEST_F(HuntBirdReplies, TheFlockCooldownLeavesTheEventsTimeAlone) {
     enterWith(running(100));

@@ -95,6 +95,30 @@ TEST_F(PetReplies, PurchasesAndSpeedUpsAreBookedOnlyOnSuccess) {
     EXPECT_FALSE(buyPetSuit(1)) << "owned";
 }
 
+// A purchase or a start sent again after the last one's time-out is answered after it: each answer books what its own
+// request sent.
+TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    g_leadHero.golds = 5'000;
+    ASSERT_TRUE(buyPetSuit(1));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyPetSuit(2));
+    s2c_dispatch_all.deliver(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = 4'112});
+    EXPECT_EQ(g_petSuitInfo.own_pet_suits, (std::vector<OwnedPetSuit>{{1, 0}}));
+    s2c_dispatch_all.deliver(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = 2'024});
+    EXPECT_EQ(g_petSuitInfo.own_pet_suits, (std::vector<OwnedPetSuit>{{1, 0}, {2, 0}}));
+    EXPECT_EQ(g_petSuitInfo.suit_count, 2);
+    s2c_dispatch_all.deliver(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = 2'024});
+    EXPECT_EQ(g_petSuitInfo.suit_count, 2) << "an answer to no purchase books no suit";
+
+    ASSERT_TRUE(startFishing(false, PLAIN_BAIT));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(startFishing(true, PLAIN_BAIT));
+    s2c_dispatch_all.deliver(Packet_s2c_FishStart{FishResult::Ok});
+    EXPECT_FALSE(g_isContinueFishing) << "the first answer is the single catch's";
+    s2c_dispatch_all.deliver(Packet_s2c_FishStart{FishResult::Ok});
+    EXPECT_TRUE(g_isContinueFishing);
+}
+
 // Each catch takes one bait of the kind it names, and the run goes on only while the reply says so.
 TEST_F(PetReplies, ACatchTakesItsBait) {
     allEquipments = {{.id = 1, .model_id = FINE_BAIT, .count = 2}};

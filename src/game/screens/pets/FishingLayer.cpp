@@ -221,7 +221,9 @@ void FishingLayer::fishingStop() {
 
 void FishingLayer::fastFishing() {
     if (timeLabel->left() <= 0) return;
-    std::vector<TextRun> purpose{{joinWords({commonText("estate.workshop.speedup"), "?"}), Color::WHITE}};
+    // The button's caption goes on inside the question.
+    std::vector<TextRun> purpose{
+        {joinWords({uncapitalized(commonText("estate.workshop.speedup")), "?"}), Color::WHITE}};
     confirmPrice(*this, g_fastFishTip, goldQuestion(fastFishCost(), std::move(purpose)), [this] {
         if (!fishing) return;
         if (!canAfford(fastFishCost())) return;
