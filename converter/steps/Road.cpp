@@ -6,6 +6,8 @@ namespace ink::convert {
 
 namespace {
 
+/// The floors and instances walk a grid of 26 columns by 16 rows, read row after row: a mask of another size would
+/// put every cell after its first wrong one out of place.
 constexpr std::size_t WALK_GRID_CELLS = std::size_t{26} * 16;
 
 }  // namespace

@@ -120,6 +120,27 @@ TEST_F(DriftReplies, ThePlayerOutOfATeamLooksAtItWhileOthersStayInIt) {
     EXPECT_FALSE(driftQueriedTeam);
 }
 
+// A kick sent again after the last one's time-out is answered twice, in order: each answer takes off the member that
+// its own kick named, and an answer to no kick takes off nobody.
+TEST_F(DriftReplies, EachKickAnswerTakesOffTheMemberItsKickNamed) {
+    const DriftTeamMember first{.role_id = 7, .name = "first"}, second{.role_id = 8, .name = "second"};
+    driftData.teams = {teamOf("mine", 3)};
+    driftTeam = DriftOwnTeam{.team_id = "mine", .members = {ownDriftMember(), first, second}};
+    ASSERT_TRUE(driftRequests.kicking.begin(first.role_id));
+    EXPECT_FALSE(driftRequests.kicking.begin(second.role_id)) << "one kick waits at a time";
+    Clock::advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(driftRequests.kicking.begin(second.role_id));
+
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarKickOutResult{DriftResult::Done});
+    ASSERT_EQ(driftTeam->members.size(), 2u);
+    EXPECT_EQ(driftTeam->members.back().name, "second") << "the first answer is the first kick's";
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarKickOutResult{DriftResult::Done});
+    ASSERT_EQ(driftTeam->members.size(), 1u);
+    EXPECT_EQ(driftData.teams.front().member_count, 1);
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarKickOutResult{DriftResult::Done});
+    EXPECT_EQ(driftTeam->members.size(), 1u) << "an answer to no kick";
+}
+
 // A team made has its row in the river's list at once, led by the player; the river's notice of it adds no second.
 TEST_F(DriftReplies, ATeamMadeHasItsRowAtOnce) {
     driftData.teams = {teamOf("a", 2)};

@@ -150,6 +150,8 @@ void DriftWarLayer::refreshMembers() {
 }
 
 void DriftWarLayer::pickTeam(const std::string& teamId) {
+    // A member's rows stay usable but pick nothing: the panel and the leave go on holding the own team, which another
+    // team's members would replace.
     if (isInTeam()) return;
     driftPickedTeam = teamId;
     pickedMember = 0;

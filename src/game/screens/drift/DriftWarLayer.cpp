@@ -140,7 +140,8 @@ void DriftWarLayer::enter() {
 }
 
 void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
-    // A chat link comes from another player: a river that the table lacks, or out of reach, is refused.
+    // A chat link comes from another player: a river that the table lacks, or out of reach, is refused. The link acts
+    // on the city, an open map or the travel board alone, so a story instance, a scene of its own, never gets here.
     if (isLayerExit<DriftWarLayer>()) return showTip("drift.label.inDrift");
     if (!isScene(scene)) return showTip("drift.label.teamNotExist");
     if (!hasReached(scene)) return showTip("drift.label.levelNotEnough");
