@@ -16,6 +16,11 @@ class Glossary;
 
 /// The XML sources of one run. The source `items` is `items.xml`, every file of the folder `items/`,
 /// or both: the children of their roots are joined, in the order of the file names.
+///
+/// A run reads its sources once, in list order, on the calling thread, and a source stays parsed until the run
+/// ends. So a step asks for the root and nothing else: there are no marks of loaded files to keep, no file to
+/// unload after its step (the step that reads a second source finds it held), and no loading in the background
+/// behind a progress box, which a tool without a window could not show and which nothing would wait for.
 class XmlConfigStore {
 public:
     /// With a glossary, every text that is read is translated.

@@ -14,6 +14,10 @@ inline constexpr MessageType NET_PACKET_EVENT_BASE = 64;
 inline constexpr MessageType C_2_S_BASE = NET_PACKET_EVENT_BASE;
 inline constexpr MessageType S_2_C_BASE = C_2_S_BASE + 2048;
 
+// A feature's segment is 100 numbers wide, a few 50 or 10, and most features use one offset for both directions.
+// Requests and replies are paired by the features, not by their numbers, and no code asks in which segment a type lies,
+// so a segment's end is written out only where its feature's header names it. The answer codes are no shared constants
+// either: each feature reads its own as a scoped enum, since success is 0 in some replies and 1 in others.
 inline constexpr MessageType C2S_LOGIN_SEGMENT = C_2_S_BASE + 0;
 inline constexpr MessageType C2S_MAP_SEGMENT = C_2_S_BASE + 100;
 inline constexpr MessageType C2S_EQUIPMENT_SEGMENT = C_2_S_BASE + 200;
