@@ -107,7 +107,7 @@ BossLayer::BossLayer() {
     add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 24);
 
     bossInfoChanged.connect(*this, [this] { showSelection(); });
-    bossFightOver.connect(*this, [this](const BossFightOver& over) { fightOver(over); });
+    bossFightOver.connect(*this, [this](const BossFightOver&) { fightOver(); });
     // A new day asks again about the boss chosen, as a choice does, while the ladder is the scene shown.
     bossDayStarted.connect(*this, [this] {
         if (isRunning() && findAncestor<Scene>() == &runningScene()) refreshBossMsg();
@@ -242,12 +242,12 @@ void BossLayer::showTipLayer(TipType type) {
     }
 }
 
-void BossLayer::fightOver(const BossFightOver& over) {
+void BossLayer::fightOver() {
     showAttempts();
     showCooldown();
     if (bossInfo.cd_time > 0) clearCooldown->setEnabled(true);
     SingleBattleLayer::playReport(ReportRequest{.id = bossInfo.report_id});
-    selectedBoss = over.fight.boss_id;
+    // The store has booked the fight by the boss that was sent; one answered late leaves the boss chosen since.
     refreshBossMsg();
 }
 
