@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_boss.h"
@@ -15,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_boss.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/TipLayer.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -179,12 +181,15 @@ TEST_F(BossLadderJourney, AFightAnsweredAfterAnotherBossWasChosenLeavesThatChoic
 
 // An attempt bought after the question counts the gold first; bought without the question, it goes out and the server
 // judges the purse.
-TEST_F(BossLadderJourney, AnAttemptBoughtWithoutTheQuestionLeavesThePurseToTheServer) {
+TEST_BOTH_EDITIONS(BossLadderJourney, AnAttemptBoughtWithoutTheQuestionLeavesThePurseToTheServer) {
     record().golds = 10;
     enterGame();
     openLadder();
     const auto buy = [this] { tap(picture("UI/ui_7_3_1.png").in(a<BossLayer>())); };
     buy();
+    // The purchase goes on inside the question, so its word is written small.
+    const std::string purchase = uncapitalized(commonText("common.label.buy"));
+    EXPECT_TRUE(shows(containing(goldAmount(50) + purchase)) || shows(containing(goldAmount(50) + " " + purchase)));
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     EXPECT_EQ(server.count<Packet_C2S_BossAddTimes>(), 0);

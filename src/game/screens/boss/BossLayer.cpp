@@ -207,7 +207,7 @@ void BossLayer::showTipLayer(TipType type) {
             return confirmPrice(
                 *this, g_buyBossItemIdentify,
                 question(ATTEMPT_PRICE,
-                         {words("common.label.buy"),
+                         {{uncapitalized(commonText("common.label.buy")), QUESTION},
                           {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::YELLOW},
                           words("battle.alert.askBuyArenaTimes")}),
                 // Only an answered question counts the gold: without it the purchase goes out, and the server judges.
