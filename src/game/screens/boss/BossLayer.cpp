@@ -170,6 +170,8 @@ void BossLayer::showSelection() {
 
 void BossLayer::refreshBossMsg() {
     showSelection();
+    // The last boss's blessing and first kill go at once: they must not stand beside another boss while its own are
+    // asked for.
     blessing->setVisible(false);
     firstKillArea->show(nullptr);
     send(Packet_C2S_FirstBloodInfo{selectedBoss});
