@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_boss.h"
@@ -15,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_boss.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/TipLayer.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -109,6 +111,15 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     EXPECT_TRUE(ladder.blessPanel().isVisible());
     EXPECT_TRUE(ladder.blessPanel().showsEffect());
     EXPECT_EQ(ladder.blessPanel().fill(), 1);
+    {
+        // The full blessing's effect plays over the special reward's icon.
+        const ItemConfig& reward = g_items.at(g_bossConfig->bossMsg.at(6).specialrewards.front().id);
+        const Point icon =
+            waitFor(picture("UI/" + reward.itemIcon + ".png").in(a<BossBlessPanel>())).screenBounds().center();
+        const Point effect = ladder.blessPanel().effectNode().screenBounds().center();
+        EXPECT_NEAR(effect.x, icon.x, 1);
+        EXPECT_NEAR(effect.y, icon.y, 1);
+    }
     screenshot("boss/blessing");
     // The bar explains the blessing in the middle of the window.
     tap(ladder.blessPanel().bar());
@@ -143,14 +154,42 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     EXPECT_EQ(server.count<Packet_C2S_ExitBossNtf>(), 1);
 }
 
+// A fight answered after its busy indicator has timed out and another boss was chosen plays its report and is booked by
+// the boss fought, and the ladder stays on the boss chosen since.
+TEST_F(BossLadderJourney, AFightAnsweredAfterAnotherBossWasChosenLeavesThatChoice) {
+    enterGame();
+    BossLayer& ladder = openLadder();
+    tap(ladder.challengeButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    advance(1);
+
+    server.holdReplies();
+    tap(ladder.challengeButton());
+    EXPECT_EQ(server.last<Packet_C2S_BossInstance>().boss_id, 5);
+    advance(11);
+    tap(boss(ladder, 3));
+    server.releaseReplies();
+    settle();
+    tapAt({460, 300});
+    watchFight();
+    EXPECT_EQ(ladder.selected(), 3);
+    EXPECT_TRUE(boss(ladder, 5).isKilled());
+    EXPECT_FALSE(boss(ladder, 6).isLocked());
+    EXPECT_EQ(server.last<Packet_C2S_FirstBloodInfo>().boss_id, 3);
+}
+
 // An attempt bought after the question counts the gold first; bought without the question, it goes out and the server
 // judges the purse.
-TEST_F(BossLadderJourney, AnAttemptBoughtWithoutTheQuestionLeavesThePurseToTheServer) {
+TEST_BOTH_EDITIONS(BossLadderJourney, AnAttemptBoughtWithoutTheQuestionLeavesThePurseToTheServer) {
     record().golds = 10;
     enterGame();
     openLadder();
     const auto buy = [this] { tap(picture("UI/ui_7_3_1.png").in(a<BossLayer>())); };
     buy();
+    // The purchase goes on inside the question, so its word is written small.
+    const std::string purchase = uncapitalized(commonText("common.label.buy"));
+    EXPECT_TRUE(shows(containing(goldAmount(50) + purchase)) || shows(containing(goldAmount(50) + " " + purchase)));
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     EXPECT_EQ(server.count<Packet_C2S_BossAddTimes>(), 0);

@@ -168,5 +168,21 @@ TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButt
     EXPECT_TRUE(shows(text("dailytask.label.got").in(a<FightRankLayer>())));
 }
 
+TEST_F(RankingsJourney, AWholeRankingAnsweredAfterAnotherDayWasChosenOpensNothing) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    server.holdReplies();
+    tap(containing(commonText("OPEN_SERVER_RANK_6")).in(a<FightRankLayer>()));
+    EXPECT_EQ(server.last<Packet_c2s_RankActivity_QueryRank>().day_id, 3);
+    advance(31);
+    tap(*activity.dayButton(2));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(activity.shownDay(), 2);
+    EXPECT_FALSE(shows(a<FightRankList>()));
+}
+
 }  // namespace
 }  // namespace ink::test

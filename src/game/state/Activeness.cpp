@@ -23,7 +23,12 @@ int highestClaimedChest() {
 void finishTask(Deed deed) {
     const int id = static_cast<int>(deed);
     const ActivenessTask* task = g_activeness->task.find(id);
-    if (task && timesDone(id) < task->maxTimes) send(Packet_c2s_ActivenessTaskFinished{id});
+    if (!task) return;
+    // Any entry of the deed that the server has counted to its maximum stops the report, not only the first.
+    const bool counted = std::ranges::any_of(activenessInfo.tasks, [&](const ActivenessInfo::TaskInfo& entry) {
+        return entry.id == id && entry.times >= task->maxTimes;
+    });
+    if (!counted) send(Packet_c2s_ActivenessTaskFinished{id});
 }
 
 int timesDone(int taskId) {

@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -39,12 +40,14 @@ struct BossFight {
     BossAttack atk_type{};
 };
 
-/// The ladder's requests that wait for their replies, which are booked by what was sent.
+/// The ladder's requests that wait for their replies, which are booked by what was sent. A fight, a purchase or a
+/// re-fight's leave sent again after the last one's time-out is answered as well, and each answer is booked by its own.
 struct BossLadderRequests {
-    PendingRequest<std::monostate> entering, purchase;
-    PendingRequest<BossFight> fight;
+    PendingRequest<std::monostate> entering;
+    PendingRequestQueue<std::monostate> purchase;
+    PendingRequestQueue<BossFight> fight;
     /// The boss of a re-fight that waits for leave.
-    PendingRequest<int> reactivation;
+    PendingRequestQueue<int> reactivation;
 };
 inline auto& bossRequests = roleStore<BossLadderRequests>();
 

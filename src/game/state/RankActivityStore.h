@@ -9,6 +9,8 @@
 namespace ink {
 
 /// The fight ranking's days and the player's claims, as the server last told them.
+/// Held for the login, whether or not the popup is open: each opening asks again, and draws only once its own answers
+/// have come.
 struct RankActivityState {
     std::optional<Packet_s2c_RankActivity_Query_Infos> infos;
     /// Nothing from new days until the claims that go with them have arrived.

@@ -34,6 +34,7 @@ int heldCrystals(int kind) {
 void spendCrystals(const CrystalAmount& spent) {
     const auto found = g_crystal.find(spent.crystal);
     if (found == g_crystal.end()) return;
+    // A copy that holds fewer than the server has taken shows none left, never a count below none.
     found->second -= std::min(found->second, spent.count);
     if (found->second <= 0) g_crystal.erase(found);
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_activeness.h"
+#include "game/state/Activeness.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
 #include "game/state/DailyEvents.h"
@@ -104,6 +107,30 @@ TEST_F(ActivityRules, AnExchangeNeedsAllItsWordsButTheEighth) {
     EXPECT_TRUE(canExchange({.icon_status = {0b1000'0001}}));
     EXPECT_FALSE(canExchange({.icon_status = {0b0000'0101}}));
     EXPECT_FALSE(canExchange({.icon_status = {0b0000'0001}, .reward_status = IconReward::Status::Claimed}));
+}
+
+class ActivenessReports : public Journey {};
+
+// A deed is reported until an entry of it holds the day's maximum; only a counted answer books the server's totals.
+TEST_F(ActivenessReports, StopAtTheMaximumAndOnlyCountedAnswersAreBooked) {
+    enterGame();
+    const auto reports = [this] {
+        settle();
+        return server.count<Packet_c2s_ActivenessTaskFinished>();
+    };
+    const int before = reports();
+    activenessInfo.tasks = {{5, 2}, {5, 3}};
+    Activeness::finishTask(Deed::BossChallenge);
+    EXPECT_EQ(reports(), before) << "the second entry holds the maximum of 3";
+
+    using Reply = Packet_s2c_ActivenessTaskFinished;
+    activenessInfo.tasks.clear();
+    s2c_dispatch_all.deliver(Reply{ActivenessResult::Accepted, 29, 1, 40});
+    s2c_dispatch_all.deliver(Reply{ActivenessResult::Accepted, 29, 2, 45});
+    s2c_dispatch_all.deliver(Reply{ActivenessResult::Refused, 29, 6, 99});
+    ASSERT_EQ(activenessInfo.tasks.size(), 1u);
+    EXPECT_EQ(activenessInfo.tasks.front().times, 2);
+    EXPECT_EQ(activenessInfo.score, 45);
 }
 
 }  // namespace

@@ -135,6 +135,35 @@ TEST_F(BossFights, AWonRefightTakesItsGoldAndNothingElse) {
     EXPECT_EQ(bossInfo.serial_boss, "1");
 }
 
+// A fight, a purchase or a re-fight's leave sent again after the last one's time-out is answered as well: each answer
+// is booked by what its own request sent, and an answer to nothing sent books nothing.
+TEST_F(BossFights, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    ASSERT_TRUE(challengeBoss(3));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(challengeBoss(2));
+    for (int fight = 0; fight < 3; ++fight) s2c_dispatch_all.deliver(result(BossFightOutcome::Won));
+    EXPECT_EQ(bossInfo.cur_times, 3) << "two fights won; the third answer answers nothing sent";
+    EXPECT_EQ(bossInfo.serial_boss, "1|3|2");
+    EXPECT_EQ(bossInfo.currentMaxBossId, 4) << "the first answer is the third boss's";
+
+    ASSERT_TRUE(buyBossAttempt());
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyBossAttempt());
+    for (int purchase = 0; purchase < 3; ++purchase)
+        s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::Bought});
+    EXPECT_EQ(bossInfo.max_fight_times, 7);
+    EXPECT_EQ(g_leadHero.golds, 0);
+
+    ASSERT_TRUE(askBossReactivation(1));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(askBossReactivation(2));
+    s2c_dispatch_all.deliver(Packet_S2C_BossVipReactive{DONE});
+    ASSERT_NE(bossRequests.fight.peek(), nullptr);
+    EXPECT_EQ(bossRequests.fight.peek()->boss_id, 1) << "the first leave is for the first boss asked";
+    s2c_dispatch_all.deliver(Packet_S2C_BossVipReactive{DONE});
+    EXPECT_EQ(bossRequests.fight.peek()->boss_id, 1) << "no second fight while the first re-fight waits";
+}
+
 TEST_F(BossLadderReplies, AFirstKillPostsTheEscapedNameInItsTierColourAlsoFromTheChatPacket) {
     const auto lineFor = [](std::int16_t level, ReportID report) {
         s2c_dispatch_all.deliver(Packet_Update_ShowNewBoss{"<b>Wu</b>", 2, level, report, 0});

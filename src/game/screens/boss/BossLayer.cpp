@@ -107,7 +107,7 @@ BossLayer::BossLayer() {
     add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 24);
 
     bossInfoChanged.connect(*this, [this] { showSelection(); });
-    bossFightOver.connect(*this, [this](const BossFightOver& over) { fightOver(over); });
+    bossFightOver.connect(*this, [this](const BossFightOver&) { fightOver(); });
     // A new day asks again about the boss chosen, as a choice does, while the ladder is the scene shown.
     bossDayStarted.connect(*this, [this] {
         if (isRunning() && findAncestor<Scene>() == &runningScene()) refreshBossMsg();
@@ -170,6 +170,8 @@ void BossLayer::showSelection() {
 
 void BossLayer::refreshBossMsg() {
     showSelection();
+    // The last boss's blessing and first kill go at once: they must not stand beside another boss while its own are
+    // asked for.
     blessing->setVisible(false);
     firstKillArea->show(nullptr);
     send(Packet_C2S_FirstBloodInfo{selectedBoss});
@@ -207,7 +209,7 @@ void BossLayer::showTipLayer(TipType type) {
             return confirmPrice(
                 *this, g_buyBossItemIdentify,
                 question(ATTEMPT_PRICE,
-                         {words("common.label.buy"),
+                         {{uncapitalized(commonText("common.label.buy")), QUESTION},
                           {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::YELLOW},
                           words("battle.alert.askBuyArenaTimes")}),
                 // Only an answered question counts the gold: without it the purchase goes out, and the server judges.
@@ -242,12 +244,12 @@ void BossLayer::showTipLayer(TipType type) {
     }
 }
 
-void BossLayer::fightOver(const BossFightOver& over) {
+void BossLayer::fightOver() {
     showAttempts();
     showCooldown();
     if (bossInfo.cd_time > 0) clearCooldown->setEnabled(true);
     SingleBattleLayer::playReport(ReportRequest{.id = bossInfo.report_id});
-    selectedBoss = over.fight.boss_id;
+    // The store has booked the fight by the boss that was sent; one answered late leaves the boss chosen since.
     refreshBossMsg();
 }
 

@@ -49,7 +49,7 @@ private:
     void showCooldown();
     void challengeCallBack();
     void showTipLayer(TipType type);
-    void fightOver(const BossFightOver& over);
+    void fightOver();
     void updateBlessInfo(int bossId);
     void showFirstBlood(int bossId);
 

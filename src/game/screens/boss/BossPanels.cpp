@@ -180,7 +180,8 @@ void BossFirstKill::show(const Packet_S2C_FirstBloodInfo* kill) {
 }
 
 BossBlessPanel::BossBlessPanel() : Node({150, 40}) {
-    icon = add<Node>(Size{36, 36}).at(18, 20);
+    // The effect plays over the icon: both stand at the same point.
+    icon = add<Node>(Size{36, 36}).anchored(Anchor::Center).at(18, 20);
     effect = add<DynamicActionSprite>().at(18, 20);
     gauge = add<PictureBar>("UI/ui_4_139.png", "UI/ui_4_140.png", Size{90, 10}).at(88, 24);
     points = add<PictureNumber>(NumberPictures{.prefix = "UI/564_", .digitWidth = 7}).at(78, 10);
@@ -215,6 +216,10 @@ void BossBlessPanel::show(int itemId, int quality, int shownPoint) {
 
 bool BossBlessPanel::showsEffect() const {
     return !effect->picturePath().empty();
+}
+
+const Node& BossBlessPanel::effectNode() const {
+    return *effect;
 }
 
 double BossBlessPanel::fill() const {

@@ -74,6 +74,7 @@ public:
     void show(int itemId, int quality, int point);
     Button& bar() const { return *barButton; }
     bool showsEffect() const;
+    const Node& effectNode() const;
     double fill() const;
 
 private:

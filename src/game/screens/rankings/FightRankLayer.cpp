@@ -94,8 +94,10 @@ FightRankLayer::FightRankLayer() : Dialog(PANEL) {
 
     rankActivityChanged.connect(*this, [this] { initLeftTypeList(); });
     rankActivityClaimed.connect(*this, [this](int day) { claimed(day); });
-    s2c_dispatch_all.listen<Packet_s2c_RankActivity_QueryRank>(
-        *this, [](const auto&) { openScreen<FightRankList>(rankActivity.ranking); });
+    // A ranking answered after another day was chosen opens nothing over that day.
+    s2c_dispatch_all.listen<Packet_s2c_RankActivity_QueryRank>(*this, [this](const auto&) {
+        if (curType == rankActivity.ranking.type) openScreen<FightRankList>(rankActivity.ranking);
+    });
     sendAndWait<Packet_s2c_RankActivity_Query_Infos>(Packet_c2s_RankActivity_Query_Infos{}, {.timeout = WAIT_SECONDS});
 }
 
