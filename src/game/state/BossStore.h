@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -41,8 +42,11 @@ struct BossFight {
 
 /// The ladder's requests that wait for their replies, which are booked by what was sent.
 struct BossLadderRequests {
-    PendingRequest<std::monostate> entering, purchase;
-    PendingRequest<BossFight> fight;
+    PendingRequest<std::monostate> entering;
+    // A purchase or a fight sent again after its time-out is answered twice: each answer is booked by its own, and a
+    // fight by the boss that it named.
+    PendingRequestQueue<std::monostate> purchase;
+    PendingRequestQueue<BossFight> fight;
     /// The boss of a re-fight that waits for leave.
     PendingRequest<int> reactivation;
 };

@@ -8,6 +8,7 @@
 
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -155,8 +156,9 @@ struct DriftRequests {
     /// The scene that the entry asked for.
     PendingRequest<int> entering;
     PendingRequest<bool> readying;
-    /// The role that a kick named: its answer takes that member off the own team.
-    PendingRequest<std::int64_t> kicking;
+    /// The role that a kick named: its answer takes that member off the own team. A kick sent again after its
+    /// time-out, of another member, is answered too: each answer takes off the member that its own kick named.
+    PendingRequestQueue<std::int64_t> kicking;
 };
 inline auto& driftRequests = roleStore<DriftRequests>();
 

@@ -8,6 +8,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -50,9 +51,11 @@ struct HuntBirdState {
     std::mt19937 random;
 
     PendingRequest<std::monostate> query, killAll, callFlock, rank;
+    // A purchase or an exchange sent again after its time-out is answered twice, and each answer is booked by what its
+    // own request asked for.
     /// The arrows asked for.
-    PendingRequest<int> arrows;
-    PendingRequest<HuntBirdExchange> exchange;
+    PendingRequestQueue<int> arrows;
+    PendingRequestQueue<HuntBirdExchange> exchange;
 };
 inline auto& huntBirdState = roleStore<HuntBirdState>();
 
