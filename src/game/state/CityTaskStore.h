@@ -4,6 +4,7 @@
 
 #include "game/protocol/protocol_s2c_citytask.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 
 namespace ink {
@@ -11,8 +12,9 @@ namespace ink {
 /// The last information reply, as patched by the later ones.
 using CityTaskState = Packet_S2C_CityTask_Info;
 inline auto& cityTaskInfo = roleStore<CityTaskState>();
-/// The slot whose task was asked for: the reply names none.
-inline auto& cityTaskAcceptance = roleStore<PendingRequest<int>>();
+/// The slot whose task was asked for: the reply names none. One asked for after the last one's time-out is answered
+/// too, and each answer accepts its own slot.
+inline auto& cityTaskAcceptance = roleStore<PendingRequestQueue<int>>();
 /// The board asked for again after a hand-in or a redraw, which the busy indicator of that request waits for too.
 inline auto& cityTaskRefresh = roleStore<PendingRequest<bool>>();
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -32,9 +33,11 @@ struct DiggingState {
     std::optional<DugCrystal> crystal;
 
     // The requests that wait for their replies. An identification and a pick-up keep the crystal they were sent for.
+    // An identification sent again after its time-out is answered twice: each answer raises the crystal and is paid.
     PendingRequest<std::monostate> generate;
-    PendingRequest<DugCrystal> pickup, goldGrowth;
-    PendingRequest<CrystalItemGrowth> itemGrowth;
+    PendingRequest<DugCrystal> pickup;
+    PendingRequestQueue<DugCrystal> goldGrowth;
+    PendingRequestQueue<CrystalItemGrowth> itemGrowth;
 };
 inline auto& diggingState = roleStore<DiggingState>();
 

@@ -10,6 +10,7 @@
 
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -88,10 +89,16 @@ struct FossickState {
     /// Where leaving the hunt goes: the screen that entered it, or the map when none was given.
     std::function<void()> leaveTo;
 
-    // The requests that wait for their replies. A grow keeps its type, which is what its reply charges.
-    PendingRequest<std::monostate> entry, reset;
-    PendingRequest<int> purchase, growCard;
-    PendingRequest<GrowType> growth;
+    // The requests that wait for their replies. A grow keeps its type, which is what its reply charges. A purchase, a
+    // grow or a card sent again after its time-out is answered twice, and each answer is booked by its own.
+    PendingRequest<std::monostate> entry;
+    /// One at a time, with no queue: a reset of a board with a box still standing gets no answer, and the next reset's
+    /// answer would be booked by that one.
+    PendingRequest<std::monostate> reset;
+    PendingRequestQueue<int> purchase;
+    /// The level of the card used; the board stands at the level of the last answer.
+    PendingRequestQueue<int> growCard;
+    PendingRequestQueue<GrowType> growth;
 };
 inline auto& fossickState = loginStore<FossickState>();
 

@@ -49,11 +49,11 @@ struct MallPurchase {
     int count{};
 };
 
-/// The shop purchases that wait for their replies. A seller or mall purchase sent again after a time-out is answered
-/// twice, and each answer goes by its own request.
+/// The shop purchases that wait for their replies. A purchase sent again after a time-out is answered twice, and each
+/// answer goes by its own request.
 struct ShopPurchases {
     /// The merchant's position, from 0.
-    PendingRequest<int> merchant;
+    PendingRequestQueue<int> merchant;
     PendingRequestQueue<SellerPurchase> seller;
     PendingRequestQueue<MallPurchase> mall;
 };

@@ -5,8 +5,8 @@
 namespace ink {
 namespace {
 
-template <typename Request>
-bool sendOnce(PendingRequest<std::monostate>& pending) {
+template <typename Request, typename Pending>
+bool sendOnce(Pending& pending) {
     if (!pending.begin({})) return false;
     send(Request{});
     return true;

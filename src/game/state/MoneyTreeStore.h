@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -14,7 +15,9 @@ namespace ink {
 struct MoneyTreeState {
     /// The state as last received; nothing before the first answer.
     std::optional<Packet_s2c_DailyRecharge_Infos> info;
-    PendingRequest<std::monostate> query, taking, watering, harvesting;
+    PendingRequest<std::monostate> query, taking, harvesting;
+    /// A watering sent again after its time-out is answered twice, and each answer uses a watering.
+    PendingRequestQueue<std::monostate> watering;
 };
 inline auto& moneyTree = roleStore<MoneyTreeState>();
 

@@ -13,7 +13,9 @@ struct StoryCopyConfig;
 
 /// The wins or kills that the server has counted for the current task.
 inline auto& haskillednum = roleStore<int>();
-/// The task whose reward has been asked for and not yet paid. A reward that nobody asked for moves nothing on.
+/// The task whose reward has been asked for and not yet paid. A reward that nobody asked for moves nothing on. One at a
+/// time, with no queue: a claim for a task that is not running gets no answer, and the next reward would be booked by
+/// that claim.
 inline auto& pendingTaskReward = roleStore<PendingRequest<QuestPosition>>();
 /// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.
 inline Signal<> taskChanged;

@@ -92,8 +92,9 @@ void dropTowerAcceleration() {
 }
 
 void stopTowerSweep() {
-    // A start that is still unanswered is stopped too: its answer, however late, starts nothing.
-    towerHangUp.starting.take();
+    // Every start that is still unanswered is stopped too: its answer, however late, starts nothing.
+    while (towerHangUp.starting.take()) {
+    }
     towerHangUp.running.reset();
     towerHangUp.acceleration.take();
     send(Packet_C2S_TowerHangUpStop{});

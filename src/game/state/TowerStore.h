@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -54,11 +55,13 @@ struct TowerVisit {
     std::optional<FloorStatue> statue;
 
     PendingRequest<FloorId> entering, statueQuery;
-    PendingRequest<Packet_C2S_TowerAtkNpc> attack;
+    // An attack, a purchase or a reset sent again after its time-out is answered twice, and each answer is a fight
+    // fought or gold spent: each is booked by its own answer.
+    PendingRequestQueue<Packet_C2S_TowerAtkNpc> attack;
     PendingRequest<FloorId> box;
     /// The price of an attack.
-    PendingRequest<double> purchase;
-    PendingRequest<TowerReset> reset;
+    PendingRequestQueue<double> purchase;
+    PendingRequestQueue<TowerReset> reset;
     PendingRequest<Packet_C2S_TowerQueryStrategy> strategy;
 
     /// The floor shown, once one has been entered.
@@ -88,7 +91,8 @@ struct SweepGains {
 };
 
 struct TowerHangUp {
-    PendingRequest<TowerSweep> starting;
+    /// A start sent again after its time-out is refused once the first runs: the countdown is the first one's.
+    PendingRequestQueue<TowerSweep> starting;
     std::optional<TowerSweep> running;
     /// Its cost.
     PendingRequest<double> acceleration;

@@ -350,6 +350,36 @@ TEST_F(BookHouse, FightsAndLotsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOw
     EXPECT_EQ(bookHouseDive->multiplier, 2);
 }
 
+// An entry check or a hang-up start sent again after the last one's time-out is answered as well: each entry let in
+// takes its own dive, and the hang-up that runs is the one that the server started first.
+TEST_F(BookHouse, ChecksAndStartsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    g_pBookshouseInfo.iFreeKeys = 2;
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(2));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(3));
+    std::vector<int> checked;
+    bookHouseEntryChecked.connect(listener, [&](int house, bool) { checked.push_back(house); });
+    for (int answer = 0; answer < 2; ++answer)
+        s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed});
+    EXPECT_THAT(checked, ElementsAre(2, 3));
+    EXPECT_EQ(g_pBookshouseInfo.iFreeKeys, 0);
+    ASSERT_TRUE(bookHouseDive);
+    EXPECT_EQ(bookHouseDive->house, 3);
+
+    const HangupSettings moneyLot{.has_drawlot = 1, .drawlot_type = BookHouseLotKind::Money, .drawlot_value = 1};
+    const HangupSettings goldLot{.has_drawlot = 1, .drawlot_type = BookHouseLotKind::Gold, .drawlot_value = 2};
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 1, .count = 2, .settings = moneyLot}));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 2, .count = 5, .settings = goldLot}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult{1}, 2});
+    ASSERT_TRUE(bookHouseHangup);
+    EXPECT_EQ(bookHouseHangup->order.house_id, 1);
+    EXPECT_EQ(bookHouseHangup->order.count, 2);
+    ASSERT_TRUE(bookHouseChoices.l_kHangupConfig);
+    EXPECT_EQ(bookHouseChoices.l_kHangupConfig->drawlot_type, BookHouseLotKind::Money);
+}
+
 TEST_F(BookHouse, AHangupReportedInPartsIsKeptOnlyWhenItsLastPartJoins) {
     BHHangupQueryResult record{.house_id = 2, .count = 3, .count_down = 120};
     for (int run = 1; run <= 3; ++run) record.item.push_back({.reward_idx = run, .reses_info = {{2, 4}}});

@@ -164,6 +164,28 @@ TEST_F(BossFights, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAns
     EXPECT_EQ(bossRequests.fight.peek()->boss_id, 1) << "no second fight while the first re-fight waits";
 }
 
+// A fight or a purchase sent again after the last one's time-out is answered as well: a fight is booked by the boss
+// that its own request named, and each purchase adds its attempt.
+TEST_F(BossFights, FightsAndPurchasesSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    ASSERT_TRUE(challengeBoss(3));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(challengeBoss(2));
+    s2c_dispatch_all.deliver(result(BossFightOutcome::Won));
+    s2c_dispatch_all.deliver(Packet_S2C_BossFightResult{.result = BossResult::Failed});
+    EXPECT_TRUE(isBossKilledToday(3));
+    EXPECT_FALSE(isBossKilledToday(2));
+    EXPECT_EQ(bossInfo.currentMaxBossId, 4);
+    EXPECT_EQ(bossInfo.cur_times, 2);
+
+    ASSERT_TRUE(buyBossAttempt());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyBossAttempt());
+    for (int answer = 0; answer < 3; ++answer)
+        s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::Bought, 50});
+    EXPECT_EQ(bossInfo.max_fight_times, 7) << "a third answer answers nothing sent";
+    EXPECT_EQ(g_leadHero.golds, 0);
+}
+
 TEST_F(BossLadderReplies, AFirstKillPostsTheEscapedNameInItsTierColourAlsoFromTheChatPacket) {
     const auto lineFor = [](std::int16_t level, ReportID report) {
         s2c_dispatch_all.deliver(Packet_Update_ShowNewBoss{"<b>Wu</b>", 2, level, report, 0});

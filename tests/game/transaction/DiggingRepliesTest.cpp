@@ -54,6 +54,30 @@ TEST_F(DiggingReplies, MoneyGoldAndTheSpentStackAreBookedWithoutTheScreen) {
     EXPECT_FALSE(pickUpCrystal()) << "nothing to pick up";
 }
 
+// An identification sent again after the last one's time-out is answered as well: the crystal stands as the last
+// answer raised it, with the gold it left, and each identification with an item spends its own stack.
+TEST_F(DiggingReplies, IdentificationsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    g_leadHero.golds = 100;
+    allEquipments = {{.id = SAND_STACK, .model_id = COARSE_SAND, .count = 3}};
+    diggingState.crystal = DugCrystal{FIRST_CRYSTAL, 1, 10};
+
+    ASSERT_TRUE(identifyCrystalWithGold());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(identifyCrystalWithGold());
+    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, FIRST_CRYSTAL, 1, 20, 90});
+    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, SECOND_CRYSTAL, 2, 30, 80});
+    EXPECT_EQ(g_leadHero.golds, 80);
+    EXPECT_EQ(diggingState.crystal, (DugCrystal{SECOND_CRYSTAL, 2, 30}));
+
+    ASSERT_TRUE(identifyCrystalWithItem(0, COARSE_SAND));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(identifyCrystalWithItem(0, COARSE_SAND));
+    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, SECOND_CRYSTAL, 2, 40, SAND_STACK});
+    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, SECOND_CRYSTAL, 2, 50, SAND_STACK});
+    EXPECT_EQ(getCurrentItemCount(COARSE_SAND), 1);
+    EXPECT_EQ(diggingState.crystal->value, 50);
+}
+
 TEST_F(DiggingReplies, ARefusedQueryMeansNoCrystalButCountsThePickUps) {
     diggingState.crystal = DugCrystal{FIRST_CRYSTAL, 1, 10};
     s2c_dispatch_all.deliver(

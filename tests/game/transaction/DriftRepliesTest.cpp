@@ -83,6 +83,20 @@ TEST_F(DriftReplies, ARefusedTeamRequestChangesNothingAndSaysNothing) {
     EXPECT_FALSE(driftRun);
 }
 
+// A kick of another member sent after the last one's time-out is answered as well: each answer takes off the member
+// that its own kick named, and a refused one leaves its member in the team.
+TEST_F(DriftReplies, AKickSentAgainAfterItsTimeOutTakesOffTheMemberOfEachAnswer) {
+    const DriftTeamMember first{.role_id = 7, .name = "first"}, second{.role_id = 8, .name = "second"};
+    driftTeam = DriftOwnTeam{.team_id = "a", .members = {ownDriftMember(), first, second}};
+    ASSERT_TRUE(driftRequests.kicking.begin(7));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(driftRequests.kicking.begin(8));
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarKickOutResult{DriftResult::Done});
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarKickOutResult{DriftResult::Refused});
+    ASSERT_EQ(driftTeam->members.size(), 2u);
+    EXPECT_EQ(driftTeam->members[1].role_id, 8);
+}
+
 // Out of a team that others stay in, by leaving it or by the leader's kick, the player goes on looking at it with
 // them; a team left empty, or the looked-at team's end, leaves none chosen.
 TEST_F(DriftReplies, ThePlayerOutOfATeamLooksAtItWhileOthersStayInIt) {

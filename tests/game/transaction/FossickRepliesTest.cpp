@@ -150,6 +150,39 @@ TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     EXPECT_EQ(fossickState.boxInfo->cur_count, 6) << "nobody asked";
 }
 
+// A purchase, a grow or a card sent again after the last one's time-out is answered as well: each answer is paid for,
+// a grow at the price of its own type, and the board stands at the last card's level.
+TEST_F(FossickReplies, PurchasesGrowsAndCardsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    g_leadHero.money = 10'000;
+    g_leadHero.golds = 500;
+    s2c_dispatch_all.deliver(board(1, 4));
+    ASSERT_TRUE(buyHammers(5));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyHammers(2));
+    s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{FossickBuyResult::Bought, 90, 5});
+    s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{FossickBuyResult::Bought, 36, 2});
+    EXPECT_EQ(fossickState.boxInfo->cur_count, 8);
+    EXPECT_EQ(g_leadHero.golds, 500 - 90 - 36);
+
+    ASSERT_TRUE(growBoard(GrowType::Money));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(growBoard(GrowType::Gold));
+    s2c_dispatch_all.deliver(grown({FossickGrowth::Rose}));
+    s2c_dispatch_all.deliver(grown({FossickGrowth::Rose}));
+    EXPECT_EQ(g_leadHero.money, 10'000 - g_fossickItem->costMoney.at(1));
+    EXPECT_EQ(g_leadHero.golds, 500 - 90 - 36 - g_fossickItem->costGold.at(2));
+    EXPECT_EQ(fossickState.boxInfo->box(1).level, 6);
+    s2c_dispatch_all.deliver(grown({FossickGrowth::Rose}));
+    EXPECT_EQ(fossickState.boxInfo->box(1).level, 6) << "a third answer answers nothing sent";
+
+    ASSERT_TRUE(useGrowCard(7));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(useGrowCard(9));
+    s2c_dispatch_all.deliver(Packet_S2C_FossickUpgradeResult{FossickGrowResult::Ok, 7});
+    s2c_dispatch_all.deliver(Packet_S2C_FossickUpgradeResult{FossickGrowResult::Ok, 9});
+    EXPECT_EQ(findBox(9).size(), 16U);
+}
+
 // The log keeps the newest nine lines, newest first; a new board empties it.
 TEST_F(FossickReplies, TheLogKeepsTheNewestNine) {
     s2c_dispatch_all.deliver(board(0));

@@ -142,5 +142,23 @@ TEST_F(FundReplies, TheMoneyTreeBooksOnlyWhatWasAskedFor) {
     EXPECT_FALSE(moneyTree.query.isWaiting()) << "with the screen closed nothing is asked";
 }
 
+// A watering sent again after the last one's time-out is answered as well: each answer uses a watering, and the tree
+// ripens by the last.
+TEST_F(FundReplies, AWateringSentAgainAfterItsTimeOutUsesAWateringForEachAnswer) {
+    ASSERT_TRUE(queryMoneyTree());
+    receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 2, .waterCnt = 3});
+    std::vector<int> watered;
+    Owner listener;
+    moneyTreeWatered.connect(listener, [&watered](int seconds) { watered.push_back(seconds); });
+    ASSERT_TRUE(waterMoneyTree());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(waterMoneyTree());
+    receive(Packet_s2c_DailyRecharge_Water{DailyRechargeResult::Done, 60, 4});
+    receive(Packet_s2c_DailyRecharge_Water{DailyRechargeResult::Done, 30, 5});
+    EXPECT_EQ(moneyTree.info->waterCnt, 1);
+    EXPECT_EQ(moneyTree.info->treeCD, 30);
+    EXPECT_EQ(watered, (std::vector<int>{60, 30}));
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -150,6 +150,32 @@ TEST_F(HuntBirdReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     EXPECT_EQ(info.hunt_score, 2);
 }
 
+// A purchase or an exchange sent again after the last one's time-out is answered as well: each answer tells what its
+// own request bought, and the stock falls for each.
+TEST_F(HuntBirdReplies, PurchasesAndExchangesSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    enterWith(running());
+    ASSERT_TRUE(buyArrows(3));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyArrows(5));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 13});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 18});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 18);
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", formatWhole(3 * g_huntBird->price), 3)));
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", formatWhole(5 * g_huntBird->price), 5)));
+
+    ASSERT_TRUE(exchangeHuntGoods(400241, 2));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(exchangeHuntGoods(400220, 1));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 30, .stone2Cnt = 5});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 30, .stone2Cnt = 2});
+    EXPECT_EQ(huntBirdState.info->itemTable[0].leftCnt, 1);
+    EXPECT_EQ(huntBirdState.info->itemTable[1].leftCnt, 0);
+    EXPECT_EQ(huntBirdState.info->stone2Num, 2);
+    EXPECT_EQ(g_chatMsg.size(), 2U);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 0, .stone2Cnt = 0});
+    EXPECT_EQ(huntBirdState.info->stone1Num, 30) << "a third answer answers nothing sent";
+}
+
 // The flock's cooldown has its own time of receipt: it leaves the event's time left as it was.
 TEST_F(HuntBirdReplies, TheFlockCooldownLeavesTheEventsTimeAlone) {
     enterWith(running(100));

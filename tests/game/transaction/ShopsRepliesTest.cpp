@@ -47,6 +47,23 @@ TEST_F(ShopsReplies, AMerchantPurchaseBooksTheTotalsAndTheCooldownWithoutTheScre
     EXPECT_EQ(cooldownLeft(MERCHANT_BUY_COOLDOWN), 300);
 }
 
+// A purchase sent again after the last one's time-out is answered as well: each answer tells its own purchase, and the
+// totals are the last answer's.
+TEST_F(ShopsReplies, AMerchantPurchaseSentAgainAfterItsTimeOutIsToldAndTotalledByEachAnswer) {
+    g_leadHero.golds = 100;
+    ASSERT_TRUE(buyFromMerchant(3, false));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyFromMerchant(4, false));
+    const MerchantCooldown cooldown{MERCHANT_BUY_COOLDOWN, 1, 300};
+    s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::Bought, 10, 80, cooldown});
+    s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::Bought, 10, 55, cooldown});
+    EXPECT_EQ(g_leadHero.golds, 55);
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::Bought, 10, 30, cooldown});
+    EXPECT_EQ(g_leadHero.golds, 55) << "a third answer answers nothing sent";
+}
+
 // A stock change names a position that the server sends: one outside the eight goods changes nothing.
 TEST_F(ShopsReplies, StockChangesStayWithinTheEightGoods) {
     s2c_dispatch_all.deliver(Packet_S2C_GetMerchantUpdateNtf{2, 0});

@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/state/ChatBus.h"
 #include "game/state/TowerStore.h"
+#include "platform/base/Signal.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -99,6 +100,58 @@ TEST_F(Tower, FloorRepliesCountOnlyForWhatWasAskedDuringAVisit) {
     ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 20}));
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NothingToReset, floorOf(4)});
     EXPECT_TRUE(tipped("tower.tip.resetTip2"));
+}
+
+// An attack, a purchase or a reset sent again after the last one's time-out is answered as well: each answer is a
+// fight fought or gold spent, and each is booked by what its own request sent.
+TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(3), .rest_count = 5, .purchased_reset_count = 5};
+    g_leadHero.golds = 100;
+    beginTowerVisit(std::nullopt);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
+    std::vector<ReportID> fights;
+    towerFightReady.connect(listener, [&fights](ReportID report, bool) { fights.push_back(report); });
+
+    const auto sendAgain = [this](auto& pending, auto first, auto second) {
+        ASSERT_TRUE(pending.begin(first));
+        advance(REPLY_TIMEOUT + 1);
+        ASSERT_TRUE(pending.begin(second));
+    };
+    sendAgain(towerVisit->attack, Packet_C2S_TowerAtkNpc{floorOf(4), 0}, Packet_C2S_TowerAtkNpc{floorOf(4), 0});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::Fought, 7, {{floorOf(4), 0, 4}}});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::Fought, 8, {{floorOf(4), 1, 3}}});
+    EXPECT_EQ(fights, (std::vector<ReportID>{7, 8}));
+    EXPECT_EQ(towerVisit->lastBeaten(), 1);
+    EXPECT_EQ(g_towerInfo->rest_count, 3);
+
+    sendAgain(towerVisit->purchase, 10.0, 20.0);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::Bought});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::Bought});
+    EXPECT_EQ(g_leadHero.golds, 70);
+    EXPECT_EQ(g_towerInfo->rest_count, 5);
+    EXPECT_EQ(g_towerInfo->purchased_atk_count, 2);
+
+    // The first reset is refused; the second, of another floor, is made at its own price.
+    sendAgain(towerVisit->reset, TowerReset{floorOf(4), 10}, TowerReset{floorOf(2), 20});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NotFought, floorOf(4)});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(2)});
+    EXPECT_TRUE(tipped("tower.tip.resetTip1"));
+    EXPECT_EQ(g_leadHero.golds, 50);
+    EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(2)), NONE_BEATEN);
+    EXPECT_EQ(towerVisit->lastBeaten(), 1) << "the floor shown was not reset";
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(4)});
+    EXPECT_EQ(g_leadHero.golds, 50) << "a third answer answers nothing sent";
+
+    // A start sent again is refused while the first runs: the sweep counted down is the first one's.
+    const Packet_C2S_TowerHangUpStart once{SweepKind::RepeatFloor, floorOf(2), floorOf(2), 1};
+    const Packet_C2S_TowerHangUpStart thrice{SweepKind::RepeatFloor, floorOf(2), floorOf(2), 3};
+    sendAgain(towerHangUp.starting, TowerSweep{once, 1, 1}, TowerSweep{thrice, 3, 3});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult{3}});
+    ASSERT_TRUE(towerHangUp.running);
+    EXPECT_EQ(towerHangUp.running->attacks, 1);
+    EXPECT_EQ(towerHangUp.running->timeLeft.left(), 120);
+    EXPECT_TRUE(tipped("TOWER_ERROR_3"));
 }
 
 TEST_F(Tower, AVisitBeginsAsThePlayerEntersAndEndsAsTheNextBegins) {
