@@ -464,6 +464,20 @@ TEST_F(AccountsJourney, ThePublisherFormsStoreTheDigestOfAnAcceptedPassword) {
     EXPECT_EQ(storedAccountType(), AccountType::Publisher);
 }
 
+// A refusal that brings no words of its own is told as an unknown error rather than as an empty notice.
+TEST_F(AccountsJourney, ARefusalWithoutWordsIsToldAsAnUnknownError) {
+    channel = PUBLISHER_CHANNEL;
+    launchBare();
+    server.web.route("/mobileapi/register", [](const sandbox::WebRequest&) { return R"({"status":0})"; });
+    RegisterAccountLayer::show(AccountType::Publisher);
+    fill<RegisterAccountLayer>({"li", PASSWORD, PASSWORD});
+    tap(picture("UI/255.png"));
+    EXPECT_TRUE(shows("common.label.unknowError"));
+    EXPECT_EQ(storedUserID(), "");
+    tap("common.label.ok");
+    EXPECT_TRUE(shows(a<RegisterAccountLayer>()));
+}
+
 TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {
     channel = MAKER_CHANNEL;
     launchBare();
