@@ -17,6 +17,7 @@
 #include "game/screens/login/RegisterLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
+#include "game/screens/settings/ContactUsLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/state/LoginState.h"
@@ -223,6 +224,35 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_EQ(storedUserID() + readCredential(), "");
     EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), -1);
     waitFor(containing(commonText("login.label.loginAccount")));
+}
+
+// A delivery that comes after the player has begun another letter clears nothing of it.
+TEST_F(AccountsJourney, ALateDeliveryOfFeedbackLeavesTheNextLetterAsTyped) {
+    enterOn(MAKER_CHANNEL);
+    g_platform.contactUs = {"QQ 10000"};
+    g_platform.isHaveGuest = false;
+    const Target title = a<EditBox>().in(a<ContactUsLayer>()).nth(0);
+    const Target content = a<EditBox>().in(a<ContactUsLayer>()).nth(1);
+    const auto textOf = [](const Target& box) { return dynamic_cast<const EditBox&>(*box.find()).text(); };
+    openSettings("UI/544_1.png");
+    type(title, "first");
+    type(content, "the first letter");
+    server.web.hold("feedback");
+    tap("battle.label.sendreport");
+    tap("common.label.close");
+
+    openSettings("UI/544_1.png");
+    type(title, "second");
+    type(content, "begun");
+    server.web.release();
+    advance(1);
+    EXPECT_TRUE(tipped("contact.us.success"));
+    EXPECT_THAT(server.web.requests("feedback").at(0).body, HasSubstr("title=first&"));
+    EXPECT_EQ(textOf(title), "second");
+    EXPECT_EQ(textOf(content), "begun");
+    tap("common.label.close");
+    openSettings("UI/544_1.png");
+    EXPECT_EQ(textOf(content), "begun");
 }
 
 // The hub's entries fill its grid in their order, four to a row, from the first place each time it opens; a guest's
@@ -432,6 +462,20 @@ TEST_F(AccountsJourney, ThePublisherFormsStoreTheDigestOfAnAcceptedPassword) {
     EXPECT_EQ(storedLoginID(), "12345");
     EXPECT_EQ(readCredential(), md5(PASSWORD));
     EXPECT_EQ(storedAccountType(), AccountType::Publisher);
+}
+
+// A refusal that brings no words of its own is told as an unknown error rather than as an empty notice.
+TEST_F(AccountsJourney, ARefusalWithoutWordsIsToldAsAnUnknownError) {
+    channel = PUBLISHER_CHANNEL;
+    launchBare();
+    server.web.route("/mobileapi/register", [](const sandbox::WebRequest&) { return R"({"status":0})"; });
+    RegisterAccountLayer::show(AccountType::Publisher);
+    fill<RegisterAccountLayer>({"li", PASSWORD, PASSWORD});
+    tap(picture("UI/255.png"));
+    EXPECT_TRUE(shows("common.label.unknowError"));
+    EXPECT_EQ(storedUserID(), "");
+    tap("common.label.ok");
+    EXPECT_TRUE(shows(a<RegisterAccountLayer>()));
 }
 
 TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {

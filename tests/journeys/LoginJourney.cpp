@@ -360,6 +360,27 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
         << "the new role is the one in play, which the server chooser will not enter again";
 }
 
+// Each answer goes with the name that its own request asked for, also when a name was sent again after the time-out.
+TEST_F(LoginJourney, ARoleAskedForAgainAfterItsTimeOutIsCalledWhatItsAnswerCreated) {
+    prepare();
+    connect();
+    const EditBox& nameBox = waitFor<EditBox>();
+    server.ignore<Packet_C2S_CreateRole>();
+    server.ignore<Packet_C2S_GetRoleInfo>();
+    for (const char* name : {"林风", "柳絮", "白鹤"}) {
+        type(nameBox, name);
+        tap("login.label.create");
+        advance(REPLY_TIMEOUT + 1);
+    }
+    ASSERT_EQ(server.count<Packet_C2S_CreateRole>(), 3);
+
+    push(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
+    EXPECT_TRUE(tipped("login.label.nameError"));
+    push(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::Created});
+    waitUntilGone(a<RegisterLayer>());
+    EXPECT_EQ(preferences().getString(pref::ROLE_NAME), "柳絮");
+}
+
 // Nobody may take the name of someone the world already has: a townsman, in this edition's words or the other's, or
 // the elder of the first village, whose name in Chinese the box can hold in either edition.
 TEST_BOTH_EDITIONS(LoginJourney, TheNamesOfTheWorldAreRefusedToANewRole) {

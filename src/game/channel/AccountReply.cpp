@@ -17,7 +17,8 @@ void storeAccountType(AccountType type) {
 
 std::optional<std::string> failureText(const std::optional<AccountReply>& reply) {
     if (!reply) return commonText("network.tip.error1");
-    if (!reply->accepted) return reply->info;
+    // A refusal that brings no words of its own would show an empty notice.
+    if (!reply->accepted) return reply->info.empty() ? commonText("common.label.unknowError") : reply->info;
     return {};
 }
 

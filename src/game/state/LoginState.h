@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -19,6 +20,11 @@ inline Signal<const Packet_S2C_LoginResult&> loginAnswered;
 /// The name that the server made up last for a new role.
 inline auto& suggestedRoleName = loginStore<std::string>();
 inline Signal<> roleNameSuggested;
+/// The names of the roles asked for and not answered yet. A name sent again after its time-out is answered twice, and
+/// each answer goes with its own name.
+inline auto& roleCreations = loginStore<PendingRequestQueue<std::string>>();
+/// The server has created the role, under the name now stored.
+inline Signal<> roleCreated;
 /// The account's roles, as the last role query listed them.
 inline auto& g_roleAccount = runStore<std::vector<QueriedRole>>();
 inline auto& pendingRoleRecord = loginStore<PendingRequest<Packet_C2S_GetRoleInfo>>();

@@ -11,6 +11,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/UnreceivedRewards.h"
+#include "game/toolkit/Messages.h"
 #include "game/transaction/LoginBurst.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -81,9 +82,20 @@ void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName& reply) {
     roleNameSuggested.emit();
 }
 
-// Role creation follows this reply itself while it is open.
+// A result that nobody asked for creates nothing, and must not take the player to the loading scene.
+void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult& reply) {
+    const std::optional<std::string> name = roleCreations.take();
+    if (!name) return;
+    if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
+    if (reply.result != CreateRoleResult::Created) return;
 
-void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult&) {}
+    preferences().setString(pref::ROLE_NAME, *name);
+    preferences().flush();
+    curl_send_game_state(GameStep::RoleCreated);
+    if (storedAccountType() == AccountType::Publisher)
+        curl_dromel_history_server(preferences().getString(pref::SER_ID));
+    roleCreated.emit();
+}
 
 void transaction_RankQuerySelfRankResult(const Packet_S2C_RankQuerySelfRankResult& reply) {
     rankState.ownRanks = reply.ranks;

@@ -38,7 +38,9 @@ void ChangePasswordLayer::submit() {
            busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
                if (!fields->wentThrough(reply)) return;
                fields->setBoxesShown(false);
-               showNotice(*this, isMaker ? commonText("account.tip.changePwdSuc") : reply->info, [this, password] {
+               // The publisher tells its success in words of its own, when it has some.
+               const bool ownWords = !isMaker && !reply->info.empty();
+               showNotice(*this, ownWords ? reply->info : commonText("account.tip.changePwdSuc"), [this, password] {
                    storePassword(accountType, password);
                    close();
                });

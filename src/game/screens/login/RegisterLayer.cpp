@@ -75,7 +75,7 @@ RegisterLayer::RegisterLayer() {
         .at(416, CONTROLS_Y);
     add<TextButton>(commonText("mail.label.cancel"), [this] { backToLoginLayer(); }).at(46, CONTROLS_Y);
 
-    s2c_dispatch_all.listen<Packet_S2C_CreateRoleResult>(*this, [this](const auto& reply) { result(reply.result); });
+    roleCreated.connect(*this, [] { GameLoadingLayer::show(); });
     roleNameSuggested.connect(*this, [this] { nameBox->setText(suggestedRoleName); });
 }
 
@@ -105,28 +105,16 @@ void RegisterLayer::createRole() {
     }
     if (const auto replacement = checkRoleNameIsInvalid(nameBox->text())) return nameBox->setText(*replacement);
 
-    requestedName = cutToBytes(nameBox->text(), MAX_ROLE_NAME_LEN);
+    const std::string name{cutToBytes(nameBox->text(), MAX_ROLE_NAME_LEN)};
+    if (!roleCreations.begin(name)) return;
     const OfferedHero& hero = selector->selectedHero();
     sendAndWait<Packet_S2C_CreateRoleResult>(Packet_C2S_CreateRole{
         .reg_time = static_cast<std::int32_t>(Clock::seconds()),
         .headid = hero.headId,
         .heroid = hero.heroId,
-        .rolename = requestedName,
+        .rolename = name,
         .clientType = static_cast<std::int8_t>(g_platform.typeID),
     });
-    awaitingCreation = true;
-}
-
-void RegisterLayer::result(CreateRoleResult answer) {
-    if (!std::exchange(awaitingCreation, false)) return;
-    if (answer == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
-    if (answer != CreateRoleResult::Created) return;
-
-    preferences().setString(pref::ROLE_NAME, requestedName);
-    preferences().flush();
-    curl_send_game_state(GameStep::RoleCreated);
-    if (isPublisherAccount()) curl_dromel_history_server(preferences().getString(pref::SER_ID));
-    GameLoadingLayer::show();
 }
 
 void RegisterLayer::backToLoginLayer() {

@@ -22,15 +22,11 @@ private:
     void addNameBox();
     void addRandomNameControl();
     void createRole();
-    void result(CreateRoleResult answer);
     void backToLoginLayer();
     void returnToPublisherRole();
 
     Handle<RoleSelector> selector;
     Handle<EditBox> nameBox;
-    std::string requestedName;
-    /// A result that comes unasked creates nothing and must not take the player to the loading screen.
-    bool awaitingCreation = false;
 };
 
 }  // namespace ink

@@ -195,7 +195,7 @@ void AccountSafeLayer::checkPasswordAndBind() {
 
     curl_vesk_login(*this, storedUserID(), passwordBox->text(), busyUntilDone({}, [this](const auto& reply) {
         if (!hasArrived(reply)) return;
-        if (!reply->accepted) return showTipText(reply->info);
+        if (!reply->accepted) return showTipText(*failureText(reply));
         bind();
     }));
 }

@@ -124,12 +124,14 @@ void ContactUsLayer::send() {
                             .rolename = g_leadHero.rolename,
                             .title = draft.title,
                             .content = draft.content};
-    sendFeedback(Owner::forever(), feedback, [](bool delivered) {
+    sendFeedback(Owner::forever(), feedback, [sent = draft](bool delivered) {
         if (!delivered) return showTip("contact.us.failed");
-        draft = {};
         lastDelivery = Clock::seconds();
-        if (auto* screen = findOpen<ContactUsLayer>()) screen->showDraft();
         showTip("contact.us.success");
+        // What the player has begun to write since is another letter, which the delivery of this one must not wipe.
+        if (draft.title != sent.title || draft.content != sent.content) return;
+        draft = {};
+        if (auto* screen = findOpen<ContactUsLayer>()) screen->showDraft();
     });
 }
 
