@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
 #include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
@@ -539,6 +540,31 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
     EXPECT_EQ(noneFree.layout().fontSize, 10);
     EXPECT_EQ(noneFree.color(), (Color{255, 255, 153}));
     screenshot("workshop/noFreeGuest");
+}
+
+// The wing's record, come after its wait ran out and the player had left the estate, opens no wing over the city; one
+// that comes late while the estate still stands opens it there.
+TEST_F(EstateWorkshopJourney, ALateWingRecordOpensTheWingOnlyWhereItWasAskedFor) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    server.ignore<Packet_C2S_EstateWingQueryInfo>();
+    const Packet_S2C_EstateWingQueryInfoResult record{{{1, 0, 2}}};
+    tapAt({302, 216});
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    push(record);
+    waitFor<EstateWingLayer>();
+    tapClose(a<EstateWingLayer>());
+
+    tapAt({302, 216});
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    EstateLayer::exitEstate();
+    waitUntilGone(a<SelfEstateLayer>());
+    settle();
+    push(record);
+    settle();
+    EXPECT_FALSE(findOpen<EstateWingLayer>());
 }
 
 }  // namespace

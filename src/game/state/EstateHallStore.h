@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_estate_hall.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -63,9 +63,22 @@ int drawCooldownLeft();
 /// The gold that clears the draw's cooldown now: the price shown, checked and sent.
 double drawCooldownClearPrice();
 
+/// A raise of the hall asked for: the level it was asked at, and the raises granted by then.
+struct HallRaise {
+    int from{};
+    int grantedBefore{};
+};
+
 /// The raises of the hall's level that wait for their answers. The price is taken by the level from which it rose.
+/// A raise asked for again after its time-out is answered after the first, and rises from the level that any raise
+/// granted in between gave.
 struct HallLevelRequests {
-    PendingRequest<int> byMoney, byGold;
+    PendingRequestQueue<HallRaise> byMoney, byGold;
+    /// Raises granted, in money or in gold.
+    int granted = 0;
+
+    [[nodiscard]] bool ask(PendingRequestQueue<HallRaise>& way, int from) { return way.begin({from, granted}); }
+    int risenFrom(const HallRaise& asked) const { return asked.from + granted - asked.grantedBefore; }
 };
 
 inline auto& hallLevelRequests = roleStore<HallLevelRequests>();

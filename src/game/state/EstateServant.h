@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 #include "platform/net/ProtocolPacket.h"
@@ -14,9 +14,10 @@ namespace ink {
 
 struct ServantLevelConfig;
 
-/// The servant's requests whose answers need what was sent: whose servant was teased.
+/// The servant's requests whose answers need what was sent: whose servant was teased. A tease sent again after the
+/// busy indicator's time-out is answered too, each answer with its own fight.
 struct ServantRequests {
-    PendingRequest<std::int64_t> tease;
+    PendingRequestQueue<std::int64_t> tease;
 };
 
 inline auto& servantRequests = roleStore<ServantRequests>();

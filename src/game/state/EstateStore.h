@@ -79,7 +79,8 @@ struct EstateVisits {
     /// Whose estate. A visit asked for again after the last one's time-out is answered after it, and each answer
     /// shows the estate that it brings; each granted visit asks for that estate's workshop, in the same order.
     PendingRequestQueue<std::int64_t> visit, workshop;
-    PendingRequest<std::int64_t> filch;
+    /// Whose workshop was stolen from; a theft sent again after its time-out is answered too, with its own counts.
+    PendingRequestQueue<std::int64_t> filch;
     /// The fight with the guard that the last theft came to.
     std::optional<ReportID> guardFight;
 };
@@ -100,13 +101,14 @@ inline Signal<> estateBoothsChanged;
 /// A booth has been cleaned of its litter: the owner of the estate that it stands in, and the booth.
 inline Signal<std::int64_t, std::int8_t> estateBoothSwept;
 
-/// The booth requests that wait for their replies, which book them by what was sent.
+/// The booth requests that wait for their replies, which book them by what was sent. One sent again after the busy
+/// indicator's time-out is answered too: each answer books the money, the rewards or the gold of its own request.
 struct BoothRequests {
-    PendingRequest<Packet_c2s_EstateBoothCreate> create;
-    PendingRequest<Packet_c2s_EstateBoothRemove> remove;
-    PendingRequest<Packet_c2s_EstateBoothClean> clean;
-    PendingRequest<Packet_c2s_EstateBoothForceRemove> force;
-    PendingRequest<bool> forceCooldown;
+    PendingRequestQueue<Packet_c2s_EstateBoothCreate> create;
+    PendingRequestQueue<Packet_c2s_EstateBoothRemove> remove;
+    PendingRequestQueue<Packet_c2s_EstateBoothClean> clean;
+    PendingRequestQueue<Packet_c2s_EstateBoothForceRemove> force;
+    PendingRequestQueue<bool> forceCooldown;
 };
 
 inline auto& boothRequests = roleStore<BoothRequests>();
@@ -122,7 +124,8 @@ inline constexpr std::int16_t ESTATE_MEMBER_PAGE_SIZE = 6;
 /// One of the lists of players whose estates can be visited: the pages that have arrived, joined.
 struct EstateMemberList {
     std::optional<EstateMemberPage> held;
-    /// One page at a time: a page asked for again before it has arrived would be joined twice.
+    /// One page at a time: a page asked for again before it has arrived would be joined twice. A page asked for again
+    /// after its time-out is the same page, and its second answer is left as one already joined, so one wait is enough.
     PendingRequest<std::int16_t> asked;
 };
 

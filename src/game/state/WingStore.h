@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_estate_wing.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -23,10 +23,11 @@ struct Wing {
     /// Levels that a practice has just given a practice to; their cards show it once.
     std::array<bool, MAX_WING_LEVEL> justActivated{};
 
-    /// The level practised; whether a practice bought with gold waits; the box being opened.
-    PendingRequest<int> practice;
-    PendingRequest<bool> active;
-    PendingRequest<int> openBox;
+    /// The level practised; whether a practice bought with gold waits; the box being opened. One sent again after the
+    /// busy indicator's time-out is answered too: each answer books its own cooldown, practice or box.
+    PendingRequestQueue<int> practice;
+    PendingRequestQueue<bool> active;
+    PendingRequestQueue<int> openBox;
 
     int timesAt(int level) const;
     /// Level 1 always, another while it holds practices.

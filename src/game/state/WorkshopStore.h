@@ -6,7 +6,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -25,9 +25,10 @@ struct Workshop {
     /// The share done when the countdown began, in per cent.
     int startPercent{};
 
-    /// The good asked for, the entry collected, and whether a finish for gold waits.
-    PendingRequest<std::int32_t> produce, collect;
-    PendingRequest<bool> clear;
+    /// The good asked for, the entry collected, and whether a finish for gold waits. One sent again after the busy
+    /// indicator's time-out is answered too: each answer books its own good, entry or gold.
+    PendingRequestQueue<std::int32_t> produce, collect;
+    PendingRequestQueue<bool> clear;
 
     bool hasArrived() const { return queue.has_value(); }
     bool isFull() const { return queue && queue->size() >= WORKSHOP_QUEUE_SIZE; }

@@ -69,9 +69,11 @@ void transaction_GetEstateEventResult(const Packet_S2C_GetEstateEventResult& pag
     estateEventsChanged.emit();
 }
 
-/// The reply names no level: the hall rises by one from the level that the request was sent at.
+/// The reply names no level: the hall rises by one from the level that the request was sent at, or that a raise
+/// granted since gave.
 void raiseHall(int from) {
     EstateInfo.hallLvl = from + 1;
+    ++hallLevelRequests.granted;
     estateChanged.emit();
     hallRaised.emit(EstateResult::Ok);
 }
@@ -88,13 +90,14 @@ void tipBuildingNeeded(std::string_view building, int level) {
 }
 
 void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMoney& reply) {
-    const std::optional<int> from = hallLevelRequests.byMoney.take();
-    if (!from) return;
-    const HallConditions* needs = conditionsAbove(*from);
+    const std::optional<HallRaise> asked = hallLevelRequests.byMoney.take();
+    if (!asked) return;
+    const int from = hallLevelRequests.risenFrom(*asked);
+    const HallConditions* needs = conditionsAbove(from);
     switch (reply.result) {
         case EstateResult::Ok:
             if (needs) spendMoney(needs->money);
-            return raiseHall(*from);
+            return raiseHall(from);
         case EstateResult::Err: raiseTip("estate.update.error"); break;
         case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
         case EstateResult::UpdateWorkshopLvl:
@@ -113,11 +116,12 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
 }
 
 void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold& reply) {
-    const std::optional<int> from = hallLevelRequests.byGold.take();
-    if (!from) return;
+    const std::optional<HallRaise> asked = hallLevelRequests.byGold.take();
+    if (!asked) return;
+    const int from = hallLevelRequests.risenFrom(*asked);
     if (reply.result == EstateResult::Ok) {
-        spendGold(hallGoldPrice(*from));
-        return raiseHall(*from);
+        spendGold(hallGoldPrice(from));
+        return raiseHall(from);
     }
     if (reply.result == EstateResult::Gold) raiseTip("common.label.notEnoughGold");
     hallRaised.emit(reply.result);

@@ -1,3 +1,4 @@
+#include "game/formulas/estateRules.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_servant.h"
@@ -133,20 +134,50 @@ TEST_F(EstateHallReplies, TheHallRisesFromTheLevelItWasAskedAtAndPaysThatLevelsP
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
     EXPECT_EQ(EstateInfo.hallLvl, 3) << "nobody asked";
 
-    ASSERT_TRUE(hallLevelRequests.byMoney.begin(3));
+    ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 3));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::UpdateFoundryLvl});
     EXPECT_EQ(raisedTips.back(), commonText("common.text.need") + commonText("common.text.foundry") +
                                      commonText("common.label.level") + "15");
-    ASSERT_TRUE(hallLevelRequests.byGold.begin(3));
+    ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 3));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
     EXPECT_EQ(EstateInfo.hallLvl, 4);
     EXPECT_EQ(g_leadHero.golds, 500);
 
     EstateInfo.hallLvl = 1;
-    ASSERT_TRUE(hallLevelRequests.byMoney.begin(1));
+    ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 1));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::Ok});
     EXPECT_EQ(EstateInfo.hallLvl, 2);
     EXPECT_EQ(g_leadHero.money, 5'850'000) << "the second level's price";
+}
+
+// Sent again after the busy indicator's time-out, a raise or a tease is answered twice: each answer is its own.
+TEST_F(EstateHallReplies, ARaiseOrATeaseSentAgainAfterItsTimeOutBooksBothAnswers) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1});
+    g_leadHero.money = 6'000'000;
+    g_leadHero.golds = 5000;
+    ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 1));
+    Clock::advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 1));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    EXPECT_EQ(EstateInfo.hallLvl, 3) << "the second rises from the level that the first gave";
+    EXPECT_EQ(g_leadHero.money, 5'850'000);
+    EXPECT_EQ(g_leadHero.golds, 5000 - hallGoldPrice(2));
+
+    estateVisits.visited = VisitedEstate{.record = {.charac_id = 60}};
+    std::vector<ReportID> played;
+    servantTeased.connect(listener, [&](ReportID id) { played.push_back(id); });
+    ASSERT_TRUE(servantRequests.tease.begin(50));
+    Clock::advance(REPLY_TIMEOUT);
+    ASSERT_TRUE(servantRequests.tease.begin(60));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 0});
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 0) << "the first tease was of another estate";
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 78, 0});
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    EXPECT_THAT(played, testing::ElementsAre(77, 78));
+    EXPECT_EQ(EstateInfo.molestTimes, 2);
+    Clock::release();
 }
 
 TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {

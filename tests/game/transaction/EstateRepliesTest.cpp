@@ -160,6 +160,67 @@ TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanC
     EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Standing);
 }
 
+// Sent again after the busy indicator's time-out, a booth request or a theft is answered twice: each answer books what
+// its own request named.
+TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAnswers) {
+    Clock::drive(1000);
+    const auto twice = [](auto& pending, auto first, auto second) {
+        ASSERT_TRUE(pending.begin(first));
+        Clock::advance(REPLY_TIMEOUT);
+        ASSERT_TRUE(pending.begin(second));
+    };
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
+        .hallLvl = 2, .ownnerBooths = {booth(3, HOST_A), booth(4, HOST_B)}, .targetBooths = {booth(5, SELLER)}});
+    g_leadHero.money = 1000;
+    g_leadHero.golds = 50;
+
+    twice(boothRequests.create, Packet_c2s_EstateBoothCreate{HOST_A, 2}, Packet_c2s_EstateBoothCreate{HOST_B, 3});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "a", 3600, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 2, 200, "b", 3600, 0});
+    ASSERT_EQ(EstateInfo.ownnerBooths.size(), 4U);
+    EXPECT_EQ(EstateInfo.ownnerBooths[2].targetID, HOST_A);
+    EXPECT_EQ(EstateInfo.ownnerBooths[2].itemType, 2);
+    EXPECT_EQ(EstateInfo.ownnerBooths[3].targetID, HOST_B);
+    EXPECT_EQ(EstateInfo.ownnerBooths[3].itemType, 3);
+    EXPECT_EQ(g_leadHero.money, 700);
+
+    twice(boothRequests.remove, Packet_c2s_EstateBoothRemove{HOST_A, 3}, Packet_c2s_EstateBoothRemove{HOST_B, 4});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0, 3, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0, 4, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
+
+    twice(boothRequests.clean, Packet_c2s_EstateBoothClean{HOST_A, 1}, Packet_c2s_EstateBoothClean{HOST_B, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 30, SELLER, HOST_A, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 40, SELLER, HOST_B, 1});
+    EXPECT_EQ(g_leadHero.money, 770);
+
+    twice(boothRequests.force, Packet_c2s_EstateBoothForceRemove{5}, Packet_c2s_EstateBoothForceRemove{6});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0, 300, 5});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0, 600, 6});
+    EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Ended);
+    EXPECT_EQ(EstateInfo.forceRemoveCooldown.left(), 600) << "the later answer's cooldown";
+
+    twice(boothRequests.forceCooldown, true, true);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 10});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 5});
+    EXPECT_EQ(g_leadHero.golds, 35);
+
+    // The second theft's fight is played, and its counts are the last.
+    estateVisits.visited = VisitedEstate{.record = {.charac_id = HOST_B}};
+    int fights = 0;
+    estateGuardFought.connect(listener, [&] { ++fights; });
+    twice(estateVisits.filch, HOST_A, HOST_B);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_FilchResourceResult{.result = FilchResult::Stolen, .object_characid = HOST_A, .filch_times = 1});
+    s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
+        .result = FilchResult::FightWon, .report_id = 9, .object_characid = HOST_B, .filch_times = 2});
+    EXPECT_EQ(EstateInfo.filch_times, 2);
+    EXPECT_EQ(fights, 1);
+    EXPECT_EQ(estateVisits.guardFight, ReportID{9});
+    Clock::release();
+}
+
 TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     int shown = 0;
     estateVisited.connect(listener, [&] { ++shown; });

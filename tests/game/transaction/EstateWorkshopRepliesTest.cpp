@@ -107,6 +107,70 @@ TEST_F(WorkshopReplies, ProductionCancelAndFinishKeepTheQueueInStep) {
     EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 0);
 }
 
+// Sent again after the busy indicator's time-out, a workshop or wing request is answered twice: each answer books its
+// own good, entry, gold, cooldown or box.
+TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
+    Clock::drive(1000);
+    const auto twice = [](auto& pending, auto first, auto second) {
+        ASSERT_TRUE(pending.begin(first));
+        EXPECT_FALSE(pending.begin(second)) << "one waits at a time";
+        Clock::advance(REPLY_TIMEOUT);
+        ASSERT_TRUE(pending.begin(second));
+    };
+    s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{0, 0, {entry(1, WorkshopStatus::Finished)}});
+    EstateInfo.workshop = {.level = 1};
+    g_leadHero.money = 3000;
+    g_leadHero.golds = 10;
+
+    twice(g_kWorkShopInfo.produce, QUICK, QUICK);
+    s2c_dispatch_all.deliver(Packet_S2C_ProduceResourceResult{
+        .res_model_id = QUICK, .res_id = 5, .status = WorkshopStatus::Producing, .produce_count = 1, .cdTime = 60});
+    s2c_dispatch_all.deliver(Packet_S2C_ProduceResourceResult{
+        .res_model_id = QUICK, .res_id = 6, .status = WorkshopStatus::Waiting, .produce_count = 1});
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 3U);
+    EXPECT_EQ(g_leadHero.money, 1400) << "both goods paid";
+
+    twice(g_kWorkShopInfo.clear, true, true);
+    s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 2});
+    s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 3});
+    EXPECT_EQ(g_leadHero.golds, 5);
+
+    twice(g_kWorkShopInfo.collect, 1, 5);
+    s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 1, .res_count = 1, .exp = 1});
+    s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 5, .res_count = 1, .exp = 1});
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 1U);
+    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 1, .exp = 2}));
+
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
+    twice(wingStore.practice, 1, 1);
+    for (const std::int32_t cooldown : {100, 90}) {
+        s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
+                                                                 .wing_lvl = 1,
+                                                                 .is_next_wing_active = 1,
+                                                                 .cd_id = CD_ESTATE_WING,
+                                                                 .cd_time = cooldown,
+                                                                 .rwd_id = 2});
+    }
+    EXPECT_EQ(wingStore.timesAt(2), 2);
+    EXPECT_EQ(g_crystal[1], 40);
+    EXPECT_EQ(wingCooldownLeft(), 90);
+
+    twice(wingStore.active, true, true);
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
+    EXPECT_EQ(wingStore.timesAt(3), 2);
+
+    Packet_S2C_EstateWingQueryBox boxes{.box_open_times = 2, .resource_count = 4};
+    for (int level = 1; level <= MAX_WING_LEVEL; ++level) boxes.box_open_status[level - 1] = {level, 0, 99};
+    s2c_dispatch_all.deliver(boxes);
+    twice(wingStore.openBox, 1, 2);
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 0, 1});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 0, 2});
+    EXPECT_EQ(g_estateWingBox->box_open_times, 0);
+    EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
+    Clock::release();
+}
+
 TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EstateInfo.workshop = {.level = 9, .exp = 4};
     s2c_dispatch_all.deliver(

@@ -152,7 +152,7 @@ void EstateLevelUpLayer::addOffers(int level) {
 
 // The server checks the buildings and the money; nothing is asked first.
 void EstateLevelUpLayer::raiseByMoney() {
-    if (hallLevelRequests.byMoney.begin(current)) send(Packet_C2S_EstateHallUpdateByMoney{});
+    if (hallLevelRequests.ask(hallLevelRequests.byMoney, current)) send(Packet_C2S_EstateHallUpdateByMoney{});
 }
 
 // The server checks the gold.
@@ -160,7 +160,8 @@ void EstateLevelUpLayer::raiseByGold() {
     const int from = current;
     confirmPrice(*this, g_upgradEstateByGold,
                  goldQuestion(hallGoldPrice(from), {{commonText("common.alert.upgradeEstate"), Color::WHITE}}), [from] {
-                     if (hallLevelRequests.byGold.begin(from)) send(Packet_C2S_EstateHallUpdateByGold{});
+                     if (hallLevelRequests.ask(hallLevelRequests.byGold, from))
+                         send(Packet_C2S_EstateHallUpdateByGold{});
                  });
 }
 

@@ -73,14 +73,16 @@ std::unique_ptr<Node> infoLabel(std::string_view pattern, std::initializer_list<
     return villaLabel(pattern, values, 10, 240);
 }
 
-/// The wing opens when its record comes, if it was asked for.
-bool isLoading = false;
+/// The scene from which the wing was asked for. Its record opens the wing there, even under a scene pushed over it,
+/// and nowhere once that scene has gone: a late record never opens the wing over the city.
+Handle<Scene> askedFrom;
 
 const bool wingOpens = [] {
     s2c_dispatch_all.listen<Packet_S2C_EstateWingQueryInfoResult>(Owner::forever(), [](const auto&) {
-        if (!std::exchange(isLoading, false)) return;
-        if (auto* open = findOpen<EstateWingLayer>()) open->removeFromParent();
-        openScreen<EstateWingLayer>();
+        Scene* scene = std::exchange(askedFrom, {}).get();
+        if (!scene || !scene->isRunning()) return;
+        if (auto* open = scene->findChild<EstateWingLayer>()) open->removeFromParent();
+        scene->add<EstateWingLayer>();
     });
     return true;
 }();
@@ -88,7 +90,7 @@ const bool wingOpens = [] {
 }  // namespace
 
 void EstateWingLayer::load() {
-    isLoading = true;
+    askedFrom = runningScene();
     sendAndWait<Packet_S2C_EstateWingQueryInfoResult>(Packet_C2S_EstateWingQueryInfo{});
     send(Packet_C2S_EstateWingQueryBox{});
 }
