@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -32,9 +32,11 @@ struct DiggingState {
     std::optional<DugCrystal> crystal;
 
     // The requests that wait for their replies. An identification and a pick-up keep the crystal they were sent for.
-    PendingRequest<std::monostate> generate;
-    PendingRequest<DugCrystal> pickup, goldGrowth;
-    PendingRequest<CrystalItemGrowth> itemGrowth;
+    // One sent again after the last one's time-out is answered after it, and each answer books what its own request
+    // sent.
+    PendingRequestQueue<std::monostate> generate;
+    PendingRequestQueue<DugCrystal> pickup, goldGrowth;
+    PendingRequestQueue<CrystalItemGrowth> itemGrowth;
 };
 inline auto& diggingState = roleStore<DiggingState>();
 
