@@ -19,12 +19,13 @@ struct DugCrystal {
     int itemId{}, level{}, value{};
 };
 
-/// The role's digging field. The veteran has picked one crystal up today and is part-way through growing another.
+/// The role's digging field. The veteran has picked one crystal up today and is part-way through growing another, of
+/// level 3: its value has passed the 60 that make that level and not yet the 100 of the next.
 struct DiggingField {
     explicit DiggingField(Role& role) {
         if (!role.isVeteran()) return;
         obtained = 1;
-        crystal = at(3, 45);
+        crystal = at(3, 75);
     }
 
     static DugCrystal at(int level, int value) {

@@ -39,11 +39,11 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     DigLayer& dig = openDigging();
     EXPECT_EQ(server.count<Packet_C2S_DigQuery>(), 1);
     EXPECT_EQ(server.count<Packet_C2S_DigEnterNtf>(), 1);
-    // The veteran's crystal is part-grown: level 3, value 45 of the 100 that make level 4.
-    ASSERT_EQ(diggingState.crystal, (DugCrystal{g_dig->kItems.at(3).item_id, 3, 45}));
-    EXPECT_EQ(dig.shownValue(), 45);
-    EXPECT_NEAR(dig.fillHeight(), 158.5 * 45 / 100, 0.01);
-    EXPECT_TRUE(shows("45/100"));
+    // The veteran's crystal is part-grown: level 3, value 75 of the 100 that make level 4.
+    ASSERT_EQ(diggingState.crystal, (DugCrystal{g_dig->kItems.at(3).item_id, 3, 75}));
+    EXPECT_EQ(dig.shownValue(), 75);
+    EXPECT_NEAR(dig.fillHeight(), 158.5 * 75 / 100, 0.01);
+    EXPECT_TRUE(shows("75/100"));
     screenshot("digging/growing");
 
     // The character button, in its ring, opens the hero window over the digging scene, which stays.
@@ -65,7 +65,7 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     tap("common.label.ok");
     EXPECT_EQ(server.count<Packet_C2S_DigNormalGrow>(), 1);
     waitWhileBusy();
-    EXPECT_EQ(g_leadHero.golds, golds - crystalRaisePrice(3, 45));
+    EXPECT_EQ(g_leadHero.golds, golds - crystalRaisePrice(3, 75));
     advance(3);
     EXPECT_EQ(diggingState.crystal->level, 4);
     EXPECT_EQ(dig.shownValue(), 100);

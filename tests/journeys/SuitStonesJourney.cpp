@@ -115,11 +115,18 @@ TEST_BOTH_EDITIONS(SuitStones, InlaysAStoneWithoutBeingAskedAgainAndTakesItOut) 
 }
 
 // An inlay's answer shows again the equipment of the hero who wears the piece, whichever hero is picked by then, and
-// the piece stays chosen.
-TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgain) {
+// the piece stays chosen. One that comes after the tab was closed and opened again leaves the new tab as it is.
+TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgainOnTheTabThatSentIt) {
     enterWithPage(Page::SuitStone);
-    tap(listed(3));
-    const std::int64_t piece = worn(3).id;
+    const auto inlayInto = [this](int slot, int cell) {
+        ASSERT_EQ(worn(slot).stone_id, NO_STONE);
+        tap(listed(slot));
+        server.holdReplies();
+        doubleTap(stone(cell));
+        tap("common.label.yes");
+    };
+    const Target badgedStone = picture("suitStone/stone_1_18.png").in(picture("UI/ui_13_413.png"));
+    inlayInto(3, 7);
     const std::vector<int> heroes = sortRecuritedHeroes();
     const auto other = std::ranges::find_if(heroes, [](int id) { return id != g_leadHero.hero_id; });
     ASSERT_NE(other, heroes.end());
@@ -127,13 +134,21 @@ TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgain) {
     head.findAncestor<ScrollView>()->reveal(head);
     tap(head);
     ASSERT_NE(waitFor<EquipmentList>().items(), sortHeroEquipments(g_leadHero.hero_id));
-
-    // As the booking of the answer leaves it.
-    worn(3).stone_id = GREEN.wire();
-    suitStonesChanged.emit({.kind = SuitStoneChange::Kind::Inlaid, .stone = GREEN, .item = piece});
+    server.releaseReplies();
     settle();
+    EXPECT_EQ(worn(3).stone_id, GREEN.wire());
     EXPECT_EQ(waitFor<EquipmentList>().items(), sortHeroEquipments(g_leadHero.hero_id));
-    EXPECT_TRUE(shows(picture("suitStone/stone_1_18.png").in(picture("UI/ui_13_413.png"))));
+    EXPECT_TRUE(shows(badgedStone));
+
+    // The last stone of (1, 0) but one.
+    inlayInto(4, 6);
+    tapClose();
+    BaseLayer::show(Page::SuitStone);
+    settle();
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(worn(4).stone_id, GREEN.wire()) << "booked all the same";
+    EXPECT_FALSE(shows(badgedStone)) << "no piece is chosen on the new tab";
 }
 
 TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
@@ -245,6 +260,39 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     tap(text("Lv.80"));
     EXPECT_TRUE(shows(containing("8/8").in(a<SuitStoneAttrLayer>())));
     screenshot("suitstones/sets");
+}
+
+// An upgrade answered after its wait has ended raises the stone it was sent for, and leaves chosen the stone that the
+// player chose since, or none on a tab opened again since.
+TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
+    enterWithPage(Page::UpgradeStone);
+    const auto upgradeLate = [this] {
+        tap(owned(7));
+        server.holdReplies();
+        tap("suitStone.label.upgrade");
+        advance(11);
+        ASSERT_FALSE(ProgressHUD::isOpen());
+    };
+    upgradeLate();
+    tap(owned(6));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(g_stones.held({2, 5}), 1) << "the stone sent for is raised";
+    ASSERT_TRUE(waitFor<UpgradeStoneLayer>().selection());
+    EXPECT_EQ(waitFor<UpgradeStoneLayer>().selection()->stone, (SuitStoneId{3, 9}));
+    EXPECT_TRUE(shows(text("text.suit.starFull")));
+    EXPECT_FALSE(shows(picture("Effect/1320023")));
+
+    upgradeLate();
+    tapClose();
+    BaseLayer::show(Page::UpgradeStone);
+    settle();
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(g_stones.held({2, 6}), 1);
+    EXPECT_FALSE(waitFor<UpgradeStoneLayer>().selection());
+    EXPECT_FALSE(shows(picture("Effect/1320023")));
+    expectSameStones();
 }
 
 // A refused upgrade, resolve, degrade or advance changes nothing and shows nothing: the busy indicator stays up to its

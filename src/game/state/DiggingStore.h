@@ -4,7 +4,6 @@
 #include <optional>
 #include <variant>
 
-#include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -33,10 +32,10 @@ struct DiggingState {
     std::optional<DugCrystal> crystal;
 
     // The requests that wait for their replies. An identification and a pick-up keep the crystal they were sent for.
-    // An identification sent again after its time-out is answered twice: each answer raises the crystal and is paid.
-    PendingRequest<std::monostate> generate;
-    PendingRequest<DugCrystal> pickup;
-    PendingRequestQueue<DugCrystal> goldGrowth;
+    // One sent again after the last one's time-out is answered after it, and each answer books what its own request
+    // sent.
+    PendingRequestQueue<std::monostate> generate;
+    PendingRequestQueue<DugCrystal> pickup, goldGrowth;
     PendingRequestQueue<CrystalItemGrowth> itemGrowth;
 };
 inline auto& diggingState = roleStore<DiggingState>();

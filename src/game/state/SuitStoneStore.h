@@ -75,6 +75,8 @@ struct SuitStoneChange {
     SuitStoneId stone;
     /// The equipment that held or holds it; 0 for a loose stone.
     std::int64_t item{};
+    /// The stone that the request was sent for, as it was then.
+    SuitStoneId sent;
 };
 inline Signal<const SuitStoneChange&> suitStonesChanged;
 

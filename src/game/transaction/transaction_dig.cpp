@@ -9,7 +9,8 @@ namespace ink {
 namespace {
 
 // The money, gold and identify items that a digging reply spends are booked here, whether or not the digging screen
-// is open, and by the request that the store keeps.
+// is open, and by the request that the store keeps. An identification grows the crystal from where the last answer
+// left it: a second one, sent after the first one's time-out, was sent for the crystal as it stood before both.
 
 using Kind = DiggingChange::Kind;
 
@@ -48,19 +49,21 @@ void transaction_DigNormalGrowResult(const Packet_S2C_DigNormalGrowResult& reply
     const auto sent = diggingState.goldGrowth.take();
     if (!sent) return;
     if (reply.cResult != DigResult::Ok) return refused();
+    const DugCrystal before = diggingState.crystal.value_or(*sent);
     diggingState.crystal = DugCrystal{.itemId = reply.iItemId, .level = reply.iCurLvl, .value = reply.iCurValue};
     setGold(reply.fGold);
-    diggingChanged.emit({.kind = Kind::GoldIdentified, .before = *sent});
+    diggingChanged.emit({.kind = Kind::GoldIdentified, .before = before});
 }
 
 void transaction_DigItemGrowResult(const Packet_S2C_DigItemGrowResult& reply) {
     const auto sent = diggingState.itemGrowth.take();
     if (!sent) return;
     if (reply.cResult != DigResult::Ok) return refused();
+    const DugCrystal before = diggingState.crystal.value_or(sent->crystal);
     diggingState.crystal = DugCrystal{.itemId = reply.iItemId, .level = reply.iCurLvl, .value = reply.iCurValue};
     // The stack that the request named is the one spent, whatever the reply's own copy of its id says.
     setCurrentItemCount(sent->stack, -1);
-    diggingChanged.emit({.kind = Kind::ItemIdentified, .before = sent->crystal, .identifyType = sent->identifyType});
+    diggingChanged.emit({.kind = Kind::ItemIdentified, .before = before, .identifyType = sent->identifyType});
 }
 
 const Handlers handlers{transaction_DigQueryResult, transaction_DigGenerateResult, transaction_DigReceiveResult,

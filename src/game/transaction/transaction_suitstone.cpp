@@ -42,7 +42,7 @@ void transaction_SuitStoneInlayResult(const Packet_S2C_SuitStoneInlayResult& rep
     spendMoney(sent->money);
     g_stones.take(sent->stone);
     setStoneOf(sent->item, sent->stone.wire());
-    suitStonesChanged.emit({.kind = Inlaid, .stone = sent->stone, .item = sent->item});
+    suitStonesChanged.emit({.kind = Inlaid, .stone = sent->stone, .item = sent->item, .sent = sent->stone});
     showTip("tip.inlay.success");
 }
 
@@ -52,7 +52,7 @@ void transaction_SuitStoneRemoveResult(const Packet_S2C_SuitStoneRemoveResult& r
     spendMoney(sent->money);
     g_stones.add(sent->stone);
     setStoneOf(sent->item, NO_STONE);
-    suitStonesChanged.emit({.kind = Removed, .stone = sent->stone, .item = sent->item});
+    suitStonesChanged.emit({.kind = Removed, .stone = sent->stone, .item = sent->item, .sent = sent->stone});
     showTip("IT_50");
 }
 
@@ -68,7 +68,7 @@ void transaction_SuitStoneUpgradeResult(const Packet_S2C_SuitStoneUpgradeResult&
     } else {
         setStoneOf(sent->item, raised.wire());
     }
-    suitStonesChanged.emit({.kind = Upgraded, .stone = raised, .item = sent->item});
+    suitStonesChanged.emit({.kind = Upgraded, .stone = raised, .item = sent->item, .sent = sent->stone});
 }
 
 void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult& reply) {
@@ -76,7 +76,7 @@ void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult&
     if (!sent || reply.result != SuitStoneResult::Done) return;
     updateCrystalByID(sent->crystals.crystal, sent->crystals.count);
     g_stones.take(sent->stone);
-    suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone});
+    suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone, .sent = sent->stone});
     showTip("tip.stone.resolveSuccess");
 }
 
@@ -87,7 +87,7 @@ void transaction_SuitStoneDegradeResult(const Packet_S2C_SuitStoneDegradeResult&
     g_stones.take(*sent);
     g_stones.add(lowest);
     for (const CrystalInfo& given : reply.crystal) updateCrystalByID(given.id, given.num);
-    suitStonesChanged.emit({.kind = Degraded, .stone = lowest});
+    suitStonesChanged.emit({.kind = Degraded, .stone = lowest, .sent = *sent});
 }
 
 void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult& reply) {
@@ -99,7 +99,7 @@ void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult&
     g_stones.add(advanced);
     showTip("tip.upgradeHero.upgradeSuccess");
     updateCrystalByID(ADVANCE_REFUND_CRYSTAL, reply.crystal);
-    suitStonesChanged.emit({.kind = Advanced, .stone = advanced});
+    suitStonesChanged.emit({.kind = Advanced, .stone = advanced, .sent = *sent});
 }
 
 /// A role's set effect, on whichever map shows its figure.

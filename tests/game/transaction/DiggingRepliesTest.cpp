@@ -54,28 +54,43 @@ TEST_F(DiggingReplies, MoneyGoldAndTheSpentStackAreBookedWithoutTheScreen) {
     EXPECT_FALSE(pickUpCrystal()) << "nothing to pick up";
 }
 
-// An identification sent again after the last one's time-out is answered as well: the crystal stands as the last
-// answer raised it, with the gold it left, and each identification with an item spends its own stack.
-TEST_F(DiggingReplies, IdentificationsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
-    g_leadHero.golds = 100;
-    allEquipments = {{.id = SAND_STACK, .model_id = COARSE_SAND, .count = 3}};
+// A request sent again after its time-out is answered twice: each answer is booked by its own request, an
+// identification grows the crystal from where the last answer left it, and an answer to no request books nothing.
+TEST_F(DiggingReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    g_leadHero.golds = 500;
+    allEquipments = {{.id = SAND_STACK, .model_id = COARSE_SAND, .count = 2}};
+    std::vector<DiggingChange> shown;
+    diggingChanged.connect(listener, [&shown](const DiggingChange& change) { shown.push_back(change); });
     diggingState.crystal = DugCrystal{FIRST_CRYSTAL, 1, 10};
 
     ASSERT_TRUE(identifyCrystalWithGold());
     advance(REPLY_TIMEOUT + 1);
     ASSERT_TRUE(identifyCrystalWithGold());
-    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, FIRST_CRYSTAL, 1, 20, 90});
-    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, SECOND_CRYSTAL, 2, 30, 80});
-    EXPECT_EQ(g_leadHero.golds, 80);
-    EXPECT_EQ(diggingState.crystal, (DugCrystal{SECOND_CRYSTAL, 2, 30}));
+    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, SECOND_CRYSTAL, 2, 30, 400});
+    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, SECOND_CRYSTAL, 2, 50, 300});
+    EXPECT_EQ(g_leadHero.golds, 300) << "the second answer is booked too";
+    EXPECT_EQ(diggingState.crystal, (DugCrystal{SECOND_CRYSTAL, 2, 50}));
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[1].before, (DugCrystal{SECOND_CRYSTAL, 2, 30})) << "grown from the first answer's crystal";
+    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, SECOND_CRYSTAL, 2, 70, 1});
+    EXPECT_EQ(g_leadHero.golds, 300) << "an answer to no request books nothing";
 
     ASSERT_TRUE(identifyCrystalWithItem(0, COARSE_SAND));
     advance(REPLY_TIMEOUT + 1);
     ASSERT_TRUE(identifyCrystalWithItem(0, COARSE_SAND));
-    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, SECOND_CRYSTAL, 2, 40, SAND_STACK});
-    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, SECOND_CRYSTAL, 2, 50, SAND_STACK});
-    EXPECT_EQ(getCurrentItemCount(COARSE_SAND), 1);
-    EXPECT_EQ(diggingState.crystal->value, 50);
+    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, SECOND_CRYSTAL, 2, 60, SAND_STACK});
+    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, SECOND_CRYSTAL, 2, 70, SAND_STACK});
+    EXPECT_EQ(getCurrentItemCount(COARSE_SAND), 0) << "both items of the stack are spent";
+    EXPECT_EQ(diggingState.crystal->value, 70);
+
+    ASSERT_TRUE(pickUpCrystal());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(pickUpCrystal());
+    diggingState.obtainCount = 1;
+    s2c_dispatch_all.deliver(Packet_S2C_DigReceiveResult{OK, SECOND_CRYSTAL});
+    s2c_dispatch_all.deliver(Packet_S2C_DigReceiveResult{DigResult::DIG_ERROR_NOT_EXIST_ITEM});
+    EXPECT_EQ(diggingState.obtainCount, 2);
+    EXPECT_FALSE(diggingState.crystal);
 }
 
 TEST_F(DiggingReplies, ARefusedQueryMeansNoCrystalButCountsThePickUps) {

@@ -1,5 +1,7 @@
 #include "game/screens/suitstones/SuitStoneLayer.h"
 
+#include <algorithm>
+
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/forge/EquipmentList.h"
@@ -37,8 +39,8 @@ const ListedPage<SuitStoneLayer> listed{Page::SuitStone};
 auto& shownStonePage = runStore<int>(0);
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
-    return joinWords({commonText("common.alert.askCost"), amountWithUnit(cost, commonText("general.tip.money")),
-                      commonText(purposeKey)});
+    return joinWords(
+        {commonText("common.alert.askCost"), amountOfUnit(cost, "general.tip.money"), commonText(purposeKey)});
 }
 
 /// Sends unless the player has too little money; exactly enough is enough.
@@ -164,8 +166,11 @@ void SuitStoneLayer::suitStoneInlay(SuitStoneId stone) {
     if (item->stone_id != NO_STONE) return showTip("tip.cant.inlayEquip");
 
     const double cost = inlayMoney(stone);
-    const auto inlay = [cost, stone, itemId = chosen] {
-        payAndSend(cost, [stone, itemId] { inlaySuitStone(stone, itemId); });
+    const auto inlay = [this, cost, stone, itemId = chosen] {
+        payAndSend(cost, [this, stone, itemId] {
+            awaited.push_back(itemId);
+            inlaySuitStone(stone, itemId);
+        });
     };
     confirm(g_suitInlay_money, costQuestion(cost, "tip.suit.inlayEquip"), inlay, yesOrNo());
 }
@@ -175,7 +180,12 @@ void SuitStoneLayer::suitStoneRemove() {
     if (!item || item->stone_id == NO_STONE) return;
 
     const double cost = removalMoney(SuitStoneId::unpacked(item->stone_id));
-    const auto remove = [cost, itemId = chosen] { payAndSend(cost, [itemId] { removeSuitStone(itemId); }); };
+    const auto remove = [this, cost, itemId = chosen] {
+        payAndSend(cost, [this, itemId] {
+            awaited.push_back(itemId);
+            removeSuitStone(itemId);
+        });
+    };
     confirm(g_suitRemove_money, costQuestion(cost, "tip.suit.removeStone"), remove, yesOrNo());
 }
 
@@ -183,6 +193,11 @@ void SuitStoneLayer::afterChange(const SuitStoneChange& change) {
     using enum SuitStoneChange::Kind;
     loadStonesList();
     if (change.kind != Inlaid && change.kind != Removed) return;
+    // The answer to a request that an earlier opening of the tab sent leaves this one as the player has it: the grid
+    // only draws its stones again.
+    const auto asked = std::ranges::find(awaited, change.item);
+    if (asked == awaited.end()) return list->refresh();
+    awaited.erase(asked);
     // The grid shows the piece's owner again, the bag from its first page, and the piece stays chosen. After an inlay
     // that is the hero who wears the piece; after a removal, the hero shown.
     const ItemInstance* item = findOwnedItem(change.item);

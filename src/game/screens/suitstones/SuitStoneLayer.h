@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "game/protocol/ItemRecords.h"
@@ -52,6 +53,8 @@ private:
     std::optional<int> hero;
     std::optional<int> markedStone;
     int stoneCount = 0;
+    /// The pieces of the inlays and removals that this tab sent and that wait for their answers, oldest first.
+    std::deque<std::int64_t> awaited;
 };
 
 }  // namespace ink

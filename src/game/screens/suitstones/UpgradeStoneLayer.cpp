@@ -240,8 +240,22 @@ void UpgradeStoneLayer::showCost(SuitStoneId stone) {
 
 void UpgradeStoneLayer::afterChange(const SuitStoneChange& change) {
     using enum SuitStoneChange::Kind;
+    const std::optional<OwnedStone> before = selected;
+    const std::optional<int> cellBefore = selectedCell;
     clearSelection();
     loadSuitStoneList();
+    // An answer to this tab's own operation on the chosen stone leaves the tab as built anew. Any other change, and an
+    // answer that comes after the player chose another stone or opened the tab again, keeps what is chosen, where the
+    // list still holds it.
+    const bool ownOperation =
+        change.kind == Upgraded || change.kind == Resolved || change.kind == Degraded || change.kind == Advanced;
+    if (!before) return;
+    if (!ownOperation || before->stone != change.sent || before->item != change.item) {
+        const bool sameCell = cellBefore && *cellBefore < std::ssize(listed) && listed[*cellBefore] == *before;
+        const auto kept = sameCell ? listed.begin() + *cellBefore : std::ranges::find(listed, *before);
+        if (kept != listed.end()) loadStoneDetail(static_cast<int>(kept - listed.begin()));
+        return;
+    }
     if (change.kind != Upgraded) return;
     // The raised stone stays chosen, so that the next press raises it again.
     const auto raised = std::ranges::find_if(listed, [&change](const OwnedStone& entry) {
