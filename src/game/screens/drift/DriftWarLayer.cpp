@@ -334,7 +334,7 @@ void DriftWarLayer::refreshSceneColumn() {
 }
 
 int DriftWarLayer::teamCountOf(int scene) const {
-    if (scene == driftData.scene_id) return static_cast<int>(driftData.teams.size());
+    if (scene == driftData.scene_id && isChosenDriftScene(scene)) return static_cast<int>(driftData.teams.size());
     const auto found = sceneTeamNum.find(scene);
     return found == sceneTeamNum.end() ? 0 : found->second;
 }
@@ -342,7 +342,11 @@ int DriftWarLayer::teamCountOf(int scene) const {
 void DriftWarLayer::selectScene(int scene) {
     if (isInTeam()) return;
     if (scene == 1) guideOn(GUIDE_PICK_RIVER);
-    if (scene == sceneId.value_or(0) || !askForScene(scene)) return;
+    if (scene == sceneId.value_or(0)) return;
+    // The river left keeps the count that its list showed.
+    const int leftCount = teamCountOf(sceneId.value_or(0));
+    if (!askForScene(scene)) return;
+    if (isScene(driftData.scene_id)) sceneTeamNum[driftData.scene_id] = leftCount;
     driftPickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();
