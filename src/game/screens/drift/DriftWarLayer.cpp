@@ -344,9 +344,9 @@ void DriftWarLayer::selectScene(int scene) {
     if (scene == 1) guideOn(GUIDE_PICK_RIVER);
     if (scene == sceneId.value_or(0)) return;
     // The river left keeps the count that its list showed.
-    const int leftCount = teamCountOf(sceneId.value_or(0));
+    const int left = sceneId.value_or(0), leftCount = teamCountOf(left);
     if (!askForScene(scene)) return;
-    if (isScene(driftData.scene_id)) sceneTeamNum[driftData.scene_id] = leftCount;
+    if (isScene(left)) sceneTeamNum[left] = leftCount;
     driftPickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();
