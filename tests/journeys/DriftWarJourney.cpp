@@ -794,6 +794,23 @@ TEST_F(DriftWarJourney, ATeamSetUpOnAnotherRiverRaisesItsCount) {
     EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(3), 1);
 }
 
+// The river left for another keeps the count of the teams that its list last showed, until a notice tells another.
+TEST_F(DriftWarJourney, TheRiverLeftKeepsItsCountOfTeams) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_EQ(*sceneId, 1);
+    server.push(Packet_S2C_DriftWarTeamAddNtf{.team_id = "lin0099", .teamer = {.role_id = 99, .name = "x"}});
+    settle();
+    const int shown = waitFor<DriftWarLayer>().teamCountOf(1);
+    ASSERT_EQ(shown, static_cast<int>(driftData.teams.size()));
+    server.ignore<Packet_C2S_DriftWarEntry>();
+    tap(text(g_drift->courses.at(2).xmlName).in(a<DriftWarLayer>()));
+    EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(1), shown);
+    EXPECT_TRUE(shows(text(std::to_string(shown)).in(a<DriftWarLayer>())));
+}
+
 // A count that came while no lobby was up is gone when the next lobby opens.
 TEST_F(DriftWarJourney, ACountThatCameWhileTheLobbyWasShutIsNotShown) {
     enterGameAsVeteran();

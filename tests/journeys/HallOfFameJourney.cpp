@@ -257,6 +257,24 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
     EXPECT_TRUE(shows(a<HallOfFameLayer>()));
 }
 
+// A challenge that is not answered in time opens the button again when its wait ends, and the next press fights
+// again; each answer is booked by its own challenge.
+TEST_F(HallOfFameJourney, AnUnansweredChallengeLetsThePlayerChallengeAgain) {
+    enterGame();
+    HallOfFameLayer& hall = openHall();
+    server.holdReplies();
+    tap(*ladder(hall).challengeButton());
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_Fight>(), 1);
+    advance(REPLY_TIMEOUT + 1);
+    tap(*ladder(hall).challengeButton());
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_Fight>(), 2) << "the button is live again";
+    // The late answer plays the first fight; the second, for the elite just beaten, finds him gone.
+    server.releaseReplies();
+    watchFight();
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FAME_ERROR_4"));
+}
+
 TEST_BOTH_EDITIONS(HallOfFameJourney, AFullScoreEndsTheChallengesAndALadderWithoutElitesShowsNoPanels) {
     enterGame();
     Packet_s2c_PkElite_QueryInfo full{

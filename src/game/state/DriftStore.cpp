@@ -137,11 +137,16 @@ void spendDriftRestIncome() {
 
 bool askDriftScene(int scene, std::optional<std::string_view> calledTeam) {
     // While an entry waits, the river and the call that its answer is read by stay as they were.
-    if (!driftRequests.entering.begin(scene)) return false;
-    if (calledTeam) chatCallTeamId = std::string(*calledTeam);
+    DriftEntryAsk ask{.scene = scene};
+    if (calledTeam) ask.calledTeam = std::string(*calledTeam);
+    if (!driftRequests.entering.begin(std::move(ask))) return false;
     sceneId = scene;
     send(Packet_C2S_DriftWarEntry{scene});
     return true;
+}
+
+bool isChosenDriftScene(int scene) {
+    return sceneId && *sceneId == scene;
 }
 
 void leaveEndedDriftRun() {

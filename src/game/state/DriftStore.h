@@ -18,8 +18,6 @@ namespace ink {
 inline auto& driftData = roleStore<DriftSceneDetail>();
 /// The chosen drift scene: a row of the drift scenes, from 1. Nothing until the lobby has chosen one.
 inline auto& sceneId = roleStore<std::optional<int>>();
-/// The team that a chat call asked to join, until the entry's answer is complete.
-inline auto& chatCallTeamId = roleStore<std::optional<std::string>>();
 /// The lobby's start-when-full choice, and the raft's auto-fight one.
 inline auto& isAutoLeave = roleStore<bool>(false);
 inline auto& isDriftAutoFight = roleStore<bool>(true);
@@ -146,15 +144,24 @@ void leaveEndedDriftRun();
 /// Asks for a river's lobby, which becomes the river chosen; with the team of a chat call, that team is joined once
 /// the lobby has come whole. False, and nothing is sent, while an entry waits.
 bool askDriftScene(int scene, std::optional<std::string_view> calledTeam = std::nullopt);
+/// Whether the lobby shows that river: the one of the last entry asked for.
+bool isChosenDriftScene(int scene);
 
 }  // namespace ink
 
 namespace ink {
 
+/// An entry asked for: the river, and the team that a chat call asked to join once the river's answer is whole.
+struct DriftEntryAsk {
+    int scene{};
+    std::optional<std::string> calledTeam;
+};
+
 /// The drift requests whose answers open a screen: an entry waits for its last chunk, a ready for its answer.
 struct DriftRequests {
-    /// The scene that the entry asked for.
-    PendingRequest<int> entering;
+    /// An entry sent after the last one's time-out is answered after it: each answer is read by its own entry, and
+    /// one for a river that the player has left for another since shows nothing.
+    PendingRequestQueue<DriftEntryAsk> entering;
     PendingRequest<bool> readying;
     /// The role that a kick named: its answer takes that member off the own team. A kick sent after the last one's
     /// time-out is answered after it, each answer taking off the member that its own kick named.

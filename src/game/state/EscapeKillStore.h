@@ -5,16 +5,17 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_escapekill.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/TimedEvents.h"
 #include "platform/base/Lookup.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
 
-/// What the escape kill waits for: the key that a join spent.
+/// What the escape kill waits for: the key that a join spent. A join sent again after the last one's time-out is
+/// answered after it, and each answer is booked by its own join.
 struct EscapeKillRequests {
-    PendingRequest<std::int64_t> join;
+    PendingRequestQueue<std::int64_t> join;
 };
 inline auto& g_escapeKillRequests = roleStore<EscapeKillRequests>();
 

@@ -37,7 +37,9 @@ struct HallOfFameRequests {
     PendingRequestQueue<std::monostate> ladder;
     /// The place of the elite worshipped. A worship answered after its time-out and one sent again are both counted.
     PendingRequestQueue<int> worship;
-    PendingRequest<LadderPlace> fight, reports;
+    /// A challenge sent again after the last one's time-out is answered after it, and each answer plays its fight.
+    PendingRequestQueue<LadderPlace> fight;
+    PendingRequest<LadderPlace> reports;
     /// The number of boxes claimed before the one asked for.
     PendingRequest<int> box;
 };

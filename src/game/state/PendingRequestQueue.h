@@ -49,6 +49,14 @@ public:
         return answered;
     }
 
+    /// The oldest request not yet answered that `isAnswered` accepts, left in place: for a reply in several messages,
+    /// whose last one takes it. Null when there is none.
+    template <typename Predicate>
+    const Request* findFirst(Predicate isAnswered) const {
+        const auto found = std::find_if(requests.begin(), requests.end(), isAnswered);
+        return found == requests.end() ? nullptr : &*found;
+    }
+
     /// The oldest request not yet answered, for a reply that must see what it answers before it takes it. Null when
     /// every one has had its answer.
     const Request* peek() const { return requests.empty() ? nullptr : &requests.front(); }

@@ -64,8 +64,7 @@ void viewLeftTeam() {
 }
 
 /// A chat call joins its team once the whole scene has arrived, as the team may come in any chunk.
-void answerChatCall() {
-    const std::optional<std::string> called = std::exchange(chatCallTeamId, std::nullopt);
+void answerChatCall(const std::optional<std::string>& called) {
     if (!called) return;
     const DriftTeamInfo* team = findDriftTeam(*called);
     if (team && team->member_count < DRIFT_TEAM_FULL) {
@@ -76,10 +75,17 @@ void answerChatCall() {
 }
 
 void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply) {
-    // A chunk that nobody asked for is booked and refreshes an open lobby, but opens nothing.
+    // Each answer is read by the oldest entry for its river, which its last chunk takes: an entry sent again after the
+    // time-out is answered twice, and one whose answer never came stands in front of no other river's. An answer that
+    // no entry asked for books nothing.
+    const auto forItsRiver = [&reply](const DriftEntryAsk& ask) { return ask.scene == reply.data.scene_id; };
+    if (!driftRequests.entering.findFirst(forItsRiver)) return;
+    std::optional<DriftEntryAsk> answered;
+    if (reply.header.isLast()) answered = driftRequests.entering.takeFirst(forItsRiver);
+    // The answer for a river that the player has left for another since shows nothing.
+    if (!isChosenDriftScene(reply.data.scene_id)) return;
     bookDriftEntry(reply);
     driftSceneChanged.emit();
-    if (!driftRequests.entering.peek()) return;
     // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run. A lobby starts
     // from the river's answer: a team of an earlier visit or run is over.
     if (reply.header.isFirst()) {
@@ -88,9 +94,7 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
         driftPickedTeam.clear();
         driftLobbyWanted.emit();
     }
-    if (!reply.header.isLast()) return;
-    (void)driftRequests.entering.take();
-    answerChatCall();
+    if (answered) answerChatCall(answered->calledTeam);
 }
 
 void transaction_DriftWarQueryTeamsInfoResult(const Packet_S2C_DriftWarQueryTeamsInfoResult& reply) {

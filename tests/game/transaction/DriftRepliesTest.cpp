@@ -36,7 +36,8 @@ TEST_F(DriftReplies, TheEntryGathersItsChunksAndAFirstOneStartsAnew) {
     s2c_dispatch_all.deliver(chunkOf(0, true, {teamOf("old", 1)}, 2));
     EXPECT_EQ(opened, 0) << "nobody asked to enter";
     EXPECT_TRUE(driftTeam) << "an entry that nobody asked for forgets nothing";
-    ASSERT_TRUE(driftRequests.entering.begin(1));
+    EXPECT_FALSE(findDriftTeam("old")) << "and books nothing";
+    ASSERT_TRUE(askDriftScene(1));
     s2c_dispatch_all.deliver(chunkOf(0, false, {teamOf("a", 1), teamOf("b", 2)}));
     EXPECT_FALSE(driftTeam) << "the lobby starts without the team of an earlier visit";
     EXPECT_FALSE(driftQueriedTeam);
@@ -48,7 +49,6 @@ TEST_F(DriftReplies, TheEntryGathersItsChunksAndAFirstOneStartsAnew) {
     ASSERT_EQ(driftData.teams.size(), 3u);
     EXPECT_EQ(driftData.teams[2].team_id, "c");
     EXPECT_EQ(driftData.buy_count, 1) << "the later chunk's counts are not taken";
-    EXPECT_FALSE(findDriftTeam("old"));
 }
 
 // While an entry waits for its answer, another river's ask sends nothing and leaves the river and the call by which
@@ -57,7 +57,40 @@ TEST_F(DriftReplies, AnAskWhileAnEntryWaitsChangesNeitherTheRiverNorTheCall) {
     ASSERT_TRUE(askDriftScene(1));
     EXPECT_FALSE(askDriftScene(2, "called"));
     EXPECT_EQ(sceneId, 1);
-    EXPECT_FALSE(chatCallTeamId);
+    ASSERT_TRUE(driftRequests.entering.peek());
+    EXPECT_FALSE(driftRequests.entering.peek()->calledTeam);
+}
+
+// An entry whose answer is late lets the player pick another river once its time-out has passed. The late answer is
+// taken by its own entry and shows nothing, nor answers the chat call that the newer entry carries; the newer answer
+// opens the lobby on its river and answers the call. An entry that never got its answer is in nobody's way.
+TEST_F(DriftReplies, ALateEntryAnswerForAnotherRiverShowsNothingAndTheChosenOnesAnswersTheCall) {
+    int opened = 0, refused = 0;
+    driftLobbyWanted.connect(listener, [&] { ++opened; });
+    driftCallRefused.connect(listener, [&] { ++refused; });
+    ASSERT_TRUE(askDriftScene(2));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(askDriftScene(3, "called"));
+    s2c_dispatch_all.deliver(chunkOf(0, true, {teamOf("late", 1)}, 2));
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(findDriftTeam("late")) << "the river left shows none of its teams";
+    EXPECT_EQ(refused, 0) << "the call waits for the answer of its own entry";
+    s2c_dispatch_all.deliver(chunkOf(0, false, {teamOf("other", 2)}, 3));
+    EXPECT_EQ(refused, 0);
+    s2c_dispatch_all.deliver(chunkOf(1, true, {teamOf("called", DRIFT_TEAM_FULL)}, 3));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(driftData.scene_id, 3);
+    EXPECT_EQ(driftData.teams.size(), 2u);
+    EXPECT_EQ(refused, 1) << "the called team is full";
+    EXPECT_FALSE(driftRequests.entering.peek()) << "each answer took its own entry";
+
+    // The answer to an entry never came: the next one, for another river, is answered all the same.
+    ASSERT_TRUE(askDriftScene(4));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(askDriftScene(3));
+    s2c_dispatch_all.deliver(chunkOf(0, true, {}, 3));
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(driftData.teams.empty());
 }
 
 // A team request that the server refuses changes nothing and says nothing.
@@ -417,7 +450,7 @@ TEST_F(DriftWithSandbox, AChatCallJoinsItsTeamOnceTheWholeSceneHasArrived) {
         } else {
             EXPECT_TRUE(tipped("drift.label.teamNotExist"));
         }
-        EXPECT_FALSE(chatCallTeamId);
+        EXPECT_FALSE(driftRequests.entering.peek());
     }
 }
 

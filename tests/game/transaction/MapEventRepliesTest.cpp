@@ -83,6 +83,16 @@ TEST_F(MapEventReplies, OnlyAnAskedJoinSpendsTheKeyAndLetsIn) {
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_OK});
     EXPECT_EQ(letIn, 1);
     EXPECT_EQ(getCurrentItemCount(key), 1);
+
+    // A join sent again after the last one's time-out: the late refusal answers the first, and the second lets in.
+    ASSERT_TRUE(g_escapeKillRequests.join.begin(31));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(g_escapeKillRequests.join.begin(31));
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_FULL});
+    EXPECT_EQ(letIn, 1);
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_OK});
+    EXPECT_EQ(letIn, 2);
+    EXPECT_EQ(getCurrentItemCount(key), 0);
 }
 
 TEST_F(MapEventReplies, TheFieldFollowsArrivalsFightsAndDeparturesWithoutTheMap) {

@@ -109,10 +109,17 @@ bool hasReached(int scene) {
     return g_leadHero.level >= g_drift->courses.at(scene).xmlLevelDown;
 }
 
+/// The busy indicator until the chosen river's answer is whole: the late answer of an earlier entry for another river
+/// does not end it.
+void waitForChosenScene() {
+    waitUntilDone<Packet_S2C_DriftWarEntryResult>(
+        [](const Packet_S2C_DriftWarEntryResult& reply) { return isChosenDriftScene(reply.data.scene_id); });
+}
+
 /// Sends the entry for the river behind the busy indicator; the answer opens or refreshes the lobby.
 bool askForScene(int scene) {
     if (!askDriftScene(scene)) return false;
-    waitFor<Packet_S2C_DriftWarEntryResult>();
+    waitForChosenScene();
     return true;
 }
 
@@ -145,7 +152,7 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
     if (isLayerExit<DriftWarLayer>()) return showTip("drift.label.inDrift");
     if (!isScene(scene)) return showTip("drift.label.teamNotExist");
     if (!hasReached(scene)) return showTip("drift.label.levelNotEnough");
-    if (askDriftScene(scene, teamId)) waitFor<Packet_S2C_DriftWarEntryResult>();
+    if (askDriftScene(scene, teamId)) waitForChosenScene();
 }
 
 DriftWarLayer::DriftWarLayer() {
@@ -327,7 +334,7 @@ void DriftWarLayer::refreshSceneColumn() {
 }
 
 int DriftWarLayer::teamCountOf(int scene) const {
-    if (scene == driftData.scene_id) return static_cast<int>(driftData.teams.size());
+    if (scene == driftData.scene_id && isChosenDriftScene(scene)) return static_cast<int>(driftData.teams.size());
     const auto found = sceneTeamNum.find(scene);
     return found == sceneTeamNum.end() ? 0 : found->second;
 }
@@ -335,7 +342,11 @@ int DriftWarLayer::teamCountOf(int scene) const {
 void DriftWarLayer::selectScene(int scene) {
     if (isInTeam()) return;
     if (scene == 1) guideOn(GUIDE_PICK_RIVER);
-    if (scene == sceneId.value_or(0) || !askForScene(scene)) return;
+    if (scene == sceneId.value_or(0)) return;
+    // The river left keeps the count that its list showed.
+    const int left = sceneId.value_or(0), leftCount = teamCountOf(left);
+    if (!askForScene(scene)) return;
+    if (isScene(left)) sceneTeamNum[left] = leftCount;
     driftPickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();

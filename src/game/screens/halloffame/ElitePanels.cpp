@@ -118,7 +118,9 @@ ElitePanels::ElitePanels(HallOfFameLayer& hall) : Node(SCREEN), hall(hall) {
         if (hallOfFame.reports && currentElite()) StrategyPopup::show(*hallOfFame.reports, currentElite()->name);
     });
     hallOfFameRefused.connect(*this, [this](FameRequest request, int) {
-        if (request == FameRequest::Fight) challengeDone = true;
+        if (request != FameRequest::Fight) return;
+        challengeWait.cancel();
+        challengeDone = true;
     });
     refreshEliteUI();
 }
@@ -300,9 +302,15 @@ void ElitePanels::challengePressed() {
     if (!challengeElite()) return;
     waitFor<Packet_s2c_PkElite_Fight>({.timeout = WAIT_SECONDS});
     challengeDone = false;
+    // A fight that is never answered would leave the button dead for good: its wait's end opens it again. The panels
+    // keep their own time, as another wait may take the busy indicator's place meanwhile.
+    challengeWait.cancel();
+    challengeWait = after(WAIT_SECONDS, [this] { challengeDone = true; });
 }
 
 void ElitePanels::fightOver(ReportID report) {
+    // From here the guard waits for the played fight's result to be closed.
+    challengeWait.cancel();
     SingleBattleLayer::playReport(ReportRequest{.id = report,
                                                 .caller = Witness(*this),
                                                 .winCallback = [this] { wonFight(); },

@@ -3,6 +3,7 @@
 #include "game/state/HallOfFameStore.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Scheduler.h"
 
 namespace ink {
 
@@ -59,6 +60,8 @@ private:
     Handle<Label> worshipLabel;
     Handle<Button> stars, worship, challenge, box, fightMethods;
     bool challengeDone = true;
+    /// Opens the challenge again when its fight is never answered.
+    Timer challengeWait;
     int difficultyLevel = 1;
     int rewardCount = 0;
 };
