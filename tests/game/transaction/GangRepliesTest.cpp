@@ -241,7 +241,7 @@ TEST_F(GangReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_ERR_NAME_REPEAT});
     EXPECT_EQ(g_leadHero.iGangId, 0);
     s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_OK, 31});
-    EXPECT_EQ(g_leadHero.iGangId, 31);
+    ASSERT_EQ(g_leadHero.iGangId, 31);
     EXPECT_EQ(g_leadHero.gang_flag, "F");
     s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_OK, 32});
     EXPECT_EQ(g_leadHero.iGangId, 31) << "an answer to no founding founds nothing";

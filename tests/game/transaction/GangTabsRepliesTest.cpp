@@ -133,7 +133,7 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
              s2c_dispatch_all.deliver(Packet_s2c_GangSkillUpdate{GANG_OK, later ? 2 : 1, 10});
          },
          [] {
-             EXPECT_EQ(ownGang()->kSkillsLevel.at(2), 1);
+             EXPECT_EQ(ownGang()->kSkillsLevel[2], 1);
              EXPECT_EQ(ownGang()->iCurContris, 80);
          }},
         {"money donations", [](bool later) { return donateMoneyToGang(later ? 2 : 1); },
