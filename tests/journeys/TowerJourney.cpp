@@ -264,7 +264,7 @@ TEST_F(TowerJourney, StonesFillTheAttacksUpToTheirCapAndOneBeyondItStaysInTheBag
     ASSERT_TRUE(stone);
 
     // As the bag uses one.
-    ASSERT_TRUE(bagRequests.use(ItemType::TowerStone).begin({.itemId = *stone, .modelId = 400450}));
+    ASSERT_TRUE(bagRequests.beginUse(ItemType::TowerStone, {.itemId = *stone, .modelId = 400450}));
     send(Packet_C2S_UseAddTowerAtkItem{*stone, 1});
     advance(1);
     EXPECT_TRUE(tipped("tower.label.useItemFailed"));

@@ -6,6 +6,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -30,8 +31,8 @@ inline auto& g_allianceTaskInfo = roleStore<AlliTaskState>();
 struct AllianceState {
     /// The last material reply, whatever its result.
     std::optional<Packet_s2c_AlliGetMaterial> material;
-    /// The task whose reward was asked for.
-    PendingRequest<AllianceTask> taskReward;
+    /// The task whose reward was asked for. A claim sent again after a time-out is answered too, each by its own task.
+    PendingRequestQueue<AllianceTask> taskReward;
     /// A paid exit from the alliance.
     PendingRequest<bool> exit;
     /// Hand-in points gathered towards the next activeness report. It goes with the role, so another role of the
@@ -46,7 +47,8 @@ inline constexpr int ALLIANCE_CARRY_LIMIT = 100;
 
 /// The alliance map the player is on, as its replies tell it.
 struct AllianceMapState {
-    /// The map asked for (1 to 4).
+    /// The map asked for (1 to 4). A single request: the answer names the map that it moves the player to, and one
+    /// asked for again after a time-out is the same transfer point, whose second answer would only open it again.
     PendingRequest<int> enter;
     /// The map shown, 1 to 4; 0 before one is.
     int sceneID{};

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_items.h"
 
@@ -32,21 +35,37 @@ struct ItemUse {
     const ItemConfig& model() const { return g_items.at(modelId); }
 };
 
-/// The bag's requests that wait for their replies, one of each kind.
+/// The bag's requests that wait for their replies, one of each kind at a time. One sent again after the last one's
+/// time-out waits beside it: the server answers both, in order, and each answer books what its own request sent.
 struct BagRequests {
-    PendingRequest<CellPurchase> purchase;
+    PendingRequestQueue<CellPurchase> purchase;
+    /// The sale's answer names the item, the count and the gains itself.
     PendingRequest<Packet_C2S_SellEquip> sale;
-    PendingRequest<Packet_C2S_EquipHeroNtf> wearing;
-    PendingRequest<Packet_C2S_TakeOffHeroNtf> takingOff;
-    PendingRequest<Packet_c2s_SwapHeroItem> swap;
+    PendingRequestQueue<Packet_C2S_EquipHeroNtf> wearing;
+    PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;
+    PendingRequestQueue<Packet_c2s_SwapHeroItem> swap;
 
-    PendingRequest<ItemUse>& use(ItemType kind) {
-        // Both kinds of boxes are answered by the same reply.
-        return uses[kind == ItemType::FixedBox ? ItemType::RandomBox : kind];
+    /// Remembers a use of that kind. False, and nothing must be sent, while an earlier one of its kind waits.
+    [[nodiscard]] bool beginUse(ItemType kind, ItemUse sent, double timeout = REPLY_TIMEOUT) {
+        return kind == ItemType::SkillBook ? study.begin(std::move(sent), timeout)
+                                           : uses[answeredAs(kind)].begin(std::move(sent), timeout);
+    }
+
+    /// The use of that kind that a reply answers, once.
+    std::optional<ItemUse> takeUse(ItemType kind) {
+        return kind == ItemType::SkillBook ? study.take() : uses[answeredAs(kind)].take();
     }
 
 private:
-    std::map<ItemType, PendingRequest<ItemUse>> uses;
+    // Both kinds of boxes are answered by the same reply.
+    static ItemType answeredAs(ItemType kind) { return kind == ItemType::FixedBox ? ItemType::RandomBox : kind; }
+
+    /// A use sent again after the last one's time-out is answered too: each answer books the item and the count of
+    /// its own use.
+    std::map<ItemType, PendingRequestQueue<ItemUse>> uses;
+    /// A single request, not a queue: the answer to a study has no refusal, so a study that the server refuses is
+    /// left unanswered, and in a queue it would take the answer to the next one.
+    PendingRequest<ItemUse> study;
 };
 
 inline auto& bagRequests = roleStore<BagRequests>();

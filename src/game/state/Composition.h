@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_equipComposite.h"
 #include "platform/base/Signal.h"
@@ -17,7 +18,8 @@ struct CompositeOrder {
     /// 0 for a normal composite.
     int gold{};
 };
-inline auto& pendingComposite = roleStore<PendingRequest<CompositeOrder>>();
+/// A composite sent again after a time-out is answered too: each answer takes the materials and gold of its own.
+inline auto& pendingComposite = roleStore<PendingRequestQueue<CompositeOrder>>();
 
 /// The odds of the recipe that were asked for last: the quality that it is likely to give, its chance in percent,
 /// and the gold of the high composite.

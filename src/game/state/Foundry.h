@@ -11,6 +11,8 @@
 
 namespace ink {
 
+/// A single request, not a queue: the server leaves a recast that it refuses unanswered, so a queue would book the
+/// next answer by a stale recast's stones.
 inline auto& pendingRecast = roleStore<PendingRequest<Packet_C2S_FoundEquip>>();
 /// The item that was recast last; raised on each answer to a recast.
 inline auto& recastItem = roleStore<std::int64_t>();

@@ -20,8 +20,8 @@ bool warIsOn(const std::optional<War>& war) {
     return war && (war->state == WAR_READY || war->state == WAR_FIGHTING);
 }
 
-template <typename Request, typename Packet>
-bool begin(PendingRequest<Request>& pending, Request sent, const Packet& request) {
+template <typename Pending, typename Request, typename Packet>
+bool begin(Pending& pending, Request sent, const Packet& request) {
     if (!pending.begin(std::move(sent))) return false;
     send(request);
     return true;

@@ -11,7 +11,8 @@ namespace ink {
 
 /// The requests of the members tab that the gang store keeps no place for.
 struct GangMemberRequests {
-    PendingRequest<bool> invite;
+    /// Each answer to an invitation sent again after a time-out is told: a refusal names the seconds to wait.
+    PendingRequestQueue<bool> invite;
 };
 inline auto& gangMemberRequests = roleStore<GangMemberRequests>();
 

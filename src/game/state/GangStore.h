@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Signal.h"
 
@@ -94,25 +95,31 @@ struct GangCreationAsked {
     std::string name, flag;
 };
 
-/// The gang requests that wait for their replies, which are booked by what was sent.
+/// The gang requests that wait for their replies, which are booked by what was sent. The server answers every one,
+/// in order: a request sent again after the last one's time-out waits beside it in a queue, and each answer books
+/// what its own request sent.
 struct GangRequests {
-    /// One page of the list at a time; a new list forgets it, so that its reply fills nothing.
+    /// One page of the list at a time; a new list forgets it, so that its reply fills nothing. A page asked for again
+    /// is the same page, whose second answer brings what the first did.
     PendingRequest<GangPageAsked> page;
-    PendingRequest<GangCreationAsked> create;
+    PendingRequestQueue<GangCreationAsked> create;
     /// The gang applied to.
-    PendingRequest<int> apply;
+    PendingRequestQueue<int> apply;
     /// The texts sent.
-    PendingRequest<std::string> declaration, board;
-    PendingRequest<bool> skillReset;
+    PendingRequestQueue<std::string> declaration, board;
+    PendingRequestQueue<bool> skillReset;
     /// The role that each names.
-    PendingRequest<std::int64_t> expel, accept, refuse, transfer;
-    PendingRequest<bool> exit, disband, promote, acceptAll;
+    PendingRequestQueue<std::int64_t> expel, accept, refuse, transfer;
+    PendingRequestQueue<bool> promote;
+    /// Only one exit or disbanding can be carried out, and a refusal shows nothing; an accepting of all asks for the
+    /// member list, which each answer would bring the same.
+    PendingRequest<bool> exit, disband, acceptAll;
     /// The skill to raise.
-    PendingRequest<int> skillUpgrade;
+    PendingRequestQueue<int> skillUpgrade;
     /// How many donations.
-    PendingRequest<int> moneyDonation, goldDonation;
+    PendingRequestQueue<int> moneyDonation, goldDonation;
     /// The boss named.
-    PendingRequest<int> bossScore, bossCall;
+    PendingRequestQueue<int> bossScore, bossCall;
 };
 inline auto& gangRequests = roleStore<GangRequests>();
 

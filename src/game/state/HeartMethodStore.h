@@ -6,6 +6,7 @@
 
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -19,10 +20,14 @@ struct HeartMethodWearing {
 };
 
 /// The heart-method requests that wait for their replies, which are booked by what was sent.
+/// A request sent again after a time-out waits beside the first: the server answers both, in order.
 struct HeartMethodRequests {
-    PendingRequest<HeartMethodWearing> equip;
-    /// The method to take off, to practise, to set back to level 1, to advance.
-    PendingRequest<std::int32_t> unequip, practise, removal, advance;
+    PendingRequestQueue<HeartMethodWearing> equip;
+    /// The method to take off, to practise, to set back to level 1.
+    PendingRequestQueue<std::int32_t> unequip, practise, removal;
+    /// The method to advance. A single request: a refused advance is not taken by its answer but left to the
+    /// time-out, so in a queue it would stand in front of the next one's answer.
+    PendingRequest<std::int32_t> advance;
 };
 inline auto& heartMethodRequests = roleStore<HeartMethodRequests>();
 

@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_s2c_inherit.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -19,7 +20,8 @@ struct InheritanceState {
     /// The latest to have arrived. Replies keep their order, so when an order is answered this is its own preview,
     /// even if the player has asked for another since.
     std::optional<Packet_s2c_InheritInfo> preview;
-    PendingRequest<InheritOrder> order;
+    /// An order sent again after a time-out is answered too, each booked by its own heroes and price.
+    PendingRequestQueue<InheritOrder> order;
 };
 
 inline auto& inheritance = roleStore<InheritanceState>();

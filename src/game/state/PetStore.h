@@ -28,8 +28,9 @@ const OwnedPetSuit* ownedPetSuit(int suitId);
 
 /// The requests of the pet and of fishing that wait for their replies, and what each was sent for.
 struct PetRequests {
-    /// The fish's item model.
-    PendingRequest<int> feed;
+    /// The fish's item model. A feeding sent again after a time-out is answered too: each answer lowers its own stack.
+    PendingRequestQueue<int> feed;
+    /// The answers to these name what they took and gave themselves.
     PendingRequest<std::monostate> autoFeed;
     PendingRequest<std::vector<BaitPurchase>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
@@ -37,8 +38,8 @@ struct PetRequests {
     PendingRequest<std::monostate> fishStop, speedUp;
     /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
     PendingRequestQueue<int> suitPurchase;
-    /// The rare treasure's item model.
-    PendingRequest<int> exchange;
+    /// The rare treasure's item model, which a refusal names; each answer names its own.
+    PendingRequestQueue<int> exchange;
 };
 inline auto& petRequests = roleStore<PetRequests>();
 

@@ -8,6 +8,7 @@
 #include "game/formulas/reroll.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -25,9 +26,11 @@ struct RerollOrder {
     RerollCost cost;
 };
 
+/// Sent again after a time-out, each reroll and each saving is answered, and booked by its own request: its price,
+/// its item.
 struct RefineRequests {
-    PendingRequest<RerollOrder> reroll;
-    PendingRequest<ItemExtras> save;
+    PendingRequestQueue<RerollOrder> reroll;
+    PendingRequestQueue<ItemExtras> save;
 };
 inline auto& refineRequests = roleStore<RefineRequests>();
 

@@ -69,8 +69,9 @@ struct ScrollUpgrade {
 };
 
 struct ScrollRequests {
-    PendingRequest<ScrollEquip> equip;
-    PendingRequest<ScrollUnequip> unequip;
+    /// Sent again after a time-out, each is answered and books the slot and the scroll of its own request.
+    PendingRequestQueue<ScrollEquip> equip;
+    PendingRequestQueue<ScrollUnequip> unequip;
     /// A purchase sent again after the busy indicator gave up on the last one is kept beside it: the server answers
     /// both, and each answer books the stones and the score of its own request.
     PendingRequestQueue<ScrollTrade> exchange;

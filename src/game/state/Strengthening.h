@@ -5,6 +5,7 @@
 
 #include "game/protocol/ItemRecords.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Color.h"
 
@@ -18,10 +19,11 @@ struct Demotion {
 };
 
 struct StrengthenRequests {
-    /// The item, and the hero.
+    /// The item, and the hero. Their answers name every level and the money themselves.
     PendingRequest<std::int64_t> single;
     PendingRequest<int> wholeBody;
-    PendingRequest<Demotion> demotion;
+    /// A demotion sent again after a time-out is answered too: each answer lowers the item that its own request named.
+    PendingRequestQueue<Demotion> demotion;
 };
 inline auto& strengthenRequests = roleStore<StrengthenRequests>();
 

@@ -6,6 +6,7 @@
 #include "game/protocol/MapRoleInfo.h"
 #include "game/protocol/protocol_c2s_title.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -16,8 +17,9 @@ inline auto& g_titleInfo = roleStore<std::vector<RoleTitle>>();
 /// How long a title's wear or take-off waits for its reply.
 inline constexpr double TITLE_TIMEOUT = 15;
 
+/// Sent again after a time-out, each wear or take-off is answered and changes the title that its own request named.
 struct TitleRequests {
-    PendingRequest<TitleChoice> wear, takeoff;
+    PendingRequestQueue<TitleChoice> wear, takeoff;
 };
 inline auto& titleRequests = roleStore<TitleRequests>();
 

@@ -13,7 +13,7 @@ namespace ink {
 
 /// Ends the wait for a kind of item. Gives what was sent only if the server has carried it out.
 inline std::optional<ItemUse> takeUse(ItemType kind, bool succeeded) {
-    const std::optional<ItemUse> use = bagRequests.use(kind).take();
+    const std::optional<ItemUse> use = bagRequests.takeUse(kind);
     return succeeded ? use : std::nullopt;
 }
 

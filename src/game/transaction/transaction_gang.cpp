@@ -247,7 +247,8 @@ void transaction_Gang_Apply(const Packet_S2C_Gang_Apply& reply) {
 }
 
 /// Stores the text that was sent once the server has taken it.
-void bookOwnText(PendingRequest<std::string>& pending, GangResult result, std::string GangRecord::*field, Kind kind) {
+void bookOwnText(PendingRequestQueue<std::string>& pending, GangResult result, std::string GangRecord::*field,
+                 Kind kind) {
     const auto sent = pending.take();
     if (!sent) return;
     if (result != GANG_OK) return showTip("gang.label.modifyFailed");

@@ -133,6 +133,32 @@ TEST_F(StoneRules, APurchaseSentAgainAfterItsTimeOutBooksEachAnswerByItsOwn) {
     EXPECT_EQ(g_scrollScore, 860) << "an answer none asked for books nothing";
 }
 
+// A slot request sent again after the last one's time-out is answered after it: each answer books the slot and the
+// scroll of its own request, and an answer to none books nothing.
+TEST_F(StoneRules, SlotRequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    subSkillInfo = {{LEAD, GREEN_SKILL, {{1, 605}}}, {LEAD, PURPLE_SKILL, {}}};
+    g_scrollInfo = {{702, 1}, {1, 2}};
+    ASSERT_TRUE(requestScrollEquip({LEAD, GREEN_SKILL, 702, 2}));
+    advance(SCROLL_SLOT_TIMEOUT + 1);
+    ASSERT_TRUE(requestScrollEquip({LEAD, PURPLE_SKILL, 1, 1}));
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 605), FieldsAre(2, 702)));
+    EXPECT_THAT(subSkillInfo[1].sub_info, ElementsAre(FieldsAre(1, 1)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 1)));
+
+    ASSERT_TRUE(requestScrollUnequip({LEAD, GREEN_SKILL, 1, 605}));
+    advance(SCROLL_SLOT_TIMEOUT + 1);
+    ASSERT_TRUE(requestScrollUnequip({LEAD, PURPLE_SKILL, 1, 1}));
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(2, 702)));
+    EXPECT_THAT(subSkillInfo[1].sub_info, IsEmpty());
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 2), FieldsAre(605, 1)));
+}
+
 class StoneUpgrade : public StoneRules {
 protected:
     void SetUp() override {

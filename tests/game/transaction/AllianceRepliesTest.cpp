@@ -12,6 +12,7 @@
 #include "game/state/Store.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -152,6 +153,20 @@ TEST_F(AllianceReplies, OnlyAMapThatWasAskedForMovesThePlayerAndTheBorderLandDur
     EXPECT_FALSE(g_alliMap.isAlliSeal);
     s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Refused, 1});
     EXPECT_EQ(g_alliMap.sceneID, ALLIANCE_BORDER_SCENE) << "a refusal leaves the player where he is";
+}
+
+// A claim sent again after the last one's time-out is answered after it: each answer takes its own task's reward.
+TEST_F(AllianceReplies, AClaimSentAgainAfterATimeOutBooksEachAnswerByItsOwnTask) {
+    g_allianceTaskInfo.count1 = 100;
+    g_allianceTaskInfo.count2 = 5;
+    ASSERT_TRUE(claimAllianceTask(AllianceTask::Material));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(claimAllianceTask(AllianceTask::Enemies));
+    s2c_dispatch_all.deliver(Packet_s2c_AlliGetReward{AlliResult::Ok});
+    EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
+    EXPECT_EQ(g_allianceTaskInfo.count2, 5);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliGetReward{AlliResult::Ok});
+    EXPECT_EQ(g_allianceTaskInfo.count2, ALLIANCE_TASK_TAKEN);
 }
 
 TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheDay) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/formulas/heartMethods.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_fashion.h"
@@ -133,6 +135,78 @@ TEST_F(CultivationReplies, ATitleReplyGoesToTheTitleOfItsRequest) {
     EXPECT_EQ(wornTitles().size(), 1U);
 }
 
+// A heart-method or title request sent again after the last one's time-out is answered after it: each answer books the
+// method or the title that its own request named, and an answer to none books nothing.
+TEST_F(CultivationReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    const struct {
+        const char* what;
+        std::function<bool(bool later)> send;
+        std::function<void(bool later)> answer;
+        std::function<void()> expectBoth;
+    } cases[] = {
+        {"equips", [](bool later) { return later ? equipHeartMethod(4, STRONGMAN) : equipHeartMethod(2, LEAD); },
+         [](bool) {
+             s2c_dispatch_all.deliver(Packet_s2c_XinFa_Equip{DONE, 0, 0});
+         },
+         [] {
+             EXPECT_THAT(ownedHeartMethods,
+                         ElementsAre(FieldsAre(1, 48, 0), FieldsAre(2, 20, LEAD), FieldsAre(4, 1, STRONGMAN)));
+         }},
+        {"take-offs", [](bool later) { return unequipHeartMethod(later ? 4 : 1); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_s2c_XinFa_Unequip{DONE, later ? 4 : 1});
+         },
+         [] {
+             EXPECT_THAT(ownedHeartMethods, ElementsAre(FieldsAre(1, 48, 0), FieldsAre(2, 20, 0), FieldsAre(4, 1, 0)));
+         }},
+        {"practises", [](bool later) { return practiseHeartMethod(later ? 2 : 1, 10); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_s2c_XinFa_Update{DONE, later ? 2 : 1, std::int16_t(later ? 30 : 58)});
+         },
+         [] {
+             EXPECT_EQ(ownedHeartMethods[0].lvl, 58);
+             EXPECT_EQ(ownedHeartMethods[1].lvl, 30);
+             EXPECT_EQ(g_leadHero.xiuwei, 100'000 - practiseCost(1, 48, 58) - practiseCost(2, 20, 30));
+         }},
+        {"removals", [](bool later) { return removeHeartMethod(later ? 2 : 1); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_s2c_XinFa_Remove{DONE, later ? 2 : 1, 700});
+         },
+         [] {
+             EXPECT_EQ(ownedHeartMethods[0].lvl, 1);
+             EXPECT_EQ(ownedHeartMethods[1].lvl, 1);
+             EXPECT_EQ(g_leadHero.xiuwei, 100'000 + 1400);
+         }},
+        {"titles worn",
+         [](bool later) {
+             return wearTitle(later ? TitleChoice{1, 1} : TitleChoice{2, 2});
+         },
+         [](bool) { s2c_dispatch_all.deliver(Packet_s2c_Title_Wearon{TitleResult::Done}); },
+         [] { EXPECT_EQ(wornTitles().size(), 4U); }},
+        {"titles taken off",
+         [](bool later) {
+             return takeOffTitle(later ? TitleChoice{1, 3} : TitleChoice{2, 4});
+         },
+         [](bool) { s2c_dispatch_all.deliver(Packet_s2c_Title_Takeoff{TitleResult::Done}); },
+         [] { EXPECT_TRUE(wornTitles().empty()); }},
+    };
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        ownedHeartMethods = {{1, 48, LEAD}, {2, 20, 0}, {4, 1, STRONGMAN}};
+        g_leadHero.xiuwei = 100'000;
+        g_titleInfo = {
+            {1, 1, TitleWear::Owned}, {2, 2, TitleWear::Owned}, {1, 3, TitleWear::Worn}, {2, 4, TitleWear::Worn}};
+        ASSERT_TRUE(sent.send(false));
+        EXPECT_FALSE(sent.send(true)) << "the first still waits";
+        Clock::advance(TITLE_TIMEOUT + 1);
+        ASSERT_TRUE(sent.send(true));
+        sent.answer(false);
+        sent.answer(true);
+        sent.answer(true);
+        sent.expectBoth();
+    }
+}
+
 TEST_F(CultivationReplies, CostumeRepliesAnswerTheirRequestsInOrder) {
     g_fashionInfo = {{1, FashionWear::Worn, 100}, {2, FashionWear::Owned, 100}, {3, FashionWear::NotOwned, 0}};
     wearFashion(2);
@@ -164,7 +238,7 @@ TEST_F(CultivationReplies, ACostumeItemRenewsOrBringsItsCostumeAlone) {
     int changes = 0;
     fashionsChanged.connect(listener, [&changes] { ++changes; });
     for (const int modelId : {WORN_COSTUME_ITEM, NEW_COSTUME_ITEM}) {
-        ASSERT_TRUE(bagRequests.use(ItemType::Costume).begin({.itemId = 9, .modelId = modelId}));
+        ASSERT_TRUE(bagRequests.beginUse(ItemType::Costume, {.itemId = 9, .modelId = modelId}));
         s2c_dispatch_all.deliver(Packet_S2C_UseFashionItemResult{ItemResult::RESULT_OK});
         EXPECT_TRUE(tipped(commonText("FASHION_4", g_items.at(modelId).itemName)));
     }

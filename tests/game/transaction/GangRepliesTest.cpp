@@ -229,6 +229,51 @@ TEST_F(GangReplies, FoundingAndTextsActOnWhatWasSent) {
     EXPECT_EQ(tips.back(), commonText("gang.label.modifySuccess"));
 }
 
+// Founding, applying, the texts and the skill reset, each sent again after the last one's time-out: the server answers
+// both in order, and each answer books what its own request sent.
+TEST_F(GangReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    const auto timeOut = [] { Clock::advance(REPLY_TIMEOUT + 1); };
+
+    // The first founding is refused for its name; the second, with another name and flag, founds the gang.
+    ASSERT_TRUE(createGang("taken", 3, "T", 2));
+    timeOut();
+    ASSERT_TRUE(createGang("free", 3, "F", 2));
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_ERR_NAME_REPEAT});
+    EXPECT_EQ(g_leadHero.iGangId, 0);
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_OK, 31});
+    ASSERT_EQ(g_leadHero.iGangId, 31);
+    EXPECT_EQ(g_leadHero.gang_flag, "F");
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_OK, 32});
+    EXPECT_EQ(g_leadHero.iGangId, 31) << "an answer to no founding founds nothing";
+
+    s2c_dispatch_all.deliver(details(31));
+    ASSERT_TRUE(alterGangDeclaration("first words"));
+    timeOut();
+    ASSERT_TRUE(alterGangDeclaration("second words"));
+    s2c_dispatch_all.deliver(Packet_S2C_GangAlterDeclear{{GANG_OK}});
+    EXPECT_EQ(ownGang()->sGangDeclare, "first words");
+    s2c_dispatch_all.deliver(Packet_S2C_GangAlterDeclear{{GANG_OK}});
+    EXPECT_EQ(ownGang()->sGangDeclare, "second words");
+
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_SkillInfos{0, 0, 100, 5, {{5, 4}}});
+    g_leadHero.golds = 500;
+    ASSERT_TRUE(resetGangSkills());
+    timeOut();
+    ASSERT_TRUE(resetGangSkills());
+    s2c_dispatch_all.deliver(Packet_Gang_Reset_Skill{GANG_OK, 900, 0});
+    s2c_dispatch_all.deliver(Packet_Gang_Reset_Skill{GANG_OK, 800, 0});
+    EXPECT_EQ(g_leadHero.golds, 400) << "each reset takes its price";
+    EXPECT_EQ(ownGang()->iCurContris, 800);
+
+    tips.clear();
+    ASSERT_TRUE(applyToGang(40));
+    timeOut();
+    ASSERT_TRUE(applyToGang(41));
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Apply{GANG_OK});
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Apply{GANG_ERR_EXIST});
+    EXPECT_THAT(tips, ElementsAre(commonText("gang.label.applySuccess"), commonText("gang.label.applyExist")));
+}
+
 TEST_F(GangReplies, BroadcastsPostTheirNamesAsPlainText) {
     const std::string rogue = "<b>{0}</b>";
     s2c_dispatch_all.deliver(

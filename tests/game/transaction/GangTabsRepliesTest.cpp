@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
@@ -8,6 +9,7 @@
 #include "game/state/GangTechnology.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -81,6 +83,96 @@ TEST_F(GangTabsReplies, AGoldDonationTakesThePriceOfTheDonationsThatItsGainStand
     EXPECT_EQ(ownGang()->iGoldTimes, 3);
     EXPECT_EQ(ownGang()->iContris, 900);
     EXPECT_EQ(ownGang()->iCurContris, gain);
+}
+
+// A request sent again after the last one's time-out is answered after it: each answer books what its own request
+// named, and an answer to no request books nothing.
+TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    constexpr std::int64_t APPLICANT = 60, LATER_APPLICANT = 61;
+    constexpr int BOSS = 61201, LATER_BOSS = 61202;
+    std::vector<int> called;
+    gangBossCalled.connect(listener, [&](int bossId) { called.push_back(bossId); });
+    const auto has = [](std::int64_t id) { return findGangMember(id) != nullptr; };
+    const auto applicants = [] { return ownGang()->kApplyInfos.size(); };
+
+    const struct {
+        const char* what;
+        std::function<bool(bool later)> send;
+        std::function<void(bool later)> answer;
+        std::function<void()> expectBoth;
+    } cases[] = {
+        {"expulsions", [](bool later) { return expelGangMember(later ? THIRD : OTHER); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_GangDismissMember{{GANG_OK}}); },
+         [&] { EXPECT_FALSE(has(OTHER) || has(THIRD)); }},
+        {"acceptances", [](bool later) { return acceptGangApplicant(later ? LATER_APPLICANT : APPLICANT); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_Gang_Agree{GANG_OK}); }, [&] { EXPECT_EQ(applicants(), 0u); }},
+        {"refusals", [](bool later) { return refuseGangApplicant(later ? LATER_APPLICANT : APPLICANT); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_s2c_GangApplyDisagree{{GANG_OK}}); },
+         [&] { EXPECT_EQ(applicants(), 0u); }},
+        {"transfers: the first is carried out, the second refused",
+         [](bool later) { return transferGangChair(later ? THIRD : OTHER); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_S2C_Gang_TransPosition{{later ? GANG_ERR_NO_PERMISSION : GANG_OK}});
+         },
+         [] {
+             EXPECT_EQ(findGangMember(OTHER)->position, GANG_POSITION_CHAIRMAN);
+             EXPECT_EQ(findGangMember(THIRD)->position, GANG_POSITION_ELITE);
+         }},
+        {"promotions", [](bool) { return raiseOwnGangPost(); },
+         [](bool) {
+             s2c_dispatch_all.deliver(Packet_S2C_GangPositionInc{GANG_OK, 0});
+         },
+         [] { EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_ELDER); }},
+        {"invitations: the second waits", [](bool) { return inviteToGang(); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_Gang_Invist{later ? GANG_ERR_CD_TIME : GANG_OK, 30});
+         },
+         [&] { EXPECT_EQ(raisedTips.size(), 1u); }},
+        {"skill upgrades", [](bool later) { return upgradeGangSkill(later ? 2 : 1); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_s2c_GangSkillUpdate{GANG_OK, later ? 2 : 1, 10});
+         },
+         [] {
+             EXPECT_EQ(ownGang()->kSkillsLevel[2], 1);
+             EXPECT_EQ(ownGang()->iCurContris, 80);
+         }},
+        {"money donations", [](bool later) { return donateMoneyToGang(later ? 2 : 1); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_s2c_GangContriByMoney{GANG_OK, 900, 10, later ? 20 : 10});
+         },
+         [] {
+             EXPECT_EQ(ownGang()->iMoneyTimes, 3);
+             EXPECT_EQ(g_leadHero.money, 1000 - 30);
+         }},
+        {"boss contributions", [](bool later) { return contributeToGangBoss(later ? LATER_BOSS : BOSS); },
+         [](bool) {
+             s2c_dispatch_all.deliver(Packet_s2c_GangBossScore{GANG_OK, 5, 0, 100});
+         },
+         [] { EXPECT_EQ(g_leadHero.money, 1000 - 200); }},
+        {"summons: the first calls its boss, the second finds one called",
+         [](bool later) { return callGangBoss(later ? LATER_BOSS : BOSS); },
+         [](bool later) { s2c_dispatch_all.deliver(Packet_s2c_GangBossCall{{later ? GANG_ERR_BOSS_EXIST : GANG_OK}}); },
+         [&] {
+             EXPECT_EQ(called, std::vector<int>{BOSS});
+             EXPECT_EQ(raisedTips.size(), 1u);
+         }},
+    };
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        joinAsElite();
+        ownGang()->iCurContris = 100;
+        ownGang()->kApplyInfos = {{.lCharacId = APPLICANT}, {.lCharacId = LATER_APPLICANT}};
+        g_leadHero.money = 1000;
+        raisedTips.clear();
+        called.clear();
+        ASSERT_TRUE(sent.send(false));
+        EXPECT_FALSE(sent.send(true)) << "the first still waits";
+        Clock::advance(REPLY_TIMEOUT + 1);
+        ASSERT_TRUE(sent.send(true));
+        sent.answer(false);
+        sent.answer(true);
+        sent.expectBoth();
+    }
 }
 
 TEST_F(GangTabsReplies, InvitationAndBossLinesShowNamesAsTheyStand) {

@@ -117,6 +117,29 @@ TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     EXPECT_FALSE(g_isContinueFishing) << "the first answer is the single catch's";
     s2c_dispatch_all.deliver(Packet_s2c_FishStart{FishResult::Ok});
     EXPECT_TRUE(g_isContinueFishing);
+
+    havePet({.pet_id = PET, .pet_lvl = 1});
+    allEquipments = {{.id = 1, .model_id = CARP, .count = 3}, {.id = 2, .model_id = LOACH, .count = 4}};
+    ASSERT_TRUE(feedPetFish(CARP));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(feedPetFish(LOACH));
+    for (int answer = 0; answer < 2; ++answer) {
+        s2c_dispatch_all.deliver(Packet_S2C_PetFeedFishResult{.pet_id = PET, .fish_cost_count = 1, .gains = {1, 0, 0}});
+    }
+    EXPECT_EQ(getCurrentItemCount(CARP), 2) << "each feeding lowers the stack that its own request named";
+    EXPECT_EQ(getCurrentItemCount(LOACH), 3);
+
+    // A refusal names the treasure that its own call asked for.
+    std::vector<int> refused;
+    petChanged.connect(listener, [&](const PetChange& change) {
+        if (change.kind == PetChange::Kind::Exchanged) refused.push_back(change.id);
+    });
+    ASSERT_TRUE(exchangeRareTreasure(CARP));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(exchangeRareTreasure(LOACH));
+    s2c_dispatch_all.deliver(Packet_s2c_exchange_item{.result = ExchangeItemResult{2}});
+    s2c_dispatch_all.deliver(Packet_s2c_exchange_item{.result = ExchangeItemResult{2}});
+    EXPECT_EQ(refused, (std::vector<int>{CARP, LOACH}));
 }
 
 // Each catch takes one bait of the kind it names, and the run goes on only while the reply says so.

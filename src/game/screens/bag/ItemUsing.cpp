@@ -103,7 +103,7 @@ void confirmUseItemWithID(ItemUse use, int count = 1) {
     use.count = count;
     const ItemType kind = use.model().itemType;
     const std::optional<double> busy = busySeconds(kind);
-    if (!bagRequests.use(kind).begin(use, busy.value_or(REPLY_TIMEOUT))) return;
+    if (!bagRequests.beginUse(kind, use, busy.value_or(REPLY_TIMEOUT))) return;
     if (busy) waitForUse(kind, *busy);
     sendRequest(use);
 }

@@ -218,7 +218,7 @@ void TowerLayer::buyAttack(double price) {
     if (!towerVisit) return;
     // A stone in the bag is used before any gold; the bag's reply counts the attack, once.
     if (const auto stone = getCurrentItemCount(ATTACK_ITEM) > 0 ? getCurrentItemId(ATTACK_ITEM) : std::nullopt) {
-        if (!bagRequests.use(ItemType::TowerStone).begin({.itemId = *stone, .modelId = ATTACK_ITEM, .tipsGain = false}))
+        if (!bagRequests.beginUse(ItemType::TowerStone, {.itemId = *stone, .modelId = ATTACK_ITEM, .tipsGain = false}))
             return;
         waitFor<Packet_S2C_UseAddTowerAtkItemResult>();
         return send(Packet_C2S_UseAddTowerAtkItem{*stone, 1});

@@ -1,0 +1,106 @@
+#include <functional>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/state/BagStore.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "platform/base/Clock.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+using BagReplies = StateTest;
+
+constexpr int SWORD = 402000;
+constexpr int SECOND_HERO = 100005, THIRD_HERO = 100006;
+constexpr int TOWER_STONE = 400450;
+constexpr std::int64_t FIRST = 11, SECOND = 12, FIRST_STONE = 31, SECOND_STONE = 32;
+
+int wearerOf(std::int64_t itemId) {
+    return findOwnedItem(itemId)->hero_id;
+}
+
+// A cell purchase, a wearing, a taking off, a swap or an item's use sent again after the last one's time-out is
+// answered after it: each answer books what its own request sent, and an answer to none books nothing.
+TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    const auto equipOk = EquipResult::RET_EQUIP_OK;
+    const struct {
+        const char* what;
+        std::function<bool(bool later)> send;
+        std::function<void()> answer;
+        std::function<void()> expectBoth;
+    } cases[] = {
+        {"cell purchases", [](bool later) { return bagRequests.purchase.begin({.costMoney = later ? 20.0 : 10.0}); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_BuyPosResult{ItemResult::RESULT_OK}); },
+         [] {
+             EXPECT_EQ(g_leadHero.bag_count, 42);
+             EXPECT_EQ(g_leadHero.golds, 1'000 - 30);
+         }},
+        {"wearings",
+         [](bool later) {
+             return bagRequests.wearing.begin(
+                 {.hero_id = later ? SECOND_HERO : LEAD, .new_equip_id = later ? SECOND : FIRST});
+         },
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_EquipHeroResult{equipOk}); },
+         [] {
+             EXPECT_EQ(wearerOf(FIRST), LEAD);
+             EXPECT_EQ(wearerOf(SECOND), SECOND_HERO);
+         }},
+        {"takings off", [](bool later) { return bagRequests.takingOff.begin({.equip_id = later ? SECOND : FIRST}); },
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_TakeOffHeroResult{equipOk}); },
+         [] {
+             EXPECT_EQ(wearerOf(FIRST), 0);
+             EXPECT_EQ(wearerOf(SECOND), 0);
+         }},
+        // The heart methods go with a swap, as the equipment does.
+        {"swaps",
+         [](bool later) {
+             return bagRequests.swap.begin({.swaperID = LEAD, .swapedID = later ? THIRD_HERO : SECOND_HERO});
+         },
+         [=] { s2c_dispatch_all.deliver(Packet_s2c_SwapHeroItem{equipOk}); },
+         [] {
+             EXPECT_THAT(ownedHeartMethods,
+                         ElementsAre(FieldsAre(1, 1, SECOND_HERO), FieldsAre(2, 1, THIRD_HERO), FieldsAre(3, 1, LEAD)));
+         }},
+        {"uses",
+         [](bool later) {
+             return bagRequests.beginUse(ItemType::TowerStone,
+                                         {.itemId = later ? SECOND_STONE : FIRST_STONE, .modelId = TOWER_STONE});
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseAddTowerAtkItemResult{ItemResult::RESULT_OK}); },
+         [] {
+             EXPECT_EQ(findOwnedItem(FIRST_STONE)->count, 2);
+             EXPECT_EQ(findOwnedItem(SECOND_STONE)->count, 1);
+         }},
+    };
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        allHeros = {{.id = LEAD, .pos = 4, .recruited = true},
+                    {.id = SECOND_HERO, .pos = 3, .recruited = true},
+                    {.id = THIRD_HERO, .pos = 5, .recruited = true}};
+        allEquipments = {{.id = FIRST, .model_id = SWORD, .count = 1, .hero_id = SECOND_HERO},
+                         {.id = SECOND, .model_id = SWORD, .count = 1, .hero_id = LEAD},
+                         {.id = FIRST_STONE, .model_id = TOWER_STONE, .count = 3},
+                         {.id = SECOND_STONE, .model_id = TOWER_STONE, .count = 2}};
+        ownedHeartMethods = {{1, 1, LEAD}, {2, 1, SECOND_HERO}, {3, 1, THIRD_HERO}};
+        g_leadHero.bag_count = 40;
+        g_leadHero.golds = 1'000;
+        ASSERT_TRUE(sent.send(false));
+        EXPECT_FALSE(sent.send(true)) << "the first still waits";
+        Clock::advance(REPLY_TIMEOUT + 1);
+        ASSERT_TRUE(sent.send(true));
+        sent.answer();
+        sent.answer();
+        sent.answer();
+        sent.expectBoth();
+    }
+}
+
+}  // namespace
+}  // namespace ink::test

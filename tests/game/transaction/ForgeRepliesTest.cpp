@@ -1,0 +1,93 @@
+#include <functional>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_equipment.h"
+#include "game/state/Composition.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Refining.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Strengthening.h"
+#include "platform/base/Clock.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using ForgeReplies = StateTest;
+
+constexpr int SWORD = 402000;
+constexpr std::int64_t FIRST = 11, SECOND = 12;
+
+int levelOf(std::int64_t itemId) {
+    return findOwnedItem(itemId)->lvl;
+}
+
+// A demotion, reroll, saving or composite sent again after the last one's time-out is answered after it: each answer
+// books the item, the price or the materials of its own request, and an answer to none books nothing.
+TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
+    std::vector<std::int64_t> saved;
+    rerollSaved.connect(listener, [&](std::int64_t itemId) { saved.push_back(itemId); });
+    const auto order = [](std::int64_t itemId, double money, double gold) {
+        return RerollOrder{.kept = {.itemId = itemId}, .cost = {.money = money, .gold = gold}};
+    };
+
+    const struct {
+        const char* what;
+        std::function<bool(bool later)> send;
+        std::function<void()> answer;
+        std::function<void()> expectBoth;
+    } cases[] = {
+        {"demotions", [](bool later) { return later ? demotionEquip(SECOND, 8) : demotionEquip(FIRST, 5); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_DemotionEquipResult{.money = 10}); },
+         [] {
+             EXPECT_EQ(levelOf(FIRST), 5);
+             EXPECT_EQ(levelOf(SECOND), 8);
+             EXPECT_EQ(g_leadHero.money, 1'000 + 20);
+         }},
+        {"rerolls",
+         [&](bool later) {
+             return refineRequests.reroll.begin(later ? order(SECOND, 200, 20) : order(FIRST, 100, 10));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_ReplaceEquipAttrResult{EquipResult::RET_EQUIP_OK}); },
+         [] {
+             EXPECT_EQ(g_leadHero.money, 1'000 - 300);
+             EXPECT_EQ(g_leadHero.golds, 1'000 - 30);
+         }},
+        {"savings", [](bool later) { return refineRequests.save.begin({.itemId = later ? SECOND : FIRST}); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_SaveEquipAttrResult{EquipResult::RET_EQUIP_OK}); },
+         [&] {
+             EXPECT_EQ(saved, (std::vector<std::int64_t>{FIRST, SECOND}));
+         }},
+        {"composites",
+         [](bool later) {
+             return later ? pendingComposite.begin({{SECOND}, 30}) : pendingComposite.begin({{FIRST}, 0});
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_EquipCompositeResult{ItemResult::RESULT_OK, 99});
+         },
+         [] {
+             EXPECT_EQ(findOwnedItem(FIRST), nullptr);
+             EXPECT_EQ(findOwnedItem(SECOND), nullptr);
+             EXPECT_EQ(g_leadHero.golds, 1'000 - 30);
+         }},
+    };
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        allEquipments = {{.id = FIRST, .model_id = SWORD, .count = 1, .lvl = 20},
+                         {.id = SECOND, .model_id = SWORD, .count = 1, .lvl = 20}};
+        g_leadHero.money = 1'000;
+        g_leadHero.golds = 1'000;
+        saved.clear();
+        ASSERT_TRUE(sent.send(false));
+        EXPECT_FALSE(sent.send(true)) << "the first still waits";
+        Clock::advance(REPLY_TIMEOUT + 1);
+        ASSERT_TRUE(sent.send(true));
+        sent.answer();
+        sent.answer();
+        sent.answer();
+        sent.expectBoth();
+    }
+}
+
+}  // namespace
+}  // namespace ink::test
