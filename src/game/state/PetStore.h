@@ -28,16 +28,18 @@ const OwnedPetSuit* ownedPetSuit(int suitId);
 
 /// The requests of the pet and of fishing that wait for their replies, and what each was sent for.
 struct PetRequests {
-    /// The fish's item model.
-    PendingRequest<int> feed;
-    PendingRequest<std::monostate> autoFeed;
+    /// The fish's item model. A feeding sent again after the last one's time-out is answered after it, and each
+    /// answer spends the fish that its own request named.
+    PendingRequestQueue<int> feed;
+    PendingRequestQueue<std::monostate> autoFeed;
     PendingRequest<std::vector<BaitPurchase>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
     PendingRequestQueue<bool> fishStart;
     PendingRequest<std::monostate> fishStop, speedUp;
     /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
     PendingRequestQueue<int> suitPurchase;
-    /// The rare treasure's item model.
+    /// The rare treasure's item model. A call sent again after its time-out needs no queue: each answer names the
+    /// item it gave, and a refusal shows its code alone.
     PendingRequest<int> exchange;
 };
 inline auto& petRequests = roleStore<PetRequests>();
