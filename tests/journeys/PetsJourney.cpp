@@ -551,6 +551,11 @@ TEST_BOTH_EDITIONS(PetsJourney, TheDiscountEventLowersTheGoldBait) {
     EXPECT_TRUE(tipped("common.label.buySuccessed"));
     EXPECT_DOUBLE_EQ(g_leadHero.golds, golds - baitUnitPrice(2));
     expectSamePurse();
+    // The pet screen's gold, after its blink, shows the few gold paid.
+    advance(1);
+    const PetLayer& pets = *runningScene().findChild<PetLayer>();
+    EXPECT_EQ(pets.goldLabel().text(), formatWhole(g_leadHero.golds));
+    EXPECT_EQ(pets.moneyLabel().text(), formatWhole(g_leadHero.money));
 
     // A bar settles the button as it is built: the city's next one, after the reply, shows it.
     MainCityLayer::loadMainCity();
