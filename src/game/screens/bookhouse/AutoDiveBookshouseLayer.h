@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/formulas/Formatting.h"
@@ -85,8 +86,9 @@ private:
     int m_iHangupFlag = 1;
     bool m_bClose = false;
     bool startMode = true;
-    /// What the last start sent, for the estimate of its reply.
-    int ordered = 0;
+    /// The runs that this panel's start asked for, for the estimate of its reply; nothing once it is answered. A start
+    /// sent by a panel closed since is not this one's to show.
+    std::optional<int> ordered;
 
     std::map<int, Handle<Node>> rows;
     std::vector<Handle<Label>> incomes;

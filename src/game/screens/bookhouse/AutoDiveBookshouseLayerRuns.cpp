@@ -1,4 +1,7 @@
 // The hang-up's runs as they come, the answers to the panel's requests, and the panel rebuilt after a login.
+#include <optional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
@@ -30,11 +33,14 @@ std::string entry(int kind, int count) {
 }  // namespace
 
 void AutoDiveBookshouseLayer::showAnswer(int what, bool ok) {
+    const auto answer = static_cast<HangupAnswer>(what);
+    const std::optional<int> runs = answer == HangupAnswer::Started ? std::exchange(ordered, std::nullopt) : ordered;
     if (!ok) return;
-    switch (static_cast<HangupAnswer>(what)) {
+    switch (answer) {
         case HangupAnswer::Started:
+            if (!runs) return;
             updateStartAndStop(false);
-            startTimers(Countdown::startingNow(std::int64_t{g_bookshouse->cd_total} * ordered));
+            startTimers(Countdown::startingNow(std::int64_t{g_bookshouse->cd_total} * *runs));
             break;
         case HangupAnswer::Stopped:
             stopTimers();
