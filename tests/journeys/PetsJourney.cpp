@@ -546,6 +546,8 @@ TEST_BOTH_EDITIONS(PetsJourney, TheDiscountEventLowersTheGoldBait) {
     openFishing();
     const double golds = g_leadHero.golds;
     tap(text("common.label.buy").in(a<FishingLayer>()).nth(1));
+    EXPECT_TRUE(shows(containing(joinWords({uncapitalized(commonText("common.label.buy")), g_bait->at(2).name}))
+                          .in(a<InkAlertLayer>())));
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_TRUE(tipped("common.label.buySuccessed"));
