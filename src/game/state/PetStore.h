@@ -32,7 +32,8 @@ struct PetRequests {
     /// answer spends the fish that its own request named.
     PendingRequestQueue<int> feed;
     PendingRequestQueue<std::monostate> autoFeed;
-    PendingRequest<std::vector<BaitPurchase>> baitPurchase;
+    /// A purchase sent again after its time-out is answered after it, each answer with what its own purchase cost.
+    PendingRequestQueue<std::vector<BaitPurchase>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
     PendingRequestQueue<bool> fishStart;
     PendingRequest<std::monostate> fishStop, speedUp;

@@ -50,7 +50,8 @@ std::optional<PetInfo> fed(int petId, const PetGains& gains) {
 }
 
 void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
-    petRequests.baitPurchase.take();
+    // An answer to no purchase takes nothing.
+    if (!petRequests.baitPurchase.take()) return;
     if (reply.result == FishResult::Ok) {
         spendMoney(reply.money_cost);
         spendGold(reply.gold_cost);

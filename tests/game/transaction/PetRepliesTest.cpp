@@ -77,6 +77,14 @@ TEST_F(PetReplies, PurchasesAndSpeedUpsAreBookedOnlyOnSuccess) {
     s2c_dispatch_all.deliver(Packet_s2c_FishBuyBait{.result = FishResult::Failed, .gold_cost = 256});
     EXPECT_EQ(g_leadHero.money, 40'000);
     EXPECT_EQ(g_leadHero.golds, 1'000);
+    // A purchase sent again after its time-out: both answers take their costs, and one to no purchase takes none.
+    ASSERT_TRUE(buyBaits({{PLAIN_BAIT, 1}}));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyBaits({{PLAIN_BAIT, 1}}));
+    const Packet_s2c_FishBuyBait bought{.result = FishResult::Ok, .money_cost = 10'000, .gold_cost = 0};
+    for (int answer = 0; answer < 3; ++answer) s2c_dispatch_all.deliver(bought);
+    EXPECT_EQ(g_leadHero.money, 20'000);
+    g_leadHero.money = 40'000;
 
     ASSERT_TRUE(speedUpFishing());
     s2c_dispatch_all.deliver(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Failed, .gold = 30});
