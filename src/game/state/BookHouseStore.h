@@ -94,8 +94,11 @@ struct BookHouseRequests {
     /// The lot drawn; one drawn after the last one's time-out is charged by its own answer, at its own price.
     PendingRequestQueue<BookHouseLotKind> lot;
     PendingRequest<bool> totals;
-    PendingRequest<Packet_c2s_BooksHouse_HangupStart> hangupStart;
-    PendingRequest<bool> hangupStop, hangupReward, hangupConfig;
+    /// A start, a stop or a claim of the hang-up sent again after its time-out is answered after it: a refused first
+    /// does not take the place of a second that was granted.
+    PendingRequestQueue<Packet_c2s_BooksHouse_HangupStart> hangupStart;
+    PendingRequestQueue<bool> hangupStop, hangupReward;
+    PendingRequest<bool> hangupConfig;
 };
 
 inline auto& bookHouseRequests = roleStore<BookHouseRequests>();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "game/formulas/Formatting.h"
@@ -86,9 +85,9 @@ private:
     int m_iHangupFlag = 1;
     bool m_bClose = false;
     bool startMode = true;
-    /// The runs that this panel's start asked for, for the estimate of its reply; nothing once it is answered. A start
-    /// sent by a panel closed since is not this one's to show.
-    std::optional<int> ordered;
+    /// The starts that this panel has sent and that are not answered yet. A start sent by a panel closed since is not
+    /// this one's to show.
+    int startsAwaited = 0;
 
     std::map<int, Handle<Node>> rows;
     std::vector<Handle<Label>> incomes;

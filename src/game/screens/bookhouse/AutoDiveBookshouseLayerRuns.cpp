@@ -34,13 +34,17 @@ std::string entry(int kind, int count) {
 
 void AutoDiveBookshouseLayer::showAnswer(int what, bool ok) {
     const auto answer = static_cast<HangupAnswer>(what);
-    const std::optional<int> runs = answer == HangupAnswer::Started ? std::exchange(ordered, std::nullopt) : ordered;
+    if (answer == HangupAnswer::Started) {
+        if (startsAwaited == 0) return;
+        --startsAwaited;
+    }
     if (!ok) return;
     switch (answer) {
         case HangupAnswer::Started:
-            if (!runs) return;
+            // The estimate is of the runs that the start answered asked for.
+            if (!bookHouseHangup) return;
             updateStartAndStop(false);
-            startTimers(Countdown::startingNow(std::int64_t{g_bookshouse->cd_total} * *runs));
+            startTimers(Countdown::startingNow(std::int64_t{g_bookshouse->cd_total} * bookHouseHangup->order.count));
             break;
         case HangupAnswer::Stopped:
             stopTimers();
