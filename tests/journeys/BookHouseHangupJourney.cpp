@@ -228,6 +228,25 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCit
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupReward>(), 1) << "no run after the stop";
 }
 
+// A start answered only after its wait, when its panel has been closed and another opened, is booked but not shown on
+// the new panel, which started nothing.
+TEST_F(BookHouseHangupJourney, AStartAnsweredAfterItsPanelClosedLeavesTheNewOneAlone) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    server.holdReplies();
+    tap(panel.startButton());
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(panel);
+    waitUntilGone(a<AutoDiveBookshouseLayer>());
+    tap(runningScene().findChild<BookshouseLayer>()->autoDiveButton());
+    AutoDiveBookshouseLayer& reopened = waitFor<AutoDiveBookshouseLayer>();
+    server.releaseReplies();
+    settle();
+    EXPECT_TRUE(bookHouseHangup) << "the server runs it";
+    EXPECT_TRUE(reopened.isInStartMode());
+    EXPECT_FALSE(reopened.hasTimers());
+}
+
 TEST_BOTH_EDITIONS(BookHouseHangupJourney, WithoutDivesNothingStartsAndARefusalKeepsTheStartMode) {
     enterGameAsVeteran();
     AutoDiveBookshouseLayer& panel = openPanel();

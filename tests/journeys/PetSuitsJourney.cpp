@@ -418,6 +418,11 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     waitWhileBusy();
     EXPECT_TRUE(tipped("RESULT_8312_3"));
     EXPECT_TRUE(calling.callButton().isVisible());
+    // A code without words of its own is told as an unknown error.
+    server.answerWith<Packet_c2s_exchange_item>(Packet_s2c_exchange_item{.result = ExchangeItemResult{9}});
+    tap(calling.callButton());
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.unknowError"));
 
     tapClose(a<CallSuitLayer>());
     push(Packet_s2c_exchange_item{.result = ExchangeItemResult::Ok, .item_id = treasureAt(CALLABLE).itemId});

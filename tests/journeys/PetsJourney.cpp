@@ -546,11 +546,18 @@ TEST_BOTH_EDITIONS(PetsJourney, TheDiscountEventLowersTheGoldBait) {
     openFishing();
     const double golds = g_leadHero.golds;
     tap(text("common.label.buy").in(a<FishingLayer>()).nth(1));
+    EXPECT_TRUE(shows(containing(joinWords({uncapitalized(commonText("common.label.buy")), g_bait->at(2).name}))
+                          .in(a<InkAlertLayer>())));
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_TRUE(tipped("common.label.buySuccessed"));
     EXPECT_DOUBLE_EQ(g_leadHero.golds, golds - baitUnitPrice(2));
     expectSamePurse();
+    // The pet screen's gold, after its blink, shows the few gold paid.
+    advance(1);
+    const PetLayer& pets = *runningScene().findChild<PetLayer>();
+    EXPECT_EQ(pets.goldLabel().text(), formatWhole(g_leadHero.golds));
+    EXPECT_EQ(pets.moneyLabel().text(), formatWhole(g_leadHero.money));
 
     // A bar settles the button as it is built: the city's next one, after the reply, shows it.
     MainCityLayer::loadMainCity();

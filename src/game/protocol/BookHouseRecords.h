@@ -75,6 +75,12 @@ struct BHHangupInfo {
         wire(reward_idx, drawlot_type, drawlot_value, drawlot_multi, consume_money_gold);
         wire.list<std::int8_t>(reses_info, BOOKSHOUSE_RES_MAX_COUNT);
     }
+
+    /// The same, where the run ends its message: a longer list of resources keeps its first ones.
+    void fieldsEndingBody(Wire& wire) {
+        wire(reward_idx, drawlot_type, drawlot_value, drawlot_multi, consume_money_gold);
+        wire.lastList<std::int8_t>(reses_info, BOOKSHOUSE_RES_MAX_COUNT);
+    }
 };
 
 /// A hang-up that runs or has finished.

@@ -225,7 +225,10 @@ struct Packet_s2c_BooksHouse_HangupRewardNtf {
     double money{}, gold{};
     BHHangupInfo info;
 
-    void fields(Wire& wire) { wire(is_end, money, gold, info); }
+    void fields(Wire& wire) {
+        wire(is_end, money, gold);
+        info.fieldsEndingBody(wire);
+    }
 };
 
 /// The player's hang-up, sent unasked; the city shows it when it is next built.

@@ -86,9 +86,7 @@ inline auto& bookHouseChoices = runStore<BookHouseChoices>();
 
 /// The requests that wait for their replies, by what they asked for.
 struct BookHouseRequests {
-    /// The house checked. A check sent again after its time-out is answered too, and each one let in takes a dive.
-    PendingRequestQueue<int> entryCheck;
-    PendingRequest<int> entering;
+    PendingRequest<int> entryCheck, entering;
     /// The area attacked. A fight sent after the last one's time-out is fought as well: each answer is its own fight.
     PendingRequestQueue<int> fight;
     /// The book asked for. One sent again after its time-out is answered as well, each answer for its own book.
@@ -96,9 +94,11 @@ struct BookHouseRequests {
     /// The lot drawn; one drawn after the last one's time-out is charged by its own answer, at its own price.
     PendingRequestQueue<BookHouseLotKind> lot;
     PendingRequest<bool> totals;
-    /// A start sent again after its time-out is refused once the first runs: the settings saved are the first one's.
+    /// A start, a stop or a claim of the hang-up sent again after its time-out is answered after it: a refused first
+    /// does not take the place of a second that was granted.
     PendingRequestQueue<Packet_c2s_BooksHouse_HangupStart> hangupStart;
-    PendingRequest<bool> hangupStop, hangupReward, hangupConfig;
+    PendingRequestQueue<bool> hangupStop, hangupReward;
+    PendingRequest<bool> hangupConfig;
 };
 
 inline auto& bookHouseRequests = roleStore<BookHouseRequests>();

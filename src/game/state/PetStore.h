@@ -28,11 +28,12 @@ const OwnedPetSuit* ownedPetSuit(int suitId);
 
 /// The requests of the pet and of fishing that wait for their replies, and what each was sent for.
 struct PetRequests {
-    /// The fish's item model. A feeding sent again after a time-out is answered too: each answer lowers its own stack.
+    /// The fish's item model. A feeding sent again after the last one's time-out is answered after it, and each
+    /// answer spends the fish that its own request named.
     PendingRequestQueue<int> feed;
-    /// The answers to these name what they took and gave themselves.
-    PendingRequest<std::monostate> autoFeed;
-    PendingRequest<std::vector<BaitPurchase>> baitPurchase;
+    PendingRequestQueue<std::monostate> autoFeed;
+    /// A purchase sent again after its time-out is answered after it, each answer with what its own purchase cost.
+    PendingRequestQueue<std::vector<BaitPurchase>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
     PendingRequestQueue<bool> fishStart;
     PendingRequest<std::monostate> fishStop, speedUp;

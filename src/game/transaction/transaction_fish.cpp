@@ -50,7 +50,8 @@ std::optional<PetInfo> fed(int petId, const PetGains& gains) {
 }
 
 void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
-    petRequests.baitPurchase.take();
+    // An answer to no purchase takes nothing.
+    if (!petRequests.baitPurchase.take()) return;
     if (reply.result == FishResult::Ok) {
         spendMoney(reply.money_cost);
         spendGold(reply.gold_cost);
@@ -114,16 +115,17 @@ void transaction_PetQueryInfoResult(const Packet_S2C_PetQueryInfoResult& reply) 
 }
 
 void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
+    // An answer to no feeding books nothing; the others spend the stack that their own request named.
     const auto fish = petRequests.feed.take();
+    if (!fish) return;
     std::optional<PetInfo> before;
     if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
-    // The stack that the request named is the one fed.
-    if (before && fish) setCurrentItemCountByModelId(*fish, saturatingDifference(0, reply.fish_cost_count));
+    if (before) setCurrentItemCountByModelId(*fish, saturatingDifference(0, reply.fish_cost_count));
     petChanged.emit({.kind = Kind::Fed, .result = code(reply.result), .before = before, .gains = reply.gains});
 }
 
 void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& reply) {
-    petRequests.autoFeed.take();
+    if (!petRequests.autoFeed.take()) return;
     std::optional<PetInfo> before;
     if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
     if (before) {

@@ -134,6 +134,8 @@ TEST(EndingLists, ACountAboveTheLimitStillGivesTheFirstRows) {
                                  BOOKSHOUSE_MAX_HANGUP_COUNT),
         endingList<std::int8_t>("book house state", Packet_s2c_BooksHouse_Info{}, ROWS(kRoomId),
                                 BOOKSHOUSE_MAX_ROOM_COUNT),
+        endingList<std::int8_t>("book house hang-up run", Packet_s2c_BooksHouse_HangupRewardNtf{},
+                                ROWS(info.reses_info), BOOKSHOUSE_RES_MAX_COUNT),
         endingList<std::int16_t>("activeness state", Packet_s2c_ActivenessQueryInfo{}, ROWS(rewards),
                                  MAX_ACTIVENESS_REWARD_COUNT),
         endingList<std::int8_t>("rerolled attributes",

@@ -380,6 +380,35 @@ TEST_F(BookHouse, ChecksAndStartsSentAgainAfterTheirTimeOutsAreEachBookedByTheir
     EXPECT_EQ(bookHouseChoices.l_kHangupConfig->drawlot_type, BookHouseLotKind::Money);
 }
 
+// A hang-up started or stopped again after a time-out is answered twice: a refused first answer does not take the place
+// of the second, which was granted.
+TEST_F(BookHouse, AHangupStartedOrStoppedAgainAfterItsTimeOutBooksEachAnswerByItsOwn) {
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 2, .count = 5}));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 2, .count = 3}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::NotEnoughGold, 2});
+    EXPECT_FALSE(bookHouseHangup);
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 2});
+    ASSERT_TRUE(bookHouseHangup);
+    EXPECT_EQ(bookHouseHangup->order.count, 3);
+
+    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult{2}});
+    EXPECT_FALSE(bookHouseHangup->finished);
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult::Stopped});
+    EXPECT_TRUE(bookHouseHangup->finished);
+
+    ASSERT_TRUE(bookHouseRequests.hangupReward.begin(true));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bookHouseRequests.hangupReward.begin(true));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupRewardRes{HangupRewardResult{1}});
+    EXPECT_TRUE(bookHouseHangup);
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupRewardRes{HangupRewardResult::Collected});
+    EXPECT_FALSE(bookHouseHangup);
+}
+
 TEST_F(BookHouse, AHangupReportedInPartsIsKeptOnlyWhenItsLastPartJoins) {
     BHHangupQueryResult record{.house_id = 2, .count = 3, .count_down = 120};
     for (int run = 1; run <= 3; ++run) record.item.push_back({.reward_idx = run, .reses_info = {{2, 4}}});

@@ -77,6 +77,14 @@ TEST_F(PetReplies, PurchasesAndSpeedUpsAreBookedOnlyOnSuccess) {
     s2c_dispatch_all.deliver(Packet_s2c_FishBuyBait{.result = FishResult::Failed, .gold_cost = 256});
     EXPECT_EQ(g_leadHero.money, 40'000);
     EXPECT_EQ(g_leadHero.golds, 1'000);
+    // A purchase sent again after its time-out: both answers take their costs, and one to no purchase takes none.
+    ASSERT_TRUE(buyBaits({{PLAIN_BAIT, 1}}));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(buyBaits({{PLAIN_BAIT, 1}}));
+    const Packet_s2c_FishBuyBait bought{.result = FishResult::Ok, .money_cost = 10'000, .gold_cost = 0};
+    for (int answer = 0; answer < 3; ++answer) s2c_dispatch_all.deliver(bought);
+    EXPECT_EQ(g_leadHero.money, 20'000);
+    g_leadHero.money = 40'000;
 
     ASSERT_TRUE(speedUpFishing());
     s2c_dispatch_all.deliver(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Failed, .gold = 30});
@@ -95,8 +103,8 @@ TEST_F(PetReplies, PurchasesAndSpeedUpsAreBookedOnlyOnSuccess) {
     EXPECT_FALSE(buyPetSuit(1)) << "owned";
 }
 
-// A purchase or a start sent again after the last one's time-out is answered after it: each answer books what its own
-// request sent.
+// A purchase, a feeding or a start sent again after the last one's time-out is answered after it: each answer books
+// what its own request sent.
 TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     g_leadHero.golds = 5'000;
     ASSERT_TRUE(buyPetSuit(1));
@@ -109,6 +117,29 @@ TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     EXPECT_EQ(g_petSuitInfo.suit_count, 2);
     s2c_dispatch_all.deliver(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = 2'024});
     EXPECT_EQ(g_petSuitInfo.suit_count, 2) << "an answer to no purchase books no suit";
+
+    // A feeding sent again with another fish: each answer spends the fish that its own request named.
+    havePet({.pet_id = PET, .pet_lvl = 1, .skill_lvl = 1, .halo_lvl = 1});
+    allEquipments = {{.id = 1, .model_id = CARP, .count = 3}, {.id = 2, .model_id = LOACH, .count = 4}};
+    ASSERT_TRUE(feedPetFish(CARP));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(feedPetFish(LOACH));
+    const Packet_S2C_PetFeedFishResult fedOne{.pet_id = PET, .fish_cost_count = 1, .gains = {5, 0, 0}};
+    s2c_dispatch_all.deliver(fedOne);
+    EXPECT_EQ(getCurrentItemCount(CARP), 2) << "the first answer is the carp's";
+    EXPECT_EQ(getCurrentItemCount(LOACH), 4);
+    s2c_dispatch_all.deliver(fedOne);
+    EXPECT_EQ(getCurrentItemCount(LOACH), 3);
+    s2c_dispatch_all.deliver(fedOne);
+    EXPECT_EQ(getCurrentItemCount(CARP) + getCurrentItemCount(LOACH), 5) << "an answer to no feeding spends no fish";
+    EXPECT_EQ(usedPet()->pet_exp, 10) << "nor grows the pet";
+    ASSERT_TRUE(autoFeedPet());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(autoFeedPet());
+    const Packet_S2C_PetAutoFeedFishResult ateOne{.fish_info = {{LOACH, 1}}, .pet_id = PET, .gains = {5, 0, 0}};
+    for (int answer = 0; answer < 3; ++answer) s2c_dispatch_all.deliver(ateOne);
+    EXPECT_EQ(getCurrentItemCount(LOACH), 1) << "two automatic feedings, two answers; the third answers none";
+    EXPECT_EQ(usedPet()->pet_exp, 20);
 
     ASSERT_TRUE(startFishing(false, PLAIN_BAIT));
     advance(REPLY_TIMEOUT + 1);

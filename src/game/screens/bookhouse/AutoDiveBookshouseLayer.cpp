@@ -187,7 +187,7 @@ void AutoDiveBookshouseLayer::startCallback() {
         .count = static_cast<std::int16_t>(runs),
         .settings = hangupSettingsOf(l_kHangupSet, houseResourceKinds(house))};
     if (!bookHouseRequests.hangupStart.begin(order)) return;
-    ordered = runs;
+    ++startsAwaited;
     sendAndWait<Packet_s2c_BooksHouse_HangupStartRes>(order);
 }
 

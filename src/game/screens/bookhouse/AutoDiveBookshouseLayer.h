@@ -85,8 +85,9 @@ private:
     int m_iHangupFlag = 1;
     bool m_bClose = false;
     bool startMode = true;
-    /// What the last start sent, for the estimate of its reply.
-    int ordered = 0;
+    /// The starts that this panel has sent and that are not answered yet. A start sent by a panel closed since is not
+    /// this one's to show.
+    int startsAwaited = 0;
 
     std::map<int, Handle<Node>> rows;
     std::vector<Handle<Label>> incomes;

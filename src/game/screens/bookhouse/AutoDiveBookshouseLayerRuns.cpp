@@ -1,4 +1,7 @@
 // The hang-up's runs as they come, the answers to the panel's requests, and the panel rebuilt after a login.
+#include <optional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
@@ -30,11 +33,18 @@ std::string entry(int kind, int count) {
 }  // namespace
 
 void AutoDiveBookshouseLayer::showAnswer(int what, bool ok) {
+    const auto answer = static_cast<HangupAnswer>(what);
+    if (answer == HangupAnswer::Started) {
+        if (startsAwaited == 0) return;
+        --startsAwaited;
+    }
     if (!ok) return;
-    switch (static_cast<HangupAnswer>(what)) {
+    switch (answer) {
         case HangupAnswer::Started:
+            // The estimate is of the runs that the start answered asked for.
+            if (!bookHouseHangup) return;
             updateStartAndStop(false);
-            startTimers(Countdown::startingNow(std::int64_t{g_bookshouse->cd_total} * ordered));
+            startTimers(Countdown::startingNow(std::int64_t{g_bookshouse->cd_total} * bookHouseHangup->order.count));
             break;
         case HangupAnswer::Stopped:
             stopTimers();

@@ -85,7 +85,9 @@ void buyBait(const Owner& owner, int row) {
         sendPurchase({{type, 1}});
     };
     if (!inGold) return buy();
-    std::vector<TextRun> purpose{{joinWords({commonText("common.label.buy"), bait->name}), Color::WHITE}};
+    // The button's caption goes on inside the question, so in Vietnamese it starts small.
+    std::vector<TextRun> purpose{
+        {joinWords({uncapitalized(commonText("common.label.buy")), bait->name}), Color::WHITE}};
     confirmPrice(owner, g_buyBaitTip, goldQuestion(std::floor(price), std::move(purpose)), buy);
 }
 

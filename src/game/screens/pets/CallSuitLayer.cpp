@@ -337,7 +337,7 @@ void CallSuitLayer::callSuitCallback() {
 
 void CallSuitLayer::exchangeItemResult(const PetChange& change) {
     if (change.result != static_cast<int>(ExchangeItemResult::Ok))
-        return showTipText(numberedText("RESULT_8312_", change.result));
+        return showTip(refusalKey("RESULT_8312_", change.result));
     const ItemConfig* item = g_items.find(change.id);
     if (!item) return;
     showTip("RARE_TREASURE_13", item->itemName);

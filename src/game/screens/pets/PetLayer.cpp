@@ -31,6 +31,7 @@
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Numbers.h"
 #include "platform/shell/InkTipLayer.h"
 
 namespace ink {
@@ -93,9 +94,10 @@ PetLayer::PetLayer() {
 
 void PetLayer::addPurseAndButtons() {
     add<DynamicSprite>("UI/ui_4_17.png").sized(16, 16).at(14, 306);
-    money = add<Label>(displayNum(g_leadHero.money), 10, Color::YELLOW).at(24, 306).anchored(Anchor::Left).fitted(70);
+    // Every digit shows, so that a purchase of a few gold is seen to be paid.
+    money = add<Label>(formatWhole(g_leadHero.money), 10, Color::YELLOW).at(24, 306).anchored(Anchor::Left).fitted(70);
     add<DynamicSprite>("UI/ui_4_88.png").sized(16, 16).at(104, 306);
-    gold = add<Label>(displayNum(g_leadHero.golds), 10, Color::YELLOW).at(114, 306).anchored(Anchor::Left).fitted(70);
+    gold = add<Label>(formatWhole(g_leadHero.golds), 10, Color::YELLOW).at(114, 306).anchored(Anchor::Left).fitted(70);
 
     // Each explanation opens beside its button.
     auto& fruit = add<TextButton>(commonText("pet.label.fruit"), Button::Callback{}, Size{56, 22}).at(40, 280);
@@ -145,7 +147,7 @@ void PetLayer::updateProfit(bool isMoney, bool isGold) {
         label.stopAllActions();
         label.run(createRefreshBenifitAction([&label, amount] {
             label.setColor(Color::YELLOW);
-            label.setText(displayNum(amount));
+            label.setText(formatWhole(amount));
         }));
     };
     if (isMoney) blink(*money, g_leadHero.money);
