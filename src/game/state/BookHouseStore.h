@@ -86,7 +86,9 @@ inline auto& bookHouseChoices = runStore<BookHouseChoices>();
 
 /// The requests that wait for their replies, by what they asked for.
 struct BookHouseRequests {
-    PendingRequest<int> entryCheck, entering;
+    /// The house checked. A check sent again after its time-out is answered too, and each one let in takes a dive.
+    PendingRequestQueue<int> entryCheck;
+    PendingRequest<int> entering;
     /// The area attacked. A fight sent after the last one's time-out is fought as well: each answer is its own fight.
     PendingRequestQueue<int> fight;
     /// The book asked for. One sent again after its time-out is answered as well, each answer for its own book.
