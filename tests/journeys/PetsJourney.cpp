@@ -6,10 +6,12 @@
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/MainCityLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/pets/BaitPurchase.h"
 #include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
+#include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetStore.h"
@@ -17,6 +19,8 @@
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_scene.h"
+#include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LifeBarNode.h"
@@ -317,6 +321,27 @@ TEST_F(PetsJourney, OfflineFishingOpensThePetsAndFishingOnce) {
     FishingLayer& idle = waitFor<FishingLayer>();
     EXPECT_FALSE(idle.isFishing());
     EXPECT_FALSE(g_isOfflineFish) << "nothing reopens it";
+}
+
+// The pets wait for the city that was built for them: a player who has gone on to the world map meanwhile finds them
+// over no other scene, and at the next arrival in a city.
+TEST_F(PetsJourney, OfflineFishingWaitsForACityThatThePlayerHasLeft) {
+    server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{2}});
+    enterGameAsVeteran();
+    tap(picture("UI/ui_13_743.png"));
+    waitFor<WorldMapLayer>();
+    advance(3);
+    EXPECT_FALSE(findOpen<PetLayer>());
+    EXPECT_FALSE(findOpen<FishingLayer>());
+    ASSERT_TRUE(g_isOfflineFish) << "the run still waits";
+
+    tap(picture(fmt::format("Map/{}.png", g_worldConfig.at(MAIN_CITY_MAP).iconID)));
+    waitUntil([] { return g_leadHero.map_id == MAIN_CITY_MAP && findOpen<SceneLayer>(); });
+    EXPECT_FALSE(findOpen<PetLayer>());
+    advance(2.5);
+    waitFor<PetLayer>();
+    EXPECT_TRUE(waitFor<FishingLayer>().isFishing());
+    EXPECT_FALSE(g_isOfflineFish);
 }
 
 // Without the first bait one catch is refused on the client, but a continuous run starts and takes the most precious

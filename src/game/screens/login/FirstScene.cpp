@@ -57,9 +57,17 @@ void addAntiAddictionNotice(Scene& scene) {
     if (g_leadHero.fcm == 1) scene.add<FCMTipLayer>();
 }
 
-void resumeOfflineActivities() {
-    if (g_isOfflineFish) runFunctionAfeterDelay(PetLayer::showFishing, RESUME_AFTER_SECONDS);
-    if (g_isOfflineSect) runFunctionAfeterDelay(SectsHangUpLayer::offineLineHangup, RESUME_AFTER_SECONDS);
+/// Fishing first. The screens open on the scene that was built for them, once it shows: over another scene that the
+/// player has gone to meanwhile they would stand on a place or a fight that is not theirs. A scene left for good takes
+/// its wait along, and the next arrival, which finds the state still pending, opens them.
+void resumeOfflineActivities(Scene& scene) {
+    if (!g_isOfflineFish && !g_isOfflineSect) return;
+    scene.after(RESUME_AFTER_SECONDS, [&scene] {
+        if (&runningScene() != &scene) return resumeOfflineActivities(scene);
+        // Either may have been taken meanwhile, by its own screen or by an arrival before this one.
+        if (g_isOfflineFish) PetLayer::showFishing();
+        if (g_isOfflineSect) SectsHangUpLayer::offineLineHangup();
+    });
 }
 
 }  // namespace
@@ -71,7 +79,7 @@ void firstOPenInScene(Scene& scene) {
         scene.add<FriendNoticeButton>();
         addAllianceDialog(scene);
         addAntiAddictionNotice(scene);
-        resumeOfflineActivities();
+        resumeOfflineActivities(scene);
     });
 }
 
