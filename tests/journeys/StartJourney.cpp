@@ -378,6 +378,23 @@ TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     EXPECT_EQ(storedServerID(), serverId());
 }
 
+// A closed server whose service gives no reason is refused in the usual words, at the login button and at the check of
+// a stored login alike.
+TEST_F(StartJourney, AServerThatGivesNoReasonIsRefusedInTheUsualWords) {
+    recommendedServer().state = 1;
+    recommendedServer().message = "";
+    openStartScreen();
+    tap(picture("UI/417.png"));
+    EXPECT_TRUE(shows("common.label.unknowError"));
+    tap("common.label.ok");
+
+    preferences().setString(pref::LOGIN_ID, "guest");
+    preferences().flush();
+    restart();
+    waitFor("common.label.unknowError");
+    EXPECT_EQ(logins(), 0);
+}
+
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     server.web.hold(RECOMMENDATION);
     openStartScreen();
