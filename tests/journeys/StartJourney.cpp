@@ -395,6 +395,36 @@ TEST_F(StartJourney, AServerThatGivesNoReasonIsRefusedInTheUsualWords) {
     EXPECT_EQ(logins(), 0);
 }
 
+// The roles of an account that come once the player has logged into another are not played.
+TEST_F(StartJourney, ALateListOfRolesForTheAccountBeforeIsDropped) {
+    auto& accounts = server.state<sandbox::MakerAccounts>().byName;
+    accounts["li"].bindings = {{serverId(), "li_role"}};
+    accounts["wang"] = {.password = PASSWORD, .bindings = {{serverId(), "wang_role"}}};
+    for (const char* loginName : {"li_role", "wang_role"}) {
+        server.state<sandbox::RoleRegistry>().add(loginName, serverId(), server.createRole(sandbox::RoleKind::New));
+    }
+    openStartScreen();
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+
+    server.web.hold("getRoleInfo");
+    tap(loginButton());
+    jump(21);
+    ASSERT_FALSE(shows(a<ProgressHUD>()));
+    tap(containing(commonText("login.label.changeAccount")));
+    fill<LoginAccountLayer>({"wang", PASSWORD});
+    tap(picture("UI/078.png").in(a<LoginAccountLayer>()));
+    waitUntilGone(a<LoginAccountLayer>());
+    server.web.release();
+    advance(1);
+    EXPECT_EQ(logins(), 0);
+    EXPECT_NE(storedLoginID(), "li_role");
+
+    tap(loginButton());
+    waitUntil([this] { return logins() == 1; });
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, "wang_role");
+}
+
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     server.web.hold(RECOMMENDATION);
     openStartScreen();
