@@ -378,6 +378,53 @@ TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     EXPECT_EQ(storedServerID(), serverId());
 }
 
+// A closed server whose service gives no reason is refused in the usual words, at the login button and at the check of
+// a stored login alike.
+TEST_F(StartJourney, AServerThatGivesNoReasonIsRefusedInTheUsualWords) {
+    recommendedServer().state = 1;
+    recommendedServer().message = "";
+    openStartScreen();
+    tap(picture("UI/417.png"));
+    EXPECT_TRUE(shows("common.label.unknowError"));
+    tap("common.label.ok");
+
+    preferences().setString(pref::LOGIN_ID, "guest");
+    preferences().flush();
+    restart();
+    waitFor("common.label.unknowError");
+    EXPECT_EQ(logins(), 0);
+}
+
+// The roles of an account that come once the player has logged into another are not played.
+TEST_F(StartJourney, ALateListOfRolesForTheAccountBeforeIsDropped) {
+    auto& accounts = server.state<sandbox::MakerAccounts>().byName;
+    accounts["li"].bindings = {{serverId(), "li_role"}};
+    accounts["wang"] = {.password = PASSWORD, .bindings = {{serverId(), "wang_role"}}};
+    for (const char* loginName : {"li_role", "wang_role"}) {
+        server.state<sandbox::RoleRegistry>().add(loginName, serverId(), server.createRole(sandbox::RoleKind::New));
+    }
+    openStartScreen();
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+
+    server.web.hold("getRoleInfo");
+    tap(loginButton());
+    jump(21);
+    ASSERT_FALSE(shows(a<ProgressHUD>()));
+    tap(containing(commonText("login.label.changeAccount")));
+    fill<LoginAccountLayer>({"wang", PASSWORD});
+    tap(picture("UI/078.png").in(a<LoginAccountLayer>()));
+    waitUntilGone(a<LoginAccountLayer>());
+    server.web.release();
+    advance(1);
+    EXPECT_EQ(logins(), 0);
+    EXPECT_NE(storedLoginID(), "li_role");
+
+    tap(loginButton());
+    waitUntil([this] { return logins() == 1; });
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, "wang_role");
+}
+
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     server.web.hold(RECOMMENDATION);
     openStartScreen();

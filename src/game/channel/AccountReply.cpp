@@ -17,9 +17,13 @@ void storeAccountType(AccountType type) {
 
 std::optional<std::string> failureText(const std::optional<AccountReply>& reply) {
     if (!reply) return commonText("network.tip.error1");
-    // A refusal that brings no words of its own would show an empty notice.
-    if (!reply->accepted) return reply->info.empty() ? commonText("common.label.unknowError") : reply->info;
+    if (!reply->accepted) return refusalText(reply->info);
     return {};
+}
+
+std::string refusalText(const std::string& info) {
+    // A refusal that brings no words of its own would show an empty notice.
+    return info.empty() ? commonText("common.label.unknowError") : info;
 }
 
 }  // namespace ink

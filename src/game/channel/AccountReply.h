@@ -32,5 +32,7 @@ struct AccountReply {
 
 /// What to tell the player when a request did not go through; nothing when it did.
 std::optional<std::string> failureText(const std::optional<AccountReply>& reply);
+/// The words that a service gave for a refusal, or the usual ones when it gave none.
+std::string refusalText(const std::string& info);
 
 }  // namespace ink

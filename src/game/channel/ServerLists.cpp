@@ -54,8 +54,8 @@ void askGameServerForRoles(Owner& owner, const std::string& serverID, const std:
 }  // namespace
 
 std::optional<std::string> ServerEntry::refusal() const {
-    if (!isOpen()) return serverInfo;
-    if (!isCompatible) return versionInfo;
+    if (!isOpen()) return refusalText(serverInfo);
+    if (!isCompatible) return refusalText(versionInfo);
     return {};
 }
 

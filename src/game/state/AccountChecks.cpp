@@ -24,7 +24,7 @@ std::optional<std::string> judgeStoredServer(const std::optional<ServerList>& se
 
     preferences().setString(pref::SER_WALL, server->iswalled);
     preferences().flush();
-    if (server->state != 0) return server->serverInfo;
+    if (server->state != 0) return refusalText(server->serverInfo);
     if (server->isCompatible) return {};
 
     if (service == AccountType::Maker) {
@@ -32,7 +32,7 @@ std::optional<std::string> judgeStoredServer(const std::optional<ServerList>& se
     } else {
         clearStoredAccount();
     }
-    return server->versionInfo;
+    return refusalText(server->versionInfo);
 }
 
 void checkServer(Owner& owner, AccountType service, const CheckCallback& done) {

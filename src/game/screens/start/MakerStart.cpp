@@ -126,6 +126,7 @@ void MakerStart::welcomeAccount() {
 
 void MakerStart::onAccountStored() {
     if (!layer) return;
+    dropRequests();
     if (!has(WELCOMES_LATE)) return welcomeAccount();
     layer->after(WELCOME_DELAY, [this] { welcomeAccount(); });
 }

@@ -41,7 +41,9 @@ void PublisherStart::buildScene() {
 }
 
 void PublisherStart::onAccountStored() {
-    if (layer) layer->welcomeBack(storedUserID(), openAccountForm);
+    if (!layer) return;
+    dropRequests();
+    layer->welcomeBack(storedUserID(), openAccountForm);
 }
 
 void PublisherStart::onServerName() {

@@ -49,6 +49,8 @@ protected:
 
     /// Ends when a connection begins: a later reply would change the server or the login id under it.
     Owner& requests() { return *pendingRequests; }
+    /// For a change of account: the roles or the bind still awaited are the earlier account's.
+    void dropRequests() { pendingRequests.emplace(); }
 
     Handle<StartLayer> layer;
     std::optional<ServerEntry> recommended;
