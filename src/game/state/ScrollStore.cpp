@@ -33,9 +33,13 @@ int priceOf(int modelId) {
     return stone ? stone->exchange : 0;
 }
 
-bool isUpgradeStep(int heroId, int skillId, int slot) {
+/// Whether a step sent for raising a slotted scroll belongs to the raise still on record; one sent by an earlier raise,
+/// given up at its time-out, does not.
+template <typename Step>
+bool isUpgradeStep(const Step& sent) {
     const auto& upgrade = scrollRequests.upgrade;
-    return upgrade && upgrade->heroId == heroId && upgrade->skillId == skillId && upgrade->slot == slot;
+    return sent.isUpgradeStep && upgrade && upgrade->heroId == sent.heroId && upgrade->skillId == sent.skillId &&
+           upgrade->slot == sent.slot;
 }
 
 /// A refusal ends the upgrade; the steps that were done stay booked, as the server keeps them.
@@ -138,7 +142,7 @@ bool requestScrollUpgrade(int heroId, int skillId, int slot) {
     requests.upgrade =
         ScrollUpgrade{heroId, skillId, slot, oldModel, newModel, place, Clock::now() + SCROLL_SLOT_TIMEOUT};
 
-    static_cast<void>(requests.unequip.begin({heroId, skillId, slot, oldModel}, SCROLL_SLOT_TIMEOUT));
+    static_cast<void>(requests.unequip.begin({heroId, skillId, slot, oldModel, true}, SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollUnequip{.heroID = static_cast<std::uint32_t>(heroId),
                                           .skillID = static_cast<std::uint32_t>(skillId),
                                           .subSkillIndex = static_cast<std::uint16_t>(slot)});
@@ -146,7 +150,7 @@ bool requestScrollUpgrade(int heroId, int skillId, int slot) {
     send(Packet_c2s_SubSkillScrollSell{.modelID = sentModel(oldModel), .count = 1});
     static_cast<void>(requests.exchange.begin({newModel, 1, true}, SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollExchange{.modelID = sentModel(newModel), .count = 1});
-    static_cast<void>(requests.equip.begin({heroId, skillId, newModel, slot}, SCROLL_SLOT_TIMEOUT));
+    static_cast<void>(requests.equip.begin({heroId, skillId, newModel, slot, true}, SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollEquip{.modelID = sentModel(newModel),
                                         .heroID = static_cast<std::uint32_t>(heroId),
                                         .skillID = static_cast<std::uint32_t>(skillId)});
@@ -160,7 +164,7 @@ bool isUpgradingScroll() {
 void bookScrollEquip(bool done) {
     const std::optional<ScrollEquip> sent = scrollRequests.equip.take();
     if (!sent) return;
-    const bool isStep = isUpgradeStep(sent->heroId, sent->skillId, sent->slot);
+    const bool isStep = isUpgradeStep(*sent);
     SubSkillSlots* slots = done ? slotsOf(sent->heroId, sent->skillId) : nullptr;
     if (!slots) {
         if (isStep) endUpgrade(false);
@@ -188,7 +192,7 @@ void bookScrollEquip(bool done) {
 void bookScrollUnequip(bool done) {
     const std::optional<ScrollUnequip> sent = scrollRequests.unequip.take();
     if (!sent) return;
-    const bool isStep = isUpgradeStep(sent->heroId, sent->skillId, sent->slot);
+    const bool isStep = isUpgradeStep(*sent);
     SubSkillSlots* slots = done ? slotsOf(sent->heroId, sent->skillId) : nullptr;
     const auto taken = slots ? std::ranges::find(slots->sub_info, sent->slot, &SlottedScroll::index)
                              : std::vector<SlottedScroll>::iterator{};

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_util.h"
-#include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Color.h"
@@ -43,10 +42,14 @@ struct ScrollEquip {
     int heroId{}, skillId{}, modelId{};
     /// The slot that the scroll fits.
     int slot{};
+    /// The last step of raising a slotted scroll at once.
+    bool isUpgradeStep{};
 };
 
 struct ScrollUnequip {
     int heroId{}, skillId{}, slot{}, modelId{};
+    /// The first step of raising a slotted scroll at once.
+    bool isUpgradeStep{};
 };
 
 /// A sale or a purchase.
@@ -69,7 +72,8 @@ struct ScrollUpgrade {
 };
 
 struct ScrollRequests {
-    /// Sent again after a time-out, each is answered and books the slot and the scroll of its own request.
+    /// A request sent again after the busy indicator gave up on the last one is kept beside it: the server answers
+    /// both, and each answer books the scrolls, slots and score of its own request.
     PendingRequestQueue<ScrollEquip> equip;
     PendingRequestQueue<ScrollUnequip> unequip;
     /// A purchase sent again after the busy indicator gave up on the last one is kept beside it: the server answers

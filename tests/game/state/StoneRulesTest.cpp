@@ -159,6 +159,36 @@ TEST_F(StoneRules, SlotRequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 2), FieldsAre(605, 1)));
 }
 
+// The busy indicator of a stone put in or taken out gives up after its time-out, and the player tries another; the
+// late answer to the first books the first, the answer to the second the second, and a third answer books nothing.
+TEST_F(StoneRules, SlotRequestsSentAgainAfterTheirTimeOutBookEachAnswerByItsOwn) {
+    subSkillInfo = {{LEAD, GREEN_SKILL, {{1, 605}, {2, 703}}}, {LEAD, PURPLE_SKILL, {}}};
+    g_scrollInfo = {{1, 2}, {801, 1}};
+
+    ASSERT_TRUE(requestScrollEquip({LEAD, PURPLE_SKILL, 801, 1}));
+    advance(SCROLL_SLOT_TIMEOUT + 1);
+    ASSERT_TRUE(requestScrollEquip({LEAD, GREEN_SKILL, 1, 3}));
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    EXPECT_THAT(subSkillInfo[1].sub_info, ElementsAre(FieldsAre(1, 801)));
+    EXPECT_EQ(subSkillInfo[0].sub_info.size(), 2U);
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 605), FieldsAre(2, 703), FieldsAre(3, 1)));
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 1)));
+
+    ASSERT_TRUE(requestScrollUnequip({LEAD, GREEN_SKILL, 2, 703}));
+    advance(SCROLL_SLOT_TIMEOUT + 1);
+    ASSERT_TRUE(requestScrollUnequip({LEAD, PURPLE_SKILL, 1, 801}));
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 605), FieldsAre(3, 1)));
+    EXPECT_THAT(subSkillInfo[1].sub_info, ElementsAre(FieldsAre(1, 801)));
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    EXPECT_THAT(subSkillInfo[1].sub_info, IsEmpty());
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 605), FieldsAre(3, 1)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 1), FieldsAre(703, 1), FieldsAre(801, 1)));
+}
+
 class StoneUpgrade : public StoneRules {
 protected:
     void SetUp() override {
