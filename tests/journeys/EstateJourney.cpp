@@ -16,6 +16,7 @@
 #include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/EstateLayer.h"
+#include "game/screens/estate/EstateSlaveryLayer.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/MorePlayerLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
@@ -28,6 +29,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MailStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/VillaTexts.h"
@@ -521,6 +523,50 @@ TEST_BOTH_EDITIONS(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
     EXPECT_EQ(colorOf(itemLine, 0), ItemColorList.at(item.quality));
     const std::string unit(trim(commonText("general.tip.money")));
     EXPECT_EQ(colorOf(formatWhole(bakery.reward_money) + " " + unit, 0), (Color{0, 255, 0}));
+}
+
+// Every place of the top hall level shows its seller and its goods whole, and a tap on either opens the booth: none
+// stands behind the bottom row of buttons or off the ground. The waiting mail stands clear of the servant, who answers
+// a tap on her waist.
+TEST_F(EstateJourney, EachBoothAndTheServantStandClearOfTheGroundsButtons) {
+    auto& record = server.player().state<sandbox::EstateRecord>();
+    record.hallLvl = 4;
+    const std::vector<FriendInfo> others = sandbox::otherPlayers(edition);
+    // A seller of each look and goods of each picture.
+    const std::vector<std::tuple<int, int, std::string>> booths{{100001, 1, "Effect/1320087"},
+                                                                {100002, 3, "Effect/1320088"},
+                                                                {100003, 5, "Effect/1320086"},
+                                                                {100004, 6, "Effect/1320089"},
+                                                                {100005, 1, "Effect/1320085"}};
+    record.targetBooths.clear();
+    for (std::size_t place = 0; place < booths.size(); ++place) {
+        const auto& [hero, goods, seller] = booths[place];
+        record.targetBooths.push_back({.boothID = static_cast<std::int8_t>(place + 1),
+                                       .itemType = static_cast<std::int16_t>(goods),
+                                       .targetID = others[place + 2].charac_id,
+                                       .name = others[place + 2].charac_name,
+                                       .cdTime = 5400,
+                                       .heroID = hero});
+    }
+    enterGameAsVeteran();
+    ASSERT_TRUE(g_bHasUnreadMail) << "the veteran's mail waits, and its button stands on the ground";
+    enterOwnEstate();
+    screenshot("estate/everyBooth");
+
+    const auto opensTheBooth = [&](const Target& part, const std::string& what) {
+        tap(part);
+        if (!shows(a<BoothInfoLayer>())) return ADD_FAILURE() << what << " opens no booth";
+        tap(text("common.label.cancel").in(a<BoothInfoLayer>()));
+        waitUntilGone(a<BoothInfoLayer>());
+    };
+    for (const auto& [hero, goods, seller] : booths) opensTheBooth(picture(seller), seller);
+    for (const char* goods : {"UI/booth_2.png", "UI/booth_3.png", "UI/booth_4.png"}) {
+        opensTheBooth(picture(goods), goods);
+    }
+
+    const Node& servant = waitFor(picture("NPCBody/" + g_XmlEstate->servant.at(record.servantLvl).model));
+    tapAt(servant.toScreen({servant.width() / 2, servant.height() / 3}));
+    EXPECT_TRUE(shows(a<EstateSlaveryLayer>()));
 }
 
 TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {

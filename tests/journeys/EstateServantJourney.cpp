@@ -5,7 +5,9 @@
 #include "game/protocol/protocol_c2s_estate_servant.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate.h"
+#include "game/protocol/protocol_s2c_estate_servant.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/EstateSlaveryLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
@@ -17,6 +19,7 @@
 #include "game/state/EstateServant.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
@@ -138,6 +141,37 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
     }
     EXPECT_EQ(server.count<Packet_C2S_EstateServantMoneyUpdate>(), 1);
     EXPECT_EQ(server.count<Packet_C2S_EstateServantGoldUpdate>(), 1);
+}
+
+// A raise granted after its wait ran out and the player left the estate still shows the new level; its OK opens the
+// servant's screen only on the own estate, never over the city.
+TEST_F(EstateServantJourney, ALateRaiseOpensTheServantsScreenOnlyOnTheOwnEstate) {
+    server.player().state<sandbox::EstateRecord>().servantLvl = 5;
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tapServant(5);
+    tap(picture("UI/114_1.png").in(waitFor<EstateSlaveryLayer>()));
+    tap(text("estate.level.up").in(waitFor<ServantActionPopup>()));
+    server.ignore<Packet_C2S_EstateServantMoneyUpdate>();
+    tap(text("estate.level.up").in(waitFor<ServantLevelChoice>()));
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    tapAt({5, 5});
+    waitUntilGone(a<EstateSlaveryLayer>());
+    EstateLayer::exitEstate();
+    waitUntilGone(a<SelfEstateLayer>());
+    settle();
+
+    push(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 6, static_cast<std::uint32_t>(g_leadHero.money)});
+    waitFor<ServantRaisedLayer>();
+    advance(2);
+    EXPECT_EQ(EstateInfo.servantLvl, 6);
+    tap("common.label.ok");
+    waitUntilGone(a<ServantRaisedLayer>());
+    settle();
+    EXPECT_FALSE(findOpen<EstateSlaveryLayer>());
 }
 
 // The server's own refusals: a massage that would pass the stamina's cap, and a card for a servant at the top or

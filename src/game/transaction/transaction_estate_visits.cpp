@@ -69,10 +69,11 @@ void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply
             break;
         }
     }
-    // The owner's guard fought the thief: the fight plays once the counters and the tips are out.
+    // The owner's guard fought the thief: the fight plays once the counters and the tips are out, in the estate that
+    // was stolen from. A player gone on to another estate meanwhile sees it not played over that one.
     if (reply.foughtTheGuard()) {
         estateVisits.guardFight = reply.report_id;
-        estateGuardFought.emit();
+        if (isShown) estateGuardFought.emit();
     }
 }
 

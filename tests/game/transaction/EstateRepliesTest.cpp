@@ -218,6 +218,14 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     EXPECT_EQ(EstateInfo.filch_times, 2);
     EXPECT_EQ(fights, 1);
     EXPECT_EQ(estateVisits.guardFight, ReportID{9});
+
+    // A theft of the first estate answered with a fight once the player has gone on to the second: its counts are
+    // booked, and its fight is not played over the estate shown.
+    ASSERT_TRUE(estateVisits.filch.begin(HOST_A));
+    s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
+        .result = FilchResult::FightLost, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
+    EXPECT_EQ(EstateInfo.filch_times, 3);
+    EXPECT_EQ(fights, 1);
     Clock::release();
 }
 

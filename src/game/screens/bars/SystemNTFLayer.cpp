@@ -14,14 +14,13 @@
 namespace ink {
 namespace {
 
-constexpr Point ROW_START{240, 85};
 constexpr double ROW_PITCH = 40;
 constexpr Size ROW_BUTTON{34.5, 34.5};
 constexpr Size NOTICE_BUTTON{50, 50};
 
 }  // namespace
 
-SystemNTFLayer::SystemNTFLayer(Point noticePlace) {
+SystemNTFLayer::SystemNTFLayer(Point noticePlace, Point rowStart) : rowStart(rowStart) {
     setTouchPriority(TOUCH_MAP - 1);
     noticeButton =
         add<PictureButton>(buttonPair("UI/ui_7_93"), NOTICE_BUTTON, [this] { loadSystemNTFInfo(); }).at(noticePlace);
@@ -50,7 +49,7 @@ SystemNTFLayer::SystemNTFLayer(Point noticePlace) {
 Button& SystemNTFLayer::addRowButton(std::string_view stem) {
     // A long row goes on above, clear of the function menu's column.
     constexpr int PER_LINE = 5;
-    const Point place = ROW_START + Point{rowLength % PER_LINE, rowLength / PER_LINE} * ROW_PITCH;
+    const Point place = rowStart + Point{rowLength % PER_LINE, rowLength / PER_LINE} * ROW_PITCH;
     ++rowLength;
     return add<EmblemButton>("UI/ui_7_136", stem, ROW_BUTTON, nullptr).at(place);
 }

@@ -9,8 +9,10 @@ class SystemNTFLayer : public Screen {
 public:
     /// Where the visitor's button stands over the city.
     static constexpr Point CITY_NOTICE_PLACE{338, 234};
+    /// Where the row of waiting rewards and mail starts over the city.
+    static constexpr Point CITY_ROW_START{240, 85};
 
-    explicit SystemNTFLayer(Point noticePlace = CITY_NOTICE_PLACE);
+    explicit SystemNTFLayer(Point noticePlace = CITY_NOTICE_PLACE, Point rowStart = CITY_ROW_START);
 
 private:
     Button& addRowButton(std::string_view stem);
@@ -18,6 +20,7 @@ private:
     void loadSystemNTFInfo();
 
     Handle<Button> noticeButton, mailButton;
+    Point rowStart;
     int rowLength = 0;
 };
 

@@ -30,6 +30,9 @@ namespace {
 constexpr double FADE_SECONDS = 0.5;
 constexpr int GROUND_Z = -1;
 constexpr Point ESTATE_NOTICE_PLACE{452, 210};
+// The city's row of waiting rewards and mail would stand before the servant: on the estate's ground it goes on the
+// grass between the booths and the buildings.
+constexpr Point ESTATE_ROW_START{175, 165};
 
 /// The goods' pictures that the estate's screens show first.
 constexpr std::array GOODS_PICTURES{1180006, 1180007, 1180008, 1180009, 1180103, 1180010, 1180011, 1180012,
@@ -91,7 +94,7 @@ void build(bool visit) {
             built.add<EstateInfoPannel>(visit ? estateVisits.visited : std::nullopt);
             // The city's place for the visitor's button is the wing's on the estate's ground: it stands beside the
             // hall.
-            built.add<SystemNTFLayer>(ESTATE_NOTICE_PLACE);
+            built.add<SystemNTFLayer>(ESTATE_NOTICE_PLACE, ESTATE_ROW_START);
             built.add<MorePlayerLayer>();
             // The room opens once the new scene runs.
             if (rememberedEstateRoom) buttons.after(0, [room = *rememberedEstateRoom] { openRoom(room); });

@@ -1,6 +1,7 @@
 #include "game/screens/estate/ServantPopups.h"
 
 #include "game/protocol/protocol_s2c_estate_servant.h"
+#include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/EstateServant.h"
@@ -304,7 +305,9 @@ void ServantRaisedLayer::showResult() {
         .add<TextButton>(commonText("common.label.ok"),
                          [this] {
                              removeFromParent();
-                             EstateSlaveryLayer::show();
+                             // Her screen belongs to the own estate: a raise granted late, once the player has gone
+                             // visiting or left the estate, opens it nowhere else.
+                             if (findOpen<SelfEstateLayer>()) EstateSlaveryLayer::show();
                          })
         .at(150, 24);
 }
