@@ -279,7 +279,16 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     EXPECT_LT(own->fh_cd, 60) << "the time that he was down off the map counts";
     advance(1.5);
     EXPECT_TRUE(again.showsRevival());
+    // He asks what an early revival costs, and revives of himself before he answers: his yes pays for nothing.
+    const double golds = g_leadHero.golds;
+    tap(picture("UI/ui_7_95_1.png"));
+    EXPECT_TRUE(shows(containing(commonText("intruder.fight.recover"))));
     waitUntil([&] { return !again.showsRevival(); }, 60);
+    tap(text("common.label.yes"));
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_IntruderRevival>(), 0);
+    EXPECT_FALSE(g_isGoldFh);
+    EXPECT_EQ(g_leadHero.golds, golds);
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({200, 120});
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "revived, he walks";
