@@ -39,6 +39,8 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     enterGameAsVeteran();
     ASSERT_TRUE(g_IntruderInfo);
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_READY);
+    // The query is answered before the current task tells which functions are open; the dot follows once it has.
+    EXPECT_TRUE(isButtonMarked(BTN_INTRUDER)) << "the defence gets ready, and he may join it";
     ASSERT_TRUE(g_intruder_reward) << "the veteran has one from an earlier defence";
     // He finished it sixth: the money and experience follow his level and place, and of the items only the first kind
     // is paid, in the count of his place.
