@@ -17,6 +17,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/Belongings.h"
@@ -61,6 +62,14 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_EQ(layer.frame().rankLines().front(), "") << "not ranked yet";
     EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
     EXPECT_TRUE(shows(text("LV 3")));
+    // The difficulty's tip names the level and leaves the phase and its countdown in sight.
+    tap(picture("UI/ui_4_230.png"));
+    advance(0.2);
+    const Node* levelTip = Target(a<TipLayer>()).find();
+    ASSERT_TRUE(levelTip);
+    EXPECT_TRUE(shows(containing(commonText("INTRUDER_26"))));
+    EXPECT_FALSE(levelTip->screenBounds().intersects(layer.frame().phaseLine().screenBounds()));
+    advance(3);
     EXPECT_FALSE(shows(text("battle.label.recoverTimes"))) << "a defender's revivals are not counted";
     EXPECT_TRUE(shows(containing(commonText("battle.label.fightCD"))));
     screenshot("intruder/ready");
