@@ -303,6 +303,13 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({200, 120});
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "revived, he walks";
+
+    // The defence falls with time still to run: the phase line tells its end and no time left.
+    ASSERT_GT(g_IntruderInfo->count_down.left(), 60);
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderEndNtf{.result = IntruderDefence::Failed, .defense_val = 0});
+    advance(1.5);
+    EXPECT_EQ(again.frame().phaseLine().text(), commonText("castelet.time.end"));
+    EXPECT_TRUE(shows(text("intruder.fight.failed")));
 }
 
 // Each time that he leaves the running defence he waits before he may come back; after the third time he may not

@@ -103,7 +103,10 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
         for (const IntruderNpcInfo& npc : info.npc) addNpc(npc);
     }
     updateRank();
-    hud->followPhaseClock([] { return g_IntruderInfo ? g_IntruderInfo->count_down : Countdown{}; });
+    // A defence that falls before its time is up tells no time left beside its end.
+    hud->followPhaseClock([] {
+        return g_IntruderInfo && g_IntruderInfo->state != INTRUDER_ENDED ? g_IntruderInfo->count_down : Countdown{};
+    });
     recoveryClock = std::make_unique<SecondReading>(
         *hud, [this] { return recovery; }, [this](int left) { showRecovery(left); });
     recoveryClock->showNow();
