@@ -17,6 +17,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/Belongings.h"
@@ -39,6 +40,8 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     enterGameAsVeteran();
     ASSERT_TRUE(g_IntruderInfo);
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_READY);
+    // The query is answered before the current task tells which functions are open; the dot follows once it has.
+    EXPECT_TRUE(isButtonMarked(BTN_INTRUDER)) << "the defence gets ready, and he may join it";
     ASSERT_TRUE(g_intruder_reward) << "the veteran has one from an earlier defence";
     // He finished it sixth: the money and experience follow his level and place, and of the items only the first kind
     // is paid, in the count of his place.
@@ -59,6 +62,14 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_EQ(layer.frame().rankLines().front(), "") << "not ranked yet";
     EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
     EXPECT_TRUE(shows(text("LV 3")));
+    // The difficulty's tip names the level and leaves the phase and its countdown in sight.
+    tap(picture("UI/ui_4_230.png"));
+    advance(0.2);
+    const Node* levelTip = Target(a<TipLayer>()).find();
+    ASSERT_TRUE(levelTip);
+    EXPECT_TRUE(shows(containing(commonText("INTRUDER_26"))));
+    EXPECT_FALSE(levelTip->screenBounds().intersects(layer.frame().phaseLine().screenBounds()));
+    advance(3);
     EXPECT_FALSE(shows(text("battle.label.recoverTimes"))) << "a defender's revivals are not counted";
     EXPECT_TRUE(shows(containing(commonText("battle.label.fightCD"))));
     screenshot("intruder/ready");
@@ -279,10 +290,26 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     EXPECT_LT(own->fh_cd, 60) << "the time that he was down off the map counts";
     advance(1.5);
     EXPECT_TRUE(again.showsRevival());
+    // He asks what an early revival costs, and revives of himself before he answers: his yes pays for nothing.
+    const double golds = g_leadHero.golds;
+    tap(picture("UI/ui_7_95_1.png"));
+    EXPECT_TRUE(shows(containing(commonText("intruder.fight.recover"))));
     waitUntil([&] { return !again.showsRevival(); }, 60);
+    tap(text("common.label.yes"));
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_IntruderRevival>(), 0);
+    EXPECT_FALSE(g_isGoldFh);
+    EXPECT_EQ(g_leadHero.golds, golds);
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({200, 120});
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "revived, he walks";
+
+    // The defence falls with time still to run: the phase line tells its end and no time left.
+    ASSERT_GT(g_IntruderInfo->count_down.left(), 60);
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderEndNtf{.result = IntruderDefence::Failed, .defense_val = 0});
+    advance(1.5);
+    EXPECT_EQ(again.frame().phaseLine().text(), commonText("castelet.time.end"));
+    EXPECT_TRUE(shows(text("intruder.fight.failed")));
 }
 
 // Each time that he leaves the running defence he waits before he may come back; after the third time he may not

@@ -16,6 +16,7 @@
 #include "game/state/EscapeKillStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/TimedEvents.h"
@@ -69,6 +70,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     enterGameAsVeteran();
     ASSERT_TRUE(g_escapeKill);
     EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_READY);
+    // The query is answered before the current task tells which functions are open; the dot follows once it has.
+    EXPECT_TRUE(isButtonMarked(BTN_ESCAPEKILL)) << "joining is open, and he may join";
     const int key = g_escapeConfig->config.con_entry_key;
     const int keys = getCurrentItemCount(key);
     const std::optional<std::int64_t> keyRow = getCurrentItemId(key);

@@ -6,7 +6,7 @@
 
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/state/GangWarStore.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -44,8 +44,9 @@ struct IntruderInfo : EventCountdown {
 /// until the next join.
 inline auto& g_IntruderInfo = runStore<std::optional<IntruderInfo>>();
 
-/// The player has asked to join; only the answer to that opens the map.
-inline auto& g_intruderJoin = roleStore<PendingRequest<bool>>();
+/// The player has asked to join; only the answer to that opens the map. A join sent again after the last one's
+/// time-out is answered after it, and each answer is told as the answer to its own join.
+inline auto& g_intruderJoin = roleStore<PendingRequestQueue<bool>>();
 /// The answer to the player's own join, and whether it brought the map.
 inline Signal<IntruderJoinResult, bool> intruderJoinAnswered;
 

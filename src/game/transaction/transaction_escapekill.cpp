@@ -5,6 +5,7 @@
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/protocol/protocol_s2c_task.h"
 #include "game/state/Activeness.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
@@ -41,6 +42,13 @@ void transaction_EscapeKillQueryResult(const Packet_S2C_EscapeKillQueryResult& r
     updateBtnAction(BTN_ESCAPEKILL, functionIsOpen(GameFunction::EscapeKill) && reply.state == ESCAPE_KILL_READY);
     escapeKillChanged.emit();
 }
+
+/// The login's query is answered before the current task, which tells whether the function is open: until then the
+/// dot stays off, and the task's arrival lights it by the query's rule. It never puts out a dot that a notice lit.
+const ReplyListener<Packet_S2C_TaskCurrentResult> functionsKnown{[](const Packet_S2C_TaskCurrentResult&) {
+    if (g_escapeKill && g_escapeKill->state == ESCAPE_KILL_READY && functionIsOpen(GameFunction::EscapeKill))
+        updateBtnAction(BTN_ESCAPEKILL, true);
+}};
 
 void transaction_EscapeKillReadyNtf(const Packet_S2C_EscapeKillReadyNtf& notice) {
     enterPhase(ESCAPE_KILL_READY, notice.count_down);

@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_s2c_intruder.h"
+#include "game/protocol/protocol_s2c_task.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/IntruderStore.h"
@@ -46,6 +47,13 @@ void transaction_IntruderQueryResult(const Packet_S2C_IntruderQueryResult& reply
     markEvent(functionIsOpen(GameFunction::Intruder) && reply.step != INTRUDER_ENDED);
     intruderChanged.emit();
 }
+
+/// The login's query is answered before the current task, which tells whether the function is open: until then the
+/// dot stays off, and the task's arrival lights it by the query's rule. It never puts out a dot that a notice lit.
+const ReplyListener<Packet_S2C_TaskCurrentResult> functionsKnown{[](const Packet_S2C_TaskCurrentResult&) {
+    if (g_IntruderInfo && g_IntruderInfo->state != INTRUDER_ENDED && functionIsOpen(GameFunction::Intruder))
+        markEvent(true);
+}};
 
 void transaction_IntruderReadyNtf(const Packet_S2C_IntruderReadyNtf& notice) {
     IntruderInfo next;

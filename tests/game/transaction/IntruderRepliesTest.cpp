@@ -108,6 +108,26 @@ TEST_F(IntruderReplies, AJoinResultInThreeChunksIsBookedAtTheLastAndKeepsThePhas
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_READY) << "the phase comes from the phase notices";
 }
 
+// A join sent again after the last one's time-out: the server answers both, in order, and each answer is told as the
+// answer to its own join, so the late refusal of the first does not keep the second from opening the map.
+TEST_F(IntruderReplies, AJoinSentAgainAfterItsTimeOutHasBothAnswersTold) {
+    std::vector<std::pair<IntruderJoinResult, bool>> joins;
+    intruderJoinAnswered.connect(listener,
+                                 [&](IntruderJoinResult result, bool field) { joins.emplace_back(result, field); });
+    ASSERT_TRUE(g_intruderJoin.begin(true));
+    EXPECT_FALSE(g_intruderJoin.begin(true)) << "one join waits at a time";
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(g_intruderJoin.begin(true));
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::MapFull});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = IntruderField{}});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = IntruderField{}});
+    EXPECT_EQ(joins, (std::vector<std::pair<IntruderJoinResult, bool>>{{IntruderJoinResult::MapFull, false},
+                                                                       {IntruderJoinResult::Joined, true}}))
+        << "an answer to no join opens nothing";
+}
+
 TEST_F(IntruderReplies, PhaseNoticesDriveTheRecordAndTheDot) {
     // The query alone follows the function's opening; the ready notice lights the dot whatever it says.
     s2c_dispatch_all.deliver(Packet_S2C_IntruderQueryResult{.result = 0, .step = INTRUDER_READY});

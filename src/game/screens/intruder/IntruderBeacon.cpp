@@ -52,10 +52,15 @@ void IntruderLayer::addFire() {
 void IntruderLayer::reviveForGold() {
     const double price = g_goldconfig.at(INTRUDER_REVIVAL_PRICE);
     if (!canAfford(price)) return;
-    confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
-        reviveIntruderForGold();
-        waitFor<Packet_S2C_IntruderRoleRevivalNtf>();
-    });
+    confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}),
+                 [this] {
+                     // A defender who revived of himself while the question stood has nothing to pay for: the server
+                     // would not answer, and the next revival notice, whoever's, would take the price off the purse
+                     // shown.
+                     if (recovery.left() <= 0) return;
+                     reviveIntruderForGold();
+                     waitFor<Packet_S2C_IntruderRoleRevivalNtf>();
+                 });
 }
 
 void IntruderLayer::revivalNtf(const std::vector<std::int64_t>& revived) {

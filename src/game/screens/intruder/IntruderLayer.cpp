@@ -103,7 +103,10 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
         for (const IntruderNpcInfo& npc : info.npc) addNpc(npc);
     }
     updateRank();
-    hud->followPhaseClock([] { return g_IntruderInfo ? g_IntruderInfo->count_down : Countdown{}; });
+    // A defence that falls before its time is up tells no time left beside its end.
+    hud->followPhaseClock([] {
+        return g_IntruderInfo && g_IntruderInfo->state != INTRUDER_ENDED ? g_IntruderInfo->count_down : Countdown{};
+    });
     recoveryClock = std::make_unique<SecondReading>(
         *hud, [this] { return recovery; }, [this](int left) { showRecovery(left); });
     recoveryClock->showNow();
@@ -152,13 +155,14 @@ void IntruderLayer::buildControls() {
     revivalPanel->add<DynamicSprite>("UI/226.png").at(29, 10);
     revivalPanel->setVisible(false);
 
-    // The difficulty, at the right edge under the rank board.
+    // The difficulty, at the right edge under the rank board; its tip stands beneath the phase line, which runs long
+    // in some editions.
     if (const int level = g_IntruderInfo ? g_IntruderInfo->difficulty_lvl : 0; level != 0) {
         auto& difficulty = add<PictureButton>(ButtonArt{"UI/ui_4_230.png"}, Size{32, 32},
                                               [level] {
                                                   TipLayer::show(joinWords({commonText("INTRUDER_26"), level}),
                                                                  Color::WHITE, {.fontSize = 12, .width = 128})
-                                                      .at(SCREEN.width - 110, 200);
+                                                      .at(SCREEN.width - 110, 158);
                                               })
                                .at(SCREEN.width - 20, 212)
                                .z(FRAME_Z);
