@@ -385,5 +385,18 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheAr
     waitFor<ArenaLayer>();
 }
 
+TEST_F(ArenaJourney, TheTopTenAnsweredAfterThePlayerLeftTheCityOpensNothing) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_MapQueryTenRank>();
+    RankingLayer::ask();
+    advance(11);
+    ArenaLayer::enter();
+    waitFor<ArenaLayer>();
+    push(Packet_s2c_MapQueryTenRankResult{{{.potential = 90000, .level = 80, .name = "Champion"}}});
+    settle();
+    EXPECT_FALSE(shows(a<RankingLayer>())) << "the statue is left behind with the city";
+    EXPECT_TRUE(shows(a<ArenaLayer>()));
+}
+
 }  // namespace
 }  // namespace ink::test

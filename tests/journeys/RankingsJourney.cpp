@@ -90,6 +90,24 @@ TEST_F(RankingsJourney, ATowerFloorAtTheTopOfTheRangeIsShownAsItIsRatherThanWrap
     EXPECT_FALSE(shows(containing("-92233720368547").in(a<RankLayer>())));
 }
 
+TEST_F(RankingsJourney, APageAnsweredAfterAnotherBoardWasChosenStaysOffIt) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    settle();
+    server.holdReplies();
+    tap(text("rank.label.tower").in(a<RankLayer>()).nth(0));
+    advance(11);
+    // The arena's own page never comes; the tower's comes late, while the arena's tab is chosen.
+    server.ignore<Packet_C2S_RankQueryRank>();
+    tap(text("rank.label.arena").in(a<RankLayer>()).nth(0));
+    EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Arena);
+    server.releaseReplies();
+    settle();
+    EXPECT_FALSE(shows(text("26").in(a<RankLayer>()))) << "no floor of the tower's late page under the arena's title";
+    EXPECT_TRUE(shows(text("1/3").in(a<RankLayer>()))) << "the page shown before stays";
+}
+
 TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPastOne) {
     enterGameAsVeteran();
     openFromWelfareHub("UI/655_1.png");

@@ -32,7 +32,6 @@ std::optional<FloorId> TowerVisit::floorShown() const {
 void enterTowerFloor(FloorId floor) {
     if (!towerVisit || !towerVisit->entering.begin(floor)) return;
     towerVisit->enterNextFloor = floor;
-    towerVisit->statueQuery.take();
     (void)towerVisit->statueQuery.begin(floor);
     sendTowerFloorEntry(floor);
 }

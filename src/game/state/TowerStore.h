@@ -54,7 +54,9 @@ struct TowerVisit {
     /// The first clearer of the floor shown; nothing for none.
     std::optional<FloorStatue> statue;
 
-    PendingRequest<FloorId> entering, statueQuery;
+    // An entry asked again after its time-out is answered twice, and neither answer names its floor: each is the
+    // floor of its own request.
+    PendingRequestQueue<FloorId> entering, statueQuery;
     // An attack, a purchase or a reset sent again after its time-out is answered twice, and each answer is a fight
     // fought or gold spent: each is booked by its own answer.
     PendingRequestQueue<Packet_C2S_TowerAtkNpc> attack;

@@ -152,6 +152,18 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_EQ(towerHangUp.running->attacks, 1);
     EXPECT_EQ(towerHangUp.running->timeLeft.left(), 120);
     EXPECT_TRUE(tipped("TOWER_ERROR_3"));
+
+    // An entry asked again for another floor: neither answer names its floor, and each is its own request's.
+    ASSERT_FALSE(towerVisit->entering.isWaiting());
+    enterTowerFloor(floorOf(3));
+    advance(REPLY_TIMEOUT + 1);
+    enterTowerFloor(floorOf(1));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{2, 0}});
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(3));
+    EXPECT_EQ(towerVisit->lastBeaten(), 2);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(1));
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN);
 }
 
 TEST_F(Tower, AVisitBeginsAsThePlayerEntersAndEndsAsTheNextBegins) {

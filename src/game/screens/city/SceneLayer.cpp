@@ -3,6 +3,8 @@
 
 #include "game/formulas/cityWalk.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/rankings/RankingLayer.h"
+#include "game/state/ArenaStore.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
@@ -32,6 +34,11 @@ SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneCo
     // Also while a battle's scene lies over the city.
     firstRankChanged.connect(*this, [this] { createFirstPlayerMenuItem(); });
     taskRewarded.connect(*this, [this] { newTaskStart(); });
+    // The ten best were asked for at this city's statue: an answer that comes once the player has gone on, to another
+    // scene or into a fight over this one, opens nothing there.
+    arenaTopTenArrived.connect(*this, [this](const std::vector<TopTenPlace>& places) {
+        if (findOpen<SceneLayer>() == this) RankingLayer::show(places);
+    });
 }
 
 void SceneLayer::onEnter() {

@@ -166,6 +166,8 @@ void RankLayer::updateSelfRank(const std::vector<SelfRank>& ranks) {
 }
 
 void RankLayer::updateList(const Packet_S2C_RankQueryRankResult& page) {
+    // A page of another board answers a tab left since, after its wait ran out: it would stand under this one's title.
+    if (page.cRankType != currentBoard()) return;
     view->content().removeAllChildren();
     pageLabel->setText(fmt::format("{}/{}", page.iPageNo, page.iPageTotal));
     m_iCurPage = page.iPageNo;

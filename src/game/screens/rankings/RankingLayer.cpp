@@ -39,8 +39,6 @@ Button& addMedal(Node& parent, int place, Point at) {
     return medal;
 }
 
-const int opensOnAnswer = (arenaTopTenArrived.connect(Owner::forever(), RankingLayer::show), 0);
-
 }  // namespace
 
 void RankingLayer::ask() {
