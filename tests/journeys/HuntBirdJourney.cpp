@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/huntbird/HuntBirdGallery.h"
@@ -584,6 +585,22 @@ TEST_F(HuntBirdJourney, TheHuntsEndToldOnTheMapTakesItFromTheDailyEvents) {
     tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
     waitFor<DailyLayer>();
     EXPECT_FALSE(shows(picture("UI/588.png")));
+}
+
+// The event's state answered only after the player has gone on to another scene opens no lobby there, and the hunt's
+// later replies are no longer booked.
+TEST_F(HuntBirdJourney, AStateAnsweredAfterThePlayerWentOnOpensNothing) {
+    enterGame();
+    server.ignore<Packet_c2s_HuntBird_Query_Infos>();
+    HuntBirdLayer::loadHuntBird();
+    advance(21);
+    ArenaLayer::enter();
+    waitFor<ArenaLayer>();
+    push(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5});
+    settle();
+    EXPECT_FALSE(shows(a<HuntBirdLayer>())) << "the daily menu is left behind with the city";
+    EXPECT_TRUE(shows(a<ArenaLayer>()));
+    EXPECT_FALSE(huntBirdState.entered);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
@@ -372,6 +373,22 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     }
     expectSameBoard();
     screenshot("hunt/newRoleBack");
+}
+
+// A board answered only after the player has gone on to another scene replaces nothing, and the server is told that
+// the player left.
+TEST_F(TreasureHuntJourney, ABoardAnsweredAfterThePlayerWentOnOpensNothing) {
+    enterGame();
+    server.ignore<Packet_C2S_FossickBaseInfo>();
+    HuntLayer::checkResource();
+    advance(11);
+    ArenaLayer::enter();
+    waitFor<ArenaLayer>();
+    push(Packet_S2C_Fossick_Base_Info{.left_count = 40, .cur_count = 3});
+    settle();
+    EXPECT_FALSE(shows(a<HuntLayer>())) << "the arena stays";
+    EXPECT_TRUE(shows(a<ArenaLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 1);
 }
 
 }  // namespace

@@ -159,6 +159,14 @@ std::string withColon(std::string_view caption) {
     return joinWords({caption, "："});
 }
 
+std::string withoutColon(std::string_view caption) {
+    while (caption.ends_with(' ')) caption.remove_suffix(1);
+    if (caption.ends_with("：")) caption.remove_suffix(std::string_view("：").size());
+    if (caption.ends_with(':')) caption.remove_suffix(1);
+    while (caption.ends_with(' ')) caption.remove_suffix(1);
+    return std::string(caption);
+}
+
 std::string capitalized(std::string_view text) {
     if (!writesWordsApart()) return std::string(text);
     const std::size_t start = text.find_first_not_of(' ');

@@ -46,6 +46,8 @@ std::pair<std::string_view, std::string_view> nameBrackets();
 /// A caption with the colon of the edition after it, for a value beside it: "数量：" and "Số lượng:". One that ends
 /// in a colon already stays as it is.
 std::string withColon(std::string_view caption);
+/// A caption written to stand before a value, for a column's head: "山庄：" and "Sơn trang: " without their colon.
+std::string withoutColon(std::string_view caption);
 
 /// A text that begins a line or a sentence: in Vietnamese its first letter a capital and no blank before it, so that
 /// a text written to go on after other words ("gặp", " đã mở") can stand first. Chinese stays as it is.

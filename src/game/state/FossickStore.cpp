@@ -52,6 +52,13 @@ bool allBoxesBroken() {
     return fossickState.boxInfo && std::ranges::none_of(fossickState.boxInfo->boxes, &HuntBox::standing);
 }
 
+void startAutoHuntRun(GrowType growType, int level, int endCount) {
+    fossickState.runsStarted += 1;
+    fossickState.autoRun =
+        AutoHuntRun{.growType = growType, .level = level, .endCount = endCount, .number = fossickState.runsStarted};
+    fossickState.autoTotals = {};
+}
+
 bool enterTreasureHunt() {
     if (!fossickState.entry.begin({})) return false;
     send(Packet_C2S_FossickEnterNtf{});
@@ -70,7 +77,9 @@ bool openHuntBox(int number) {
 }
 
 bool growBoard(GrowType type) {
-    if (!fossickState.growth.begin(type)) return false;
+    const std::optional<int> run =
+        fossickState.autoRun ? std::optional<int>(fossickState.autoRun->number) : std::nullopt;
+    if (!fossickState.growth.begin({.type = type, .run = run})) return false;
     send(Packet_C2S_FossickGrowup{.grow_type = static_cast<std::int8_t>(type)});
     return true;
 }

@@ -75,6 +75,14 @@ struct AutoHuntRun {
     int endCount = 0;
     /// A grow of the run waits for a box to rise.
     bool isAutoGrowing = false;
+    /// Tells the runs apart: a grow sent before this one started is not its own.
+    int number = 0;
+};
+
+/// A grow that waits for its answer: its type, which the answer charges, and the run that sent it, if one did.
+struct GrowthSent {
+    GrowType type{};
+    std::optional<int> run;
 };
 
 struct FossickState {
@@ -84,8 +92,11 @@ struct FossickState {
     std::deque<FossickLogLine> rewardLog;
     /// The run, while one lasts.
     std::optional<AutoHuntRun> autoRun;
-    /// Only the grows of a run count; a grow answered after its run has stopped leaves them as they were.
+    /// Only the grows of a run count; a grow answered after its run has stopped, or sent before it started, leaves
+    /// them as they were.
     AutoHuntTotals autoTotals;
+    /// The runs started in this login, which numbers the next one.
+    int runsStarted = 0;
     /// Where leaving the hunt goes: the screen that entered it, or the map when none was given.
     std::function<void()> leaveTo;
 
@@ -98,7 +109,7 @@ struct FossickState {
     PendingRequestQueue<int> purchase;
     /// The level of the card used; the board stands at the level of the last answer.
     PendingRequestQueue<int> growCard;
-    PendingRequestQueue<GrowType> growth;
+    PendingRequestQueue<GrowthSent> growth;
 };
 inline auto& fossickState = loginStore<FossickState>();
 
@@ -126,6 +137,9 @@ bool canPayGrow(GrowType type);
 /// The standing boxes at or above `level`, lowest number first.
 std::vector<int> findBox(int level);
 bool allBoxesBroken();
+
+/// Starts an automatic run, with totals of its own.
+void startAutoHuntRun(GrowType growType, int level, int endCount);
 
 // The treasure-hunt requests. Each gives false, sending nothing, while the same request waits for its reply.
 

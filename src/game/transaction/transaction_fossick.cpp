@@ -120,10 +120,12 @@ void transaction_FossickGrowupResult(const Packet_S2C_FossickGrowupResult& reply
     // Charged by the type that was sent, not by whichever button was tapped last.
     const auto sent = fossickState.growth.take();
     if (!sent || reply.result != FossickGrowResult::Ok || !fossickState.boxInfo) return;
-    const double price = growCharge(*sent);
-    AutoHuntRun* run = fossickState.autoRun ? &*fossickState.autoRun : nullptr;
+    const double price = growCharge(sent->type);
+    // Only the run that sent the grow counts it, and waits for it no more.
+    AutoHuntRun* run =
+        fossickState.autoRun && sent->run == fossickState.autoRun->number ? &*fossickState.autoRun : nullptr;
     AutoHuntTotals& totals = fossickState.autoTotals;
-    if (growPaysGold(*sent)) {
+    if (growPaysGold(sent->type)) {
         spendGold(price);
         if (run) totals.gold += price;
     } else {

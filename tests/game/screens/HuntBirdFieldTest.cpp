@@ -148,6 +148,61 @@ TEST_F(HuntBirdFieldTest, TheGoldIsCountedAtTheTap) {
     EXPECT_TRUE(field.refreshPanel()) << "the panel still waits";
 }
 
+// A late answer to a call or a kill-all acts on the field that asked for it: a field opened since, or one to which a
+// flock has come meanwhile, shows the flock that the store holds.
+TEST_F(HuntBirdFieldTest, LateAnswersLeaveAFieldOpenedSinceAsTheStoreHasIt) {
+    g_leadHero.golds = 1000;
+    const auto positions = [](const HuntBirdMainLayer& field) {
+        std::vector<Point> at;
+        for (const Node* bird : field.shownBirds()) at.push_back(bird->position());
+        return at;
+    };
+    const auto flock = [] { return std::vector<HuntBirdEntry>{{1, 21}, {1, 22}, {1, 23}}; };
+
+    // The call is out when the field is left; the field opened since waits, and the called flock ends its wait.
+    HuntBirdMainLayer* field = &fieldWith(3);
+    huntBirdState.info->birdGroupNum = 2;
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 30});
+    ASSERT_TRUE(field->callButton());
+    tap(*field->callButton());
+    tap("common.label.yes");
+    ASSERT_TRUE(huntBirdState.callFlock.isWaiting());
+    field->removeFromParent();
+    settle();
+    field = &runningScene().add<HuntBirdMainLayer>();
+    ASSERT_TRUE(field->refreshPanel());
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshBirds{.birds = flock()});
+    EXPECT_FALSE(field->refreshPanel()) << "the called flock ends the wait of the field opened since";
+    EXPECT_FALSE(field->waitsForFlock());
+    EXPECT_EQ(shown(*field), 3U);
+
+    // A flock that comes by itself while a call is out stays when the call is refused.
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 30});
+    ASSERT_TRUE(field->callButton());
+    tap(*field->callButton());
+    tap("common.label.yes");
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = flock()});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshBirds{.result = 1});
+    EXPECT_FALSE(field->waitsForFlock()) << "the flock that came stays";
+    EXPECT_FALSE(field->refreshPanel());
+    EXPECT_EQ(shown(*field), 3U);
+    settle();
+
+    // The kill-all is out when the field is left; its refusal leaves the flock of the field opened since flying.
+    tap(field->killAllButton());
+    tap("common.label.yes");
+    advance(3);
+    ASSERT_TRUE(huntBirdState.killAll.isWaiting());
+    field->removeFromParent();
+    settle();
+    field = &runningScene().add<HuntBirdMainLayer>();
+    advance(2);
+    const std::vector<Point> flying = positions(*field);
+    ASSERT_EQ(flying.size(), 3U);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_KillAll{.result = 1});
+    EXPECT_EQ(positions(*field), flying) << "the birds fly on where they were";
+}
+
 // The shop counts the stones as an exchange is tapped, as the field counts the gold.
 TEST_F(HuntBirdFieldTest, TheShopCountsTheStonesAtTheTap) {
     fieldWith(0).removeFromParent();

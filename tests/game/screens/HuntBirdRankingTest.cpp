@@ -5,8 +5,10 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/tables/TextEdition.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
@@ -87,6 +89,18 @@ TEST_F(HuntBirdRankingTest, ATiersRewardAreaTellsItsRewards) {
         EXPECT_TRUE(shows(text(rewards).in(a<TipLayer>()))) << tier << ": " << rewards;
         tapAt({5, 5});
         settle();
+    }
+}
+
+// The top ten's heads name their columns, with no colon after the names' head, which is a caption elsewhere.
+TEST_F(HuntBirdRankingTest, TheTopTensHeadsNameTheirColumns) {
+    huntBirdState.ranking = Packet_s2c_HuntBird_ScoreRank{.rankPlayersInfo = {{.rank = 1, .name = "p1", .score = 9}}};
+    openScreen<HuntBirdTopTen>();
+    settle();
+    for (const std::string& head :
+         std::vector<std::string>{commonText("rank.label.ranking"), asServedInTextEdition("山庄", "Sơn trang"),
+                                  commonText("dailytask.label.score"), std::string("p1")}) {
+        EXPECT_TRUE(shows(text(head).in(a<HuntBirdTopTen>()))) << head;
     }
 }
 

@@ -66,6 +66,21 @@ TEST_F(FossickReplies, AGrowIsChargedByTheTypeThatWasSent) {
     EXPECT_EQ(g_leadHero.golds, 100 - 2 * g_fossickItem->costGold.at(2));
     EXPECT_EQ(fossickState.autoTotals.money, g_fossickItem->costMoney.at(1));
     EXPECT_EQ(fossickState.autoTotals.gold, 0);
+
+    // A grow sent before a run started, by hand or by the run stopped since, is not the new run's: it charges the role
+    // and leaves the new run's totals at nothing and its own grow awaited.
+    for (const bool byARun : {false, true}) {
+        if (byARun) startAutoHuntRun(GrowType::Money, 5, 0);
+        ASSERT_TRUE(growBoard(GrowType::Money));
+        fossickState.autoRun.reset();
+        startAutoHuntRun(GrowType::Money, 5, 0);
+        fossickState.autoRun->isAutoGrowing = true;
+        const double before = g_leadHero.money;
+        s2c_dispatch_all.deliver(grown({FossickGrowth::Rose}));
+        EXPECT_EQ(g_leadHero.money, before - g_fossickItem->costMoney.at(1)) << byARun;
+        EXPECT_EQ(fossickState.autoTotals.money, 0) << byARun;
+        EXPECT_TRUE(fossickState.autoRun->isAutoGrowing) << byARun;
+    }
 }
 
 // An opened box gives its prize from the table by its level at the reply, and costs a hammer; a refused one stays in

@@ -209,8 +209,7 @@ void AutoHuntLayer::begin(int num) {
 // The run belongs to the board: it goes on while the panel is closed, and ends with the screen.
 
 void HuntLayer::autoOpenBox(GrowType growType, int level, int endCount) {
-    fossickState.autoRun = AutoHuntRun{.growType = growType, .level = level, .endCount = endCount};
-    fossickState.autoTotals = {};
+    startAutoHuntRun(growType, level, endCount);
     autoTickId = every(AUTO_BEAT, [this] { autoBeat(); });
     setRunning(true);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -58,12 +60,21 @@ const ListedScreen<HuntLayer> listed{[] {
     HuntLayer::loadHuntLayer();
 }};
 
+/// The scene from which the hunt was entered. The board of its way in replaces that scene only while it still runs:
+/// a late board finds the player gone on, to another scene or into a fight over this one, and opens nothing there.
+/// Nothing when the store was entered by another way.
+std::optional<Handle<Scene>> askedFrom;
+
 /// The reply to the way in opens the screen; a board that nobody asked for only redraws one that is open.
 const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
                                                  [](const FossickChange& change) {
-                                                     if (change.kind == FossickChange::Kind::Entered) {
-                                                         HuntLayer::loadHuntLayer();
+                                                     if (change.kind != FossickChange::Kind::Entered) return;
+                                                     const auto asked = std::exchange(askedFrom, std::nullopt);
+                                                     if (asked && asked->get() != &runningScene()) {
+                                                         // The player never came in: the server hears so.
+                                                         return send(Packet_C2S_FossickExitNtf{});
                                                      }
+                                                     HuntLayer::loadHuntLayer();
                                                  }),
                           0);
 
@@ -85,7 +96,9 @@ Point huntBoxCenter(int number) {
 
 void HuntLayer::checkResource(const std::function<void()>& onClosed) {
     fossickState.leaveTo = onClosed;
-    if (enterTreasureHunt()) waitFor<Packet_S2C_Fossick_Base_Info>({.timeout = OPEN_WAIT});
+    if (!enterTreasureHunt()) return;
+    askedFrom = runningScene();
+    waitFor<Packet_S2C_Fossick_Base_Info>({.timeout = OPEN_WAIT});
 }
 
 void HuntLayer::loadHuntLayer() {

@@ -102,8 +102,10 @@ void HuntBirdMainLayer::runKillAll() {
     killAllItem->setVisible(false);
     // The request goes when the effect has played; leaving the field first calls the kill-all off.
     playEffectOnce(*background, "Effect/1320188", 0.1,
-                   [] {
-                       if (killAllHuntBirds()) waitFor<Packet_s2c_HuntBird_KillAll>({.timeout = BUY_WAIT});
+                   [this] {
+                       if (!killAllHuntBirds()) return;
+                       killAllSent = true;
+                       waitFor<Packet_s2c_HuntBird_KillAll>({.timeout = BUY_WAIT});
                    })
         .at(HUNT_FIELD.size().center())
         .z(45);

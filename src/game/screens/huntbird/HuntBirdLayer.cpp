@@ -1,6 +1,8 @@
 #include "game/screens/huntbird/HuntBirdLayer.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
@@ -59,12 +61,19 @@ const ListedScreen<HuntBirdLayer> listed{[] {
     HuntBirdLayer::show();
 }};
 
-/// The reply to the way in opens the lobby over whatever shows.
+/// The scene from which the hunt was entered. The lobby opens over it only while it still runs: a late answer finds
+/// the player gone on, to another scene or into a fight over this one, and the hunt is left at once.
+/// Nothing when the store was entered by another way.
+std::optional<Handle<Scene>> askedFrom;
+
+/// The reply to the way in opens the lobby over whatever shows in the scene that asked.
 const int opensOnEntry = (huntBirdChanged.connect(Owner::forever(),
                                                   [](const HuntBirdChange& change) {
-                                                      if (change.kind == HuntBirdChange::Kind::Entered) {
-                                                          HuntBirdLayer::show();
-                                                      }
+                                                      if (change.kind != HuntBirdChange::Kind::Entered) return;
+                                                      const auto asked = std::exchange(askedFrom, std::nullopt);
+                                                      if (asked && asked->get() != &runningScene())
+                                                          return leaveHuntBird();
+                                                      HuntBirdLayer::show();
                                                   }),
                           0);
 
@@ -98,7 +107,9 @@ void HuntBirdLayer::loadHuntBird() {
     for (int title = 1; title <= 4; ++title) DynamicAction::create("Effect/132018" + std::to_string(title));
     DynamicAction::create("Effect/1320188");
     findPicture("UI/ui_4_267_2.png");
-    if (enterHuntBird()) waitFor<Packet_s2c_HuntBird_QueryInfos>({.timeout = QUERY_WAIT});
+    if (!enterHuntBird()) return;
+    askedFrom = runningScene();
+    waitFor<Packet_s2c_HuntBird_QueryInfos>({.timeout = QUERY_WAIT});
 }
 
 void HuntBirdLayer::show() {

@@ -232,12 +232,17 @@ void HuntBirdMainLayer::changed(const HuntBirdChange& change) {
         case Kind::Arrows: arrowNumLabel->setText(std::to_string(info().arrowCnt)); return;
         case Kind::AllKilled:
             updateScoreShow(change.levelsRisen);
-            // A refused kill-all gives the flock back to the field.
-            if (!change.accepted && info().leftBirdCnt > 0)
+            // A refused kill-all gives the flock back to the field that shot it down; a field opened since shows the
+            // flock already.
+            if (!change.accepted && killAllSent && info().leftBirdCnt > 0)
                 releaseFlock(std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
+            killAllSent = false;
             return;
         case Kind::Flock: return flockArrived(change.called);
-        case Kind::CallRefused: return waitForFlock();
+        case Kind::CallRefused:
+            // Only a field that still waits waits again: a flock that has come since stays.
+            if (g_CallBeryTag) waitForFlock();
+            return;
         case Kind::AllDead:
             clearBeryFun();
             killAllItem->setVisible(false);
@@ -297,7 +302,8 @@ void HuntBirdMainLayer::playDying(Point from) {
 }
 
 void HuntBirdMainLayer::flockArrived(bool called) {
-    if (!called) closeBeryRefresh();
+    // A called flock may find the panel of a field opened while the call was out.
+    closeBeryRefresh();
     // A called flock takes eight ways whatever its size; one that comes by itself as many as it has birds.
     releaseFlock(called ? MOST_BIRDS_SHOWN : std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
     g_CallBeryTag = false;

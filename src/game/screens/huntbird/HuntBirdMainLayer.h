@@ -129,6 +129,8 @@ private:
     int cntkillBird = 0;
     /// While it holds, touches do nothing: no flock is there to shoot at.
     bool g_CallBeryTag = false;
+    /// This field's kill-all waits for its answer.
+    bool killAllSent = false;
 };
 
 /// How many arrows to buy with money: the count held to what the money pays and the quiver takes, and the price.

@@ -185,7 +185,8 @@ HuntBirdTopTen::HuntBirdTopTen() {
     panel.add<Label>(commonText("HUNT_BIRD_39"), 13).at(POPUP.width / 2, POPUP.height - 18).fitted(200);
     const double headY = POPUP.height - 42;
     panel.add<Label>(commonText("rank.label.ranking"), 10, RANK_COLOR).at(39, headY).fitted(60);
-    panel.add<Label>(commonText("estate.host.name"), 10, RANK_COLOR).at(150, headY).fitted(80);
+    // The names' head is the estate's caption, which a colon ends where it stands before a value.
+    panel.add<Label>(withoutColon(commonText("estate.host.name")), 10, RANK_COLOR).at(150, headY).fitted(80);
     panel.add<Label>(commonText("dailytask.label.score"), 10, RANK_COLOR).at(246, headY).fitted(70);
     if (huntBirdState.ranking) {
         // Room for ten: further rows are left out.
