@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/formulas/estateShops.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_workshop.h"
 
@@ -78,6 +80,8 @@ double produceClearPrice() {
 
 void cancelProduction(std::int32_t resId) {
     Workshop& workshop = g_kWorkShopInfo;
+    send(Packet_C2S_ProduceCancel{.res_id = resId});
+    ++workshop.cancelsUnanswered;
     if (!workshop.queue) return;
     std::vector<WorkshopEntry>& queue = *workshop.queue;
     const auto found = std::ranges::find(queue, resId, &WorkshopEntry::res_id);

@@ -29,6 +29,9 @@ struct Workshop {
     /// indicator's time-out is answered too: each answer books its own good, entry or gold.
     PendingRequestQueue<std::int32_t> produce, collect;
     PendingRequestQueue<bool> clear;
+    /// Cancels sent and not answered yet. They go without a wait, several at once; each answer gives back the money
+    /// of one, and an answer to none gives nothing.
+    int cancelsUnanswered = 0;
 
     bool hasArrived() const { return queue.has_value(); }
     bool isFull() const { return queue && queue->size() >= WORKSHOP_QUEUE_SIZE; }
@@ -57,8 +60,8 @@ void tickWorkshop();
 /// The gold that finishes the running production now: the price shown, checked and sent.
 double produceClearPrice();
 
-/// Takes the entry out of the queue at once; the server's answer only gives the money back. The entry after a
-/// producing one starts.
+/// Asks to cancel the entry and takes it out of the queue at once; the server's answer only gives the money back. The
+/// entry after a producing one starts.
 void cancelProduction(std::int32_t resId);
 
 }  // namespace ink

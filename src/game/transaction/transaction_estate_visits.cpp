@@ -78,10 +78,10 @@ void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply
 }
 
 /// Joins a page to those of its list. The first page starts the list anew; a page that has already been joined is
-/// left, so that no player is listed twice, and so is one that answers an ask of lists closed since.
+/// left, so that no player is listed twice, and so is one that answers no ask, or an ask of lists closed since.
 void joinPage(EstateList list, const EstateMemberPage& page) {
     EstateMemberList& members = membersOf(list);
-    if (const std::int16_t* waited = members.asked.peek(); waited && *waited != page.page_num) return;
+    if (const std::int16_t* waited = members.asked.peek(); !waited || *waited != page.page_num) return;
     std::ignore = members.asked.take();
     std::optional<EstateMemberPage>& held = members.held;
     if (!held || page.page_num <= 1) {

@@ -76,6 +76,9 @@ void transaction_ClearProduceTimeResult(const Packet_S2C_ClearProduceTimeResult&
 }
 
 void transaction_ProduceCancelResult(const Packet_S2C_ProduceCancelResult& reply) {
+    int& unanswered = g_kWorkShopInfo.cancelsUnanswered;
+    if (unanswered == 0) return;
+    --unanswered;
     if (reply.result != WorkshopResult::Ok) return;
     setMoney(g_leadHero.money + reply.money);
 }

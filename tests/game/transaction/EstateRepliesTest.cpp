@@ -284,6 +284,9 @@ TEST_F(EstateReplies, PagesOfAListJoinOnceEach) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
     const Packet_S2C_EstateFriendMemberResult second{{{2, 2, {{.charac_id = 7}, {.charac_id = 8}}}}};
     s2c_dispatch_all.deliver(second);
+    EXPECT_EQ(membersOf(EstateList::Friends).held->members.size(), 6U) << "a page not asked for";
+    ASSERT_TRUE(askEstateMembers(EstateList::Friends, 2));
+    s2c_dispatch_all.deliver(second);
     s2c_dispatch_all.deliver(second);
     const auto& held = membersOf(EstateList::Friends).held;
     ASSERT_TRUE(held);
@@ -295,7 +298,10 @@ TEST_F(EstateReplies, PagesOfAListJoinOnceEach) {
     EXPECT_EQ(held->members.back().is_boothable, 1);
     markBoothAt(8, BoothStatus::Cleaned);
     EXPECT_EQ(held->members.back().is_boothable, 0);
-    // The list asked for anew starts again from its first page.
+    // A page that answers no ask joins nothing; the list asked for anew starts again from its first page.
+    s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
+    EXPECT_EQ(held->members.size(), 8U);
+    ASSERT_TRUE(askEstateMembers(EstateList::Friends, 1));
     s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
     EXPECT_EQ(held->members.size(), 6U);
 }
@@ -307,6 +313,9 @@ TEST_F(EstateReplies, ListsClosedWithAPageOnItsWayStartAgain) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
     ASSERT_TRUE(askEstateMembers(EstateList::Friends, 2));
     forgetEstateMembers();
+    // Before the next lists ask, the late page finds no ask at all.
+    s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{2, 2, {{.charac_id = 7}, {.charac_id = 8}}}}});
+    EXPECT_FALSE(membersOf(EstateList::Friends).held) << "a page that answers no ask";
 
     ASSERT_TRUE(askEstateMembers(EstateList::Friends, 1)) << "nothing of the closed lists waits";
     s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{2, 2, {{.charac_id = 7}, {.charac_id = 8}}}}});

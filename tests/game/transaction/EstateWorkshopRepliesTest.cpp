@@ -96,6 +96,8 @@ TEST_F(WorkshopReplies, ProductionCancelAndFinishKeepTheQueueInStep) {
     EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 900);
     s2c_dispatch_all.deliver(Packet_S2C_ProduceCancelResult{.money = 400});
     EXPECT_EQ(g_leadHero.money, 800);
+    s2c_dispatch_all.deliver(Packet_S2C_ProduceCancelResult{.money = 400});
+    EXPECT_EQ(g_leadHero.money, 800) << "an answer to no cancel gives nothing back";
 
     // Finished for gold: the price follows the time left, and the answer takes the gold it names.
     EXPECT_EQ(produceClearPrice(), 2);

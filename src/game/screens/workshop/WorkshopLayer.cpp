@@ -224,14 +224,9 @@ void WorkshopLayer::tapEntry(const WorkshopEntry& entry) {
             return;
         case WorkshopStatus::Producing:
             return confirm(joinWords({commonText("workshop.cancel.produce"), nameOf(entry.res_model_id)}),
-                           [id = entry.res_id] {
-                               send(Packet_C2S_ProduceCancel{.res_id = id});
-                               cancelProduction(id);
-                           },
+                           [id = entry.res_id] { cancelProduction(id); },
                            {commonText("common.text.yes"), commonText("common.text.no")});
-        case WorkshopStatus::Waiting:
-            send(Packet_C2S_ProduceCancel{.res_id = entry.res_id});
-            return cancelProduction(entry.res_id);
+        case WorkshopStatus::Waiting: return cancelProduction(entry.res_id);
     }
 }
 
