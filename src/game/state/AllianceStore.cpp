@@ -48,6 +48,21 @@ bool requestAllianceMap(AlliEnterWay how, int sceneID) {
     return true;
 }
 
+bool requestAllianceRob() {
+    if (!g_alliMap.rob.begin(g_alliMap.visit)) return false;
+    send(Packet_c2s_AlliRobItem{});
+    return true;
+}
+
+bool requestAllianceHandIn() {
+    // The busy indicator gives up after 5 s, and the player may ask again.
+    constexpr double HAND_IN_PATIENCE = 5;
+    if (!g_alliMap.handIn.begin({.visit = g_alliMap.visit, .storeCount = allianceStoreCount()}, HAND_IN_PATIENCE))
+        return false;
+    send(Packet_c2s_AlliSubmitItem{});
+    return true;
+}
+
 int allianceStoreCount() {
     return g_alliMap.sceneInfo ? g_alliMap.sceneInfo->itemCount : 0;
 }

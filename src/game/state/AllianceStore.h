@@ -45,6 +45,12 @@ inline auto& g_alliance = roleStore<AllianceState>();
 /// The material a figure may carry before robbing is refused.
 inline constexpr int ALLIANCE_CARRY_LIMIT = 100;
 
+/// A hand-in asked for: the visit of the map it was asked on, and the store count shown then.
+struct AllianceHandIn {
+    int visit{};
+    int storeCount{};
+};
+
 /// The alliance map the player is on, as its replies tell it.
 struct AllianceMapState {
     /// The map asked for (1 to 4). A single request: the answer names the map that it moves the player to, and one
@@ -58,8 +64,13 @@ struct AllianceMapState {
     std::optional<Packet_s2c_AlliInfo> sceneInfo;
     /// The other roles that the map shown has listed or seen arrive, until each leaves.
     std::set<std::int64_t> present;
-    /// A robbery asked for, and a hand-in.
-    PendingRequest<bool> rob, handIn;
+    /// Counts the maps the player has been let onto, so that an answer knows whether it is for the map shown.
+    int visit{};
+    /// The robberies asked for, by the visit they were asked on. One asked for again after a time-out is answered
+    /// too; an answer for a map the player has left opens nothing on the one he is on.
+    PendingRequestQueue<int> rob;
+    /// The hand-ins asked for; each answer is booked by its own.
+    PendingRequestQueue<AllianceHandIn> handIn;
 };
 
 inline auto& g_alliMap = roleStore<AllianceMapState>();
@@ -123,6 +134,10 @@ inline Signal<> allianceSealResult;
 /// Asks to be put on an alliance map; false while an earlier request waits. Asking for the border land during a seal
 /// event starts the seal board anew and sets the options that the event plays with.
 bool requestAllianceMap(AlliEnterWay how, int sceneID);
+
+/// Asks to rob the pile of the map shown, and to hand in what the player carries; false while one waits.
+bool requestAllianceRob();
+bool requestAllianceHandIn();
 
 /// The material in the store of the map shown; 0 before its scene reply.
 int allianceStoreCount();

@@ -149,6 +149,7 @@ void transaction_AlliEnter(const Packet_s2c_AlliEnter& reply) {
     const bool asked = g_alliMap.enter.take().has_value();
     if (!asked || reply.result != AlliResult::Ok) return;
     g_alliMap.sceneID = reply.mapID;
+    ++g_alliMap.visit;
     g_alliMap.sceneInfo.reset();
     g_alliMap.present.clear();
     g_leadHero.map_id = reply.mapID + ALLIANCE_ID_START;
@@ -174,8 +175,9 @@ void transaction_AlliMapRoleLoginNtf(const Packet_S2C_AlliMapRoleLoginNtf& notic
 }
 
 void transaction_AlliRobItem(const Packet_s2c_AlliRobItem& reply) {
-    const bool asked = g_alliMap.rob.take().has_value();
-    if (asked && reply.ok()) allianceRobStarted.emit();
+    // A robbery begins only on the map it was asked on.
+    const auto asked = g_alliMap.rob.take();
+    if (asked && *asked == g_alliMap.visit && reply.ok()) allianceRobStarted.emit();
 }
 
 void transaction_AlliRobNtf(const Packet_s2c_AlliRobNtf& notice) {
@@ -185,17 +187,22 @@ void transaction_AlliRobNtf(const Packet_s2c_AlliRobNtf& notice) {
 }
 
 void transaction_AlliSubmit(const Packet_s2c_AlliSubmit& reply) {
-    g_alliMap.handIn.take();
-    if (reply.result != AlliResult::Ok || !reply.handedIn) return;
+    const auto asked = g_alliMap.handIn.take();
+    if (!asked || reply.result != AlliResult::Ok || !reply.handedIn) return;
     const AlliSubmitted& handedIn = *reply.handedIn;
-    const int amount = difference(handedIn.sceneItemCount, allianceStoreCount());
-    setStoreCount(handedIn.sceneItemCount);
+    // Once the player has left the base, its store is no longer shown: the gain is counted from what it held when
+    // the hand-in was asked for, and the map he is on keeps its own count.
+    const bool onThatBase = asked->visit == g_alliMap.visit;
+    const int amount = difference(handedIn.sceneItemCount, onThatBase ? allianceStoreCount() : asked->storeCount);
+    if (onThatBase) setStoreCount(handedIn.sceneItemCount);
     g_allianceTaskInfo.curItemCount = handedIn.sceneItemCount;
     int& material = g_allianceTaskInfo.count1;
     if (material >= 0) material = difference(std::int64_t(material) + amount, 0);
     bookAllianceHandInPoints(handedIn.addScore);
-    allianceHandedIn.emit(handedIn, amount);
-    allianceSceneChanged.emit();
+    if (onThatBase) {
+        allianceHandedIn.emit(handedIn, amount);
+        allianceSceneChanged.emit();
+    }
     allianceTasksChanged.emit();
 }
 

@@ -177,8 +177,12 @@ TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheD
     int handedIn = 0;
     allianceHandedIn.connect(listener, [&handedIn](const AlliSubmitted&, int amount) { handedIn = amount; });
 
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 560, 60}});
+    EXPECT_EQ(g_allianceTaskInfo.count1, 40) << "nobody asked";
+    ASSERT_TRUE(requestAllianceHandIn());
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{.result = AlliResult::Refused});
     EXPECT_EQ(g_allianceTaskInfo.count1, 40);
+    ASSERT_TRUE(requestAllianceHandIn());
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 560, 60}});
     EXPECT_EQ(handedIn, 60);
     EXPECT_EQ(allianceStoreCount(), 560);
@@ -187,6 +191,7 @@ TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheD
     EXPECT_EQ(g_allianceTaskInfo.leftCount, ALLIANCE_DAILY_POINTS) << "held to the day's most";
 
     g_allianceTaskInfo.count1 = ALLIANCE_TASK_TAKEN;
+    ASSERT_TRUE(requestAllianceHandIn());
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 580, 20}});
     EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
 
@@ -205,8 +210,54 @@ TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheD
     // Counts far apart stay within an int.
     g_alliMap.sceneInfo->itemCount = 58720255;
     g_allianceTaskInfo.count1 = 0;
+    ASSERT_TRUE(requestAllianceHandIn());
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, INT32_MIN, 0}});
     EXPECT_EQ(handedIn, INT32_MIN);
+}
+
+// A rob or hand-in asked for again after its time-out is answered twice; an answer for a map the player has left
+// opens nothing on the one he is on, and counts the hand-in by the store it was asked at.
+TEST_F(AllianceReplies, RobAndHandInAnswersAreBookedByTheirOwnRequestAndTheMapTheyWereAskedOn) {
+    g_leadHero.alliance_id = 1;
+    int robs = 0, shown = 0;
+    allianceRobStarted.connect(listener, [&robs] { ++robs; });
+    allianceHandedIn.connect(listener, [&shown](const AlliSubmitted&, int) { ++shown; });
+    ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 2));
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, 2});
+
+    ASSERT_TRUE(requestAllianceRob());
+    EXPECT_FALSE(requestAllianceRob()) << "one at a time";
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(requestAllianceRob());
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRobItem{AlliResult::Ok});
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRobItem{AlliResult::Ok});
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRobItem{AlliResult::Ok});
+    EXPECT_EQ(robs, 2) << "the third answers nothing";
+
+    ASSERT_TRUE(requestAllianceRob());
+    ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 1));
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRobItem{AlliResult::Ok});
+    EXPECT_EQ(robs, 2) << "asked on the map left";
+
+    // On the own base with 500 in store: two hand-ins, the first answered after the player has gone to map 3.
+    g_alliMap.sceneInfo = Packet_s2c_AlliInfo{.itemCount = 500};
+    g_allianceTaskInfo = {.count1 = 0};
+    ASSERT_TRUE(requestAllianceHandIn());
+    EXPECT_FALSE(requestAllianceHandIn());
+    Clock::advance(6);
+    ASSERT_TRUE(requestAllianceHandIn()) << "the busy indicator gave up after 5 s";
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 530, 30}});
+    EXPECT_EQ(g_allianceTaskInfo.count1, 30);
+    ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 3));
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, 3});
+    g_alliMap.sceneInfo = Packet_s2c_AlliInfo{.itemCount = 9000};
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 540, 10}});
+    EXPECT_EQ(g_allianceTaskInfo.count1, 70) << "counted from the 500 it was asked at";
+    EXPECT_EQ(g_allianceTaskInfo.curItemCount, 540);
+    EXPECT_EQ(allianceStoreCount(), 9000) << "map 3 keeps its own count";
+    EXPECT_EQ(g_allianceTaskInfo.leftCount, 40);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(AllianceReplies, OnlyThePlayersWinsCountAndATakenTaskStaysTaken) {

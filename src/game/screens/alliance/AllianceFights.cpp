@@ -88,16 +88,13 @@ void AllianceLayer::plunderResource() {
     const MapAvatar* own = ownAvatar();
     if (!own) return;
     if (isOwnBase()) {
-        if (own->info.carryCount <= 0 || !g_alliMap.handIn.begin(true)) return;
-        waitFor<Packet_s2c_AlliSubmit>({.timeout = 5});
-        return send(Packet_c2s_AlliSubmitItem{});
+        if (own->info.carryCount <= 0 || !requestAllianceHandIn()) return;
+        return waitFor<Packet_s2c_AlliSubmit>({.timeout = 5});
     }
     if (allianceStoreCount() <= 0) return showTip("alliance.tip.noMaterial");
     if (own->info.carryCount >= ALLIANCE_CARRY_LIMIT) return showTip("alliance.tip.robEnough");
     if (g_allianceTaskInfo.leftCount >= ALLIANCE_DAILY_POINTS) return showTip("alliance.tip.limitError");
-    if (!g_alliMap.rob.begin(true)) return;
-    waitFor<Packet_s2c_AlliRobItem>();
-    send(Packet_c2s_AlliRobItem{});
+    if (requestAllianceRob()) waitFor<Packet_s2c_AlliRobItem>();
 }
 
 void AllianceLayer::startRobItemResult() {
