@@ -120,7 +120,7 @@ protected:
         city.def_npc = std::move(garrison);
         city.rank = std::move(ranking);
         g_cityWarInfo = CityWarInfo{};
-        g_cityWarInfo->city_id = 2;
+        g_cityWarInfo->city_id = g_cityWarInfo->joinedCity = 2;
         g_cityWarInfo->state = state;
         g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
         CityWarLayer::show(city);

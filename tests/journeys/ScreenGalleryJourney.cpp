@@ -1196,7 +1196,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangWarsBattlefields) {
     city.player = {member(g_leadHero.roleid, g_leadHero.rolename, 300, 600)};
     city.def_player = {member(880011, "d1", 1500, 560)};
     g_cityWarInfo = CityWarInfo{};
-    g_cityWarInfo->city_id = 2;
+    g_cityWarInfo->city_id = g_cityWarInfo->joinedCity = 2;
     g_cityWarInfo->state = WAR_READY;
     g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
     CityWarLayer::show(city);

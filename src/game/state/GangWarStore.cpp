@@ -18,10 +18,12 @@ bool isOwnGang(int gangId) {
     return g_leadHero.iGangId != 0 && gangId == g_leadHero.iGangId;
 }
 
-void joinCityWar(int cityId) {
+bool joinCityWar(int cityId) {
+    if (!cityWarJoins.begin(cityId)) return false;
     if (!g_cityWarInfo) g_cityWarInfo.emplace();
     g_cityWarInfo->city_id = cityId;
     send(Packet_C2S_CityWarJoin{cityId});
+    return true;
 }
 
 std::string warCityName(int cityId) {

@@ -7,6 +7,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -86,9 +87,13 @@ bool isOwnGang(int gangId);
 /// A city of the city war by its name; empty for one that the rules lack.
 std::string warCityName(int cityId);
 
-/// Asks to join a city's war; the record keeps the city asked for, so that the field which the reply builds is that
-/// city's.
-void joinCityWar(int cityId);
+/// The cities whose war the player asked to join, not answered yet: a join sent again after its time-out is answered
+/// twice, and each field is the city of its own request.
+inline auto& cityWarJoins = roleStore<PendingRequestQueue<int>>();
+
+/// Asks to join a city's war; the city asked for is the one whose field the reply builds. False, and nothing is sent,
+/// while the last join waits for its answer.
+bool joinCityWar(int cityId);
 
 /// The discount that holding a city gives.
 inline constexpr int CITY_CAPTURE_DISCOUNT = 5;

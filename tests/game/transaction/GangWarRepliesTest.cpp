@@ -231,6 +231,31 @@ TEST_F(GangWarReplies, AnEndFliesTheJoinedFieldsFlagOverItsCityAlone) {
     EXPECT_EQ(g_citysOwner[0].totems, "守") << "the joined field's holders over its own city";
 }
 
+// A join sent again after its time-out, for another city, is answered twice: each field is the city of its own
+// request, and a refusal of the first leaves the second's field to its own city.
+TEST_F(GangWarReplies, EachJoinedFieldIsTheCityOfItsOwnRequest) {
+    const auto joinAgainLater = [] {
+        ASSERT_TRUE(joinCityWar(CITY));
+        EXPECT_FALSE(joinCityWar(OTHER_CITY)) << "nothing is sent while the join waits";
+        Clock::advance(REPLY_TIMEOUT + 1);
+        ASSERT_TRUE(joinCityWar(OTHER_CITY));
+    };
+    joinAgainLater();
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinResult{.snapshot = CityWarSnapshot{.state = WAR_READY}});
+    EXPECT_EQ(g_cityWarInfo->joinedCity, CITY);
+    EXPECT_EQ(g_cityWarInfo->city_id, CITY);
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinResult{.snapshot = CityWarSnapshot{.state = WAR_READY}});
+    EXPECT_EQ(g_cityWarInfo->joinedCity, OTHER_CITY);
+
+    joinAgainLater();
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinResult{.result = 5});
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinResult{.snapshot = CityWarSnapshot{.state = WAR_READY}});
+    EXPECT_EQ(g_cityWarInfo->joinedCity, OTHER_CITY);
+    // An answer to no join books no city.
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinResult{.snapshot = CityWarSnapshot{.state = WAR_FIGHTING}});
+    EXPECT_EQ(g_cityWarInfo->joinedCity, OTHER_CITY);
+}
+
 // The city war's field is booked for its map whether or not one is open, each notice told as it comes; the end is
 // booked after the owners' list has changed.
 TEST_F(GangWarReplies, TheCityWarsFieldIsBookedForItsMap) {

@@ -43,7 +43,7 @@ const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_Cit
 }  // namespace
 
 void CityWarLayer::loadCityWar(int cityId) {
-    joinCityWar(cityId);
+    if (!joinCityWar(cityId)) return;
     // The field's first chunk answers; the scene opens with the last.
     waitForFirstChunk<Packet_S2C_CityWarJoinResult>();
 }
@@ -51,7 +51,7 @@ void CityWarLayer::loadCityWar(int cityId) {
 void CityWarLayer::show(const CityWarSnapshot& joined) {
     runAppScene(
         [joined](Scene& scene) {
-            scene.add<CityWarLayer>(g_cityWarInfo ? g_cityWarInfo->city_id : 0, joined);
+            scene.add<CityWarLayer>(g_cityWarInfo ? g_cityWarInfo->joinedCity : 0, joined);
             scene.add<HeroInfoLayer>(true, WarMapFrame::RANK_PANEL_LEFT - 2);
             scene.add<ChatMapLayer>();
         },
