@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ extern const std::map<int, std::string_view> g_attrKey;
 
 /// Empty for a type that has no name.
 std::string attrName(int type);
+
+/// A fraction as a whole percentage, to the nearest: 0.29 is 29, though it is held a little below.
+inline int nearestPercent(double fraction) {
+    return static_cast<int>(std::lround(fraction * 100));
+}
 
 /// The combat power of the attributes at a level, not rounded; 0 below level 1.
 double getPotentialByAttr(const AttrMap& attrs, int heroLevel);

@@ -334,6 +334,12 @@ TEST(RoleFormulas, ANameTakesTheColourOfItsInnerForceTier) {
     }
 }
 
+TEST(RoleFormulas, AFractionShowsAsTheNearestWholePercentage) {
+    // 0.29, 0.57 and 0.58 are held a little below themselves, and cut they would show one less.
+    const std::pair<double, int> cases[]{{0, 0}, {0.03, 3}, {0.05, 5}, {0.1, 10}, {0.29, 29}, {0.57, 57}, {0.58, 58}};
+    for (const auto& [fraction, shown] : cases) EXPECT_EQ(nearestPercent(fraction), shown) << fraction;
+}
+
 }  // namespace
 
 }  // namespace ink::test

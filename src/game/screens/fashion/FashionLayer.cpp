@@ -114,7 +114,7 @@ void FashionLayer::select(int entry) {
     for (std::size_t row = 0; row < attributes.size(); ++row) {
         const int type = SHOWN_ATTRIBUTES.at(row);
         const double* value = costume ? costume->attries.find(type) : nullptr;
-        attributes.at(row)->setText(attrName(type) + fmt::format(" {}%", static_cast<int>((value ? *value : 0) * 100)));
+        attributes.at(row)->setText(attrName(type) + fmt::format(" {}%", nearestPercent(value ? *value : 0)));
     }
     source->setText(joinWords({commonText("fashion.label.source"), costume ? costume->info : ""}));
 
