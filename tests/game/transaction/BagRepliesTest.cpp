@@ -7,6 +7,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Clock.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -30,14 +31,9 @@ int wearerOf(std::int64_t itemId) {
 // answered after it: each answer books what its own request sent, and an answer to none books nothing.
 TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     const auto equipOk = EquipResult::RET_EQUIP_OK;
-    const struct {
-        const char* what;
-        std::function<bool(bool later)> send;
-        std::function<void()> answer;
-        std::function<void()> expectBoth;
-    } cases[] = {
+    const SentAgain cases[] = {
         {"cell purchases", [](bool later) { return bagRequests.purchase.begin({.costMoney = later ? 20.0 : 10.0}); },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_BuyPosResult{ItemResult::RESULT_OK}); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_BuyPosResult{ItemResult::RESULT_OK}); },
          [] {
              EXPECT_EQ(g_leadHero.bag_count, 42);
              EXPECT_EQ(g_leadHero.golds, 1'000 - 30);
@@ -47,13 +43,13 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
              return bagRequests.wearing.begin(
                  {.hero_id = later ? SECOND_HERO : LEAD, .new_equip_id = later ? SECOND : FIRST});
          },
-         [=] { s2c_dispatch_all.deliver(Packet_S2C_EquipHeroResult{equipOk}); },
+         [=](bool) { s2c_dispatch_all.deliver(Packet_S2C_EquipHeroResult{equipOk}); },
          [] {
              EXPECT_EQ(wearerOf(FIRST), LEAD);
              EXPECT_EQ(wearerOf(SECOND), SECOND_HERO);
          }},
         {"takings off", [](bool later) { return bagRequests.takingOff.begin({.equip_id = later ? SECOND : FIRST}); },
-         [=] { s2c_dispatch_all.deliver(Packet_S2C_TakeOffHeroResult{equipOk}); },
+         [=](bool) { s2c_dispatch_all.deliver(Packet_S2C_TakeOffHeroResult{equipOk}); },
          [] {
              EXPECT_EQ(wearerOf(FIRST), 0);
              EXPECT_EQ(wearerOf(SECOND), 0);
@@ -63,7 +59,7 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
          [](bool later) {
              return bagRequests.swap.begin({.swaperID = LEAD, .swapedID = later ? THIRD_HERO : SECOND_HERO});
          },
-         [=] { s2c_dispatch_all.deliver(Packet_s2c_SwapHeroItem{equipOk}); },
+         [=](bool) { s2c_dispatch_all.deliver(Packet_s2c_SwapHeroItem{equipOk}); },
          [] {
              EXPECT_THAT(ownedHeartMethods,
                          ElementsAre(FieldsAre(1, 1, SECOND_HERO), FieldsAre(2, 1, THIRD_HERO), FieldsAre(3, 1, LEAD)));
@@ -73,7 +69,7 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
              return bagRequests.beginUse(ItemType::TowerStone,
                                          {.itemId = later ? SECOND_STONE : FIRST_STONE, .modelId = TOWER_STONE});
          },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_UseAddTowerAtkItemResult{ItemResult::RESULT_OK}); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_UseAddTowerAtkItemResult{ItemResult::RESULT_OK}); },
          [] {
              EXPECT_EQ(findOwnedItem(FIRST_STONE)->count, 2);
              EXPECT_EQ(findOwnedItem(SECOND_STONE)->count, 1);
@@ -91,14 +87,7 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         ownedHeartMethods = {{1, 1, LEAD}, {2, 1, SECOND_HERO}, {3, 1, THIRD_HERO}};
         g_leadHero.bag_count = 40;
         g_leadHero.golds = 1'000;
-        ASSERT_TRUE(sent.send(false));
-        EXPECT_FALSE(sent.send(true)) << "the first still waits";
-        Clock::advance(REPLY_TIMEOUT + 1);
-        ASSERT_TRUE(sent.send(true));
-        sent.answer();
-        sent.answer();
-        sent.answer();
-        sent.expectBoth();
+        sendAgainAfterTheTimeOut(sent);
     }
 }
 

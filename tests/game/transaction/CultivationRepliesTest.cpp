@@ -16,6 +16,7 @@
 #include "game/tables/xml_fashion.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -138,12 +139,7 @@ TEST_F(CultivationReplies, ATitleReplyGoesToTheTitleOfItsRequest) {
 // A heart-method or title request sent again after the last one's time-out is answered after it: each answer books the
 // method or the title that its own request named, and an answer to none books nothing.
 TEST_F(CultivationReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
-    const struct {
-        const char* what;
-        std::function<bool(bool later)> send;
-        std::function<void(bool later)> answer;
-        std::function<void()> expectBoth;
-    } cases[] = {
+    const SentAgain cases[] = {
         {"equips", [](bool later) { return later ? equipHeartMethod(4, STRONGMAN) : equipHeartMethod(2, LEAD); },
          [](bool) {
              s2c_dispatch_all.deliver(Packet_s2c_XinFa_Equip{DONE, 0, 0});
@@ -196,14 +192,7 @@ TEST_F(CultivationReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn)
         g_leadHero.xiuwei = 100'000;
         g_titleInfo = {
             {1, 1, TitleWear::Owned}, {2, 2, TitleWear::Owned}, {1, 3, TitleWear::Worn}, {2, 4, TitleWear::Worn}};
-        ASSERT_TRUE(sent.send(false));
-        EXPECT_FALSE(sent.send(true)) << "the first still waits";
-        Clock::advance(TITLE_TIMEOUT + 1);
-        ASSERT_TRUE(sent.send(true));
-        sent.answer(false);
-        sent.answer(true);
-        sent.answer(true);
-        sent.expectBoth();
+        sendAgainAfterTheTimeOut(sent, TITLE_TIMEOUT);
     }
 }
 

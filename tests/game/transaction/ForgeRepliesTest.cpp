@@ -8,6 +8,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Strengthening.h"
 #include "platform/base/Clock.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -31,14 +32,9 @@ TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         return RerollOrder{.kept = {.itemId = itemId}, .cost = {.money = money, .gold = gold}};
     };
 
-    const struct {
-        const char* what;
-        std::function<bool(bool later)> send;
-        std::function<void()> answer;
-        std::function<void()> expectBoth;
-    } cases[] = {
+    const SentAgain cases[] = {
         {"demotions", [](bool later) { return later ? demotionEquip(SECOND, 8) : demotionEquip(FIRST, 5); },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_DemotionEquipResult{.money = 10}); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_DemotionEquipResult{.money = 10}); },
          [] {
              EXPECT_EQ(levelOf(FIRST), 5);
              EXPECT_EQ(levelOf(SECOND), 8);
@@ -48,13 +44,13 @@ TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
          [&](bool later) {
              return refineRequests.reroll.begin(later ? order(SECOND, 200, 20) : order(FIRST, 100, 10));
          },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_ReplaceEquipAttrResult{EquipResult::RET_EQUIP_OK}); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_ReplaceEquipAttrResult{EquipResult::RET_EQUIP_OK}); },
          [] {
              EXPECT_EQ(g_leadHero.money, 1'000 - 300);
              EXPECT_EQ(g_leadHero.golds, 1'000 - 30);
          }},
         {"savings", [](bool later) { return refineRequests.save.begin({.itemId = later ? SECOND : FIRST}); },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_SaveEquipAttrResult{EquipResult::RET_EQUIP_OK}); },
+         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_SaveEquipAttrResult{EquipResult::RET_EQUIP_OK}); },
          [&] {
              EXPECT_EQ(saved, (std::vector<std::int64_t>{FIRST, SECOND}));
          }},
@@ -62,7 +58,7 @@ TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
          [](bool later) {
              return later ? pendingComposite.begin({{SECOND}, 30}) : pendingComposite.begin({{FIRST}, 0});
          },
-         [] {
+         [](bool) {
              s2c_dispatch_all.deliver(Packet_S2C_EquipCompositeResult{ItemResult::RESULT_OK, 99});
          },
          [] {
@@ -78,14 +74,7 @@ TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         g_leadHero.money = 1'000;
         g_leadHero.golds = 1'000;
         saved.clear();
-        ASSERT_TRUE(sent.send(false));
-        EXPECT_FALSE(sent.send(true)) << "the first still waits";
-        Clock::advance(REPLY_TIMEOUT + 1);
-        ASSERT_TRUE(sent.send(true));
-        sent.answer();
-        sent.answer();
-        sent.answer();
-        sent.expectBoth();
+        sendAgainAfterTheTimeOut(sent);
     }
 }
 

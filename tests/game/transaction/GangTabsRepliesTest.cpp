@@ -10,6 +10,7 @@
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Clock.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -95,12 +96,7 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     const auto has = [](std::int64_t id) { return findGangMember(id) != nullptr; };
     const auto applicants = [] { return ownGang()->kApplyInfos.size(); };
 
-    const struct {
-        const char* what;
-        std::function<bool(bool later)> send;
-        std::function<void(bool later)> answer;
-        std::function<void()> expectBoth;
-    } cases[] = {
+    const SentAgain cases[] = {
         {"expulsions", [](bool later) { return expelGangMember(later ? THIRD : OTHER); },
          [](bool) { s2c_dispatch_all.deliver(Packet_S2C_GangDismissMember{{GANG_OK}}); },
          [&] { EXPECT_FALSE(has(OTHER) || has(THIRD)); }},
@@ -165,13 +161,7 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         g_leadHero.money = 1000;
         raisedTips.clear();
         called.clear();
-        ASSERT_TRUE(sent.send(false));
-        EXPECT_FALSE(sent.send(true)) << "the first still waits";
-        Clock::advance(REPLY_TIMEOUT + 1);
-        ASSERT_TRUE(sent.send(true));
-        sent.answer(false);
-        sent.answer(true);
-        sent.expectBoth();
+        sendAgainAfterTheTimeOut(sent, REPLY_TIMEOUT, 0);
     }
 }
 
