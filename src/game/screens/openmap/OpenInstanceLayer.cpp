@@ -111,7 +111,7 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
 
 void OpenInstanceLayer::followReplies() {
     s2c_dispatch_all.listen<Packet_S2C_MapOpenSceneRecRewardResult>(*this, [this](const auto& claim) {
-        if (current() == this) receiveRewardResult(claim.result);
+        if (current() == this) receiveRewardResult(claim.result, claim.boss_id);
     });
     s2c_dispatch_all.listen<Packet_S2C_MapEnterPortalResult>(*this, [this](const auto& reply) {
         if (current() == this && reply.result != EnterPortalResult::Passed) showTip("battle.label.transpointFailed");
