@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/protocol/protocol_s2c_subtask.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/boards/CityTaskLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
@@ -105,6 +106,9 @@ TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
     EXPECT_EQ(record().guid_step, 611);
     advance(1);
     screenshot("boards/guide-reward");
+    // A late answer to a claim of another task leaves this task's reward up.
+    push(Packet_S2C_SubTask_Submit_Result{.result = SubTaskResult::Ok, .task_index = 9001});
+    EXPECT_TRUE(shows(a<RewardLayer>()));
     tap(picture("UI/029.png"));
     EXPECT_EQ(server.last<Packet_C2S_SubTask_Commit_Task>().task_index, 5001);
     EXPECT_NE(record().guid_step, 611);

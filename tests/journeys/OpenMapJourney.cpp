@@ -638,6 +638,36 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     waitForFloor(BOSS_FLOOR);
 }
 
+// A claim that was answered after its time-out, when the player has opened another chest, books only the chest it
+// was sent for: the open one stays on the floor and its list stays up.
+TEST_F(OpenMapJourney, ALateClaimLeavesTheChestThatIsOpenNow) {
+    logInOn(BOSS_FLOOR);
+    meetStranger(100, 740);
+    const OpenSceneBossReward chest{
+        .boss_id = VALLEY_BOSS, .rec_count_down = 60, .money = 5, .pos_x = 400, .pos_y = 700};
+    push(Packet_S2C_MapOpenScenePVEResult{.role_id = STRANGER,
+                                          .is_boss = 1,
+                                          .npc_id = VALLEY_BOSS,
+                                          .pk_result = OPEN_SCENE_FIGHT_WON,
+                                          .boss_recover_cd = 60,
+                                          .npc_reward = OpenSceneFightReward{},
+                                          .boss_reward = OpenSceneKillReward{.reward = chest}});
+    waitUntilGone(npc(VALLEY_BOSS));
+    tap(picture("Effect/1320047"));
+    waitFor(a<RewardLayer>());
+
+    const double money = g_leadHero.money;
+    push(Packet_S2C_MapOpenSceneRecRewardResult{.result = BossRewardResult::Received, .boss_id = 4242, .money = 7});
+    settle();
+    EXPECT_EQ(g_leadHero.money, money + 7) << "the late answer books its own gains";
+    EXPECT_TRUE(shows(a<RewardLayer>()));
+    EXPECT_TRUE(shows(picture("Effect/1320047")));
+
+    push(Packet_S2C_MapOpenSceneRecRewardResult{.result = BossRewardResult::Locked, .boss_id = 4242});
+    settle();
+    EXPECT_TRUE(shows(a<RewardLayer>())) << "nor does a late refusal close the list that is open";
+}
+
 // Left standing, the boss is beaten by another player of the floor: the floor sees his fight, and his chest, which is
 // his alone for a while; then the player may open it too.
 TEST_BOTH_EDITIONS(OpenMapJourney, ABossThatAnotherBeatsLeavesAChestLockedForAWhile) {

@@ -36,6 +36,8 @@ struct OpenFloorState {
     std::optional<Packet_s2c_OpenSceneAttackNoStaminaPlayer> beaten;
     /// The last fight of a player against a monster group or a boss, refused or fought.
     std::optional<Packet_S2C_MapOpenScenePVEResult> fight;
+    /// The answer to the last claim of each boss's chest.
+    std::map<int, BossRewardResult> claims;
 };
 inline auto& openFloor = roleStore<OpenFloorState>();
 
@@ -50,6 +52,7 @@ enum class OpenFloorNews {
     Beaten,         ///< `beaten`, with the boss's id
     FloorPassed,    ///< a transport point took the role to that floor, now its `floor_id`
     Fought,         ///< `fight`, with the id of the group or boss fought
+    ChestClaimed,   ///< `claims`, with the id of the boss whose chest was claimed
 };
 inline Signal<OpenFloorNews, int> openFloorChanged;
 

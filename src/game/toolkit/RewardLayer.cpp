@@ -59,9 +59,12 @@ RewardLayer& RewardLayer::show(const std::optional<RewardBundle>& reward, const 
 
 void RewardLayer::afterReward(bool fly) {
     auto* popup = findOpen<RewardLayer>();
-    if (!popup) return;
-    if (fly) popup->flyOff();
-    popup->close();
+    if (popup) popup->end(fly);
+}
+
+void RewardLayer::end(bool fly) {
+    if (fly) flyOff();
+    close();
 }
 
 RewardLayer::RewardLayer(const RewardBundle& reward, std::function<void()> onClaim, Closing closing)

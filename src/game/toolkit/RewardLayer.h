@@ -20,6 +20,8 @@ public:
                              Closing closing = Closing::Allowed);
     /// Closes the newest popup, if one is open. With `fly`, its icons fly off to the bars.
     static void afterReward(bool fly);
+    /// Closes this popup; with `fly`, its icons fly off to the bars.
+    void end(bool fly);
 
     RewardLayer(const RewardBundle& reward, std::function<void()> onClaim, Closing closing);
 

@@ -1,5 +1,5 @@
 // What the fights and the chests of the open maps do to the role, what the server tells of their floors, and the
-// countdowns of their bosses. The map itself follows the chests' claims for their result codes.
+// countdowns of their bosses, and the answers to the chests' claims.
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/Activeness.h"
@@ -29,6 +29,8 @@ void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& f
 
 void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
     if (claim.result == BossRewardResult::Received) updateRewardData(rewardOf(claim.money, claim.hero));
+    openFloor.claims[claim.boss_id] = claim.result;
+    openFloorChanged.emit(OpenFloorNews::ChestClaimed, claim.boss_id);
 }
 
 void transaction_MapGetSceneBossCD(const Packet_s2c_MapGetSceneBossCD& reply) {

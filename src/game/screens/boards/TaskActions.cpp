@@ -18,6 +18,8 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
+#include "game/state/SubTaskStore.h"
+#include "game/state/TaskBoards.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
@@ -29,11 +31,6 @@ namespace {
 
 constexpr int WORKSHOP_TAB = 1;
 constexpr int BLACKSMITH_TAB = 2;
-
-/// A side task's reward stays up until its hand-in is booked.
-const ReplyListener<Packet_S2C_SubTask_Submit_Result> endReward{[](const Packet_S2C_SubTask_Submit_Result& reply) {
-    if (reply.result == SubTaskResult::Ok) RewardLayer::afterReward(true);
-}};
 
 void openPage(Page page) {
     BaseLayer::show(page);
@@ -56,6 +53,12 @@ void claimSideTask(int index) {
     RewardLayer& popup = RewardLayer::show(reward ? toRewardBundle(*reward) : RewardBundle{}, [index] {
         sendAndWait<Packet_S2C_SubTask_Submit_Result>(Packet_C2S_SubTask_Commit_Task{index});
         NewGuideLayer::completeIfAt({GUIDE_STEP_CLAIM_SIDE_TASK}, NewGuideLayer::popGuideCallBack);
+    });
+    // The reward stays up until the hand-in of this task is booked: a late answer to an earlier claim, of this task
+    // or of another, leaves a popup that is open now alone.
+    taskBoardsChanged.connect(popup, [&popup, index] {
+        const SubTaskEntry* task = findSubTask(index);
+        if (task && task->status == SubTaskStatus::HandedIn) popup.end(true);
     });
     if (NewGuideLayer::isAt({GUIDE_STEP_CLAIM_SIDE_TASK})) NewGuideLayer::show(popup, GUIDE_STEP_CLAIM_SIDE_TASK);
 }

@@ -110,9 +110,6 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
 }
 
 void OpenInstanceLayer::followReplies() {
-    s2c_dispatch_all.listen<Packet_S2C_MapOpenSceneRecRewardResult>(*this, [this](const auto& claim) {
-        if (current() == this) receiveRewardResult(claim.result);
-    });
     s2c_dispatch_all.listen<Packet_S2C_MapEnterPortalResult>(*this, [this](const auto& reply) {
         if (current() == this && reply.result != EnterPortalResult::Passed) showTip("battle.label.transpointFailed");
     });
@@ -133,6 +130,7 @@ void OpenInstanceLayer::showNews(OpenFloorNews news, int id) {
         case OpenFloorNews::Beaten: return attackNoStaminaPlayer(*openFloor.beaten);
         case OpenFloorNews::FloorPassed: return transpointResult();
         case OpenFloorNews::Fought: return PVEResult(*openFloor.fight);
+        case OpenFloorNews::ChestClaimed: return receiveRewardResult(openFloor.claims.at(id), id);
     }
 }
 

@@ -115,8 +115,8 @@ private:
     void countDownRewards(int seconds);
     void getRewardCallback(int bossId);
     void showRewardList(int bossId);
-    void receiveRewardResult(BossRewardResult result);
-    void showRewardLock();
+    void receiveRewardResult(BossRewardResult result, int bossId);
+    void showRewardLock(int bossId);
     void rewardEndNTf(int bossId) { removeReward(bossId); }
 
     /// By group id or boss id. Empty until the scene info has come.

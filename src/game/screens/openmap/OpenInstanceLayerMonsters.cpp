@@ -166,24 +166,28 @@ void OpenInstanceLayer::showRewardList(int bossId) {
     });
 }
 
-void OpenInstanceLayer::receiveRewardResult(BossRewardResult result) {
+// A claim that was answered after its time-out may be for another chest than the one whose list is open now: it takes
+// its own chest off the floor, and leaves the open list and its tips to the claim of that list.
+void OpenInstanceLayer::receiveRewardResult(BossRewardResult result, int bossId) {
+    const bool isOpenChest = bossId == rewardID;
+    if (result == BossRewardResult::Received) {
+        if (isOpenChest) RewardLayer::afterReward(true);
+        removeReward(bossId);
+        MapNpc* boss = bossId == floor.cd_boss ? findNpc(bossId) : nullptr;
+        if (!boss) return;
+        boss->can_receive_boss_reward_count = std::max(boss->can_receive_boss_reward_count.value_or(0) - 1, 0);
+        return updateBossBar();
+    }
+    if (!isOpenChest) return;
     if (result == BossRewardResult::LimitReached) return showHighTip(commonText("OPEN_SCENE_60"));
     if (result == BossRewardResult::Locked) {
         RewardLayer::afterReward(false);
-        return showRewardLock();
+        showRewardLock(bossId);
     }
-    if (result != BossRewardResult::Received) return;
-
-    RewardLayer::afterReward(true);
-    removeReward(rewardID);
-    MapNpc* boss = rewardID == floor.cd_boss ? findNpc(rewardID) : nullptr;
-    if (!boss) return;
-    boss->can_receive_boss_reward_count = std::max(boss->can_receive_boss_reward_count.value_or(0) - 1, 0);
-    updateBossBar();
 }
 
-void OpenInstanceLayer::showRewardLock() {
-    const auto chest = boss_rewards.find(rewardID);
+void OpenInstanceLayer::showRewardLock(int bossId) {
+    const auto chest = boss_rewards.find(bossId);
     const OpenSceneBossReward* reward = chest == boss_rewards.end() ? nullptr : &chest->second.reward;
     const int secondsLocked = reward ? CDTime(reward->lock_count_down, reward->timeStamp) : 0;
     if (secondsLocked <= 0) return showHighTip(commonText("battle.tip.notAllowRevReward"));
