@@ -5,19 +5,17 @@
 
 #include "game/formulas/config.h"
 #include "game/protocol/Dispatch.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 
 namespace ink {
 namespace {
 
-struct PaidBox {
-    RewardBoxId id;
-    double price{};
-};
-
 auto& openedBoxes = roleStore<std::set<RewardBoxId>>();
-auto& awaitedBox = roleStore<std::optional<PaidBox>>();
+// A paid box asked again after its time-out is answered twice, and no answer names its box: each opens the box of its
+// own request.
+auto& awaitedBoxes = roleStore<PendingRequestQueue<RewardBoxId>>();
 
 void markOpened(RewardBoxId id) {
     if (openedBoxes.insert(id).second) rewardBoxOpened.emit(id);
@@ -48,16 +46,19 @@ void openFreeBox(RewardBoxId id) {
     markOpened(id);
 }
 
-void requestPaidBox(RewardBoxId id) {
-    awaitedBox = PaidBox{id, nextBoxPrice(id.reward)};
+bool requestPaidBox(RewardBoxId id) {
+    if (!awaitedBoxes.begin(id)) return false;
     send(Packet_C2S_ForceApplyReward{.id = id.reward, .box_id = static_cast<std::int8_t>(id.box)});
+    return true;
 }
 
-void forceOpenBoxResult(ForceApplyResult result) {
-    const auto paid = std::exchange(awaitedBox, std::nullopt);
-    if (!paid || result != ForceApplyResult::Opened) return;
-    spendGold(paid->price);
-    markOpened(paid->id);
+std::optional<RewardBoxId> forceOpenBoxResult(ForceApplyResult result) {
+    const auto paid = awaitedBoxes.take();
+    if (!paid || result != ForceApplyResult::Opened) return paid;
+    // The price of the boxes open as the server opened this one: a second answer pays for one more.
+    if (!isBoxOpened(*paid)) spendGold(nextBoxPrice(paid->reward));
+    markOpened(*paid);
+    return paid;
 }
 
 }  // namespace ink

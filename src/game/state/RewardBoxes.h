@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -29,8 +31,10 @@ double nextBoxPrice(std::int64_t reward);
 
 /// The box is open at once: the server does not answer.
 void openFreeBox(RewardBoxId id);
-void requestPaidBox(RewardBoxId id);
-/// Books the answer to the last paid request.
-void forceOpenBoxResult(ForceApplyResult result);
+/// False, and nothing is sent, while an earlier paid box waits for its answer.
+[[nodiscard]] bool requestPaidBox(RewardBoxId id);
+/// Books the answer to the oldest paid request not yet answered, and names its box; nothing for an answer that no
+/// request asked for.
+std::optional<RewardBoxId> forceOpenBoxResult(ForceApplyResult result);
 
 }  // namespace ink

@@ -60,7 +60,8 @@ struct TowerVisit {
     // An attack, a purchase or a reset sent again after its time-out is answered twice, and each answer is a fight
     // fought or gold spent: each is booked by its own answer.
     PendingRequestQueue<Packet_C2S_TowerAtkNpc> attack;
-    PendingRequest<FloorId> box;
+    /// The floor whose box was asked for: a box opened again after its time-out is answered twice.
+    PendingRequestQueue<FloorId> box;
     /// The price of an attack.
     PendingRequestQueue<double> purchase;
     PendingRequestQueue<TowerReset> reset;
@@ -124,7 +125,7 @@ inline Signal<const Packet_S2C_TowerFloorQueryStrategy&> towerStrategyArrived;
 inline Signal<> towerSweepChanged;
 /// A reward notice of a hang-up has come: its gains are booked.
 inline Signal<> towerSweepRewarded;
-/// The answer to opening the floor's box.
+/// The answer to opening the box of the floor shown; an answer to nothing, or about a floor left since, is not told.
 inline Signal<TowerBoxResult> towerBoxOpened;
 /// Another player has come onto the floor shown, or left it.
 inline Signal<const Packet_S2C_TowerFloorLoginNtf&> towerVisitorCame;

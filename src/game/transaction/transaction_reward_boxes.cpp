@@ -12,8 +12,8 @@ void transaction_PassGateRewardNtf(const Packet_S2C_PassGateRewardNtf& notice) {
 
 void transaction_ForceApplyRewardResult(const Packet_S2C_ForceApplyRewardResult& reply) {
     constexpr Color LIGHT_YELLOW{255, 255, 153};
-    forceOpenBoxResult(reply.result);
-    if (reply.result != ForceApplyResult::Opened)
+    // A refusal of nothing asked tells nothing.
+    if (forceOpenBoxResult(reply.result) && reply.result != ForceApplyResult::Opened)
         showTipText(commonText("battle.label.forceOpenBoxFailed"), LIGHT_YELLOW);
 }
 

@@ -61,7 +61,10 @@ void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
 
 void transaction_TowerRecvBoxResult(const Packet_S2C_TowerRecvBoxResult& reply) {
     if (!towerVisit) return;
-    if (towerVisit->box.take() && reply.result == TowerBoxResult::Claimed) {
+    const auto floor = towerVisit->box.take();
+    // The box asked for stands on a floor left since: the box and the popup shown now are another floor's.
+    if (!floor || floor != towerVisit->floorShown()) return;
+    if (reply.result == TowerBoxResult::Claimed) {
         if (towerVisit->towerInfo) towerVisit->towerInfo->is_box_exist = 0;
         towerChanged.emit();
     }

@@ -166,6 +166,37 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN);
 }
 
+// A box opened again after its time-out is answered twice: each answer is its own request's, an answer that no
+// request asked for tells nothing, and an answer about a floor left since leaves the floor shown alone.
+TEST_F(Tower, BoxAnswersAreBookedByTheirOwnRequestsOnTheFloorShown) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(3)};
+    beginTowerVisit(std::nullopt);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{2, 1}});
+    std::vector<TowerBoxResult> told;
+    towerBoxOpened.connect(listener, [&told](TowerBoxResult result) { told.push_back(result); });
+    const TowerBoxResult refused{5};
+
+    s2c_dispatch_all.deliver(Packet_S2C_TowerRecvBoxResult{TowerBoxResult::Claimed});
+    EXPECT_TRUE(told.empty()) << "nothing was asked";
+    EXPECT_EQ(towerVisit->towerInfo->is_box_exist, 1);
+
+    ASSERT_TRUE(towerVisit->box.begin(floorOf(4)));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(towerVisit->box.begin(floorOf(4)));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerRecvBoxResult{TowerBoxResult::Claimed});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerRecvBoxResult{refused});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerRecvBoxResult{refused});
+    EXPECT_EQ(told, (std::vector<TowerBoxResult>{TowerBoxResult::Claimed, refused})) << "a third answer asked nothing";
+    EXPECT_EQ(towerVisit->towerInfo->is_box_exist, 0);
+
+    // Asked on another floor than the one shown now: the box and the popup here are not that floor's.
+    towerVisit->towerInfo->is_box_exist = 1;
+    ASSERT_TRUE(towerVisit->box.begin(floorOf(2)));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerRecvBoxResult{TowerBoxResult::Claimed});
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(towerVisit->towerInfo->is_box_exist, 1);
+}
+
 TEST_F(Tower, AVisitBeginsAsThePlayerEntersAndEndsAsTheNextBegins) {
     g_towerInfo = TowerProgress{.floor_id = floorOf(3)};
     EXPECT_EQ(highestTowerFloorPassed(), floorOf(3));

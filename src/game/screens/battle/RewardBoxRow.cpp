@@ -68,9 +68,8 @@ void RewardBoxRow::tapBox(int box) {
 }
 
 void RewardBoxRow::payAndOpen(int box) {
-    if (!canAfford(nextBoxPrice(reward))) return;
+    if (!canAfford(nextBoxPrice(reward)) || !requestPaidBox({reward, box})) return;
     waitFor<Packet_S2C_ForceApplyRewardResult>();
-    requestPaidBox({reward, box});
 }
 
 void RewardBoxRow::reveal(int box) {
