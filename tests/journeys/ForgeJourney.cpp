@@ -512,6 +512,21 @@ TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
     EXPECT_GT(EstateInfo.foundryShop.exp, 0);
 }
 
+// A strengthening answered after its time-out raises the item it named, but its glow does not light the item that the
+// player has chosen since.
+TEST_F(Forge, ALateStrengtheningLightsNotTheItemChosenSince) {
+    enterWithPage(Page::Strengthen);
+    const int before = worn(0).lvl;
+    server.holdReplies();
+    tap(text("text.strengthen.label").nth(1));
+    jump(REPLY_TIMEOUT + 1);
+    tap(listed(1));
+    server.releaseReplies();
+    waitUntil([&] { return worn(0).lvl == before + 1; });
+    EXPECT_FALSE(shows(picture("Effect/1320021")));
+    expectSameBooks();
+}
+
 // A recast answered after its time-out books what it used up, but a foundry opened since, on which the player has
 // laid a stone of their own, keeps its bench and opens no result.
 TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
