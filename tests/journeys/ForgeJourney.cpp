@@ -512,6 +512,45 @@ TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
     EXPECT_GT(EstateInfo.foundryShop.exp, 0);
 }
 
+// A strengthening answered after its time-out raises the item it named, but its glow does not light the item that the
+// player has chosen since.
+TEST_F(Forge, ALateStrengtheningLightsNotTheItemChosenSince) {
+    enterWithPage(Page::Strengthen);
+    const int before = worn(0).lvl;
+    server.holdReplies();
+    tap(text("text.strengthen.label").nth(1));
+    jump(REPLY_TIMEOUT + 1);
+    tap(listed(1));
+    server.releaseReplies();
+    waitUntil([&] { return worn(0).lvl == before + 1; });
+    EXPECT_FALSE(shows(picture("Effect/1320021")));
+    expectSameBooks();
+}
+
+// A recast answered after its time-out books what it used up, but a foundry opened since, on which the player has
+// laid a stone of their own, keeps its bench and opens no result.
+TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
+    enterWithPage(Page::Foundry);
+    placeInFoundry(WHITE_SWORD);
+    placeInFoundry(CRYSTAL);
+    server.holdReplies();
+    tap(picture("UI/forge_recast.png"));
+    jump(REPLY_TIMEOUT + 1);
+    tapClose();
+
+    open(Page::Foundry);
+    placeInFoundry(CRYSTAL);
+    const int onBench = countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>()));
+    ASSERT_EQ(onBench, 1);
+    server.releaseReplies();
+    settle();
+
+    EXPECT_FALSE(shows(a<EquipmentDetailInfoLayer>()));
+    EXPECT_TRUE(shows("foundry.challenge.boss"));
+    EXPECT_EQ(countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>())), 1);
+    expectSameBooks();
+}
+
 // A white item is not refined, and the item chosen before stays chosen; a lock beyond what the VIP level allows is
 // refused with that allowance, and the reroll goes out with the locks that were taken.
 TEST_F(Forge, RefusesAWhiteItemAndALockBeyondTheVipAllowance) {

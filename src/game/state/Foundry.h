@@ -47,6 +47,8 @@ struct FoundryBench {
     std::optional<FoundingOdds> odds() const;
     /// False, and nothing is sent, without odds or while an earlier recast waits.
     bool foundryEquip() const;
+
+    bool operator==(const FoundryBench&) const = default;
 };
 
 }  // namespace ink

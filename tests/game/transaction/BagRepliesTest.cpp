@@ -6,6 +6,7 @@
 #include "game/state/HeartMethodStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
@@ -89,6 +90,24 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         g_leadHero.golds = 1'000;
         sendAgainAfterTheTimeOut(sent);
     }
+}
+
+// A sale tells each gain with its amount; in Vietnamese the unit follows the number in small letters, as it does in
+// every other sentence.
+TEST_F(BagReplies, ASaleTellsEachGainAfterItsAmountInVietnamese) {
+    const std::pair<Edition, const char*> editions[]{
+        {Edition::Chinese, "卖出成功，获得银两50 修为10 阅历7"},
+        {Edition::Vietnamese, "Đã bán, nhận được 50 bạc 10 tu vi 7 lịch duyệt"}};
+    for (const auto& [language, told] : editions) {
+        loadTexts(language, {appPackageFolder()});
+        // A pill, whose row pays no foundry score.
+        allEquipments = {{.id = FIRST, .model_id = 400241, .count = 1}};
+        tips.clear();
+        s2c_dispatch_all.deliver(Packet_S2C_SellEquipResult{
+            .equip_id = FIRST, .count = 1, .result = ItemResult::RESULT_OK, .money = 50, .xiuwei = 10, .ant = 7});
+        EXPECT_THAT(tips, testing::Contains(told));
+    }
+    loadTexts(Edition::Chinese, {appPackageFolder()});
 }
 
 }  // namespace

@@ -172,13 +172,23 @@ void EquipStrengthenLayer::loadEqDetails(std::int64_t itemId) {
 }
 
 void EquipStrengthenLayer::celebrate() {
+    // The glow lights the item in the middle: an answer that comes once the player has chosen another item or another
+    // hero, or on a screen opened since, leaves it dark.
+    const bool forShown = glowHero ? hero == glowHero : glowItem == selected && selected != 0;
+    if (!forShown) return;
     playEffectOnce(*this, "Effect/1320021", 0.1).at(SLOT);
     playEffectSound("equiplevelup");
+}
+
+void EquipStrengthenLayer::glowOn(std::int64_t itemId, std::optional<int> heroId) {
+    glowItem = itemId;
+    glowHero = heroId;
 }
 
 void EquipStrengthenLayer::strengthenOnce(const ItemInstance& item) {
     if (item.lvl >= g_leadHero.level) return refuse("text.alert.maxtip");
     if (!canAffordMoney(nextLevelCost(item), "text.money.notenough", STRENGTHEN_TIP_COLOR)) return;
+    glowOn(item.id);
     strengthenEquip(item.id, 1);
 }
 
@@ -198,6 +208,7 @@ void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
 
     const double cost = strengthenCost(item, g_leadHero.level);
     if (!canAffordMoney(cost, "text.money.notenoughbody", STRENGTHEN_TIP_COLOR)) return;
+    glowOn(item.id);
     confirm(
         costQuestion(cost, "text.alert.strengthen"), [id = item.id, levels] { strengthenEquip(id, levels); },
         yesOrNoOfStrengthening());
@@ -208,6 +219,7 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
     const double cost = strengthenWholeBodyCost(heroId);
     if (cost == 0) return refuse("text.alert.maxtip");
 
+    glowOn(0, heroId);
     const auto strengthen = [heroId] {
         strengthenWholeBody(heroId);
         NewGuideLayer::completeIfAt({452, 502});

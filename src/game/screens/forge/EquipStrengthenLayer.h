@@ -31,6 +31,7 @@ private:
     void loadBagEquipment();
     void selectFirst();
     void loadEqDetails(std::int64_t itemId);
+    void glowOn(std::int64_t itemId, std::optional<int> heroId = std::nullopt);
     void celebrate();
 
     void strengthenOnce(const ItemInstance& item);
@@ -51,6 +52,9 @@ private:
     /// Nothing while the bag is listed.
     std::optional<int> hero;
     std::int64_t selected = 0;
+    /// What this screen last asked to strengthen: the item, or all that the hero wears.
+    std::int64_t glowItem = 0;
+    std::optional<int> glowHero;
 };
 
 }  // namespace ink

@@ -1,5 +1,7 @@
 #include "game/screens/forge/FoundryShopLayer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
@@ -55,7 +57,7 @@ FoundryShopLayer::FoundryShopLayer() {
     buildFurnace();
     buildSources();
     loadFoundryEquipsAndStones();
-    itemRecast.connect(*this, [this] { showRecast(recastItem); });
+    itemRecast.connect(*this, [this] { recastAnswered(); });
 }
 
 void FoundryShopLayer::buildList() {
@@ -87,7 +89,9 @@ void FoundryShopLayer::buildFurnace() {
     add<Label>(commonText("foundryshop.stone.des"), 9, TEXT_DESCRIPTION).at(FURNACE, 66).boxed({126, 44});
 
     const auto recast = [this] {
-        if (bench.foundryEquip()) waitFor<Packet_S2C_GetFoundEquipResult>();
+        if (!bench.foundryEquip()) return;
+        sentBench = bench;
+        waitFor<Packet_S2C_GetFoundEquipResult>();
     };
     recastButton = add<WorkButton>("UI/forge_recast.png", recast).at(FURNACE, 26);
 }
@@ -168,6 +172,18 @@ void FoundryShopLayer::showOutcome() {
     if (odds->percent == 100) return lowerLine->setRuns({chance(100, odds->quality)});
     upperLine->setRuns({chance(odds->percent, odds->quality)});
     lowerLine->setRuns({chance(100 - odds->percent, odds->quality - 1)});
+}
+
+// An answer that comes after its time-out, once the player has laid other things on the bench or has come back to the
+// foundry since, leaves the bench as the player laid it and opens no result: it only shows what the store now holds.
+void FoundryShopLayer::recastAnswered() {
+    const bool forWhatLies = std::exchange(sentBench, std::nullopt) == bench;
+    if (forWhatLies) return showRecast(recastItem);
+
+    for (std::int64_t* placed : {&bench.equip_id, &bench.first_stone_id, &bench.second_stone_id})
+        if (!findOwnedItem(*placed)) *placed = FoundryBench::EMPTY;
+    loadFoundryEquipsAndStones();
+    updateFoundryItemsSettled();
 }
 
 void FoundryShopLayer::showRecast(std::int64_t itemId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/screens/frame/FramePage.h"
 #include "game/state/Foundry.h"
@@ -28,6 +29,7 @@ private:
     void place(std::int64_t itemId);
     void updateFoundryItemsSettled();
     void showOutcome();
+    void recastAnswered();
     void showRecast(std::int64_t itemId);
 
     Handle<GestureReader> taps;
@@ -40,6 +42,8 @@ private:
     Handle<Node> sources, result;
 
     FoundryBench bench;
+    /// What lay on the bench when this page sent its recast, until the answer comes.
+    std::optional<FoundryBench> sentBench;
 };
 
 }  // namespace ink
