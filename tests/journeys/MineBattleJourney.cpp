@@ -482,6 +482,51 @@ TEST_F(MineBattleJourney, FightsRevivalsAndBarsFollowTheNotices) {
     EXPECT_FALSE(map.workBar());
 }
 
+// A start answered after the player tapped another box opens no bar for that box; the other box's own answer opens
+// its bar, of its own length, and an answer that no start asked for opens nothing.
+TEST_F(MineBattleJourney, AStartAnsweredLateOpensNoBarForTheBoxTappedSince) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    ASSERT_TRUE(map.ownAvatar());
+    const Point feet = MINE_MAP.pointToWeb(map.ownAvatar()->position());
+    const auto boxAt = [](std::int32_t id, std::int8_t type, double x, double y) {
+        return MineBattleMaterialInfo{.id = id,
+                                      .type = type,
+                                      .x = static_cast<std::int16_t>(x),
+                                      .y = static_cast<std::int16_t>(y),
+                                      .leftTime = 2};
+    };
+    // A long box at the figure's feet, a short one a walk away.
+    push(Packet_S2C_MineBattle_MaterialAddNtf{{boxAt(77, 4, feet.x, feet.y + 30)}});
+    push(Packet_S2C_MineBattle_MaterialAddNtf{{boxAt(78, 1, feet.x + 260, feet.y + 30)}});
+    server.ignore<Packet_C2S_MineBattle_Start>();
+    MineBattlePlayerInfo self = minePlayer(g_leadHero.roleid, 1, 0, 0);
+    self.player.src.reset();
+    self.player.health.reset();
+    self.mineCD = self.maxMineCD = 5;
+
+    ASSERT_TRUE(map.boxNode(77) && map.boxNode(78));
+    tap(*map.boxNode(77));
+    EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, 77);
+    tap(*map.boxNode(78));
+    push(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
+    push(Packet_S2C_MineBattle_PlayerNtf{self});
+    EXPECT_FALSE(map.workBar()) << "the first box's answer came after the second was tapped";
+    waitUntil([this] { return server.last<Packet_C2S_MineBattle_Start>().source_id == 78; }, 10);
+    push(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
+    push(Packet_S2C_MineBattle_PlayerNtf{self});
+    ASSERT_TRUE(map.workBar());
+    advance(0.15);
+    EXPECT_EQ(map.workBar()->timeText(), "5") << "the bar of the second box, not of the first";
+    waitUntil([&map] { return map.workBar() == nullptr; }, 10);
+
+    push(Packet_S2C_MineBattle_PlayerNtf{self});
+    push(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
+    EXPECT_FALSE(map.workBar()) << "no start was waiting for this answer";
+    server.restore<Packet_C2S_MineBattle_Start>();
+}
+
 // As a new player plays it: he uses the near box up, loses a fight and lies until he stands again, leaves in the
 // middle of a gathering, and finds on coming back that nothing of it is left running and the camps' scores are those
 // the sandbox pays.

@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/screens/minebattle/MineBattleLayer.h"
 #include "game/screens/minebattle/MineBattleWidgets.h"
+#include "game/state/RequestQueue.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -118,13 +119,19 @@ void MineBattleLayer::gather_start() {
     const MapAvatar* own = ownAvatar();
     if (!own) return;
     if (const int pause = countdowns->gatherPauseLeft(); pause > 0) return showTip("MINE_BATTLE_9", pause);
+    keepForReply(startsAsked, *chosenBox);
     send(Packet_C2S_MineBattle_Start{.source_id = *chosenBox});
 }
 
 void MineBattleLayer::gather_startResult(MineBattleResult result) {
+    // An answer to no start books nothing.
+    const std::optional<std::int32_t> asked = takeOldest(startsAsked);
+    if (!asked) return;
     if (result == MineBattleResult::GatherRefused) return showTip("RESULT_MINE_BATTLE_6");
-    if (result != MineBattleResult::Ok || !chosenBox) return;
-    const auto box = g_mineBattle_store.boxes.find(*chosenBox);
+    // A start answered after the player chose another box, or open ground, opens no bar for the newer choice: that
+    // box's own start is answered in its turn.
+    if (result != MineBattleResult::Ok || chosenBox != asked) return;
+    const auto box = g_mineBattle_store.boxes.find(*asked);
     const MapAvatar* own = ownAvatar();
     const MineMaterialConfig* row = box == g_mineBattle_store.boxes.end() ? nullptr : boxRow(box->second.type);
     if (!row || !own) return;

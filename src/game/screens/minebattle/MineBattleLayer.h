@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -135,6 +136,9 @@ private:
     bool attackPending = false, targetInSafeArea = false;
     std::optional<std::int32_t> chosenBox;
     bool boxPending = false, sameBox = false;
+    /// The boxes whose gathering was asked for and not yet answered, oldest first: the server answers each start in
+    /// turn, and its answer tells nothing of the box.
+    std::deque<std::int32_t> startsAsked;
     bool expanded = false;
 };
 
