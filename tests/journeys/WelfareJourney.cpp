@@ -157,6 +157,27 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     expectTheServersPurse();
 }
 
+// A code answered only after its wait, when its panel has been closed and another opened, is paid but leaves the new
+// panel open.
+TEST_F(WelfareJourney, AGiftCodeAnsweredLateLeavesAPanelOpenedSinceOpen) {
+    enterGameAsVeteran();
+    GiftCodePanel::show();
+    settle();
+    server.holdReplies();
+    type(a<EditBox>().in(a<GiftCodePanel>()), "INKBLADE");
+    tap("gift.label.getGift");
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<GiftCodePanel>());
+    waitUntilGone(a<GiftCodePanel>());
+    GiftCodePanel::show();
+    settle();
+    server.releaseReplies();
+    settle();
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_TRUE(shows(a<GiftCodePanel>()));
+    expectTheServersPurse();
+}
+
 TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCard) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().is_first_login = 1;

@@ -1,9 +1,12 @@
 #include "game/screens/welfare/GiftCodePanel.h"
 
+#include <optional>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -13,9 +16,17 @@
 namespace ink {
 namespace {
 
+int panelsOpened = 0;
+/// The panels whose codes wait for their answers, oldest first, by their numbers.
+PendingRequestQueue<int> askingPanels;
+
+// A code redeemed closes the panel that sent it, not one opened since.
 const ReplyListener<Packet_S2C_ExternalAccountGiftPayResult> redeemed{
     [](const Packet_S2C_ExternalAccountGiftPayResult& reply) {
-        if (reply.result == GiftCodeResult::Redeemed) closeScreen<GiftCodePanel>();
+        const std::optional<int> asker = askingPanels.take();
+        if (!asker || reply.result != GiftCodeResult::Redeemed) return;
+        const auto* open = findOpen<GiftCodePanel>();
+        if (open && open->number() == *asker) closeScreen<GiftCodePanel>();
     }};
 
 constexpr Size FRAME{300, 150};
@@ -31,7 +42,7 @@ void GiftCodePanel::show() {
     openScreen<GiftCodePanel>();
 }
 
-GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
+GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png"), serial(++panelsOpened) {
     setTitle(commonText("gift.label.name")).setY(FRAME.height - 19);
     panel().add<DynamicSprite>("UI/ui_13_407.png").sized(56, 56).at(44, 82);
     panel().add<Label>(commonText("gift.label.putIn"), 11, TEXT_PLAIN).anchored(Anchor::Left).at(80, 100).fitted(200);
@@ -55,6 +66,7 @@ void GiftCodePanel::redeem() {
     // Cut to the request's field, it would be another code.
     if (std::ssize(code) > MAX_GIFT_TICKET_LEN) return showTip("gift.label.illegal");
 
+    if (!askingPanels.begin(serial)) return;
     sendAndWait<Packet_S2C_ExternalAccountGiftPayResult>(Packet_C2S_ExternalAccountGiftPay{code});
 }
 

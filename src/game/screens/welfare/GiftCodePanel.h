@@ -13,9 +13,13 @@ public:
 
     GiftCodePanel();
 
+    /// Tells this panel from the ones opened before and after it.
+    int number() const { return serial; }
+
 private:
     void redeem();
 
+    int serial;
     Handle<EditBox> field;
 };
 
