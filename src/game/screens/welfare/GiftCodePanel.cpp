@@ -1,12 +1,10 @@
 #include "game/screens/welfare/GiftCodePanel.h"
 
-#include <optional>
-
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
-#include "game/state/PendingRequestQueue.h"
+#include "game/state/GiftCodeStore.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -17,17 +15,6 @@ namespace ink {
 namespace {
 
 int panelsOpened = 0;
-/// The panels whose codes wait for their answers, oldest first, by their numbers.
-PendingRequestQueue<int> askingPanels;
-
-// A code redeemed closes the panel that sent it, not one opened since.
-const ReplyListener<Packet_S2C_ExternalAccountGiftPayResult> redeemed{
-    [](const Packet_S2C_ExternalAccountGiftPayResult& reply) {
-        const std::optional<int> asker = askingPanels.take();
-        if (!asker || reply.result != GiftCodeResult::Redeemed) return;
-        const auto* open = findOpen<GiftCodePanel>();
-        if (open && open->number() == *asker) closeScreen<GiftCodePanel>();
-    }};
 
 constexpr Size FRAME{300, 150};
 constexpr Size FIELD{204, 27.5};
@@ -58,6 +45,11 @@ GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png"), serial(++pan
         buttons.add<TextButton>(art, commonText("gift.label.newGet"), openGiftPage, BUTTON);
     }
     arrangeInRow(buttons, {FRAME.width / 2, 30}, 24);
+
+    // A code redeemed closes the panel that sent it, not one opened since.
+    giftCodeRedeemed.connect(*this, [this](int asker) {
+        if (asker == serial) closeScreen<GiftCodePanel>();
+    });
 }
 
 void GiftCodePanel::redeem() {
@@ -66,7 +58,7 @@ void GiftCodePanel::redeem() {
     // Cut to the request's field, it would be another code.
     if (std::ssize(code) > MAX_GIFT_TICKET_LEN) return showTip("gift.label.illegal");
 
-    if (!askingPanels.begin(serial)) return;
+    if (!giftCodeAskers.begin(serial)) return;
     sendAndWait<Packet_S2C_ExternalAccountGiftPayResult>(Packet_C2S_ExternalAccountGiftPay{code});
 }
 

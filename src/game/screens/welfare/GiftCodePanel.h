@@ -13,12 +13,10 @@ public:
 
     GiftCodePanel();
 
-    /// Tells this panel from the ones opened before and after it.
-    int number() const { return serial; }
-
 private:
     void redeem();
 
+    /// Tells this panel from the ones opened before and after it.
     int serial;
     Handle<EditBox> field;
 };
