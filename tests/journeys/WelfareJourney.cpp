@@ -548,6 +548,9 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     // An answer to no claim books nothing.
     push(Packet_S2C_GetOnlineRewardResult{.changes = {{{9001, 0}}, {}}});
     EXPECT_NE(row(9001), allEquipments.end());
+    const double moneyBefore = g_leadHero.money;
+    push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
+    EXPECT_EQ(g_leadHero.money, moneyBefore);
     // The client has no use for these two.
     const LeadRole before = g_leadHero;
     push(Packet_S2C_RecvReward{100, 200, 3, 4, 5, 6, 7});

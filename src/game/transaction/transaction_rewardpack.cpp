@@ -70,13 +70,16 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
-    if (reply.result != RET_OK) return;
+    // An answer to no claim pays nothing.
+    if (!dailyRewardClaims.take()) return;
+    if (reply.result != RET_OK) return dailyRewardAnswered.emit(false);
 
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->daily_reward_status = DAILY_REWARD_CLAIMED;
     const ResourceReward& tier = vipDailyReward();
     creditQuietly({.money = tier.money, .prestige = tier.prestige, .xiuwei = tier.xiuwei});
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
+    dailyRewardAnswered.emit(true);
 }
 
 // The client has no use for these two.
