@@ -157,6 +157,27 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     expectTheServersPurse();
 }
 
+// A code answered only after its wait, when its panel has been closed and another opened, is paid but leaves the new
+// panel open.
+TEST_F(WelfareJourney, AGiftCodeAnsweredLateLeavesAPanelOpenedSinceOpen) {
+    enterGameAsVeteran();
+    GiftCodePanel::show();
+    settle();
+    server.holdReplies();
+    type(a<EditBox>().in(a<GiftCodePanel>()), "INKBLADE");
+    tap("gift.label.getGift");
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<GiftCodePanel>());
+    waitUntilGone(a<GiftCodePanel>());
+    GiftCodePanel::show();
+    settle();
+    server.releaseReplies();
+    settle();
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_TRUE(shows(a<GiftCodePanel>()));
+    expectTheServersPurse();
+}
+
 TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCard) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().is_first_login = 1;
@@ -364,6 +385,28 @@ TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {
     expectTheServersPurse();
 }
 
+// An online step granted only after its wait, when its popup has been closed and another reward's opened, moves the
+// chain on but leaves the other popup open.
+TEST_F(WelfareJourney, ALateOnlineStepLeavesAnotherRewardsPopupOpen) {
+    enterGameAsVeteran();
+    jump(7200);
+    openFromHub(ONLINE);
+    const int step = allRewards.onlineRewards->id;
+    server.holdReplies();
+    tap(picture(CLAIM));
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<RewardLayer>());
+    waitUntilGone(a<RewardLayer>());
+    RewardLayer::show(RewardBundle{.prestige = 5}, [] {});
+    settle();
+    server.releaseReplies();
+    settle();
+    ASSERT_TRUE(allRewards.onlineRewards);
+    EXPECT_EQ(allRewards.onlineRewards->id, step + 1);
+    EXPECT_TRUE(shows(a<RewardLayer>()));
+    expectTheServersPurse();
+}
+
 // From the fifth hour the play-time rules stop every reward of the hub's own: the online reward's popup stays for
 // another try, the offline one tells why, and the login day stays unclaimed.
 TEST_BOTH_EDITIONS(WelfareJourney, ThePlayTimeRulesStopTheRewardsFromTheFifthHour) {
@@ -487,6 +530,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     const NewItemEntry withThree{
         .new_item_id = 9001, .new_model_id = 400144, .new_count = 2, .attach_attr = {{3, 1.5}, {1, 2.5}, {2, 3.5}}};
     const NewItemEntry withNone{.new_item_id = 9002, .new_model_id = 400241, .new_count = 1};
+    ASSERT_TRUE(onlineRewardClaims.begin(1));
     push(Packet_S2C_GetOnlineRewardResult{.changes = {{}, {withThree, withNone}}});
     EXPECT_FALSE(allRewards.onlineRewards);
     const auto row = [](std::int64_t id) { return std::ranges::find(allEquipments, id, &ItemInstance::id); };
@@ -497,9 +541,16 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     EXPECT_EQ(row(9001)->attach_attr.at(2).val, 3.5);
     EXPECT_EQ(row(9001)->stone_id, NO_STONE);
     EXPECT_TRUE(row(9002)->attach_attr.empty());
+    ASSERT_TRUE(onlineRewardClaims.begin(1));
     push(Packet_S2C_GetOnlineRewardResult{.changes = {{{9002, 0}}, {}}});
     EXPECT_EQ(row(9002), allEquipments.end());
     EXPECT_NE(row(9001), allEquipments.end());
+    // An answer to no claim books nothing.
+    push(Packet_S2C_GetOnlineRewardResult{.changes = {{{9001, 0}}, {}}});
+    EXPECT_NE(row(9001), allEquipments.end());
+    const double moneyBefore = g_leadHero.money;
+    push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
+    EXPECT_EQ(g_leadHero.money, moneyBefore);
     // The client has no use for these two.
     const LeadRole before = g_leadHero;
     push(Packet_S2C_RecvReward{100, 200, 3, 4, 5, 6, 7});

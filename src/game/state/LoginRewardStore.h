@@ -2,11 +2,18 @@
 
 #include <optional>
 
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 struct ResourceReward;
+
+/// The claims of the top-VIP daily reward sent and not answered yet.
+inline auto& dailyRewardClaims = roleStore<PendingRequestQueue<bool>>();
+/// A claim has had its answer, booked already: granted or refused.
+inline Signal<bool> dailyRewardAnswered;
 
 inline constexpr int DAILY_REWARD_UNCLAIMED = 0;
 inline constexpr int DAILY_REWARD_CLAIMED = 1;

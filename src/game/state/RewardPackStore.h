@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "game/formulas/Formatting.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -27,6 +29,11 @@ struct PendingRewardPacks {
 };
 
 inline auto& allRewards = roleStore<PendingRewardPacks>();
+
+/// The claims of online reward steps sent and not answered yet, oldest first, each by the number of its popup.
+inline auto& onlineRewardClaims = roleStore<PendingRequestQueue<int>>();
+/// A step has been granted and booked; the number is that of the popup that claimed it.
+inline Signal<int> onlineRewardGranted;
 
 /// A step is pending, and its wait is over.
 bool isOnlineRewardsCanGet();

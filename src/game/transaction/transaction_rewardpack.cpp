@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_reward.h"
@@ -31,12 +32,15 @@ void transaction_OfflineRewardStatus_1_2_7(const Packet_S2C_OfflineRewardStatus_
 }
 
 void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& reply) {
-    if (reply.result != RET_OK) return;
+    // An answer to no claim grants nothing: the chain would move on a step.
+    const std::optional<int> claim = onlineRewardClaims.take();
+    if (!claim || reply.result != RET_OK) return;
 
     for (const CostItemEntry& change : reply.changes.cost_items) updateItemCountByID(change.cost_item_id, change.count);
     for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
     updateRewardData({.gold = reply.gold, .money = reply.money});
     advanceOnlineReward();
+    onlineRewardGranted.emit(*claim);
 }
 
 // A result of no known meaning shows no tip: it would have no words to show.
@@ -66,13 +70,16 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
-    if (reply.result != RET_OK) return;
+    // An answer to no claim pays nothing.
+    if (!dailyRewardClaims.take()) return;
+    if (reply.result != RET_OK) return dailyRewardAnswered.emit(false);
 
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->daily_reward_status = DAILY_REWARD_CLAIMED;
     const ResourceReward& tier = vipDailyReward();
     creditQuietly({.money = tier.money, .prestige = tier.prestige, .xiuwei = tier.xiuwei});
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
+    dailyRewardAnswered.emit(true);
 }
 
 // The client has no use for these two.

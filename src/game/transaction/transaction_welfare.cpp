@@ -1,4 +1,6 @@
 // The welfare replies that travel in other features' segments: gift codes, the top-VIP card and festivals.
+#include <optional>
+
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
@@ -6,6 +8,7 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/state/FestivalStore.h"
+#include "game/state/GiftCodeStore.h"
 #include "game/state/QuietCredit.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -41,6 +44,9 @@ void announceGift(const GrantedItem& gift) {
 }
 
 void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult& reply) {
+    // An answer to no code pays nothing.
+    const std::optional<int> asker = giftCodeAskers.take();
+    if (!asker) return;
     showTip(tipKeyOf(reply.result));
     if (reply.result != GiftCodeResult::Redeemed) return;
 
@@ -48,6 +54,7 @@ void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGi
     announceGift("common.label.gold", reply.gold);
     announceGift("common.label.money", reply.money);
     for (const GrantedItem& item : reply.items) announceGift(item);
+    giftCodeRedeemed.emit(*asker);
 }
 
 void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {

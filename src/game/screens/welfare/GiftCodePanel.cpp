@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/state/GiftCodeStore.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -13,10 +14,7 @@
 namespace ink {
 namespace {
 
-const ReplyListener<Packet_S2C_ExternalAccountGiftPayResult> redeemed{
-    [](const Packet_S2C_ExternalAccountGiftPayResult& reply) {
-        if (reply.result == GiftCodeResult::Redeemed) closeScreen<GiftCodePanel>();
-    }};
+int panelsOpened = 0;
 
 constexpr Size FRAME{300, 150};
 constexpr Size FIELD{204, 27.5};
@@ -31,7 +29,7 @@ void GiftCodePanel::show() {
     openScreen<GiftCodePanel>();
 }
 
-GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
+GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png"), serial(++panelsOpened) {
     setTitle(commonText("gift.label.name")).setY(FRAME.height - 19);
     panel().add<DynamicSprite>("UI/ui_13_407.png").sized(56, 56).at(44, 82);
     panel().add<Label>(commonText("gift.label.putIn"), 11, TEXT_PLAIN).anchored(Anchor::Left).at(80, 100).fitted(200);
@@ -47,6 +45,11 @@ GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
         buttons.add<TextButton>(art, commonText("gift.label.newGet"), openGiftPage, BUTTON);
     }
     arrangeInRow(buttons, {FRAME.width / 2, 30}, 24);
+
+    // A code redeemed closes the panel that sent it, not one opened since.
+    giftCodeRedeemed.connect(*this, [this](int asker) {
+        if (asker == serial) closeScreen<GiftCodePanel>();
+    });
 }
 
 void GiftCodePanel::redeem() {
@@ -55,6 +58,7 @@ void GiftCodePanel::redeem() {
     // Cut to the request's field, it would be another code.
     if (std::ssize(code) > MAX_GIFT_TICKET_LEN) return showTip("gift.label.illegal");
 
+    if (!giftCodeAskers.begin(serial)) return;
     sendAndWait<Packet_S2C_ExternalAccountGiftPayResult>(Packet_C2S_ExternalAccountGiftPay{code});
 }
 

@@ -16,6 +16,8 @@ public:
 private:
     void redeem();
 
+    /// Tells this panel from the ones opened before and after it.
+    int serial;
     Handle<EditBox> field;
 };
 

@@ -39,6 +39,7 @@ std::string amountsOf(const ResourceReward& tier) {
 }
 
 void getDailyReward() {
+    if (!dailyRewardClaims.begin(true)) return;
     sendAndWait<Packet_S2C_GetDailyRewardResult>(Packet_C2S_GetDailyReward{});
 }
 
@@ -60,8 +61,7 @@ VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
     s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) {
         if (reply.result == BuyTopVipResult::Bought) onCardBought();
     });
-    s2c_dispatch_all.listen<Packet_S2C_GetDailyRewardResult>(
-        *this, [this](const auto& reply) { showDailyRewardResult(reply.result == RewardPackResult::RET_OK); });
+    dailyRewardAnswered.connect(*this, [this](bool isGranted) { showDailyRewardResult(isGranted); });
 }
 
 void VipDailyPanel::addReward() {

@@ -62,10 +62,7 @@ bool isFundDue() {
     return bought && (bought->current_day_id < bought->dayCount() || g_fund_reward_status == FundRewardStatus::Waiting);
 }
 
-const ReplyListener<Packet_S2C_GetOnlineRewardResult> onlineRewardClaimed{
-    [](const Packet_S2C_GetOnlineRewardResult& reply) {
-        if (reply.result == RewardPackResult::RET_OK) RewardLayer::afterReward(true);
-    }};
+int onlineRewardPopups = 0;
 
 /// A war's reward popup ends with its claim's answer; the popup stays for a refusal.
 template <typename Reply>
@@ -104,9 +101,16 @@ void openFund() {
 }
 
 void offerOnlineReward() {
-    RewardLayer::show(getOnlineRewardsMsg(),
-                      requestAndWait<Packet_C2S_GetOnlineReward, Packet_S2C_GetOnlineRewardResult>)
-        .holdClaimUntil(isOnlineRewardsCanGet);
+    const int number = ++onlineRewardPopups;
+    RewardLayer& popup = RewardLayer::show(getOnlineRewardsMsg(), [number] {
+        if (!onlineRewardClaims.begin(number)) return;
+        requestAndWait<Packet_C2S_GetOnlineReward, Packet_S2C_GetOnlineRewardResult>();
+    });
+    popup.holdClaimUntil(isOnlineRewardsCanGet);
+    // A step granted ends the popup that claimed it, not another reward's opened since.
+    onlineRewardGranted.connect(popup, [&popup, number](int claimed) {
+        if (claimed == number && findOpen<RewardLayer>() == &popup) RewardLayer::afterReward(true);
+    });
 }
 
 void offerArenaReward() {
