@@ -199,11 +199,15 @@ void StoryInstanceLayer::offerPaidFight() {
 }
 
 void StoryInstanceLayer::fight(bool isPaid) {
-    if (requestStoryFight(copy.id, currentNPC().id, isPaid)) waitFor<Packet_S2C_SingleInstanceFightResult>();
+    if (!requestStoryFight(copy.id, currentNPC().id, isPaid)) return;
+    awaitsFight = true;
+    waitFor<Packet_S2C_SingleInstanceFightResult>();
 }
 
 void StoryInstanceLayer::showReport(ReportID report) {
-    if (!isOnRunningScene()) return;
+    // The answer to a fight asked for again after a time-out, or to one of an earlier visit, is fought and booked but
+    // not replayed: the opponent that it was for has been met already.
+    if (!isOnRunningScene() || !std::exchange(awaitsFight, false)) return;
     closeScreen<ChatLayer>();
     SingleBattleLayer::playReport({.id = report,
                                    .isGetReward = true,

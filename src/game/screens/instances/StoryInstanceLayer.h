@@ -62,6 +62,8 @@ private:
     /// False from a win until the next opponent's turn.
     bool mayFight = true;
     bool fightsOnArrival = false;
+    /// A fight was asked for on this visit and its replay has not begun.
+    bool awaitsFight = false;
     bool awaitsPassReward = false;
     Handle<Node> destinationMarker;
     Handle<Toggle> autoFight;
