@@ -96,6 +96,8 @@ TEST_BOTH_EDITIONS(InstancesJourney, StudiesAStrategyLosesPaysAndClearsAnInstanc
     tap(picture("ui_4_195.png").nth(1));
     watchFight("common.label.conform");
     tap(text("common.label.exit").in(a<StrategyLayer>()));
+    s2c_dispatch_all.deliver(Packet_S2C_InstanceNpcGuideResult{});
+    EXPECT_FALSE(shows(a<StrategyLayer>())) << "an answer that nothing asked for";
 
     loseFights();
     for (int loss = 0; loss < 3; ++loss) {

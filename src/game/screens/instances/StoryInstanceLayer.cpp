@@ -103,7 +103,10 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
 }
 
 void StoryInstanceLayer::queryStrategyResult() {
-    StrategyLayer::show(currentNPC().name, storyStrategies);
+    // Named after the opponent asked about, who may have fallen while the answer was late; nothing shows for an
+    // answer that this visit did not ask for.
+    if (const std::optional<std::string> name = std::exchange(strategyAskedFor, std::nullopt))
+        StrategyLayer::show(*name, storyStrategies);
 }
 
 void StoryInstanceLayer::addControls() {
@@ -236,6 +239,7 @@ void StoryInstanceLayer::fightFailed() {
 void StoryInstanceLayer::queryStrategy() {
     if (opponents.empty()) return;
     expandMenuCallback();
+    strategyAskedFor = currentNPC().name;
     sendAndWait<Packet_S2C_InstanceNpcGuideResult>(
         Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id}, {.timeout = STRATEGY_TIMEOUT});
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/screens/map/FigureMap.h"
 #include "platform/base/List.h"
 #include "platform/net/ProtocolPacket.h"
@@ -64,6 +67,8 @@ private:
     bool fightsOnArrival = false;
     /// A fight was asked for on this visit and its replay has not begun.
     bool awaitsFight = false;
+    /// The name of the opponent whose strategies were asked for, until they come.
+    std::optional<std::string> strategyAskedFor;
     bool awaitsPassReward = false;
     Handle<Node> destinationMarker;
     Handle<Toggle> autoFight;
