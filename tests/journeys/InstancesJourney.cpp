@@ -96,6 +96,8 @@ TEST_BOTH_EDITIONS(InstancesJourney, StudiesAStrategyLosesPaysAndClearsAnInstanc
     tap(picture("ui_4_195.png").nth(1));
     watchFight("common.label.conform");
     tap(text("common.label.exit").in(a<StrategyLayer>()));
+    s2c_dispatch_all.deliver(Packet_S2C_InstanceNpcGuideResult{});
+    EXPECT_FALSE(shows(a<StrategyLayer>())) << "an answer that nothing asked for";
 
     loseFights();
     for (int loss = 0; loss < 3; ++loss) {
@@ -103,17 +105,17 @@ TEST_BOTH_EDITIONS(InstancesJourney, StudiesAStrategyLosesPaysAndClearsAnInstanc
         tap(a<StoryOpponent>());
         watchFight("common.label.conform");
     }
-    server.restore<Packet_C2S_SingleInstanceFight>();
     const double gold = g_leadHero.golds;
 
-    // Too soon after the last fight: nothing is sent, and least of all the charge.
+    // Too soon after the last fight: nothing is sent, and least of all the charge. The answer to the fight that was
+    // asked for elsewhere is booked, and replays nothing here.
     advance(3);
-    server.ignore<Packet_C2S_SingleInstanceFight>();
-    requestStoryFight(LANTERN_STREET, 0, false);
+    requestStoryFight(LANTERN_STREET, g_copyConfig->story.at(LANTERN_STREET).level.npc.at(1).id, false);
     tap(a<StoryOpponent>());
     screenshot("instances/paid");
     tap("common.label.yes");
     EXPECT_EQ(server.count<Packet_C2S_SingleInstancePKCostNtf>(), 0);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>()));
     server.restore<Packet_C2S_SingleInstanceFight>();
 
     tap(picture("ui_15_1.png"));

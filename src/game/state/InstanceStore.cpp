@@ -1,9 +1,10 @@
 #include "game/state/InstanceStore.h"
 
-#include <utility>
+#include <optional>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Clock.h"
 
@@ -13,7 +14,12 @@ namespace {
 constexpr int SECONDS_BETWEEN_FIGHTS = 2;
 
 auto& lastFightTime = runStore<std::int64_t>();
-auto& awaitsPaidFight = roleStore<bool>();
+/// Whether each fight asked for and not answered yet was paid for. A fight asked for again after the last one's
+/// time-out is fought as well: its answer is paid for only when its own request was.
+struct AskedFight {
+    bool isPaid{};
+};
+auto& askedFights = roleStore<PendingRequestQueue<AskedFight>>();
 
 }  // namespace
 
@@ -24,16 +30,19 @@ void requestHangUp(int instanceId, int count) {
 
 bool requestStoryFight(int instanceId, int npcId, bool isPaid) {
     if (Clock::seconds() - lastFightTime <= SECONDS_BETWEEN_FIGHTS) return false;
+    if (!askedFights.begin({.isPaid = isPaid}, SECONDS_BETWEEN_FIGHTS)) return false;
     lastFightTime = Clock::seconds();
-    awaitsPaidFight = isPaid;
     if (isPaid) send(Packet_C2S_SingleInstancePKCostNtf{});
     send(Packet_C2S_SingleInstanceFight{.instance_id = instanceId, .npc_id = npcId});
     return true;
 }
 
-void bookStoryFight(InstanceFightResult result) {
+bool bookStoryFight(InstanceFightResult result) {
+    const std::optional<AskedFight> asked = askedFights.take();
+    if (!asked) return false;
     if (result == InstanceFightResult::Won) costStamina(STORY_FIGHT_STAMINA);
-    if (std::exchange(awaitsPaidFight, false)) spendGold(paidFightPrice());
+    if (asked->isPaid) spendGold(paidFightPrice());
+    return true;
 }
 
 }  // namespace ink

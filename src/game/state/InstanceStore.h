@@ -13,7 +13,8 @@ namespace ink {
 
 /// Asks for the fight, unless the last one was asked for a moment ago; tells whether it did.
 bool requestStoryFight(int instanceId, int npcId, bool isPaid);
-void bookStoryFight(InstanceFightResult result);
+/// Books the answer to the oldest fight not answered yet; false, booking nothing, when no fight was asked for.
+bool bookStoryFight(InstanceFightResult result);
 /// The report of the last story fight; raised when one has been fought.
 inline auto& storyFightReport = roleStore<std::optional<ReportID>>();
 inline Signal<> storyFought;

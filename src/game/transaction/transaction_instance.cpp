@@ -11,7 +11,7 @@ namespace ink {
 namespace {
 
 void transaction_SingleInstanceFightResult(const Packet_S2C_SingleInstanceFightResult& reply) {
-    bookStoryFight(reply.result);
+    if (!bookStoryFight(reply.result)) return;
     storyFightReport = reply.report_id;
     storyFought.emit();
 }

@@ -1,7 +1,9 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
+#include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -15,6 +17,7 @@ TEST_F(TeamReplies, OnlyAWonFightCostsStamina) {
     g_leadHero.free_stamina = 3;
     s2c_dispatch_all.deliver(Packet_S2C_TeamBattleResult{InstanceFightResult::Lost, 7});
     s2c_dispatch_all.deliver(Packet_S2C_TeamBattleResult{InstanceFightResult{3}, 7});
+    ASSERT_TRUE(requestStoryFight(1001, 7, false));
     s2c_dispatch_all.deliver(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Lost, 8});
     EXPECT_EQ(g_leadHero.stamina_cur, 20);
     EXPECT_EQ(g_leadHero.free_stamina, 3);
@@ -22,6 +25,8 @@ TEST_F(TeamReplies, OnlyAWonFightCostsStamina) {
     s2c_dispatch_all.deliver(Packet_S2C_TeamBattleResult{InstanceFightResult::Won, 7});
     EXPECT_EQ(g_leadHero.free_stamina, 0);
     EXPECT_EQ(g_leadHero.stamina_cur, 18);
+    Clock::advance(3);
+    ASSERT_TRUE(requestStoryFight(1001, 7, false));
     s2c_dispatch_all.deliver(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Won, 8});
     EXPECT_EQ(g_leadHero.stamina_cur, 17);
 }

@@ -103,7 +103,10 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
 }
 
 void StoryInstanceLayer::queryStrategyResult() {
-    StrategyLayer::show(currentNPC().name, storyStrategies);
+    // Named after the opponent asked about, who may have fallen while the answer was late; nothing shows for an
+    // answer that this visit did not ask for.
+    if (const std::optional<std::string> name = std::exchange(strategyAskedFor, std::nullopt))
+        StrategyLayer::show(*name, storyStrategies);
 }
 
 void StoryInstanceLayer::addControls() {
@@ -199,11 +202,15 @@ void StoryInstanceLayer::offerPaidFight() {
 }
 
 void StoryInstanceLayer::fight(bool isPaid) {
-    if (requestStoryFight(copy.id, currentNPC().id, isPaid)) waitFor<Packet_S2C_SingleInstanceFightResult>();
+    if (!requestStoryFight(copy.id, currentNPC().id, isPaid)) return;
+    awaitsFight = true;
+    waitFor<Packet_S2C_SingleInstanceFightResult>();
 }
 
 void StoryInstanceLayer::showReport(ReportID report) {
-    if (!isOnRunningScene()) return;
+    // The answer to a fight asked for again after a time-out, or to one of an earlier visit, is fought and booked but
+    // not replayed: the opponent that it was for has been met already.
+    if (!isOnRunningScene() || !std::exchange(awaitsFight, false)) return;
     closeScreen<ChatLayer>();
     SingleBattleLayer::playReport({.id = report,
                                    .isGetReward = true,
@@ -232,6 +239,7 @@ void StoryInstanceLayer::fightFailed() {
 void StoryInstanceLayer::queryStrategy() {
     if (opponents.empty()) return;
     expandMenuCallback();
+    strategyAskedFor = currentNPC().name;
     sendAndWait<Packet_S2C_InstanceNpcGuideResult>(
         Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id}, {.timeout = STRATEGY_TIMEOUT});
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/screens/map/FigureMap.h"
 #include "platform/base/List.h"
 #include "platform/net/ProtocolPacket.h"
@@ -62,6 +65,10 @@ private:
     /// False from a win until the next opponent's turn.
     bool mayFight = true;
     bool fightsOnArrival = false;
+    /// A fight was asked for on this visit and its replay has not begun.
+    bool awaitsFight = false;
+    /// The name of the opponent whose strategies were asked for, until they come.
+    std::optional<std::string> strategyAskedFor;
     bool awaitsPassReward = false;
     Handle<Node> destinationMarker;
     Handle<Toggle> autoFight;
