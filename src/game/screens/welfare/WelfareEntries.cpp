@@ -78,10 +78,10 @@ void requestAndWait() {
     }
 }
 
-/// A war's reward popup ends with its claim's granted answer, not another popup opened since; it stays for a refusal.
 int warRewardPopups = 0;
 
-/// Opens a war's reward popup whose claim sends `ClaimRequest` and is answered by `Reply`.
+/// Opens a war's reward popup whose claim sends `ClaimRequest` and is answered by `Reply`. The popup ends with its own
+/// claim's granted answer, not with one that comes after it closed; it stays for a refusal.
 template <typename ClaimRequest, typename Reply>
 void showWarReward(const RewardBundle& reward, PendingRequestQueue<int>& claims, Signal<int>& granted) {
     const int number = ++warRewardPopups;
