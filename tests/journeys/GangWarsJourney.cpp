@@ -303,6 +303,7 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {
     EXPECT_EQ(g_leadHero.money, record().money);
     settle();
     EXPECT_EQ(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and after the claim";
+    EXPECT_FALSE(shows(a<RewardLayer>())) << "the claimed reward's popup ends";
     EXPECT_TRUE(g_citywar_reward.empty());
     EXPECT_FALSE(isButtonMarked(BTN_CITYWARREWARD));
 }

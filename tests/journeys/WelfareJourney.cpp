@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/fund/FundLayer.h"
@@ -405,6 +406,29 @@ TEST_F(WelfareJourney, ALateOnlineStepLeavesAnotherRewardsPopupOpen) {
     EXPECT_EQ(allRewards.onlineRewards->id, step + 1);
     EXPECT_TRUE(shows(a<RewardLayer>()));
     expectTheServersPurse();
+}
+
+// A war's reward granted only after its wait, when its popup has been closed and another reward's opened, leaves the
+// other popup open; an answer to no claim ends none either.
+TEST_F(WelfareJourney, ALateWarRewardLeavesAnotherRewardsPopupOpen) {
+    enterGameAsVeteran();
+    g_citywar_reward = {{.money = 500}};
+    server.ignore<Packet_C2S_CityWarRevReward>();
+    openHub();
+    tap(inHub("UI/395_1.png"));
+    tap(picture(CLAIM));
+    EXPECT_EQ(server.count<Packet_C2S_CityWarRevReward>(), 1);
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<RewardLayer>());
+    waitUntilGone(a<RewardLayer>());
+    RewardLayer::show(RewardBundle{.prestige = 5}, [] {});
+    settle();
+    push(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 500, 0});
+    settle();
+    EXPECT_TRUE(shows(a<RewardLayer>()));
+    push(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 500, 0});
+    settle();
+    EXPECT_TRUE(shows(a<RewardLayer>()));
 }
 
 // From the fifth hour the play-time rules stop every reward of the hub's own: the online reward's popup stays for

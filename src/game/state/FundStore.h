@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_fund.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/List.h"
 #include "platform/base/Signal.h"
@@ -27,9 +27,9 @@ inline auto& g_fund_reward_status = roleStore<FundRewardStatus>();
 /// The player has asked for the fund's screen: the next list opens it.
 inline auto& g_bShowFund = roleStore<bool>();
 
-/// The fund's purchase and claim that wait for their answers, by the position sent.
+/// The fund's purchases and claims that wait for their answers, oldest first, by the position sent.
 struct FundRequests {
-    PendingRequest<int> buying, claiming;
+    PendingRequestQueue<int> buying, claiming;
 };
 inline auto& fundRequests = roleStore<FundRequests>();
 

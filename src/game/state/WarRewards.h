@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 /// What the timed wars have left for the player to claim in the welfare hub.
 namespace ink {
@@ -14,5 +16,16 @@ inline auto& g_treasurewar_reward = roleStore<std::optional<RewardBundle>>();
 inline auto& g_intruder_reward = roleStore<std::optional<RewardBundle>>();
 /// They are claimed one at a time, from the first.
 inline auto& g_citywar_reward = roleStore<std::vector<RewardBundle>>();
+
+/// For each kind, the claims sent and not answered yet, oldest first, each by the number of the popup that sent it; and
+/// the signal of a claim granted, with that number.
+inline auto& wrestWarRewardClaims = roleStore<PendingRequestQueue<int>>();
+inline Signal<int> wrestWarRewardGranted;
+inline auto& treasureWarRewardClaims = roleStore<PendingRequestQueue<int>>();
+inline Signal<int> treasureWarRewardGranted;
+inline auto& intruderRewardClaims = roleStore<PendingRequestQueue<int>>();
+inline Signal<int> intruderRewardGranted;
+inline auto& cityWarRewardClaims = roleStore<PendingRequestQueue<int>>();
+inline Signal<int> cityWarRewardGranted;
 
 }  // namespace ink

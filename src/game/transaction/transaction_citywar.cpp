@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/formulas/gangWars.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -227,6 +229,8 @@ void transaction_CityWarQueryRewardResult(const Packet_S2C_CityWarQueryRewardRes
 }
 
 void transaction_CityWarRevRewardResult(const Packet_S2C_CityWarRevRewardResult& reply) {
+    const std::optional<int> claim = cityWarRewardClaims.take();
+    if (claim && reply.result == WarClaimResult::Claimed) cityWarRewardGranted.emit(*claim);
     if (reply.result == WarClaimResult::Claimed) {
         updateTotalRewardData({.money = reply.money, .prestige = reply.prestige});
     }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "game/formulas/warRanks.h"
@@ -137,6 +138,8 @@ void transaction_IntruderRewardNtf(const Packet_S2C_IntruderRewardNtf& notice) {
 }
 
 void transaction_IntruderRewardRecvResult(const Packet_S2C_IntruderRewardRecvResult& reply) {
+    const std::optional<int> claim = intruderRewardClaims.take();
+    if (claim && reply.result == IntruderClaimResult::Received) intruderRewardGranted.emit(*claim);
     g_intruder_reward.reset();
     updateBtnAction(BTN_INTRUDERREWARD, false);
     if (reply.result != IntruderClaimResult::Received) return;

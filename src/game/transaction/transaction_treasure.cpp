@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -155,6 +157,8 @@ void transaction_TreasureWarQueryRewardResult(const Packet_S2C_TreasureWarQueryR
 }
 
 void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewardResult& reply) {
+    const std::optional<int> claim = treasureWarRewardClaims.take();
+    if (claim && reply.result == WarClaimResult::Claimed) treasureWarRewardGranted.emit(*claim);
     g_treasurewar_reward.reset();
     updateBtnAction(BTN_TREASUREREWARD, false);
     if (reply.result != WarClaimResult::Claimed) {

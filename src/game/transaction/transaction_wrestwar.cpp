@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
@@ -117,6 +119,8 @@ void transaction_WrestWarQueryRewardResult(const Packet_S2C_WrestWarQueryRewardR
 }
 
 void transaction_WrestWarRevRewardResult(const Packet_S2C_WrestWarRevRewardResult& reply) {
+    const std::optional<int> claim = wrestWarRewardClaims.take();
+    if (claim && reply.result == WarClaimResult::Claimed) wrestWarRewardGranted.emit(*claim);
     g_wrestwar_reward.reset();
     updateBtnAction(BTN_WRESTWARREWARD, false);
     // What is still owed shows again once the server has said what it is.

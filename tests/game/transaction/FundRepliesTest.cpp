@@ -113,6 +113,18 @@ TEST_F(FundReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
     EXPECT_FALSE(isButtonMarked(BTN_FUND));
 }
 
+// A claim sent again after its time-out is answered twice: each answer is booked, the refusal and the claim.
+TEST_F(FundReplies, AClaimSentAgainAfterItsTimeOutBooksBothAnswers) {
+    receive(Packet_s2c_Fund_Infos{.buy_fund_id = 1, .fund = {fundOf(3, FundDayStatus::Due)}});
+    ASSERT_TRUE(claimFund());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(claimFund());
+    receive(Packet_s2c_Fund_GetReward{static_cast<FundResult>(7), 1, 0, 0});
+    receive(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 320, 40});
+    EXPECT_THAT(tips, testing::ElementsAre(commonText("RESULT_FUND_7"), commonText("FUND_8")));
+    EXPECT_EQ(g_fund->fund.at(1).dailyReward[0].status, FundDayStatus::Taken);
+}
+
 // The money tree's answers are booked only when the screen asked for them.
 TEST_F(FundReplies, TheMoneyTreeBooksOnlyWhatWasAskedFor) {
     receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 2, .waterCnt = 1});

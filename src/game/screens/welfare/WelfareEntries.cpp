@@ -1,5 +1,7 @@
 #include "game/screens/welfare/WelfareEntries.h"
 
+#include <optional>
+
 #include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -33,6 +35,7 @@
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/state/PaidEventStore.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Progress.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
@@ -42,6 +45,7 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 namespace {
@@ -64,22 +68,6 @@ bool isFundDue() {
 
 int onlineRewardPopups = 0;
 
-/// A war's reward popup ends with its claim's answer; the popup stays for a refusal.
-template <typename Reply>
-void endWarRewardPopup(const Reply& reply) {
-    if (reply.result == WarClaimResult::Claimed) RewardLayer::afterReward(true);
-}
-const ReplyListener<Packet_S2C_CityWarRevRewardResult> cityWarRewardClaimed{
-    endWarRewardPopup<Packet_S2C_CityWarRevRewardResult>};
-const ReplyListener<Packet_S2C_TreasureWarRevRewardResult> treasureWarRewardClaimed{
-    endWarRewardPopup<Packet_S2C_TreasureWarRevRewardResult>};
-const ReplyListener<Packet_S2C_WrestWarRevRewardResult> wrestWarRewardClaimed{
-    endWarRewardPopup<Packet_S2C_WrestWarRevRewardResult>};
-const ReplyListener<Packet_S2C_IntruderRewardRecvResult> intruderRewardClaimed{
-    [](const Packet_S2C_IntruderRewardRecvResult& reply) {
-        if (reply.result == IntruderClaimResult::Received) RewardLayer::afterReward(true);
-    }};
-
 /// For a request without fields, as a button's callback. Without `Replies` the indicator waits for its time-out.
 template <typename Request, typename... Replies>
 void requestAndWait() {
@@ -88,6 +76,22 @@ void requestAndWait() {
     } else {
         sendAndWait<Replies...>(Request{});
     }
+}
+
+int warRewardPopups = 0;
+
+/// Opens a war's reward popup whose claim sends `ClaimRequest` and is answered by `Reply`. The popup ends with its own
+/// claim's granted answer, not with one that comes after it closed; it stays for a refusal.
+template <typename ClaimRequest, typename Reply>
+void showWarReward(const RewardBundle& reward, PendingRequestQueue<int>& claims, Signal<int>& granted) {
+    const int number = ++warRewardPopups;
+    RewardLayer& popup = RewardLayer::show(reward, [number, &claims] {
+        if (!claims.begin(number)) return;
+        requestAndWait<ClaimRequest, Reply>();
+    });
+    granted.connect(popup, [&popup, number](int claimed) {
+        if (claimed == number && findOpen<RewardLayer>() == &popup) RewardLayer::afterReward(true);
+    });
 }
 
 void openGoldEggs() {
@@ -122,15 +126,15 @@ void offerArenaReward() {
 
 void offerCityWarReward() {
     if (!g_citywar_reward.empty())
-        RewardLayer::show(g_citywar_reward.front(),
-                          requestAndWait<Packet_C2S_CityWarRevReward, Packet_S2C_CityWarRevRewardResult>);
+        showWarReward<Packet_C2S_CityWarRevReward, Packet_S2C_CityWarRevRewardResult>(
+            g_citywar_reward.front(), cityWarRewardClaims, cityWarRewardGranted);
 }
 
 /// The store is read at the tap: the reward may have changed or gone since the button was made.
-template <typename ClaimRequest, typename... Replies>
-Opener offering(const std::optional<RewardBundle>& store) {
-    return [&store] {
-        if (store) RewardLayer::show(*store, requestAndWait<ClaimRequest, Replies...>);
+template <typename ClaimRequest, typename Reply>
+Opener offering(const std::optional<RewardBundle>& store, PendingRequestQueue<int>& claims, Signal<int>& granted) {
+    return [&store, &claims, &granted] {
+        if (store) showWarReward<ClaimRequest, Reply>(*store, claims, granted);
     };
 }
 
@@ -176,13 +180,16 @@ std::vector<WelfareEntry> dueWelfareEntries() {
         {g_kRoulette && g_kRoulette->isPlayable(), 23, "UI/294.png", BTN_ROULETTE, RouletteLayer::show},
         {g_kFestival && g_kFestival->bOpen, 20, "UI/297.png", BTN_FESTIVAL, FestivalLayer::show},
         {g_wrestwar_reward.has_value(), 14, "UI/382_1.png", BTN_WRESTWARREWARD,
-         offering<Packet_C2S_WrestWarRevReward, Packet_S2C_WrestWarRevRewardResult>(g_wrestwar_reward)},
+         offering<Packet_C2S_WrestWarRevReward, Packet_S2C_WrestWarRevRewardResult>(
+             g_wrestwar_reward, wrestWarRewardClaims, wrestWarRewardGranted)},
         {g_treasurewar_reward.has_value(), 14, "UI/384_1.png", BTN_TREASUREREWARD,
-         offering<Packet_C2S_TreasureWarRevReward, Packet_S2C_TreasureWarRevRewardResult>(g_treasurewar_reward)},
+         offering<Packet_C2S_TreasureWarRevReward, Packet_S2C_TreasureWarRevRewardResult>(
+             g_treasurewar_reward, treasureWarRewardClaims, treasureWarRewardGranted)},
         {functionIsOpen(GameFunction::FirstRecharge), 42, "UI/656_1.png", BTN_FIRSTCHARGE,
          clearing(BTN_FIRSTCHARGE, EveryDayChargeLayer::show)},
         {g_intruder_reward.has_value(), 14, "UI/392_1.png", BTN_INTRUDERREWARD,
-         offering<Packet_C2S_IntruderRewardRecv, Packet_S2C_IntruderRewardRecvResult>(g_intruder_reward)},
+         offering<Packet_C2S_IntruderRewardRecv, Packet_S2C_IntruderRewardRecvResult>(
+             g_intruder_reward, intruderRewardClaims, intruderRewardGranted)},
         {!g_citywar_reward.empty(), 14, "UI/395_1.png", BTN_CITYWARREWARD, offerCityWarReward},
         {ALWAYS, 12, "UI/063.png", {}, GiftCodePanel::show},
         {isFightRankRunning(), 41, "UI/655_1.png", BTN_FIGHTRANK,
