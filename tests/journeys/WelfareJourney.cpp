@@ -32,6 +32,7 @@
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/state/PaidEventStore.h"
+#include "game/state/RedDots.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
@@ -585,6 +586,17 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     push(Packet_S2C_RewardSystemStatus{0, 9, 0});
     EXPECT_EQ(g_kLoginReward->day_count, 7);
     EXPECT_FALSE(isButtonMarked(BTN_LOGINREWARD)) << "the function is locked";
+    // A login day answered twice is paid once.
+    const double moneyBeforeClaim = g_leadHero.money;
+    g_kLoginReward = LoginRewardStatus{.index = 0, .day_count = 7};
+    ASSERT_TRUE(loginDayClaims.begin(1));
+    push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_OK, 1});
+    EXPECT_EQ(g_leadHero.money, moneyBeforeClaim + 50000);
+    push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_OK, 1});
+    EXPECT_EQ(g_leadHero.money, moneyBeforeClaim + 50000);
+    EXPECT_EQ(g_kLoginReward->index, 1);
+    g_kLoginReward = LoginRewardStatus{.index = 0, .day_count = 7};
+    updateBtnAction(BTN_LOGINREWARD, false);
 
     openHub();
     const Target buttons = picture("UI/ui_7_8_1.png").in(a<SignInLayer>());

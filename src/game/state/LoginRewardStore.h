@@ -14,6 +14,10 @@ struct ResourceReward;
 inline auto& dailyRewardClaims = roleStore<PendingRequestQueue<bool>>();
 /// A claim has had its answer, booked already: granted or refused.
 inline Signal<bool> dailyRewardAnswered;
+/// The claims of a login day's reward sent and not answered yet, by the row claimed.
+inline auto& loginDayClaims = roleStore<PendingRequestQueue<int>>();
+/// A login day's claim has had its answer, booked already: granted or refused.
+inline Signal<bool> loginDayAnswered;
 
 inline constexpr int DAILY_REWARD_UNCLAIMED = 0;
 inline constexpr int DAILY_REWARD_CLAIMED = 1;

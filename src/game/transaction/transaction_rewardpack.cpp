@@ -62,11 +62,14 @@ void transaction_RewardSystemStatus(const Packet_S2C_RewardSystemStatus& status)
 // A claim is booked here whether or not the login reward window is still open (it tells its own tips): a granted claim
 // dropped with a window that closed meanwhile would leave the purse, the day track and the red dot behind the server's.
 void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& reply) {
+    // An answer to no claim pays nothing: a second answer to one row would pay it twice.
+    if (!loginDayClaims.take()) return;
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->index = reply.index;
     const LoginDayReward* row = g_login_reward->login_reward.find(reply.index);
     if (reply.result == RET_OK && row) creditQuietly(*row);
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
+    loginDayAnswered.emit(reply.result == RET_OK);
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {

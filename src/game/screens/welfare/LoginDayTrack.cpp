@@ -18,6 +18,7 @@ constexpr Size BOX{54, 64};
 
 void claimRow(int row) {
     if (row - 1 != loginRewardStatus().index) return showTip("loginReward.label.lowFirst");
+    if (!loginDayClaims.begin(row)) return;
     sendAndWait<Packet_S2C_GetLoginRewardResult>(Packet_C2S_GetLoginReward{});
 }
 
@@ -59,8 +60,7 @@ LoginDayTrack::LoginDayTrack() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
         addDay(row, rewards.at(row), 4 + (row - 0.5) * (AREA.width - 8) / rewards.size());
     }
 
-    s2c_dispatch_all.listen<Packet_S2C_GetLoginRewardResult>(*this, [this](const auto& reply) {
-        const bool isGranted = reply.result == RewardPackResult::RET_OK;
+    loginDayAnswered.connect(*this, [this](bool isGranted) {
         if (isGranted) showClaimed(loginRewardStatus().index);
         showClaimTip(isGranted);
     });
