@@ -96,6 +96,16 @@ protected:
         push(Packet_S2C_MapRoleLoginNtf{{.charac_id = STRANGER, .hero_id = 100001, .totems = gang, .name = "P"}, x, y});
         return *map().findAvatar(STRANGER);
     }
+    /// The stranger beats the valley's boss, which leaves `chest` on the floor.
+    void strangerKillsTheValleyBoss(const OpenSceneBossReward& chest) {
+        push(Packet_S2C_MapOpenScenePVEResult{.role_id = STRANGER,
+                                              .is_boss = 1,
+                                              .npc_id = VALLEY_BOSS,
+                                              .pk_result = OPEN_SCENE_FIGHT_WON,
+                                              .boss_recover_cd = 60,
+                                              .npc_reward = OpenSceneFightReward{},
+                                              .boss_reward = OpenSceneKillReward{.reward = chest}});
+    }
 };
 
 TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
@@ -590,13 +600,7 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     const int staminaBefore = stamina();
     const OpenSceneBossReward chest{
         .boss_id = VALLEY_BOSS, .rec_count_down = 20, .lock_count_down = 15, .money = 5, .pos_x = 400, .pos_y = 700};
-    push(Packet_S2C_MapOpenScenePVEResult{.role_id = STRANGER,
-                                          .is_boss = 1,
-                                          .npc_id = VALLEY_BOSS,
-                                          .pk_result = OPEN_SCENE_FIGHT_WON,
-                                          .boss_recover_cd = 60,
-                                          .npc_reward = OpenSceneFightReward{},
-                                          .boss_reward = OpenSceneKillReward{.reward = chest}});
+    strangerKillsTheValleyBoss(chest);
     EXPECT_EQ(stamina(), staminaBefore);
     EXPECT_EQ(g_leadHero.money, record().money);
     waitUntilGone(npc(VALLEY_BOSS));
@@ -645,13 +649,7 @@ TEST_F(OpenMapJourney, ALateClaimLeavesTheChestThatIsOpenNow) {
     meetStranger(100, 740);
     const OpenSceneBossReward chest{
         .boss_id = VALLEY_BOSS, .rec_count_down = 60, .money = 5, .pos_x = 400, .pos_y = 700};
-    push(Packet_S2C_MapOpenScenePVEResult{.role_id = STRANGER,
-                                          .is_boss = 1,
-                                          .npc_id = VALLEY_BOSS,
-                                          .pk_result = OPEN_SCENE_FIGHT_WON,
-                                          .boss_recover_cd = 60,
-                                          .npc_reward = OpenSceneFightReward{},
-                                          .boss_reward = OpenSceneKillReward{.reward = chest}});
+    strangerKillsTheValleyBoss(chest);
     waitUntilGone(npc(VALLEY_BOSS));
     tap(picture("Effect/1320047"));
     waitFor(a<RewardLayer>());
