@@ -591,13 +591,13 @@ TEST_F(HuntBirdJourney, TheHuntsEndToldOnTheMapTakesItFromTheDailyEvents) {
 // later replies are no longer booked.
 TEST_F(HuntBirdJourney, AStateAnsweredAfterThePlayerWentOnOpensNothing) {
     enterGame();
-    server.ignore<Packet_c2s_HuntBird_Query_Infos>();
-    HuntBirdLayer::loadHuntBird();
-    advance(21);
-    ArenaLayer::enter();
-    waitFor<ArenaLayer>();
-    push(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5});
-    settle();
+    answerAfterThePlayerWentOn<Packet_c2s_HuntBird_Query_Infos>(
+        [] { HuntBirdLayer::loadHuntBird(); }, 21,
+        [this] {
+            ArenaLayer::enter();
+            waitFor<ArenaLayer>();
+        },
+        Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5});
     EXPECT_FALSE(shows(a<HuntBirdLayer>())) << "the daily menu is left behind with the city";
     EXPECT_TRUE(shows(a<ArenaLayer>()));
     EXPECT_FALSE(huntBirdState.entered);

@@ -379,13 +379,13 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
 // the player left.
 TEST_F(TreasureHuntJourney, ABoardAnsweredAfterThePlayerWentOnOpensNothing) {
     enterGame();
-    server.ignore<Packet_C2S_FossickBaseInfo>();
-    HuntLayer::checkResource();
-    advance(11);
-    ArenaLayer::enter();
-    waitFor<ArenaLayer>();
-    push(Packet_S2C_Fossick_Base_Info{.left_count = 40, .cur_count = 3});
-    settle();
+    answerAfterThePlayerWentOn<Packet_C2S_FossickBaseInfo>(
+        [] { HuntLayer::checkResource(); }, 11,
+        [this] {
+            ArenaLayer::enter();
+            waitFor<ArenaLayer>();
+        },
+        Packet_S2C_Fossick_Base_Info{.left_count = 40, .cur_count = 3});
     EXPECT_FALSE(shows(a<HuntLayer>())) << "the arena stays";
     EXPECT_TRUE(shows(a<ArenaLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 1);

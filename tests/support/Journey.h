@@ -115,6 +115,18 @@ protected:
         settle();
     }
 
+    /// The server leaves the request that `ask` sends unanswered; once `patience` has passed the player goes on with
+    /// `goOn`, and only then does the answer come.
+    template <typename Request, typename Reply>
+    void answerAfterThePlayerWentOn(const std::function<void()>& ask, double patience,
+                                    const std::function<void()>& goOn, const Reply& late) {
+        server.ignore<Request>();
+        ask();
+        advance(patience);
+        goOn();
+        push(late);
+    }
+
     // The game's usual moves
 
     /// Unfolds the main menu if it is folded, and lets it come to rest.
