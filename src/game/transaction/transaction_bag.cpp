@@ -72,6 +72,8 @@ void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
     showTip("R_47", fmt::format("{}", fmt::join(gains, " ")));
 }
 
+// The wearers change whether or not the hero window is still open: the server has put the item on, and a store left
+// with the old wearers would show it in the bag, and let it be sold, until the next login loads the items again.
 void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
     const auto sent = bagRequests.wearing.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
