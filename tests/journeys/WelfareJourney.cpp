@@ -555,7 +555,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     const NewItemEntry withThree{
         .new_item_id = 9001, .new_model_id = 400144, .new_count = 2, .attach_attr = {{3, 1.5}, {1, 2.5}, {2, 3.5}}};
     const NewItemEntry withNone{.new_item_id = 9002, .new_model_id = 400241, .new_count = 1};
-    ASSERT_TRUE(onlineRewardClaims.begin(1));
+    ASSERT_TRUE(onlineRewardClaims.begin(Asker{}));
     push(Packet_S2C_GetOnlineRewardResult{.changes = {{}, {withThree, withNone}}});
     EXPECT_FALSE(allRewards.onlineRewards);
     const auto row = [](std::int64_t id) { return std::ranges::find(allEquipments, id, &ItemInstance::id); };
@@ -566,7 +566,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     EXPECT_EQ(row(9001)->attach_attr.at(2).val, 3.5);
     EXPECT_EQ(row(9001)->stone_id, NO_STONE);
     EXPECT_TRUE(row(9002)->attach_attr.empty());
-    ASSERT_TRUE(onlineRewardClaims.begin(1));
+    ASSERT_TRUE(onlineRewardClaims.begin(Asker{}));
     push(Packet_S2C_GetOnlineRewardResult{.changes = {{{9002, 0}}, {}}});
     EXPECT_EQ(row(9002), allEquipments.end());
     EXPECT_NE(row(9001), allEquipments.end());

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/formulas/Formatting.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/Store.h"
@@ -30,10 +31,10 @@ struct PendingRewardPacks {
 
 inline auto& allRewards = roleStore<PendingRewardPacks>();
 
-/// The claims of online reward steps sent and not answered yet, oldest first, each by the number of its popup.
-inline auto& onlineRewardClaims = roleStore<PendingRequestQueue<int>>();
-/// A step has been granted and booked; the number is that of the popup that claimed it.
-inline Signal<int> onlineRewardGranted;
+/// The claims of online reward steps sent and not answered yet, oldest first, each by its popup.
+inline auto& onlineRewardClaims = roleStore<PendingRequestQueue<Asker>>();
+/// A step has been granted and booked, claimed by that popup.
+inline Signal<const Asker&> onlineRewardGranted;
 
 /// A step is pending, and its wait is over.
 bool isOnlineRewardsCanGet();

@@ -229,7 +229,7 @@ void transaction_CityWarQueryRewardResult(const Packet_S2C_CityWarQueryRewardRes
 }
 
 void transaction_CityWarRevRewardResult(const Packet_S2C_CityWarRevRewardResult& reply) {
-    const std::optional<int> claim = cityWarRewardClaims.take();
+    const std::optional<Asker> claim = cityWarRewardClaims.take();
     if (claim && reply.result == WarClaimResult::Claimed) cityWarRewardGranted.emit(*claim);
     if (reply.result == WarClaimResult::Claimed) {
         updateTotalRewardData({.money = reply.money, .prestige = reply.prestige});

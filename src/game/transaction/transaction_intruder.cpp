@@ -138,7 +138,7 @@ void transaction_IntruderRewardNtf(const Packet_S2C_IntruderRewardNtf& notice) {
 }
 
 void transaction_IntruderRewardRecvResult(const Packet_S2C_IntruderRewardRecvResult& reply) {
-    const std::optional<int> claim = intruderRewardClaims.take();
+    const std::optional<Asker> claim = intruderRewardClaims.take();
     if (claim && reply.result == IntruderClaimResult::Received) intruderRewardGranted.emit(*claim);
     g_intruder_reward.reset();
     updateBtnAction(BTN_INTRUDERREWARD, false);

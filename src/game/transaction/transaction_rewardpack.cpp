@@ -33,7 +33,7 @@ void transaction_OfflineRewardStatus_1_2_7(const Packet_S2C_OfflineRewardStatus_
 
 void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& reply) {
     // An answer to no claim grants nothing: the chain would move on a step.
-    const std::optional<int> claim = onlineRewardClaims.take();
+    const std::optional<Asker> claim = onlineRewardClaims.take();
     if (!claim || reply.result != RET_OK) return;
 
     for (const CostItemEntry& change : reply.changes.cost_items) updateItemCountByID(change.cost_item_id, change.count);

@@ -157,7 +157,7 @@ void transaction_TreasureWarQueryRewardResult(const Packet_S2C_TreasureWarQueryR
 }
 
 void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewardResult& reply) {
-    const std::optional<int> claim = treasureWarRewardClaims.take();
+    const std::optional<Asker> claim = treasureWarRewardClaims.take();
     if (claim && reply.result == WarClaimResult::Claimed) treasureWarRewardGranted.emit(*claim);
     g_treasurewar_reward.reset();
     updateBtnAction(BTN_TREASUREREWARD, false);

@@ -45,7 +45,7 @@ void announceGift(const GrantedItem& gift) {
 
 void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult& reply) {
     // An answer to no code pays nothing.
-    const std::optional<int> asker = giftCodeAskers.take();
+    const std::optional<Asker> asker = giftCodeAskers.take();
     if (!asker) return;
     showTip(tipKeyOf(reply.result));
     if (reply.result != GiftCodeResult::Redeemed) return;

@@ -119,7 +119,7 @@ void transaction_WrestWarQueryRewardResult(const Packet_S2C_WrestWarQueryRewardR
 }
 
 void transaction_WrestWarRevRewardResult(const Packet_S2C_WrestWarRevRewardResult& reply) {
-    const std::optional<int> claim = wrestWarRewardClaims.take();
+    const std::optional<Asker> claim = wrestWarRewardClaims.take();
     if (claim && reply.result == WarClaimResult::Claimed) wrestWarRewardGranted.emit(*claim);
     g_wrestwar_reward.reset();
     updateBtnAction(BTN_WRESTWARREWARD, false);

@@ -1,5 +1,7 @@
 #include "game/screens/arena/ArenaLayer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
@@ -15,6 +17,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ArenaChoices.h"
+#include "game/state/Asker.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/Progress.h"
 #include "game/state/Purse.h"
@@ -55,8 +58,17 @@ void showPrestigeGain(int prestige) {
                                              {uncapitalized(commonText("common.label.prestige")), Color::YELLOW}});
 }
 
+/// The scene from which the arena was entered. Its answer replaces that scene only while it still runs: a late one
+/// finds the player gone on, to another scene or into a fight over this one, and opens nothing there.
+Asker askedFrom;
+
 // The arena opens on the answer to its own request only; the tips of the reward go wherever the claim was made.
-const int opensOnEntry = (arenaEntered.connect(Owner::forever(), [] { ArenaLayer::show(); }), 0);
+const int opensOnEntry = (arenaEntered.connect(Owner::forever(),
+                                               [] {
+                                                   if (std::exchange(askedFrom, {}).stillOn(runningScene()))
+                                                       ArenaLayer::show();
+                                               }),
+                          0);
 
 const Owner rewardTips;
 const bool rewardTipsShown = [] {
@@ -77,6 +89,7 @@ const bool rewardTipsShown = [] {
 }  // namespace
 
 void ArenaLayer::enter() {
+    askedFrom = Asker(runningScene());
     waitFor<Packet_S2C_LoginArenaResult>();
     enterArena();
 }

@@ -18,6 +18,7 @@
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntRewardLog.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/Asker.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TreasureHuntChoices.h"
@@ -63,14 +64,14 @@ const ListedScreen<HuntLayer> listed{[] {
 /// The scene from which the hunt was entered. The board of its way in replaces that scene only while it still runs:
 /// a late board finds the player gone on, to another scene or into a fight over this one, and opens nothing there.
 /// Nothing when the store was entered by another way.
-std::optional<Handle<Scene>> askedFrom;
+std::optional<Asker> askedFrom;
 
 /// The reply to the way in opens the screen; a board that nobody asked for only redraws one that is open.
 const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
                                                  [](const FossickChange& change) {
                                                      if (change.kind != FossickChange::Kind::Entered) return;
                                                      const auto asked = std::exchange(askedFrom, std::nullopt);
-                                                     if (asked && asked->get() != &runningScene()) {
+                                                     if (asked && !asked->stillOn(runningScene())) {
                                                          // The player never came in: the server hears so.
                                                          return send(Packet_C2S_FossickExitNtf{});
                                                      }
@@ -97,7 +98,7 @@ Point huntBoxCenter(int number) {
 void HuntLayer::checkResource(const std::function<void()>& onClosed) {
     fossickState.leaveTo = onClosed;
     if (!enterTreasureHunt()) return;
-    askedFrom = runningScene();
+    askedFrom = Asker(runningScene());
     waitFor<Packet_S2C_Fossick_Base_Info>({.timeout = OPEN_WAIT});
 }
 

@@ -14,6 +14,7 @@
 #include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/state/ActivityStatus.h"
+#include "game/state/Asker.h"
 #include "game/state/Constants.h"
 #include "game/state/ItemTips.h"
 #include "game/state/RoleStore.h"
@@ -64,14 +65,14 @@ const ListedScreen<HuntBirdLayer> listed{[] {
 /// The scene from which the hunt was entered. The lobby opens over it only while it still runs: a late answer finds
 /// the player gone on, to another scene or into a fight over this one, and the hunt is left at once.
 /// Nothing when the store was entered by another way.
-std::optional<Handle<Scene>> askedFrom;
+std::optional<Asker> askedFrom;
 
 /// The reply to the way in opens the lobby over whatever shows in the scene that asked.
 const int opensOnEntry = (huntBirdChanged.connect(Owner::forever(),
                                                   [](const HuntBirdChange& change) {
                                                       if (change.kind != HuntBirdChange::Kind::Entered) return;
                                                       const auto asked = std::exchange(askedFrom, std::nullopt);
-                                                      if (asked && asked->get() != &runningScene())
+                                                      if (asked && !asked->stillOn(runningScene()))
                                                           return leaveHuntBird();
                                                       HuntBirdLayer::show();
                                                   }),
@@ -108,7 +109,7 @@ void HuntBirdLayer::loadHuntBird() {
     DynamicAction::create("Effect/1320188");
     findPicture("UI/ui_4_267_2.png");
     if (!enterHuntBird()) return;
-    askedFrom = runningScene();
+    askedFrom = Asker(runningScene());
     waitFor<Packet_s2c_HuntBird_QueryInfos>({.timeout = QUERY_WAIT});
 }
 

@@ -14,6 +14,8 @@ public:
     /// Asks for the ten behind the busy indicator. Each answer to a question stacks a popup of its own.
     static void ask();
     static void show(const std::vector<TopTenPlace>& places);
+    /// Shows the answer to `ask`, only while the player is still on the scene that asked.
+    static void showAnswer(const std::vector<TopTenPlace>& places);
 
     explicit RankingLayer(const std::vector<TopTenPlace>& places);
 

@@ -14,8 +14,6 @@
 namespace ink {
 namespace {
 
-int panelsOpened = 0;
-
 constexpr Size FRAME{300, 150};
 constexpr Size FIELD{204, 27.5};
 constexpr Point FIELD_CENTER{180, 74};
@@ -29,7 +27,7 @@ void GiftCodePanel::show() {
     openScreen<GiftCodePanel>();
 }
 
-GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png"), serial(++panelsOpened) {
+GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
     setTitle(commonText("gift.label.name")).setY(FRAME.height - 19);
     panel().add<DynamicSprite>("UI/ui_13_407.png").sized(56, 56).at(44, 82);
     panel().add<Label>(commonText("gift.label.putIn"), 11, TEXT_PLAIN).anchored(Anchor::Left).at(80, 100).fitted(200);
@@ -47,8 +45,8 @@ GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png"), serial(++pan
     arrangeInRow(buttons, {FRAME.width / 2, 30}, 24);
 
     // A code redeemed closes the panel that sent it, not one opened since.
-    giftCodeRedeemed.connect(*this, [this](int asker) {
-        if (asker == serial) closeScreen<GiftCodePanel>();
+    giftCodeRedeemed.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) closeScreen<GiftCodePanel>();
     });
 }
 
@@ -58,7 +56,7 @@ void GiftCodePanel::redeem() {
     // Cut to the request's field, it would be another code.
     if (std::ssize(code) > MAX_GIFT_TICKET_LEN) return showTip("gift.label.illegal");
 
-    if (!giftCodeAskers.begin(serial)) return;
+    if (!giftCodeAskers.begin(Asker(*this))) return;
     sendAndWait<Packet_S2C_ExternalAccountGiftPayResult>(Packet_C2S_ExternalAccountGiftPay{code});
 }
 

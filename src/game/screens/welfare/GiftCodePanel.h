@@ -16,8 +16,6 @@ public:
 private:
     void redeem();
 
-    /// Tells this panel from the ones opened before and after it.
-    int serial;
     Handle<EditBox> field;
 };
 

@@ -1,5 +1,7 @@
 #include "game/screens/welfare/WelfareEntries.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "game/entry/Navigation.h"
@@ -28,6 +30,7 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/ArenaStore.h"
+#include "game/state/Asker.h"
 #include "game/state/Constants.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/FundStore.h"
@@ -66,8 +69,6 @@ bool isFundDue() {
     return bought && (bought->current_day_id < bought->dayCount() || g_fund_reward_status == FundRewardStatus::Waiting);
 }
 
-int onlineRewardPopups = 0;
-
 /// For a request without fields, as a button's callback. Without `Replies` the indicator waits for its time-out.
 template <typename Request, typename... Replies>
 void requestAndWait() {
@@ -78,20 +79,27 @@ void requestAndWait() {
     }
 }
 
-int warRewardPopups = 0;
+/// Opens a reward popup whose claim `sends` its request once `claims` has booked it, by the popup. A granted answer
+/// ends the popup that claimed it while that one is on top, not another reward's popup opened since; it stays for a
+/// refusal.
+RewardLayer& showClaimedReward(const RewardBundle& reward, PendingRequestQueue<Asker>& claims,
+                               Signal<const Asker&>& granted, std::function<void()> sends) {
+    // The popup claims, but it is made with its claim.
+    auto claimer = std::make_shared<Asker>();
+    RewardLayer& popup = RewardLayer::show(reward, [claimer, &claims, sends = std::move(sends)] {
+        if (claims.begin(*claimer)) sends();
+    });
+    *claimer = Asker(popup);
+    granted.connect(popup, [&popup](const Asker& claimed) {
+        if (claimed.stillOn(popup) && findOpen<RewardLayer>() == &popup) RewardLayer::afterReward(true);
+    });
+    return popup;
+}
 
-/// Opens a war's reward popup whose claim sends `ClaimRequest` and is answered by `Reply`. The popup ends with its own
-/// claim's granted answer, not with one that comes after it closed; it stays for a refusal.
+/// A war's reward popup, whose claim sends `ClaimRequest` and is answered by `Reply`.
 template <typename ClaimRequest, typename Reply>
-void showWarReward(const RewardBundle& reward, PendingRequestQueue<int>& claims, Signal<int>& granted) {
-    const int number = ++warRewardPopups;
-    RewardLayer& popup = RewardLayer::show(reward, [number, &claims] {
-        if (!claims.begin(number)) return;
-        requestAndWait<ClaimRequest, Reply>();
-    });
-    granted.connect(popup, [&popup, number](int claimed) {
-        if (claimed == number && findOpen<RewardLayer>() == &popup) RewardLayer::afterReward(true);
-    });
+void showWarReward(const RewardBundle& reward, PendingRequestQueue<Asker>& claims, Signal<const Asker&>& granted) {
+    showClaimedReward(reward, claims, granted, requestAndWait<ClaimRequest, Reply>);
 }
 
 void openGoldEggs() {
@@ -105,16 +113,9 @@ void openFund() {
 }
 
 void offerOnlineReward() {
-    const int number = ++onlineRewardPopups;
-    RewardLayer& popup = RewardLayer::show(getOnlineRewardsMsg(), [number] {
-        if (!onlineRewardClaims.begin(number)) return;
-        requestAndWait<Packet_C2S_GetOnlineReward, Packet_S2C_GetOnlineRewardResult>();
-    });
-    popup.holdClaimUntil(isOnlineRewardsCanGet);
-    // A step granted ends the popup that claimed it, not another reward's opened since.
-    onlineRewardGranted.connect(popup, [&popup, number](int claimed) {
-        if (claimed == number && findOpen<RewardLayer>() == &popup) RewardLayer::afterReward(true);
-    });
+    showClaimedReward(getOnlineRewardsMsg(), onlineRewardClaims, onlineRewardGranted,
+                      requestAndWait<Packet_C2S_GetOnlineReward, Packet_S2C_GetOnlineRewardResult>)
+        .holdClaimUntil(isOnlineRewardsCanGet);
 }
 
 void offerArenaReward() {
@@ -132,7 +133,8 @@ void offerCityWarReward() {
 
 /// The store is read at the tap: the reward may have changed or gone since the button was made.
 template <typename ClaimRequest, typename Reply>
-Opener offering(const std::optional<RewardBundle>& store, PendingRequestQueue<int>& claims, Signal<int>& granted) {
+Opener offering(const std::optional<RewardBundle>& store, PendingRequestQueue<Asker>& claims,
+                Signal<const Asker&>& granted) {
     return [&store, &claims, &granted] {
         if (store) showWarReward<ClaimRequest, Reply>(*store, claims, granted);
     };

@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/screens/wing/WingBoxColumn.h"
+#include "game/state/Asker.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/EstateBooths.h"
@@ -74,12 +75,14 @@ std::unique_ptr<Node> infoLabel(std::string_view pattern, std::initializer_list<
 }
 
 /// The scene from which the wing was asked for. Its record opens the wing there, even under a scene pushed over it,
-/// and nowhere once that scene has gone: a late record never opens the wing over the city.
-Handle<Scene> askedFrom;
+/// and nowhere once that scene has gone: a late record never opens the wing over the city. Unlike the hunts, which
+/// replace the running scene and so must still be on the scene that asked, the wing only adds a window to its own
+/// scene, which a fight pushed over it leaves in place.
+Asker askedFrom;
 
 const bool wingOpens = [] {
     s2c_dispatch_all.listen<Packet_S2C_EstateWingQueryInfoResult>(Owner::forever(), [](const auto&) {
-        Scene* scene = std::exchange(askedFrom, {}).get();
+        Scene* scene = std::exchange(askedFrom, {}).open<Scene>();
         if (!scene || !scene->isRunning()) return;
         if (auto* open = scene->findChild<EstateWingLayer>()) open->removeFromParent();
         scene->add<EstateWingLayer>();
@@ -90,7 +93,7 @@ const bool wingOpens = [] {
 }  // namespace
 
 void EstateWingLayer::load() {
-    askedFrom = runningScene();
+    askedFrom = Asker(runningScene());
     sendAndWait<Packet_S2C_EstateWingQueryInfoResult>(Packet_C2S_EstateWingQueryInfo{});
     send(Packet_C2S_EstateWingQueryBox{});
 }

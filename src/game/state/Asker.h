@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/Owner.h"
+
+namespace ink {
+
+/// The screen or scene that sent a request, kept with it (as the store's pending entry, or a field of it) so that the
+/// answer acts only there. `stillOn(current)` holds while the asker is open and is `current`: what stands there now,
+/// such as the running scene or the open screen of its kind; a screen closed, a scene left, or a newer one is not.
+/// A weak handle: cheap to copy, and it keeps nothing alive.
+class Asker {
+public:
+    /// Nobody: an answer that no screen waits for.
+    Asker() = default;
+    explicit Asker(Owner& screenOrScene) : asker(screenOrScene) {}
+
+    bool stillOn(const Owner* current) const { return current && asker.get() == current; }
+    bool stillOn(const Owner& current) const { return stillOn(&current); }
+
+    /// The asker while it is open, if it is a `T`.
+    template <typename T>
+    T* open() const {
+        return dynamic_cast<T*>(asker.get());
+    }
+
+private:
+    Handle<Owner> asker;
+};
+
+}  // namespace ink

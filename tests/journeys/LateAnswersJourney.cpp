@@ -1,0 +1,232 @@
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_estate_wing.h"
+#include "game/protocol/protocol_c2s_fossick.h"
+#include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_citywar.h"
+#include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/protocol/protocol_s2c_fossick.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/estate/EstateLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/hunt/HuntLayer.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/welfare/GiftCodePanel.h"
+#include "game/screens/wing/EstateWingLayer.h"
+#include "game/state/MenuSlots.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/WarRewards.h"
+#include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/Window.h"
+#include "platform/engine/EditBox.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+// Every request whose answer opens, closes or replaces a screen or a scene, answered only after the player gave up
+// waiting, closed the screen that asked and opened another: the newer one stays as it was. A place is one row.
+
+class LateAnswers;
+using Step = std::function<void(LateAnswers&)>;
+
+struct LatePlace {
+    std::string name;
+    /// From a fresh start to the screen that asks.
+    Step arrive;
+    /// The player's request, whose answer is held back.
+    Step ask;
+    /// Seconds before the player goes on: the request's wait runs out.
+    double patience = REPLY_TIMEOUT + 1;
+    /// Closes the asking screen and opens another.
+    Step goOn;
+    /// Holds the request back, then has the answer come: from `LateAnswers::late`.
+    std::function<void(LateAnswers&, const Step&, double, const Step&)> answerLate;
+};
+
+void PrintTo(const LatePlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+/// What the player sees: the running scene and its screens, from the bottom up.
+struct Seen {
+    Handle<Scene> scene;
+    std::vector<Handle<Node>> screens;
+    std::vector<std::string> names;
+};
+
+constexpr const char* CLAIM = "UI/029.png";
+
+class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
+public:
+    static std::vector<LatePlace> places();
+
+protected:
+    /// The row's answer, for a request of that type.
+    template <typename Request, typename Reply>
+    static auto late(Reply reply) {
+        return [reply](LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+            journey.answerAfterThePlayerWentOn<Request>([&] { ask(journey); }, patience, [&] { goOn(journey); }, reply);
+        };
+    }
+
+    Seen seen() const {
+        Seen now{.scene = runningScene()};
+        for (Node* screen : a<Screen>().all()) {
+            now.screens.emplace_back(screen);
+            now.names.push_back(typeName(typeid(*screen)));
+        }
+        return now;
+    }
+
+    void enterCity() { enterGameAsVeteran(); }
+    void enterArena() {
+        ArenaLayer::enter();
+        waitFor<ArenaLayer>();
+    }
+    /// Closes the reward popup that claimed and opens another reward's.
+    void openAnotherReward() {
+        tapClose(a<RewardLayer>());
+        waitUntilGone(a<RewardLayer>());
+        RewardLayer::show(RewardBundle{.prestige = 5}, [] {});
+        settle();
+    }
+};
+
+std::vector<LatePlace> LateAnswers::places() {
+    return {
+        {.name = "TreasureHuntBoard",
+         .arrive = [](LateAnswers& j) { j.enterGame(); },
+         .ask = [](LateAnswers&) { HuntLayer::checkResource(); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_FossickBaseInfo>(Packet_S2C_Fossick_Base_Info{.left_count = 40})},
+        {.name = "BirdHuntState",
+         .arrive = [](LateAnswers& j) { j.enterGame(); },
+         .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
+         .patience = 21,
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate =
+             late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5})},
+        {.name = "WingRecord",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tapMenu(MenuSlot::Estate);
+                 j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers&) { EstateWingLayer::load(); },
+         .goOn =
+             [](LateAnswers& j) {
+                 EstateLayer::exitEstate();
+                 j.waitUntilGone(a<SelfEstateLayer>());
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_EstateWingQueryInfo>(Packet_S2C_EstateWingQueryInfoResult{{{1, 0, 2}}})},
+        {.name = "GiftCode",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 GiftCodePanel::show();
+                 j.settle();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.type(a<EditBox>().in(a<GiftCodePanel>()), "INKBLADE");
+                 j.tap("gift.label.getGift");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<GiftCodePanel>());
+                 j.waitUntilGone(a<GiftCodePanel>());
+                 GiftCodePanel::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_ExternalAccountGiftPay>(
+             Packet_S2C_ExternalAccountGiftPayResult{.result = GiftCodeResult::Redeemed, .gold = 10})},
+        {.name = "CityWarReward",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 g_citywar_reward = {{.money = 500}};
+                 j.openFromWelfareHub("UI/395_1.png");
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
+         .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
+         .answerLate =
+             late<Packet_C2S_CityWarRevReward>(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 500, 0})},
+        {.name = "OnlineRewardStep",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.jump(7200);
+                 j.openFromWelfareHub("UI/061.png");
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
+         .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
+         .answerLate = late<Packet_C2S_GetOnlineReward>(Packet_S2C_GetOnlineRewardResult{})},
+        {.name = "TopTenInTheArena",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { RankingLayer::ask(); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_MapQueryTenRank>(Packet_s2c_MapQueryTenRankResult{{{.name = "Champion"}}})},
+        // The city that asked is left, and another city scene is built on the way back.
+        {.name = "TopTenInTheCityComeBackTo",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { RankingLayer::ask(); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.enterArena();
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<ArenaLayer>()));
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_MapQueryTenRank>(Packet_s2c_MapQueryTenRankResult{{{.name = "Champion"}}})},
+        {.name = "ArenaEntry",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { ArenaLayer::enter(); },
+         .goOn =
+             [](LateAnswers& j) {
+                 HuntLayer::checkResource();
+                 j.waitFor<HuntLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})},
+    };
+}
+
+TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
+    const LatePlace& place = GetParam();
+    place.arrive(*this);
+    Seen before;
+    place.answerLate(*this, place.ask, place.patience, [&](LateAnswers& journey) {
+        place.goOn(journey);
+        before = seen();
+    });
+    advance(1);
+    const Seen after = seen();
+    EXPECT_EQ(after.scene.get(), before.scene.get()) << "the scene was replaced";
+    EXPECT_EQ(after.names, before.names);
+    for (const Handle<Node>& screen : before.screens) EXPECT_TRUE(screen) << "a screen was closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LateAnswers, testing::ValuesIn(LateAnswers::places()),
+                         [](const testing::TestParamInfo<LatePlace>& place) { return place.param.name; });
+
+}  // namespace
+}  // namespace ink::test
