@@ -117,6 +117,8 @@ void UpgradeHeroLayer::updateHeroInfo(int heroId) {
 
     const Attainments kept = attainmentsOf(heroId, *hero);
     showForm(now, *hero, kept);
+    // A hero whose own skill the table lacks is offered no next form.
+    if (!g_skillconfig.find(hero->skill_id)) return;
 
     const std::optional<UpgradeOffer> offer = upgradeOffer(heroId);
     if (!offer) {
