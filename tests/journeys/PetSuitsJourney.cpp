@@ -159,6 +159,24 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, DressesASuitAndTakesItOff) {
     EXPECT_EQ(ownFigure(), 0);
 }
 
+// The raised reward suit's tip is long, with its next level's bonuses: it leaves the button that the tap brought up in
+// sight, and a tap on the button dresses the suit.
+TEST_BOTH_EDITIONS(PetSuitsJourney, TheSuitsTipLeavesItsButtonInSight) {
+    enterGameAsVeteran();
+    PetSuitLayer& suits = openSuits();
+    showTab("pet.label.suitList");
+    tap(*suits.cell(sandbox::VETERAN_RAISED_SUIT));
+    const Button& action = *suits.actionButton(sandbox::VETERAN_RAISED_SUIT);
+    ASSERT_TRUE(action.isVisible());
+    EXPECT_TRUE(shows("BIRD_90"));
+    const Node* tip = Target(a<TipLayer>()).find();
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(tip->screenBounds().intersects(action.screenBounds()));
+    screenshot("pets/raisedSuitTip");
+    tap(action);
+    EXPECT_EQ(g_petSuitInfo.dressed_pet_suit, sandbox::VETERAN_RAISED_SUIT);
+}
+
 // A bought suit that he lacks costs gold after a question; the gold falls, the suit is his and each attribute that it
 // adds is told. A refusal keeps the books as they were.
 TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {

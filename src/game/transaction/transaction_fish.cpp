@@ -142,15 +142,17 @@ void transaction_PetSuitInfoResult(const Packet_S2C_PetSuitInfoResult& reply) {
 
 void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
     const auto suit = petRequests.suitPurchase.take();
+    // An answer to no purchase tells of no suit that the player asked for: neither its gold nor its tips.
+    if (!suit) return;
     if (reply.result == BuyPetSuitResult::Ok) {
         setGold(reply.gold);
         // Bought suits have no levels. The next suit query would bring it too, but none is sent.
-        if (suit && !ownedPetSuit(*suit)) {
+        if (!ownedPetSuit(*suit)) {
             g_petSuitInfo.own_pet_suits.push_back({.suit_id = *suit, .suit_lvl = 0});
             g_petSuitInfo.suit_count += 1;
         }
     }
-    petChanged.emit({.kind = Kind::SuitBought, .result = code(reply.result), .id = suit.value_or(0)});
+    petChanged.emit({.kind = Kind::SuitBought, .result = code(reply.result), .id = *suit});
 }
 
 void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup& notice) {

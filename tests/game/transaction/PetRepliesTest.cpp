@@ -115,8 +115,9 @@ TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     s2c_dispatch_all.deliver(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = 2'024});
     EXPECT_EQ(g_petSuitInfo.own_pet_suits, (std::vector<OwnedPetSuit>{{1, 0}, {2, 0}}));
     EXPECT_EQ(g_petSuitInfo.suit_count, 2);
-    s2c_dispatch_all.deliver(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = 2'024});
+    s2c_dispatch_all.deliver(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = 1'000});
     EXPECT_EQ(g_petSuitInfo.suit_count, 2) << "an answer to no purchase books no suit";
+    EXPECT_EQ(g_leadHero.golds, 2'024) << "nor its gold";
 
     // A feeding sent again with another fish: each answer spends the fish that its own request named.
     havePet({.pet_id = PET, .pet_lvl = 1, .skill_lvl = 1, .halo_lvl = 1});

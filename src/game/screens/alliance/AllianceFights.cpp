@@ -136,6 +136,7 @@ void AllianceLayer::submitMaterialNTF(const Packet_s2c_AlliSubmitNtf& notice, in
     MapAvatar* figure = findAvatar(notice.characID);
     if (!figure) return;
     updateHeroRobData(*figure, 0);
+    // The hand-in tip's words, put after the name: the player's own in Chinese, begun in lower case in Vietnamese.
     InkTipLayer::sharedTip().showColorLabel({{figure->info.name, colorByInnerLevel(figure->info.innerLvl)},
                                              {commonText("alliance.tip.robSubmitBy", "", amount), Color::YELLOW}});
 }

@@ -211,8 +211,10 @@ void PetSuitLayer::showSuitInfo(int suitId) {
         if (id == suitId) unlocked = action->isEnabled();
     }
     const PetSuitConfig* suit = findPetSuit(suitId);
-    if (!suit || !cells.contains(suitId)) return;
-    TipLayer::showTipHVEX(suitInfoLines(*suit, unlocked)).placeNear(*cells.at(suitId));
+    if (!suit || !chosenFrames.contains(suitId)) return;
+    // At the whole cell, which holds the action button too: a long tip under the figure alone would hide the button
+    // that the same tap brought up.
+    TipLayer::showTipHVEX(suitInfoLines(*suit, unlocked)).placeNear(*chosenFrames.at(suitId));
 }
 
 void PetSuitLayer::actionCallback(int suitId) {
