@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/protocol/BattleReport.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "sandbox/Role.h"
@@ -13,6 +15,8 @@ struct Rival {
     int heroId{};
     /// 0 for the level of the role.
     int level{};
+    /// Its inner force, which colours its name; by default a third of its level.
+    std::optional<int> innerForceLevel{};
 };
 
 /// What a feature says about a fight. The steps are scripted from this and from the role's formation:

@@ -56,10 +56,14 @@ int roleTypeOf(const Rival& rival) {
                              : FIRST_ROLE_HERO_ID + static_cast<int>(rival.name.size() % ROLE_TYPE_COUNT);
 }
 
+std::int16_t innerLevelOf(const Rival& rival, int level) {
+    return static_cast<std::int16_t>(rival.innerForceLevel.value_or(level / 3));
+}
+
 void placeRival(SingleReport& report, int position, const Rival& rival, int usualLevel) {
     const int level = rival.level > 0 ? rival.level : usualLevel;
     report.pk_hero[position] = fighter(roleTypeOf(rival), level);
-    report.main_hero[position] = {.if_lvl = static_cast<std::int16_t>(level / 3), .name = rival.name};
+    report.main_hero[position] = {.if_lvl = innerLevelOf(rival, level), .name = rival.name};
     if (level >= VETERAN_LEVEL) equip(report, position);
 }
 
@@ -167,17 +171,18 @@ ReportID recordTeamFight(Role& role, const TeamFightPlan& plan) {
     const RoleRecord& record = role.state<RoleRecord>();
     TeamReport team{.result = outcome(plan.won, GOOD_GRADE)};
     team.head.bg_id = plan.background;
+    // A member's row shows the level and the inner force with which the member fights.
+    const auto memberOf = [&record](const Rival& rival) {
+        const int level = rival.level > 0 ? rival.level : record.level;
+        return PKMemberInfo{level, roleTypeOf(rival), innerLevelOf(rival, level), rival.name};
+    };
     if (plan.leader) {
-        const Rival& leader = *plan.leader;
-        team.atkPKMemberInfo.push_back(
-            {leader.level > 0 ? leader.level : record.level, roleTypeOf(leader), 0, leader.name});
+        team.atkPKMemberInfo.push_back(memberOf(*plan.leader));
     } else {
         team.atkPKMemberInfo.push_back(
             {record.level, record.hero_id, record.inner_force_lvl, record.rolename, record.inner_force_round});
     }
-    for (const Rival& mate : plan.mates) {
-        team.atkPKMemberInfo.push_back({mate.level > 0 ? mate.level : record.level, roleTypeOf(mate), 0, mate.name});
-    }
+    for (const Rival& mate : plan.mates) team.atkPKMemberInfo.push_back(memberOf(mate));
     const std::vector<int> guards{200401, 200402, 200403};
     for (const int id : plan.defenders.empty() ? guards : plan.defenders)
         team.defPKMemberInfo.push_back(npcMember(id, role.edition));

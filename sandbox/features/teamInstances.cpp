@@ -153,7 +153,8 @@ void fight(Session& session, const Packet_C2S_TeamBattle&) {
     TeamFightPlan plan{.defenders = {200401, 200402, 200403},
                        .background = static_cast<int>(parseInteger(copy.battleBg).value())};
     for (const InstanceTeamMember& member : lobby.own()->members) {
-        if (member.role_id != session.role().id) plan.mates.push_back({member.name, member.hero_id, member.level});
+        if (member.role_id != session.role().id)
+            plan.mates.push_back({member.name, member.hero_id, member.level, member.if_lvl});
     }
     RoleRecord& record = session.state<RoleRecord>();
     plan.won = outweighs(record, plan) && record.payStamina(TEAM_BATTLE_STAMINA);

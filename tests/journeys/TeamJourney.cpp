@@ -1,9 +1,11 @@
+#include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_friends.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/screens/battle/ChallengeResults.h"
 #include "game/screens/battle/TeamBattleLayer.h"
+#include "game/screens/battle/TeamMemberRow.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
@@ -250,7 +252,14 @@ TEST_F(TeamJourney, AMemberOfAFullTeamSwapsAndWatches) {
     tap(picture("instance_swap_1.png"));
     EXPECT_EQ(server.count<Packet_C2S_SwapMemberPosNtf>(), 1);
     EXPECT_EQ(server.count<Packet_C2S_TeamBattle>(), 0);
+    ASSERT_TRUE(ownTeamNews.members);
+    const std::vector<InstanceTeamMember> team = ownTeamNews.members->members;
     waitFor<TeamBattleLayer>();
+    // Above the fight each member's name has the colour of the inner force that the lobby showed.
+    for (const InstanceTeamMember& member : team) {
+        const Node& name = waitFor(text(member.name).in(a<TeamMemberRow>()));
+        EXPECT_EQ(dynamic_cast<const Label&>(name).color(), colorByInnerLevel(member.if_lvl)) << member.name;
+    }
 }
 
 // A player who has become a friend since the lobby opened comes to the call with the friend mark.

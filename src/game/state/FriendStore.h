@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
-
 #include "game/protocol/protocol_s2c_friends.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -29,8 +28,9 @@ inline auto& relationsShown = roleStore<bool>(false);
 /// The friends screen has closed: its lists are fetched afresh when it opens again.
 void dropRelations();
 
-/// The applicants whose answer the server has yet to confirm, oldest first: its result does not name them.
-inline auto& answeredApplicants = roleStore<std::deque<std::int64_t>>();
+/// The applicants whose answer the server has yet to confirm, oldest first: its result does not name them. Agreeing
+/// and refusing share it, as the server answers both alike and in the order they were sent.
+inline auto& answeredApplicants = roleStore<PendingRequestQueue<std::int64_t>>();
 
 RelationList& relationList(Relation relation);
 bool isFriend(std::string_view name);

@@ -84,12 +84,10 @@ void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) 
 
 template <typename Reply>
 void transaction_Friends_AnswerOne(const Reply& reply) {
-    if (answeredApplicants.empty()) return;
-    const std::int64_t applicant = answeredApplicants.front();
-    answeredApplicants.pop_front();
-    if (reply.result != FriendResult::Ok) return;
+    const std::optional<std::int64_t> applicant = answeredApplicants.take();
+    if (!applicant || reply.result != FriendResult::Ok) return;
 
-    removeRelation(AllApplyeds, applicant);
+    removeRelation(AllApplyeds, *applicant);
     applicantsChanged.emit();
 }
 

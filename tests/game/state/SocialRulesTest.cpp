@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/shell/MarkupParser.h"
 #include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -200,6 +201,19 @@ TEST_F(StateTest, ResultsChangeTheListsOnlyWhileTheFriendsScreenShowsThem) {
     dropRelations();
     deliverBoth();
     EXPECT_TRUE(AllEnemies.empty());
+}
+
+// An answer that the player gives again after the busy indicator gave up on the first: each result takes its own
+// applicant off the list, whichever kind it answers, and a result that answers nothing takes nobody.
+TEST_F(StateTest, EachAnswerToAnApplicantIsBookedByItsOwnRequest) {
+    const SentAgain sent{"agree, then refuse", [](bool later) { return answeredApplicants.begin(later ? 2 : 1); },
+                         [](bool later) {
+                             if (later) return s2c_dispatch_all.deliver(Packet_S2C_Friends_Disagree{FriendResult::Ok});
+                             s2c_dispatch_all.deliver(Packet_S2C_Friends_Agree{FriendResult::Ok});
+                         },
+                         [] { EXPECT_THAT(namesIn(AllApplyeds), ElementsAre("c")); }};
+    AllApplyeds = {{1, "a"}, {2, "b"}, {3, "c"}};
+    sendAgainAfterTheTimeOut(sent);
 }
 
 TEST_F(StateTest, FriendsKeepTheServersOrderAndTheOtherListsPutThoseOnlineFirst) {

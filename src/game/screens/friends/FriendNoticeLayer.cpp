@@ -31,7 +31,7 @@ void answerAll() {
 template <typename Answer, typename Reply>
 void addAnswerButton(Node& row, const std::string& label, std::int64_t applicant, double fromRight) {
     const auto answer = [applicant] {
-        answeredApplicants.push_back(applicant);
+        if (!answeredApplicants.begin(applicant)) return;
         sendAndWait<Reply>(Answer{applicant});
     };
     row.add<TextButton>(label, answer, Size{58, 22}).at(row.width() - fromRight, row.height() / 2);
