@@ -11,7 +11,7 @@ using testing::ThrowsMessage;
 TEST(TableText, WritesAPairPerLineWithSortedKeys) {
     const TableValue row = TableValue::table({{"upgrade", TableValue::table()},
                                               {"rate", static_cast<double>(2.52F)},
-                                              {"1310036_up", "a\n\"b\""},
+                                              {"1310036_up", "a\n\"b\"\r\\"},
                                               {10, 1020180},
                                               {2, -1}});
     EXPECT_EQ(writeTableModule({{"g_a", TableValue::table({{0, row}})}, {"g_b", TableValue::table()}}),
@@ -19,7 +19,8 @@ TEST(TableText, WritesAPairPerLineWithSortedKeys) {
               "\t[0] = {\n"
               "\t\t[2] = -1,\n"
               "\t\t[10] = 1020180,\n"
-              "\t\t[\"1310036_up\"] = \"a\\\"b\\\"\",\n"
+              // A carriage return stays as it is; a backslash is escaped, or it would escape what follows.
+              "\t\t[\"1310036_up\"] = \"a\\\"b\\\"\r\\\\\",\n"
               "\t\trate = 2.5199999809265,\n"
               "\t\tupgrade = {\n"
               "\t\t},\n"

@@ -37,6 +37,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_login_reward.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ProgressHUD.h"
@@ -576,6 +577,14 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     const double moneyBefore = g_leadHero.money;
     push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
     EXPECT_EQ(g_leadHero.money, moneyBefore);
+    // A claim is paid at the VIP level that it was sent at, though a recharge raised the level before the answer.
+    const int vipLevel = g_leadHero.vip_level;
+    ASSERT_TRUE(dailyRewardClaims.begin(0));
+    g_leadHero.vip_level = 12;
+    push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
+    EXPECT_EQ(g_leadHero.money, moneyBefore + g_login_reward->daily_rewards.at(0).money);
+    g_leadHero.vip_level = vipLevel;
+    updateBtnAction(BTN_LOGINREWARD, false);
     // The client has no use for these two.
     const LeadRole before = g_leadHero;
     push(Packet_S2C_RecvReward{100, 200, 3, 4, 5, 6, 7});

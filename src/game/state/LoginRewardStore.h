@@ -10,8 +10,9 @@ namespace ink {
 
 struct ResourceReward;
 
-/// The claims of the top-VIP daily reward sent and not answered yet.
-inline auto& dailyRewardClaims = roleStore<PendingRequestQueue<bool>>();
+/// The claims of the top-VIP daily reward sent and not answered yet, by the VIP level that the role had when it sent
+/// each: the server pays the tier of that level.
+inline auto& dailyRewardClaims = roleStore<PendingRequestQueue<int>>();
 /// A claim has had its answer, booked already: granted or refused.
 inline Signal<bool> dailyRewardAnswered;
 /// The claims of a login day's reward sent and not answered yet, by the row claimed.

@@ -74,13 +74,16 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
     // An answer to no claim pays nothing.
-    if (!dailyRewardClaims.take()) return;
+    const std::optional<int> sentAtVipLevel = dailyRewardClaims.take();
+    if (!sentAtVipLevel) return;
     if (reply.result != RET_OK) return dailyRewardAnswered.emit(false);
 
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->daily_reward_status = DAILY_REWARD_CLAIMED;
-    const ResourceReward& tier = vipDailyReward();
-    creditQuietly({.money = tier.money, .prestige = tier.prestige, .xiuwei = tier.xiuwei});
+    // The tier of the level that the claim was sent at, though a recharge may have raised the level since.
+    if (const ResourceReward* tier = g_login_reward->daily_rewards.find(*sentAtVipLevel)) {
+        creditQuietly({.money = tier->money, .prestige = tier->prestige, .xiuwei = tier->xiuwei});
+    }
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
     dailyRewardAnswered.emit(true);
 }

@@ -24,16 +24,21 @@ bool isPlainName(std::string_view text) {
     return !text.empty() && startsName(text.front()) && std::ranges::all_of(text, continuesName);
 }
 
+/// Line feeds are dropped and every other character is kept as it is, a carriage return too. A double quote and a
+/// backslash take a backslash before them: unescaped, a backslash would be read as the start of an escape, and one at
+/// the end of a text would swallow its closing quote.
 void writeText(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
         if (c == '\n') continue;
-        if (c == '"' || c == '\\' || c == '\r') out += '\\';
-        out += c == '\r' ? 'r' : c;
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
     }
     out += '"';
 }
 
+/// A key that is no plain name, such as one of digits, of two words or of a quote, is written as a quoted text, so
+/// that the module reads back the key that was written.
 void writeKey(std::string& out, const TableKey& key) {
     const auto* name = std::get_if<std::string>(&key);
     if (!name) {

@@ -39,7 +39,7 @@ std::string amountsOf(const ResourceReward& tier) {
 }
 
 void getDailyReward() {
-    if (!dailyRewardClaims.begin(true)) return;
+    if (!dailyRewardClaims.begin(g_leadHero.vip_level)) return;
     sendAndWait<Packet_S2C_GetDailyRewardResult>(Packet_C2S_GetDailyReward{});
 }
 
