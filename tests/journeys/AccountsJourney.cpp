@@ -521,6 +521,27 @@ TEST_BOTH_EDITIONS(AccountsJourney, APlayerVerifiesTheirNameAndTheVolumesSurvive
     enterGame();
     screenshot("accounts/prompt");
     tap("fcm.label.authNow");
+
+    // The number's box takes digits and x alone, wherever the caret stands, and no 19th character; it always takes a
+    // deletion. Without a name nothing is sent.
+    const Target numberBox = a<EditBox>().in(a<FCMAuthLayer>()).nth(1);
+    const auto number = [&] { return dynamic_cast<const EditBox&>(*numberBox.find()).text(); };
+    tap(numberBox);
+    for (const std::string_view typed : {"1101", "a", " ", "0519491231002"}) director().typeText(typed);
+    director().pressKey(Key::Home);
+    director().typeText("b");
+    director().pressKey(Key::End);
+    director().typeText("x9");
+    EXPECT_EQ(number(), "11010519491231002x");
+    director().clearTextFocus();
+    tap("fcm.label.commit");
+    EXPECT_TRUE(tipped("fcm.label.IDerror"));
+    EXPECT_EQ(server.count<Packet_C2S_AvoidSystemAuth>(), 0);
+    tap(numberBox);
+    director().pressKey(Key::Backspace);
+    EXPECT_EQ(number(), "11010519491231002");
+    director().clearTextFocus();
+
     const std::string longName = "A" + replaceAll(std::string(60, '-'), "-", "李");
     fill<FCMAuthLayer>({longName, "110105194912310021"});
     screenshot("accounts/verify");

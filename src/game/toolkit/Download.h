@@ -13,7 +13,8 @@ void initCacheResourceDirector(std::string resourceHost);
 
 const std::string& FTP_HOST();
 
-/// At each login: the requests under way may hang on a network that has gone, so a file's next caller asks anew.
+/// At each login: the requests under way may hang on a network that has gone, so a file's next caller asks anew. Those
+/// who already wait keep waiting: a picture still on screen when its file comes shows it.
 void resetAllResource();
 
 /// Fetches files from the resource host into the cache, under the same relative path. A file is asked for once,

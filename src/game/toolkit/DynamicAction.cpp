@@ -55,6 +55,8 @@ std::array<std::string, 2> animationFiles(const std::string& base) {
 }
 
 SheetPtr findAnimation(const std::string& base) {
+    // Each file is read where it lies, so a pair split between the cache and the app package plays at once: asking the
+    // host again for the half that the package lacks would fill nothing and ask again at every call.
     if (SheetPtr sheet = assets().findSheet(base)) return sheet;
     if (!missingFiles(base).empty()) return nullptr;
     for (const std::string& file : animationFiles(base)) {

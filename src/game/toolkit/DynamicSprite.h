@@ -49,7 +49,7 @@ private:
 /// A nine-slice picture of a fixed size, fetched on demand.
 class DynamicScale9Sprite : public NineSlice {
 public:
-    /// `onDone` runs after a download only.
+    /// `onDone` runs after a download only, and only while the sprite is still shown: it may need the sprite's screen.
     DynamicScale9Sprite(std::string path, Size area, std::function<void()> onDone = {});
 
     void show(std::string path) { picture.show(*this, std::move(path)); }

@@ -66,6 +66,8 @@ EditBox& FCMAuthLayer::addField(const char* labelKey, const char* exampleKey, do
 }
 
 void FCMAuthLayer::filterNumber() {
+    // The whole text is checked, not only what it gained: a letter typed between digits, or over a selection that it
+    // shortens, would otherwise stay.
     if (!mayBeInIdentityNumber(numberBox->text())) return numberBox->setText(acceptedNumber);
     acceptedNumber = numberBox->text();
 }
