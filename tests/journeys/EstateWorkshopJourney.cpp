@@ -171,6 +171,8 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     const auto& question = dynamic_cast<const Label&>(waitFor(text("MOUNTAIN_VILLA_136")));
     EXPECT_EQ(question.size(), (Size{240, 35}));
     EXPECT_EQ(question.layout().fontSize, 12);
+    EXPECT_NE(question.text().find(uncapitalized(commonText("common.text.workshop"))), std::string::npos)
+        << "the building in small letters inside the question";
     screenshot("workshop/levelUpQuestion");
     tap("common.label.yes");
     settle();

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_boss.h"
@@ -366,9 +367,9 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     tapAt({20, 20});
 
     tap(picture("UI/forge_levelup_1.png"));
-    // The question names the shop, in a centred box of 240 by 35.
-    const auto& question =
-        dynamic_cast<const Label&>(waitFor(containing(commonText("common.text.blacksmith")).in(a<InkAlertLayer>())));
+    // The question names the shop inside its sentence, in small letters in Vietnamese, in a centred box of 240 by 35.
+    const auto& question = dynamic_cast<const Label&>(
+        waitFor(containing(uncapitalized(commonText("common.text.blacksmith"))).in(a<InkAlertLayer>())));
     EXPECT_EQ(question.size(), (Size{240, 35}));
     EXPECT_LE(question.layout().fontSize, 12);
     screenshot("forge/levelup-question");

@@ -51,8 +51,8 @@ struct BoothGoodsConfig {
     int quality_ImageIco{};
     std::string quality_namecolor;
     std::string boothImage;
-    /// The share of `costs_money` that clearing the booth's litter pays.
-    double cleanRatio{};
+    /// The share of `costs_money` that clearing the booth's litter pays; goods that name none pay the whole of it.
+    double cleanRatio = 1;
 };
 
 struct ServantLevelConfig {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Purse.h"
@@ -74,8 +75,9 @@ void ShopLevelBar::easetBuildingLevelupByGoldRequest() {
         if (!canAfford(price, "gang.label.goldNotEnough")) return;
         send(Packet_c2s_EstateBuildingLevelupByGold{building});
     };
-    auto question =
-        std::make_unique<Label>(commonText("MOUNTAIN_VILLA_136", commonText(shop.nameKey), price), 12, TEXT_PLAIN);
+    // The building is named inside the sentence: in small letters in Vietnamese.
+    auto question = std::make_unique<Label>(
+        commonText("MOUNTAIN_VILLA_136", uncapitalized(commonText(shop.nameKey)), price), 12, TEXT_PLAIN);
     question->boxed(QUESTION_BOX, Align::Center);
     confirm(*this, shop.paidLevelUp, std::move(question), buy, yesOrAskAgain(shop.paidLevelUp));
 }

@@ -116,6 +116,11 @@ TEST(EstateRules, AWingCardChangesWithItsThreeServantLevels) {
     EXPECT_EQ(hallGoldPrice(1), 200);
 }
 
+TEST(EstateRules, ClearingLitterPaysTheGoodsShareOfTheirCostOrAllOfItWithoutOne) {
+    EXPECT_EQ(boothCleaningPay(g_XmlEstate->boothsItem.at(1)), 5000 * 0.1);
+    EXPECT_EQ(boothCleaningPay(BoothGoodsConfig{.costs_money = 5000}), 5000);
+}
+
 TEST(GangRules, LevelsEndAtTheirThresholds) {
     EXPECT_THAT(gangLevelOf(49), FieldsAre(1, 49, 50));
     EXPECT_THAT(gangLevelOf(50), FieldsAre(2, 0, 100));

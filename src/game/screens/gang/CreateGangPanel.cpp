@@ -46,6 +46,9 @@ CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {
     // A founding closes the panel with the window, which reloads.
     leadGangChanged.connect(*this, [this](GangTab) { close(); });
 
+    // The name on top and the cost at the foot; between them the flag and the founding skill stand side by side, each
+    // column from its caption down. One column of all of them would not fit a panel inside the window.
+
     // A choice between two arrows, with its caption above: returns the holder of what is chosen.
     const auto addChoice = [this](std::string_view caption, double x, const std::function<void(int)>& step) {
         constexpr double ARROW_DISTANCE = 40, CHOICE_Y = 140;
