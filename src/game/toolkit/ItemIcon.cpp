@@ -114,7 +114,7 @@ ShopItemButton::ShopItemButton(int modelId, std::optional<int> quality, Callback
 
 QualityStrip::QualityStrip(int quality) {
     Sprite::setSize({131, 26});
-    if (quality > 0) show(fmt::format("UI/ui_13_73_{}.png", shownQuality(quality)));
+    show(fmt::format("UI/ui_13_73_{}.png", shownQuality(quality)));
 }
 
 FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality) {

@@ -84,7 +84,7 @@ public:
     ShopItemButton(int modelId, std::optional<int> quality, Callback onTap);
 };
 
-/// The coloured strip behind an item's name. It shows nothing for quality 0.
+/// The coloured strip behind an item's name, in the colour of its quality; a white item's is grey.
 class QualityStrip : public DynamicSprite {
 public:
     explicit QualityStrip(int quality);
