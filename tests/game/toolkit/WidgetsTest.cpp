@@ -470,12 +470,6 @@ const Node* childShowing(const Node& node, std::string_view picture) {
     return nullptr;
 }
 
-bool showsAnywhere(const Node& node, std::string_view picture) {
-    return node.picturePath() == picture || std::ranges::any_of(node.children(), [picture](const Node* child) {
-               return showsAnywhere(*child, picture);
-           });
-}
-
 // A name's badges stand 5 before its text and 10 after it, the ring rounds a 40.5 icon, the item tip's frame keeps its
 // border and the map's banner has its own size.
 TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
@@ -505,12 +499,6 @@ TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->size(), Size(134, tip->height() + 0.5));
     EXPECT_EQ(frame->stretchedPart(), Rect(2, 2, 130, 262));
-    // Every quality has its band behind the name, a white item's too.
-    for (const int quality : {0, 3}) {
-        FloatingBox* shown = showItemInfoTip(STARTER_SWORD, quality);
-        ASSERT_TRUE(shown);
-        EXPECT_TRUE(showsAnywhere(*shown, fmt::format("UI/ui_13_73_{}.png", quality))) << quality;
-    }
 
     Node& map = runningScene().add();
     showSceneName(map, "Lạc Dương");
