@@ -112,9 +112,9 @@ ShopItemButton::ShopItemButton(int modelId, std::optional<int> quality, Callback
     setOnTap(std::move(onTap));
 }
 
-QualityStrip::QualityStrip(int quality) {
+QualityStrip::QualityStrip(int quality, White white) {
     Sprite::setSize({131, 26});
-    if (quality > 0) show(fmt::format("UI/ui_13_73_{}.png", shownQuality(quality)));
+    if (quality > 0 || white == White::Banded) show(fmt::format("UI/ui_13_73_{}.png", shownQuality(quality)));
 }
 
 FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality) {

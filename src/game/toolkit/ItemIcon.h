@@ -84,10 +84,12 @@ public:
     ShopItemButton(int modelId, std::optional<int> quality, Callback onTap);
 };
 
-/// The coloured strip behind an item's name. It shows nothing for quality 0.
+/// The coloured strip behind an item's name. Most popups show nothing for quality 0; the few that band every
+/// quality draw a white item's in grey.
 class QualityStrip : public DynamicSprite {
 public:
-    explicit QualityStrip(int quality);
+    enum class White { Plain, Banded };
+    explicit QualityStrip(int quality, White white = White::Plain);
 };
 
 /// Opens the small description of a model: name, icon, text, level and price. Null for an unknown model.

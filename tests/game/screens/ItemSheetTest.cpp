@@ -1,6 +1,8 @@
 #include "game/formulas/suitStones.h"
 #include "game/screens/items/ItemSheet.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/ItemIcon.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
@@ -40,6 +42,32 @@ TEST_BOTH_EDITIONS(StoneSetRows, ShrinkAlikeWhereTheyDoNotFit) {
             status = std::min(status, sizes[row + 2]);
         }
         EXPECT_NEAR(name, status, 0.1) << width;
+    }
+}
+
+bool showsAnywhere(const Node& node, std::string_view picture) {
+    return node.picturePath() == picture || std::ranges::any_of(node.children(), [picture](const Node* child) {
+               return showsAnywhere(*child, picture);
+           });
+}
+
+using QualityBands = Journey;
+
+// The tooltip of a model bands every quality; the small description, like the other popups, leaves a white item plain.
+TEST_F(QualityBands, TheModelsTooltipBandsAWhiteItemWhereTheSmallDescriptionLeavesItPlain) {
+    launchBare();
+    for (const int quality : {0, 3}) {
+        const std::string band = fmt::format("UI/ui_13_73_{}.png", quality);
+        ItemsInformationLayer::show(SWORD, quality);
+        auto* tooltip = findOpen<ItemsInformationLayer>();
+        ASSERT_TRUE(tooltip);
+        EXPECT_TRUE(showsAnywhere(*tooltip, band)) << quality;
+        tooltip->removeFromParent();
+
+        FloatingBox* description = showItemInfoTip(SWORD, quality);
+        ASSERT_TRUE(description);
+        EXPECT_EQ(showsAnywhere(*description, band), quality > 0) << quality;
+        description->removeFromParent();
     }
 }
 

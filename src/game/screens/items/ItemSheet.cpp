@@ -74,8 +74,8 @@ Node& ItemSheet::addBackground(Node& holder) {
     return holder.add<DynamicScale9Sprite>("UI/ui_13_72.png", holder.size()).anchored(Anchor::BottomLeft).z(-1);
 }
 
-void ItemSheet::addStrip(double height) {
-    add<QualityStrip>(item.quality).sized(width() - 4, height).anchored(Anchor::Top).at(width() / 2, -2);
+void ItemSheet::addStrip(double height, QualityStrip::White white) {
+    add<QualityStrip>(item.quality, white).sized(width() - 4, height).anchored(Anchor::Top).at(width() / 2, -2);
 }
 
 void ItemSheet::addName(bool withLevel, std::optional<double> wrapWidth) {

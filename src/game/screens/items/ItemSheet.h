@@ -54,7 +54,7 @@ public:
 
     // The head
 
-    void addStrip(double height = STRIP_HEIGHT);
+    void addStrip(double height = STRIP_HEIGHT, QualityStrip::White white = QualityStrip::White::Plain);
     static constexpr double STRIP_HEIGHT = 26;
     /// The strip of a head from `addNameOnOneLine`, which keeps clear of the subtitle.
     static constexpr double LOW_STRIP_HEIGHT = 20;

@@ -51,7 +51,8 @@ ItemsInformationLayer::ItemsInformationLayer(int iItemId, int quality, Options o
 
     auto& sheet = add<ItemSheet>(item, widthFor(item.model));
     sheet.setInset(ItemSheet::MARGIN, sheet.width() - DESCRIPTION_INSET);
-    sheet.addStrip();
+    // The tooltip of a model bands every quality, a white one too.
+    sheet.addStrip(ItemSheet::STRIP_HEIGHT, QualityStrip::White::Banded);
     sheet.addName(false);
     sheet.addIcon<ItemIcon>(iItemId, quality);
     sheet.addAttributes(tooltipAttrLines(attrs));
