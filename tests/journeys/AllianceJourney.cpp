@@ -178,6 +178,11 @@ TEST_F(AllianceJourney, ATaskRowLeadsToTheRewardOrToTheAlliancesMap) {
     EXPECT_TRUE(tipped("LEAGUE_85"));
     expectNothing();
     g_alliSeal_state = 0;
+    const int alliance = g_leadHero.alliance_id;
+    g_leadHero.alliance_id = 4;
+    tapRow(99, 0, false);
+    expectNothing();
+    g_leadHero.alliance_id = alliance;
 
     tapRow(99, 0, false);
     EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);

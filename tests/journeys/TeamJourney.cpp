@@ -10,6 +10,7 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/instances/TeamInstancePicker.h"
+#include "game/screens/instances/TeamListPanel.h"
 #include "game/screens/instances/TeamMembersPanel.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Progress.h"
@@ -209,6 +210,27 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     tap("battle.label.createTeam");
     EXPECT_TRUE(tipped("battle.label.staminaTip"));
     EXPECT_EQ(server.count<Packet_C2S_JoinInstanceTeam>() + server.count<Packet_C2S_CreateInstanceTeam>(), 0);
+}
+
+// The teams of an instance answered only after the player gave up waiting and picked another are not shown for that
+// one, nor does its badge count them; the picked one's answer shows its own.
+TEST_F(TeamJourney, TeamsAnsweredAfterAnotherInstanceWasPickedAreNotShownForIt) {
+    openLobby();
+    const auto pick = [this](int position) {
+        tap(text(g_copyConfig->team.at(position).Name).in(a<TeamInstancePicker>()));
+    };
+    answerAfterThePlayerWentOn<Packet_C2S_EnterTeamInstance>(
+        [&] { pick(2); }, 11, [&] { pick(1); },
+        Packet_S2C_EnterTeamInstanceResult{.team = {{.team_id = 91, .level = 40, .memberCount = 2, .name = "Late"}}});
+    EXPECT_EQ(server.count<Packet_C2S_EnterTeamInstance>(), 3);
+    EXPECT_EQ(server.last<Packet_C2S_EnterTeamInstance>().instance_id, FIRST_COPY);
+    EXPECT_FALSE(shows(text("Late"))) << "the second instance's team is not the first one's";
+    EXPECT_FALSE(shows(text(g_copyConfig->team.at(2).Name).in(a<TeamListPanel>())));
+
+    push(Packet_S2C_EnterTeamInstanceResult{});
+    EXPECT_TRUE(shows(picture("UI/368.png")));
+    EXPECT_TRUE(shows(text(g_copyConfig->team.at(1).Name).in(a<TeamListPanel>())));
+    EXPECT_FALSE(shows(text("Late")));
 }
 
 // On the second instance a chairman waits for the members of his gang alone: the lobby turns the player of another

@@ -791,6 +791,30 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     expectSamePurse();
 }
 
+// A boss fight answered only after the player gave up waiting and left the board is booked, but not played over the
+// city.
+TEST_F(TravelJourney, ABossFightAnsweredAfterThePlayerLeftPlaysNothing) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    forceMove(board, 3);
+    tapClose(waitFor<TravelMeditationLayer>());
+    forceMove(board, 4);
+    ASSERT_EQ(cell(), 11);
+    const int done = travelState.info->operate_num;
+    answerAfterThePlayerWentOn<Packet_C2S_Travel_AtkBoss>(
+        [this] { tap(waitFor<TravelBossLayer>().attackButton()); }, 11,
+        [this] {
+            tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+            waitWhileBusy();
+            waitFor<SceneLayer>();
+        },
+        Packet_S2C_Travel_AtkBoss{.result = TravelResult::Ok, .fight_result = 1, .fight_report = 7});
+    advance(1);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "the city stays";
+    EXPECT_TRUE(shows(a<SceneLayer>()));
+    EXPECT_EQ(travelState.info->operate_num, done + 1) << "the attack is booked all the same";
+}
+
 /// A new role on the board for the first time: it starts at the escort master with a full store of action points,
 /// and the sandbox's throws are scripted.
 class NewcomerTravelJourney : public TravelJourney {

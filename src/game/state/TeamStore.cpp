@@ -8,6 +8,16 @@
 
 namespace ink {
 
+bool askForTeams(int instanceId) {
+    if (!teamListsAsked.begin(instanceId)) return false;
+    send(Packet_C2S_EnterTeamInstance{instanceId});
+    return true;
+}
+
+bool listsTeamsOf(int instanceId) {
+    return g_teamInstanceList && g_teamInstanceListOf == instanceId;
+}
+
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId) {
     if (!teamId || !g_teamInstanceList) return nullptr;
     const auto found = std::ranges::find(*g_teamInstanceList, *teamId, &InstanceTeamEntry::team_id);

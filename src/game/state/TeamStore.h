@@ -6,6 +6,7 @@
 #include "game/formulas/instanceCosts.h"
 #include "game/protocol/InstanceRecords.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -14,6 +15,10 @@ namespace ink {
 /// The open teams of the instance last selected in the lobby; nothing until they have arrived. Once the lobby has gone
 /// the server keeps them up no longer, and the first page of the next answer replaces them.
 inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();
+/// The instance whose teams `g_teamInstanceList` holds.
+inline auto& g_teamInstanceListOf = roleStore<std::optional<int>>();
+/// The instances whose teams were asked for and have not all come yet, oldest first.
+inline auto& teamListsAsked = roleStore<PendingRequestQueue<int>>();
 inline Signal<> teamListChanged;
 /// What the server last told of the player's own team in the lobby.
 struct OwnTeamNews {
@@ -42,6 +47,11 @@ inline auto& g_challengecopy_members = roleStore<std::vector<InstanceTeamMember>
 inline auto& isAutoStartFight = runStore<bool>();
 /// The leader's switch: after a battle, create a new team and invite the friends of the old one.
 inline auto& isAutoCreate = runStore<bool>();
+
+/// Asks for the open teams of that instance. False, and nothing is sent, while an earlier ask waits for them.
+bool askForTeams(int instanceId);
+/// Whether the list holds the teams of that instance.
+bool listsTeamsOf(int instanceId);
 
 /// Null when the list does not hold it.
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId);

@@ -11,8 +11,16 @@
 namespace ink {
 namespace {
 
+// The pages answer the oldest ask that has not had all of its own; an answer to no ask books nothing.
 void transaction_EnterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
-    if (!g_teamInstanceList) g_teamInstanceList.emplace();
+    const int* asked = teamListsAsked.peek();
+    if (!asked) return;
+    const int instanceId = *asked;
+    if (page.header.isLast()) teamListsAsked.take();
+    if (!listsTeamsOf(instanceId)) {
+        g_teamInstanceList.emplace();
+        g_teamInstanceListOf = instanceId;
+    }
     mergePage(*g_teamInstanceList, page.header, page.team);
     if (!page.header.isLast()) return;
     teamListChanged.emit();

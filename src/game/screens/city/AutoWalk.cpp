@@ -35,7 +35,10 @@ void walkToMerchant(const ChatLink& link) {
 const ChatLinkAction walksToMerchant{LinkType::Merchant, LinkScope::MapScreens, walkToMerchant};
 
 void walkToAllianceBase() {
-    if (g_leadHero.alliance_id > 0) walkToNpc(ALLIANCE_ID_START + g_leadHero.alliance_id);
+    // There are three alliances, and a map for each.
+    constexpr int FIRST_ALLIANCE = 1, LAST_ALLIANCE = 3;
+    const int alliance = g_leadHero.alliance_id;
+    if (alliance >= FIRST_ALLIANCE && alliance <= LAST_ALLIANCE) walkToNpc(ALLIANCE_ID_START + alliance);
 }
 const Entrance toAllianceBase{Destination::AllianceBase, walkToAllianceBase};
 const Entrance toCityTaskGiver{Destination::CityTaskGiver, [] { walkToNpc(GANG_CITY_MAP, CITY_TASK_NPC); }};

@@ -115,17 +115,19 @@ void ChallengeCopyLayer::setTeamMode(TeamMode mode) {
 void ChallengeCopyLayer::selectCopy(const TeamCopyConfig& copy) {
     data = &copy;
     picker->mark(copy);
-    sendAndWait<Packet_S2C_EnterTeamInstanceResult>(Packet_C2S_EnterTeamInstance{copy.id});
+    if (askForTeams(copy.id)) waitFor<Packet_S2C_EnterTeamInstanceResult>();
 }
 
+// The teams of an instance that the player has left for another, answered late, are not this one's.
 void ChallengeCopyLayer::refreshTeamList() {
-    if (!g_teamInstanceList) return;
+    if (!listsTeamsOf(data->id)) return;
     teamList->setHeading(data->Name);
     teamList->showTeams(*g_teamInstanceList, team_id);
     picker->setTeamCount(data->id, static_cast<int>(g_teamInstanceList->size()));
 }
 
 void ChallengeCopyLayer::enterTeamInstanceResult() {
+    if (!listsTeamsOf(data->id)) return;
     if (const auto linked = std::exchange(linkedTeam, std::nullopt)) joinChatTeam(*linked);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/formulas/travelBoard.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelPanelRows.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
@@ -18,15 +19,17 @@ namespace {
 constexpr double WAIT_SECONDS = 10;
 constexpr Size HEAD_FRAME{80, 80};
 
-// An accepted attack plays its fight over the board, whatever the fight's result.
-const bool playsFights = (travelChanged.connect(Owner::forever(),
-                                                [](const TravelChange& change) {
-                                                    if (change.kind == TravelChange::Kind::BossAttacked &&
-                                                        change.result == TravelResult::Ok) {
-                                                        SingleBattleLayer::playReport({.id = change.report});
-                                                    }
-                                                }),
-                          true);
+// An accepted attack plays its fight over the board, whatever the fight's result. One answered after the player gave
+// up waiting and left the board plays nothing over the screen that came next.
+const bool playsFights =
+    (travelChanged.connect(Owner::forever(),
+                           [](const TravelChange& change) {
+                               if (change.kind == TravelChange::Kind::BossAttacked &&
+                                   change.result == TravelResult::Ok && isLayerExit<TravelLayer>()) {
+                                   SingleBattleLayer::playReport({.id = change.report});
+                               }
+                           }),
+     true);
 
 void sendAttack(TravelBossAttack how) {
     if (attackBoss(how)) waitFor<Packet_S2C_Travel_AtkBoss>({.timeout = WAIT_SECONDS});
