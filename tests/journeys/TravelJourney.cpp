@@ -362,6 +362,12 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
         listener, [&](const Packet_S2C_Travel_RobGoodsNtf& notice) { told.push_back(notice); });
     s2c_dispatch_all.listen<Packet_S2C_Travel_RobGoods>(
         listener, [&](const Packet_S2C_Travel_RobGoods& reply) { fought = reply.fight_report; });
+    // A refusal that has no words of its own is told as an unknown error.
+    server.answerWith<Packet_C2S_Travel_RobGoods>(Packet_S2C_Travel_RobGoods{.result = static_cast<TravelResult>(5)});
+    tap(*board.players().robIconOf(escort));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.unknowError"));
+    server.restore<Packet_C2S_Travel_RobGoods>();
     tap(*board.players().robIconOf(escort));
     EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort);
     waitFor<SingleBattleLayer>();
@@ -423,6 +429,25 @@ TEST_F(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
     waitFor<SceneLayer>();
+}
+
+// An event log that comes only after the player gave up waiting for it and left the board opens nothing over the city,
+// though the store keeps it.
+TEST_F(TravelJourney, ALateEventLogOpensNothingOffTheBoard) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const Packet_S2C_Travel_GetTravelEvents late{.info = {{.time = 1'700'000'000, .type = 4}}};
+    answerAfterThePlayerWentOn<Packet_C2S_Travel_Events>([&] { tap(board.eventLogButton()); }, REPLY_TIMEOUT + 1,
+                                                         [&] {
+                                                             tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+                                                             waitWhileBusy();
+                                                             waitFor<SceneLayer>();
+                                                         },
+                                                         late);
+    settle();
+    EXPECT_FALSE(shows(a<TravelEventLayer>()));
+    ASSERT_TRUE(travelState.events.has_value());
+    EXPECT_EQ(travelState.events->size(), 1U);
 }
 
 // A refused entry opens nothing, also after an accepted one.

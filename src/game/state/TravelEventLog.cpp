@@ -110,16 +110,17 @@ std::string travelRewardText(const TravelResource& reward) {
     if (reward.xiuwei) parts.push_back(part("common.label.xiuwei", *reward.xiuwei));
     if (reward.exp) parts.push_back(part("common.label.exp", *reward.exp));
     if (reward.gangContris) parts.push_back(part("alliance.label.contris", *reward.gangContris));
+    // A crystal or an item that the tables lack has no name to tell it by, and is left out.
     if (reward.crystals) {
         for (const TravelCrystalGain& crystal : *reward.crystals) {
             const CrystalConfig* config = g_suitStone->crystals.find(crystal.type);
-            parts.push_back((config ? config->name : std::string()) + "*" + std::to_string(crystal.count));
+            if (config) parts.push_back(config->name + "*" + std::to_string(crystal.count));
         }
     }
     if (reward.items) {
         for (const TravelItemGain& item : *reward.items) {
             const ItemConfig* config = g_items.find(item.id);
-            parts.push_back((config ? config->itemName : std::string()) + "*" + std::to_string(item.count));
+            if (config) parts.push_back(config->itemName + "*" + std::to_string(item.count));
         }
     }
     if (reward.subSkillScore) parts.push_back(part("stone.kufu.score", *reward.subSkillScore));

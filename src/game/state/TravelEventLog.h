@@ -6,7 +6,8 @@
 
 namespace ink {
 
-/// What an event of the travel board gave, in words: "银两*100、阅历*5", the parts that were sent, 0 included.
+/// What an event of the travel board gave, in words: "银两*100、阅历*5", the parts that were sent, 0 included; a
+/// crystal or an item that the tables lack is left out.
 std::string travelRewardText(const TravelResource& reward);
 
 /// The line of an event of the travel board: its local date and time, then what happened, with its names and amounts

@@ -54,7 +54,8 @@ struct TravelState {
     /// The cells whose players were asked for and not yet listed, oldest first: the lists come back in that order.
     std::deque<int> playersAsked;
     std::vector<GridPlayer> playerPages;
-    PendingRequest<std::monostate> eventLog;
+    /// Each log asked for comes back, and each opens its own panel.
+    PendingRequestQueue<std::monostate> eventLog;
     std::vector<TravelEventInfo> eventPages;
     std::vector<TravelBoardCell> cellPages;
     PendingRequestQueue<std::int8_t> dice;

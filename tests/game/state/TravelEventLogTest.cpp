@@ -32,6 +32,11 @@ TEST_F(TravelEventLog, TheRewardNamesEachPartThatWasSent) {
          amount("common.label.money", 100) + "、" + item + "*2"},
         {{.ant = 0}, amount("ASSET_ANTECEDENT", 0)},
         {{.items = CountedList<std::int16_t, TravelItemGain>{}}, ""},
+        // A crystal or an item that the tables lack has no name, and is left out.
+        {{.money = 1,
+          .crystals = CountedList<std::int16_t, TravelCrystalGain>{{.type = 99, .count = 3}},
+          .items = CountedList<std::int16_t, TravelItemGain>{{.id = 1, .count = 2}}},
+         amount("common.label.money", 1)},
         {{.gold = 5,
           .exp = 7,
           .crystals = CountedList<std::int16_t, TravelCrystalGain>{{.type = CRYSTAL, .count = 3}},

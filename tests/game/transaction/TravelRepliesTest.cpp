@@ -4,6 +4,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/Progress.h"
 #include "game/state/TravelStore.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -89,6 +90,32 @@ TEST_F(TravelReplies, TheBoardGathersItsPagesAndFollowsCellUpdates) {
     EXPECT_EQ(inn->info.inn_info->buyCost, 30000);
     EXPECT_EQ(inn->innLeft.left(), 60);
     EXPECT_EQ(travelState.cells->size(), 3u);
+}
+
+// An event log asked for again after its time-out comes back twice, in pages: each answer opens its own log, and one
+// that nobody asked for books nothing.
+TEST_F(TravelReplies, EachEventLogAskedForIsBookedByItsOwnAnswer) {
+    std::vector<std::vector<std::int8_t>> opened;
+    travelChanged.connect(listener, [&](const TravelChange& change) {
+        if (change.kind != TravelChange::Kind::Events) return;
+        std::vector<std::int8_t>& types = opened.emplace_back();
+        for (const TravelEventInfo& event : *travelState.events) types.push_back(event.type);
+    });
+    const auto page = [](bool last, std::int8_t type) {
+        return Packet_S2C_Travel_GetTravelEvents{{.is_end = static_cast<std::int8_t>(last), .offset = last ? 1 : 0},
+                                                 {{.type = type}}};
+    };
+    sendAgainAfterTheTimeOut({.what = "the event log",
+                              .send = [](bool) { return askForTravelEvents(); },
+                              .answer =
+                                  [&](bool later) {
+                                      s2c_dispatch_all.deliver(page(false, 1));
+                                      s2c_dispatch_all.deliver(page(true, later ? 5 : 4));
+                                  },
+                              .expectBoth =
+                                  [&] {
+                                      EXPECT_EQ(opened, (std::vector<std::vector<std::int8_t>>{{1, 4}, {1, 5}}));
+                                  }});
 }
 
 // The action replies book the state by what was sent; a request sent again after its time-out has both answers booked.

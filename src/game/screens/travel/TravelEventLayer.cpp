@@ -4,6 +4,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
+#include "game/screens/travel/TravelLayer.h"
 #include "game/state/TravelEventLog.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/ScreenList.h"
@@ -15,14 +16,16 @@ namespace {
 constexpr double LINE_FONT = 10, LINE_WIDTH = 320;
 constexpr Color LINK_GREEN{0, 255, 0};
 
-// The log opens once its last page has come.
-const bool opensOnLog = (travelChanged.connect(Owner::forever(),
-                                               [](const TravelChange& change) {
-                                                   if (change.kind == TravelChange::Kind::Events) {
-                                                       TravelEventLayer::show();
-                                                   }
-                                               }),
-                         true);
+// The log opens once its last page has come, over the board that asked for it: one that comes after the player has
+// left the board opens nothing.
+const bool opensOnLog =
+    (travelChanged.connect(Owner::forever(),
+                           [](const TravelChange& change) {
+                               if (change.kind == TravelChange::Kind::Events && findOpen<TravelLayer>() != nullptr) {
+                                   TravelEventLayer::show();
+                               }
+                           }),
+     true);
 
 /// A row of the log: the line, a tap on which opens the named player's card, and the replay of its fight.
 std::unique_ptr<Node> eventRow(const TravelEventInfo& event) {

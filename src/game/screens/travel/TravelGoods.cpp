@@ -111,7 +111,7 @@ void TravelLayer::robCheck(std::int64_t roleId, TravelStatus status) {
 
 void TravelLayer::showRobResult(const TravelChange& change) {
     if (change.result != TravelResult::Ok) {
-        return showTipText(numberedText("RESULT_TRAVEL_", static_cast<int>(change.result)));
+        return showTip(refusalKey("RESULT_TRAVEL_", static_cast<int>(change.result)));
     }
     resetCardNum();
     const int listed = curSelGrid.value_or(info().current_grid_id);
