@@ -107,10 +107,9 @@ BlacksmithShopLayer::BlacksmithShopLayer() {
         tabs->showPage(0);
     });
     // A build answered after its wait ran out, once the player has left the page and opened it again, is booked but
-    // not shown: this opening has built nothing yet.
+    // not shown: this opening has built nothing yet. Its tabs still follow the level.
     itemBuilt.connect(*this, [this] {
-        if (lastBuiltItem->visit != visit) return;
-        builtItem->loadEquipDetailInfo(lastBuiltItem->id, lastBuiltItem->model);
+        if (lastBuiltItem->visit == visit) builtItem->loadEquipDetailInfo(lastBuiltItem->id, lastBuiltItem->model);
         loadTabButtons(true);
     });
 }
