@@ -27,6 +27,7 @@
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
+#include "game/screens/items/ItemSheet.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/ItemStore.h"
@@ -550,6 +551,26 @@ TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
     EXPECT_TRUE(shows("foundry.challenge.boss"));
     EXPECT_EQ(countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>())), 1);
     expectSameBooks();
+}
+
+// A build answered after its time-out gains its experience, but the blacksmith's page opened since has built nothing
+// and keeps its panel empty; a build made there then fills it.
+TEST_F(Forge, ALateBuildLeavesThePanelOfAPageOpenedSinceEmpty) {
+    enterWithPage(Page::Blacksmith);
+    const EstateShopProgress before = EstateInfo.blacksmithShop;
+    server.holdReplies();
+    tap(text("blacksmithshop.text.build").nth(0));
+    jump(REPLY_TIMEOUT + 1);
+    tapClose();
+    open(Page::Blacksmith);
+    server.releaseReplies();
+    settle();
+
+    EXPECT_NE(EstateInfo.blacksmithShop, before);
+    EXPECT_FALSE(shows(a<ItemSheet>().in(a<BlacksmithEquipDetailInfoLayer>())));
+    expectSameBooks();
+    tap(text("blacksmithshop.text.build").nth(0));
+    EXPECT_TRUE(shows(icon(allEquipments.back().model_id).in(a<BlacksmithEquipDetailInfoLayer>())));
 }
 
 // A white item is not refined, and the item chosen before stays chosen; a lock beyond what the VIP level allows is

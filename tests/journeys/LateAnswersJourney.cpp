@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -13,6 +14,7 @@
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -20,6 +22,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/boss/BossLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
@@ -207,6 +210,17 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})},
+        // As the smith's and the foundry's links ask for it; the player stays in the city and opens another screen.
+        {.name = "BossLadder",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { BossLayer::enter(); },
+         .patience = BossLayer::ENTRY_PATIENCE + 1,
+         .goOn =
+             [](LateAnswers& j) {
+                 GiftCodePanel::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_BossInfoNtf>(Packet_S2C_BossInfoResult{.cur_boss_id = 2})},
     };
 }
 

@@ -29,8 +29,8 @@ int countBossCooldown() {
     return bossInfo.cd_time;
 }
 
-bool askForBossLadder() {
-    if (!bossRequests.entering.begin({})) return false;
+bool askForBossLadder(double patience) {
+    if (!bossRequests.entering.begin({}, patience)) return false;
     send(Packet_C2S_EnterBossNtf{});
     send(Packet_C2S_BossInfoNtf{});
     return true;

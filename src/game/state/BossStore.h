@@ -82,8 +82,9 @@ int countBossCooldown();
 
 // The ladder's requests. Each gives false, and sends nothing, while one of its kind waits for its reply.
 
-/// Announces the player and asks for the ladder, whose reply opens it.
-bool askForBossLadder();
+/// Announces the player and asks for the ladder, whose reply opens it while the player waits for it, `patience`
+/// seconds at most.
+bool askForBossLadder(double patience);
 bool challengeBoss(int bossId);
 /// Asks leave for a re-fight; the fight follows once it is given.
 bool askBossReactivation(int bossId);

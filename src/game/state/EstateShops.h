@@ -8,6 +8,7 @@
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/state/ConfirmChoice.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -39,12 +40,24 @@ EstateShop foundryShop();
 /// The blacksmith's level has just landed on one that opens a produce level.
 inline Signal<> produceLevelOpened;
 
+/// A build that waits for its answer, and the opening of the blacksmith's page that sent it.
+struct BuildOrder {
+    int recipe{};
+    int visit{};
+};
+/// The server answers a refused build too, so each answer takes the oldest build sent; an answer to none books nothing.
+inline auto& pendingBuilds = roleStore<PendingRequestQueue<BuildOrder>>();
+/// The openings of the blacksmith's page since the login; each opening shows only what it built itself.
+inline auto& blacksmithVisits = roleStore<int>();
+
 /// The item that the blacksmith built last, and its model; raised when one is built.
 struct BuiltItem {
     std::int64_t id{};
     int model{};
     /// The builds made since the login, this one included.
     int serial{};
+    /// The opening of the page that asked for it.
+    int visit{};
 };
 inline auto& lastBuiltItem = roleStore<std::optional<BuiltItem>>();
 inline Signal<> itemBuilt;

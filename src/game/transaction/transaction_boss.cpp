@@ -65,7 +65,9 @@ void transaction_BossInfoResult(const Packet_S2C_BossInfoResult& reply) {
     bossInfo.vip_total = reply.vip_total;
     bossInfo.serial_boss = reply.serial_boss;
     bossInfoChanged.emit();
-    if (bossRequests.entering.take()) bossLadderArrived.emit();
+    // An answer that comes once the wait has run out finds the player gone on: it opens nothing over what runs now.
+    const bool isAwaited = bossRequests.entering.isWaiting();
+    if (bossRequests.entering.take() && isAwaited) bossLadderArrived.emit();
 }
 
 void transaction_BossCDTimeCost(const Packet_S2C_BossCDTimeCost&) {

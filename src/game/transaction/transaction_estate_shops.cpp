@@ -42,11 +42,15 @@ void transaction_GetEstateInfoResult(const Packet_S2C_GetEstateInfoResult& reply
 
 // The goods and the new item are booked by the item notices.
 void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
-    if (reply.result != BuildResult::Built) return;
+    const auto order = pendingBuilds.take();
+    if (!order || reply.result != BuildResult::Built) return;
     if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
         blacksmithShop().gainExp(product->exp);
     }
-    lastBuiltItem = BuiltItem{reply.new_item_id, reply.new_model_id, lastBuiltItem ? lastBuiltItem->serial + 1 : 1};
+    lastBuiltItem = BuiltItem{.id = reply.new_item_id,
+                              .model = reply.new_model_id,
+                              .serial = lastBuiltItem ? lastBuiltItem->serial + 1 : 1,
+                              .visit = order->visit};
     itemBuilt.emit();
 }
 

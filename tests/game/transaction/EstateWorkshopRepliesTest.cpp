@@ -11,6 +11,7 @@
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
 #include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -170,6 +171,40 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 0, 2});
     EXPECT_EQ(g_estateWingBox->box_open_times, 0);
     EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
+    Clock::release();
+}
+
+// Each build that was sent gains its own experience, a refused one none; an answer that no build asked for books
+// nothing, and each built item keeps the opening of the page that asked for it.
+TEST_F(WorkshopReplies, EachBuildAnswerIsBookedByTheBuildThatItAnswers) {
+    constexpr int RECIPE = 403600, EXP = 10;
+    const auto built = [](std::int64_t id) {
+        s2c_dispatch_all.deliver(Packet_S2C_BuildItemResult{.new_item_id = id, .new_model_id = RECIPE});
+    };
+    Clock::drive(1000);
+    EstateInfo.blacksmithShop = {.level = 4};
+    built(1);
+    EXPECT_EQ(EstateInfo.blacksmithShop.exp, 0) << "asked for by no build";
+    EXPECT_FALSE(lastBuiltItem);
+
+    sendAgainAfterTheTimeOut({"builds",
+                              [](bool later) {
+                                  return pendingBuilds.begin({RECIPE, later ? 2 : 1});
+                              },
+                              [&](bool later) { built(later ? 3 : 2); },
+                              [] {
+                                  EXPECT_EQ(EstateInfo.blacksmithShop.exp, 2 * EXP);
+                                  ASSERT_TRUE(lastBuiltItem);
+                                  EXPECT_EQ(lastBuiltItem->id, 3);
+                                  EXPECT_EQ(lastBuiltItem->visit, 2);
+                                  EXPECT_EQ(lastBuiltItem->serial, 2);
+                              }});
+
+    ASSERT_TRUE(pendingBuilds.begin({RECIPE, 3}));
+    s2c_dispatch_all.deliver(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
+    built(4);
+    EXPECT_EQ(EstateInfo.blacksmithShop.exp, 2 * EXP) << "the refusal took its build's place";
+    EXPECT_EQ(lastBuiltItem->id, 3);
     Clock::release();
 }
 

@@ -62,7 +62,7 @@ const OpensOnArrival opens;
 }  // namespace
 
 void BossLayer::enter(double patience) {
-    if (askForBossLadder()) waitFor<Packet_S2C_BossInfoResult>({.timeout = patience});
+    if (askForBossLadder(patience)) waitFor<Packet_S2C_BossInfoResult>({.timeout = patience});
 }
 
 void BossLayer::create() {

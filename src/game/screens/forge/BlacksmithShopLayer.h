@@ -26,6 +26,7 @@ private:
     Handle<BlacksmithEquipDetailInfoLayer> builtItem;
 
     int current_lvl = FIRST_PRODUCE_LEVEL;
+    const int visit = ++blacksmithVisits;
 };
 
 }  // namespace ink
