@@ -46,6 +46,54 @@ TEST_F(FeatureSources, BaitsCountFromOneBesideTheirRulesAndRatio) {
     EXPECT_EQ(baits["ratio"], 0.1);
 }
 
+TEST_F(FeatureSources, EscapeTimesGoByPositionAndKillRowsShareTheirTableWithTheTexts) {
+    std::string settings;
+    for (const char* name : {"open_lvl", "pk_bg", "fh_cd", "reset_life_cd", "pk_cd", "max_entercount", "pk_distance",
+                             "active_attack", "passtive_attack", "entry_key"})
+        settings += fmt::format("<{} value='1'/>", name);
+    const TableValue escape = converted("escapeKill", fmt::format(R"(
+        <time><round><end hour="20"/><ready minute="5"/><start second="9"/><extra hour="23"/></round></time>
+        <text><open_level value="{{0}}"/><player_few_count value="few" count="3"/><player_many_count count="9"/>
+            <player_little_count count="1"/><enter confirm="c"/><leave quit="q"/><reward die="d"/><cannotFight value="x"/>
+            <states><state id="0" value="ready"/><state id="2" tips="t"/></states>
+            <logs><attack><log id="4" name="hit"/></attack><defence/></logs><enum><won><e id="1" value="v"/></won></enum>
+        </text>
+        <config>{}<remind_time value="60"/><scope minX="1" maxY="4"/><player_origin left="5" bottom="8"/></config>
+        <escapeScenes><s id="2" min_lvl="30" max_lvl="39"/></escapeScenes>
+        <killCount firstBlood="first" firstSound="sound"><k val="3" text="a"/><k val="3" text="b"/></killCount>)",
+                                                                  settings));
+    // The times stand by their place in the slot, whatever they are called; a fourth is not read.
+    EXPECT_EQ(escape["round"], table("{ { ready_ = {hour = 20, minute = 0, second = 0}, "
+                                     "start_ = {hour = 0, minute = 5, second = 0}, "
+                                     "end_ = {hour = 0, minute = 0, second = 9} } }"));
+    const TableValue& text = escape["text"];
+    EXPECT_EQ(text["open_level"], "{0}");
+    EXPECT_EQ(text["player_few_value"], "few");
+    EXPECT_EQ(text["player_few_count"], 3);
+    EXPECT_EQ(text["states"][0]["value"], "ready") << "a state may be numbered 0";
+    EXPECT_EQ(text["states"][2]["tips"], "t");
+    EXPECT_EQ(text["logs"], table(R"({ { [4] = {id = 4, name = "hit", value = ""} }, {} })"));
+    EXPECT_EQ(text["enum"], table(R"({ { [1] = {id = 1, value = "v"} } })"));
+    EXPECT_EQ(escape["config"]["con_passtive_attack"], 1);
+    EXPECT_EQ(escape["config"]["con_remind_time"], 60);
+    EXPECT_EQ(escape["config"]["scope"], table("{ minX = 1, minY = 0, maxX = 0, maxY = 4 }"));
+    EXPECT_EQ(escape["config"]["player_origin"], table("{ left = 5, top = 0, right = 0, bottom = 8 }"));
+    EXPECT_EQ(escape["scene"], table("{ [2] = {id = 2, min_lvl = 30, max_lvl = 39} }"));
+    EXPECT_EQ(escape["kill"],
+              table(R"({ [3] = {val = 3, text = "b"}, kill_firstBlood = "first", kill_firstSound = "sound" })"));
+
+    EXPECT_THAT([&] { converted("escapeKill", "<time><round><a/><b/></round></time>"); }, failsWith("round"));
+}
+
+TEST_F(FeatureSources, InstanceDropsAndKindNamesGoByTheirIds) {
+    EXPECT_EQ(converted("copyinfo", R"(<copy id="9"><item id="1" quality="2"/><note/><item id="3" quality="4"/></copy>
+        <stray id="4"><item id="5" quality="1"/></stray><copy id="6"/><copy id="9"><item id="7" quality="3"/></copy>)"),
+              table("{ [9] = { {id = 7, quality = 3} }, [6] = {} }"));
+    EXPECT_EQ(converted("partytypeName", R"(<type id="1">刀</type><type id="-1">全部</type><x id="5">无</x>
+        <type id="0">剑</type>)"),
+              table(R"({ [-1] = "全部", [0] = "剑", [1] = "刀" })"));
+}
+
 TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
     const TableValue stones = converted("suitStone", R"(
         <crystals><crystal id="1"/><crystal id="2" name="b"/></crystals><effects/><stones/>

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/formulas/dailyTasks.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
@@ -16,12 +18,14 @@
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_citywar.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
@@ -37,6 +41,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
+#include "sandbox/Boards.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -101,6 +106,14 @@ protected:
     void enterArena() {
         ArenaLayer::enter();
         waitFor<ArenaLayer>();
+    }
+    void openDailyBoardWithEveryBox() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        server.player().state<sandbox::DailyBoard>().point = DAILY_SCORE_BOXES;
+        enterCity();
+        DailyTaskLayer::show();
+        waitFor<DailyTaskLayer>();
+        settle();
     }
     /// Closes the reward popup that claimed and opens another reward's.
     void openAnotherReward() {
@@ -221,6 +234,12 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_BossInfoNtf>(Packet_S2C_BossInfoResult{.cur_boss_id = 2})},
+        // The board closes for the reset of its boxes and opens again on the answer, but not in the arena.
+        {.name = "DailyBoxesReset",
+         .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
+         .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
     };
 }
 

@@ -5,7 +5,8 @@
 
 #include "game/formulas/dailyTasks.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -14,10 +15,11 @@ namespace ink {
 /// The last information reply, as patched by the later ones. Until the first, its result keeps the board shut.
 using DailyTaskState = Packet_s2c_DailyTask_Info;
 inline auto& dailyTaskData = roleStore<DailyTaskState>();
-/// The player's request to reset the boxes; its answer opens the board again.
-inline auto& dailyTaskReset = roleStore<PendingRequest<Packet_c2s_DailyTask_Reset>>();
-/// The player's reset has been made.
-inline Signal<> dailyTaskResetDone;
+/// The player's requests to reset the boxes, each with the scene that asked: its answer opens the board again there.
+/// The server answers a refusal too, so one sent again after a time-out is answered twice.
+inline auto& dailyTaskReset = roleStore<PendingRequestQueue<Asker>>();
+/// A reset that the player asked for has been made, from that scene.
+inline Signal<const Asker&> dailyTaskResetDone;
 /// A new task is on offer. The board shows it after an effect; every other change emits `taskBoardsChanged`.
 inline Signal<> dailyTaskRolled;
 

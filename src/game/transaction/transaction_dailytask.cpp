@@ -87,11 +87,11 @@ void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) 
 }
 
 void transaction_DailyTask_Reset(const Packet_s2c_DailyTask_Reset& reply) {
-    const bool asked = dailyTaskReset.take().has_value();
+    const std::optional<Asker> asked = dailyTaskReset.take();
     if (reply.result != DailyResult::Ok) return;
     dailyTaskData.point = dailyTaskData.complete = dailyTaskData.day_score = 0;
     taskBoardsChanged.emit();
-    if (asked) dailyTaskResetDone.emit();
+    if (asked) dailyTaskResetDone.emit(*asked);
 }
 
 const Handlers handlers{transaction_DailyTask_Info,     transaction_DailyTask_Create,   transaction_DailyTask_Accept,

@@ -7,6 +7,7 @@
 #include "game/state/DailyTaskStore.h"
 #include "game/state/GangBoss.h"
 #include "game/state/IntruderStore.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -24,7 +25,7 @@ TEST_F(AnswersAskedFor, OnlyTheAnswerToAWaitingRequestIsToldAsSuch) {
     arenaTopTenArrived.connect(listener,
                                [&](const std::vector<TopTenPlace>& places) { topTens.push_back(places.size()); });
     gangBossInfoAnswered.connect(listener, [&] { ++bosses; });
-    dailyTaskResetDone.connect(listener, [&] { ++resets; });
+    dailyTaskResetDone.connect(listener, [&](const Asker&) { ++resets; });
     intruderJoinAnswered.connect(listener,
                                  [&](IntruderJoinResult result, bool field) { joins.emplace_back(result, field); });
 
@@ -58,6 +59,21 @@ TEST_F(AnswersAskedFor, OnlyTheAnswerToAWaitingRequestIsToldAsSuch) {
     s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{DailyResult::Error});
     EXPECT_EQ(resets, 1);
     EXPECT_FALSE(dailyTaskReset.isWaiting());
+}
+
+// A reset sent again after its time-out is answered twice: a refusal of the first leaves the second to open the board.
+TEST_F(AnswersAskedFor, EachResetOfTheDailyBoxesHasItsOwnAnswer) {
+    int resets = 0;
+    dailyTaskResetDone.connect(listener, [&](const Asker&) { ++resets; });
+    sendAgainAfterTheTimeOut({.what = "the daily boxes' reset",
+                              .send = [](bool) { return dailyTaskReset.begin({}); },
+                              .answer =
+                                  [](bool later) {
+                                      dailyTaskData.point = DAILY_SCORE_BOXES;
+                                      const DailyResult result = later ? DailyResult::Ok : DailyResult::Error;
+                                      s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{result});
+                                  },
+                              .expectBoth = [&] { EXPECT_EQ(resets, 1) << "only the later reset was made, once"; }});
 }
 
 }  // namespace

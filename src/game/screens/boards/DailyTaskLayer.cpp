@@ -90,8 +90,15 @@ void forgetEffects() {
 
 const ListedScreen<DailyTaskLayer> listed;
 
-/// Resetting the boxes closes the board; it opens again on the answer to the player's own request.
-const int reopens = (dailyTaskResetDone.connect(Owner::forever(), [] { openScreen<DailyTaskLayer>(); }), 0);
+/// Resetting the boxes closes the board; it opens again on the answer to the player's own request, unless the player
+/// has gone on meanwhile: to another scene, or to the activeness window, in whose place the board would stand.
+const int reopens =
+    (dailyTaskResetDone.connect(Owner::forever(),
+                                [](const Asker& asker) {
+                                    if (asker.stillOn(runningScene()) && !isLayerExit<ActivenessLayer>())
+                                        openScreen<DailyTaskLayer>();
+                                }),
+     0);
 /// The activeness window, which leads to the board, lets the board's effects go as the board's close does.
 const int letsEffectsGo = (ActivenessLayer::closed.connect(Owner::forever(), forgetEffects), 0);
 
@@ -270,7 +277,7 @@ void DailyTaskLayer::buyTask() {
 
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
-    if (!dailyTaskReset.begin({}, RESET_TIMEOUT)) return;
+    if (!dailyTaskReset.begin(Asker(runningScene()), RESET_TIMEOUT)) return;
     // It opens again on the answer, so its effects keep their frames. Only a reset that was made ends the wait: a
     // refused one leaves the indicator to its time-out.
     BaseDialog::close();
