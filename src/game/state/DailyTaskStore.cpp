@@ -22,14 +22,15 @@
 namespace ink {
 namespace {
 
-/// Each name once, in the order of the models.
+/// Each name once, in the order of the models. A group's model counts as the number it spells, so "01020254" is
+/// the model 1020254.
 std::vector<std::string> targetNames(const OpenMapFloor& floor, const std::vector<int>& models) {
     std::vector<std::string> names;
     for (const int model : models) {
         for (const auto& [id, area] : floor.areas) {
             for (const MonsterGroup& group : area.npcs) {
                 const bool isNew = std::ranges::find(names, group.name) == names.end();
-                if (isNew && group.model == std::to_string(model)) names.push_back(group.name);
+                if (isNew && parseNumber(group.model) == model) names.push_back(group.name);
             }
         }
     }

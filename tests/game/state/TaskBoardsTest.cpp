@@ -11,14 +11,18 @@
 #include "game/state/Progress.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
+#include "game/tables/TableFolders.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_citytask.h"
+#include "platform/base/Files.h"
+#include "platform/shell/Folders.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -145,6 +149,26 @@ TEST_F(TaskBoards, ADailyCountAboveTheTargetIsClaimableAndPaysOnceWithNoBoard) {
     EXPECT_EQ(g_leadHero.prestige, 200 + 300 + 100);
     EXPECT_EQ(g_leadHero.stamina_cur, 100);
     EXPECT_EQ(ownGang()->iContris, 40 + 60);
+}
+
+TEST_F(TaskBoards, ADailyTargetIsNamedByTheModelNumberOfItsGroups) {
+    // A floor whose groups write their models with a leading zero and without one.
+    std::filesystem::create_directories(cachePath() / "XML_DATA");
+    writeFile(cachePath() / "XML_DATA" / "xml_openedcopy.table", R"(g_openedCopyConfig = {
+        config = { attack_cd = 0, auto_per = 0, fee_call_times = 0, gold_call_price = 0, hr_cd = 0,
+                   max_boss_floor = 0, min_boss_floor = 0, money_call_price = 0, pve_fhcd = 0, pvp_fhcd = 0 },
+        copyList = { [900001] = { condition = { chapter = 0, need_level = 0, suggest_level = 0, task = 0 },
+            desc = "", dropTip = "", icon = "", id = 900001, name = "M", sound = "",
+            floor = { [1] = { id = 1, name = "F", background = "", pkbackgroud = "", bosses = {}, functions = {},
+                cd_boss = 0, enabled_pk = 0, entries = { next = 0 }, entry = 0, ex = 0, ey = 0, fx = 0, fy = 0,
+                areas = { [4] = { id = 4, r = 0, refresh_time = 0, x = 0, y = 0, npcs = {
+                    [0] = { id = 8, model = "01020254", name = "Jia", pos = {} },
+                    [1] = { id = 9, model = "1020255", name = "Yi", pos = {} } } } } } } } } }
+)");
+    resetTables();
+    dailyTaskData = {.task = {.role_level = 24, .quality_id = 1, .monster_id = 1, .dialog_id = 1},
+                     .status = DailyStatus::Accepted};
+    EXPECT_THAT(getDailyTaskMsg().value_or(""), AllOf(HasSubstr("Jia"), Not(HasSubstr("Yi"))));
 }
 
 TEST_F(TaskBoards, BoughtHandInsKeepTheCityTasksGoingAndGrowDearer) {

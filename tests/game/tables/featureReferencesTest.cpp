@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "game/formulas/gangRules.h"
@@ -153,7 +154,13 @@ TEST(References, Estate) {
         EXPECT_TRUE(!item.isEquipment() || g_XmlEstate->targetItemScore.contains(item.useLevel)) << "founding " << id;
     }
     for (const auto& [id, good] : g_dailyCommodityConfig->itemList) EXPECT_ROW(g_items, good.item_id) << "stock " << id;
-    for (const auto& [id, goods] : g_XmlEstate->boothsItem) expectItems(goods.reward_item, goods.name);
+    // A booth's frame is the item frame of the quality whose colour its name wears, white for the plainest.
+    const std::map<std::string, int> frameOfNameColour{
+        {"0xFFFFFF", 1100015}, {"0x33CCFF", 1100014}, {"0x66FF33", 1100013}, {"0xCC66FF", 1100012}};
+    for (const auto& [id, goods] : g_XmlEstate->boothsItem) {
+        expectItems(goods.reward_item, goods.name);
+        EXPECT_EQ(goods.quality_ImageIco + 10, frameOfNameColour.at(goods.quality_namecolor)) << goods.name;
+    }
     for (const auto& [level, wing] : g_XmlEstate->estateWing) expectItems(wing.boxreward.at(level).obtain, wing.name);
     for (const auto& [level, hall] : g_XmlEstate->hallInfo) {
         EXPECT_ROW(g_XmlMountainVilla->updatelevel.Level, level) << "the hall";
