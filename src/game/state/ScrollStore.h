@@ -15,7 +15,8 @@ namespace ink {
 
 /// The skill scrolls that are in no hero's slot.
 inline auto& g_scrollInfo = roleStore<std::vector<ScrollStack>>();
-/// The wire carries it unsigned, beyond the range of an int.
+/// The wire carries it unsigned, beyond the range of an int. It starts again from 0 with each role, like the scrolls:
+/// kept over a change of role, the last role's score would show, and be spent against, until the login's score answer.
 inline auto& g_scrollScore = roleStore<std::int64_t>();
 
 /// Whether the sub-skill screen lists only the stones of its skill's quality. It stays as the player left it.
