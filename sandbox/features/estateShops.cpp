@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_foundryshop.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
 #include "platform/base/Numbers.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int EXP_PER_RECAST = 6;
 constexpr int PAID_LEVEL_VIP_LEVEL = 2;
+constexpr int BUILDING_LEVEL_PRICE = 348;
 
 struct Shop {
     std::int32_t &level, &exp;
@@ -58,7 +60,8 @@ void buyLevel(Session& session, const Packet_c2s_EstateBuildingLevelupByGold& re
     const Shop shop = shopOf(session, request.buildingType);
     auto& role = session.state<RoleRecord>();
     const int needed = shop.levels.at(shop.level).exp;
-    const double price = calcEstateBuildingLevelupGoldCost(request.buildingType, {shop.level, shop.exp}, needed, 1);
+    const double price = calcEstateBuildingLevelupGoldCost(request.buildingType, {shop.level, shop.exp}, needed,
+                                                           g_goldconfig.at(BUILDING_LEVEL_PRICE));
     // Buying the rest of a level is for VIP levels from 2 on.
     const bool raised = role.vip_level >= PAID_LEVEL_VIP_LEVEL && shop.level < shop.topLevel && role.payGold(price);
     if (raised) shop.gain(needed - shop.exp);

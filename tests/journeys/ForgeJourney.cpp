@@ -609,6 +609,46 @@ TEST_F(Forge, RefusesAWhiteItemAndALockBeyondTheVipAllowance) {
     EXPECT_EQ(std::popcount(static_cast<std::uint32_t>(server.last<Packet_C2S_ReplaceEquipAttr>().attrs)), allowance);
 }
 
+TEST_F(Forge, SellsAShopLevelFromVipTwoAndAsksUntilAYesWithTheBoxTicked) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::RoleRecord>().vip_level = 1;
+    enterGameAsVeteran();
+    open(Page::Foundry);
+    const Target levelUp = picture("UI/forge_levelup_1.png").in(a<FoundryShopLayer>());
+    const auto sent = [this] { return server.count<Packet_c2s_EstateBuildingLevelupByGold>(); };
+
+    // Below VIP level 2 only the first line of the refusal shows.
+    tap(levelUp);
+    const std::string refusal = commonText("MOUNTAIN_VILLA_134");
+    ASSERT_NE(refusal.find("<br>"), std::string::npos);
+    EXPECT_TRUE(tipped(refusal.substr(0, refusal.find("<br>"))));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+
+    server.player().state<sandbox::RoleRecord>().vip_level = 2;
+    g_leadHero.vip_level = 2;
+    // A no forgets the ticked box.
+    tap(levelUp);
+    EXPECT_TRUE(shows(containing(uncapitalized(commonText("common.text.foundry"))).in(a<InkAlertLayer>())));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    tap(levelUp);
+    ASSERT_TRUE(shows(a<InkAlertLayer>()));
+    // A yes with it ticked buys the level, and the next press asks no more.
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitUntil([&] { return EstateInfo.foundryShop.level == 6; });
+    tap(levelUp);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    waitUntil([&] { return EstateInfo.foundryShop.level == 7; });
+    EXPECT_EQ(sent(), 2);
+    // Gold short of the price is told, and nothing is sent.
+    g_leadHero.golds = foundryShop().levelUpPrice() - 1;
+    tap(levelUp);
+    EXPECT_TRUE(tipped("gang.label.goldNotEnough"));
+    settle();
+    EXPECT_EQ(sent(), 2);
+}
+
 TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     server.playerKind = sandbox::RoleKind::Veteran;
     server.player().state<sandbox::RoleRecord>().guid_step = 451;

@@ -238,6 +238,13 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     embedded.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .attach_attr = {{7, 12.9}}}));
     EXPECT_FALSE(shows(text(commonText("item.atk.value")).in(embedded)));
     EXPECT_DOUBLE_EQ(boundsOf(attrName(ATTR_CRIT_HURT)).y, firstExtraY);
+    // A main attribute that the item carries stands even at 0, with its growth under it.
+    embedded.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .attach_attr = {{0, 0}, {1, 12}}}));
+    ASSERT_TRUE(shows(text(commonText("item.atk.value")).in(embedded)));
+    ASSERT_TRUE(shows(text(commonText("item.atk.grow")).in(embedded)));
+    EXPECT_LT(boundsOf(commonText("item.atk.grow")).y, boundsOf(commonText("item.atk.value")).y);
+    EXPECT_TRUE(shows(text("0").in(embedded)));
+    embedded.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .attach_attr = {{7, 12.9}}}));
     // That is 62 under the panel's top: the name takes one line, and the main rows stand beside and under the icon.
     EXPECT_NEAR(embedded.screenBounds().top() - boundsOf(attrName(ATTR_CRIT_HURT)).center().y,
                 ItemSheet::FIRST_EXTRA_LINE, 0.5);

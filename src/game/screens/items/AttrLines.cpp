@@ -28,10 +28,11 @@ AttrLine tooltipLine(int type, double value) {
     return plainLine(type, value);
 }
 
-AttrLines inFixedOrder(const AttrMap& attrs, AttrLine (*word)(int, double)) {
+/// `showsZeroMain`: an owned item shows a main attribute that it carries even at 0; a model's has none of 0.
+AttrLines inFixedOrder(const AttrMap& attrs, AttrLine (*word)(int, double), bool showsZeroMain) {
     AttrLines lines;
     for (const auto& [type, growth, caption] : BASE_PAIRS) {
-        if (attrValue(attrs, type) == 0) continue;
+        if (showsZeroMain ? !attrs.contains(type) : attrValue(attrs, type) == 0) continue;
         lines.base.push_back({commonText(caption), word(type, attrs.at(type)).value});
         if (attrs.contains(growth)) lines.base.push_back(word(growth, attrs.at(growth)));
     }
@@ -52,11 +53,11 @@ AttrLines listedAttrLines(const AttrList& attrs) {
 }
 
 AttrLines orderedAttrLines(const AttrMap& attrs) {
-    return inFixedOrder(attrs, plainLine);
+    return inFixedOrder(attrs, plainLine, true);
 }
 
 AttrLines tooltipAttrLines(const AttrMap& attrs) {
-    return inFixedOrder(attrs, tooltipLine);
+    return inFixedOrder(attrs, tooltipLine, false);
 }
 
 }  // namespace ink
