@@ -111,7 +111,7 @@ void TrainBookLayer::followReplies() {
         updateFireList();
         updateExpAddEffect(event == TrainingEvent::Broken || drawnLevel != before);
     });
-    trainingGained.connect(*this, [this] {
+    trainingGained.connect(*this, [] {
         const TrainingGains& gains = *training.lastGains;
         if (gains.quick) {
             std::vector<std::string> tip{commonText("INNERFORCE_33")};
