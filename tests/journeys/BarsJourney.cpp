@@ -478,6 +478,18 @@ TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
     }
 }
 
+// The visitor's button over the city stands clear of the notice board, though both are up together.
+TEST_BOTH_EDITIONS(BarsJourney, TheVisitorsButtonStandsClearOfTheNoticeBoard) {
+    enterGameAsVeteran();
+    const Node& button = waitFor(picture("UI/ui_7_93_1.png").in(a<SystemNTFLayer>()));
+    push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "welcome"}}});
+    advance(3);
+    const Node& board = waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+    screenshot("bars/marquee-and-visitor");
+    EXPECT_FALSE(board.screenBounds().intersects(button.screenBounds()));
+    EXPECT_FALSE(board.screenBounds().intersects(waitFor(onBar(picture("UI/ui_13_741.png"))).screenBounds()));
+}
+
 // The server's own notices: a while after the login the board greets the player and warns of a maintenance, and once
 // the maintenance is called off its warning scrolls no more, though its hour has not run out.
 TEST_BOTH_EDITIONS(BarsJourney, AWarningCalledOffLeavesTheBoard) {

@@ -24,6 +24,7 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
@@ -65,6 +66,8 @@ struct LatePlace {
     Step goOn;
     /// Holds the request back, then has the answer come: from `LateAnswers::late`.
     std::function<void(LateAnswers&, const Step&, double, const Step&)> answerLate;
+    /// A tip that tells the asking screen of the answer, which shows no more once that screen has closed.
+    const char* askersTip = nullptr;
 };
 
 void PrintTo(const LatePlace& place, std::ostream* out) {
@@ -240,6 +243,28 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+        // The number refused is one that the form closed since held: the form opened again holds nothing to correct.
+        {.name = "RealNameRefused",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 FCMAuthLayer::show();
+                 j.settle();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.fill<FCMAuthLayer>({"Li", "11010519491231002x"});
+                 j.tap("fcm.label.commit");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FCMAuthLayer>());
+                 j.waitUntilGone(a<FCMAuthLayer>());
+                 FCMAuthLayer::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_AvoidSystemAuth>(Packet_S2C_AvoidSystemAuthResult{.result = 1}),
+         .askersTip = "fcm.label.IDerror"},
     };
 }
 
@@ -256,6 +281,9 @@ TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
     EXPECT_EQ(after.scene.get(), before.scene.get()) << "the scene was replaced";
     EXPECT_EQ(after.names, before.names);
     for (const Handle<Node>& screen : before.screens) EXPECT_TRUE(screen) << "a screen was closed";
+    if (place.askersTip) {
+        EXPECT_FALSE(tipped(place.askersTip));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, LateAnswers, testing::ValuesIn(LateAnswers::places()),

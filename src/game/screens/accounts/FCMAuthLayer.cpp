@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/state/RealNameStore.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
@@ -31,7 +32,9 @@ void FCMAuthLayer::show() {
 }
 
 void FCMAuthLayer::showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
-    if (reply.result != 0) return showTip("fcm.label.IDerror");
+    // A refusal is told to the form that asked (`realNameRefused`). The role is verified whichever form asked, or
+    // none, and the player learns of it anyway.
+    if (reply.result != 0) return;
     closeScreen<FCMAuthLayer>();
     showTip("fcm.label.authSuccess");
 }
@@ -42,6 +45,10 @@ FCMAuthLayer::FCMAuthLayer() : Dialog(FORM, "UI/ui_13_403.png", Z_TIP) {
     nameBox = addField("fcm.label.name", "fcm.label.nameEg", 100);
     numberBox = addField("fcm.label.IDNO", "fcm.label.IDEg", 68).limited(IDENTITY_NUMBER_LENGTH);
     numberBox->changed.connect(*this, [this] { filterNumber(); });
+    // A refusal is of what the form holds: once it has closed, and in a form opened since, nothing is left to correct.
+    realNameRefused.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) showTip("fcm.label.IDerror");
+    });
     panel()
         .add<TextButton>(
             commonText("fcm.label.commit"), [this] { commit(); }, BUTTON)
@@ -76,6 +83,7 @@ void FCMAuthLayer::commit() {
     const Packet_C2S_AvoidSystemAuth request{.name = nameBox->text(), .idcard = numberBox->text()};
     if (request.name.empty() || !isAdultIdentityNumber(request.idcard, currentYear()))
         return showTip("fcm.label.IDerror");
+    if (!realNameAskers.begin(Asker(*this))) return;
     sendAndWait<Packet_S2C_AvoidSystemAuthResult>(request);
 }
 

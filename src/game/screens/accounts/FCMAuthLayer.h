@@ -11,7 +11,7 @@ class EditBox;
 class FCMAuthLayer : public Dialog {
 public:
     static void show();
-    /// Takes effect whether or not the form is still open.
+    /// A verification takes effect whether or not the form is still open; a refusal is told to the form that asked.
     static void showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply);
 
     FCMAuthLayer();

@@ -43,7 +43,7 @@ void AllianceLayer::addSealPointer() {
     pointer = controls->add<Button>(POINTER, [this] { walkToTransfer(ALLIANCE_BORDER_SCENE); });
     pointer->setAnchor(Anchor::Center);
     pointer->setPosition({SCREEN.width / 2, SCREEN.height / 2 + 40});
-    pointer->add<DynamicActionSprite>("Effect/1320202", 0.1).at(POINTER.width / 2, POINTER.height / 2);
+    pointer->add<DynamicActionSprite>("Effect/1320202").at(POINTER.width / 2, POINTER.height / 2);
 }
 
 void AllianceLayer::addStatue() {

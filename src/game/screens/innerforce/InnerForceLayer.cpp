@@ -177,7 +177,8 @@ void InnerForceLayer::practiseInnerForceResult(const PracticeOutcome& outcome) {
     if (outcome.levelChanged) updateInnerForcePicture(true);
     updateProgressBar();
     for (const std::string& tip : practiceTips(outcome)) showTipText(tip, Color::YELLOW);
-    if (outcome.crits != 0) playEffectOnce(*this, "InnerForce/1320037", 0.1).at(FIGURE.x + 110, 150).z(3);
+    if (outcome.crits != 0)
+        playEffectOnce(*this, "InnerForce/1320037", USUAL_FRAME_SECONDS).at(FIGURE.x + 110, 150).z(3);
 }
 
 void InnerForceLayer::changeLifeResult() {

@@ -80,7 +80,7 @@ void InnerForceFigure::showPoints(int pin, int chong, bool levelUp) {
         const Point place{RING * std::cos(angle), RING * 0.9 * std::sin(angle)};
         const int colour = point <= chong ? pin + 2 : pin + 1;
         points->add<DynamicActionSprite>("InnerForce/1320036_" + std::to_string(colour), POINT_FRAME_SECONDS).at(place);
-        if (levelUp && point == chong) playEffectOnce(*points, "InnerForce/1320038", 0.1).at(place);
+        if (levelUp && point == chong) playEffectOnce(*points, "InnerForce/1320038", USUAL_FRAME_SECONDS).at(place);
     }
 }
 

@@ -94,7 +94,7 @@ void GameLoadingLayer::addProgressBar() {
 
 void GameLoadingLayer::addPlainBar() {
     add<DynamicSprite>("UI/230.png").at(BAR_CENTER).sized(BAR);
-    add<DynamicActionSprite>("Effect/loading", 0.1).at(BAR_CENTER).scaled(0.6);
+    add<DynamicActionSprite>("Effect/loading").at(BAR_CENTER).scaled(0.6);
     Download::downloadFile(BAR_FRAME);
     Download::downloadFile(BAR_FILL);
 }

@@ -114,7 +114,7 @@ void MoneyTreePanel::harvest() {
 void MoneyTreePanel::water() {
     if (!waterMoneyTree()) return;
     waitFor<Packet_s2c_DailyRecharge_Water>();
-    playEffectOnce(*this, "Effect/1320220", USUAL_FRAME_SECONDS / 2).at(waterButton->position());
+    playEffectOnce(*this, "Effect/1320220", USUAL_FRAME_SECONDS).at(waterButton->position());
 }
 
 }  // namespace ink

@@ -43,7 +43,8 @@ SubSkillBoard::SubSkillBoard(GestureReader& gestures, Calls boardCalls)
         add<DynamicSprite>(fmt::format("UI/ui_4_{}.png", 203 + slot)).sized(SLOT).at(xOf(slot), SLOT_Y);
         stones[index] = add<Node>().at(xOf(slot), SLOT_Y);
         upgrades[index] = add<Button>(Size{30, 30}, [this, slot] { calls.onUpgrade(slot); }).at(xOf(slot) + 40, SLOT_Y);
-        upgrades[index]->add<DynamicActionSprite>("Effect/1320180").at(15, 15);
+        // The mark plays a single pass as the board is built, and rests on its last frame.
+        upgrades[index]->add<DynamicActionSprite>("Effect/1320180", AnimationOptions{.forever = false}).at(15, 15);
         upgrades[index]->setVisible(false);
     }
 }

@@ -116,7 +116,7 @@ void SubSkillLayer::describeSubSkill(int subSkillId) {
 
 void SubSkillLayer::showEffectOver(int hero, int skill, int slot) {
     if (hero != heroId || skill != skillId || slot < 1 || slot > 3) return;
-    playEffectOnce(board->iconOf(slot), "Effect/xfdr", USUAL_FRAME_SECONDS / 2).at(18, 18);
+    playEffectOnce(board->iconOf(slot), "Effect/xfdr", USUAL_FRAME_SECONDS).at(18, 18);
 }
 
 }  // namespace ink

@@ -111,7 +111,7 @@ void TrainBookLayer::followReplies() {
         updateFireList();
         updateExpAddEffect(event == TrainingEvent::Broken || drawnLevel != before);
     });
-    trainingGained.connect(*this, [this] {
+    trainingGained.connect(*this, [] {
         const TrainingGains& gains = *training.lastGains;
         if (gains.quick) {
             std::vector<std::string> tip{commonText("INNERFORCE_33")};
@@ -122,7 +122,8 @@ void TrainBookLayer::followReplies() {
         } else {
             showTipText(commonText("INNERFORCE_32", gains.exp), Color::YELLOW);
         }
-        if (gains.criticalHits > 0) playEffectOnce(runningScene(), "InnerForce/1320037", 0.1).at(SCREEN.center());
+        if (gains.criticalHits > 0)
+            playEffectOnce(runningScene(), "InnerForce/1320037", USUAL_FRAME_SECONDS).at(SCREEN.center());
     });
 }
 
@@ -201,8 +202,8 @@ void TrainBookLayer::updateFireList() {
 }
 
 void TrainBookLayer::updateExpAddEffect(bool levelChanged) {
-    playEffectOnce(*this, "Effect/1320192_1", 0.1).at(MIDDLE, 180);
-    if (levelChanged) playEffectOnce(*this, "Effect/1320192_4", 0.1).at(TRAIN);
+    playEffectOnce(*this, "Effect/1320192_1", USUAL_FRAME_SECONDS).at(MIDDLE, 180);
+    if (levelChanged) playEffectOnce(*this, "Effect/1320192_4", USUAL_FRAME_SECONDS).at(TRAIN);
 }
 
 void TrainBookLayer::train() {

@@ -95,7 +95,7 @@ void TierMarks::light(int marks) {
     for (int mark = 0; mark < std::min(marks, MARKS); ++mark) {
         const Point place{10 + mark * SIZE.width / MARKS, SIZE.height / 2};
         lit->add<DynamicSprite>("UI/ui_4_271_1.png").at(place);
-        playEffectOnce(*lit, "Effect/1320192_3", 0.1).at(place);
+        playEffectOnce(*lit, "Effect/1320192_3", USUAL_FRAME_SECONDS).at(place);
         lit->add<DynamicActionSprite>("Effect/1320192_2").at(place);
     }
 }

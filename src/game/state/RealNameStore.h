@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// The names and numbers sent for the real-name check and not answered yet, oldest first, each by the form that sent
+/// it.
+inline auto& realNameAskers = roleStore<PendingRequestQueue<Asker>>();
+/// The server refused the name and number that this form sent.
+inline Signal<const Asker&> realNameRefused;
+
+}  // namespace ink
