@@ -14,6 +14,7 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_boss.h"
@@ -24,7 +25,10 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_travel.h"
 #include "game/screens/accounts/FCMAuthLayer.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
@@ -34,6 +38,9 @@
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/state/MenuSlots.h"
@@ -117,6 +124,24 @@ protected:
         DailyTaskLayer::show();
         waitFor<DailyTaskLayer>();
         settle();
+    }
+    /// The veteran's travel board, from the daily menu.
+    void openTravelBoard() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/469_1.png").in(a<DailyLayer>()));
+        waitFor<TravelLayer>();
+        waitWhileBusy();
+        advance(1);
+    }
+    /// A move of the board's figure by the point chosen for gold, with its walk and arrival.
+    void moveOnTheBoard(int point) {
+        tap(waitFor<TravelLayer>().forcedMoveButton());
+        tap(waitFor<TravelForcedMove>().numberButton(point));
+        advance(0.2);
+        waitWhileBusy();
+        advance(2.2);
+        waitWhileBusy();
+        advance(0.5);
     }
     /// Closes the reward popup that claimed and opens another reward's.
     void openAnotherReward() {
@@ -216,6 +241,25 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_MapQueryTenRank>(Packet_s2c_MapQueryTenRankResult{{{.name = "Champion"}}})},
+        // The treasure of a cell that the player walked on from opens no box of the next one.
+        {.name = "TravelTreasureOfTheCellLeft",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openTravelBoard();
+                 j.moveOnTheBoard(6);
+                 j.waitFor<TravelTreasureLayer>();
+             },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelTreasureLayer>().openButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<TravelTreasureLayer>());
+                 j.moveOnTheBoard(6);
+                 j.moveOnTheBoard(3);
+                 j.waitFor<TravelTreasureLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_Travel_GetGridReward>(Packet_S2C_Travel_GetGridReward{TravelResult::Ok})},
         {.name = "ArenaEntry",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
          .ask = [](LateAnswers&) { ArenaLayer::enter(); },

@@ -168,6 +168,16 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(6).x, 0.01);
     waitFor<NPCTalkDialog>();
     screenshot("travel/encounter");
+    {
+        // The hint to go on keeps off the talk box's frame and the fret in its corner, whose letters reach its ends.
+        constexpr double CORNER_FRET = 15.5, FRAME = 4.5;
+        const Rect talkBox = picture("UI/ui_13_7.png").in(a<NPCTalkDialog>()).find()->screenBounds();
+        const auto* hint = dynamic_cast<const Label*>(text("common.label.continue").in(a<NPCTalkDialog>()).find());
+        ASSERT_NE(hint, nullptr);
+        const Rect letters = hint->toScreenTransform()(hint->letterArea());
+        EXPECT_LE(letters.right(), talkBox.right() - CORNER_FRET);
+        EXPECT_GE(letters.y, talkBox.y + FRAME);
+    }
     const double beforeEncounter = g_leadHero.money;
     tapClose(a<NPCTalkDialog>());
     waitWhileBusy();

@@ -82,7 +82,8 @@ bool buyActionPoints(TravelActionPurchase how) {
 }
 
 bool takeCellReward(TravelCell cellType) {
-    return sendOnce(travelState.gridReward, cellType,
+    const int here = travelState.info ? travelState.info->current_grid_id : 0;
+    return sendOnce(travelState.gridReward, {.gridId = here, .type = cellType},
                     Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
 }
 

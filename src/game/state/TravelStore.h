@@ -33,6 +33,12 @@ struct TravelCellPlayers {
     std::vector<GridPlayer> players;
 };
 
+/// A cell's reward asked for.
+struct TravelRewardAsked {
+    int gridId{};
+    TravelCell type{};
+};
+
 /// Where an entry into the board stands. Each entry starts afresh, so a refused one never opens the board.
 enum class TravelEntry { None, Asked, Accepted, Refused };
 
@@ -61,8 +67,9 @@ struct TravelState {
     PendingRequestQueue<std::int8_t> dice;
     PendingRequestQueue<std::monostate> beginning, arrival, meditation, goods, robbery, digging, passReward, doubling,
         leaving;
-    /// The type of the cell whose reward was asked for: only a treasure's counts as an action on the cell.
-    PendingRequestQueue<TravelCell> gridReward;
+    /// The cell whose reward was asked for, and its type: only a treasure's counts as an action on the cell, and only
+    /// while the player still stands there.
+    PendingRequestQueue<TravelRewardAsked> gridReward;
     /// How the points were paid: only gold steps the price.
     PendingRequestQueue<TravelActionPurchase> actionPoints;
     PendingRequestQueue<TravelBossAttack> bossAttack;
@@ -102,7 +109,7 @@ struct TravelChange {
         InnBought,
         GoodsEnded,
     } kind{};
-    /// The cell that changed.
+    /// The cell that changed, or whose reward was asked for.
     int gridId{};
     TravelResult result = TravelResult::Ok;
     /// The fight of a robbery, a boss attack or a seat's seizure to replay; 0 for none.

@@ -115,11 +115,13 @@ void countOperation() {
 }
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
-    const std::optional<TravelCell> cell = travelState.gridReward.take();
-    if (!cell) return;
-    // An opened treasure is an action on the cell, as a dig or a boss attack is; an encounter's reward is not.
-    if (reply.result == OK && cell == TravelCell::GRID_TREASURE) countOperation();
-    answered(Kind::CellRewarded, reply.result);
+    const std::optional<TravelRewardAsked> asked = travelState.gridReward.take();
+    if (!asked) return;
+    // An opened treasure is an action on the cell, as a dig or a boss attack is; an encounter's reward is not. One
+    // answered after the player has walked on counts for the cell it was asked on, not the one he stands on now.
+    const bool stillThere = travelState.info && travelState.info->current_grid_id == asked->gridId;
+    if (reply.result == OK && asked->type == TravelCell::GRID_TREASURE && stillThere) countOperation();
+    travelChanged.emit({.kind = Kind::CellRewarded, .gridId = asked->gridId, .result = reply.result});
 }
 
 void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {

@@ -180,6 +180,13 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     ASSERT_TRUE(takeCellReward(TravelCell::GRID_TREASURE));
     s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridReward{OK});
     EXPECT_EQ(travelState.info->operate_num, 1);
+    // One answered only after the player gave up waiting and walked on counts for the cell he left.
+    travelState.info->operate_num = 0;
+    ASSERT_TRUE(takeCellReward(TravelCell::GRID_TREASURE));
+    advance(REPLY_TIMEOUT + 1);
+    travelState.info->current_grid_id += 6;
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridReward{OK});
+    EXPECT_EQ(travelState.info->operate_num, 0);
 
     ASSERT_TRUE(acceptGoods());
     s2c_dispatch_all.deliver(Packet_S2C_Travel_AcceptGoods{OK});

@@ -21,6 +21,7 @@ NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions)
     constexpr Color NAME_COLOR{0, 255, 255};
     constexpr Color LINE_COLOR{251, 243, 189};
     constexpr Color HINT_COLOR{0, 255, 0};
+    constexpr double HINT_END = 331;
     setTouchPriority(options.priority);
 
     box = add<DynamicSprite>("UI/ui_13_7.png").sized(348, 103.5).at(SCREEN_CENTER);
@@ -30,7 +31,9 @@ NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions)
         .anchored(Anchor::TopLeft)
         .at(143, 70)
         .boxed({200, 50}, Align::Left, VerticalAlign::Top);
-    box->add<Label>(commonText("common.label.continue"), 12, HINT_COLOR).anchored(Anchor::Right).at(344, 17);
+    // The hint ends inside the box's frame and short of the fret in its corner: at the box's edge its letters touch
+    // both, the more so in Vietnamese, whose letters reach below the line.
+    box->add<Label>(commonText("common.label.continue"), 12, HINT_COLOR).anchored(Anchor::Right).at(HINT_END, 17);
     box->add<CloseButton>([this] { close(); }, CloseButton::PANEL).at(326, 87);
 }
 

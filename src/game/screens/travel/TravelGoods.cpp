@@ -163,7 +163,12 @@ bool TravelLayer::showsDigHint() const {
 void TravelLayer::showGetGridRewardResult(const TravelChange& change) {
     if (change.result != TravelResult::Ok) return;
     resetCardNum();
-    if (typeOf(info().current_grid_id) == TravelCell::GRID_TREASURE) TravelTreasureLayer::showGetGridRewardResult();
+    // Only the treasure of the cell that the player still stands on opens: one claimed before he walked on, or an
+    // encounter's reward, leaves the box of the cell he has come to as it is.
+    const int here = info().current_grid_id;
+    if (change.gridId == here && typeOf(here) == TravelCell::GRID_TREASURE) {
+        TravelTreasureLayer::showGetGridRewardResult();
+    }
 }
 
 void TravelLayer::showPassReward() {
