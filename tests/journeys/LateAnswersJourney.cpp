@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
+#include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_reward.h"
@@ -22,6 +23,7 @@
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
+#include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
@@ -309,6 +311,16 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_AvoidSystemAuth>(Packet_S2C_AvoidSystemAuthResult{.result = 1}),
          .askersTip = "fcm.label.IDerror"},
+        // The welfare hub's fund button closes the hub and asks for the list, whose answer opens the fund's screen.
+        {.name = "GrowthFund",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers& j) { j.openFromWelfareHub("UI/515_1.png"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 GiftCodePanel::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_Fund_QueryInfos>(Packet_s2c_Fund_Infos{.fund = {{.fund_id = 1}}})},
     };
 }
 

@@ -14,7 +14,7 @@ struct Packet_c2s_Fund_CheckStatus {
     static constexpr MessageType MESSAGE = C2S_FUND_CHECK_STATUS;
 };
 
-/// Asks for the list of funds; the answer opens the fund screen while `g_bShowFund` holds.
+/// Asks for the list of funds; the answer opens the fund screen while the player waits for it.
 struct Packet_c2s_Fund_QueryInfos {
     static constexpr MessageType MESSAGE = C2S_FUND_QUERY_INFOS;
 };

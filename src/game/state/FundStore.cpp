@@ -16,6 +16,13 @@ bool hasFundPaidOut() {
     return fund && fund->current_day_id >= fund->dayCount();
 }
 
+bool askForFundList() {
+    if (!fundRequests.listing.begin(true)) return false;
+    g_bShowFund = true;
+    send(Packet_c2s_Fund_QueryInfos{});
+    return true;
+}
+
 bool buyFund(int position) {
     if (!fundRequests.buying.begin(position)) return false;
     send(Packet_c2s_Fund_Buy{position});

@@ -27,9 +27,11 @@ inline auto& g_fund_reward_status = roleStore<FundRewardStatus>();
 /// The player has asked for the fund's screen: the next list opens it.
 inline auto& g_bShowFund = roleStore<bool>();
 
-/// The fund's purchases and claims that wait for their answers, oldest first, by the position sent.
+/// The fund's purchases and claims that wait for their answers, oldest first, by the position sent; and the lists that
+/// the player asked for to see the screen.
 struct FundRequests {
     PendingRequestQueue<int> buying, claiming;
+    PendingRequestQueue<bool> listing;
 };
 inline auto& fundRequests = roleStore<FundRequests>();
 
@@ -37,7 +39,7 @@ inline auto& fundRequests = roleStore<FundRequests>();
 inline Signal<> fundChanged;
 /// A claim has been booked.
 inline Signal<> fundClaimed;
-/// The list that the player asked for has arrived.
+/// The list that the player asked for has arrived while the player waits for it.
 inline Signal<> fundListAsked;
 
 /// Whether the fund's offer can still be bought.
@@ -45,6 +47,8 @@ bool isFundOnSale();
 /// Whether the bought fund has reached its last day.
 bool hasFundPaidOut();
 
+/// Asks for the list to see it on the fund's screen. False, and nothing is sent, while an earlier ask waits.
+bool askForFundList();
 /// False, and nothing is sent, while another purchase waits.
 bool buyFund(int position);
 /// Claims what the bought fund pays today. False while another claim waits or nothing is bought.

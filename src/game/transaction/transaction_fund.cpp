@@ -19,11 +19,12 @@ void tellRefusal(FundResult result) {
 
 void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
     bookFundList(reply);
-    // Only the list asked for opens the screen; those of the login and of a purchase only book.
-    if (g_bShowFund && g_fund) {
-        g_bShowFund = false;
-        fundListAsked.emit();
-    }
+    // Only the list asked for opens the screen; those of the login and of a purchase only book. One that comes once the
+    // wait has run out finds the player gone on: it opens nothing over what runs now.
+    const bool isAwaited = fundRequests.listing.isWaiting();
+    if (!fundRequests.listing.take() || !g_bShowFund) return;
+    g_bShowFund = false;
+    if (isAwaited && g_fund) fundListAsked.emit();
 }
 
 void transaction_Fund_Buy(const Packet_s2c_Fund_Buy& reply) {

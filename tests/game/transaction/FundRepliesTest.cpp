@@ -7,6 +7,7 @@
 #include "game/state/Constants.h"
 #include "game/state/FundStore.h"
 #include "game/state/MoneyTreeStore.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RedDots.h"
 #include "tests/game/state/StateTest.h"
 
@@ -30,18 +31,27 @@ void startSale(int seconds) {
     g_shake_status[ACTIVITY_FUND] = {ACTIVITY_FUND, seconds, Clock::seconds()};
 }
 
-// The list that the player asked for is told once, with no screen open; the lists of the login and of a purchase
-// only book.
+// The list that the player asked for is told once, with no screen open, while the player waits for it; the lists of
+// the login and of a purchase only book, and one that comes after the wait has run out is booked and not told.
 TEST_F(FundReplies, OnlyTheListAskedForIsToldAsSuch) {
     int told = 0;
     fundListAsked.connect(listener, [&] { ++told; });
     receive(Packet_s2c_Fund_Infos{.fund = {fundOf(7)}});
     EXPECT_EQ(told, 0);
-    g_bShowFund = true;
+    ASSERT_TRUE(askForFundList());
+    EXPECT_TRUE(g_bShowFund);
+    EXPECT_FALSE(askForFundList()) << "a second ask while the first waits";
     receive(Packet_s2c_Fund_Infos{.fund = {fundOf(7)}});
     receive(Packet_s2c_Fund_Infos{.fund = {fundOf(7)}});
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(g_bShowFund);
+
+    ASSERT_TRUE(askForFundList());
+    Clock::advance(REPLY_TIMEOUT + 1);
+    receive(Packet_s2c_Fund_Infos{.fund = {fundOf(5)}});
+    EXPECT_EQ(told, 1) << "a list that comes late opens nothing";
+    EXPECT_FALSE(g_bShowFund);
+    EXPECT_EQ(g_fund->fund.at(1).dayCount(), 5) << "and is booked all the same";
 }
 
 // After login the status reply comes before the list: an offer on sale that nobody has bought lights the dot even

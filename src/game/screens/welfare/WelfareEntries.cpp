@@ -108,8 +108,7 @@ void openGoldEggs() {
 }
 
 void openFund() {
-    g_bShowFund = true;
-    requestAndWait<Packet_c2s_Fund_QueryInfos, Packet_s2c_Fund_Infos>();
+    if (askForFundList()) waitFor<Packet_s2c_Fund_Infos>();
 }
 
 void offerOnlineReward() {
