@@ -382,6 +382,18 @@ TEST_F(BoardsJourney, TheTabsMakeRoomForASideTaskTakenWhileThePanelIsOpen) {
     EXPECT_NEAR(tabLeft("subtask.label.currentTask"), firstSlot, 1);
     EXPECT_LT(tabLeft("subtask.label.currentTask"), tabLeft("subtask.label.cityTask"));
     EXPECT_LT(tabLeft("subtask.label.cityTask"), tabLeft("subtask.label.alianceTask"));
+
+    // Put out of the gang while the city's list is shown and nothing else is left: the alliance takes its place.
+    tap(text("subtask.label.cityTask").in(a<SubTaskLayer>()));
+    subTaskInfo.clear();
+    g_leadHero.iGangId = 0;
+    g_leadHero.gangCityID = 0;
+    taskBoardsChanged.emit();
+    settle();
+    EXPECT_FALSE(shows(text("subtask.label.cityTask").in(a<SubTaskLayer>())));
+    EXPECT_NEAR(tabLeft("subtask.label.alianceTask"), firstSlot, 1);
+    EXPECT_TRUE(text("subtask.label.alianceTask").find()->findAncestor<Button>()->isSelected());
+    EXPECT_TRUE(shows(text(allianceSummaryLines()).in(a<SubTaskLayer>())));
 }
 
 TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {

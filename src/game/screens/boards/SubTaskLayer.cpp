@@ -142,7 +142,9 @@ void SubTaskLayer::listCurrentTasks() {
 }
 
 void SubTaskLayer::listCityTask() {
-    if (!hasGang() && !hasSideContent()) return listAllianceTasks();
+    // Without a gang and with nothing else to list, the alliance's tab stands first and takes the highlight, so
+    // that the next refresh lists the alliance again and not a city that is gone.
+    if (!hasGang() && !hasSideContent()) return openTab(Tab::Alliance);
 
     startList(1);
     if (!gangHoldsCity()) return addNote("cityTask.label.limit", [] { goTo(Destination::GangCity); });
