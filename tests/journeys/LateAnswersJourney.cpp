@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_reward.h"
@@ -16,6 +18,7 @@
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
@@ -23,11 +26,14 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/friends/FriendLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/wing/EstateWingLayer.h"
+#include "game/state/FriendStore.h"
+#include "game/state/HeroStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/WarRewards.h"
@@ -77,12 +83,32 @@ public:
     static std::vector<LatePlace> places();
 
 protected:
-    /// The row's answer, for a request of that type.
-    template <typename Request, typename Reply>
-    static auto late(Reply reply) {
-        return [reply](LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
-            journey.answerAfterThePlayerWentOn<Request>([&] { ask(journey); }, patience, [&] { goOn(journey); }, reply);
+    /// The row's answer, for a request of that type: one message or several, in order.
+    template <typename Request, typename... Replies>
+    static auto late(Replies... replies) {
+        return [replies...](LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+            journey.answerAfterThePlayerWentOn<Request>([&] { ask(journey); }, patience, [&] { goOn(journey); },
+                                                        replies...);
         };
+    }
+
+    /// Another player's heroes, for the name that the player asked about: the record, then the one page of what they
+    /// wear.
+    static void answerLook(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+        Packet_S2C_GetTargetHeroesInfoResult heroes{.player = {.heroes = {{.hero_id = GUIDE_HERO_ID, .lvl = 30}}}};
+        journey.answerAfterThePlayerWentOn<Packet_C2S_GetTargetHeroesDetailByName>(
+            [&] {
+                ask(journey);
+                journey.settle();
+                heroes.player.charac_name = journey.server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name;
+            },
+            patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
+    }
+
+    void openFriends() {
+        FriendLayer::show();
+        waitFor<FriendLayer>();
+        settle();
     }
 
     Seen seen() const {
@@ -207,6 +233,25 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})},
+        // The look at another player asked from the friends, who were closed and opened again since.
+        {.name = "AnotherPlayersHeroes",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openFriends();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(std::ranges::max_element(AllFriends, {}, &FriendInfo::lvl)->charac_name);
+                 j.tap("friend.label.showInfo");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FriendLayer>());
+                 j.waitUntilGone(a<FriendLayer>());
+                 j.openFriends();
+             },
+         .answerLate = answerLook},
     };
 }
 
