@@ -4,38 +4,62 @@
 #include <string>
 #include <vector>
 
+#include "game/entry/Navigation.h"
+#include "game/formulas/dailyTasks.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
+#include "game/protocol/protocol_c2s_fund.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
+#include "game/protocol/protocol_s2c_fund.h"
+#include "game/protocol/protocol_s2c_gang.h"
+#include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/screens/fund/FundLayer.h"
+#include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/wing/EstateWingLayer.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/Destination.h"
 #include "game/state/FriendStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
@@ -77,6 +101,8 @@ struct Seen {
 };
 
 constexpr const char* CLAIM = "UI/029.png";
+/// Someone whose estate the player visits.
+constexpr std::int64_t VISITED = 7001;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -103,6 +129,15 @@ protected:
                 heroes.player.charac_name = journey.server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name;
             },
             patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
+    }
+
+    /// A request from the city, which the player leaves for the arena before the answer comes.
+    static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.enterCity(); },
+                .ask = std::move(ask),
+                .goOn = [](LateAnswers& j) { j.enterArena(); },
+                .answerLate = std::move(answer)};
     }
 
     void openFriends() {
@@ -196,6 +231,18 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
          .answerLate =
              late<Packet_C2S_CityWarRevReward>(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 500, 0})},
+        {.name = "ArenaDailyReward",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 g_leadHero.day_reward_state = 1;
+                 g_leadHero.day_reward_prestige = 50;
+                 j.openFromWelfareHub("UI/059.png");
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
+         .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
+         .answerLate = late<Packet_C2S_ReceiveRankingReward>(
+             Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Claimed, 50})},
         {.name = "OnlineRewardStep",
          .arrive =
              [](LateAnswers& j) {
@@ -233,6 +280,36 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})},
+        leftForTheArena(
+            "GoldEggs", [](LateAnswers&) { GoldEggLayer::ask(); },
+            late<Packet_c2s_GoldEgg_QueryInfos>(Packet_s2c_GoldEgg_Infos{})),
+        leftForTheArena(
+            "Funds", [](LateAnswers&) { FundLayer::ask(); }, late<Packet_c2s_Fund_QueryInfos>(Packet_s2c_Fund_Infos{})),
+        leftForTheArena(
+            "GangBossCall", [](LateAnswers&) { GangBossLayer::awaitInfo(); },
+            late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{})),
+        leftForTheArena(
+            "ShakeReward", [](LateAnswers&) { goTo(Destination::ShakeReward); },
+            late<Packet_c2s_ShakeReward_QueryInfo>(Packet_s2c_ShakeReward_Infos{})),
+        leftForTheArena(
+            "Championship", [](LateAnswers&) { ChampionshipLayer::load(); },
+            late<Packet_c2s_ChampionQueryChampionInfo>(Packet_S2C_ChampionQueryChampionInfo{})),
+        leftForTheArena(
+            "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
+            late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
+        // The board closes for its reset and opens again on the answer.
+        {.name = "DailyTaskReset",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 DailyTaskLayer::show();
+                 j.waitFor<DailyTaskLayer>();
+                 dailyTaskData.point = DAILY_SCORE_BOXES;
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text(commonText("tower.label.reset")).in(a<DailyTaskLayer>())); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{.result = DailyResult::Ok})},
         // The look at another player asked from the friends, who were closed and opened again since.
         {.name = "AnotherPlayersHeroes",
          .arrive =

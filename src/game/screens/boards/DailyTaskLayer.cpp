@@ -86,12 +86,20 @@ void forgetEffects() {
     }
 }
 
+/// Where the board was when it closed for its reset.
+AskedFrom resetFrom;
+
 }  // namespace
 
 const ListedScreen<DailyTaskLayer> listed;
 
-/// Resetting the boxes closes the board; it opens again on the answer to the player's own request.
-const int reopens = (dailyTaskResetDone.connect(Owner::forever(), [] { openScreen<DailyTaskLayer>(); }), 0);
+/// Resetting the boxes closes the board; it opens again on the answer to the player's own request, over what it stood
+/// on while that is still open.
+const int reopens = (dailyTaskResetDone.connect(Owner::forever(),
+                                                [] {
+                                                    if (resetFrom.isOpenAtAnswer()) openScreen<DailyTaskLayer>();
+                                                }),
+                     0);
 /// The activeness window, which leads to the board, lets the board's effects go as the board's close does.
 const int letsEffectsGo = (ActivenessLayer::closed.connect(Owner::forever(), forgetEffects), 0);
 
@@ -274,6 +282,7 @@ void DailyTaskLayer::resetBoxes() {
     // It opens again on the answer, so its effects keep their frames. Only a reset that was made ends the wait: a
     // refused one leaves the indicator to its time-out.
     BaseDialog::close();
+    resetFrom.ask();
     waitUntil<Packet_s2c_DailyTask_Reset>([] { return dailyTaskData.point == 0; }, {.timeout = RESET_TIMEOUT});
     send(Packet_c2s_DailyTask_Reset{});
 }

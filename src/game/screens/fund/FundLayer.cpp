@@ -5,6 +5,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_s2c_fund.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -24,9 +25,11 @@
 namespace ink {
 namespace {
 
-/// The list that the player asked for opens the screen.
+AskedFrom askedFrom;
+
+/// The list that the player asked for opens the screen where it was asked.
 void openAsked() {
-    if (!findOpen<FundLayer>()) FundLayer::show();
+    if (askedFrom.isOpenAtAnswer() && !findOpen<FundLayer>()) FundLayer::show();
 }
 const int opensOnAnswer = (fundListAsked.connect(Owner::forever(), openAsked), 0);
 
@@ -74,6 +77,12 @@ TextRun dayState(FundDayStatus status) {
 }
 
 }  // namespace
+
+void FundLayer::ask() {
+    askedFrom.ask();
+    g_bShowFund = true;
+    sendAndWait<Packet_s2c_Fund_Infos>(Packet_c2s_Fund_QueryInfos{});
+}
 
 void FundLayer::show() {
     openScreen<FundLayer>();

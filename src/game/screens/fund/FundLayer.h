@@ -14,6 +14,8 @@ class ScrollView;
 /// day's return claimed by hand.
 class FundLayer : public Dialog {
 public:
+    /// Asks for the funds behind the busy indicator: they open on the answer, over the screen they were asked from.
+    static void ask();
     /// Needs `g_fund`.
     static void show();
 
