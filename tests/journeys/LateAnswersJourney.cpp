@@ -20,6 +20,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_s2c.h"
@@ -36,6 +37,7 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/arena/ArenaLayer.h"
@@ -52,6 +54,7 @@
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
+#include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
@@ -280,6 +283,9 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})},
+        leftForTheArena(
+            "OnlineActivityBoxes", [](LateAnswers&) { OnlineActivityLayer::ask(); },
+            late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{})),
         leftForTheArena(
             "GoldEggs", [](LateAnswers&) { GoldEggLayer::ask(); },
             late<Packet_c2s_GoldEgg_QueryInfos>(Packet_s2c_GoldEgg_Infos{})),

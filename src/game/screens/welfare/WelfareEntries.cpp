@@ -8,7 +8,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_intruder.h"
-#include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -142,8 +141,7 @@ Opener clearing(ActivityButton mark, Opener open) {
 
 // These open on the server's answer, as their welfare entries open them.
 const ListedScreen<FundLayer> listedFund{openFund};
-const ListedScreen<OnlineActivityLayer> listedOnlineActivity{
-    requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>};
+const ListedScreen<OnlineActivityLayer> listedOnlineActivity{OnlineActivityLayer::ask};
 
 std::vector<WelfareEntry> dueWelfareEntries() {
     constexpr bool ALWAYS = true;
@@ -155,8 +153,7 @@ std::vector<WelfareEntry> dueWelfareEntries() {
         {ALWAYS, 37, "UI/555_1.png", {}, [] { goTo(Destination::Friends); }},
         {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, [] { goTo(Destination::WonderfulEvents); },
          HUB_STAYS},
-        {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY,
-         requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>},
+        {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY, OnlineActivityLayer::ask},
         {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD,
          [] { goTo(Destination::ShakeReward); }},
         {isFundDue(), 35, "UI/515_1.png", BTN_FUND, openFund},
