@@ -1,32 +1,48 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/dailyTasks.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_c2s_fund.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_c2s_goldegg.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_boss.h"
+#include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/protocol/protocol_s2c_fund.h"
+#include "game/protocol/protocol_s2c_gang.h"
+#include "game/protocol/protocol_s2c_goldegg.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -34,19 +50,29 @@
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelPopups.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
+#include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/Destination.h"
+#include "game/state/FriendStore.h"
+#include "game/state/HeroStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
@@ -91,18 +117,49 @@ struct Seen {
 };
 
 constexpr const char* CLAIM = "UI/029.png";
+/// Someone whose estate the player visits.
+constexpr std::int64_t VISITED = 7001;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
     static std::vector<LatePlace> places();
 
 protected:
-    /// The row's answer, for a request of that type.
-    template <typename Request, typename Reply>
-    static auto late(Reply reply) {
-        return [reply](LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
-            journey.answerAfterThePlayerWentOn<Request>([&] { ask(journey); }, patience, [&] { goOn(journey); }, reply);
+    /// The row's answer, for a request of that type: one message or several, in order.
+    template <typename Request, typename... Replies>
+    static auto late(Replies... replies) {
+        return [replies...](LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+            journey.answerAfterThePlayerWentOn<Request>([&] { ask(journey); }, patience, [&] { goOn(journey); },
+                                                        replies...);
         };
+    }
+
+    /// Another player's heroes, for the name that the player asked about: the record, then the one page of what they
+    /// wear.
+    static void answerLook(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+        Packet_S2C_GetTargetHeroesInfoResult heroes{.player = {.heroes = {{.hero_id = GUIDE_HERO_ID, .lvl = 30}}}};
+        journey.answerAfterThePlayerWentOn<Packet_C2S_GetTargetHeroesDetailByName>(
+            [&] {
+                ask(journey);
+                journey.settle();
+                heroes.player.charac_name = journey.server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name;
+            },
+            patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
+    }
+
+    /// A request from the city, which the player leaves for the arena before the answer comes.
+    static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.enterCity(); },
+                .ask = std::move(ask),
+                .goOn = [](LateAnswers& j) { j.enterArena(); },
+                .answerLate = std::move(answer)};
+    }
+
+    void openFriends() {
+        FriendLayer::show();
+        waitFor<FriendLayer>();
+        settle();
     }
 
     Seen seen() const {
@@ -216,6 +273,18 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
          .answerLate =
              late<Packet_C2S_CityWarRevReward>(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 500, 0})},
+        {.name = "ArenaDailyReward",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 g_leadHero.day_reward_state = 1;
+                 g_leadHero.day_reward_prestige = 50;
+                 j.openFromWelfareHub("UI/059.png");
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
+         .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
+         .answerLate = late<Packet_C2S_ReceiveRankingReward>(
+             Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Claimed, 50})},
         {.name = "OnlineRewardStep",
          .arrive =
              [](LateAnswers& j) {
@@ -321,6 +390,43 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_Fund_QueryInfos>(Packet_s2c_Fund_Infos{.fund = {{.fund_id = 1}}})},
+        leftForTheArena(
+            "OnlineActivityBoxes", [](LateAnswers&) { OnlineActivityLayer::ask(); },
+            late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{})),
+        leftForTheArena(
+            "GoldEggs", [](LateAnswers&) { GoldEggLayer::ask(); },
+            late<Packet_c2s_GoldEgg_QueryInfos>(Packet_s2c_GoldEgg_Infos{})),
+        leftForTheArena(
+            "GangBossCall", [](LateAnswers&) { GangBossLayer::awaitInfo(); },
+            late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{})),
+        leftForTheArena(
+            "ShakeReward", [](LateAnswers&) { goTo(Destination::ShakeReward); },
+            late<Packet_c2s_ShakeReward_QueryInfo>(Packet_s2c_ShakeReward_Infos{})),
+        leftForTheArena(
+            "Championship", [](LateAnswers&) { ChampionshipLayer::load(); },
+            late<Packet_c2s_ChampionQueryChampionInfo>(Packet_S2C_ChampionQueryChampionInfo{})),
+        leftForTheArena(
+            "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
+            late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
+        // The look at another player asked from the friends, who were closed and opened again since.
+        {.name = "AnotherPlayersHeroes",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openFriends();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(std::ranges::max_element(AllFriends, {}, &FriendInfo::lvl)->charac_name);
+                 j.tap("friend.label.showInfo");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FriendLayer>());
+                 j.waitUntilGone(a<FriendLayer>());
+                 j.openFriends();
+             },
+         .answerLate = answerLook},
     };
 }
 

@@ -116,15 +116,15 @@ protected:
     }
 
     /// The server leaves the request that `ask` sends unanswered; once `patience` has passed the player goes on with
-    /// `goOn`, and only then does the answer come.
-    template <typename Request, typename Reply>
+    /// `goOn`, and only then does the answer come: its messages, in order.
+    template <typename Request, typename... Replies>
     void answerAfterThePlayerWentOn(const std::function<void()>& ask, double patience,
-                                    const std::function<void()>& goOn, const Reply& late) {
+                                    const std::function<void()>& goOn, const Replies&... late) {
         server.ignore<Request>();
         ask();
         advance(patience);
         goOn();
-        push(late);
+        (push(late), ...);
     }
 
     // The game's usual moves

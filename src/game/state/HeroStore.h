@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/protocol/OtherPlayer.h"
 #include "game/protocol/OwnedHero.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_heroes.h"
 #include "platform/base/Signal.h"
@@ -22,6 +27,18 @@ inline Signal<int> heroInvited;
 /// The player whose heroes were asked for last, and what they wear.
 inline auto& g_otherHeroInfo = roleStore<std::optional<OtherPlayerHeroes>>();
 inline auto& g_otherHeroItemsInfo = roleStore<OtherPlayerItems>();
+
+/// A look at another player's heroes, asked for by name from a screen.
+struct HeroLook {
+    std::string name;
+    Asker asker;
+};
+/// The looks sent and not answered yet, oldest first. An answer is the look at the player that it names: the server
+/// may leave a name it does not know unanswered.
+inline auto& heroLooks = roleStore<PendingRequestQueue<HeroLook>>();
+/// The last of another player's heroes has come. The look that asked for them, if one did: an answer that names no
+/// player looked at is the server's own.
+inline Signal<const std::optional<HeroLook>&> otherHeroesArrived;
 
 /// Null when the roster does not hold the hero.
 OwnedHero* findOwnedHero(int heroId);

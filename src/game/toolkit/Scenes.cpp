@@ -1,5 +1,8 @@
 #include "game/toolkit/Scenes.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/state/Store.h"
 #include "platform/engine/Director.h"
 
@@ -13,6 +16,19 @@ auto& delaysOfTheRole = roleStore<std::unique_ptr<Owner>>();
 void runAppScene(std::function<void(Scene&)> build, double fadeSeconds) {
     const bool isFirst = runningScene().children().empty();
     director().replaceScene(std::move(build), isFirst ? 0 : fadeSeconds);
+}
+
+Node& screenOnTop() {
+    Scene& scene = runningScene();
+    const std::vector<Node*> screens = scene.children();
+    const auto top = std::ranges::find_if(screens.rbegin(), screens.rend(), &Node::isModal);
+    return top == screens.rend() ? scene : **top;
+}
+
+bool isStillOpen(const Asker& asker) {
+    const Node* node = asker.open<Node>();
+    if (!node) return false;
+    return node == &runningScene() || node->findAncestor<Scene>() == &runningScene();
 }
 
 void runFunctionAfeterDelay(std::function<void()> callback, double delay) {

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "game/state/Asker.h"
 #include "platform/engine/Scene.h"
 
 namespace ink {
@@ -35,6 +38,30 @@ template <typename Screen>
 bool isLayerExit() {
     return findOpen<Screen>() != nullptr;
 }
+
+/// Where the player asks from: the topmost modal screen of the running scene, or the scene itself when none is open. A
+/// request keeps it as its asker.
+Node& screenOnTop();
+
+/// Whether the screen or scene that asked is still open in the running scene, and not under a scene pushed over it.
+bool isStillOpen(const Asker& asker);
+
+/// Where a request that opens a screen on its answer was asked from, kept until the answer: the answer opens only while
+/// that screen or scene is still open, not over what the player went on to after giving up the wait. An answer to a
+/// request that was sent another way finds nobody recorded, and opens.
+class AskedFrom {
+public:
+    /// At the request: where the player is now.
+    void ask() { asker = Asker(screenOnTop()); }
+    /// At the answer, once: whether it may open.
+    bool isOpenAtAnswer() {
+        const std::optional<Asker> asked = std::exchange(asker, std::nullopt);
+        return !asked || isStillOpen(*asked);
+    }
+
+private:
+    std::optional<Asker> asker;
+};
 
 /// For a delay that no node owns; it ends with the role. A screen uses its own `after`.
 void runFunctionAfeterDelay(std::function<void()> callback, double delay);

@@ -45,6 +45,9 @@ void transaction_GetTargetHeroesInfoResult(const Packet_S2C_GetTargetHeroesInfoR
 
 void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItemsResult& page) {
     mergePage(g_otherHeroItemsInfo, page.header, page.items);
+    if (!page.header.isLast() || !g_otherHeroInfo) return;
+    const std::string& name = g_otherHeroInfo->charac_name;
+    otherHeroesArrived.emit(heroLooks.takeFirst([&name](const HeroLook& look) { return look.name == name; }));
 }
 
 void transaction_SuperHeroGroup_Token_Result(const Packet_s2c_SuperHeroGroup_Token_Result& reply) {

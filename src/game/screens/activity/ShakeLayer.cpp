@@ -23,8 +23,16 @@ namespace ink {
 namespace {
 
 /// The shake opens on its information when the player asked for it.
+AskedFrom askedFrom;
+
+/// An answer that finds the player gone on from where the shake was asked opens nothing, there or later.
 const ReplyListener<Packet_s2c_ShakeReward_Infos> opens{[](const Packet_s2c_ShakeReward_Infos&) {
-    if (g_bShowShake) ShakeLayer::show();
+    if (!g_bShowShake) return;
+    if (!askedFrom.isOpenAtAnswer()) {
+        g_bShowShake = false;
+        return;
+    }
+    ShakeLayer::show();
 }};
 
 /// Between the shakes of a batch while the exchange page is shown.
@@ -32,6 +40,7 @@ constexpr double PAUSE_SECONDS = 1;
 
 /// The shake opens on the server's answer, as its welfare entry opens it.
 void openShake() {
+    askedFrom.ask();
     g_bShowShake = true;
     send(Packet_c2s_ShakeReward_QueryInfo{});
     sendAndWait<Packet_s2c_ShakeReward_Infos>(Packet_c2s_ShakeReward_QueryIconReward{});

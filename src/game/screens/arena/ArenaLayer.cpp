@@ -1,5 +1,6 @@
 #include "game/screens/arena/ArenaLayer.h"
 
+#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
@@ -70,11 +71,16 @@ const int opensOnEntry = (arenaEntered.connect(Owner::forever(),
                                                }),
                           0);
 
+/// The reward popup whose claim waits for its answer.
+Asker rewardClaimer;
+
 const Owner rewardTips;
 const bool rewardTipsShown = [] {
     arenaChanged.connect(rewardTips, [](const ArenaEvent& event) {
-        if (event.change == ArenaChange::RewardClaimed && event.succeeded) {
-            RewardLayer::afterReward(true);
+        if (event.change == ArenaChange::RewardClaimed) {
+            const Asker claimer = std::exchange(rewardClaimer, {});
+            if (!event.succeeded) return;
+            if (claimer.stillOn(findOpen<RewardLayer>())) RewardLayer::afterReward(true);
             showPrestigeGain(event.prestige);
         }
         if (event.change == ArenaChange::RewardGranted) {
@@ -313,10 +319,13 @@ void ArenaLayer::clearPKCDResult(bool cleared) {
 }
 
 void ArenaLayer::offerReward() {
-    RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige}, [] {
+    // The popup claims, but it is made with its claim.
+    auto popup = std::make_shared<Asker>();
+    *popup = Asker(RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige}, [popup] {
+        rewardClaimer = *popup;
         waitFor<Packet_S2C_ReceiveRankingRewardResult>();
         claimArenaReward();
-    });
+    }));
 }
 
 void ArenaLayer::close() {

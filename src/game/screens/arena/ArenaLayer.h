@@ -31,6 +31,9 @@ public:
     static void resumeBackgroundMusic();
     /// Plays a fight's report, and gives the music back after it.
     static void playFight(ReportID report);
+    /// Today's reward in its popup. A claim granted closes the popup that claimed it, not another reward's opened
+    /// since.
+    static void offerReward();
 
 protected:
     void onExit() override;
@@ -47,7 +50,6 @@ private:
     void buyChallengeTimes();
     void killPKCDTime();
     void clearPKCDResult(bool cleared);
-    void offerReward();
 
     Handle<Label> winCount, ranking, prestige, challenges, gold;
     Handle<DynamicSprite> title;

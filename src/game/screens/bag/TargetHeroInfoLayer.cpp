@@ -1,11 +1,12 @@
 #include "game/screens/bag/TargetHeroInfoLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
-#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
@@ -17,6 +18,7 @@
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/Strings.h"
@@ -24,11 +26,16 @@
 namespace ink {
 namespace {
 
-const ReplyListener<Packet_S2C_GetTargetHeroesItemsResult> arrived{
-    [](const Packet_S2C_GetTargetHeroesItemsResult& page) {
-        if (page.header.isLast()) TargetHeroInfoLayer::show();
-    }};
+/// The heroes open over the screen that asked for them, while it is still open: a look answered once the player has
+/// closed it, or left its scene, opens nothing over what the player went on to.
+const int opensOnAnswer = (otherHeroesArrived.connect(Owner::forever(),
+                                                      [](const std::optional<HeroLook>& look) {
+                                                          if (!look || isStillOpen(look->asker))
+                                                              TargetHeroInfoLayer::show();
+                                                      }),
+                           0);
 
+constexpr double LOOK_WAIT = 10;
 constexpr Size SIZE{248, 296};
 constexpr Rect HERO_BOX{60, 21, 182, 240};
 
@@ -43,6 +50,12 @@ std::string idleAnimationOf(const OtherPlayerHeroes& player, int heroId) {
 }
 
 }  // namespace
+
+void TargetHeroInfoLayer::lookAt(const std::string& name) {
+    if (!heroLooks.begin({name, Asker(screenOnTop())}, LOOK_WAIT)) return;
+    sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{name},
+                                                       {.timeout = LOOK_WAIT});
+}
 
 void TargetHeroInfoLayer::show() {
     if (g_otherHeroInfo) openScreen<TargetHeroInfoLayer>();

@@ -60,10 +60,14 @@ const char* gradeKey(int grade) {
 }
 
 // The championship opens on the answer to its own loading; the player's fights open their list when they arrive.
+/// Where the championship was asked for: it opens over that place only.
+AskedFrom askedFrom;
+
 const Owner opener;
 const bool openerListens = [] {
     championChanged.connect(opener, [](const ChampionEvent& event) {
-        if (event.change == ChampionChange::Opened && event.succeeded) ChampionshipLayer::show();
+        if (event.change == ChampionChange::Opened && event.succeeded && askedFrom.isOpenAtAnswer())
+            ChampionshipLayer::show();
         if (!findOpen<ChampionshipLayer>()) return;
         if (event.change == ChampionChange::EliminationFights) EliminationRecord::show();
         if (event.change == ChampionChange::PairingFights) PairingPopup::show();
@@ -74,7 +78,9 @@ const bool openerListens = [] {
 }  // namespace
 
 void ChampionshipLayer::load() {
-    if (loadChampionship()) waitFor<Packet_S2C_ChampionQueryChampionInfo>();
+    if (!loadChampionship()) return;
+    askedFrom.ask();
+    waitFor<Packet_S2C_ChampionQueryChampionInfo>();
 }
 
 void ChampionshipLayer::show() {

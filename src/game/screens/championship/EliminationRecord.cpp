@@ -1,7 +1,6 @@
 #include "game/screens/championship/EliminationRecord.h"
 
-#include "game/protocol/protocol_c2s_hero.h"
-#include "game/protocol/protocol_s2c_hero.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/toolkit/RatioRow.h"
@@ -78,12 +77,11 @@ void EliminationRecord::addGrade(const ChampionEleminationReport& fight) {
     const Handle<const ScrollView> view(*list);
     const std::string opponent = fight.tarName;
     const ReportID report = fight.reportID;
-    row.add<WordButton>(
-           opponent, 10, TEXT_PLAIN,
-           [view, opponent] {
-               if (!view || view->isMoving() || opponent.empty()) return;
-               sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{opponent});
-           })
+    row.add<WordButton>(opponent, 10, TEXT_PLAIN,
+                        [view, opponent] {
+                            if (!view || view->isMoving() || opponent.empty()) return;
+                            TargetHeroInfoLayer::lookAt(opponent);
+                        })
         .at(RatioRow::middleOf(COLUMNS, 2) * LIST.width, (ROW - 2) / 2);
     row.add<WordButton>(commonText(fight.won() ? "CHAMPIONSHIP_21" : "CHAMPIONSHIP_22"), 10,
                         fight.won() ? Color::GREEN : Color::RED,

@@ -31,9 +31,14 @@ namespace {
 constexpr int LEAVE_STEP = 905;
 constexpr Size MORE_PLAYERS{26.5, 67};
 
-/// A granted visit shows its estate: in the scene that is up, or in a new one.
+/// Where the last visit was asked for.
+AskedFrom visitAskedFrom;
+
+/// A granted visit shows its estate: in the scene that is up, or in a new one; and nowhere once the player has gone on
+/// from where it was asked.
 const bool visitsShown = [] {
     estateVisited.connect(Owner::forever(), [] {
+        if (!visitAskedFrom.isOpenAtAnswer()) return;
         if (EstateScene::isUp()) {
             EstateScene::showVisit();
         } else {
@@ -58,7 +63,9 @@ void EstateLayer::subTaskLayerCallBack(Room room, int page) {
 }
 
 void EstateLayer::visit(std::int64_t ownerId) {
-    if (visitEstate(ownerId)) waitFor<Packet_S2C_VisitResult>();
+    if (!visitEstate(ownerId)) return;
+    visitAskedFrom.ask();
+    waitFor<Packet_S2C_VisitResult>();
 }
 
 void EstateLayer::exitEstate() {

@@ -1,9 +1,8 @@
 #include "game/screens/friends/PlayerActions.h"
 
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_friends.h"
-#include "game/protocol/protocol_s2c_hero.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -61,7 +60,7 @@ PlayerAction unavailableAction(std::string label) {
 }
 
 void askHeroDetails(const std::string& name) {
-    sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{name});
+    TargetHeroInfoLayer::lookAt(name);
 }
 
 void requestRelation(Relation relation, const std::string& name) {

@@ -27,8 +27,14 @@ const Entrance toBossCall{Destination::GangBossCall, GangBossLayer::awaitInfo};
 const UnlistedScreen<CallBossLayer> unlisted{"opens on the gang station, when the bosses' scores arrive",
                                              [] { openScreen<CallBossLayer>(); }};
 
-/// The reply to the panel's own request opens it; one that nobody asked for opens nothing.
-const int opens = (gangBossInfoAnswered.connect(Owner::forever(), [] { openScreen<CallBossLayer>(); }), 0);
+AskedFrom askedFrom;
+
+/// The reply to the panel's own request opens it where it was asked; one that nobody asked for opens nothing.
+const int opens = (gangBossInfoAnswered.connect(Owner::forever(),
+                                                [] {
+                                                    if (askedFrom.isOpenAtAnswer()) openScreen<CallBossLayer>();
+                                                }),
+                   0);
 
 constexpr Size PANEL{440, 290};
 constexpr Size ROW{150, 48};
@@ -48,7 +54,9 @@ constexpr std::pair<int, int> HEADS[] = {
 }  // namespace
 
 void GangBossLayer::awaitInfo() {
-    if (requestGangBossInfo()) waitFor<Packet_s2c_GangBossInfo>();
+    if (!requestGangBossInfo()) return;
+    askedFrom.ask();
+    waitFor<Packet_s2c_GangBossInfo>();
 }
 
 int CallBossLayer::bossHead(int bossId) {

@@ -4,8 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
-#include "game/protocol/protocol_c2s_hero.h"
-#include "game/protocol/protocol_s2c_hero.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
@@ -28,7 +27,7 @@
 namespace ink {
 namespace {
 
-constexpr double RANK_WAIT = 20, VIEW_WAIT = 10;
+constexpr double RANK_WAIT = 20;
 constexpr Size PANEL{460, 246};
 constexpr Size ROW{420, 64};
 constexpr Size POPUP{300, 280};
@@ -47,8 +46,7 @@ const ListedScreen<HuntBirdTopTen> listed{[] {
 /// Asks for another player's heroes; one's own name asks nothing.
 void viewHeroes(const std::string& name) {
     if (name.empty() || name == g_leadHero.rolename) return;
-    sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{name},
-                                                       {.timeout = VIEW_WAIT});
+    TargetHeroInfoLayer::lookAt(name);
 }
 
 }  // namespace

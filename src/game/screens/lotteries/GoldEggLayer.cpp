@@ -21,8 +21,14 @@ namespace {
 
 const UnlistedScreen<GoldEggLayer> unlisted{"it opens on the event's answer, which the welfare hub asks for"};
 
-/// The player's question is answered: the eggs open.
-const int opensOnAnswer = (goldEggsShown.connect(Owner::forever(), [] { GoldEggLayer::show(); }), 0);
+AskedFrom askedFrom;
+
+/// The player's question is answered: the eggs open where it was asked.
+const int opensOnAnswer = (goldEggsShown.connect(Owner::forever(),
+                                                 [] {
+                                                     if (askedFrom.isOpenAtAnswer()) GoldEggLayer::show();
+                                                 }),
+                           0);
 
 constexpr Size PANEL{440, 300}, EGG{50, 60};
 constexpr const char* SERIES_IDLE = "UI/517.png";
@@ -134,6 +140,12 @@ void GoldEggLayer::brokenInSeries() {
 void GoldEggLayer::endSeries() {
     breakTimes = 0;
     seriesCaption->show(SERIES_IDLE);
+}
+
+void GoldEggLayer::ask() {
+    askedFrom.ask();
+    queryGoldEggs();
+    waitFor<Packet_s2c_GoldEgg_Infos>();
 }
 
 void GoldEggLayer::showCards() {

@@ -12,6 +12,8 @@ class DynamicSprite;
 /// The gold eggs: twelve eggs that break for an egg card or for gold, one at a time or in a series.
 class GoldEggLayer : public Dialog {
 public:
+    /// Asks for the event behind the busy indicator: the eggs open on the answer, over the screen they were asked from.
+    static void ask();
     /// Needs `goldEggs.info`.
     static void show() { openScreen<GoldEggLayer>(); }
 

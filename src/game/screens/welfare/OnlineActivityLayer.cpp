@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
@@ -18,14 +20,23 @@
 namespace ink {
 namespace {
 
+/// Where the boxes were asked for from the welfare hub: they open there while it is still open. Nothing when they were
+/// asked another way, as a granted claim asks for them again: that report opens them wherever the player is.
+std::optional<Asker> askedFrom;
+
 const ReplyListener<Packet_s2c_OnlineActivityDetailInfo> opens{[](const Packet_s2c_OnlineActivityDetailInfo& page) {
-    if (page.header.isLast() && g_online_activity_detail) OnlineActivityLayer::show(*g_online_activity_detail);
+    if (!page.header.isLast()) return;
+    const std::optional<Asker> asked = std::exchange(askedFrom, std::nullopt);
+    if (g_online_activity_detail && (!asked || isStillOpen(*asked)))
+        OnlineActivityLayer::show(*g_online_activity_detail);
 }};
 
 // A granted claim asks for the boxes again, and the indicator waits its own full time for them, also after a claim
 // whose reply came once the claim's wait was over.
 const ReplyListener<Packet_s2c_OnlineActivityGetReward> refreshes{[](const Packet_s2c_OnlineActivityGetReward&) {
-    if (onlineActivityRefresh.isWaiting()) waitFor<Packet_s2c_OnlineActivityDetailInfo>();
+    if (!onlineActivityRefresh.isWaiting()) return;
+    askedFrom.reset();
+    waitFor<Packet_s2c_OnlineActivityDetailInfo>();
 }};
 
 constexpr Size FRAME{356, 253.5};
@@ -113,6 +124,11 @@ private:
 };
 
 }  // namespace
+
+void OnlineActivityLayer::ask() {
+    askedFrom = Asker(screenOnTop());
+    sendAndWait<Packet_s2c_OnlineActivityDetailInfo>(Packet_c2s_OnlineActivityDetailInfo{});
+}
 
 void OnlineActivityLayer::show(const Daily_Reward& day) {
     openScreen<OnlineActivityLayer>(day);

@@ -9,6 +9,8 @@ struct Daily_Reward;
 /// The day's boxes of the online-time activity. Each report of them builds it anew.
 class OnlineActivityLayer : public Dialog {
 public:
+    /// Asks for the day's boxes behind the busy indicator, from where the player is: they open there.
+    static void ask();
     static void show(const Daily_Reward& day);
 
     explicit OnlineActivityLayer(const Daily_Reward& day);

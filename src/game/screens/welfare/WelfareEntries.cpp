@@ -8,19 +8,19 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_intruder.h"
-#include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_fund.h"
-#include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
+#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/fund/FundLayer.h"
+#include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
@@ -29,12 +29,10 @@
 #include "game/screens/welfare/OfflineRewardLayer.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/state/ActivityStatus.h"
-#include "game/state/ArenaStore.h"
 #include "game/state/Asker.h"
 #include "game/state/Constants.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/FundStore.h"
-#include "game/state/GoldEggStore.h"
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/state/PaidEventStore.h"
@@ -103,8 +101,7 @@ void showWarReward(const RewardBundle& reward, PendingRequestQueue<Asker>& claim
 }
 
 void openGoldEggs() {
-    queryGoldEggs();
-    waitFor<Packet_s2c_GoldEgg_Infos>();
+    GoldEggLayer::ask();
 }
 
 void openFund() {
@@ -115,13 +112,6 @@ void offerOnlineReward() {
     showClaimedReward(getOnlineRewardsMsg(), onlineRewardClaims, onlineRewardGranted,
                       requestAndWait<Packet_C2S_GetOnlineReward, Packet_S2C_GetOnlineRewardResult>)
         .holdClaimUntil(isOnlineRewardsCanGet);
-}
-
-void offerArenaReward() {
-    RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige}, [] {
-        waitFor<Packet_S2C_ReceiveRankingRewardResult>();
-        claimArenaReward();
-    });
 }
 
 void offerCityWarReward() {
@@ -151,8 +141,7 @@ Opener clearing(ActivityButton mark, Opener open) {
 
 // These open on the server's answer, as their welfare entries open them.
 const ListedScreen<FundLayer> listedFund{openFund};
-const ListedScreen<OnlineActivityLayer> listedOnlineActivity{
-    requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>};
+const ListedScreen<OnlineActivityLayer> listedOnlineActivity{OnlineActivityLayer::ask};
 
 std::vector<WelfareEntry> dueWelfareEntries() {
     constexpr bool ALWAYS = true;
@@ -164,8 +153,7 @@ std::vector<WelfareEntry> dueWelfareEntries() {
         {ALWAYS, 37, "UI/555_1.png", {}, [] { goTo(Destination::Friends); }},
         {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, [] { goTo(Destination::WonderfulEvents); },
          HUB_STAYS},
-        {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY,
-         requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>},
+        {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY, OnlineActivityLayer::ask},
         {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD,
          [] { goTo(Destination::ShakeReward); }},
         {isFundDue(), 35, "UI/515_1.png", BTN_FUND, openFund},
@@ -173,7 +161,7 @@ std::vector<WelfareEntry> dueWelfareEntries() {
         {allRewards.onlineRewards.has_value(), 17, "UI/061.png", BTN_ONLINEREWARD, offerOnlineReward},
         {allRewards.offlineRewards.has_value(), 17, "UI/300.png", BTN_OFFLINEREWARD, OfflineRewardLayer::show},
         {hasLoginDays, 15, "UI/060.png", BTN_LOGINREWARD, LoginRewardLayer::show},
-        {g_leadHero.day_reward_state != 0, 14, "UI/059.png", BTN_ARENAREWARD, offerArenaReward},
+        {g_leadHero.day_reward_state != 0, 14, "UI/059.png", BTN_ARENAREWARD, ArenaLayer::offerReward},
         {ALWAYS, 13, "UI/064.png", BTN_MAIL, [] { goTo(Destination::Mail); }},
         {ALWAYS, 11, "UI/058.png", BTN_MOREPLAYER, [] { goTo(Destination::NearbyPlayers); }},
         {functionIsOpen(GameFunction::Rank), 22, "UI/295.png", BTN_RANK,
