@@ -189,6 +189,9 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     const std::vector<SellerOffer> onSale = getOnSaleGoods();
     ASSERT_EQ(onSale.size(), 7u);
     EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), 7);
+    // His greeting names the player, as every NPC's own line does.
+    EXPECT_TRUE(shows(containing(g_leadHero.rolename).in(a<SellerLayer>())));
+    EXPECT_FALSE(shows(containing("[name]").in(a<SellerLayer>())));
     screenshot("shops/seller");
 
     // A tooltip puts the count boxes away until the touch that closes it.

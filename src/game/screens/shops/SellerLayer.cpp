@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/questText.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -62,7 +63,7 @@ SellerLayer::SellerLayer(const std::string& head, const std::string& greeting) :
     setTitlePicture("UI/seller_title.png");
     panel().add<DynamicSprite>(fmt::format("TaskHead/{}.png", head)).sized(56, 56).at(40, 254);
     panel()
-        .add<Label>(greeting, 10, TEXT_DESCRIPTION)
+        .add<Label>(withRoleName(greeting, g_leadHero.rolename), 10, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)
         .at(76, 254)
         .boxed({PANEL.width - 92, 40}, Align::Left);
