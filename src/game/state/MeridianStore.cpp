@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_meridian.h"
 #include "game/state/HeroStore.h"
@@ -153,7 +154,8 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
     if (opensThrough) {
         const MeridianThroughEffect& through = meridian->throughEffect;
         addEffect(raise->heroId, through.id, through.value, through.value);
-        raiseTipText(commonText("ROLE_CHANNEL_5", fmt::format("{}{}", through.name, through.value)));
+        // "生命2000", but "Sinh lực 2000": the name and its value join by the edition's rule.
+        raiseTipText(commonText("ROLE_CHANNEL_5", joinWords({through.name, through.value})));
         raiseTipText(fmt::format("{} + {}", through.name, through.value));
     }
     g_leadHero.antecedents -= raise->cost;

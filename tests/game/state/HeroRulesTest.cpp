@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_meridian.h"
 #include "game/protocol/protocol_s2c_meridian.h"
@@ -69,8 +70,8 @@ TEST_F(HeroRules, TheEndPointOpensTheThroughEffectOnceAndARaiseFeedsTheEntryOfIt
 
     raise(0, 0, 50, 900);
     EXPECT_EQ(getPointLevel(1, END), 1);
-    EXPECT_THAT(raisedTips, ElementsAre(commonText("ROLE_CHANNEL_5", fmt::format("{}{}", through.name, through.value)),
-                                        fmt::format("{} + {}", through.name, through.value), innerAttack + " + 50"));
+    EXPECT_THAT(raisedTips, ElementsAre("经脉贯通！获得生命2000", fmt::format("{} + {}", through.name, through.value),
+                                        innerAttack + " + 50"));
     EXPECT_THAT(allHeros.front().effects,
                 ElementsAre(FieldsAre(through.id, 100 + through.value), FieldsAre(INNER_ATTACK, 50)));
 
@@ -87,6 +88,26 @@ TEST_F(HeroRules, TheEndPointOpensTheThroughEffectOnceAndARaiseFeedsTheEntryOfIt
     allHeros.front().effects.clear();
     raise(2, 100, 160, 1200);
     EXPECT_THAT(allHeros.front().effects, ElementsAre(FieldsAre(INNER_ATTACK, 160)));
+}
+
+/// The same rules over the Vietnamese edition's texts and tables.
+class VietnameseHeroRules : public HeroRules {
+protected:
+    void SetUp() override {
+        edition = Edition::Vietnamese;
+        HeroRules::SetUp();
+    }
+};
+
+TEST_F(VietnameseHeroRules, TheWayThroughIsAnnouncedWithItsBonusApartFromItsValue) {
+    constexpr int END = 9;
+    meridianRequests.heldHero = LEAD;
+    meridians = {{1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}}};
+    requestPointRaise({.heroId = LEAD, .meridianId = 1, .pointId = END, .attribute = 17, .nextValue = 50, .cost = 900});
+    s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, 0});
+
+    ASSERT_FALSE(raisedTips.empty());
+    EXPECT_EQ(raisedTips.front(), "Kinh mạch đã thông! Nhận Sinh lực 2000");
 }
 
 TEST_F(HeroRules, ASecondTapOnTheEndPointBeforeItsReplyOpensTheWayThroughOnce) {
@@ -110,9 +131,8 @@ TEST_F(HeroRules, ASecondTapOnTheEndPointBeforeItsReplyOpensTheWayThroughOnce) {
     s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, 0});
 
     EXPECT_EQ(getPointLevel(1, END), 2);
-    EXPECT_EQ(
-        std::ranges::count(raisedTips, commonText("ROLE_CHANNEL_5", fmt::format("{}{}", through.name, through.value))),
-        1);
+    EXPECT_EQ(std::ranges::count(raisedTips, commonText("ROLE_CHANNEL_5", joinWords({through.name, through.value}))),
+              1);
     EXPECT_THAT(allHeros.front().effects, Contains(FieldsAre(through.id, through.value)));
 }
 
