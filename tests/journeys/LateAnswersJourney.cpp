@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_citywar.h"
@@ -19,13 +20,20 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_travel.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/battle/BattleViewer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
+#include "game/screens/travel/TravelPopups.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/state/MenuSlots.h"
@@ -34,6 +42,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
+#include "sandbox/Fights.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -63,7 +72,7 @@ void PrintTo(const LatePlace& place, std::ostream* out) {
     *out << place.name;
 }
 
-/// What the player sees: the running scene and its screens, from the bottom up.
+/// What the player sees: the running scene and its screens, from the bottom up, and any fight played over them.
 struct Seen {
     Handle<Scene> scene;
     std::vector<Handle<Node>> screens;
@@ -91,6 +100,8 @@ protected:
             now.screens.emplace_back(screen);
             now.names.push_back(typeName(typeid(*screen)));
         }
+        // A fight played over the scene is no screen, but the player sees it all the same.
+        for (Node* fight : a<BattleViewer>().all()) now.names.push_back(typeName(typeid(*fight)));
         return now;
     }
 
@@ -207,6 +218,43 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})},
+        // The seat's panel closes as it sends; the board that it stood on is left for the city.
+        {.name = "TravelSeatSeizure",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+                 j.tap(picture("UI/469_1.png").in(a<DailyLayer>()));
+                 TravelLayer& board = j.waitFor<TravelLayer>();
+                 j.waitWhileBusy();
+                 j.advance(1);
+                 j.tap(board.forcedMoveButton());
+                 j.tap(j.waitFor<TravelForcedMove>().numberButton(3));
+                 j.advance(0.2);
+                 j.waitWhileBusy();
+                 j.advance(2.2);
+                 j.waitWhileBusy();
+                 j.advance(0.5);
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(*j.waitFor<TravelMeditationLayer>().actionButton());
+                 j.tap("common.label.ok");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+                 j.waitWhileBusy();
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+             },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 // A fight that the sandbox keeps, so that it could be played.
+                 const ReportID fight = sandbox::recordFight(j.server.player(), {.won = true});
+                 late<Packet_C2S_Travel_Meditation>(Packet_S2C_Travel_Meditation{
+                     .result = TravelResult::Ok, .fight_result = 1, .fight_report = fight})(j, ask, patience, goOn);
+             }},
     };
 }
 
