@@ -15,19 +15,19 @@ TEST_F(OpenFloorReplies, BossCountdownsAskedForAgainAreEachBookedUnderTheirOwnMa
     constexpr int FIRST = 900001, LATER = 900002;
     std::vector<int> booked;
     sceneBossCountdownsChanged.connect(listener, [&] { booked.push_back(sceneBossCountdowns->mapId); });
-    sendAgainAfterTheTimeOut({.what = "boss countdowns",
-                              .send = [](bool later) { return askForSceneBossCountdowns(later ? LATER : FIRST, 10); },
-                              .answer =
-                                  [](bool later) {
-                                      s2c_dispatch_all.deliver(
-                                          Packet_s2c_MapGetSceneBossCD{{{.bossID = later ? 2 : 1, .cdTime = 65}}});
-                                  },
-                              .expectBoth =
-                                  [&] {
-                                      EXPECT_EQ(booked, (std::vector{FIRST, LATER}));
-                                      EXPECT_EQ(sceneBossCountdowns->bosses.at(0).bossID, 2);
-                                  }},
-                             10);
+    sendAgainAfterTheTimeOut(
+        {.what = "boss countdowns",
+         .send = [](bool later) { return askForSceneBossCountdowns(later ? LATER : FIRST, 10); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_s2c_MapGetSceneBossCD{{{.bossID = later ? 2 : 1, .cdTime = 65}}});
+             },
+         .expectBoth =
+             [&] {
+                 EXPECT_EQ(booked, (std::vector{FIRST, LATER}));
+                 EXPECT_EQ(sceneBossCountdowns->bosses.at(0).bossID, 2);
+             }},
+        10);
 }
 
 // The floor's notices are booked whether or not a map is shown, each told with what it concerns; only a passed
