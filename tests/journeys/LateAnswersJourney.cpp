@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
+#include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_reward.h"
@@ -17,6 +18,7 @@
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
+#include "game/protocol/protocol_s2c_gang.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_reward.h"
@@ -30,6 +32,7 @@
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
@@ -39,9 +42,11 @@
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_openedcopy.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "tests/support/Journey.h"
 
@@ -255,6 +260,26 @@ std::vector<LatePlace> LateAnswers::places() {
                  late<Packet_C2S_Travel_Meditation>(Packet_S2C_Travel_Meditation{
                      .result = TravelResult::Ok, .fight_result = 1, .fight_report = fight})(j, ask, patience, goOn);
              }},
+        // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
+        {.name = "GangMapBossPanel",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.record().map_id = GANG_BOSS_MAP;
+                 j.record().floor_id = 1;
+                 j.enterGame();
+                 j.waitUntil([] { return findOpen<OpenInstanceLayer>() && findOpen<OpenInstanceLayer>()->ownAvatar(); },
+                             30);
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(containing("BOSS")); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/008.png"));
+                 j.waitUntil([] { return !findOpen<OpenInstanceLayer>(); }, 30);
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{.used_times = 1})},
     };
 }
 

@@ -27,8 +27,13 @@ const Entrance toBossCall{Destination::GangBossCall, GangBossLayer::awaitInfo};
 const UnlistedScreen<CallBossLayer> unlisted{"opens on the gang station, when the bosses' scores arrive",
                                              [] { openScreen<CallBossLayer>(); }};
 
-/// The reply to the panel's own request opens it; one that nobody asked for opens nothing.
-const int opens = (gangBossInfoAnswered.connect(Owner::forever(), [] { openScreen<CallBossLayer>(); }), 0);
+/// The reply to the panel's own request opens it; one that nobody asked for opens nothing, nor one that comes after the
+/// player gave up waiting and left the map that asked.
+const int opens = (gangBossInfoAnswered.connect(Owner::forever(),
+                                                [](const Asker& asked) {
+                                                    if (asked.stillOn(runningScene())) openScreen<CallBossLayer>();
+                                                }),
+                   0);
 
 constexpr Size PANEL{440, 290};
 constexpr Size ROW{150, 48};
@@ -48,7 +53,7 @@ constexpr std::pair<int, int> HEADS[] = {
 }  // namespace
 
 void GangBossLayer::awaitInfo() {
-    if (requestGangBossInfo()) waitFor<Packet_s2c_GangBossInfo>();
+    if (requestGangBossInfo(Asker(runningScene()))) waitFor<Packet_s2c_GangBossInfo>();
 }
 
 int CallBossLayer::bossHead(int bossId) {
