@@ -48,6 +48,7 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/battle/BattleViewer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/ChampionshipLayer.h"
@@ -59,8 +60,10 @@
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
@@ -74,10 +77,13 @@
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_openedcopy.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Fights.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -109,7 +115,7 @@ void PrintTo(const LatePlace& place, std::ostream* out) {
     *out << place.name;
 }
 
-/// What the player sees: the running scene and its screens, from the bottom up.
+/// What the player sees: the running scene and its screens, from the bottom up, and any fight played over them.
 struct Seen {
     Handle<Scene> scene;
     std::vector<Handle<Node>> screens;
@@ -168,6 +174,8 @@ protected:
             now.screens.emplace_back(screen);
             now.names.push_back(typeName(typeid(*screen)));
         }
+        // A fight played over the scene is no screen, but the player sees it all the same.
+        for (Node* fight : a<BattleViewer>().all()) now.names.push_back(typeName(typeid(*fight)));
         return now;
     }
 
@@ -427,6 +435,63 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.openFriends();
              },
          .answerLate = answerLook},
+        // The seat's panel closes as it sends; the board that it stood on is left for the city.
+        {.name = "TravelSeatSeizure",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+                 j.tap(picture("UI/469_1.png").in(a<DailyLayer>()));
+                 TravelLayer& board = j.waitFor<TravelLayer>();
+                 j.waitWhileBusy();
+                 j.advance(1);
+                 j.tap(board.forcedMoveButton());
+                 j.tap(j.waitFor<TravelForcedMove>().numberButton(3));
+                 j.advance(0.2);
+                 j.waitWhileBusy();
+                 j.advance(2.2);
+                 j.waitWhileBusy();
+                 j.advance(0.5);
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(*j.waitFor<TravelMeditationLayer>().actionButton());
+                 j.tap("common.label.ok");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+                 j.waitWhileBusy();
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+             },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 // A fight that the sandbox keeps, so that it could be played.
+                 const ReportID fight = sandbox::recordFight(j.server.player(), {.won = true});
+                 late<Packet_C2S_Travel_Meditation>(Packet_S2C_Travel_Meditation{
+                     .result = TravelResult::Ok, .fight_result = 1, .fight_report = fight})(j, ask, patience, goOn);
+             }},
+        // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
+        {.name = "GangMapBossPanel",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.record().map_id = GANG_BOSS_MAP;
+                 j.record().floor_id = 1;
+                 j.enterGame();
+                 j.waitUntil([] { return findOpen<OpenInstanceLayer>() && findOpen<OpenInstanceLayer>()->ownAvatar(); },
+                             30);
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(containing("BOSS")); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/008.png"));
+                 j.waitUntil([] { return !findOpen<OpenInstanceLayer>(); }, 30);
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{.used_times = 1})},
     };
 }
 

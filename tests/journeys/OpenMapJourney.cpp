@@ -697,12 +697,11 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ABossThatAnotherBeatsLeavesAChestLockedForAWh
 
 TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
     enterGame();
-    server.holdReplies();
+    server.ignore<Packet_c2s_MapGetSceneBossCD>();
     InstanceListLayer::show();
     advance(REPLY_TIMEOUT + 1);
     tap("openmap.label.enter");
     EXPECT_TRUE(shows(a<InstanceListLayer>()));
-    server.releaseReplies();
 
     push(Packet_s2c_MapGetSceneBossCD{{{.bossID = VALLEY_BOSS, .cdTime = 65}}});
     EXPECT_TRUE(shows("00:01:05"));

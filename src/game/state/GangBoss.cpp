@@ -1,6 +1,7 @@
 #include "game/state/GangBoss.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/state/RoleStore.h"
@@ -37,8 +38,8 @@ int moneyBossContributionsLeft() {
     return std::max(0, MONEY_BOSS_CONTRIBUTIONS - (gangBossInfo ? gangBossInfo->used_times : 0));
 }
 
-bool requestGangBossInfo() {
-    if (!gangBossWait.info.begin(true)) return false;
+bool requestGangBossInfo(Asker asker) {
+    if (!gangBossWait.info.begin(std::move(asker))) return false;
     send(Packet_C2S_GangBossInfo{});
     return true;
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/state/Asker.h"
 #include "game/state/GangStore.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/tables/xml_openedcopy.h"
 #include "platform/base/Signal.h"
 
@@ -34,13 +36,13 @@ const CallableBoss* findCallableBoss(const std::vector<CallableBoss>& bosses, in
 /// The money contributions left today.
 int moneyBossContributionsLeft();
 
-/// The boss panel was asked for; its info reply opens it.
+/// The boss panel was asked for, from the scene kept with each request; its info reply opens it there alone.
 struct GangBossWait {
-    PendingRequest<bool> info;
+    PendingRequestQueue<Asker> info;
 };
 inline auto& gangBossWait = roleStore<GangBossWait>();
-/// The bosses' scores that the panel asked for have been booked.
-inline Signal<> gangBossInfoAnswered;
+/// The bosses' scores that the panel asked for have been booked, with the scene that asked.
+inline Signal<const Asker&> gangBossInfoAnswered;
 
 /// While the panel is shown, the members' contributions and summons reach the scores of the bosses that it lists; while
 /// it is closed they change none, for the next opening asks for them afresh.
@@ -52,8 +54,8 @@ GangBossScore* shownGangBoss(int bossId, const std::vector<CallableBoss>& bosses
 /// A member called the boss; the panel closes after the player's own summons.
 inline Signal<int> gangBossCalled;
 
-/// Asks for the bosses' scores; the reply opens the panel.
-bool requestGangBossInfo();
+/// Asks for the bosses' scores; the reply opens the panel on `asker`, while it stands.
+bool requestGangBossInfo(Asker asker);
 // Each sends its request unless one of its kind waits for a reply; false when nothing was sent.
 bool contributeToGangBoss(int bossId);
 bool callGangBoss(int bossId);

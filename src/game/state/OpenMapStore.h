@@ -6,14 +6,25 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
 
-/// The countdowns of the timed bosses of the open map that was asked about last.
-inline auto& sceneBossCountdowns = roleStore<std::vector<SceneBossCountdown>>();
+/// The countdowns of the timed bosses of one open map, as last told.
+struct SceneBossCountdowns {
+    int mapId{};
+    std::vector<SceneBossCountdown> bosses;
+};
+inline auto& sceneBossCountdowns = roleStore<std::optional<SceneBossCountdowns>>();
+/// The open maps whose bosses were asked about and not yet told, oldest first: a reply names no map, and answers the
+/// oldest. One asked again after its wait ran out is answered twice, and each answer is booked under its own map.
+inline auto& sceneBossCountdownsAsked = roleStore<PendingRequestQueue<int>>();
 inline Signal<> sceneBossCountdownsChanged;
+
+/// Asks for the countdowns of the timed bosses of `mapId`; false, and nothing sent, while the last ask still waits.
+bool askForSceneBossCountdowns(int mapId, double timeout);
 
 /// When a boss of the floor revives, and how many more of its chests the player may open.
 struct OpenFloorBossCountdown {

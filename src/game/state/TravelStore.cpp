@@ -1,6 +1,7 @@
 #include "game/state/TravelStore.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/state/RoleStore.h"
@@ -87,8 +88,8 @@ bool takeCellReward(TravelCell cellType) {
                     Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
 }
 
-bool takeMeditationSeat() {
-    return sendOnce(travelState.meditation, {}, Packet_C2S_Travel_Meditation{});
+bool takeMeditationSeat(Asker board) {
+    return sendOnce(travelState.meditation, std::move(board), Packet_C2S_Travel_Meditation{});
 }
 
 bool doubleMeditation() {

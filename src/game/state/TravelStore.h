@@ -9,6 +9,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c_travel.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -65,8 +66,9 @@ struct TravelState {
     std::vector<TravelEventInfo> eventPages;
     std::vector<TravelBoardCell> cellPages;
     PendingRequestQueue<std::int8_t> dice;
-    PendingRequestQueue<std::monostate> beginning, arrival, meditation, goods, robbery, digging, passReward, doubling,
-        leaving;
+    PendingRequestQueue<std::monostate> beginning, arrival, goods, robbery, digging, passReward, doubling, leaving;
+    /// The board that asked for the seat: its fight plays there alone.
+    PendingRequestQueue<Asker> meditation;
     /// The cell whose reward was asked for, and its type: only a treasure's counts as an action on the cell, and only
     /// while the player still stands there.
     PendingRequestQueue<TravelRewardAsked> gridReward;
@@ -116,6 +118,8 @@ struct TravelChange {
     ReportID report{};
     /// A dig that found something.
     bool found = false;
+    /// The screen that asked, for an answer that acts on it only while it stands.
+    Asker asker;
 };
 inline Signal<const TravelChange&> travelChanged;
 /// An accepted entry has its travel state: the board opens.
@@ -137,7 +141,8 @@ bool arriveAtDestination();
 bool buyActionPoints(TravelActionPurchase how);
 /// `cellType` is the type of the cell whose reward is taken: treasure or encounter.
 bool takeCellReward(TravelCell cellType);
-bool takeMeditationSeat();
+/// `board` is the screen on which the seat's fight is to play.
+bool takeMeditationSeat(Asker board);
 bool doubleMeditation();
 bool acceptGoods();
 bool robGoods(std::int64_t escort);

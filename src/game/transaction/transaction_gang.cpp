@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -211,7 +212,7 @@ void transaction_GangBossInfo(const Packet_s2c_GangBossInfo& reply) {
     gangBossInfo = std::move(progress);
     changed(Kind::Boss);
     // Only the panel's own request opens it.
-    if (gangBossWait.info.take()) gangBossInfoAnswered.emit();
+    if (const std::optional<Asker> asked = gangBossWait.info.take()) gangBossInfoAnswered.emit(*asked);
 }
 
 // Founding, applying, and the chairman's texts.

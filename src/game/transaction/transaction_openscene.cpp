@@ -34,7 +34,9 @@ void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRew
 }
 
 void transaction_MapGetSceneBossCD(const Packet_s2c_MapGetSceneBossCD& reply) {
-    sceneBossCountdowns = reply.bossInfos;
+    const std::optional<int> asked = sceneBossCountdownsAsked.take();
+    if (!asked) return;
+    sceneBossCountdowns = SceneBossCountdowns{*asked, reply.bossInfos};
     sceneBossCountdownsChanged.emit();
 }
 

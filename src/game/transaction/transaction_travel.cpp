@@ -125,10 +125,11 @@ void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& rep
 }
 
 void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
-    if (!travelState.meditation.take()) return;
+    const std::optional<Asker> board = travelState.meditation.take();
+    if (!board) return;
     // A seat taken without a fight has no report.
     const ReportID report = reply.fight_result != TRAVEL_NO_FIGHT ? reply.fight_report.value_or(0) : 0;
-    travelChanged.emit({.kind = Kind::Meditated, .result = reply.result, .report = report});
+    travelChanged.emit({.kind = Kind::Meditated, .result = reply.result, .report = report, .asker = *board});
 }
 
 void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {

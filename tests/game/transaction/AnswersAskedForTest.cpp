@@ -24,7 +24,7 @@ TEST_F(AnswersAskedFor, OnlyTheAnswerToAWaitingRequestIsToldAsSuch) {
     arenaEntered.connect(listener, [&] { ++entered; });
     arenaTopTenArrived.connect(listener,
                                [&](const std::vector<TopTenPlace>& places) { topTens.push_back(places.size()); });
-    gangBossInfoAnswered.connect(listener, [&] { ++bosses; });
+    gangBossInfoAnswered.connect(listener, [&](const Asker&) { ++bosses; });
     dailyTaskResetDone.connect(listener, [&](const Asker&) { ++resets; });
     intruderJoinAnswered.connect(listener,
                                  [&](IntruderJoinResult result, bool field) { joins.emplace_back(result, field); });
@@ -34,7 +34,7 @@ TEST_F(AnswersAskedFor, OnlyTheAnswerToAWaitingRequestIsToldAsSuch) {
         if (round == 0) {
             ASSERT_TRUE(arenaState.entry.begin({}));
             ASSERT_TRUE(arenaState.topTen.begin({}));
-            ASSERT_TRUE(gangBossWait.info.begin(true));
+            ASSERT_TRUE(gangBossWait.info.begin(Asker()));
             ASSERT_TRUE(dailyTaskReset.begin({}));
             ASSERT_TRUE(g_intruderJoin.begin(true));
         }

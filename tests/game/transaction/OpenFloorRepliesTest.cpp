@@ -1,12 +1,34 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/OpenMapStore.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
 namespace {
 
 using OpenFloorReplies = StateTest;
+
+// The list asks for one map's boss countdowns, and for another's once that wait ran out: a reply names no map, so each
+// is booked under the map that its own request named.
+TEST_F(OpenFloorReplies, BossCountdownsAskedForAgainAreEachBookedUnderTheirOwnMap) {
+    constexpr int FIRST = 900001, LATER = 900002;
+    std::vector<int> booked;
+    sceneBossCountdownsChanged.connect(listener, [&] { booked.push_back(sceneBossCountdowns->mapId); });
+    sendAgainAfterTheTimeOut(
+        {.what = "boss countdowns",
+         .send = [](bool later) { return askForSceneBossCountdowns(later ? LATER : FIRST, 10); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_s2c_MapGetSceneBossCD{{{.bossID = later ? 2 : 1, .cdTime = 65}}});
+             },
+         .expectBoth =
+             [&] {
+                 EXPECT_EQ(booked, (std::vector{FIRST, LATER}));
+                 EXPECT_EQ(sceneBossCountdowns->bosses.at(0).bossID, 2);
+             }},
+        10);
+}
 
 // The floor's notices are booked whether or not a map is shown, each told with what it concerns; only a passed
 // transport point moves the role to another floor, and a duel sets the own evil value only where the role fought.

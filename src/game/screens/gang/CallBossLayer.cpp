@@ -27,12 +27,11 @@ const Entrance toBossCall{Destination::GangBossCall, GangBossLayer::awaitInfo};
 const UnlistedScreen<CallBossLayer> unlisted{"opens on the gang station, when the bosses' scores arrive",
                                              [] { openScreen<CallBossLayer>(); }};
 
-AskedFrom askedFrom;
-
-/// The reply to the panel's own request opens it where it was asked; one that nobody asked for opens nothing.
+/// The reply to the panel's own request opens it; one that nobody asked for opens nothing, nor one that comes after the
+/// player gave up waiting and left the map that asked.
 const int opens = (gangBossInfoAnswered.connect(Owner::forever(),
-                                                [] {
-                                                    if (askedFrom.isOpenAtAnswer()) openScreen<CallBossLayer>();
+                                                [](const Asker& asked) {
+                                                    if (asked.stillOn(runningScene())) openScreen<CallBossLayer>();
                                                 }),
                    0);
 
@@ -54,9 +53,7 @@ constexpr std::pair<int, int> HEADS[] = {
 }  // namespace
 
 void GangBossLayer::awaitInfo() {
-    if (!requestGangBossInfo()) return;
-    askedFrom.ask();
-    waitFor<Packet_s2c_GangBossInfo>();
+    if (requestGangBossInfo(Asker(runningScene()))) waitFor<Packet_s2c_GangBossInfo>();
 }
 
 int CallBossLayer::bossHead(int bossId) {

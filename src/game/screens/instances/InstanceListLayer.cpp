@@ -6,7 +6,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_openscene.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
@@ -29,6 +28,7 @@ constexpr StripLayout MAP_LIST{{84, 228}, Scrolling::Vertical, {76, 70}, 5, 4, 2
 constexpr StripLayout BOSS_STRIP{{196, 80}, Scrolling::Horizontal, {46, 46}, 20, 9, 196};
 constexpr StripLayout DROP_STRIP{{290, 52}, Scrolling::Horizontal, {40, 40}, 15, 15, 290};
 constexpr double DETAILS_MIDDLE = 289;
+constexpr double BOSS_CD_WAIT = 10;
 /// A drop's popup is at least this high, however short its description.
 constexpr double DROP_DETAIL_HEIGHT = 114;
 
@@ -70,7 +70,12 @@ const ListedScreen<InstanceListLayer> listed;
 InstanceListLayer::InstanceListLayer() {
     add<ColorLayer>(Color::BLACK);
     addDetails();
-    sceneBossCountdownsChanged.connect(*this, [this] { queryBossCDCallback(sceneBossCountdowns); });
+    // The countdowns of a map selected before, answered late, are not this one's.
+    sceneBossCountdownsChanged.connect(*this, [this] {
+        if (selectedCopy && sceneBossCountdowns && sceneBossCountdowns->mapId == selectedCopy->id) {
+            queryBossCDCallback(sceneBossCountdowns->bosses);
+        }
+    });
     addMapList();
 }
 
@@ -117,7 +122,11 @@ void InstanceListLayer::select(const OpenMapConfig& map) {
     selectedCopy = &map;
     name->setText(map.name);
     picture->show(fmt::format("InstanceListIcon/{}.jpg", map.icon));
-    sendAndWait<Packet_s2c_MapGetSceneBossCD>(Packet_c2s_MapGetSceneBossCD{.mapID = map.id});
+    if (askForSceneBossCountdowns(map.id, BOSS_CD_WAIT)) {
+        waitUntilDone<Packet_s2c_MapGetSceneBossCD>(
+            [id = map.id](const auto&) { return sceneBossCountdowns && sceneBossCountdowns->mapId == id; },
+            {.timeout = BOSS_CD_WAIT});
+    }
     showRequirements();
     showDrops();
 }

@@ -3,6 +3,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/travelBoard.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelPanelRows.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
@@ -17,10 +18,12 @@ namespace {
 
 constexpr double WAIT_SECONDS = 10, LINE_FONT = 10;
 
-// A seizure that came to a fight plays it; a seat still guarded says so.
+// A seizure that came to a fight plays it; a seat still guarded says so. The panel closed as it sent: the answer
+// shows on the board that asked, and on nothing that the player opened after leaving it.
 const bool followsSeizures = (travelChanged.connect(Owner::forever(),
                                                     [](const TravelChange& change) {
                                                         if (change.kind != TravelChange::Kind::Meditated) return;
+                                                        if (!change.asker.stillOn(findOpen<TravelLayer>())) return;
                                                         if (change.result == TravelResult::SeatNotFree) {
                                                             return showTip("TRAVEL_82");
                                                         }
@@ -85,7 +88,9 @@ void TravelMeditationLayer::seize() {
 }
 
 void TravelMeditationLayer::sendSeizure() {
-    if (takeMeditationSeat()) waitFor<Packet_S2C_Travel_Meditation>({.timeout = WAIT_SECONDS});
+    TravelLayer* board = findOpen<TravelLayer>();
+    if (takeMeditationSeat(board ? Asker(*board) : Asker()))
+        waitFor<Packet_S2C_Travel_Meditation>({.timeout = WAIT_SECONDS});
     removeFromParent();
 }
 
