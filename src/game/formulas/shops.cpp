@@ -54,4 +54,11 @@ int prestigeExchangeLimit(const PrestigeGood& good, double prestige, int countLe
     return std::min(floorToInt(prestige / good.cost), countLeft);
 }
 
+double prestigeListHeight(std::size_t cards) {
+    // Never shorter than this, even with a single line of cards.
+    constexpr double LEAST_HEIGHT = 240;
+    const double lines = std::ceil(static_cast<double>(cards) / PRESTIGE_CARDS_PER_LINE);
+    return std::max(LEAST_HEIGHT, lines * PRESTIGE_CARD_HEIGHT + (lines - 1) * PRESTIGE_CARD_GAP + 4);
+}
+
 }  // namespace ink

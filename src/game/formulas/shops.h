@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/tables/xml_market.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_seller.h"
@@ -35,5 +37,11 @@ int merchantNpcOf(const SceneConfig& scene);
 std::vector<const PrestigeGood*> listedPrestigeGoods(double prestige);
 
 int prestigeExchangeLimit(const PrestigeGood& good, double prestige, int countLeft);
+
+inline constexpr int PRESTIGE_CARDS_PER_LINE = 3;
+inline constexpr double PRESTIGE_CARD_HEIGHT = 70, PRESTIGE_CARD_GAP = 5;
+
+/// The height of the prestige shop's list of `cards`, the locked one included, so that it never falls below the list.
+double prestigeListHeight(std::size_t cards);
 
 }  // namespace ink

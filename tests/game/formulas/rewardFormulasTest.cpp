@@ -157,6 +157,11 @@ TEST(Shops, ThePrestigeListStopsAtTheFirstLockedRow) {
     EXPECT_EQ(listedPrestigeGoods(9000000).size(), 41U);
     EXPECT_EQ(prestigeExchangeLimit({.cost = 500}, 1499, 5), 2);
     EXPECT_EQ(prestigeExchangeLimit({.cost = 500}, 1499, 1), 1);
+
+    // Nine cards within reach and a locked tenth take four lines; the list is never lower than 240.
+    for (const auto& [cards, height] : {std::pair{1, 240.0}, {9, 240.0}, {10, 299.0}, {13, 374.0}}) {
+        EXPECT_EQ(prestigeListHeight(cards), height) << cards;
+    }
 }
 
 }  // namespace

@@ -20,11 +20,9 @@ namespace {
 
 constexpr Size PANEL{372, 282};
 constexpr Size VIEW{348, 206};
-constexpr Size CARD{112, 70};
-constexpr double CARD_GAP = 5;
-/// The list is never shorter than this, even with a single line of cards.
-constexpr double LEAST_HEIGHT = 240;
-constexpr int PER_LINE = 3;
+constexpr Size CARD{112, PRESTIGE_CARD_HEIGHT};
+constexpr double CARD_GAP = PRESTIGE_CARD_GAP;
+constexpr int PER_LINE = PRESTIGE_CARDS_PER_LINE;
 constexpr double COUNTS_TIMEOUT = 5;
 constexpr double PRESTIGE_UNIT = 10000;
 
@@ -55,10 +53,9 @@ Button* ArenaExchangeLayer::exchangeButton(int modelId) const {
 void ArenaExchangeLayer::loadItemList() {
     const std::vector<const PrestigeGood*> goods = listedPrestigeGoods(g_leadHero.prestige);
     auto& view = panel().add<ScrollView>(VIEW).anchored(Anchor::Bottom).at(PANEL.width / 2, 30);
-    std::size_t reached = 0;
-    for (const PrestigeGood* good : goods) reached += good->need <= g_leadHero.prestige ? 1 : 0;
-    const double lines = std::ceil(static_cast<double>(reached) / PER_LINE);
-    const double height = std::max(LEAST_HEIGHT, lines * CARD.height + (lines - 1) * CARD_GAP + 4);
+    // The locked card counts too: when it starts a line of its own, a height of the cards within reach alone would
+    // leave it below the list, out of sight.
+    const double height = prestigeListHeight(goods.size());
     view.setContentSize({VIEW.width, height});
     for (std::size_t index = 0; index < goods.size(); ++index) {
         const double column = static_cast<double>(index % PER_LINE);
