@@ -96,4 +96,8 @@ std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good) {
     return goldOrElseMoney(good.cur_sell_gold, good.cur_sell_money);
 }
 
+std::optional<CommodityPrice> formerCommodityPrice(const DailyCommodity& good) {
+    return goldOrElseMoney(good.old_sell_gold, good.old_sell_money);
+}
+
 }  // namespace ink

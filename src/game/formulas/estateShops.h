@@ -58,5 +58,7 @@ struct CommodityPrice {
 
 /// Nothing for a good that has no price and cannot be bought.
 std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good);
+/// The price that a good had before, by the same rule; nothing for a good without one.
+std::optional<CommodityPrice> formerCommodityPrice(const DailyCommodity& good);
 
 }  // namespace ink

@@ -55,7 +55,13 @@ void CompositeBench::dropMissing() {
         filled, [](std::int64_t id) { return !findOwnedItem(id); }, EMPTY);
 }
 
+CompositeAsk CompositeBench::ask() const {
+    return {position, target->id, filled};
+}
+
 void CompositeBench::queryOdds() const {
+    constexpr double ASKS_AT_ONCE = 0;
+    if (!askedOdds.begin(ask(), ASKS_AT_ONCE)) return;
     send(Packet_C2S_EquipCompositeProb{.npc_id = g_equipComposite->npc.id,
                                        .layer_id = static_cast<std::int16_t>(position),
                                        .item_model_id = target->id,

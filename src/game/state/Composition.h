@@ -21,9 +21,21 @@ struct CompositeOrder {
 /// A composite sent again after a time-out is answered too: each answer takes the materials and gold of its own.
 inline auto& pendingComposite = roleStore<PendingRequestQueue<CompositeOrder>>();
 
-/// The odds of the recipe that were asked for last: the quality that it is likely to give, its chance in percent,
-/// and the gold of the high composite.
+/// What a query of the odds names: a category's position, the recipe's item and the items put into its slots.
+struct CompositeAsk {
+    int category{}, recipe{};
+    std::vector<std::int64_t> materials;
+
+    bool operator==(const CompositeAsk&) const = default;
+};
+/// The queries of the odds not answered yet. The player may change the bench before an answer comes, and each change
+/// asks at once, so no query waits for the last one; an answer belongs to the oldest query still open.
+inline auto& askedOdds = roleStore<PendingRequestQueue<CompositeAsk>>();
+
+/// The odds of the bench that was asked about last: the quality that it is likely to give, its chance in percent, and
+/// the gold of the high composite.
 struct CompositeOdds {
+    CompositeAsk asked;
     std::int8_t quality_type{};
     std::int32_t prob{}, advanced_composite_need_gold{};
 };
@@ -59,6 +71,8 @@ public:
     /// Empties the slots whose item has left the store.
     void dropMissing();
 
+    /// What a query of the odds of this bench names; odds answer it only when they name the same.
+    CompositeAsk ask() const;
     void queryOdds() const;
     /// With a price it is a high composite. False while an earlier one waits.
     bool compose(std::optional<int> highPrice) const;

@@ -69,8 +69,9 @@ void transaction_SaveEquipAttrResult(const Packet_S2C_SaveEquipAttrResult& reply
 }
 
 void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbResult& reply) {
-    if (reply.result != ItemResult::RESULT_OK) return;
-    compositeOdds = CompositeOdds{reply.quality_type, reply.prob, reply.advanced_composite_need_gold};
+    const std::optional<CompositeAsk> asked = askedOdds.take();
+    if (!asked || reply.result != ItemResult::RESULT_OK) return;
+    compositeOdds = CompositeOdds{*asked, reply.quality_type, reply.prob, reply.advanced_composite_need_gold};
     compositeOddsArrived.emit();
 }
 

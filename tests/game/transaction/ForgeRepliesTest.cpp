@@ -78,5 +78,33 @@ TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     }
 }
 
+// The player changes the bench and it asks again before the first answer comes: each answer names the bench that it
+// was asked for, so that the screen shows only the odds of the bench on it, and an answer to no query books nothing.
+TEST_F(ForgeReplies, OddsNameTheBenchTheyWereAskedFor) {
+    allEquipments = {{.id = FIRST, .model_id = SWORD, .count = 1}, {.id = SECOND, .model_id = SWORD, .count = 1}};
+    const CompositeTarget recipe{.id = SWORD, .needItem = {{.id = SWORD}}};
+    CompositeBench bench(1, recipe);
+    ASSERT_TRUE(bench.put(FIRST));
+    bench.queryOdds();
+    const CompositeAsk first = bench.ask();
+    ASSERT_TRUE(bench.put(SECOND));
+    bench.queryOdds();
+
+    int arrivals = 0;
+    compositeOddsArrived.connect(listener, [&] { ++arrivals; });
+    const auto answer = [](int prob) {
+        s2c_dispatch_all.deliver(Packet_S2C_EquipCompositeProbResult{.quality_type = 3, .prob = prob});
+    };
+    answer(70);
+    EXPECT_EQ(compositeOdds->asked, first);
+    EXPECT_NE(compositeOdds->asked, bench.ask());
+    answer(40);
+    EXPECT_EQ(compositeOdds->asked, bench.ask());
+    EXPECT_EQ(compositeOdds->prob, 40);
+    answer(10);
+    EXPECT_EQ(compositeOdds->prob, 40);
+    EXPECT_EQ(arrivals, 2);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -67,7 +67,8 @@ EquipCompositeLayer::EquipCompositeLayer() : BaseDialog("UI/261.png") {
     buildSmith();
 
     compositeOddsArrived.connect(*this, [this] {
-        if (bench && bench->isComplete()) showOdds(*compositeOdds);
+        // Odds of a bench that the player has changed since must not stand under the new one.
+        if (bench && bench->isComplete() && compositeOdds->asked == bench->ask()) showOdds(*compositeOdds);
     });
     itemComposed.connect(*this, [this] { onComposed(*composedItem); });
 }
