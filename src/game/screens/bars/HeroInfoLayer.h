@@ -18,8 +18,10 @@ public:
     static constexpr double VIP_BUTTONS_Y = -2;
     /// The lowest edge of what the bar draws and takes taps on: a panel under the status bar starts below it.
     static constexpr double FOOT = SCREEN.height - SIZE.height + VIP_BUTTONS_Y - VipBadge::SIZE.height / 2;
-    /// Where the notice marquee ends, unless a panel hangs from the top right corner further to the left.
-    static constexpr double MARQUEE_END = SCREEN.width / 2 + 100;
+    /// Where the notice marquee ends, unless a panel hangs from the top right corner further to the left. A hundred
+    /// past the bar, short of the screen's middle and a hundred: the names of the travel board's players start at 331,
+    /// under the board's top, and would be covered.
+    static constexpr double MARQUEE_END = SIZE.width + 100;
 
     explicit HeroInfoLayer(bool showVip = true, double marqueeEnd = MARQUEE_END);
 
