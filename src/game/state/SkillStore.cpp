@@ -84,6 +84,11 @@ void openSubSkillSlots(int heroId) {
     }
 }
 
+void openSubSkillSlots(int heroId, int skillId) {
+    if (!isHaveSubskill(skillId) || findSubSkillSlots(heroId, skillId)) return;
+    subSkillInfo.push_back({.heroID = heroId, .skillID = skillId});
+}
+
 void returnSlottedScrolls(int heroId) {
     for (SubSkillSlots& slots : subSkillInfo) {
         if (slots.heroID != heroId) continue;

@@ -74,6 +74,8 @@ std::vector<HeroSkill> skillShowingOrder();
 void learnInnateSkill(int heroId);
 /// Adds empty slots for each of the hero's skills that has sub-skills and no slots yet.
 void openSubSkillSlots(int heroId);
+/// Adds empty slots for one skill of the hero when it has sub-skills and no slots yet: a skill just learnt.
+void openSubSkillSlots(int heroId, int skillId);
 /// Empties the hero's slots into the scroll store.
 void returnSlottedScrolls(int heroId);
 

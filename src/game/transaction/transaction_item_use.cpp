@@ -104,7 +104,8 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
     if (!findLearntSkill(learnt.hero_id, learnt.skill_id)) {
         allSkillInfo.push_back(
             {.model_id = learnt.skill_id, .hero_id = learnt.hero_id, .learn_time = learnt.learn_time});
-        openSubSkillSlots(learnt.hero_id);
+        // Only the new skill: another of the hero's skills whose slots the server did not send stays as it is.
+        openSubSkillSlots(learnt.hero_id, learnt.skill_id);
     }
     if (!use) return;
 

@@ -87,6 +87,16 @@ TEST_F(SkillRules, AForgetReplyForgetsTheSkillOfItsOwnRequest) {
     EXPECT_EQ(allSkillInfo.size(), 2);
 }
 
+// A book opens slots for the skill it teaches alone: another skill of the hero whose slots never came (its query was
+// refused) stays without a row, and a skill without sub-skills gets none.
+TEST_F(SkillRules, ABookOpensSlotsOnlyForTheSkillItTeaches) {
+    allSkillInfo = {skillIn(SWORD_SKILL, 2)};
+    receive(Packet_S2C_SkillBookStudyResult{.hero_id = LEAD, .skill_id = 600867, .learn_time = 5});
+    receive(Packet_S2C_SkillBookStudyResult{.hero_id = LEAD, .skill_id = PALM_SKILL, .learn_time = 6});
+    EXPECT_THAT(subSkillInfo, ElementsAre(FieldsAre(LEAD, 600867, IsEmpty())));
+    EXPECT_EQ(allSkillInfo.size(), 3);
+}
+
 TEST_F(SkillRules, AGridSkillOverOneWithScrollsAsksForThemAndTakesThemOnSuccess) {
     allSkillInfo = {skillIn(OWN_SKILL, 1), skillIn(SWORD_SKILL, 2), skillIn(600867, 0), skillIn(PALM_SKILL, 0)};
     subSkillInfo = {{LEAD, SWORD_SKILL, {{1, STONE}}}, {LEAD, 600867, {}}};

@@ -57,6 +57,12 @@ Label& addLine(Node& panel, double y, Color color = TEXT_PLAIN, double fontSize 
 
 }  // namespace
 
+std::array<std::string, 2> heartMethodStepTip(int level, const HeartMethodStep& step) {
+    std::vector<std::string> runs{commonText("xinfa.label.xinfaTip", level), uncapitalized(triggerText(step))};
+    spaceWords(runs);
+    return {runs[0], runs[1]};
+}
+
 std::string heartMethodValueText(double value) {
     if (value == std::floor(value)) return formatWhole(value);
     return formatWhole(value * 100) + "%";
@@ -120,10 +126,8 @@ void XinfaCultivation::showUpdate(const OwnedHeartMethod& worn, bool isMultiple)
 void XinfaCultivation::createUpdateTip(int level, const HeartMethodStep& step) {
     constexpr double RISE = 30, MARGIN = 4;
     const int mark = (level / HEART_METHOD_LEVELS_PER_STEP - 1) % MARKS + 1;
-    auto& tip = add<Label>(std::vector<TextRun>{{commonText("xinfa.label.xinfaTip", level), Color::GREEN},
-                                                {triggerText(step), Color::YELLOW}},
-                           9)
-                    .z(2);
+    const auto [reached, attribute] = heartMethodStepTip(level, step);
+    auto& tip = add<Label>(std::vector<TextRun>{{reached, Color::GREEN}, {attribute, Color::YELLOW}}, 9).z(2);
     tip.fitted(SIZE.width - 2 * MARGIN);
     // Beside its mark, but inside the panel, and rising no higher than just under the cultivation points, or under the
     // advancement button when it reaches that far: a mark at the rim of the ring would otherwise carry the line out

@@ -17,6 +17,10 @@ struct HeartMethodStep;
 /// How the value of an attribute reads: a fraction as a percentage, anything else whole.
 std::string heartMethodValueText(double value);
 
+/// The two runs of the line that floats up when a level switches a step on: the level reached, then the attribute and
+/// its value, spaced by the rule of the edition. Vietnamese goes on after a comma, the attribute in small letters.
+std::array<std::string, 2> heartMethodStepTip(int level, const HeartMethodStep& step);
+
 /// The left panel: the cultivation points, the worn method's emblem in its slot amid ten ring marks, and the practise
 /// and advancement buttons.
 class XinfaCultivation : public Node {

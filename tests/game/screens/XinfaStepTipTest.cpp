@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "game/formulas/Attributes.h"
+#include "game/screens/xinfa/XinfaPanels.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_xinfa.h"
+
+namespace ink::test {
+namespace {
+
+// The line of a newly switched-on step reads as one sentence: Chinese runs on as it stands, Vietnamese goes on after
+// a comma in small letters rather than starting a second capitalised phrase straight after the level.
+TEST(XinfaStepTip, TheLevelAndTheAttributeJoinAsOneSentence) {
+    const HeartMethodStep step{.level = 50, .type = ATTR_ATK_PER, .val = 0.05};
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(heartMethodStepTip(50, step), (std::array<std::string, 2>{"心法修至第50重", "伤害加成 +5%"}));
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    EXPECT_EQ(heartMethodStepTip(50, step),
+              (std::array<std::string, 2>{"Tâm pháp đạt tầng 50, ", "tăng sát thương +5%"}));
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+}
+
+}  // namespace
+}  // namespace ink::test
