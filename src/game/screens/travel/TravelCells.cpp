@@ -31,6 +31,9 @@ constexpr Color NAME_GREEN{0, 204, 0};
 constexpr Size PLATE{TravelCells::CELL_STEP - 4, 12};
 /// What a name may take of its plate.
 constexpr double NAME_ROOM = PLATE.width - 6;
+/// The inn's plate stands on its roof, high over its neighbours' names, and keeps the plates' usual width for the
+/// owner's name that comes before its own.
+constexpr Size ROOF_PLATE = FunctionNpc::PLATE;
 constexpr Size DEFAULT_AREA{40, 40};
 constexpr Size SEATED{40, 60}, SEATED_MARKED{40, 130}, INN_AREA{300, 130};
 /// The top of the inn's picture.
@@ -146,6 +149,7 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     if (cell.plate) cell.plate->removeFromParent();
     cell.seatMark = {};
     Size working = item.size();
+    const Size plateSize = type == TravelCell::GRID_INN ? ROOF_PLATE : PLATE;
     Point platePlace{working.width / 2, working.height + 5};
     std::string nameText = grid.obj->name;
 
@@ -197,9 +201,12 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     content.add<DynamicSprite>("UI/" + grid.obj->resource + ".png").anchored(Anchor::Bottom).at(working.width / 2, 0);
     // A building without a name has no plate, though a holder's name may stand where it would be.
     if (!grid.obj->name.empty()) {
-        plate.add<DynamicSprite>("UI/ui_13_371.png").sized(PLATE).anchored({0.65, 0}).at(platePlace).z(1);
+        plate.add<DynamicSprite>("UI/ui_13_371.png").sized(plateSize).anchored({0.65, 0}).at(platePlace).z(1);
     }
-    if (!nameText.empty()) row.add<Label>(nameText, NAME_SIZE, NAME_GREEN).fitted(NAME_ROOM);
+    if (!nameText.empty()) {
+        auto& name = row.add<Label>(nameText, NAME_SIZE, NAME_GREEN);
+        if (type != TravelCell::GRID_INN) name.fitted(NAME_ROOM);
+    }
     // The row's parts side by side from the left, its middle on the plate's. It stands on the plate's foot rather than
     // on its middle: a name of size 8 is nearly as tall as the plate and would otherwise rise half out of it.
     double width = 0, height = 0;
@@ -210,7 +217,7 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
         height = std::max(height, part->height());
     }
     row.setSize({width, height});
-    row.setPosition(platePlace + Point{PLATE.width * (0.5 - 0.65), 1});
+    row.setPosition(platePlace + Point{plateSize.width * (0.5 - 0.65), 1});
     row.setZOrder(2);
 }
 
