@@ -15,6 +15,7 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
+#include "game/screens/map/FunctionNpc.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/travel/TravelBossLayer.h"
@@ -430,6 +431,43 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
 }
 
 // Without its cells the board still shows its controls, and the player can leave it.
+TEST_BOTH_EDITIONS(TravelJourney, NeighbouringCellsNamesStandApart) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    ASSERT_TRUE(board.cells().isDrawn());
+    // The goods' end and the escort's start stand side by side, with a keeper and a master whose names are long in
+    // Vietnamese: each name keeps a plate of its own, with board showing between them.
+    ASSERT_EQ(board.cells().platesOf(15).size(), 2U);
+    ASSERT_EQ(board.cells().platesOf(16).size(), 2U);
+    // A corner's unit is the rounding of a picture's edge: a seat holder's plate stands lower, beside the NPC's.
+    const auto inside = [](const Node* plate) {
+        const Rect bounds = plate->screenBounds();
+        return Rect{bounds.x + 1, bounds.y + 1, bounds.width - 2, bounds.height - 2};
+    };
+    for (int gridId = 1; gridId < travelLastGridId(); ++gridId) {
+        for (const Node* plate : board.cells().platesOf(gridId)) {
+            for (const Node* next : board.cells().platesOf(gridId + 1)) {
+                EXPECT_FALSE(inside(plate).intersects(inside(next)))
+                    << "the name plates of cells " << gridId << " and " << gridId + 1 << " run into each other";
+            }
+        }
+    }
+    for (const int gridId : {15, 16}) {
+        const Node* mark = board.cells().goodsMarkOf(gridId);
+        if (mark == nullptr) continue;
+        for (const Node* plate : board.cells().platesOf(gridId)) {
+            EXPECT_FALSE(inside(mark).intersects(inside(plate)))
+                << "the goods' mark of cell " << gridId << " stands over its name";
+        }
+    }
+    for (const Node* figure : a<FunctionNpc>().in(a<TravelCells>()).all()) {
+        const auto& plate = static_cast<const FunctionNpc*>(figure)->namePlate();
+        for (const Node* name : plate.children()) {
+            EXPECT_LE(name->screenBounds().width, plate.screenBounds().width) << "a name wider than its plate";
+        }
+    }
+}
+
 TEST_F(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
     server.ignore<Packet_C2S_Travel_GetGridInfo>();
     enterGame();

@@ -142,9 +142,10 @@ TEST_F(ArtTest, APathGetsItsOwnRowThenTheLongestPatternAndElseNothing) {
     }
 }
 
-TEST_F(ArtTest, MaterialsThatLieSideBySideInTheBagAreToldApartByColour) {
+TEST_F(ArtTest, PicturesThatLieSideBySideAreToldApartByColour) {
     constexpr std::pair<const char*, const char*> PAIRS[] = {
-        {"Equipment/402100.png", "Equipment/402101.png"},  // cold iron and copper
+        {"Equipment/402100.png", "Equipment/402101.png"},  // cold iron and copper in the bag
+        {"UI/ui_4_211_1.png", "UI/ui_4_211_2.png"},        // an escort to rob, and one that may not be
     };
     const Art art(sandbox::contentFolder());
     const auto meanColour = [&](const char* path) {

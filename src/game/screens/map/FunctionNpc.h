@@ -11,13 +11,20 @@ public:
     static constexpr Size SIZE{40, 80};
     /// What the NPCs of the other maps take taps on.
     static constexpr Size SHORTER{40, 70};
+    /// The plate under the name, which the name shrinks to fit.
+    static constexpr Size PLATE{58, 12};
 
-    FunctionNpc(const std::string& modelId, std::string_view name, Callback onTap, Size size = SIZE);
+    FunctionNpc(const std::string& modelId, std::string_view name, Callback onTap, Size size = SIZE,
+                Size plate = PLATE);
 
     /// In its parent's coordinates.
     Point feet() const;
     /// The looping sparkle over the head of an NPC who sells, with its gift sign.
     Node& addSellerMark();
+    const Node& namePlate() const { return *plate; }
+
+private:
+    Handle<Node> plate;
 };
 
 }  // namespace ink

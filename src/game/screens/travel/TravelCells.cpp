@@ -26,7 +26,14 @@ namespace {
 constexpr double HALF_TILE = TravelCells::TILE.width / 2;
 constexpr double NAME_SIZE = 8;
 constexpr Color NAME_GREEN{0, 204, 0};
-constexpr Size PLATE{58, 12};
+/// Narrower than the plates elsewhere, which are wider than a cell: neighbouring cells' plates would run into one bar
+/// and their names read as one.
+constexpr Size PLATE{TravelCells::CELL_STEP - 4, 12};
+/// What a name may take of its plate.
+constexpr double NAME_ROOM = PLATE.width - 6;
+/// The inn's plate stands on its roof, high over its neighbours' names, and keeps the plates' usual width for the
+/// owner's name that comes before its own.
+constexpr Size ROOF_PLATE = FunctionNpc::PLATE;
 constexpr Size DEFAULT_AREA{40, 40};
 constexpr Size SEATED{40, 60}, SEATED_MARKED{40, 130}, INN_AREA{300, 130};
 /// The top of the inn's picture.
@@ -142,6 +149,7 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     if (cell.plate) cell.plate->removeFromParent();
     cell.seatMark = {};
     Size working = item.size();
+    const Size plateSize = type == TravelCell::GRID_INN ? ROOF_PLATE : PLATE;
     Point platePlace{working.width / 2, working.height + 5};
     std::string nameText = grid.obj->name;
 
@@ -193,9 +201,12 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     content.add<DynamicSprite>("UI/" + grid.obj->resource + ".png").anchored(Anchor::Bottom).at(working.width / 2, 0);
     // A building without a name has no plate, though a holder's name may stand where it would be.
     if (!grid.obj->name.empty()) {
-        plate.add<DynamicSprite>("UI/ui_13_371.png").sized(PLATE).anchored({0.65, 0}).at(platePlace).z(1);
+        plate.add<DynamicSprite>("UI/ui_13_371.png").sized(plateSize).anchored({0.65, 0}).at(platePlace).z(1);
     }
-    if (!nameText.empty()) row.add<Label>(nameText, NAME_SIZE, NAME_GREEN);
+    if (!nameText.empty()) {
+        auto& name = row.add<Label>(nameText, NAME_SIZE, NAME_GREEN);
+        if (type != TravelCell::GRID_INN) name.fitted(NAME_ROOM);
+    }
     // The row's parts side by side from the left, its middle on the plate's. It stands on the plate's foot rather than
     // on its middle: a name of size 8 is nearly as tall as the plate and would otherwise rise half out of it.
     double width = 0, height = 0;
@@ -206,7 +217,7 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
         height = std::max(height, part->height());
     }
     row.setSize({width, height});
-    row.setPosition(platePlace + Point{PLATE.width * (0.5 - 0.65), 1});
+    row.setPosition(platePlace + Point{plateSize.width * (0.5 - 0.65), 1});
     row.setZOrder(2);
 }
 
@@ -235,7 +246,8 @@ void TravelCells::drawNpc(int gridId, TravelCell type, DrawnCell& cell) {
         cell.npc = boss;
         return;
     }
-    auto& figure = funMenu->add<FunctionNpc>(std::to_string(npc->modelID), npc->name, tap).z(z);
+    auto& figure =
+        funMenu->add<FunctionNpc>(std::to_string(npc->modelID), npc->name, tap, FunctionNpc::SIZE, PLATE).z(z);
     figure.setAnchor(Anchor::Bottom);
     figure.setPosition({x, TILE_Y});
     const bool escorting = travelState.info && travelState.info->status.has(TravelStatus::ESCORTING);
@@ -243,8 +255,12 @@ void TravelCells::drawNpc(int gridId, TravelCell type, DrawnCell& cell) {
     if (type == TravelCell::GRID_GOODS_START && !escorting) mark = "Effect/1320147";
     if (type == TravelCell::GRID_GOODS_END && escorting) mark = "Effect/1320043_2";
     if (mark != nullptr) {
-        cell.goodsMark =
-            figure.add<DynamicActionSprite>(mark, LOOP_FRAME).at(figure.width() / 2, figure.height() + MARK_RISE).z(3);
+        // On the name's plate rather than over its letters, as high as the plate goes.
+        const Rect plate = figure.namePlate().bounds();
+        cell.goodsMark = figure.add<DynamicActionSprite>(mark, LOOP_FRAME)
+                             .anchored(Anchor::Bottom)
+                             .at(figure.width() / 2, std::max(plate.top(), figure.height() + MARK_RISE))
+                             .z(3);
         figure.setSize({figure.width(), figure.height() + MARK_GROWTH});
     }
     cell.npc = figure;
@@ -269,6 +285,21 @@ Button* TravelCells::tileOf(int gridId) const {
 Node* TravelCells::seatMarkOf(int gridId) const {
     const auto found = cells.find(gridId);
     return found == cells.end() ? nullptr : found->second.seatMark.get();
+}
+
+std::vector<const Node*> TravelCells::platesOf(int gridId) const {
+    std::vector<const Node*> plates;
+    const auto found = cells.find(gridId);
+    if (found == cells.end()) return plates;
+    if (found->second.plate) {
+        for (const Node* part : found->second.plate->children()) {
+            if (dynamic_cast<const DynamicSprite*>(part) != nullptr) plates.push_back(part);
+        }
+    }
+    if (const auto* figure = dynamic_cast<const FunctionNpc*>(found->second.npc.get())) {
+        plates.push_back(&figure->namePlate());
+    }
+    return plates;
 }
 
 Node* TravelCells::goodsMarkOf(int gridId) const {

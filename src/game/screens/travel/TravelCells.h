@@ -39,6 +39,8 @@ public:
     Node* seatMarkOf(int gridId) const;
     /// The mark over a goods NPC: the start's while no goods are carried, the end's while they are.
     Node* goodsMarkOf(int gridId) const;
+    /// The name plates of a cell's building and NPC, such as it has.
+    std::vector<const Node*> platesOf(int gridId) const;
 
 private:
     struct DrawnCell {

@@ -196,7 +196,7 @@ void TravelLayer::addControls() {
         return cards.add<Label>("", CONTROL_FONT)
             .anchored(Anchor::Left)
             .at(6, CARD_BOX.height * (5 - 2 * row) / 6)
-            .fitted(CARD_BOX.width - 8);
+            .fitted(CARD_BOX.width - 12);
     };
     digCards = cardRow(0);
     actionCards = cardRow(1);
