@@ -92,8 +92,8 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
 
     // Once the pairings are fought, the line tells how far the player has come.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::PromotionFights});
-    EXPECT_TRUE(
-        shows(text(commonText("CHAMPIONSHIP_34") + commonText("CHAMPIONSHIP_16") + commonText("CHAMPIONSHIP_29"))))
+    EXPECT_TRUE(shows(
+        text(joinWords({commonText("CHAMPIONSHIP_34"), commonText("CHAMPIONSHIP_16"), commonText("CHAMPIONSHIP_29")}))))
         << "won the first pairing";
 
     tap(picture("UI/ui_7_171_1.png"));
@@ -298,8 +298,8 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     waitWhileBusy();
     ASSERT_EQ(championState.info->currentMatch, JUNIOR_MATCH);
     ASSERT_NE(championState.brackets[JUNIOR_MATCH].node(FINAL_NODE), nullptr);
-    EXPECT_TRUE(
-        shows(text(commonText("CHAMPIONSHIP_35") + commonText("CHAMPIONSHIP_16") + commonText("CHAMPIONSHIP_30"))));
+    EXPECT_TRUE(shows(text(
+        joinWords({commonText("CHAMPIONSHIP_35"), commonText("CHAMPIONSHIP_16"), commonText("CHAMPIONSHIP_30")}))));
     EXPECT_TRUE(championState.info->isDead);
     const BracketPanel& bracket = waitFor<ChampionshipLayer>().bracketPanel();
     EXPECT_TRUE(bracket.isLit(3, 1)) << "the final went to the other half";

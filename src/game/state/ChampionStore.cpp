@@ -48,6 +48,10 @@ void announceStage(int matchID, ChampionStage stage) {
 
 }  // namespace
 
+Markup championNoticeLine(int matchID, const std::string& notice) {
+    return joinMarkup({markupText(matchNameKey(matchID)), Markup::trusted(notice)});
+}
+
 int matchOfLevel(int level) {
     return level > LAST_MATCH_LEVEL_OF_JUNIORS ? MASTER_MATCH : JUNIOR_MATCH;
 }

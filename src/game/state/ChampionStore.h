@@ -14,6 +14,7 @@
 namespace ink {
 
 struct ChampionGood;
+class Markup;
 
 /// This server takes part in the championship.
 inline auto& g_isChampionshipStatrt = roleStore<bool>();
@@ -209,6 +210,9 @@ void bookChampionRound(const Packet_S2C_ChampionPkRoundNtf& notice);
 void bookEliminationFight(const Packet_S2C_ChampionEleminationPkEnd& notice);
 void bookPromotionFight(const Packet_S2C_ChampionPromotionPkEnd& notice);
 void bookChampionOut();
+/// The system chat's line of one of the championship's timed notices: the match heads the notice, which Chinese runs
+/// on from and Vietnamese sets after the match by the joining rule, as "Luận Kiếm Tân Tú: đã mở đăng ký".
+Markup championNoticeLine(int matchID, const std::string& notice);
 void bookChampionPotential(const Packet_S2C_ChampionPromotionPlayerUpdate& notice);
 void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& reply);
 void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply);

@@ -66,8 +66,7 @@ void transaction_ChampionIsStartServer(const Packet_S2C_ChampionIsStartServer& r
 void transaction_ChampionNotice(const Packet_S2C_ChampionNotice& news) {
     const ChampionNotice* notice = g_championConfig->ntfs.find(news.msgID);
     if (!notice) return;
-    const Markup match = markupText(news.matchID == 1 ? "CHAMPIONSHIP_16" : "CHAMPIONSHIP_17");
-    postNotice(ChatChannel::System, match + Markup::trusted(notice->msg));
+    postNotice(ChatChannel::System, championNoticeLine(news.matchID, notice->msg));
 }
 
 void transaction_ChampionRechargeBroadcast(const Packet_S2C_ChampionRechargeBroadcast& news) {

@@ -7,6 +7,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/roulette.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
@@ -78,6 +79,15 @@ void askForTotalsAndWins() {
 }
 
 }  // namespace
+
+std::array<std::string, 5> rouletteLogWords(const std::string& age, const std::string& winner,
+                                            const std::string& reward) {
+    std::vector<std::string> words{
+        age, winner.empty() ? std::string{} : uncapitalized(commonText("roulette.label.congratulation")), winner,
+        commonText("roulette.label.get"), reward};
+    spaceWords(words);
+    return {words[0], words[1], words[2], words[3], words[4]};
+}
 
 void RouletteLayer::show() {
     if (!g_kRoulette) return;
@@ -279,11 +289,12 @@ void RouletteLayer::updateGlobalReward() {
     double y = globalLog->height() - LINE_PITCH / 2;
     for (const RouletteGlobalLog& log : g_kRoulette->g_log) {
         auto& line = globalLog->add<Label>("", 9).anchored(Anchor::Left).at(0, y);
-        line.setRuns({{ageOf(log.log_time), Color::GREEN},
-                      {commonText("roulette.label.congratulation"), Color::WHITE},
-                      {log.name, colorByInnerLevel(log.if_lvl)},
-                      {commonText("roulette.label.get"), Color::WHITE},
-                      {rewardWords(log.rwd_id), Color::YELLOW}});
+        const auto words = rouletteLogWords(ageOf(log.log_time), log.name, rewardWords(log.rwd_id));
+        line.setRuns({{words[0], Color::GREEN},
+                      {words[1], Color::WHITE},
+                      {words[2], colorByInnerLevel(log.if_lvl)},
+                      {words[3], Color::WHITE},
+                      {words[4], Color::YELLOW}});
         line.fitted(210);
         y -= LINE_PITCH;
     }
@@ -295,9 +306,8 @@ void RouletteLayer::updateSelfReward() {
     double y = 0;
     for (const RouletteSelfLog& log : g_kRoulette->self_award_infos) {
         auto& line = selfLog->add<Label>("", 9).anchored(Anchor::Left).at(0, y);
-        line.setRuns({{ageOf(log.log_time), Color::GREEN},
-                      {commonText("roulette.label.get"), Color::WHITE},
-                      {rewardWords(log.reward_id), Color::YELLOW}});
+        const auto words = rouletteLogWords(ageOf(log.log_time), "", rewardWords(log.reward_id));
+        line.setRuns({{words[0], Color::GREEN}, {words[3], Color::WHITE}, {words[4], Color::YELLOW}});
         line.fitted(210);
         y -= LINE_PITCH;
     }

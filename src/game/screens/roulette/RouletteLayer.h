@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/state/RouletteStore.h"
 #include "game/toolkit/Window.h"
@@ -9,6 +10,12 @@ namespace ink {
 
 class DynamicActionSprite;
 class DynamicSprite;
+
+/// The five texts of a line of the newest wins, spaced by the rule of the edition: its age, the congratulation and the
+/// winner (both empty for a win of the player's own), then "won" and the reward. Vietnamese sets the age off with a
+/// comma and goes on in small letters, so that the line reads as one sentence.
+std::array<std::string, 5> rouletteLogWords(const std::string& age, const std::string& winner,
+                                            const std::string& reward);
 
 /// The roulette: a wheel of twelve rewards that spins for a card or for gold, cards bought in batches, the newest
 /// wins of all players and of the player, and the gold spent and the score held.
