@@ -493,6 +493,11 @@ TEST_F(LoginJourney, TheSecondLoadingHasTheFetchedBarAndTurnsItsTips) {
     advance(1);
     EXPECT_TRUE(shows(g_loadingTipConfig->at(2)));
     screenshot("login/loading-bar");
+    const int tips = static_cast<int>(g_loadingTipConfig->size());
+    advance(tips - 2);
+    EXPECT_TRUE(shows(g_loadingTipConfig->at(tips)));
+    advance(1);
+    EXPECT_TRUE(shows(g_loadingTipConfig->at(1))) << "after the last tip comes the first again";
 }
 
 // A channel with a site of its own names it, in yellow, for as long as the loading lasts: no tip takes its place.

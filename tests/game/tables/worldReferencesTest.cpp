@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <string>
 
 #include "game/formulas/MapIds.h"
 #include "game/formulas/openMaps.h"
@@ -245,6 +247,12 @@ TEST(References, Guide) {
         {700, 706}, {750, 758}, {800, 805}, {850, 851}, {900, 905}, {999, 999}};
     for (const auto& [first, last] : NAMED_STEPS) {
         for (int step = first; step <= last; ++step) EXPECT_ROW(g_newGuid, step) << "a screen";
+    }
+    // A step finds its screen by the screen's name, so each name must go with one tag and each tag with one name.
+    std::map<std::string, std::string> nameOfTag, tagOfName;
+    for (const auto& [id, step] : g_newGuid) {
+        EXPECT_EQ(nameOfTag.try_emplace(step.ModuleTag, step.ModuleName).first->second, step.ModuleName) << id;
+        EXPECT_EQ(tagOfName.try_emplace(step.ModuleName, step.ModuleTag).first->second, step.ModuleTag) << id;
     }
     for (const auto& [id, step] : g_newGuid) {
         if (step.NextID == GUIDE_BETWEEN_SERIES) continue;
