@@ -376,6 +376,30 @@ TEST_F(FeatureSources, AProductOfTwoGradesKeepsItsLaterRowAndAMissingSectionLoad
     EXPECT_TRUE(g_workshop->upgrade_level.empty());
 }
 
+TEST_F(FeatureSources, ABlacksmithMaterialKeepsItsWholeHintAndTheRowReadLast) {
+    const TableValue shop = converted("blacksmithshop",
+                                      "<produce><level id='20'>"
+                                      "<item id='1' exp='3'><good id='9' count='1'>\n\t\tfirst</good>"
+                                      "<good id='8'/></item>"
+                                      "<item id='2'><good id='9' count='2' type='4' value='5'>"
+                                      "\n\t\tA&lt;br&gt;&lt;font color='#66ff33'&gt;B&lt;/font&gt;\n\t"
+                                      "</good></item><item id='3'/></level></produce>");
+    EXPECT_EQ(shop["produce_level"][20], table("{ item = { 1, 2, 3 } }"));
+    EXPECT_EQ(shop["produce_item"][1], table("{ id = 1, exp = 3, needlvl = 0, good = { 9, 8 } }"));
+    EXPECT_EQ(shop["produce_item"][3]["good"], table("{}"));
+    // The hint keeps the file's indentation and markup; the row read last wins.
+    EXPECT_EQ(shop["produce_good"][9]["text"], "\n\t\tA<br><font color='#66ff33'>B</font>\n\t");
+    EXPECT_EQ(shop["produce_good"][9]["count"], 2);
+    EXPECT_EQ(shop["produce_good"][9]["value"], 5);
+    EXPECT_TRUE(shop["upgrade_level"].isNothing());
+
+    const TableValue bare = converted("blacksmithshop", "<upgrade><level id='1' exp='7'/></upgrade>");
+    EXPECT_EQ(bare["upgrade_level"], table("{ [1] = { exp = 7 } }"));
+    for (const char* member : {"produce_level", "produce_item", "produce_good"}) {
+        EXPECT_TRUE(bare[member].isNothing()) << member;
+    }
+}
+
 TEST_F(FeatureSources, ABattlefieldMergesItsGroupsAndTreasuresGoByPosition) {
     const TableValue treasures = converted("treasure", R"(<first id="8"/><second id="9"><guard id="1"><reward/>
         <area><player_origin left="4"/><battle_field/><npc_origin/></area>

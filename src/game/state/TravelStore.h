@@ -64,7 +64,6 @@ struct TravelState {
     /// Each log asked for comes back, and each opens its own panel.
     PendingRequestQueue<std::monostate> eventLog;
     std::vector<TravelEventInfo> eventPages;
-    std::vector<TravelBoardCell> cellPages;
     PendingRequestQueue<std::int8_t> dice;
     PendingRequestQueue<std::monostate> beginning, arrival, goods, robbery, digging, passReward, doubling, leaving;
     /// The board that asked for the seat: its fight plays there alone.

@@ -54,9 +54,10 @@ void transaction_Travel_GetGridsInfo(const Packet_S2C_Travel_GetGridsInfo& page)
     std::vector<TravelBoardCell> received;
     received.reserve(page.info.size());
     for (const GridInfo& cell : page.info) received.push_back(TravelBoardCell::received(cell));
-    mergePage(travelState.cellPages, page.header, received);
-    // The board holds the cells gathered so far, and draws them once they are all there.
-    travelState.cells = travelState.cellPages;
+    // The board holds the cells gathered so far, and draws them once they are all there. The pages gather in the
+    // board's own list, so that a cell updated between two of them keeps its update.
+    if (!travelState.cells) travelState.cells.emplace();
+    mergePage(*travelState.cells, page.header, received);
     if (page.header.isLast()) changed(Kind::Cells);
 }
 

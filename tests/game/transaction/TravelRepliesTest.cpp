@@ -90,6 +90,13 @@ TEST_F(TravelReplies, TheBoardGathersItsPagesAndFollowsCellUpdates) {
     EXPECT_EQ(inn->info.inn_info->buyCost, 30000);
     EXPECT_EQ(inn->innLeft.left(), 60);
     EXPECT_EQ(travelState.cells->size(), 3u);
+
+    // A cell that changes while the next board is still coming in keeps its change.
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridsInfo{{.is_end = 0, .offset = 0}, {empty, innHeldBy("", 20000)}});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_UpdateGridsInfo{innHeldBy("阿青", 40000)});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridsInfo{{.is_end = 1, .offset = 2}, {boss}});
+    ASSERT_EQ(travelState.cells->size(), 3u);
+    EXPECT_EQ(travelState.findCell(INN)->info.inn_info->buyCost, 40000);
 }
 
 // An event log asked for again after its time-out comes back twice, in pages: each answer opens its own log, and one
