@@ -592,11 +592,7 @@ TEST_F(HuntBirdJourney, TheHuntsEndToldOnTheMapTakesItFromTheDailyEvents) {
 TEST_F(HuntBirdJourney, AStateAnsweredAfterThePlayerWentOnOpensNothing) {
     enterGame();
     answerAfterThePlayerWentOn<Packet_c2s_HuntBird_Query_Infos>(
-        [] { HuntBirdLayer::loadHuntBird(); }, 21,
-        [this] {
-            ArenaLayer::enter();
-            waitFor<ArenaLayer>();
-        },
+        [] { HuntBirdLayer::loadHuntBird(); }, 21, [this] { enterArena(); },
         Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5});
     EXPECT_FALSE(shows(a<HuntBirdLayer>())) << "the daily menu is left behind with the city";
     EXPECT_TRUE(shows(a<ArenaLayer>()));

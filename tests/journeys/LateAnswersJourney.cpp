@@ -180,10 +180,6 @@ protected:
     }
 
     void enterCity() { enterGameAsVeteran(); }
-    void enterArena() {
-        ArenaLayer::enter();
-        waitFor<ArenaLayer>();
-    }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
         server.player().state<sandbox::DailyBoard>().point = DAILY_SCORE_BOXES;

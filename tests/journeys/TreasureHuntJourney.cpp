@@ -380,11 +380,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
 TEST_F(TreasureHuntJourney, ABoardAnsweredAfterThePlayerWentOnOpensNothing) {
     enterGame();
     answerAfterThePlayerWentOn<Packet_C2S_FossickBaseInfo>(
-        [] { HuntLayer::checkResource(); }, 11,
-        [this] {
-            ArenaLayer::enter();
-            waitFor<ArenaLayer>();
-        },
+        [] { HuntLayer::checkResource(); }, 11, [this] { enterArena(); },
         Packet_S2C_Fossick_Base_Info{.left_count = 40, .cur_count = 3});
     EXPECT_FALSE(shows(a<HuntLayer>())) << "the arena stays";
     EXPECT_TRUE(shows(a<ArenaLayer>()));

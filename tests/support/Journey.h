@@ -143,6 +143,8 @@ protected:
     static Target cityNpc(int id);
     /// Opens the welfare hub and taps its button of that picture, dragging the lower rows into view when it is there.
     void openFromWelfareHub(const std::string& picturePath);
+    /// Goes into the arena, as its button in the daily menu does, and waits for it: the player goes on elsewhere.
+    void enterArena();
 
     // Time
 

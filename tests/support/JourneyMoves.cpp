@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/map/NPCTalkDialog.h"
@@ -50,6 +51,11 @@ void Journey::tapMenu(MenuSlot slot) {
     openMenu();
     tap(*waitFor<ExpandMenuLayer>().item(slot));
     settle();
+}
+
+void Journey::enterArena() {
+    ArenaLayer::enter();
+    waitFor<ArenaLayer>();
 }
 
 void Journey::openFromWelfareHub(const std::string& picturePath) {
