@@ -34,6 +34,7 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
     if (!look.empty()) card.add<DynamicActionSprite>("Pet/" + look, CARD_FRAME).scaled(0.5).at(CARD.width / 2, 112);
     card.add<Label>(bird.name, 11, qualityColor(bird.quality)).at(CARD.width / 2, 150).fitted(CARD.width - 10);
     card.add<Label>(commonText("DROP_ACTIVITY_3"), 9, LEVEL_COLOR).at(CARD.width / 2, 66).fitted(CARD.width - 10);
+    // The text places the level itself, since the editions put it on different sides of the words.
     card.add<Label>(commonText("HUNT_BIRD_15", bird.needHuntLvl), 9, LEVEL_COLOR)
         .at(CARD.width / 2, 52)
         .fitted(CARD.width - 10);
@@ -49,6 +50,7 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
         icon.setOnTap([stone, &card] { TipLayer::show(stoneName(stone)).placeNear(card); });
         x += 36;
     }
+    // Scaled to stand as tall as the stones: the item icon is larger than their pictures.
     if (!bird.item.empty())
         drops.add<TooltipItemButton>(bird.item.front().id, bird.item.front().quality).scaled(0.55).at(x + 4, 15);
     return card;
@@ -66,7 +68,9 @@ HuntBirdGallery::HuntBirdGallery(const List<HuntBirdKind>& shown) : Node(SCREEN)
     const double gap = (viewWidth - 4 * CARD.width) / 4;
     view = panel.add<ScrollView>(Size{viewWidth, CARD.height + 4}, Scrolling::Horizontal).at(1, 40);
     const auto count = static_cast<double>(birds.size());
+    // A row of four cards or fewer is given the view's width, so that it stays where it starts.
     view->setContentSize({std::max(viewWidth, count * CARD.width + std::max(count - 1, 0.0) * gap), CARD.height + 4});
+    // A card is a plain picture, not a button: only its icons answer a tap, and a drag may start anywhere on it.
     for (std::size_t index = 0; index < birds.size(); ++index) {
         Node& card = createBirdIntroduceSpriteFun(view->content(), *birds[index]);
         card.setPosition({CARD.width / 2 + static_cast<double>(index) * (CARD.width + gap), CARD.height / 2 + 2});
