@@ -54,7 +54,8 @@ std::string sectDifficultyName(int difficulty);
 std::optional<Markup> sectFirstPassLine(const Packet_S2C_Sects_Firstpass_Ntf& notice);
 
 /// The rules of progress over `g_sectsInfo`. All but `isTheTaskPass` and `canEnterTheSects` read the record of the
-/// selected sect and difficulty; without one, a run stands at its start.
+/// selected sect and difficulty; without one, a run stands at its start. Nothing here moves a run on by itself: the
+/// server's list replaces the records after every fight, and only a confirmed reset changes one in place.
 namespace SectProgress {
 
 const RolePassInfo* selectedRecord();

@@ -312,6 +312,8 @@ void EstateWingLayer::trainingCallback() {
 void EstateWingLayer::training() {
     if (!isRunning()) return;
     const int level = wingStore.current;
+    // One practice at a time: a tap while the last one waits for its answer sends none, and the player pays for no
+    // practice that was not meant. The next goes once the answer has come, or after the wait has run out.
     if (wingStore.practice.begin(level)) send(Packet_C2S_EstateWingPrac{static_cast<std::int8_t>(level)});
 }
 
