@@ -27,8 +27,9 @@ struct TowerFloor {
     /// From 0; the player sees it plus 1.
     int id{};
     std::string floorBG;
-    /// 0 shows the lower half of "Map/<floorBG>.jpg" and walks on the right; any other value the upper half of
-    /// "Map/<floorBG>_1.jpg", on the left.
+    /// Which half of the floor's tall picture "Map/<floorBG>.jpg" shows and where the players walk: 0 the upper half,
+    /// on the right; any other value the lower half, on the left. Until the picture has come, the package's
+    /// "Map/<floorBG>.jpg" (type 0) or "Map/<floorBG>_1.jpg" (the others) fills the screen in its place.
     int floorType{};
     TowerTeleporter teleporter;
     TowerBox box;
