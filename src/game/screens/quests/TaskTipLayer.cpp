@@ -70,6 +70,7 @@ void TaskTipLayer::continueTask() {
 }
 
 TaskTipLayer::TaskTipLayer() {
+    // Before the map under it, and after every window: one that opens over it takes the touches it covers.
     setTouchPriority(TOUCH_MAP - 1);
     // Its buttons share their touches, so that a drag can start on them.
     column = add<PassMenu>().at(edgeX(), 0);
