@@ -20,6 +20,7 @@ namespace {
 
 constexpr double WIDTH = 76;
 constexpr Point TASK_PLACE{WIDTH / 2, 200};
+/// Under the goal rather than beside the head: the column keeps one width at either edge of the screen.
 constexpr Point SUB_TASK_PLACE{WIDTH / 2, 112};
 constexpr double GOAL_TOP = 166;
 constexpr double DRAG_TO_CHANGE_EDGE = 80;
