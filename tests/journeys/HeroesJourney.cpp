@@ -41,6 +41,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/engine/TextLayout.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
@@ -143,6 +144,8 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
         EXPECT_LT(baseValue.right(), growthCaption.x);
         EXPECT_GE(growthValue.x, growthCaption.right());
         EXPECT_LE(growthValue.right(), card.screenBounds().right());
+        // Room for a growth of four digits inside the card's margin, in the longer Vietnamese captions too.
+        EXPECT_LE(growthValue.x + textWidth("8888", 9), card.screenBounds().right() - 4);
         // Opened low on the screen, it hangs from 280.
         EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
         EXPECT_NEAR(a<HeroPortrait>().in(card).find()->screenBounds().width, HeroPortrait::SIZE.width * 1.15, 0.01);

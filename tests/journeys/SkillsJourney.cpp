@@ -269,6 +269,27 @@ TEST_F(SkillsJourney, TheTabOpensOnTheFirstSlottedSkillOrElseOnTheGridsFirst) {
     EXPECT_TRUE(shows(g_skillconfig.find(EARLIER)->name));
 }
 
+// A skill that the rules do not know shows nothing of the skill picked before it, nor lets that one's price raise it.
+TEST_F(SkillsJourney, ASkillMissingFromTheRulesShowsNoneOfTheSkillBeforeIt) {
+    constexpr int UNKNOWN = 699999;
+    ASSERT_EQ(g_skillconfig.find(UNKNOWN), nullptr);
+    server.player().state<sandbox::LearntSkills>().learn(LEAD, UNKNOWN, 10);
+    server.player().state<sandbox::RoleRecord>().level = 3;
+    enterGame();
+    openTab();
+    tap(gridSkill(OWN_SKILL));
+    const std::string& before = g_skillconfig.find(OWN_SKILL)->name;
+    EXPECT_TRUE(shows(before));
+    EXPECT_TRUE(isEnabled("kunfu.button.levelUp"));
+
+    tap(gridSkill(UNKNOWN));
+    EXPECT_FALSE(shows(before));
+    EXPECT_FALSE(shows(containing("LV.")));
+    EXPECT_FALSE(isEnabled("kunfu.button.levelUp"));
+    EXPECT_FALSE(isEnabled("kunfu.button.fastLevelUp"));
+    EXPECT_FALSE(isEnabled("leave.kungfu.text"));
+}
+
 TEST_F(SkillsJourney, TheArrowsTurnThePagesOfMoreThanNineSkills) {
     auto& learnt = server.player().state<sandbox::LearntSkills>();
     // All learnt before the hero's own skill, which he brought along when the role was made.

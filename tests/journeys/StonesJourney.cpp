@@ -66,6 +66,11 @@ TEST_BOTH_EDITIONS(StonesJourney, PutsStonesInAndOutAndSellsThem) {
     EXPECT_TRUE(shows(stone(605, true)));
     EXPECT_TRUE(shows(stone(601, false)));
     screenshot("stones/board");
+    {
+        // The frame of the chosen stone shows whole, on the grid's first row and column too.
+        const Node& chosen = waitFor(picture("UI/ui_4_19.png").in(a<StoneBagPanel>()));
+        EXPECT_EQ(visibleArea(chosen), chosen.screenBounds());
+    }
 
     doubleTap(stone(801, false));
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollEquip>().modelID, 801);

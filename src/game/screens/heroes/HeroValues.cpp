@@ -40,7 +40,10 @@ HeroValueTable::HeroValueTable(const HeroConfig& hero, double width, std::option
     const double shrunk = width / 2 - NUMBER_WIDTH - 4;
     const double baseValue = widest ? widest->base + VALUE_GAP : shrunk;
     const double growthValue = widest ? widest->growth + VALUE_GAP : shrunk;
-    const double middle = std::max(width / 2 + 4, baseValue + NUMBER_WIDTH + COLUMN_GAP);
+    // The growths start past the middle when there is room, but never so far right that their numbers reach past the
+    // table, nor so far left that they meet the base values.
+    const double middle =
+        std::max(baseValue + NUMBER_WIDTH + COLUMN_GAP, std::min(width / 2 + 4, width - growthValue - NUMBER_WIDTH));
     addValue("recurite.init.atk", hero.initialatk, ATTACK, {0, 2.5 * ROW}, baseValue);
     addValue("recurite.grow.atk", hero.growingatk, ATTACK, {middle, 2.5 * ROW}, growthValue);
     addValue("recurite.init.def", hero.initialdef, DEFENCE, {0, 1.5 * ROW}, baseValue);

@@ -73,6 +73,11 @@ bool SkillDetailPanel::showLevelUpStep(Node& screen) const {
 
 void SkillDetailPanel::clear() {
     skillId.reset();
+    blank();
+}
+
+void SkillDetailPanel::blank() {
+    name.clear();
     icon->removeAllChildren();
     subSkills->removeAllChildren();
     for (Label* label : {&*title, &*levelLabel, &*description}) label->setText("");
@@ -106,7 +111,14 @@ void SkillDetailPanel::loadSkillDetail(int hero, int skill) {
     forget->setEnabled(bookTeaching(skill).has_value());
 
     const SkillConfig* config = g_skillconfig.find(skill);
-    if (!config) return;
+    if (!config) {
+        // A skill that the rules lack shows no detail of its own, and none of the skill picked before it either: that
+        // one's name would head the question that forgets this one, and its price would let this one be raised.
+        const bool taught = forget->isEnabled();
+        blank();
+        forget->setEnabled(taught);
+        return;
+    }
     icon->removeAllChildren();
     icon->add<SkillBadge>(skill);
     name = config->name;

@@ -37,6 +37,8 @@ private:
 
     CostLine addCostLine(Point place);
     Button& addButton(std::string_view textKey, Point place, Button::Callback onTap);
+    /// Empties what the panel shows and disables its buttons, whatever skill it is on.
+    void blank();
     void showCosts(int skillLevel, int ofHero, double stepPrice, double summedPrice);
     void showSubSkills(int heroId, int skillId);
 

@@ -17,6 +17,8 @@ namespace {
 constexpr int COLUMNS = 8, ROWS = 2;
 constexpr Size CELL_PITCH{42, 42};
 constexpr double GRID_X = 7, GRID_Y = 28, SCORE_Y = 119, BUTTON_Y = 14;
+/// Room around the stones for the frame of the chosen one, which the page would cut on its outer rows and columns.
+constexpr double FRAME_ROOM = 2;
 
 }  // namespace
 
@@ -26,8 +28,9 @@ StoneBagPanel::StoneBagPanel(GestureReader& gestures, Calls panelCalls)
     scoreButton = add<Button>(Size{180, 16}, [this] { showScoreTip(); }).anchored(Anchor::Left).at(10, SCORE_Y);
     score = scoreButton->add<IconLabel>("UI/ui_4_185.png", "", 10, Color::GREEN).at(0, 8);
 
-    const Size page{COLUMNS * CELL_PITCH.width, ROWS * CELL_PITCH.height};
-    pager = add<ItemPager>(PagerLayout{page, COLUMNS, ROWS, CELL_PITCH, 60}).at(GRID_X, GRID_Y);
+    const Size page{COLUMNS * CELL_PITCH.width + 2 * FRAME_ROOM, ROWS * CELL_PITCH.height + 2 * FRAME_ROOM};
+    pager =
+        add<ItemPager>(PagerLayout{page, COLUMNS, ROWS, CELL_PITCH, 60}).at(GRID_X - FRAME_ROOM, GRID_Y - FRAME_ROOM);
 
     const auto addButton = [this](std::string_view key, double x, Button::Callback onTap) {
         add<TextButton>(commonText(key), std::move(onTap), Size{70, 24}).at(x, BUTTON_Y);

@@ -9,6 +9,8 @@ namespace ink {
 namespace {
 
 constexpr Color CHARACTER_COLOR{255, 255, 50};
+/// Just outside the stone's own frame: in the held-stone grid, stones stand 2 units apart.
+constexpr Size SELECTION_FRAME{44, 44};
 
 }  // namespace
 
@@ -31,7 +33,7 @@ StoneCell::StoneCell(GestureReader& gestures, int modelId, std::optional<int> co
     addFace<Node>(Face::Normal, QualityFrame::SIZE);
     addFace<Node>(Face::Selected, QualityFrame::SIZE)
         .add<DynamicSprite>("UI/ui_4_19.png")
-        .sized(52, 52)
+        .sized(SELECTION_FRAME)
         .at(QualityFrame::SIZE.center());
     middle().add<StonePicture>(modelId, count);
 }

@@ -25,7 +25,10 @@ constexpr double BONUS_FONT = 8;
 /// Where the bonus rows begin, right of their two slots.
 constexpr double BONUS_LEFT = 32;
 constexpr double ROW_PITCH = 15;
-/// The third column of a bonus row shows while the names leave it room.
+/// The third column of a bonus row shows while the names leave it room. The room is judged by the widest name drawn so
+/// far, so once a long name (as Vietnamese ones often are) has pushed the column out, the rows below it go without it
+/// too, rather than the column coming and going from row to row; each stone's panel is drawn afresh, so the next stone
+/// may show it again, and the rows' colours still tell which bonuses are active.
 constexpr double STATUS_ROOM = 97 - 58;
 constexpr double COUNTED_LINE = 120;
 
