@@ -102,6 +102,7 @@ TEST_BOTH_EDITIONS(MeridiansJourney, ARaiseAnsweredAfterAnotherHeroWasPickedLeav
     EXPECT_EQ(meridianRequests.heldHero, 100005);
     EXPECT_EQ(getPointLevel(1, NEXT_POINT), 0);
     EXPECT_EQ(g_leadHero.antecedents, antecedents - NEXT_POINT_COST);
+    EXPECT_FALSE(shows(picture("Effect/1320139"))) << "the other hero's chart shows no raise";
 }
 
 TEST_BOTH_EDITIONS(MeridiansJourney, AMeridianAboveTheThirdIsActivatedForOneOfItsMaps) {

@@ -18,6 +18,10 @@ void wearHeartMethod(int methodId, int heroId) {
     method->hero_id = heroId;
 }
 
+bool isAdvanceAsked(int methodId) {
+    return heartMethodRequests.advance.findFirst([methodId](int asked) { return asked == methodId; }) != nullptr;
+}
+
 int practiseCost(int methodId, int fromLevel, int toLevel) {
     const HeartMethodConfig* method = g_xinfa->find(methodId);
     return method ? heartMethodCost(*method, fromLevel, toLevel) : 0;

@@ -25,9 +25,9 @@ struct HeartMethodRequests {
     PendingRequestQueue<HeartMethodWearing> equip;
     /// The method to take off, to practise, to set back to level 1.
     PendingRequestQueue<std::int32_t> unequip, practise, removal;
-    /// The method to advance. A single request: a refused advance is not taken by its answer but left to the
-    /// time-out, so in a queue it would stand in front of the next one's answer.
-    PendingRequest<std::int32_t> advance;
+    /// The method to advance. Its answer names the method, and takes the requests for it: a refused one is left to
+    /// the time-out, and an advance done takes every request that waits for that method, as the method is gone.
+    PendingRequestQueue<std::int32_t> advance;
 };
 inline auto& heartMethodRequests = roleStore<HeartMethodRequests>();
 
@@ -61,6 +61,8 @@ inline void heroLeave(int heroId) {
 
 /// Puts a method on a hero, who frees the one that he wore.
 void wearHeartMethod(int methodId, int heroId);
+/// Whether an advance of the method waits for its answer.
+bool isAdvanceAsked(int methodId);
 
 /// The cultivation points that a practise from one level to another has cost; 0 for an unknown method.
 int practiseCost(int methodId, int fromLevel, int toLevel);

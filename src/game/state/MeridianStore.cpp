@@ -136,7 +136,8 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
     // The point opens with this reply when it is not listed yet. A second tap before the first reply was answered
     // showed level 0 too, and must not open the way through again. Without the hero's state, the popup's level tells.
     bool opened = raise->level == 0;
-    if (holds(raise->heroId)) {
+    const bool isHeld = holds(raise->heroId);
+    if (isHeld) {
         ListedMeridian& listed = listedOrNew(raise->meridianId);
         const auto point =
             std::ranges::find(listed.points, raise->pointId, [](const OpenedPoint& p) { return int{p.pointID}; });
@@ -162,14 +163,16 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
     updateTotalAntecedents();
     heroesChanged.emit();
     meridiansChanged.emit();
-    meridianChanged.emit({MeridianEvent::Raised, raise->meridianId, raise->pointId, opensThrough});
+    // The chart shows the held hero's state: another hero's raise has nothing there to celebrate.
+    if (isHeld) meridianChanged.emit({MeridianEvent::Raised, raise->meridianId, raise->pointId, opensThrough});
     raiseTipText(fmt::format("{} + {}", attributeName(raise->attribute), formatWhole(gain)));
 }
 
 void bookMeridianReset(const Packet_s2c_HeroMeridianReset& reply) {
     const std::optional<MeridianReset> reset = takeOldest(meridianRequests.resets);
     if (!reset || reply.result != MeridianResult::Done) return;
-    if (holds(reset->heroId)) {
+    const bool isHeld = holds(reset->heroId);
+    if (isHeld) {
         const AttrMap sums = calculateSingleMerdianAddAttr(reset->meridianId);
         if (OwnedHero* hero = findOwnedHero(reset->heroId)) {
             for (HeroEffect& effect : hero->effects) {
@@ -188,7 +191,7 @@ void bookMeridianReset(const Packet_s2c_HeroMeridianReset& reply) {
     updateTotalMoney();
     heroesChanged.emit();
     meridiansChanged.emit();
-    meridianChanged.emit({MeridianEvent::Reset, reset->meridianId});
+    if (isHeld) meridianChanged.emit({MeridianEvent::Reset, reset->meridianId});
 }
 
 void bookMeridianActivation(const Packet_s2c_HeroMeridianActive& reply) {

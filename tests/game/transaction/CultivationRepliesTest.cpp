@@ -173,6 +173,23 @@ TEST_F(CultivationReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn)
              EXPECT_EQ(ownedHeartMethods[1].lvl, 1);
              EXPECT_EQ(g_leadHero.xiuwei, 100'000 + 1400);
          }},
+        {"advances", [](bool later) { return advanceHeartMethod(later ? 2 : 1); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_s2c_XinFa_Upgrade{DONE, later ? 2 : 1, later ? 4 : 3, 50});
+         },
+         [] {
+             EXPECT_THAT(ownedHeartMethods, ElementsAre(FieldsAre(4, 1, STRONGMAN), FieldsAre(3, 1, 0)));
+             EXPECT_EQ(g_leadHero.xiuwei, 100'000 + 100);
+         }},
+        {"advances after a refused one", [](bool later) { return advanceHeartMethod(later ? 2 : 1); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(
+                 Packet_s2c_XinFa_Upgrade{later ? DONE : FAILED, later ? 2 : 1, later ? 4 : 3, 50});
+         },
+         [] {
+             EXPECT_THAT(ownedHeartMethods, ElementsAre(FieldsAre(1, 48, LEAD), FieldsAre(4, 1, STRONGMAN)));
+             EXPECT_EQ(g_leadHero.xiuwei, 100'000 + 50);
+         }},
         {"titles worn",
          [](bool later) {
              return wearTitle(later ? TitleChoice{1, 1} : TitleChoice{2, 2});

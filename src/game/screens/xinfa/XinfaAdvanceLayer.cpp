@@ -104,7 +104,7 @@ void XinfaAdvanceLayer::advance() {
         commonText("HEART_METHOD_44", cost),
         [id = *cur_id] {
             // A refusal is not answered: the busy indicator waits out its time-out over the popup.
-            waitUntil<Packet_s2c_XinFa_Upgrade>([] { return heartMethodRequests.advance.peek() == nullptr; });
+            waitUntil<Packet_s2c_XinFa_Upgrade>([id] { return !isAdvanceAsked(id); });
             advanceHeartMethod(id);
         },
         yesOrNo());
