@@ -36,6 +36,7 @@
 #include "platform/shell/Credentials.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/Menus.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -476,6 +477,24 @@ TEST_F(AccountsJourney, ARefusalWithoutWordsIsToldAsAnUnknownError) {
     EXPECT_EQ(storedUserID(), "");
     tap("common.label.ok");
     EXPECT_TRUE(shows(a<RegisterAccountLayer>()));
+}
+
+// Asked for again after its time-out, a registration is answered twice: the second answer finds the name taken by the
+// first, which has stored the account, and is not told.
+TEST_F(AccountsJourney, ARegistrationAskedForAgainIsToldOnlyOnce) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    RegisterAccountLayer::show(AccountType::Maker);
+    fill<RegisterAccountLayer>({"li", PASSWORD, PASSWORD});
+    server.web.hold("restnew/player");
+    tap(picture("UI/255.png"));
+    advance(21);
+    tap(picture("UI/255.png"));
+    server.web.release();
+    waitUntilGone(a<RegisterAccountLayer>());
+    advance(1);
+    EXPECT_EQ(storedUserID(), "li");
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
 }
 
 TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {

@@ -23,6 +23,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/ScrollView.h"
@@ -276,6 +277,9 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
     EXPECT_TRUE(shows(text("RACE_24").in(a<ArenaExchangeLayer>()))) << "the first row out of reach";
     screenshot("arena/shop");
+    // The goods stand on their quality frames, a hero card with its corner mark, and without the bag's glow.
+    EXPECT_TRUE(shows(picture("UI/ui_4_168.png").in(shop)));
+    EXPECT_FALSE(shows(a<DynamicActionSprite>().in(shop)));
     // Two cards within reach take one line, and the list still stands 240 high.
     EXPECT_DOUBLE_EQ(dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(shop))).content().height(), 240);
 

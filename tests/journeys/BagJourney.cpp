@@ -365,9 +365,10 @@ TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
     EXPECT_FALSE(shows(flag()));
 }
 
-// The companion goes by her own table's name and stands in the fighting model of her looks at her feeling level, with
-// no experience bar and nothing to swap. A hero at the top level, which needs no experience, has an empty bar whose tip
-// tells his experience over 0. Picked again, the lead hero has his costume and role buttons and his rank back.
+// A hero at the top level, which needs no experience, has an empty bar whose tip tells his experience over 0. The
+// companion goes by her own table's name and stands in the fighting model of her looks at her feeling level, with no
+// experience bar, nor its tip, and nothing to swap. Picked again, the lead hero has his costume and role buttons and
+// his rank back.
 TEST_BOTH_EDITIONS(BagJourney, TheHeroPanelShowsWhatEachHeroHas) {
     constexpr int TOP_LEVEL = 150;
     record().areaLvl = 12;
@@ -379,19 +380,24 @@ TEST_BOTH_EDITIONS(BagJourney, TheHeroPanelShowsWhatEachHeroHas) {
     const Target bar = picture("UI/ui_4_276_1.png").in(a<HeroPanel>());
     const Target costume = picture("UI/bag_costume_1.png").in(a<HeroPanel>());
 
+    pick(SWORDSMAN);
+    ASSERT_EQ(expToNextLevel(TOP_LEVEL), 0);
+    EXPECT_TRUE(shows(text("common.text.swapFast")));
+    EXPECT_EQ(waitFor(bar).findAncestor<Gauge>()->fraction(), 0);
+    const Point barPlace = waitFor(bar).screenBounds().center();
+    tap(bar);
+    EXPECT_TRUE(shows(text("5/0")));
+
     pick(BEAUTY_HERO_ID);
     EXPECT_TRUE(shows(text(findBeautyHero(BEAUTY_HERO_ID)->name).in(a<HeroFigureBox>())));
     EXPECT_TRUE(shows(picture("NPCModel/1020092_dj").in(a<HeroFigureBox>())));
     EXPECT_FALSE(shows(text("common.text.swapFast")));
     EXPECT_FALSE(shows(bar));
     EXPECT_FALSE(shows(costume));
-
-    pick(SWORDSMAN);
-    ASSERT_EQ(expToNextLevel(TOP_LEVEL), 0);
-    EXPECT_TRUE(shows(text("common.text.swapFast")));
-    EXPECT_EQ(waitFor(bar).findAncestor<Gauge>()->fraction(), 0);
-    tap(bar);
-    EXPECT_TRUE(shows(text("5/0")));
+    const OwnedHero& companion = *findOwnedHero(BEAUTY_HERO_ID);
+    tapAt(barPlace);
+    EXPECT_FALSE(shows(text(fmt::format("{}/{}", companion.exp, expToNextLevel(companion.level)))))
+        << "her hidden bar has no tip";
 
     pick(g_leadHero.hero_id);
     EXPECT_TRUE(shows(costume));

@@ -283,6 +283,18 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
 
     // The built item's values follow their captions too, and its extra lines keep their height without a main one.
     built.loadEquipDetailInfo(pine, PINE_SWORD);
+    // Its foot stands at fixed heights over the panel's bottom edge: the lowest separator's middle 20 up, and the
+    // potential's 10.
+    const auto heightOver = [&built](const Node* node) {
+        return node->screenBounds().center().y - built.screenBounds().y;
+    };
+    const auto footSeparator = [&] {
+        std::vector<double> heights;
+        for (const Node* line : picture("UI/ui_13_25.png").in(built).all()) heights.push_back(heightOver(line));
+        return heights.empty() ? 0 : std::ranges::min(heights);
+    };
+    EXPECT_NEAR(footSeparator(), 20, 0.01);
+    EXPECT_NEAR(heightOver(containing(commonText("text.equip.potential")).in(built).find()), 10, 0.01);
     EXPECT_NEAR(needLineDepth(built, PINE_SWORD),
                 ItemSheet::FIRST_EXTRA_LINE + PINE_EXTRA_LINES * ItemSheet::LINE_HEIGHT + 18, 0.5);
     const auto builtBounds = [&built](const std::string& shown) {
@@ -303,6 +315,7 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     const double equipmentDrop = needLineDrop(PINE_SWORD, 1);
     built.loadEquipDetailInfo(0, LEATHER);
     EXPECT_DOUBLE_EQ(needLineDrop(LEATHER, 0), equipmentDrop);
+    EXPECT_NEAR(footSeparator(), 20, 0.01);
     screenshot("items/built-material");
 
     embedded.loadEquipDetailInfo(0);

@@ -347,9 +347,10 @@ TEST_BOTH_EDITIONS(QuestJourney, TheStoryPointsFromTheCityOnlyWhereItsSeriesCanS
     EXPECT_FALSE(menu.isExpanded()) << "the drift's series leaves the menu as it was";
 }
 
-// The city points on at a step that it carries out itself when it opens, so a new role that left during the first
-// walk finds the tracker's bubble again; a beginner between series is pointed at the tracker. A series that waits for
-// a new item shows nothing until the item comes, and nobody else is pointed at anything.
+// The city points on at a step whose bubble stands on it when it opens, so a new role that left during the first
+// walk finds the tracker's bubble again, and one that left before the side tasks finds their shortcut's; a beginner
+// between series is pointed at the tracker. A series that waits for a new item shows nothing until the item comes, a
+// step that points at the folded menu shows nothing, and nobody else is pointed at anything.
 TEST_F(QuestJourney, TheCityOpensOnTheBubbleOfItsOwnStep) {
     struct Case {
         int step, level;
@@ -361,7 +362,9 @@ TEST_F(QuestJourney, TheCityOpensOnTheBubbleOfItsOwnStep) {
                        {GUIDE_BETWEEN_SERIES, 11, std::nullopt},
                        {GUIDE_OFF, 1, std::nullopt},
                        {350, 3, std::nullopt},
-                       {251, 3, std::nullopt}};
+                       {251, 3, std::nullopt},
+                       {610, 5, 610},
+                       {612, 5, std::nullopt}};
     for (const Case& each : cases) {
         enterAt({1, 2}, each.level, each.step);
         advance(1);

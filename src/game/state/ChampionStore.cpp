@@ -33,6 +33,12 @@ void refuse(int result) {
     raiseTip(refusalKey("CHAMPIONSHIP_ERROR_", result));
 }
 
+/// The application and the upload tell of their answers on the championship only: one that comes after the player
+/// left it is booked without a word.
+void refuseOnScreen(int result) {
+    if (championState.watching) refuse(result);
+}
+
 /// A new stage's tip, and the promotion's line on the system chat.
 void announceStage(int matchID, ChampionStage stage) {
     if (stage == ChampionStage::None || !championState.watching) return;
@@ -235,30 +241,30 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
 }
 
 void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
-    championState.apply.take();
+    if (!championState.apply.take()) return;
     const bool applied = reply.result == ChampionResult::Done;
-    if (!applied) refuse(static_cast<int>(reply.result));
+    if (!applied) refuseOnScreen(static_cast<int>(reply.result));
     if (applied && championState.info) {
         championState.info->isDead = false;
         championState.info->applyedMatchID = matchOfLevel(g_leadHero.level);
-        raiseTip("CHAMPIONSHIP_6");
+        if (championState.watching) raiseTip("CHAMPIONSHIP_6");
     }
     changed({.change = ChampionChange::Applied, .succeeded = applied, .result = static_cast<int>(reply.result)});
 }
 
 void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
-    championState.upload.take();
+    if (!championState.upload.take()) return;
     const bool uploaded = reply.result == ChampionAnswer::Done;
-    if (!uploaded) refuse(static_cast<int>(reply.result));
+    if (!uploaded) refuseOnScreen(static_cast<int>(reply.result));
     if (uploaded) {
-        raiseTip("CHAMPIONSHIP_7");
+        if (championState.watching) raiseTip("CHAMPIONSHIP_7");
         if (championState.info) championState.info->upload = Countdown::startingNow(UPLOAD_COOLDOWN_SECONDS);
     }
     changed({.change = ChampionChange::Uploaded, .succeeded = uploaded, .result = static_cast<int>(reply.result)});
 }
 
 void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
-    championState.clear.take();
+    if (!championState.clear.take()) return;
     const bool cleared = reply.result == ChampionResult::Done;
     if (!cleared) refuse(static_cast<int>(reply.result));
     if (cleared) {

@@ -95,9 +95,11 @@ struct ChampionState {
     std::map<int, ChampionBracket> brackets;
 
     PendingRequest<ChampionLoad> load;
-    PendingRequest<ChampionApplyRequest> apply;
-    PendingRequest<ChampionUploadRequest> upload;
-    PendingRequest<ChampionClearRequest> clear;
+    /// An application, upload or clearing sent again after the last one's time-out is answered twice, and each answer
+    /// is booked; one that nothing asked for books nothing.
+    PendingRequestQueue<ChampionApplyRequest> apply;
+    PendingRequestQueue<ChampionUploadRequest> upload;
+    PendingRequestQueue<ChampionClearRequest> clear;
     /// A purchase answered after its time-out and a later one each book their own row.
     PendingRequestQueue<ChampionBuyRequest> buy;
     /// The matches asked for, oldest first: the stage and the match buttons may ask again before an answer comes, and

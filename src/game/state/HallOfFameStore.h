@@ -32,16 +32,22 @@ struct LadderPlace {
 
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
 struct HallOfFameRequests {
-    PendingRequest<std::monostate> entering, weekly;
+    /// One at a time: an entry that the server leaves unanswered closes its screen when the wait ends, and the next
+    /// screen's entry takes its place.
+    PendingRequest<std::monostate> entering;
+    /// The elites of the week asked for again after a time-out: each answer draws them anew.
+    PendingRequestQueue<std::monostate> weekly;
     /// A ladder asked for again after a time-out is booked as each answer comes, the later one last.
     PendingRequestQueue<std::monostate> ladder;
     /// The place of the elite worshipped. A worship answered after its time-out and one sent again are both counted.
     PendingRequestQueue<int> worship;
     /// A challenge sent again after the last one's time-out is answered after it, and each answer plays its fight.
     PendingRequestQueue<LadderPlace> fight;
-    PendingRequest<LadderPlace> reports;
-    /// The number of boxes claimed before the one asked for.
-    PendingRequest<int> box;
+    /// The place whose fights were asked for: a list that comes after the player has gone on to another elite is kept
+    /// but not shown, and the later ask's list is still answered.
+    PendingRequestQueue<LadderPlace> reports;
+    /// The number of boxes claimed before the one asked for. A claim sent again after its time-out is answered too.
+    PendingRequestQueue<int> box;
 };
 inline auto& hallOfFameRequests = roleStore<HallOfFameRequests>();
 
@@ -58,6 +64,7 @@ inline Signal<bool> eliteWorshipped;
 inline Signal<ReportID> eliteFought;
 /// A score box was claimed.
 inline Signal<> fameBoxClaimed;
+/// The other players' fights of the elite that the player faces now.
 inline Signal<> eliteReportsArrived;
 inline Signal<> weeklyElitesArrived;
 /// The server refused a request, with its code.

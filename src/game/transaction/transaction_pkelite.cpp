@@ -53,9 +53,11 @@ void transaction_PkElite_GetReward(const Packet_s2c_PkElite_GetReward& reply) {
 }
 
 void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply) {
-    if (!hallOfFameRequests.reports.take() || refused(reply.result, FameRequest::Reports)) return;
+    const auto asked = hallOfFameRequests.reports.take();
+    if (!asked || refused(reply.result, FameRequest::Reports)) return;
     hallOfFame.reports = reply;
-    eliteReportsArrived.emit();
+    const EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
+    if (ladder && LadderPlace{ladder->level, ladder->index} == *asked) eliteReportsArrived.emit();
 }
 
 void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply) {

@@ -10,6 +10,7 @@
 #include "game/state/ChatBus.h"
 #include "game/tables/xml_champion.h"
 #include "platform/base/Clock.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -216,6 +217,51 @@ TEST_F(ChampionRules, ApplyingTakesTheMatchOfTheLevelAndARefusalShowsItsCode) {
     ASSERT_TRUE(applyForChampionship());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(77)});
     EXPECT_EQ(raisedTips, std::vector{commonText("common.label.unknowError")});
+}
+
+TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyThose) {
+    open({.isDead = 1});
+    g_leadHero.golds = 300;
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{ChampionResult::Done});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdate{ChampionAnswer::Done});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, 5});
+    EXPECT_EQ(championState.info->applyedMatchID, 0) << "answers that nobody asked for";
+    EXPECT_TRUE(championState.info->isDead);
+    EXPECT_EQ(championState.info->upload.left(), 0);
+    EXPECT_EQ(g_leadHero.golds, 300);
+    EXPECT_TRUE(raisedTips.empty());
+
+    sendAgainAfterTheTimeOut(
+        {.what = "an application",
+         .send = [](bool) { return applyForChampionship(); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(
+                     Packet_S2C_ChampionApply{later ? static_cast<ChampionResult>(3) : ChampionResult::Done});
+             },
+         .expectBoth =
+             [this] {
+                 EXPECT_EQ(championState.info->applyedMatchID, JUNIOR_MATCH);
+                 EXPECT_EQ(raisedTips, (std::vector{commonText("CHAMPIONSHIP_6"), commonText("CHAMPIONSHIP_ERROR_3")}));
+             }});
+    raisedTips.clear();
+    sendAgainAfterTheTimeOut(
+        {.what = "a clearing",
+         .send = [](bool) { return clearChampionUploadCooldown(); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, later ? 80 : 90});
+             },
+         .expectBoth = [] { EXPECT_EQ(g_leadHero.golds, 80) << "the later total"; }});
+
+    // An upload answered after the player left the championship is booked without a word.
+    ASSERT_TRUE(uploadChampionTeam());
+    watchChampionship(false);
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdate{ChampionAnswer::Done});
+    EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS);
+    ASSERT_TRUE(applyForChampionship());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(3)});
+    EXPECT_TRUE(raisedTips.empty());
 }
 
 TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {

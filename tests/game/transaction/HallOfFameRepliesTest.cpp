@@ -6,6 +6,7 @@
 #include "game/state/HallOfFameStore.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -180,6 +181,51 @@ TEST_F(HallOfFameReplies, RepliesAreBookedByWhatWasAskedAndUnaskedOnesChangeNoth
     s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult{9}});
     EXPECT_EQ(hallOfFame.ladder->score, 30);
     EXPECT_THAT(refusals, testing::ElementsAre(std::pair{FameRequest::Fight, 7}, std::pair{FameRequest::Ladder, 9}));
+}
+
+TEST_F(HallOfFameReplies, FightsAskedForAgainAreEachAnsweredAndShownOnlyForThePlaceThePlayerStillHolds) {
+    const auto ladderAt = [](std::int8_t index) {
+        hallOfFame.ladder = EliteLadderInfo{.result = HallOfFameResult::Ok, .level = 1, .index = index};
+        hallOfFame.ladder->elites = {EliteInfo{.name = "Wu"}};
+    };
+    const auto fightsOf = [](std::int8_t index) {
+        return Packet_s2c_PkElite_QueryReport{.result = HallOfFameResult::Ok, .level = 1, .index = index};
+    };
+    std::vector<int> shown;
+    eliteReportsArrived.connect(listener, [&] { shown.push_back(hallOfFame.reports->index); });
+    std::vector<std::pair<FameRequest, int>> refusals;
+    hallOfFameRefused.connect(listener, [&](FameRequest request, int code) { refusals.emplace_back(request, code); });
+
+    ladderAt(5);
+    sendAgainAfterTheTimeOut({.what = "the fights of an elite",
+                              .send =
+                                  [&](bool later) {
+                                      // Meanwhile the player won and faces the next elite.
+                                      if (later) ladderAt(6);
+                                      return askEliteReports();
+                                  },
+                              .answer = [&](bool later) { s2c_dispatch_all.deliver(fightsOf(later ? 6 : 5)); },
+                              .expectBoth =
+                                  [&] {
+                                      EXPECT_EQ(shown, std::vector{6})
+                                          << "the first list came after the player went on";
+                                      EXPECT_EQ(hallOfFame.reports->index, 6);
+                                  }});
+
+    // A box claimed again after its time-out counts once, and the answer to the second claim is heard too.
+    hallOfFame.ladder->cur_reward = 0;
+    sendAgainAfterTheTimeOut({.what = "a score box",
+                              .send = [](bool) { return claimFameBox(); },
+                              .answer =
+                                  [](bool later) {
+                                      s2c_dispatch_all.deliver(Packet_s2c_PkElite_GetReward{
+                                          later ? HallOfFameResult{7} : HallOfFameResult::Ok, 0});
+                                  },
+                              .expectBoth =
+                                  [&] {
+                                      EXPECT_EQ(hallOfFame.ladder->cur_reward, 1);
+                                      EXPECT_THAT(refusals, testing::ElementsAre(std::pair{FameRequest::Box, 7}));
+                                  }});
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ void RegisterAccountLayer::submit() {
         return curl_dromel_register(
             *this, name, password,
             busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, password](const auto& reply) {
-                if (!fields->wentThrough(reply)) return;
+                if (isRegistered || !fields->wentThrough(reply)) return;
                 storePublisherAccount(*reply, password);
                 finish();
             }));
     }
     curl_vesk_register(*this, name, password,
                        busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, name, password](const auto& reply) {
-                           if (!fields->wentThrough(reply)) return;
+                           if (isRegistered || !fields->wentThrough(reply)) return;
                            storeMakerAccount(name, password);
                            finish();
                            curl_domon_register();
@@ -50,6 +50,7 @@ void RegisterAccountLayer::submit() {
 }
 
 void RegisterAccountLayer::finish() {
+    isRegistered = true;
     slideOut(BELOW, [] { accountFormLeft.emit(); });
     accountStored.emit();
 }

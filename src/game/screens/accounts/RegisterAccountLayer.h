@@ -17,6 +17,9 @@ private:
     void finish();
 
     AccountType accountType;
+    /// A registration asked for again after its time-out is answered twice; once one has stored the account, the
+    /// other, which finds the name taken, is not told.
+    bool isRegistered = false;
 };
 
 }  // namespace ink

@@ -8,6 +8,8 @@
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
@@ -69,10 +71,15 @@ void ArenaExchangeLayer::loadItemList() {
 
 void ArenaExchangeLayer::addCard(Node& content, const PrestigeGood& good, Point place, bool isLocked) {
     Node& card = content.add<DynamicScale9Sprite>("UI/ui_13_398.png", CARD).at(place);
-    card.add<ItemButton>(good.item_id, good.quality, 0, [id = good.item_id] { ItemsInformationLayer::show(id); })
-        .at(26, CARD.height / 2 + 6);
-    // The name too, so that the goods can be told apart without opening each one's tooltip: many share a picture.
+    // The good on its quality frames, without the glow of the bag's icons; a hero card keeps its corner mark.
+    auto& icon =
+        card.add<ShopItemButton>(good.item_id, good.quality, [id = good.item_id] { ItemsInformationLayer::show(id); })
+            .at(26, CARD.height / 2 + 6);
     const ItemConfig* item = g_items.find(good.item_id);
+    if (item && item->itemType == ItemType::HeroCard) {
+        icon.add<DynamicSprite>("UI/ui_4_168.png").anchored(Anchor::TopLeft).at(0, icon.height()).z(1);
+    }
+    // The name too, so that the goods can be told apart without opening each one's tooltip: many share a picture.
     card.add<Label>(item ? item->itemName : "", 9, Color::WHITE)
         .anchored(Anchor::Left)
         .fitted(CARD.width - 52)

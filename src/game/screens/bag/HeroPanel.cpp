@@ -78,7 +78,8 @@ void HeroPanel::addLevelLine() {
     constexpr Point BAR{138, LEVEL_Y};
     levelLine = add<Label>("", 10, TEXT_PLAIN).anchored(Anchor::Left).at(8, LEVEL_Y).fitted(64);
     expBar = add<PictureBar>("UI/ui_4_276_1.png", "UI/ui_4_276_2.png", EXP_BAR).anchored(Anchor::Center).at(BAR);
-    add<Button>(Size{EXP_BAR.width, 20}, [this] { showExperienceTip(); }).at(BAR);
+    // On the bar, so that a hero without one, the companion, has no tip either.
+    expBar->add<Button>(Size{EXP_BAR.width, 20}, [this] { showExperienceTip(); }).at(EXP_BAR.center());
 }
 
 void HeroPanel::addButtonRow() {

@@ -51,6 +51,8 @@ private:
     /// The guide points at the first NPC, and then at the tracker.
     static constexpr int GUIDE_STEP_FIRST_TALK = 200;
     static constexpr int GUIDE_STEP_FIRST_WALK = 201;
+    /// It points at the tracker's shortcut to the side tasks.
+    static constexpr int GUIDE_STEP_SIDE_TASKS = 610;
 
     void onEnter() override;
     Point walkTarget(Point aim) const override;

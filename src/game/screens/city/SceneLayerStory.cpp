@@ -146,10 +146,11 @@ void SceneLayer::checkGuid() {
 
 void SceneLayer::startGuide() {
     if (g_leadHero.guid_step == GUIDE_BETWEEN_SERIES) return NewGuideLayer::guideForAcceptTask();
-    // A step that the city itself carries out, such as the walk that a new role left at its last login, points on
-    // where it stopped. The series that wait for a new item point at the folded menu, so their bubble comes with the
-    // item's card instead.
-    if (NewGuideLayer::isAt({GUIDE_STEP_FIRST_TALK, GUIDE_STEP_FIRST_WALK})) {
+    // A step whose bubble stands on the city points on where it stopped, such as the walk that a new role left at its
+    // last login, or the tracker's shortcut that leads into the side tasks. The steps that point at the menu find it
+    // folded, and the one that points at a side task's reward finds no reward open: those point from the screen that
+    // leads on to them, and the series that wait for a new item from the item's card.
+    if (NewGuideLayer::isAt({GUIDE_STEP_FIRST_TALK, GUIDE_STEP_FIRST_WALK, GUIDE_STEP_SIDE_TASKS})) {
         NewGuideLayer::showCurrentStep(*this);
         return;
     }

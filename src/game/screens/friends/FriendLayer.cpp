@@ -55,6 +55,8 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     panel()
         .add<TextButton>(commonText("friend.label.add"), [this] { addPanel = add<AddFriendPanel>(tab); })
         .at(FRAME.width / 2, 22);
+    // Each list redraws the tab as it comes in, the enemies and the blacklist too: a tab chosen before its list had
+    // arrived would otherwise stay empty until it was chosen again.
     relationsChanged.connect(*this, [this] { updateFriendList(); });
     s2c_dispatch_all.listen<Packet_S2C_Friends_Add_Friend>(*this, [this](const Packet_S2C_Friends_Add_Friend& reply) {
         if (reply.result == FriendResult::Ok) closeAddPanel();

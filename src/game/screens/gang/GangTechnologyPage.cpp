@@ -59,6 +59,8 @@ GangTechnologyPage::GangTechnologyPage() {
     gangChanged.connect(*this, [this](const GangChange& change) {
         switch (change.kind) {
             case GangChange::Kind::Level: return updateGangLvlBar();
+            // A skill state that comes in while the tab is shown, such as the one after a won treasure war, is drawn
+            // at once rather than at the next opening of the tab.
             case GangChange::Kind::Skills: showSkillGrid(); return updateSkillDetail();
             case GangChange::Kind::SkillReset: removeAllChildren(); return showTechnology();
             case GangChange::Kind::Contributions:

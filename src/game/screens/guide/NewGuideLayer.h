@@ -13,7 +13,8 @@ namespace ink {
 enum class GuideDirection;
 
 /// Leads a new player from step to step with a bubble, one at a time. It only points: it never takes a touch.
-/// Each change of step is stored on the server at once.
+/// Each change of step is stored on the server at once. The city's first talk offers the guide and its refusal; there
+/// is no panel of its own for that, as nothing would open one.
 class NewGuideLayer {
 public:
     // For the screens that take part. A place is on the screen, whatever the parent; the row's is the default.

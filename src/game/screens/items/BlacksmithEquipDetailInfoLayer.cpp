@@ -7,8 +7,9 @@
 namespace ink {
 namespace {
 
-/// The potential with its separator and the bottom margin.
-constexpr double FOOTER_HEIGHT = 22;
+/// The foot stands at fixed heights over the panel's bottom edge: the middle of its separator, and that of an
+/// equipment's potential.
+constexpr double SEPARATOR_UP = 20, POTENTIAL_UP = 10;
 /// The narrow panel starts its lines a little further in, and lets the description run nearly to its right edge.
 constexpr double CONTENT_LEFT = 8;
 constexpr double DESCRIPTION_WIDTH = 110;
@@ -40,12 +41,8 @@ void BlacksmithEquipDetailInfoLayer::loadEquipDetailInfo(std::int64_t id, int mo
     sheet.addRequirement(Color::WHITE, ItemSheet::FONT_SIZE + 1);
     sheet.addPrice();
 
-    sheet.skipTo(height() - FOOTER_HEIGHT);
-    if (model->isEquipment()) {
-        sheet.addPotential(property.potential);
-    } else {
-        sheet.addSeparator();
-    }
+    sheet.addFooter(SEPARATOR_UP, model->isEquipment() ? std::optional(property.potential) : std::nullopt,
+                    POTENTIAL_UP);
     sheet.fitIntoParent();
 }
 

@@ -238,6 +238,22 @@ void ItemSheet::addRequirementAndPrice(const std::optional<TextRun>& requirement
 
 void ItemSheet::addPotential(double potential) {
     addSeparator();
+    addPotentialLine(potential);
+}
+
+void ItemSheet::addFooter(double separatorUp, std::optional<double> potential, double potentialUp) {
+    const double height = parent()->height();
+    skipTo(height - separatorUp - SEPARATOR_HEIGHT / 2);
+    addSeparator();
+    if (potential) {
+        skipTo(height - potentialUp - LINE_HEIGHT / 2);
+        addPotentialLine(*potential);
+    }
+    // A sheet that fits keeps the parent's height, whatever the foot leaves under it.
+    if (depth <= height) bottomMargin = height - depth;
+}
+
+void ItemSheet::addPotentialLine(double potential) {
     const std::string text = joinWords({commonText("text.equip.potential"), " ", formatWhole(potential)});
     addText(text, POTENTIAL_COLOR, {width() / 2, nextLine()}, innerWidth(), FONT_SIZE + 1).setAnchor(Anchor::Center);
     endsWithPotential = true;

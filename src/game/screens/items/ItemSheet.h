@@ -97,6 +97,10 @@ public:
     void addRequirementAndPrice(const std::optional<TextRun>& requirement, bool withPrice);
     /// With a separator over it.
     void addPotential(double potential);
+    /// The foot of a sheet whose parent has a fixed height: a separator with its middle `separatorUp` over the
+    /// parent's bottom edge and, if given, the potential with its middle `potentialUp` over that edge. Lines that
+    /// reach lower push the foot down with them.
+    void addFooter(double separatorUp, std::optional<double> potential = std::nullopt, double potentialUp = 0);
 
     /// Leaves a gap, so that what follows starts no higher than this far from the top.
     void skipTo(double distance) { depth = std::max(depth, distance); }
@@ -133,6 +137,7 @@ protected:
 private:
     /// The height of the middle of a new line.
     double nextLine();
+    void addPotentialLine(double potential);
     Label& addText(const std::string& text, Color color, Point left, double room, double fontSize = FONT_SIZE);
     void addParagraph(const std::string& text, Color color);
     void addCoins(const std::string& picture, Point left);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double WIDTH = 76;
 constexpr Point TASK_PLACE{WIDTH / 2, 200};
+/// Under the goal rather than beside the head: the column keeps one width at either edge of the screen.
 constexpr Point SUB_TASK_PLACE{WIDTH / 2, 112};
 constexpr double GOAL_TOP = 166;
 constexpr double DRAG_TO_CHANGE_EDGE = 80;
@@ -70,6 +71,7 @@ void TaskTipLayer::continueTask() {
 }
 
 TaskTipLayer::TaskTipLayer() {
+    // Before the map under it, and after every window: one that opens over it takes the touches it covers.
     setTouchPriority(TOUCH_MAP - 1);
     // Its buttons share their touches, so that a drag can start on them.
     column = add<PassMenu>().at(edgeX(), 0);

@@ -16,7 +16,8 @@ protected:
 };
 
 /// The tracker of the main task, with the shortcut to the side tasks. It follows `taskChanged` and
-/// `taskBoardsChanged` by itself, and can be dragged to the other edge of the screen.
+/// `taskBoardsChanged` by itself, and can be dragged to the other edge of the screen. It has no flash for a new task,
+/// no test of its own whether a point lies on it and no tip that counts the goal: no screen asks for them.
 class TaskTipLayer : public Screen {
 public:
     /// Sends the lead hero on its way, through the scene's `TaskWalker`.
