@@ -69,6 +69,8 @@ constexpr int SAMPLED_ROUNDS = 10;
 /// Rounds after those, timed without rasterising: what is left of a frame is the game's work and its waits.
 constexpr int TIMED_ROUNDS = 20;
 constexpr int FRAMES_PER_SCREEN = 4;
+/// More than a fade between two scenes and its pictures take: a client that never comes to rest ends the wait.
+constexpr int MOST_STILLING_FRAMES = 120;
 /// The screens named with the highest peaks, after the run.
 constexpr std::size_t PEAKS_SHOWN = 12;
 
@@ -100,7 +102,8 @@ std::string highestScreens(const std::map<std::string, double>& figures, std::si
     return lines;
 }
 
-/// The peak resident memory of the whole run, and of each screen from its opening to the end of its closing frame.
+/// The peak resident memory of the whole run, and of each screen from its opening until the client is still after its
+/// closing.
 /// The system keeps one mark of the peak; it is reset before each screen, and the run's peak is the highest of the
 /// marks read before each reset.
 class Peaks {
@@ -264,7 +267,9 @@ public:
             const std::size_t first = frames.size();
             frames.push_back(millisecondsOfFrame(screen.open));
             for (int frame = 1; frame < FRAMES_PER_SCREEN; ++frame) frames.push_back(millisecondsOfFrame());
+            framesUntilStill(frames);
             frames.push_back(millisecondsOfFrame([&] { closeListed(screen); }));
+            framesUntilStill(frames);
             peaks.endScreen(*screen.type);
             double& longest = longestFrames[test::typeName(*screen.type)];
             longest =
@@ -274,6 +279,17 @@ public:
         // The sandbox keeps every request for the tests to read; a player's machine holds no sandbox.
         server.forgetReceived();
         return frames;
+    }
+
+    /// Frames until the client is still. A screen that is a scene of its own is built at the middle of the fade
+    /// that its opening starts, and the city again at the middle of the one that its closing starts, and their
+    /// pictures come after that: all of it many frames later, and it belongs to the screen whose fade it is, not to
+    /// the next one.
+    void framesUntilStill(std::vector<double>& frames) {
+        const auto busy = [] {
+            return director().isFading() || !httpClient().activeUrls().empty() || test::clientHasWork();
+        };
+        for (int frame = 0; frame < MOST_STILLING_FRAMES && busy(); ++frame) frames.push_back(millisecondsOfFrame());
     }
 
     Peaks peaks;
