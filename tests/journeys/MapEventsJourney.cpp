@@ -390,6 +390,10 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     EXPECT_TRUE(shows(text("common.label.loadingTip").in(a<LoadingNode>())));
     BridgeLayer& bridge = waitFor<BridgeLayer>();
     screenshot("bridge/open");
+    for (const char* crossing : {"bridge.label.normal", "bridge.label.fuqi"}) {
+        const auto& caption = dynamic_cast<const Label&>(waitFor(text(crossing).in(bridge)));
+        EXPECT_EQ(caption.layout().lines.size(), 1u) << crossing << " keeps to one line on its button";
+    }
 
     tap(text("bridge.label.normal").in(bridge));
     screenshot("bridge/asked");
