@@ -379,13 +379,21 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     const double money = g_leadHero.money, golds = g_leadHero.golds;
 
     tap(cityNpc(GRANNY));
-    waitFor<GrandMotherLayer>();
+    GrandMotherLayer& granny = waitFor<GrandMotherLayer>();
     screenshot("bridge/granny");
+    for (const char* answer : {"bridge.label.geiwo", "bridge.label.mang"}) {
+        const auto& caption = dynamic_cast<const Label&>(waitFor(text(answer).in(granny)));
+        EXPECT_EQ(caption.layout().lines.size(), 1u) << answer << " keeps to one line on its button";
+    }
     tap("bridge.label.geiwo");
     // Her animations are read from the cache: the box says so while they come.
     EXPECT_TRUE(shows(text("common.label.loadingTip").in(a<LoadingNode>())));
     BridgeLayer& bridge = waitFor<BridgeLayer>();
     screenshot("bridge/open");
+    for (const char* crossing : {"bridge.label.normal", "bridge.label.fuqi"}) {
+        const auto& caption = dynamic_cast<const Label&>(waitFor(text(crossing).in(bridge)));
+        EXPECT_EQ(caption.layout().lines.size(), 1u) << crossing << " keeps to one line on its button";
+    }
 
     tap(text("bridge.label.normal").in(bridge));
     screenshot("bridge/asked");

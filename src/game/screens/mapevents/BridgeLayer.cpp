@@ -26,7 +26,9 @@ namespace {
 constexpr const char* STANDING = "NPCBody/1010248";
 constexpr const char* WALKING = "NPCModel/1060248";
 constexpr const char* PLEASED = "Effect/1320074";
-constexpr Size PANEL{474, 317.5}, CROSSING_BUTTON{72, 30}, LEAVE_BUTTON{64, 26};
+// The crossing buttons are wide enough for the Vietnamese names to keep to a line, and the line beside them stops
+// short of them.
+constexpr Size PANEL{474, 317.5}, CROSSING_BUTTON{100, 30}, LEAVE_BUTTON{64, 26};
 constexpr Point BRIDGE_START{55, 178};
 constexpr double BRIDGE_LENGTH = 350;
 constexpr double GRANNY_SCALE = 0.5;
@@ -86,7 +88,7 @@ BridgeLayer::BridgeLayer() {
     panel.add<Label>(commonText("bridge.label.help"), 10, RULE_COLOR)
         .anchored(Anchor::Left)
         .at(TEXT_LEFT, 112)
-        .fitted(280);
+        .fitted(225);
     panel.add<Label>(commonText("bridge.label.tipHead"), 10, HEAD_COLOR)
         .anchored(Anchor::Left)
         .at(TEXT_LEFT, 92)
@@ -101,12 +103,12 @@ BridgeLayer::BridgeLayer() {
                      .add<TextButton>(
                          buttonPair("UI/ui_7_109"), commonText("bridge.label.normal"), [this] { showTipLayerNormal(); },
                          CROSSING_BUTTON)
-                     .at(326, 112);
+                     .at(300, 112);
     fuqiItem = panel
                    .add<TextButton>(
                        buttonPair("UI/ui_7_110"), commonText("bridge.label.fuqi"), [this] { showTipLayerFuqi(); },
                        CROSSING_BUTTON)
-                   .at(408, 112);
+                   .at(402, 112);
     panel
         .add<TextButton>(
             buttonPair("UI/ui_7_84"), commonText("drift.label.leave"), [this] { removeFromParent(); }, LEAVE_BUTTON)

@@ -15,7 +15,8 @@ namespace {
 const NpcScreen opensGrandmother{NpcFunction::Grandmother, [](const NpcTalk&) { GrandMotherLayer::show(); }};
 
 constexpr Color NAME_COLOR{0, 255, 255}, LINE_COLOR{251, 243, 189};
-constexpr Size BOX{348, 103.5}, ANSWER{64, 24};
+// The answers are wide enough for the longer Vietnamese one to keep to a line.
+constexpr Size BOX{348, 103.5}, ANSWER{84, 24};
 
 }  // namespace
 
