@@ -166,6 +166,30 @@ TEST_F(MailJourney, ALetterThatComesAfterThePlayerTurnedThePageStaysShut) {
     EXPECT_TRUE(shows("2/2"));
 }
 
+// The player gives up waiting for a deletion, closes the mailbox and reads a letter in a new one: the late answer
+// takes that letter back to no list.
+TEST_F(MailJourney, ADeletionAnsweredAfterTheMailboxClosedLeavesTheNextOneOnItsLetter) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    settle();
+    const std::string compensation = sandbox::inLanguageOf(edition, "维护补偿", "Bồi thường bảo trì");
+    answerAfterThePlayerWentOn<Packet_C2S_Mail_Del>(
+        [&] {
+            tap(picture("UI/mail_delete_1.png").nth(1));
+            tap("common.label.ok");
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<MailLayer>());
+            MailLayer::show();
+            settle();
+            tap(compensation);
+            ASSERT_TRUE(shows(a<MailLetter>()));
+        },
+        Packet_S2C_Mail_Del{.result = MailResult::Ok});
+    EXPECT_TRUE(shows(a<MailLetter>()));
+}
+
 TEST_F(MailJourney, ThePageLastShownOutlastsALogin) {
     enterGameAsVeteran();
     MailLayer::show();

@@ -41,6 +41,21 @@ protected:
         for (const std::string& path : paths) writeFile(files.path() / path, art.file(path, Edition::Chinese).value());
     }
 
+    /// How many rows of the picture hold letters.
+    int letterHeight(const Art& art, const std::string& path, Edition edition = Edition::Chinese) {
+        writeFile(files.path() / path, art.file(path, edition).value());
+        const auto picture = assets().texture(path);
+        int rows = 0;
+        for (int y = 0; y < static_cast<int>(picture->pixelSize().height); ++y) {
+            for (int x = 0; x < static_cast<int>(picture->pixelSize().width); ++x) {
+                if (picture->pixel(x, y).a < 128) continue;
+                ++rows;
+                break;
+            }
+        }
+        return rows;
+    }
+
     TemporaryFolder content;
 };
 
@@ -221,22 +236,24 @@ TEST_F(ArtTest, TheCaptionsOfARowShareOneSizeWhereItAsks) {
     const Art art = artOf(
         "UI/even{1,2}.png caption 40x16 evenSize text=\"HAN|HANNAHAN\"\n"
         "UI/free{1,2}.png caption 40x16 text=\"HAN|HANNAHAN\"\n");
-    const auto letterHeight = [&](const char* path) {
-        fetch(art, {path});
-        const auto picture = assets().texture(path);
-        int rows = 0;
-        for (int y = 0; y < static_cast<int>(picture->pixelSize().height); ++y) {
-            for (int x = 0; x < static_cast<int>(picture->pixelSize().width); ++x) {
-                if (picture->pixel(x, y).a < 128) continue;
-                ++rows;
-                break;
-            }
-        }
-        return rows;
-    };
-    EXPECT_EQ(letterHeight("UI/even1.png"), letterHeight("UI/even2.png"));
+    EXPECT_EQ(letterHeight(art, "UI/even1.png"), letterHeight(art, "UI/even2.png"));
     // Left to itself, the long one shrinks to fit.
-    EXPECT_GT(letterHeight("UI/free1.png"), letterHeight("UI/free2.png"));
+    EXPECT_GT(letterHeight(art, "UI/free1.png"), letterHeight(art, "UI/free2.png"));
+}
+
+TEST_F(ArtTest, ALongCaptionTakesASecondLineWhereItsLettersComeOutLarger) {
+    // The same words with no-break spaces, which keep them on one line.
+    const Art art = artOf(
+        "UI/tall.png caption 60x40 text=\"Tầng cao nhất\"\n"
+        "UI/tallOneLine.png caption 60x40 text=\"Tầng\u00a0cao\u00a0nhất\"\n"
+        "UI/shop.png caption 60x20 text=\"Cửa hàng Luận Kiếm\"\n"
+        "UI/shopOneLine.png caption 60x20 text=\"Cửa\u00a0hàng\u00a0Luận\u00a0Kiếm\"\n"
+        "UI/flat.png caption 52x16 text=\"Tiệm danh vọng\"\n"
+        "UI/flatOneLine.png caption 52x16 text=\"Tiệm\u00a0danh\u00a0vọng\"\n");
+    EXPECT_GT(letterHeight(art, "UI/tall.png"), letterHeight(art, "UI/tallOneLine.png") * 3 / 2);
+    EXPECT_GT(letterHeight(art, "UI/shop.png"), letterHeight(art, "UI/shopOneLine.png") * 3 / 2);
+    // In a flat box two lines would give smaller letters than the one, which stays.
+    EXPECT_EQ(letterHeight(art, "UI/flat.png"), letterHeight(art, "UI/flatOneLine.png"));
 }
 
 TEST_F(ArtTest, AFaultyRowIsNamed) {

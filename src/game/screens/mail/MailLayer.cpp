@@ -52,8 +52,10 @@ void MailLayer::followReplies() {
     mailRead.connect(*this, [this](int mailId) {
         if (awaitedRead == mailId) openMail(mailId);
     });
+    // A deletion answered after this mailbox has closed was another mailbox's: the store goes back to the first page
+    // all the same, but a letter open here stays open.
     s2c_dispatch_all.listen<Packet_S2C_Mail_Del>(*this, [this](const Packet_S2C_Mail_Del& reply) {
-        if (reply.result == MailResult::Ok) createMailListLayer();
+        if (std::exchange(awaitingDeletion, false) && reply.result == MailResult::Ok) createMailListLayer();
     });
     mailRewardClaimed.connect(*this, [this](int mailId) { showGetRewardResult(mailId); });
 }
@@ -175,7 +177,10 @@ Button::Callback MailLayer::deletionOf(const std::vector<Mail>& mails) {
     for (const Mail& mail : mails) request.mail_id.push_back(mail.mail_id);
     return [this, request] {
         confirm(commonText("mail.label.deleteTip", request.mail_id.size()),
-                [request] { sendAndWait<Packet_S2C_Mail_Del>(request); });
+                [request, mailbox = Handle<MailLayer>(*this)] {
+                    if (mailbox) mailbox->awaitingDeletion = true;
+                    sendAndWait<Packet_S2C_Mail_Del>(request);
+                });
     };
 }
 
