@@ -126,6 +126,9 @@ public:
     void setVisible(bool shown) { change(visible_, shown); }
     /// Running, and visible with all its ancestors.
     bool isShown() const;
+    /// Whether its children wait to be drawn with it: a panel whose picture is not there yet keeps what is written on
+    /// it back, so that no text shows without its frame. Touches still reach them.
+    virtual bool keepsChildrenBack() const { return false; }
     /// 0 to 255; fades the children too.
     int opacity() const { return opacity_; }
     void setOpacity(int opacity);

@@ -1,3 +1,7 @@
+#include <future>
+
+#include <SDL.h>
+
 #include "platform/base/Utf8.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EditBox.h"
@@ -245,6 +249,29 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
             EXPECT_EQ(differing, 0) << window.width;
         }
     }
+}
+
+// What is written on a panel shows with the panel: not while its picture is decoded, nor while it is on its way.
+TEST_F(DrawingTest, WhatLiesOnAPanelWaitsForThePanelsPicture) {
+    std::promise<DecodedPixels> decoding;
+    std::shared_ptr<SDL_Surface> red(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32),
+                                     SDL_FreeSurface);
+    SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    auto panel = std::make_shared<const Texture>(decoding.get_future().share(), Size{40, 40}, 2, "panel");
+    // The panel spans 90 to 110; the words on it, and those that hang beside it and behind it, lie outside it.
+    auto& board = scene.add<Sprite>(SpriteFrame(panel)).at(100, 100);
+    board.add<Sprite>("quarters").at(40, 10);
+    board.add<Sprite>("quarters").at(-20, 10).z(-1);
+    const Rect beside{120, 90, 20, 20}, behind{60, 90, 20, 20};
+    EXPECT_EQ(seenIn(beside) + seenIn(behind), "........");
+    decoding.set_value({.surface = red, .opaquePart = {0, 0, 40, 40}});
+    EXPECT_EQ(seenIn(beside) + seenIn(behind), "RGBWRGBW");
+    EXPECT_THAT(colorAt({100, 100}), LooksLike(Color::RED));
+
+    board.setAwaitingPicture(true);
+    EXPECT_EQ(seenIn(beside), "....");
+    board.setAwaitingPicture(false);
+    EXPECT_EQ(seenIn(beside), "RGBW");
 }
 
 TEST_F(DrawingTest, APictureLearnsWhereItIsOpaqueAsItIsDecoded) {
