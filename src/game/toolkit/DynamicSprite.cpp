@@ -68,7 +68,10 @@ DynamicScale9Sprite::DynamicScale9Sprite(std::string path, Size area, std::funct
 }
 
 Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture) {
-    return node.add<DynamicScale9Sprite>(std::move(picture), node.size()).at(node.size().center());
+    auto& backing = node.add<DynamicScale9Sprite>(std::move(picture), node.size()).at(node.size().center());
+    // What the node holds shows with its backing.
+    node.setFramedBy(backing);
+    return backing;
 }
 
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName) {

@@ -261,6 +261,8 @@ void Renderer::drawTree(Node& node) {
 
     if (!state.clip.empty() && node.keepsChildrenBack()) {
         drawSelf(node);
+        // A frame among the children that is being decoded is not drawn, and the frame after it is ready differs.
+        if (const Node* frame = node.framedBy_.get(); frame && frame->decodesPicture()) leftOutPictures = true;
     } else if (!state.clip.empty()) {
         const auto& children = node.children_;
         std::size_t next = 0;

@@ -31,7 +31,11 @@ void Sprite::setFrame(SpriteFrame frame) {
 }
 
 bool Sprite::keepsChildrenBack() const {
-    return awaiting_ || (frame_.texture && !frame_.texture->decoded());
+    return awaiting_ || decodesPicture() || Node::keepsChildrenBack();
+}
+
+bool Sprite::decodesPicture() const {
+    return frame_.texture && !frame_.texture->decoded();
 }
 
 void Sprite::setTextureRect(const Rect& part) {

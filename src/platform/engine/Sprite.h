@@ -32,6 +32,7 @@ public:
     void setAwaitingPicture(bool awaiting) { change(awaiting_, awaiting); }
     /// Also while its picture is still being decoded.
     bool keepsChildrenBack() const override;
+    bool decodesPicture() const override;
 
     bool isGrey() const { return grey_; }
     void setGrey(bool grey) { change(grey_, grey); }

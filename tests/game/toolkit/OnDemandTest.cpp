@@ -287,9 +287,12 @@ TEST_F(Toolkit, WhatLiesOnAFetchedPanelWaitsForIt) {
     auto& panel = runningScene().add<DynamicScale9Sprite>(PANEL, Size{60, 40});
     panel.add<Label>("x", 10);
     auto& missing = runningScene().add<DynamicSprite>(LINE);
+    auto& box = runningScene().add<Node>(Size{60, 40});
+    addBacking(box, PANEL);
     settle();
     EXPECT_TRUE(panel.keepsChildrenBack());
     EXPECT_TRUE(missing.keepsChildrenBack());
+    EXPECT_TRUE(box.keepsChildrenBack()) << "a box waits for its backing";
     server.web.release();
     advance(RETRIES_END);
     settle();
@@ -297,6 +300,7 @@ TEST_F(Toolkit, WhatLiesOnAFetchedPanelWaitsForIt) {
     awaitPictures();
     EXPECT_FALSE(panel.keepsChildrenBack());
     EXPECT_FALSE(missing.keepsChildrenBack());
+    EXPECT_FALSE(box.keepsChildrenBack());
 
     server.web.hold(LINE);
     auto& shown = runningScene().add<DynamicSprite>(PANEL);

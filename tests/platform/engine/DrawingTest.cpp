@@ -272,6 +272,19 @@ TEST_F(DrawingTest, WhatLiesOnAPanelWaitsForThePanelsPicture) {
     EXPECT_EQ(seenIn(beside), "....");
     board.setAwaitingPicture(false);
     EXPECT_EQ(seenIn(beside), "RGBW");
+
+    // A box whose backing is a child of its own: the rest of its children wait with the backing.
+    auto& box = scene.add<Node>(Size{20, 20}).at(200, 90);
+    auto& backing = box.add<Sprite>("quarters").at(10, 10);
+    box.add<Sprite>("quarters").at(40, 10);
+    box.setFramedBy(backing);
+    const Rect onBox{200, 90, 20, 20}, besideBox{230, 90, 20, 20};
+    backing.setAwaitingPicture(true);
+    EXPECT_EQ(seenIn(onBox) + seenIn(besideBox), "........");
+    backing.setAwaitingPicture(false);
+    EXPECT_EQ(seenIn(onBox) + seenIn(besideBox), "RGBWRGBW");
+    backing.removeFromParent();
+    EXPECT_EQ(seenIn(besideBox), "RGBW") << "a backing taken away holds nothing back";
 }
 
 TEST_F(DrawingTest, APictureLearnsWhereItIsOpaqueAsItIsDecoded) {
