@@ -18,6 +18,7 @@
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/instances/StoryListLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
 #include "game/state/Activeness.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
@@ -261,6 +262,21 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
 }
 
 // The daily-task giver does nothing while the activeness window is open, whose place his board would take.
+// The daily and the welfare hub share their frame, and wear their word pictures as titles alike.
+TEST_F(ActivityJourney, TheDailyAndWelfareHubsWearTheirTitlesAlike) {
+    enterGameAsVeteran();
+    tap(picture("UI/003.png").in(a<ActivitiesLayer>()));
+    const Node& welfare = waitFor(picture("UI/003.png").in(a<SignInLayer>()));
+    const Rect welfareTitle = welfare.screenBounds();
+    const Rect welfareFrame = welfare.parent()->screenBounds();
+    findOpen<SignInLayer>()->close();
+    openDailyEvents();
+    const Node& daily = waitFor(picture("UI/004.png").in(a<DailyLayer>()));
+    EXPECT_EQ(daily.screenBounds().size(), welfareTitle.size());
+    EXPECT_EQ(welfareFrame.top() - welfareTitle.center().y,
+              daily.parent()->screenBounds().top() - daily.screenBounds().center().y);
+}
+
 TEST_F(ActivityJourney, TheDailyTaskGiverWaitsForTheActivenessWindowToClose) {
     enterGameAsVeteran();
     ActivenessLayer::open(ActivenessLayer::Tab::Reward);

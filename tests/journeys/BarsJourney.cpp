@@ -391,6 +391,15 @@ TEST_F(BarsJourney, AnnouncementsStandTheirTextsUnderTheirTitlesAndWrapAt260) {
         EXPECT_LE(body.width, 260);
         EXPECT_GT(body.width, 200) << "it wraps at 260";
         EXPECT_GT(body.height, 2 * t1.height);
+        // The words stand on the board, and so wait with it while its picture comes.
+        const auto standsOnBoard = [](const Node& words) {
+            for (const Node* under = words.parent(); under; under = under->parent()) {
+                if (under->picturePath() == "UI/ui_13_580.png") return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(standsOnBoard(waitFor(text("T1").in(board))));
+        EXPECT_TRUE(standsOnBoard(waitFor(picture("UI/484.png").in(board))));
         board.removeFromParent();
         settle();
     }

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/Ornaments.h"
 
 namespace ink {
 
 ButtonHub::ButtonHub(const Layout& wanted) : ScrollView(VIEW), layout(wanted) {}
+
+void ButtonHub::addTitle(Node& panel, const std::string& word) {
+    // The word is drawn at the size of a button's caption: a frame's title wants it larger.
+    constexpr double TITLE_SCALE = 1.4;
+    constexpr double BELOW_TOP = 18;
+    panel.add<DynamicSprite>(word).scaled(TITLE_SCALE).at(panel.width() / 2, panel.height() - BELOW_TOP);
+}
 
 void ButtonHub::reset(int count) {
     const int rows = (count + COLUMNS - 1) / COLUMNS;

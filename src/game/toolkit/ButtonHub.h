@@ -29,6 +29,9 @@ public:
 
     explicit ButtonHub(const Layout& wanted);
 
+    /// The hub's word picture across the top of its frame, alike in every hub.
+    static void addTitle(Node& panel, const std::string& word);
+
     /// Empties it, makes room for so many buttons and scrolls to the top.
     void reset(int count);
     /// The next button in its place. With a red dot, it shows the ring while the dot is raised.

@@ -28,6 +28,7 @@ bool onlyInPackage(const std::string& path) {
 void PictureOnDemand::show(Sprite& sprite, std::string path, std::function<void()> onArrival, PackageCopy packageCopy) {
     wanted = std::move(path);
     wait.reset();
+    sprite.setAwaitingPicture(false);
     if (wanted.empty()) return sprite.setFrame({});
     TexturePtr texture = findPicture(wanted);
     // Asked after the search, which deletes a cached copy that does not load: the package's then stands in again.
@@ -37,9 +38,12 @@ void PictureOnDemand::show(Sprite& sprite, std::string path, std::function<void(
         if (!replacesPackageCopy) return;
     }
 
+    // A sprite that shows nothing yet keeps what lies on it back until its picture comes, or is known to be missing.
+    sprite.setAwaitingPicture(!sprite.hasPicture());
     Download::downloadFile(
         wanted, wait.emplace(),
         [&sprite, path = wanted, replacesPackageCopy, onArrival = std::move(onArrival)](bool stored) {
+            sprite.setAwaitingPicture(false);
             if (!stored || sprite.isRemoved()) return;
             // The cache comes first in the search, so the next read finds the host's copy.
             if (replacesPackageCopy) assets().forget(path);
@@ -64,7 +68,10 @@ DynamicScale9Sprite::DynamicScale9Sprite(std::string path, Size area, std::funct
 }
 
 Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture) {
-    return node.add<DynamicScale9Sprite>(std::move(picture), node.size()).at(node.size().center());
+    auto& backing = node.add<DynamicScale9Sprite>(std::move(picture), node.size()).at(node.size().center());
+    // What the node holds shows with its backing.
+    node.setFramedBy(backing);
+    return backing;
 }
 
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName) {

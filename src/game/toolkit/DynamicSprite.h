@@ -60,7 +60,8 @@ private:
     PictureOnDemand picture;
 };
 
-/// Backs a node that has its size, such as a box, with a nine-slice picture as large as the node.
+/// Backs a node that has its size, such as a box, with a nine-slice picture as large as the node. What the node holds
+/// waits for the picture.
 Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture);
 
 /// Adds a picture that fills the window. While it is fetched, `smallName` stands in if the cache holds that.

@@ -221,6 +221,11 @@ bool Node::hitTest(Point onScreen) const {
     return true;
 }
 
+bool Node::keepsChildrenBack() const {
+    const Node* frame = framedBy_.get();
+    return frame && frame->parent_ == this && frame->keepsChildrenBack();
+}
+
 bool Node::isShown() const {
     return isRunning() && visible_ && (!parent_ || parent_->isShown());
 }

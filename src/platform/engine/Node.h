@@ -126,6 +126,13 @@ public:
     void setVisible(bool shown) { change(visible_, shown); }
     /// Running, and visible with all its ancestors.
     bool isShown() const;
+    /// Whether its children wait to be drawn with it: a panel whose picture is not there yet keeps what is written on
+    /// it back, so that no text shows without its frame. Touches still reach them.
+    virtual bool keepsChildrenBack() const;
+    /// For a node whose frame is one of its children, drawn under the rest: its children wait while that one would.
+    void setFramedBy(Node& frame) { framedBy_ = frame; }
+    /// Whether what it draws itself is a picture still being decoded.
+    virtual bool decodesPicture() const { return false; }
     /// 0 to 255; fades the children too.
     int opacity() const { return opacity_; }
     void setOpacity(int opacity);
@@ -231,6 +238,7 @@ private:
     int opacity_ = 255;
     Color color_;
     std::optional<int> touchPriority_;
+    Handle<Node> framedBy_;
     Stage stage_ = Stage::Built;
     bool visible_ = true;
     bool flipX_ = false;

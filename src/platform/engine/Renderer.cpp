@@ -259,7 +259,11 @@ void Renderer::drawTree(Node& node) {
     state.opacity *= node.opacity_ / 255.0;
     if (node.clips_) setClip(outer.clip.intersection(state.toWindow(node.clipArea())));
 
-    if (!state.clip.empty()) {
+    if (!state.clip.empty() && node.keepsChildrenBack()) {
+        drawSelf(node);
+        // A frame among the children that is being decoded is not drawn, and the frame after it is ready differs.
+        if (const Node* frame = node.framedBy_.get(); frame && frame->decodesPicture()) leftOutPictures = true;
+    } else if (!state.clip.empty()) {
         const auto& children = node.children_;
         std::size_t next = 0;
         for (; next < children.size() && children[next]->zOrder_ < 0; ++next) drawTree(*children[next]);

@@ -30,6 +30,14 @@ void Sprite::setFrame(SpriteFrame frame) {
     setPlaceholderSize(frame_.size);
 }
 
+bool Sprite::keepsChildrenBack() const {
+    return awaiting_ || decodesPicture() || Node::keepsChildrenBack();
+}
+
+bool Sprite::decodesPicture() const {
+    return frame_.texture && !frame_.texture->decoded();
+}
+
 void Sprite::setTextureRect(const Rect& part) {
     if (!hasPicture()) return;
     const double density = frame_.texture->pixelsPerUnit();

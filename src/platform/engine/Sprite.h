@@ -28,6 +28,12 @@ public:
     /// The size until the next picture comes.
     void setPlaceholderSize(Size size);
 
+    /// While its picture is on its way and it shows none of its own, what lies on it waits too.
+    void setAwaitingPicture(bool awaiting) { change(awaiting_, awaiting); }
+    /// Also while its picture is still being decoded.
+    bool keepsChildrenBack() const override;
+    bool decodesPicture() const override;
+
     bool isGrey() const { return grey_; }
     void setGrey(bool grey) { change(grey_, grey); }
 
@@ -43,6 +49,7 @@ private:
     std::string missingPath_;
     bool sizeFixed_ = false;
     bool grey_ = false;
+    bool awaiting_ = false;
 };
 
 }  // namespace ink

@@ -8,6 +8,8 @@
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/XmlListConfig.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/PictureFile.h"
 #include "platform/shell/Folders.h"
 #include "tests/game/toolkit/ToolkitTest.h"
 #include "tests/support/DiskRoom.h"
@@ -273,6 +275,42 @@ TEST_F(Toolkit, ANineSliceCallsBackAfterADownloadAlone) {
     settle();
     EXPECT_EQ(cached, 0);
     EXPECT_EQ(server.web.count(PANEL), 1);
+}
+
+// A panel keeps what lies on it back while its picture is fetched, and gives it up when the picture has come or is
+// known to be missing; a picture already here, or a new one that an old one stands in for, holds nothing back.
+TEST_F(Toolkit, WhatLiesOnAFetchedPanelWaitsForIt) {
+    start();
+    allowMissing("ui_13_25");
+    server.web.hold(PANEL);
+    server.web.fail(LINE);
+    auto& panel = runningScene().add<DynamicScale9Sprite>(PANEL, Size{60, 40});
+    panel.add<Label>("x", 10);
+    auto& missing = runningScene().add<DynamicSprite>(LINE);
+    auto& box = runningScene().add<Node>(Size{60, 40});
+    addBacking(box, PANEL);
+    settle();
+    EXPECT_TRUE(panel.keepsChildrenBack());
+    EXPECT_TRUE(missing.keepsChildrenBack());
+    EXPECT_TRUE(box.keepsChildrenBack()) << "a box waits for its backing";
+    server.web.release();
+    advance(RETRIES_END);
+    settle();
+    // Pictures decode on the loader thread, and what lies on them waits for that too.
+    awaitPictures();
+    EXPECT_FALSE(panel.keepsChildrenBack());
+    EXPECT_FALSE(missing.keepsChildrenBack());
+    EXPECT_FALSE(box.keepsChildrenBack());
+
+    server.web.hold(LINE);
+    auto& shown = runningScene().add<DynamicSprite>(PANEL);
+    shown.show(LINE);
+    auto& cached = runningScene().add<DynamicScale9Sprite>(PANEL, Size{60, 40});
+    awaitPictures();
+    EXPECT_FALSE(cached.keepsChildrenBack());
+    EXPECT_FALSE(shown.keepsChildrenBack());
+    server.web.release();
+    advance(RETRIES_END);
 }
 
 // Music that is not here yet is fetched and plays from the next call on; any call first stops what plays.

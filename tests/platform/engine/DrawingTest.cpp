@@ -1,3 +1,7 @@
+#include <future>
+
+#include <SDL.h>
+
 #include "platform/base/Utf8.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EditBox.h"
@@ -245,6 +249,42 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
             EXPECT_EQ(differing, 0) << window.width;
         }
     }
+}
+
+// What is written on a panel shows with the panel: not while its picture is decoded, nor while it is on its way.
+TEST_F(DrawingTest, WhatLiesOnAPanelWaitsForThePanelsPicture) {
+    std::promise<DecodedPixels> decoding;
+    std::shared_ptr<SDL_Surface> red(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32),
+                                     SDL_FreeSurface);
+    SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    auto panel = std::make_shared<const Texture>(decoding.get_future().share(), Size{40, 40}, 2, "panel");
+    // The panel spans 90 to 110; the words on it, and those that hang beside it and behind it, lie outside it.
+    auto& board = scene.add<Sprite>(SpriteFrame(panel)).at(100, 100);
+    board.add<Sprite>("quarters").at(40, 10);
+    board.add<Sprite>("quarters").at(-20, 10).z(-1);
+    const Rect beside{120, 90, 20, 20}, behind{60, 90, 20, 20};
+    EXPECT_EQ(seenIn(beside) + seenIn(behind), "........");
+    decoding.set_value({.surface = red, .opaquePart = {0, 0, 40, 40}});
+    EXPECT_EQ(seenIn(beside) + seenIn(behind), "RGBWRGBW");
+    EXPECT_THAT(colorAt({100, 100}), LooksLike(Color::RED));
+
+    board.setAwaitingPicture(true);
+    EXPECT_EQ(seenIn(beside), "....");
+    board.setAwaitingPicture(false);
+    EXPECT_EQ(seenIn(beside), "RGBW");
+
+    // A box whose backing is a child of its own: the rest of its children wait with the backing.
+    auto& box = scene.add<Node>(Size{20, 20}).at(200, 90);
+    auto& backing = box.add<Sprite>("quarters").at(10, 10);
+    box.add<Sprite>("quarters").at(40, 10);
+    box.setFramedBy(backing);
+    const Rect onBox{200, 90, 20, 20}, besideBox{230, 90, 20, 20};
+    backing.setAwaitingPicture(true);
+    EXPECT_EQ(seenIn(onBox) + seenIn(besideBox), "........");
+    backing.setAwaitingPicture(false);
+    EXPECT_EQ(seenIn(onBox) + seenIn(besideBox), "RGBWRGBW");
+    backing.removeFromParent();
+    EXPECT_EQ(seenIn(besideBox), "RGBW") << "a backing taken away holds nothing back";
 }
 
 TEST_F(DrawingTest, APictureLearnsWhereItIsOpaqueAsItIsDecoded) {

@@ -27,7 +27,7 @@ const GuidedScreen<DailyLayer> guided{"DailyLayer"};
 const ListedScreen<DailyLayer> listed;
 
 DailyLayer::DailyLayer() : Dialog(PANEL, "UI/ui_13_105.png") {
-    panel().add<DynamicSprite>("UI/004.png").at(PANEL.width / 2, PANEL.height - 17);
+    ButtonHub::addTitle(panel(), "UI/004.png");
     grid = panel()
                .add<ButtonHub>(ButtonHub::Layout{.first = FIRST_PLACE, .foot = FOOT})
                .at((PANEL.width - ButtonHub::VIEW.width) / 2, 18);

@@ -27,9 +27,9 @@ struct ListStyle {
 };
 
 /// From 10 below the top: a title with 13 under it, then its text with 3 under it. Both wrap at 260.
-void addEntries(Node& parent, const ListStyle& style) {
+void addEntries(Node& parent, Point origin, const ListStyle& style) {
     constexpr double WRAP = 260;
-    auto& list = parent.add<TextColumn>(Size{style.width, LIST_HEIGHT}).at(LIST_ORIGIN);
+    auto& list = parent.add<TextColumn>(Size{style.width, LIST_HEIGHT}).at(origin);
     list.wrapAt(WRAP);
     list.skip(10);
     for (const NoticeEntry& entry : g_noticeInfo) {
@@ -52,10 +52,16 @@ std::unique_ptr<Node> NoticeLayer::create() {
     // The board and its inner panel stretch across the tab; the panel grows upright a little less.
     const double across = TAB_AREA.width - 40;
     const double upright = across / INNER_PANEL.width - 0.2;
-    page->add<DynamicScale9Sprite>("UI/ui_13_580.png", Size{TAB_AREA.width - 20, POPUP.height}).at(235.25, 145.25);
-    page->add<DynamicScale9Sprite>("UI/ui_13_581.png", Size{across, INNER_PANEL.height * upright}).at(246.25, 154.44);
-    page->add<DynamicSprite>("UI/484.png").at(242, 224);
-    addEntries(*page, {.width = 475, .title = {255, 126, 0}, .text = {255, 234, 0}, .titleX = 60, .textX = 85});
+    auto& board =
+        page->add<DynamicScale9Sprite>("UI/ui_13_580.png", Size{TAB_AREA.width - 20, POPUP.height}).at(235.25, 145.25);
+    // What lies on the board is placed in the tab's terms, and stands on the board so as to show with it.
+    const Point boardCorner = board.bounds().origin();
+    const auto onBoard = [&](Point inTab) { return inTab - boardCorner; };
+    board.add<DynamicScale9Sprite>("UI/ui_13_581.png", Size{across, INNER_PANEL.height * upright})
+        .at(onBoard({246.25, 154.44}));
+    board.add<DynamicSprite>("UI/484.png").at(onBoard({242, 224}));
+    addEntries(board, onBoard(LIST_ORIGIN),
+               {.width = 475, .title = {255, 126, 0}, .text = {255, 234, 0}, .titleX = 60, .textX = 85});
     return page;
 }
 
@@ -66,7 +72,8 @@ NoticeLayer::NoticeLayer() : ModalScreen(Z_TIP) {
     auto& board = add<DynamicScale9Sprite>("UI/ui_13_580.png", POPUP).at(SCREEN_CENTER);
     board.add<DynamicScale9Sprite>("UI/ui_13_581.png", INNER_PANEL).at(POPUP.width * 0.52, POPUP.height * 0.57);
     board.add<DynamicSprite>("UI/484.png").at(POPUP.width / 2, POPUP.height - 10);
-    addEntries(board, {.width = 275, .title = Color::GREEN, .text = Color::YELLOW, .titleX = 10, .textX = 10});
+    addEntries(board, LIST_ORIGIN,
+               {.width = 275, .title = Color::GREEN, .text = Color::YELLOW, .titleX = 10, .textX = 10});
     board.add<TextButton>(buttonPair("UI/ui_7_65"), "", [this] { close(); })
         .at(POPUP.width / 2, 30)
         .captioned(commonText("common.label.close"), 12, TEXT_PLAIN);

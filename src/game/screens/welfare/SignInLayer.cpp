@@ -30,7 +30,7 @@ void SignInLayer::show() {
 }
 
 SignInLayer::SignInLayer() : Dialog(FRAME, "UI/ui_13_105.png") {
-    panel().add<DynamicSprite>("UI/003.png").scaled(1.4).at(FRAME.width / 2, FRAME.height - 18);
+    ButtonHub::addTitle(panel(), "UI/003.png");
     grid = panel().add<ButtonHub>(ButtonHub::Layout{.first = {30, -20}}).at(15, 16);
     updateBtn();
 
