@@ -573,6 +573,32 @@ TEST_F(Forge, ALateBuildLeavesThePanelOfAPageOpenedSinceEmpty) {
     EXPECT_TRUE(shows(icon(allEquipments.back().model_id).in(a<BlacksmithEquipDetailInfoLayer>())));
 }
 
+// A composite answered after its time-out uses up what it was sent with, but a smith opened since keeps the material
+// that the player has laid there and opens no popup of the made item.
+TEST_F(Forge, ALateCompositeLeavesASmithOpenedSinceAsThePlayerLaidIt) {
+    enterGameAsVeteran();
+    openSmith();
+    fillOrangeRecipe();
+    server.holdReplies();
+    tap(picture("UI/262.png"));
+    jump(REPLY_TIMEOUT + 1);
+    tapClose();
+
+    openSmith();
+    tap(g_items.at(ORANGE_SWORD).itemName);
+    doubleTap(owned(ORE));
+    const auto ore = std::ranges::find(allEquipments, ORE, &ItemInstance::model_id);
+    ASSERT_NE(ore, allEquipments.end());
+    ASSERT_GT(ore->count, 1);
+    ASSERT_EQ(countOf(picture("UI/ui_13_384.png")), 2);
+    server.releaseReplies();
+    settle();
+
+    EXPECT_FALSE(shows(a<EquipDetailInfoLayer>()));
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 2);
+    expectSameBooks();
+}
+
 // A white item is not refined, and the item chosen before stays chosen; a lock beyond what the VIP level allows is
 // refused with that allowance, and the reroll goes out with the locks that were taken.
 TEST_F(Forge, RefusesAWhiteItemAndALockBeyondTheVipAllowance) {

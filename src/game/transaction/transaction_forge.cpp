@@ -82,7 +82,7 @@ void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& rep
     if (!order || reply.result != ItemResult::RESULT_OK) return;
     for (const std::int64_t material : order->materials) setCurrentItemCount(material, -1);
     spendGold(order->gold);
-    composedItem = reply.new_item_id;
+    composedItem = ComposedItem{reply.new_item_id, order->asker};
     itemComposed.emit();
 }
 
