@@ -189,6 +189,11 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_EQ(server.last<Packet_C2S_ReplaceEquipAttr>().attrs, 1 << before.begin()->first);
     EXPECT_TRUE(shows(picture("UI/ui_4_84.png")));
     screenshot("forge/refine");
+    // A no to leaving the unsaved reroll for another item keeps the list's frame on the item that is refined.
+    tap(listed(1));
+    tap("common.label.no");
+    EXPECT_TRUE(shows(picture("UI/ui_4_19.png").in(listed(0))));
+    EXPECT_FALSE(shows(picture("UI/ui_4_19.png").in(listed(1))));
     tapClose();
     tap("common.label.no");
     tap(picture("UI/383.png"));
