@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
 #include "game/protocol/Dispatch.h"
@@ -531,6 +532,31 @@ TEST_F(Forge, ALateStrengtheningLightsNotTheItemChosenSince) {
     server.releaseReplies();
     waitUntil([&] { return worn(0).lvl == before + 1; });
     EXPECT_FALSE(shows(picture("Effect/1320021")));
+    expectSameBooks();
+}
+
+// A demotion tells its refund on the page that asked for it; one answered after its time-out lowers the item it named,
+// but a page opened since tells nothing of it.
+TEST_F(Forge, ALateDemotionIsToldNotOnAPageOpenedSince) {
+    enterWithPage(Page::Strengthen);
+    const auto refundTip = [](int fromLevel) {
+        return joinWords({commonText("text.demotion.success"), commonText("text.demotion.back"),
+                          formatWhole(strengthenCost(worn(0), fromLevel)),
+                          uncapitalized(commonText("common.label.money"))});
+    };
+    const int before = worn(0).lvl;
+    tap("text.lower.label");
+    EXPECT_TRUE(tipped(refundTip(before)));
+
+    server.holdReplies();
+    tap("text.lower.label");
+    jump(REPLY_TIMEOUT + 1);
+    tapClose();
+    open(Page::Strengthen);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(worn(0).lvl, before - 2);
+    EXPECT_FALSE(tipped(refundTip(before - 1)));
     expectSameBooks();
 }
 
