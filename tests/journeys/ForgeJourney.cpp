@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
 #include "game/protocol/Dispatch.h"
@@ -189,6 +190,11 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_EQ(server.last<Packet_C2S_ReplaceEquipAttr>().attrs, 1 << before.begin()->first);
     EXPECT_TRUE(shows(picture("UI/ui_4_84.png")));
     screenshot("forge/refine");
+    // A no to leaving the unsaved reroll for another item keeps the list's frame on the item that is refined.
+    tap(listed(1));
+    tap("common.label.no");
+    EXPECT_TRUE(shows(picture("UI/ui_4_19.png").in(listed(0))));
+    EXPECT_FALSE(shows(picture("UI/ui_4_19.png").in(listed(1))));
     tapClose();
     tap("common.label.no");
     tap(picture("UI/383.png"));
@@ -529,6 +535,31 @@ TEST_F(Forge, ALateStrengtheningLightsNotTheItemChosenSince) {
     expectSameBooks();
 }
 
+// A demotion tells its refund on the page that asked for it; one answered after its time-out lowers the item it named,
+// but a page opened since tells nothing of it.
+TEST_F(Forge, ALateDemotionIsToldNotOnAPageOpenedSince) {
+    enterWithPage(Page::Strengthen);
+    const auto refundTip = [](int fromLevel) {
+        return joinWords({commonText("text.demotion.success"), commonText("text.demotion.back"),
+                          formatWhole(strengthenCost(worn(0), fromLevel)),
+                          uncapitalized(commonText("common.label.money"))});
+    };
+    const int before = worn(0).lvl;
+    tap("text.lower.label");
+    EXPECT_TRUE(tipped(refundTip(before)));
+
+    server.holdReplies();
+    tap("text.lower.label");
+    jump(REPLY_TIMEOUT + 1);
+    tapClose();
+    open(Page::Strengthen);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(worn(0).lvl, before - 2);
+    EXPECT_FALSE(tipped(refundTip(before - 1)));
+    expectSameBooks();
+}
+
 // A recast answered after its time-out books what it used up, but a foundry opened since, on which the player has
 // laid a stone of their own, keeps its bench and opens no result.
 TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
@@ -571,6 +602,32 @@ TEST_F(Forge, ALateBuildLeavesThePanelOfAPageOpenedSinceEmpty) {
     expectSameBooks();
     tap(text("blacksmithshop.text.build").nth(0));
     EXPECT_TRUE(shows(icon(allEquipments.back().model_id).in(a<BlacksmithEquipDetailInfoLayer>())));
+}
+
+// A composite answered after its time-out uses up what it was sent with, but a smith opened since keeps the material
+// that the player has laid there and opens no popup of the made item.
+TEST_F(Forge, ALateCompositeLeavesASmithOpenedSinceAsThePlayerLaidIt) {
+    enterGameAsVeteran();
+    openSmith();
+    fillOrangeRecipe();
+    server.holdReplies();
+    tap(picture("UI/262.png"));
+    jump(REPLY_TIMEOUT + 1);
+    tapClose();
+
+    openSmith();
+    tap(g_items.at(ORANGE_SWORD).itemName);
+    doubleTap(owned(ORE));
+    const auto ore = std::ranges::find(allEquipments, ORE, &ItemInstance::model_id);
+    ASSERT_NE(ore, allEquipments.end());
+    ASSERT_GT(ore->count, 1);
+    ASSERT_EQ(countOf(picture("UI/ui_13_384.png")), 2);
+    server.releaseReplies();
+    settle();
+
+    EXPECT_FALSE(shows(a<EquipDetailInfoLayer>()));
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 2);
+    expectSameBooks();
 }
 
 // A white item is not refined, and the item chosen before stays chosen; a lock beyond what the VIP level allows is

@@ -12,6 +12,7 @@
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -31,6 +32,7 @@
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -55,6 +57,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
@@ -73,11 +76,15 @@
 #include "game/state/Destination.h"
 #include "game/state/FriendStore.h"
 #include "game/state/HeroStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_equipComposite.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/toolkit/ItemPager.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
@@ -125,6 +132,8 @@ struct Seen {
 constexpr const char* CLAIM = "UI/029.png";
 /// Someone whose estate the player visits.
 constexpr std::int64_t VISITED = 7001;
+/// A recipe of the smith's and its three materials, all in the veteran's bag.
+constexpr int ORANGE_SWORD = 402040, PURPLE_SWORD = 402030, ORE = 402103, BOSS_GOOD = 400131;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -467,6 +476,36 @@ std::vector<LatePlace> LateAnswers::places() {
                  const ReportID fight = sandbox::recordFight(j.server.player(), {.won = true});
                  late<Packet_C2S_Travel_Meditation>(Packet_S2C_Travel_Meditation{
                      .result = TravelResult::Ok, .fight_result = 1, .fight_report = fight})(j, ask, patience, goOn);
+             }},
+        // The smith's composite, answered once the player has closed the smith and opened him again: the new
+        // screen's bench stays as it was, and no popup of the made item opens over it.
+        {.name = "SmithsComposite",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 EquipCompositeLayer::show();
+                 j.settle();
+                 j.tap(g_equipComposite->layer.at(2).name);
+                 j.tap(g_items.at(ORANGE_SWORD).itemName);
+                 for (const int material : {PURPLE_SWORD, ORE, BOSS_GOOD})
+                     j.doubleTap(picture(g_items.at(material).iconPath()).in(a<ItemPager>()));
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture("UI/262.png")); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose();
+                 EquipCompositeLayer::show();
+                 j.settle();
+             },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 const auto worn =
+                     std::ranges::find_if(allEquipments, [](const ItemInstance& item) { return item.isWorn(); });
+                 ASSERT_NE(worn, allEquipments.end());
+                 j.answerAfterThePlayerWentOn<Packet_C2S_EquipComposite>(
+                     [&] { ask(j); }, patience, [&] { goOn(j); },
+                     Packet_S2C_EquipCompositeResult{.new_item_id = worn->id});
              }},
         // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
         {.name = "GangMapBossPanel",

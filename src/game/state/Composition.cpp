@@ -68,8 +68,8 @@ void CompositeBench::queryOdds() const {
                                        .item_ids = filled});
 }
 
-bool CompositeBench::compose(std::optional<int> highPrice) const {
-    if (!pendingComposite.begin({filled, highPrice.value_or(0)})) return false;
+bool CompositeBench::compose(std::optional<int> highPrice, Asker asker) const {
+    if (!pendingComposite.begin({filled, highPrice.value_or(0), std::move(asker)})) return false;
     send(Packet_C2S_EquipComposite{.npc_id = g_equipComposite->npc.id,
                                    .layer_id = static_cast<std::int16_t>(position),
                                    .item_model_id = target->id,

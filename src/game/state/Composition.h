@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -17,6 +18,8 @@ struct CompositeOrder {
     std::vector<std::int64_t> materials;
     /// 0 for a normal composite.
     int gold{};
+    /// The smith's screen that sent it: only there does the answer empty the slots and show what was made.
+    Asker asker;
 };
 /// A composite sent again after a time-out is answered too: each answer takes the materials and gold of its own.
 inline auto& pendingComposite = roleStore<PendingRequestQueue<CompositeOrder>>();
@@ -41,8 +44,12 @@ struct CompositeOdds {
 };
 inline auto& compositeOdds = roleStore<std::optional<CompositeOdds>>();
 inline Signal<> compositeOddsArrived;
-/// The item that the last composite made; raised when one is made.
-inline auto& composedItem = roleStore<std::optional<std::int64_t>>();
+/// The item that the last composite made, and the screen that asked for it; raised when one is made.
+struct ComposedItem {
+    std::int64_t id{};
+    Asker asker;
+};
+inline auto& composedItem = roleStore<std::optional<ComposedItem>>();
 inline Signal<> itemComposed;
 
 /// The positions of the categories that the player has unfolded.
@@ -75,7 +82,7 @@ public:
     CompositeAsk ask() const;
     void queryOdds() const;
     /// With a price it is a high composite. False while an earlier one waits.
-    bool compose(std::optional<int> highPrice) const;
+    bool compose(std::optional<int> highPrice, Asker asker) const;
 
 private:
     int position;

@@ -66,8 +66,8 @@ void strengthenWholeBody(int heroId) {
     if (strengthenRequests.wholeBody.begin(heroId)) send(Packet_C2S_WholeBodyStrengthenEquip{.hero_id = heroId});
 }
 
-bool demotionEquip(std::int64_t itemId, int targetLevel) {
-    if (!strengthenRequests.demotion.begin({itemId, targetLevel})) return false;
+bool demotionEquip(std::int64_t itemId, int targetLevel, Asker asker) {
+    if (!strengthenRequests.demotion.begin({itemId, targetLevel, std::move(asker)})) return false;
     send(Packet_C2S_DemotionEquip{.equip_id = itemId, .target_level = targetLevel});
     return true;
 }

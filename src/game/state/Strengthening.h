@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "game/protocol/ItemRecords.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Color.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -16,6 +18,8 @@ inline constexpr Color STRENGTHEN_TIP_COLOR{255, 255, 153};
 struct Demotion {
     std::int64_t itemId{};
     int targetLevel{};
+    /// The page that asked: only there is the refund told.
+    Asker asker;
 };
 
 struct StrengthenRequests {
@@ -26,6 +30,8 @@ struct StrengthenRequests {
     PendingRequestQueue<Demotion> demotion;
 };
 inline auto& strengthenRequests = roleStore<StrengthenRequests>();
+/// A demotion has been booked, with the money that it gave back.
+inline Signal<const Demotion&, std::int32_t> demoted;
 
 /// The ids of what a hero wears, in the order of the slots.
 std::vector<std::int64_t> sortHeroEquipments(int heroId);
@@ -43,6 +49,6 @@ double strengthenWholeBodyCost(int heroId);
 void strengthenEquip(std::int64_t itemId, int levels);
 void strengthenWholeBody(int heroId);
 /// False when nothing was sent.
-bool demotionEquip(std::int64_t itemId, int targetLevel);
+bool demotionEquip(std::int64_t itemId, int targetLevel, Asker asker = {});
 
 }  // namespace ink

@@ -1,4 +1,3 @@
-#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/state/Composition.h"
@@ -42,9 +41,7 @@ void transaction_DemotionEquipResult(const Packet_S2C_DemotionEquipResult& reply
     setItemLevel(sent->itemId, sent->targetLevel);
     setMoney(g_leadHero.money + reply.money);
     itemsChanged.emit();
-    raiseTipText(joinWords({commonText("text.demotion.success"), commonText("text.demotion.back"),
-                            std::to_string(reply.money), uncapitalized(commonText("common.label.money"))}),
-                 STRENGTHEN_TIP_COLOR);
+    demoted.emit(*sent, reply.money);
 }
 
 void transaction_ReplaceEquipAttrResult(const Packet_S2C_ReplaceEquipAttrResult& reply) {
@@ -82,7 +79,7 @@ void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& rep
     if (!order || reply.result != ItemResult::RESULT_OK) return;
     for (const std::int64_t material : order->materials) setCurrentItemCount(material, -1);
     spendGold(order->gold);
-    composedItem = reply.new_item_id;
+    composedItem = ComposedItem{reply.new_item_id, order->asker};
     itemComposed.emit();
 }
 

@@ -204,7 +204,7 @@ void EquipCompositeLayer::showMaterialInfo(const CompositeMaterial& material, co
 
 void EquipCompositeLayer::compose(std::optional<int> price) {
     if (price && !canAfford(*price)) return;
-    if (bench->isComplete() && bench->compose(price)) waitFor<Packet_S2C_EquipCompositeResult>();
+    if (bench->isComplete() && bench->compose(price, Asker(*this))) waitFor<Packet_S2C_EquipCompositeResult>();
 }
 
 void EquipCompositeLayer::askHighComposite() {
@@ -215,13 +215,22 @@ void EquipCompositeLayer::askHighComposite() {
         g_useHighComposite, question, [this, price = highPrice] { compose(price); }, yesOrAskAgain(g_useHighComposite));
 }
 
-void EquipCompositeLayer::onComposed(std::int64_t newItemId) {
+void EquipCompositeLayer::onComposed(const ComposedItem& made) {
+    // A composite that a screen closed since had asked for leaves this one's bench as the player laid it, but for the
+    // materials that it has used up, and opens no popup.
+    if (!made.asker.stillOn(*this)) {
+        if (!bench) return;
+        const std::vector<std::int64_t> laid = bench->slots();
+        bench->dropMissing();
+        if (bench->slots() == laid) return showCandidates(bench->candidates());
+        return updateItemInformation();
+    }
     if (bench) {
         bench->clear();
         updateItemInformation();
     }
     closeScreen<EquipDetailInfoLayer>();
-    showDetails(newItemId);
+    showDetails(made.id);
 }
 
 }  // namespace ink

@@ -33,7 +33,7 @@ private:
 
     void compose(std::optional<int> price);
     void askHighComposite();
-    void onComposed(std::int64_t newItemId);
+    void onComposed(const ComposedItem& made);
 
     Handle<GestureReader> taps;
     Handle<Node> resultIcon, hint, smithWords;

@@ -106,18 +106,27 @@ void EquipReplaceLayer::buildFooter() {
 }
 
 bool EquipReplaceLayer::asksBeforeLeaving(const std::function<void()>& leave) {
+    return askToAbandon(leave, {});
+}
+
+bool EquipReplaceLayer::askToAbandon(const std::function<void()>& leave, const std::function<void()>& stay) {
     if (!unsaved) return false;
     const auto abandon = [this, leave] {
         forgetReroll();
         leave();
     };
-    confirm(g_reqplaceEquipAttr, commonText("equip.alert.saveNewAttr"), abandon, yesOrAskAgain(g_reqplaceEquipAttr));
+    const auto keep = [stay] {
+        g_reqplaceEquipAttr.setAsks(true);
+        if (stay) stay();
+    };
+    confirm(g_reqplaceEquipAttr, commonText("equip.alert.saveNewAttr"), abandon, yesOrNo(keep));
     return true;
 }
 
 void EquipReplaceLayer::onEntryTapped(std::int64_t itemId) {
     const auto pick = [this, itemId] { loadEquipDetailProp(itemId); };
-    if (!asksBeforeLeaving(pick)) pick();
+    // A no keeps the unsaved reroll of the chosen item, and with it the list's frame on that item.
+    if (!askToAbandon(pick, [this] { list->mark(current.itemId); })) pick();
 }
 
 void EquipReplaceLayer::loadEquipDetailProp(std::int64_t itemId) {

@@ -23,6 +23,8 @@ private:
     void buildHeader();
     void buildFooter();
 
+    /// False, and nothing is asked, while no reroll waits to be saved. `stay` runs on a no.
+    bool askToAbandon(const std::function<void()>& leave, const std::function<void()>& stay);
     void onEntryTapped(std::int64_t itemId);
     void loadEquipDetailProp(std::int64_t itemId);
     void chooseNothing();

@@ -10,6 +10,7 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Notices.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
@@ -132,6 +133,13 @@ void EquipStrengthenLayer::followReplies() {
         list->refresh();
         loadEqDetails(selected);
     });
+    // A demotion that a page closed since had asked for is told no more.
+    demoted.connect(*this, [this](const Demotion& demotion, std::int32_t refund) {
+        if (!demotion.asker.stillOn(*this)) return;
+        raiseTipText(joinWords({commonText("text.demotion.success"), commonText("text.demotion.back"),
+                                std::to_string(refund), uncapitalized(commonText("common.label.money"))}),
+                     STRENGTHEN_TIP_COLOR);
+    });
     s2c_dispatch_all.listen<Packet_S2C_StrengthenEquipResult>(*this, [this](const auto& reply) {
         if (reply.result == ItemResult::RESULT_OK) celebrate();
     });
@@ -230,7 +238,7 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
 
 void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {
     if (item.lvl <= 0) return refuse("text.alert.mintip");
-    if (!demotionEquip(item.id, item.lvl - 1)) return;
+    if (!demotionEquip(item.id, item.lvl - 1, Asker(*this))) return;
     // The button stays off until the answer comes, or until the request gives up on it; the rest of the page stays
     // usable meanwhile.
     demoteButton->setEnabled(false);
@@ -243,7 +251,7 @@ void EquipStrengthenLayer::allowDemotion() {
 
 void EquipStrengthenLayer::demoteToLowest(const ItemInstance& item) {
     if (item.lvl <= 0) return refuse("text.alert.mintip");
-    demotionEquip(item.id, 0);
+    demotionEquip(item.id, 0, Asker(*this));
 }
 
 }  // namespace ink
