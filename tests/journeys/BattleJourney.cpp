@@ -252,6 +252,12 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     EXPECT_LT(text("Lữ Khách").in(a<ResultPopup>()).find()->position().x, text("FIGHT_5").find()->position().x);
     // The mark that ends the verdict stands against the name in Vietnamese, and on its own in Chinese.
     EXPECT_TRUE(shows(text(edition == Edition::Vietnamese ? "Lan!" : "FIGHT_6").in(a<ResultPopup>())));
+    if (edition == Edition::Chinese) {
+        // Chinese leaves no gap between the words of the verdict and the names.
+        const Rect words = text("FIGHT_5").find()->screenBounds();
+        const Rect loser = text(g_leadHero.rolename).in(a<ResultPopup>()).find()->screenBounds();
+        EXPECT_NEAR(words.x + words.width, loser.x, 0.5);
+    }
     tap("battle.label.exit");
 
     const double money = g_leadHero.money;

@@ -26,6 +26,7 @@
 #include "platform/shell/Preferences.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -229,6 +230,8 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
     tap(picture("UI/ui_7_3_1.png").in(a<RechargeLayer>()));
     advance(3);
     screenshot("vip/card-types");
+    // The open list hides the names that it lies over.
+    EXPECT_THAT(allLayoutFaults(*findOpen<RechargeLayer>()), testing::IsEmpty());
     tap("Thẻ Mobi");
     EXPECT_EQ(findOpen<RechargeLayer>()->cardType(), 2);
     tap(picture("UI/ui_7_3_1.png").in(a<RechargeLayer>()));

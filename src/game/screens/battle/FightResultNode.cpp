@@ -152,8 +152,9 @@ ChampionResultPopup::ChampionResultPopup(const SingleReport& report, const Resul
     : ResultPopup(Frame::Small, "UI/556.png") {
     onClosed = controls.close;
     writeVerdict(*upperWell, report);
-    // Centred across the well, a little below its middle.
-    arrangeInRow(*upperWell, {upperWell->width() / 2, upperWell->height() * 0.4}, 4);
+    // Centred across the well, a little below its middle. Chinese writes the names and the words of the verdict
+    // together, where Vietnamese parts its words.
+    arrangeInRow(*upperWell, {upperWell->width() / 2, upperWell->height() * 0.4}, writesWordsApart() ? 4 : 0);
     addCross();
     addMainButton("battle.label.exit");
     addButton("battle.label.sendreport", controls.sendReport);

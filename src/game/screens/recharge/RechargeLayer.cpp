@@ -26,7 +26,8 @@ constexpr double CAPTION_X = 24;
 constexpr double VALUE_X = 150;
 constexpr Size FIELD{170, 24};
 constexpr double TYPE_Y = 178;
-constexpr double LINE = 20;
+/// Six lines of it end above the top-up button.
+constexpr double LINE = 18;
 
 std::string withoutSpaces(const std::string& text) {
     return replaceAll(text, " ", "");
@@ -54,17 +55,17 @@ RechargeLayer::RechargeLayer() : Dialog(SIZE) {
     addRow("Mã thẻ:", 118);
     codeField = panel().add<EditBox>(FIELD).anchored(Anchor::Left).at(VALUE_X, 118);
     addRow("Tên tài khoản game:", 88);
-    panel()
-        .add<Label>(g_leadHero.rolename, 11, Color::YELLOW)
-        .anchored(Anchor::Left)
-        .at(VALUE_X, 88)
-        .fitted(FIELD.width);
+    accountName = panel()
+                      .add<Label>(g_leadHero.rolename, 11, Color::YELLOW)
+                      .anchored(Anchor::Left)
+                      .at(VALUE_X, 88)
+                      .fitted(FIELD.width);
     addRow("Server:", 64);
-    panel()
-        .add<Label>(preferences().getString(pref::SER_NAME), 11, Color::YELLOW)
-        .anchored(Anchor::Left)
-        .at(VALUE_X, 64)
-        .fitted(FIELD.width);
+    serverName = panel()
+                     .add<Label>(preferences().getString(pref::SER_NAME), 11, Color::YELLOW)
+                     .anchored(Anchor::Left)
+                     .at(VALUE_X, 64)
+                     .fitted(FIELD.width);
     panel()
         .add<TextButton>(
             buttonPair("UI/ui_7_9"), "Nạp thẻ", [this] { sendCard(); }, Size{100, 30})
@@ -97,6 +98,8 @@ void RechargeLayer::setState(bool open) {
         field->setVisible(!open);
         field->setEnabled(!open);
     }
+    // The list's panel lets what lies under it show through.
+    for (Label* name : {&*accountName, &*serverName}) name->setVisible(!open);
 }
 
 void RechargeLayer::chooseType(int type) {

@@ -16,7 +16,8 @@ public:
 
     RechargeLayer();
 
-    /// Opens or closes the list of card kinds; while it is open the fields are hidden and take no typing.
+    /// Opens or closes the list of card kinds; while it is open the fields are hidden and take no typing, and so are
+    /// the account's and the server's names, which it lies over.
     void setState(bool listOpen);
     void chooseType(int type);
     void sendCard();
@@ -33,6 +34,7 @@ private:
     bool listOpen = false;
     Handle<Label> typeBox;
     Handle<EditBox> serialField, codeField;
+    Handle<Label> accountName, serverName;
     Handle<Node> typeList;
 };
 
