@@ -12,6 +12,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/Skills.h"
 #include "sandbox/Stones.h"
+#include "sandbox/Training.h"
 
 namespace ink::sandbox {
 namespace {
@@ -188,6 +189,14 @@ void passSkills(Session& session, int from, int to) {
     }
 }
 
+/// The new form wears the old one's heart method and trains in his slot.
+void passCultivation(Session& session, int from, int to) {
+    for (OwnedHeartMethod& method : session.state<HeartMethodBook>().methods) {
+        if (method.hero_id == from) method.hero_id = to;
+    }
+    passTrainingSlot(session.role(), from, to);
+}
+
 constexpr int GOLD_UPGRADE_VIP_LEVEL = 5;
 
 /// The prestige that the next form asks for, and the VIP level that buying the missing cards asks for.
@@ -205,10 +214,12 @@ void upgrade(Session& session, const Packet_C2S_UpgradeHero& request) {
         payUpgrade(session, *next, reply)) {
         moveWornItems(session, hero->id, next->id);
         passSkills(session, hero->id, next->id);
+        passCultivation(session, hero->id, next->id);
         hero->id = next->id;
         reply.result = UpgradeHeroResult::Upgraded;
     }
     session.send(reply);
+    if (reply.result == UpgradeHeroResult::Upgraded) reportPotential(session);
 }
 
 const Feature heroes([](Sandbox& sandbox) {

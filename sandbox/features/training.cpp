@@ -152,4 +152,10 @@ AttrMap trainingGainsOf(Role& role, int heroId) {
     return slotTrainingGains(role.state<TrainingSlots>().slots, heroId);
 }
 
+void passTrainingSlot(Role& role, int fromHero, int toHero) {
+    for (HeroCultureSlot& slot : role.state<TrainingSlots>().slots) {
+        if (slot.hero_id == fromHero) slot.hero_id = toHero;
+    }
+}
+
 }  // namespace ink::sandbox

@@ -45,6 +45,18 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt)
     EXPECT_TRUE(shows("godWeapon.label.unfollow"));
     EXPECT_TRUE(shows(text("450/900")));
     screenshot("godweapon/window");
+    {
+        // The skill button's caption stands on one line, and the button keeps clear of the weapon's name above it.
+        const auto* caption = dynamic_cast<const Label*>(text("godWeapon.label.buff").in(window).find());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->layout().lines.size(), 1U);
+        const auto* name = dynamic_cast<const Label*>(
+            text(data_Utils_xmlUtils_getGodWeaponById(1)->name).near(text("godWeapon.label.buff")).find());
+        ASSERT_NE(name, nullptr);
+        constexpr double GAP = 2;
+        const Rect nameLetters = name->toScreenTransform()(name->letterArea());
+        EXPECT_LE(caption->parent()->parent()->screenBounds().top() + GAP, nameLetters.y);
+    }
 
     // A paid suppression asks first; the next price follows the server's count.
     const double gold = g_leadHero.golds;

@@ -26,6 +26,7 @@
 #include "game/screens/heroes/UpgradeHeroLayer.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/HeroChoices.h"
+#include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ItemStore.h"
@@ -47,6 +48,7 @@
 #include "sandbox/Inventory.h"
 #include "sandbox/Skills.h"
 #include "sandbox/Stones.h"
+#include "sandbox/Training.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -309,6 +311,20 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     screenshot("heroes/upgrade-top");
     tapClose(a<UpgradeHeroLayer>());
     expectBooksAgree();
+    // The top form wears the first form's heart method and trains in its slot, and both sides sum the same power.
+    const int top = g_heroes.at(UPGRADED_STRONGMAN).upgrade->id;
+    const auto wearers = [](const std::vector<OwnedHeartMethod>& methods) {
+        std::vector<std::array<int, 2>> rows;
+        for (const OwnedHeartMethod& method : methods) rows.push_back({method.id, method.hero_id});
+        return rows;
+    };
+    EXPECT_EQ(wearers(ownedHeartMethods), wearers(server.player().state<sandbox::HeartMethodBook>().methods));
+    EXPECT_TRUE(findWornHeartMethod(top));
+    EXPECT_EQ(std::ranges::count(g_HeroCultrue, top, &HeroCultureSlot::hero_id), 1);
+    EXPECT_FALSE(sandbox::trainingGainsOf(server.player(), top).empty());
+    const OwnedHero& upgraded = *server.player().state<sandbox::Roster>().find(top);
+    EXPECT_EQ(sandbox::heroPotential(server.player(), upgraded), std::lround(getHeroPropertyByID(top).potential));
+    EXPECT_EQ(g_leadHero.potential, sandbox::formationPotential(server.player()));
     // The top form has the skills, with their levels, on both sides.
     const auto skillsOf = [](const std::vector<LearntSkill>& skills) {
         std::vector<std::array<int, 3>> rows;

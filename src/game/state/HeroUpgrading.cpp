@@ -4,6 +4,7 @@
 
 #include "game/formulas/HeroKinds.h"
 #include "game/protocol/Dispatch.h"
+#include "game/state/HeartMethodStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HeroSummary.h"
 #include "game/state/ItemStore.h"
@@ -11,6 +12,7 @@
 #include "game/state/Progress.h"
 #include "game/state/Purse.h"
 #include "game/state/SkillStore.h"
+#include "game/state/TrainingStore.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_copyinfo.h"
@@ -39,6 +41,18 @@ void passSkills(int from, int to) {
     returnSlottedScrolls(from);
     for (LearntSkill& skill : allSkillInfo) pass(skill.hero_id, skill.model_id);
     for (SubSkillSlots& slots : subSkillInfo) pass(slots.heroID, slots.skillID);
+}
+
+/// The new form wears the old one's heart method and trains in his slot, which keeps its progress.
+void passCultivation(int from, int to) {
+    for (OwnedHeartMethod& method : ownedHeartMethods) {
+        if (method.hero_id == from) method.hero_id = to;
+    }
+    for (HeroCultureSlot& slot : g_HeroCultrue) {
+        if (slot.hero_id != from) continue;
+        slot.hero_id = to;
+        trainingChanged.emit(TrainingEvent::HeroChanged, slot.pos);
+    }
 }
 
 bool drops(int instanceId, int itemId) {
@@ -81,6 +95,7 @@ void bookHeroUpgrade(const Packet_S2C_UpgradeHeroResult& reply) {
         if (item.hero_id == reply.from_hero_id) item.hero_id = reply.to_hero_id;
     }
     passSkills(reply.from_hero_id, reply.to_hero_id);
+    passCultivation(reply.from_hero_id, reply.to_hero_id);
     g_remeber_hero_id = reply.to_hero_id;
 
     spendGold(reply.need_golds);

@@ -235,12 +235,14 @@ TEST_F(HeroRules, ADismissalNeedsBagRoomAndTakesEverythingBack) {
     EXPECT_EQ(ownedHeartMethods[0].hero_id, 0);
 }
 
-TEST_F(HeroRules, AnUpgradePassesItemsAndSkillsToTheNewForm) {
+TEST_F(HeroRules, AnUpgradePassesItemsSkillsHeartMethodAndTrainingSlotToTheNewForm) {
     const int oldSkill = g_heroes.at(STRONGMAN).skill_id, newSkill = g_heroes.at(UPGRADED_STRONGMAN).skill_id;
     allHeros.push_back({.id = STRONGMAN, .pos = 1, .recruited = true});
     allEquipments = {{1, SWORD, 1, STRONGMAN}, {2, STRONGMAN_CARD, 3}};
     allSkillInfo = {{oldSkill, STRONGMAN, 1, 9}, {oldSkill, LEAD}};
     subSkillInfo = {{STRONGMAN, oldSkill, {{1, 7}}}};
+    ownedHeartMethods = {{.id = 1, .lvl = 48, .hero_id = LEAD}, {.id = 4, .lvl = 6, .hero_id = STRONGMAN}};
+    g_HeroCultrue = {{.pos = 1, .hero_id = STRONGMAN, .exp = 150}, {.pos = 2, .hero_id = LEAD}, {.pos = 3}};
 
     const UpgradeOffer offer = *upgradeOffer(STRONGMAN);
     EXPECT_EQ(offer.goldCost, 40);
@@ -260,6 +262,10 @@ TEST_F(HeroRules, AnUpgradePassesItemsAndSkillsToTheNewForm) {
     EXPECT_TRUE(findLearntSkill(LEAD, oldSkill));
     EXPECT_THAT(subSkillInfo, ElementsAre(FieldsAre(UPGRADED_STRONGMAN, newSkill, IsEmpty())));
     EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(7, 1)));
+    // The method that he wore and the slot that trained him, with its progress, are the new form's; others stay.
+    EXPECT_THAT(ownedHeartMethods, ElementsAre(FieldsAre(1, 48, LEAD), FieldsAre(4, 6, UPGRADED_STRONGMAN)));
+    EXPECT_THAT(g_HeroCultrue,
+                ElementsAre(FieldsAre(1, UPGRADED_STRONGMAN, 150, 0), FieldsAre(2, LEAD, 0, 0), FieldsAre(3, 0, 0, 0)));
 }
 
 TEST_F(HeroRules, CardsAreSoughtOnlyInClearedInstances) {

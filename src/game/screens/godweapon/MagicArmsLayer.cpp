@@ -45,6 +45,8 @@ constexpr Point EFFECT_PLACE{215, 170};
 constexpr Point BAR_PLACE{215, 98};
 constexpr double BAR_WIDTH = 134;
 constexpr Point FOLLOW_PLACE{215, 70};
+/// The skill button and the level picture, under the name.
+constexpr double LEVEL_ROW = 218;
 constexpr double TOP_EFFECT_SCALE = 1.5, TOP_EFFECT_DROP = 45;
 constexpr double EFFECT_FRAME_SECONDS = 0.1;
 const Wait SLOW_REPLY{.timeout = 30};
@@ -144,7 +146,7 @@ void MagicArmsLayer::addView() {
     panel().add<DynamicScale9Sprite>("UI/ui_13_13.png", Size{186, 230}).at(EFFECT_PLACE.x, 140);
     name = panel().add<Label>("", 13, Color::GREEN).at(EFFECT_PLACE.x, 240).fitted(170);
     effect = panel().add<DynamicActionSprite>().at(EFFECT_PLACE);
-    levelPicture = panel().add<DynamicSprite>("").at(EFFECT_PLACE.x + 70, 222);
+    levelPicture = panel().add<DynamicSprite>("").at(EFFECT_PLACE.x + 70, LEVEL_ROW);
     expCaption = panel().add<Label>(commonText("GOD_WEAPON_3"), 10, TEXT_PLAIN).at(BAR_PLACE.x, BAR_PLACE.y + 14);
     expBar = panel().add<PictureBar>("UI/ui_4_276_1.png", "UI/ui_4_276_2.png", Size{BAR_WIDTH, 10}).at(BAR_PLACE);
     expText = panel().add<Label>("", 9).at(BAR_PLACE);
@@ -174,9 +176,12 @@ void MagicArmsLayer::addButtons() {
         .add<TextButton>(
             commonText("GOD_WEAPON_16"), [this] { showExplainLayer(); }, SMALL)
         .at(360, 22);
+    // On one line, as the suppress caption, and clear of the name above.
     panel()
         .add<TextButton>(commonText("godWeapon.label.buff"), onShown(&MagicArmsLayer::showGodWeaponBuffFun), SMALL)
-        .at(EFFECT_PLACE.x - 60, 222);
+        .at(EFFECT_PLACE.x - 60, LEVEL_ROW)
+        .caption()
+        .fitted(SMALL.width - 6);
     panel()
         .add<TextButton>(
             commonText("godWeapon.label.grave"), [this] { gotoGraveFun(); }, SMALL)
