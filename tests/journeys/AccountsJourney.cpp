@@ -497,6 +497,59 @@ TEST_F(AccountsJourney, ARegistrationAskedForAgainIsToldOnlyOnce) {
     EXPECT_FALSE(shows(a<InkAlertLayer>()));
 }
 
+// A login asked for again after its time-out is answered twice: the account is stored and the game goes on once.
+TEST_F(AccountsJourney, ALoginAskedForAgainGoesOnOnce) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    addMakerAccount();
+    int stored = 0;
+    Owner listener;
+    accountStored.connect(listener, [&stored] { ++stored; });
+    LoginAccountLayer::show();
+    fill<LoginAccountLayer>({"li", PASSWORD});
+    server.web.hold("restnew/player2");
+    tap(picture("UI/078.png"));
+    advance(21);
+    tap(picture("UI/078.png"));
+    server.web.release();
+    waitUntilGone(a<LoginAccountLayer>());
+    advance(1);
+    EXPECT_EQ(storedUserID(), "li");
+    EXPECT_EQ(stored, 1);
+}
+
+// A guest's registration and a password change, each asked for again after its time-out, are answered twice: the
+// second answer finds the name taken, or the old password no longer right, and is not told; the guest is bound once.
+TEST_F(AccountsJourney, AGuestsRegistrationOrAPasswordChangeAskedForAgainIsToldOnlyOnce) {
+    enterOn(CHANNEL_APPSTORE);
+    AccountRegisterLayer::show();
+    fill<AccountRegisterLayer>({"li", PASSWORD, PASSWORD});
+    server.web.hold("restnew/player");
+    tap(picture("UI/255.png"));
+    advance(21);
+    tap(picture("UI/255.png"));
+    server.web.release();
+    waitFor<AccountInfoLayer>();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(storedUserID(), "li");
+    EXPECT_EQ(server.state<sandbox::MakerAccounts>().byName.at("li").bindings.size(), 1U);
+
+    ChangePasswordLayer::show();
+    fill<ChangePasswordLayer>({PASSWORD, "second2", "second2"});
+    server.web.hold("restnew/playerEx/");
+    tap(picture("UI/323.png"));
+    advance(21);
+    tap(picture("UI/323.png"));
+    server.web.release();
+    waitUntil([this] { return static_cast<bool>(shows("account.tip.changePwdSuc")); });
+    advance(1);
+    tap("common.label.ok");
+    advance(1);
+    EXPECT_EQ(readCredential(), "second2");
+    EXPECT_FALSE(shows(a<InkAlertLayer>())) << "the second answer's refusal";
+}
+
 TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {
     channel = MAKER_CHANNEL;
     launchBare();

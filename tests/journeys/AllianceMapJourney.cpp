@@ -375,18 +375,19 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     enterOwnBaseFromTheWorldMap();
     // A transfer point far off is walked to first; one within reach transfers at once, with no stop to tell.
     bringIntoView(*map().transferPoint(BORDER));
+    // The server is slow to answer: the transfer is asked for again once the wait is over, and both are answered.
     const int entries = server.count<Packet_c2s_AlliEnter>();
-    server.ignore<Packet_c2s_AlliEnter>();
+    server.holdReplies();
     tap(*map().transferPoint(BORDER));
     waitUntil([&] { return server.count<Packet_c2s_AlliEnter>() == entries + 1; }, 30);
     advance(REPLY_TIMEOUT + 1);
-    server.restore<Packet_c2s_AlliEnter>();
     ASSERT_FALSE(own().isWalking());
     const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
     tap(*map().transferPoint(BORDER));
     EXPECT_EQ(server.count<Packet_c2s_AlliEnter>(), entries + 2);
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stops);
     EXPECT_FALSE(own().isWalking());
+    server.releaseReplies();
     waitForMap(BORDER);
     transfer(ENEMY_BASE);
     EXPECT_EQ(map().guardState(1), AllianceLayer::GuardState::Idle);

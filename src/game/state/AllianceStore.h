@@ -33,8 +33,9 @@ struct AllianceState {
     std::optional<Packet_s2c_AlliGetMaterial> material;
     /// The task whose reward was asked for. A claim sent again after a time-out is answered too, each by its own task.
     PendingRequestQueue<AllianceTask> taskReward;
-    /// A paid exit from the alliance.
-    PendingRequest<bool> exit;
+    /// A paid exit from the alliance. The server answers each, a refusal too: an exit sent again after its time-out is
+    /// answered twice, and the answer that leaves may be the second.
+    PendingRequestQueue<bool> exit;
     /// Hand-in points gathered towards the next activeness report. It goes with the role, so another role of the
     /// same run starts from none.
     int commitScore{};
@@ -53,9 +54,9 @@ struct AllianceHandIn {
 
 /// The alliance map the player is on, as its replies tell it.
 struct AllianceMapState {
-    /// The map asked for (1 to 4). A single request: the answer names the map that it moves the player to, and one
-    /// asked for again after a time-out is the same transfer point, whose second answer would only open it again.
-    PendingRequest<int> enter;
+    /// The map asked for (1 to 4). The server answers each, a refusal too: a map asked for again after its time-out
+    /// is answered twice, and the answer that moves the player may be the second.
+    PendingRequestQueue<int> enter;
     /// The map shown, 1 to 4; 0 before one is.
     int sceneID{};
     /// The border land was asked for while a seal event ran: the map is shown for the seal.

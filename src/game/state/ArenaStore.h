@@ -38,8 +38,9 @@ struct ArenaState {
     PendingRequestQueue<ArenaPurchase> purchase;
     PendingRequestQueue<ArenaRewardClaim> rewardClaim;
     PendingRequestQueue<Packet_C2S_ExchangePrestige> exchange;
-    /// The ten best, asked for at the champion's statue.
-    PendingRequest<ArenaTopTenAsk> topTen;
+    /// The ten best, asked for at the champion's statue. The server answers each ask: one sent again after its
+    /// time-out is answered twice, and each answer is its own.
+    PendingRequestQueue<ArenaTopTenAsk> topTen;
 };
 
 inline auto& arenaState = loginStore<ArenaState>();

@@ -39,7 +39,8 @@ struct ItemUse {
 /// time-out waits beside it: the server answers both, in order, and each answer books what its own request sent.
 struct BagRequests {
     PendingRequestQueue<CellPurchase> purchase;
-    /// The sale's answer names the item, the count and the gains itself.
+    /// The sale's answer names the item, the count and the gains itself, and is booked whether it was asked for or
+    /// not: the wait only keeps one sale in flight.
     PendingRequest<Packet_C2S_SellEquip> sale;
     PendingRequestQueue<Packet_C2S_EquipHeroNtf> wearing;
     PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;

@@ -88,18 +88,22 @@ inline auto& bookHouseChoices = runStore<BookHouseChoices>();
 struct BookHouseRequests {
     /// The house checked. A check sent again after its time-out is answered too, and each one let in takes a dive.
     PendingRequestQueue<int> entryCheck;
-    PendingRequest<int> entering;
+    /// The house whose door was passed. The server answers each entry, a refusal too: the answer to a dive's entry that
+    /// came after its time-out is its own, and the next dive's entry is answered after it.
+    PendingRequestQueue<int> entering;
     /// The area attacked. A fight sent after the last one's time-out is fought as well: each answer is its own fight.
     PendingRequestQueue<int> fight;
     /// The book asked for. One sent again after its time-out is answered as well, each answer for its own book.
     PendingRequestQueue<int> exchange;
     /// The lot drawn; one drawn after the last one's time-out is charged by its own answer, at its own price.
     PendingRequestQueue<BookHouseLotKind> lot;
+    /// The totals and the hang-up's lots are booked whether asked for or not: their waits only keep one in flight.
     PendingRequest<bool> totals;
     /// A start, a stop or a claim of the hang-up sent again after its time-out is answered after it: a refused first
     /// does not take the place of a second that was granted.
     PendingRequestQueue<Packet_c2s_BooksHouse_HangupStart> hangupStart;
     PendingRequestQueue<bool> hangupStop, hangupReward;
+    /// Booked whether asked for or not, as the totals are.
     PendingRequest<bool> hangupConfig;
 };
 

@@ -43,6 +43,8 @@ struct BossFight {
 /// The ladder's requests that wait for their replies, which are booked by what was sent. A fight, a purchase or a
 /// re-fight's leave sent again after the last one's time-out is answered as well, and each answer is booked by its own.
 struct BossLadderRequests {
+    /// One at a time, with no queue: every answer is booked, and only one may open the ladder, or an entry asked again
+    /// would open it twice.
     PendingRequest<std::monostate> entering;
     PendingRequestQueue<std::monostate> purchase;
     PendingRequestQueue<BossFight> fight;

@@ -4,9 +4,10 @@
 
 namespace ink {
 
-void sendCrossBridge(CrossBridgeKind kind) {
-    g_bridgeCrossings.pending.push_back(kind);
+bool sendCrossBridge(CrossBridgeKind kind) {
+    if (!g_bridgeCrossings.pending.begin(kind)) return false;
     send(Packet_C2S_CrossBridge{.cross_type = kind});
+    return true;
 }
 
 }  // namespace ink

@@ -1,25 +1,25 @@
 #pragma once
 
-#include <deque>
-
 #include "game/protocol/protocol_c2s_crossbridge.h"
 #include "game/protocol/protocol_s2c_crossbridge.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
 
-/// The crossings that were asked for and not answered yet, oldest first. Each reply is paid for by the kind that its
-/// own request named.
+/// The crossing that was asked for and not answered yet: its reply is paid for by the kind that it named. One at a
+/// time, with no queue: the reply has no result, so a crossing that the server refuses is never answered, and in a
+/// queue its kind would pay for the next crossing's answer.
 struct BridgeCrossings {
-    std::deque<CrossBridgeKind> pending;
+    PendingRequest<CrossBridgeKind> pending;
 };
 inline auto& g_bridgeCrossings = roleStore<BridgeCrossings>();
 
 /// A crossing that was asked for has been booked: its price paid and the evil value lowered.
 inline Signal<const Packet_S2C_CrossBridgeResult&> bridgeCrossed;
 
-/// Asks to cross, and remembers how it is paid for.
-void sendCrossBridge(CrossBridgeKind kind);
+/// Asks to cross, and remembers how it is paid for. False, and nothing sent, while an earlier crossing waits.
+bool sendCrossBridge(CrossBridgeKind kind);
 
 }  // namespace ink

@@ -94,6 +94,8 @@ struct ChampionState {
     /// Matches 1 and 2, empty again at each opening.
     std::map<int, ChampionBracket> brackets;
 
+    /// One at a time, with no queue: every answer is booked, and only the first opens the championship on the
+    /// player's match; a second answer to a load asked again leaves the match the player has turned to since.
     PendingRequest<ChampionLoad> load;
     /// An application, upload or clearing sent again after the last one's time-out is answered twice, and each answer
     /// is booked; one that nothing asked for books nothing.

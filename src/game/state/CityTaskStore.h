@@ -15,7 +15,8 @@ inline auto& cityTaskInfo = roleStore<CityTaskState>();
 /// The slot whose task was asked for: the reply names none. One asked for after the last one's time-out is answered
 /// too, and each answer accepts its own slot.
 inline auto& cityTaskAcceptance = roleStore<PendingRequestQueue<int>>();
-/// The board asked for again after a hand-in or a redraw, which the busy indicator of that request waits for too.
+/// The board asked for again after a hand-in or a redraw, which the busy indicator of that request waits for too. The
+/// board is booked whether asked for or not: this only tells the indicator to wait.
 inline auto& cityTaskRefresh = roleStore<PendingRequest<bool>>();
 
 /// Slots count from 1. Null for an empty one.

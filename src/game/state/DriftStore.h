@@ -162,7 +162,9 @@ struct DriftRequests {
     /// An entry sent after the last one's time-out is answered after it: each answer is read by its own entry, and
     /// one for a river that the player has left for another since shows nothing.
     PendingRequestQueue<DriftEntryAsk> entering;
-    PendingRequest<bool> readying;
+    /// The server answers every go, a refusal too: a go sent again after its time-out is answered twice, and the answer
+    /// that takes the team on its raft may be the second.
+    PendingRequestQueue<bool> readying;
     /// The role that a kick named: its answer takes that member off the own team. A kick sent after the last one's
     /// time-out is answered after it, each answer taking off the member that its own kick named.
     PendingRequestQueue<std::int64_t> kicking;

@@ -102,6 +102,8 @@ struct FossickState {
 
     // The requests that wait for their replies. A grow keeps its type, which is what its reply charges. A purchase, a
     // grow or a card sent again after its time-out is answered twice, and each answer is booked by its own.
+    /// One at a time, with no queue: every board is booked, and the first answer opens the screen; a second answer to
+    /// an entry asked again only redraws it, where as an entry it would build the screen anew and end a run.
     PendingRequest<std::monostate> entry;
     /// One at a time, with no queue: a reset of a board with a box still standing gets no answer, and the next reset's
     /// answer would be booked by that one.

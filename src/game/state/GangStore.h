@@ -111,9 +111,9 @@ struct GangRequests {
     /// The role that each names.
     PendingRequestQueue<std::int64_t> expel, accept, refuse, transfer;
     PendingRequestQueue<bool> promote;
-    /// Only one exit or disbanding can be carried out, and a refusal shows nothing; an accepting of all asks for the
-    /// member list, which each answer would bring the same.
-    PendingRequest<bool> exit, disband, acceptAll;
+    /// Only one exit or disbanding can be carried out, and a refusal shows nothing; but the one carried out may answer
+    /// the second request, after a refusal of the first. An accepting of all asks for the member list.
+    PendingRequestQueue<bool> exit, disband, acceptAll;
     /// The skill to raise.
     PendingRequestQueue<int> skillUpgrade;
     /// How many donations.

@@ -17,7 +17,8 @@ inline constexpr int GOLD_EGG_COUNT = 12;
 struct GoldEggState {
     /// The event as the server told it last; nothing before the first answer.
     std::optional<GoldEggInfo> info;
-    /// The player has asked to see the eggs: the answer opens them.
+    /// The player has asked to see the eggs: the answer opens them. One at a time, with no queue: every answer is
+    /// booked, and only one may open the eggs, or a question asked again would open a second screen over the first.
     PendingRequest<std::monostate> query;
     /// The eggs that breaks were asked for. A break sent again after a time-out is answered twice, each answer for its
     /// own break.

@@ -13,7 +13,8 @@ namespace ink {
 
 /// The login name of the latest login request.
 inline auto& g_loginUserID = loginStore<std::string>();
-/// The login flow's requests that wait for their answers. An answer that nobody asked for changes nothing.
+/// The login flow's requests that wait for their answers. An answer that nobody asked for changes nothing. One at a
+/// time, with no queue: only one answer may load the role, and a second would load it again under the player.
 inline auto& pendingLogin = loginStore<PendingRequest<Packet_C2S_Login>>();
 /// The server has answered the pending login.
 inline Signal<const Packet_S2C_LoginResult&> loginAnswered;
@@ -27,6 +28,7 @@ inline auto& roleCreations = loginStore<PendingRequestQueue<std::string>>();
 inline Signal<> roleCreated;
 /// The account's roles, as the last role query listed them.
 inline auto& g_roleAccount = runStore<std::vector<QueriedRole>>();
+/// As the login's: a second record would empty every store of the role in play and ask for all of it again.
 inline auto& pendingRoleRecord = loginStore<PendingRequest<Packet_C2S_GetRoleInfo>>();
 inline auto& g_isFirstLoginGame = loginStore<bool>(true);
 /// From the first scene of a login until the logout; a lost connection leaves it set.

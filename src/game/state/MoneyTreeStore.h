@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "game/protocol/protocol_s2c_dailyrecharge.h"
-#include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -15,9 +14,9 @@ namespace ink {
 struct MoneyTreeState {
     /// The state as last received; nothing before the first answer.
     std::optional<Packet_s2c_DailyRecharge_Infos> info;
-    PendingRequest<std::monostate> query, taking, harvesting;
-    /// A watering sent again after its time-out is answered twice, and each answer uses a watering.
-    PendingRequestQueue<std::monostate> watering;
+    /// The server answers each of these, a refusal too: one sent again after its time-out is answered twice, and the
+    /// answer that takes the reward or harvests the tree may be the second. A watering's answers each use a watering.
+    PendingRequestQueue<std::monostate> query, taking, harvesting, watering;
 };
 inline auto& moneyTree = roleStore<MoneyTreeState>();
 

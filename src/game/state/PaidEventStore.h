@@ -139,7 +139,9 @@ struct EventsWindowState {
     /// The content that arrived last, for the page that asked for it.
     std::optional<EventContent> newActivityData;
 
-    /// The event list that the window asked for, which the status list follows.
+    /// The event list that the window asked for, which the status list follows. Each of these is asked for anew in
+    /// the place of the last, with no queue: the window shows what it asked for last, an older ask's answer must not
+    /// draw over it, and a page asked for again is answered with the same record.
     PendingRequest<int> listQuery;
     PendingRequest<int> statusQuery;
     /// By event id.

@@ -36,6 +36,7 @@ struct PetRequests {
     PendingRequestQueue<std::vector<BaitPurchase>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
     PendingRequestQueue<bool> fishStart;
+    /// A stop's or a speed-up's answer is booked whether it was asked for or not: the wait only keeps one in flight.
     PendingRequest<std::monostate> fishStop, speedUp;
     /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
     PendingRequestQueue<int> suitPurchase;

@@ -13,15 +13,16 @@ namespace ink {
 
 /// The scene service's requests that wait for their replies. A reply is booked by what its request sent. A sect's
 /// entry, fight, reset or reward claim sent again after a time-out is answered twice, and neither answer is lost: the
-/// first may be a refusal and the second what the server did, or name another floor.
+/// first may be a refusal and the second what the server did, or name another floor. So is a leave, the start of a
+/// hang-up and its finish at once: the service answers every request, with its result.
 struct SceneRequests {
     PendingRequestQueue<Packet_C2S_Subscene_Enter> enter;
-    PendingRequest<Packet_C2S_Scene_Leave> leave;
+    PendingRequestQueue<Packet_C2S_Scene_Leave> leave;
     PendingRequestQueue<Packet_C2S_Scene_Reset> reset;
     PendingRequestQueue<Packet_C2S_Scene_PK_Npc> fight;
     PendingRequestQueue<Packet_C2S_Scene_Get_PassReward> passReward;
-    PendingRequest<Packet_C2S_Scene_Hangup_Start> hangUpStart;
-    PendingRequest<Packet_C2S_Scene_Hangup_Acc> hangUpAcc;
+    PendingRequestQueue<Packet_C2S_Scene_Hangup_Start> hangUpStart;
+    PendingRequestQueue<Packet_C2S_Scene_Hangup_Acc> hangUpAcc;
 };
 inline auto& sceneRequests = roleStore<SceneRequests>();
 

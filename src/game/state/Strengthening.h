@@ -23,7 +23,8 @@ struct Demotion {
 };
 
 struct StrengthenRequests {
-    /// The item, and the hero. Their answers name every level and the money themselves.
+    /// The item, and the hero. Their answers name every level and the money themselves, and are booked whether they
+    /// were asked for or not: the wait only keeps one in flight.
     PendingRequest<std::int64_t> single;
     PendingRequest<int> wholeBody;
     /// A demotion sent again after a time-out is answered too: each answer lowers the item that its own request named.

@@ -86,7 +86,8 @@ bool accelerateTowerSweep(double cost) {
 }
 
 void dropTowerAcceleration() {
-    towerHangUp.acceleration.take();
+    while (towerHangUp.acceleration.take()) {
+    }
     if (towerHangUp.running) towerHangUp.running->accelerating = false;
 }
 
@@ -95,7 +96,8 @@ void stopTowerSweep() {
     while (towerHangUp.starting.take()) {
     }
     towerHangUp.running.reset();
-    towerHangUp.acceleration.take();
+    while (towerHangUp.acceleration.take()) {
+    }
     send(Packet_C2S_TowerHangUpStop{});
     send(Packet_C2S_TowerQUERY{});
     towerSweepChanged.emit();

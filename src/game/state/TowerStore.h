@@ -65,6 +65,8 @@ struct TowerVisit {
     /// The price of an attack.
     PendingRequestQueue<double> purchase;
     PendingRequestQueue<TowerReset> reset;
+    /// One at a time, with no queue: the answer names its own floor and enemy and opens their strategies, and a second
+    /// answer to one asked again would open them a second time.
     PendingRequest<Packet_C2S_TowerQueryStrategy> strategy;
 
     /// The floor shown, once one has been entered.
@@ -97,8 +99,9 @@ struct TowerHangUp {
     /// A start sent again after its time-out is refused once the first runs: the countdown is the first one's.
     PendingRequestQueue<TowerSweep> starting;
     std::optional<TowerSweep> running;
-    /// Its cost.
-    PendingRequest<double> acceleration;
+    /// Its cost. The server answers each acceleration, a refusal too: one sent again after its time-out is answered
+    /// after it, and the answer that finishes the hang-up may be the second.
+    PendingRequestQueue<double> acceleration;
     /// The latest reward notice's, running or not.
     SweepGains gained;
 };

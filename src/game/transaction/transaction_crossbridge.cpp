@@ -1,6 +1,7 @@
 // The bridge's crossings are paid for here, by the kind that each request named, whether or not the bridge is still
 // open when the answer comes.
 #include <algorithm>
+#include <optional>
 
 #include "game/formulas/mapEvents.h"
 #include "game/protocol/Dispatch.h"
@@ -13,12 +14,10 @@ namespace {
 
 /// The reply carries no totals: the client takes off the price that it works out itself.
 void transaction_CrossBridgeResult(const Packet_S2C_CrossBridgeResult& result) {
-    auto& pending = g_bridgeCrossings.pending;
-    if (pending.empty()) return;
-    const CrossBridgeKind kind = pending.front();
-    pending.pop_front();
+    const std::optional<CrossBridgeKind> kind = g_bridgeCrossings.pending.take();
+    if (!kind) return;
 
-    if (kind == CrossBridgeKind::Money) {
+    if (*kind == CrossBridgeKind::Money) {
         spendMoney(bridgeMoneyPrice(g_leadHero.level));
     } else {
         spendGold(bridgeGoldPrice(g_leadHero.level));

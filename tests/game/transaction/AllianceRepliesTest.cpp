@@ -13,6 +13,7 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
 #include "platform/base/Clock.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -167,6 +168,37 @@ TEST_F(AllianceReplies, AClaimSentAgainAfterATimeOutBooksEachAnswerByItsOwnTask)
     EXPECT_EQ(g_allianceTaskInfo.count2, 5);
     s2c_dispatch_all.deliver(Packet_s2c_AlliGetReward{AlliResult::Ok});
     EXPECT_EQ(g_allianceTaskInfo.count2, ALLIANCE_TASK_TAKEN);
+}
+
+// A map or an exit asked for again after its time-out is answered twice: the first refuses, and the second, which
+// moves the player or takes him out of the alliance, is booked as well; an answer that nothing asked for is not.
+TEST_F(AllianceReplies, AMapOrAnExitAskedForAgainIsBookedByEachAnswer) {
+    std::vector<int> opened;
+    allianceMapEntered.connect(listener, [&opened](int map) { opened.push_back(map); });
+    int left = 0;
+    allianceLeft.connect(listener, [&left] { ++left; });
+    const auto result = [](bool later) { return later ? AlliResult::Ok : AlliResult::Refused; };
+    const SentAgain rows[] = {
+        {.what = "a map",
+         .send = [](bool) { return requestAllianceMap(AlliEnterWay::ThroughTransfer, 2); },
+         .answer =
+             [&](bool later) {
+                 s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{result(later), 2});
+             },
+         .expectBoth =
+             [&] {
+                 EXPECT_EQ(opened, std::vector{2});
+                 EXPECT_EQ(g_leadHero.map_id, ALLIANCE_ID_START + 2);
+             }},
+        {.what = "an exit",
+         .send = [](bool) { return g_alliance.exit.begin(true); },
+         .answer =
+             [&](bool later) {
+                 s2c_dispatch_all.deliver(Packet_s2c_AlliExit{result(later), 40});
+             },
+         .expectBoth = [&] { EXPECT_EQ(left, 1) << "the way back follows the exit that was asked for"; }},
+    };
+    for (const SentAgain& row : rows) sendAgainAfterTheTimeOut(row);
 }
 
 TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheDay) {

@@ -3,10 +3,12 @@
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/GangBoss.h"
 #include "game/state/IntruderStore.h"
+#include "game/state/OnlineActivityStore.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
@@ -74,6 +76,37 @@ TEST_F(AnswersAskedFor, EachResetOfTheDailyBoxesHasItsOwnAnswer) {
                                       s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{result});
                                   },
                               .expectBoth = [&] { EXPECT_EQ(resets, 1) << "only the later reset was made, once"; }});
+}
+
+// The ten best and an online box asked for again after the time-out: each answer is its own, the later list and the
+// later claim's box included.
+TEST_F(AnswersAskedFor, EachAnswerToARequestSentAgainIsBookedByItsOwn) {
+    std::vector<std::size_t> topTens;
+    arenaTopTenArrived.connect(listener,
+                               [&](const std::vector<TopTenPlace>& places) { topTens.push_back(places.size()); });
+    const double money = g_leadHero.money;
+    const SentAgain rows[] = {
+        {.what = "the ten best",
+         .send = [](bool) { return arenaState.topTen.begin({}); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_s2c_MapQueryTenRankResult{std::vector<TopTenPlace>(later ? 3 : 1)});
+             },
+         .expectBoth =
+             [&] {
+                 EXPECT_EQ(topTens, (std::vector<std::size_t>{1, 3}));
+             }},
+        {.what = "an online box",
+         .send =
+             [](bool later) { return claimedOnlineBox.begin({.reward_id = later ? 2 : 1, .money = later ? 30 : 10}); },
+         .answer =
+             [](bool) {
+                 s2c_dispatch_all.deliver(
+                     Packet_s2c_OnlineActivityGetReward{OnlineActivityResult::RET_ONLINE_ACTIVITY_OK});
+             },
+         .expectBoth = [&] { EXPECT_EQ(g_leadHero.money, money + 40) << "each claim's own box, once"; }},
+    };
+    for (const SentAgain& row : rows) sendAgainAfterTheTimeOut(row);
 }
 
 }  // namespace

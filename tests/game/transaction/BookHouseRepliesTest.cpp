@@ -9,6 +9,7 @@
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
 #include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -378,6 +379,30 @@ TEST_F(BookHouse, ChecksAndStartsSentAgainAfterTheirTimeOutsAreEachBookedByTheir
     EXPECT_EQ(bookHouseHangup->order.count, 2);
     ASSERT_TRUE(bookHouseChoices.l_kHangupConfig);
     EXPECT_EQ(bookHouseChoices.l_kHangupConfig->drawlot_type, BookHouseLotKind::Money);
+}
+
+// The door of a dive passed after the last dive's entry went unanswered: the late answer is that dive's and lets no
+// hero into the new one, whose own answer comes after it.
+TEST_F(BookHouse, AnEntryAnsweredAfterItsTimeOutIsBookedForItsOwnDive) {
+    sendAgainAfterTheTimeOut({.what = "an entry",
+                              .send =
+                                  [](bool later) {
+                                      const int house = later ? 3 : 2;
+                                      if (!bookHouseDive || bookHouseDive->house != house)
+                                          bookHouseDive = BookHouseDive{.house = house};
+                                      return bookHouseRequests.entering.begin(house);
+                                  },
+                              .answer =
+                                  [](bool later) {
+                                      s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Enter{
+                                          .result = DiveEnterResult::Entered, .cur_life_rate = later ? 70 : 40});
+                                  },
+                              .expectBoth =
+                                  [] {
+                                      ASSERT_TRUE(bookHouseDive->entered);
+                                      EXPECT_EQ(bookHouseDive->house, 3);
+                                      EXPECT_EQ(bookHouseDive->lifeRate, 70) << "the new dive's own answer";
+                                  }});
 }
 
 // A hang-up started or stopped again after a time-out is answered twice: a refused first answer does not take the place

@@ -5,6 +5,7 @@
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/state/DriftStore.h"
 #include "game/state/MapCrowd.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -114,6 +115,28 @@ TEST_F(DriftReplies, ARefusedTeamRequestChangesNothingAndSaysNothing) {
     EXPECT_EQ(driftQueriedTeam->team_id, "b");
     EXPECT_EQ(driftData.teams.front().member_count, 2);
     EXPECT_FALSE(driftRun);
+}
+
+// A go sent again after its time-out is answered twice: a refusal of the first leaves the second to take the team on
+// its raft, and an answer that nothing asked for starts nothing.
+TEST_F(DriftReplies, AGoSentAgainIsBookedByEachAnswer) {
+    int runs = 0;
+    Owner listener;
+    driftRunChanged.connect(listener, [&runs] { ++runs; });
+    sendAgainAfterTheTimeOut({.what = "a go",
+                              .send = [](bool) { return driftRequests.readying.begin(true); },
+                              .answer =
+                                  [](bool later) {
+                                      s2c_dispatch_all.deliver(
+                                          later
+                                              ? Packet_S2C_DriftWarReadyResult{DriftResult::Done, {}}
+                                              : Packet_S2C_DriftWarReadyResult{.result = static_cast<DriftResult>(2)});
+                                  },
+                              .expectBoth =
+                                  [&] {
+                                      EXPECT_TRUE(isDriftRunOn()) << "the second answer takes the team on";
+                                      EXPECT_EQ(runs, 1);
+                                  }});
 }
 
 // A kick of another member sent after the last one's time-out is answered as well: each answer takes off the member

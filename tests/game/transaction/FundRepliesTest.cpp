@@ -9,6 +9,7 @@
 #include "game/state/MoneyTreeStore.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RedDots.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -180,6 +181,40 @@ TEST_F(FundReplies, AWateringSentAgainAfterItsTimeOutUsesAWateringForEachAnswer)
     EXPECT_EQ(moneyTree.info->waterCnt, 1);
     EXPECT_EQ(moneyTree.info->treeCD, 30);
     EXPECT_EQ(watered, (std::vector<int>{60, 30}));
+}
+
+// The state, today's reward and the harvest asked for again after a time-out are each answered: the answer that
+// takes or harvests may be the second, after a refusal of the first, and the later state is the one kept.
+TEST_F(FundReplies, TheMoneyTreesRequestsSentAgainAreEachAnswered) {
+    ASSERT_TRUE(queryMoneyTree());
+    receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 1});
+    int taken = 0, harvests = 0;
+    Owner listener;
+    dailyRechargeTaken.connect(listener, [&taken] { ++taken; });
+    moneyTreeHarvested.connect(listener, [&harvests] { ++harvests; });
+    const auto refusedFirst = [](bool later) { return later ? DailyRechargeResult::Done : DailyRechargeResult{3}; };
+    const SentAgain rows[] = {
+        {.what = "the state",
+         .send = [](bool) { return queryMoneyTree(); },
+         .answer =
+             [](bool later) {
+                 receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = static_cast<std::int8_t>(later ? 3 : 2)});
+             },
+         .expectBoth = [] { EXPECT_EQ(moneyTree.info->treeLvl, 3) << "the later answer, booked last"; }},
+        {.what = "today's reward",
+         .send = [](bool) { return takeDailyRecharge(); },
+         .answer = [&](bool later) { receive(Packet_s2c_DailyRecharge_GetReward{refusedFirst(later)}); },
+         .expectBoth =
+             [&] {
+                 EXPECT_EQ(moneyTree.info->has_reward, 1);
+                 EXPECT_EQ(taken, 1);
+             }},
+        {.what = "a harvest",
+         .send = [](bool) { return harvestMoneyTree(); },
+         .answer = [&](bool later) { receive(Packet_s2c_DailyRecharge_GetTreeReward{refusedFirst(later)}); },
+         .expectBoth = [&] { EXPECT_EQ(harvests, 1) << "the harvest of the second answer asks for the new tree"; }},
+    };
+    for (const SentAgain& row : rows) sendAgainAfterTheTimeOut(row);
 }
 
 }  // namespace

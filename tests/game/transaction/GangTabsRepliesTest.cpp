@@ -152,9 +152,26 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
              EXPECT_EQ(called, std::vector<int>{BOSS});
              EXPECT_EQ(raisedTips.size(), 1u);
          }},
+        {"exits: the first is refused, the second carried out", [](bool) { return leaveGang(); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_S2C_GangExitResult{{later ? GANG_OK : GANG_ERR_NO_PERMISSION}});
+         },
+         [] { EXPECT_EQ(g_leadHero.iGangId, 0); }},
+        {"disbandings: the first is refused, the second carried out", [](bool) { return disbandGang(); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_S2C_Gang_Dismiss{{later ? GANG_OK : GANG_ERR_NO_PERMISSION}});
+         },
+         [] { EXPECT_EQ(g_leadHero.iGangId, 0); }},
+        {"acceptings of all: the first is refused, the second reopens the applicants",
+         [](bool) { return acceptAllGangApplicants(); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_S2C_GangAgreeAll{{later ? GANG_OK : GANG_ERR_NO_PERMISSION}});
+         },
+         [] { EXPECT_TRUE(g_kGangInfo.bShowApplyList); }},
     };
     for (const auto& sent : cases) {
         SCOPED_TRACE(sent.what);
+        g_kGangInfo.bShowApplyList = false;
         joinAsElite();
         ownGang()->iCurContris = 100;
         ownGang()->kApplyInfos = {{.lCharacId = APPLICANT}, {.lCharacId = LATER_APPLICANT}};

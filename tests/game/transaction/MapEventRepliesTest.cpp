@@ -164,16 +164,24 @@ TEST_F(MapEventReplies, EachCrossingIsPaidByTheKindThatItsRequestNamed) {
     s2c_dispatch_all.deliver(Packet_S2C_CrossBridgeResult{.evil_sum = 5});
     EXPECT_EQ(g_leadHero.evil_val, 30) << "an answer that nobody asked for books nothing";
 
-    // Two quick taps of different kinds: each answer pays for its own.
-    sendCrossBridge(CrossBridgeKind::Money);
-    sendCrossBridge(CrossBridgeKind::Gold);
+    // Two quick taps of different kinds: the second is not sent, and the answer pays for the first.
+    ASSERT_TRUE(sendCrossBridge(CrossBridgeKind::Money));
+    EXPECT_FALSE(sendCrossBridge(CrossBridgeKind::Gold));
     s2c_dispatch_all.deliver(Packet_S2C_CrossBridgeResult{.events = {2, 12, 0}, .evil_sum = 20});
     EXPECT_EQ(g_leadHero.money, 1'000'000 - 3 * 40000);
     EXPECT_EQ(g_leadHero.golds, 10);
     EXPECT_EQ(g_leadHero.evil_val, 10);
+
+    // The server refuses a crossing without a word: the next one, sent once the wait is over, pays its own kind.
+    ASSERT_TRUE(sendCrossBridge(CrossBridgeKind::Money));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(sendCrossBridge(CrossBridgeKind::Gold));
     s2c_dispatch_all.deliver(Packet_S2C_CrossBridgeResult{.evil_sum = 25});
+    EXPECT_EQ(g_leadHero.money, 1'000'000 - 3 * 40000) << "the refused crossing is not paid for";
     EXPECT_EQ(g_leadHero.golds, 8) << "half the level, rounded up";
     EXPECT_EQ(g_leadHero.evil_val, 0) << "never below 0";
+    s2c_dispatch_all.deliver(Packet_S2C_CrossBridgeResult{.evil_sum = 5});
+    EXPECT_EQ(g_leadHero.golds, 8) << "an answer that nobody asked for books nothing";
 }
 
 }  // namespace

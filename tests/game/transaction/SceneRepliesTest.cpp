@@ -12,6 +12,7 @@
 #include "game/state/SectStore.h"
 #include "game/state/Store.h"
 #include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -154,6 +155,46 @@ TEST_F(SceneReplies, ASectRequestSentAgainAfterATimeOutHasBothAnswersEachBookedB
     s2c_dispatch_all.deliver(Packet_S2C_Scene_PK_Npc{SceneResult::RET_SCENE_OK, 1, SCENE_SECT_TRIALS, 9});
     EXPECT_THAT(fought,
                 ElementsAre(std::pair{SceneResult::RET_SCENE_ATTACK_CD, 2}, std::pair{SceneResult::RET_SCENE_OK, 2}));
+}
+
+// A leave, a hang-up's start or its finish at once sent again after its time-out: the first answer refuses and the
+// second is what the server did, and each is heard; an answer that nothing asked for is not.
+TEST_F(SceneReplies, ALeaveOrHangUpSentAgainHasEachAnswerHeard) {
+    std::vector<std::int32_t> left;
+    sceneLeft.connect(listener, [&](std::int32_t scene) { left.push_back(scene); });
+    std::vector<SceneHangUpStart> started;
+    sectHangUpStarted.connect(listener, [&](SceneHangUpStart result) { started.push_back(result); });
+    std::vector<SceneResult> finished;
+    sectHangUpFinished.connect(listener, [&](SceneResult result) { finished.push_back(result); });
+    const SentAgain rows[] = {
+        {.what = "a leave",
+         .send = [](bool) { return leaveScene({.scene_id = SCENE_MINE_BATTLE}); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_S2C_Scene_Leave{
+                     {later ? SceneResult::RET_SCENE_OK : SceneResult::RET_SCENE_ERROR, SCENE_MINE_BATTLE}});
+             },
+         .expectBoth = [&] { EXPECT_THAT(left, ElementsAre(SCENE_MINE_BATTLE)) << "the second answer leaves"; }},
+        {.what = "a hang-up's start",
+         .send = [](bool) { return startSceneHangUp({.scene_id = SCENE_SECT_TRIALS, .times = 3}); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_Start{
+                     {later ? SceneHangUpStart::Started : SceneHangUpStart::KeysShort, SCENE_SECT_TRIALS}});
+             },
+         .expectBoth =
+             [&] { EXPECT_THAT(started, ElementsAre(SceneHangUpStart::KeysShort, SceneHangUpStart::Started)); }},
+        {.what = "a hang-up finished at once",
+         .send = [](bool) { return finishSceneHangUpAtOnce(SCENE_SECT_TRIALS); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_Acc{
+                     {later ? SceneResult::RET_SCENE_OK : SceneResult::RET_SCENE_ERROR, SCENE_SECT_TRIALS}});
+             },
+         .expectBoth =
+             [&] { EXPECT_THAT(finished, ElementsAre(SceneResult::RET_SCENE_ERROR, SceneResult::RET_SCENE_OK)); }},
+    };
+    for (const SentAgain& row : rows) sendAgainAfterTheTimeOut(row);
 }
 
 TEST_F(SceneReplies, AnOfflineHangUpOfTheSectsIsKeptUntilItIsShown) {

@@ -164,6 +164,14 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
     EXPECT_EQ(g_towerInfo->floor_id, floorOf(1));
     EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN);
+
+    // An acceleration sent again: the first answer refuses, and the second finishes the hang-up that still runs.
+    ASSERT_TRUE(towerHangUp.running);
+    sendAgain(towerHangUp.acceleration, 2.0, 2.0);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});
+    EXPECT_TRUE(towerHangUp.running);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
+    EXPECT_FALSE(towerHangUp.running) << "the second answer finished it";
 }
 
 // A box opened again after its time-out is answered twice: each answer is its own request's, an answer that no

@@ -36,7 +36,8 @@ void ChangePasswordLayer::submit() {
     const auto change = isMaker ? curl_vesk_change_pwd : curl_dromel_change_pwd;
     change(*this, storedUserID(), oldBox->text(), password,
            busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-               if (!fields->wentThrough(reply)) return;
+               if (isChanged || !fields->wentThrough(reply)) return;
+               isChanged = true;
                fields->setBoxesShown(false);
                // The publisher tells its success in words of its own, when it has some.
                const bool ownWords = !isMaker && !reply->info.empty();

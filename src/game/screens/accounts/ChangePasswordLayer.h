@@ -19,6 +19,9 @@ private:
     const AccountType accountType = storedAccountType();
     Handle<AccountFields> fields;
     Handle<EditBox> oldBox, newBox;
+    /// A change asked for again after its time-out is answered twice; once one has changed the password, the other,
+    /// which finds the old password no longer right, is not told.
+    bool isChanged = false;
 };
 
 }  // namespace ink

@@ -31,9 +31,13 @@ void GuestBindingForm::addLink(const std::string& text, std::function<void()> op
 }
 
 void GuestBindingForm::bind(const std::string& userID, const std::string& password) {
+    isBinding = true;
     curl_vesk_bind(*this, userID, password, storedLoginID(), storedServerID(),
                    busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                       if (!fields->wentThrough(reply)) return;
+                       if (!fields->wentThrough(reply)) {
+                           isBinding = false;
+                           return;
+                       }
                        storeMakerAccount(userID, password);
                        close();
                        goTo(Destination::AccountInfo);

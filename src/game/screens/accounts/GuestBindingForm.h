@@ -19,6 +19,9 @@ protected:
     void bind(const std::string& userID, const std::string& password);
 
     Handle<AccountFields> fields;
+    /// From the binding's request until its refusal. A login or registration asked for again after its time-out is
+    /// answered twice: once one has gone on to the binding, the other is neither told nor bound again.
+    bool isBinding = false;
 };
 
 }  // namespace ink

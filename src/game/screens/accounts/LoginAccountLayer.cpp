@@ -85,14 +85,14 @@ void LoginAccountLayer::logIn() {
         return curl_vesk_login(
             *this, name, password,
             busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, name, password](const auto& reply) {
-                if (!fields->wentThrough(reply)) return;
+                if (isLoggedIn || !fields->wentThrough(reply)) return;
                 storeMakerAccount(name, password);
                 finishPasswordLogin();
             }));
     }
     curl_dromel_login(*this, name, md5(password),
                       busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, password](const auto& reply) {
-                          if (!fields->wentThrough(reply)) return;
+                          if (isLoggedIn || !fields->wentThrough(reply)) return;
                           storePublisherAccount(*reply, password);
                           finishPasswordLogin();
                       }));
@@ -106,6 +106,7 @@ void LoginAccountLayer::finishPasswordLogin() {
 }
 
 void LoginAccountLayer::finish() {
+    isLoggedIn = true;
     slideOut(BELOW);
     accountStored.emit();
     accountFormLeft.emit();

@@ -26,6 +26,9 @@ private:
 
     AccountType accountType;
     bool is360LoginUnderWay = false;
+    /// A login asked for again after its time-out is answered twice; once one has stored the account and gone on, the
+    /// other neither stores it again nor starts the game a second time.
+    bool isLoggedIn = false;
 };
 
 }  // namespace ink

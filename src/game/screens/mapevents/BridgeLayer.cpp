@@ -131,7 +131,8 @@ bool BridgeLayer::offersCrossings() const {
     return normalItem->isVisible() && fuqiItem->isVisible();
 }
 
-// The buttons stay live while a crossing is asked for: each answer is paid for by the kind that its request named.
+// The buttons stay live while a crossing is asked for, but a second crossing is not sent while the first waits: its
+// answer is paid for by the kind that its request named.
 void BridgeLayer::showTipLayerNormal() {
     const double price = bridgeMoneyPrice(g_leadHero.level);
     confirmPrice(*this, g_normalItemIdentify, crossingQuestion(price, "common.label.money"), [price] {
