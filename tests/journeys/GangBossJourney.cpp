@@ -60,6 +60,12 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     EXPECT_TRUE(
         shows(text(joinWords({"BOSS", uncapitalized(commonText("callboss.label.calltip"))})).in(a<CallBossLayer>())));
     screenshot("gang/boss");
+    // A full boss's glow frames its whole row, not a part of its middle.
+    for (const Node* glow : picture("Effect/1320081").in(panel).all()) {
+        EXPECT_GE(glow->screenBounds().width, 146);
+        EXPECT_GE(glow->screenBounds().height, 44);
+    }
+    ASSERT_GE(countOf(picture("Effect/1320081").in(panel)), 1);
 
     tap(findCallableBoss(callableGangBosses(), HALF_BOSS)->name);
     EXPECT_EQ(panel.currentIndex(), 2);

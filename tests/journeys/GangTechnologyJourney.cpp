@@ -17,6 +17,7 @@
 #include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
@@ -51,6 +52,9 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_TRUE(
         shows(text(name + (edition == Edition::Vietnamese ? " " : "  ") + commonText("common.label.grade", 6))));
     screenshot("gang/technology");
+    // The records' caption keeps to one line, clear of its button's frame, as the donation buttons' beside it.
+    const auto& caption = dynamic_cast<const Label&>(waitFor(text("gang.label.contriInfo").in(tab)));
+    EXPECT_EQ(caption.layout().lines.size(), 1U) << "a caption broken over two lines";
 
     // A skill not open yet tells how to open it and is not chosen.
     tap(picture("SkillIcon/" + g_gang->skills.kSkillsInfo.at(SHUT_SKILL).sIcon + ".png"));

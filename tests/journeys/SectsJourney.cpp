@@ -12,6 +12,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/map/BackToCity.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/sects/SectList.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
@@ -275,6 +276,28 @@ TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     EXPECT_TRUE(tipped(commonText("sects.label.resetSucc")));
     EXPECT_FALSE(SectProgress::isEntered());
     expectSamePurse();
+}
+
+// The close button is the round back button of the other screens, drawn round, and leads back to the city.
+TEST_F(SectsJourney, TheRoundCloseButtonLeadsBackToTheCity) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    const Target closer = picture("UI/ui_7_56_1.png").in(trials);
+    const Rect shape = closer.all().at(0)->screenBounds();
+    EXPECT_DOUBLE_EQ(shape.width, shape.height);
+    tap(closer);
+    waitFor<SceneLayer>();
+}
+
+// The floor's way back to the city is the round corner button of the other maps, whole inside the window.
+TEST_F(SectsJourney, TheFloorsWayBackToTheCityLiesWholeInItsCorner) {
+    enterGameAsVeteran();
+    tap(openTrials().enterButton());
+    floorShown(g_sectSelection.currentFloorId);
+    const Rect slot = picture("UI/ui_13_3.png").all().at(0)->screenBounds();
+    EXPECT_EQ(slot, Rect(SCREEN.width - BACK_TO_CITY_SIZE.width, SCREEN.height - BACK_TO_CITY_SIZE.height,
+                         BACK_TO_CITY_SIZE.width, BACK_TO_CITY_SIZE.height));
+    tap(picture("UI/008.png"));
 }
 
 // A hang-up of a passed sect: its sweeps come on the clock, and finishing it at once costs gold by the minutes left.

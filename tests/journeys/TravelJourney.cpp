@@ -431,6 +431,14 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
 }
 
 // Without its cells the board still shows its controls, and the player can leave it.
+// The action points' words stand clear of the button that adds to them, which reaches into the end of their box.
+TEST_BOTH_EDITIONS(TravelJourney, TheActionPointsStandClearOfTheirAddButton) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const Rect words = board.actionPointsLabel().screenBounds(), button = board.addActionButton().screenBounds();
+    EXPECT_GE(button.x - words.right(), 2) << board.actionPointsLabel().text();
+}
+
 TEST_BOTH_EDITIONS(TravelJourney, NeighbouringCellsNamesStandApart) {
     enterGame();
     TravelLayer& board = openBoard();

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -65,6 +66,8 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(hunt.hammerLabel().text(), "12");
     EXPECT_EQ(hunt.rewardLog().lines().size(), 3U);
     screenshot("hunt/board");
+    // A box's level stands as its caption, begun as a caption is, though the log's sentences go on with the same words.
+    EXPECT_TRUE(shows(text(capitalized(commonText("hunt.label.level", 1))).in(a<HuntRewardPreview>())));
     // The rules hang from a fifth of the way across and a quarter of the way down.
     tap("hunt.label.tiptitle");
     const Rect rules = waitFor<TipLayer>().screenBounds();

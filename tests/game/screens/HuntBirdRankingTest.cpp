@@ -1,12 +1,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/tables/TextEdition.h"
 #include "game/tables/Texts.h"
+#include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/TipLayer.h"
@@ -89,6 +92,23 @@ TEST_F(HuntBirdRankingTest, ATiersRewardAreaTellsItsRewards) {
         EXPECT_TRUE(shows(text(rewards).in(a<TipLayer>()))) << tier << ": " << rewards;
         tapAt({5, 5});
         settle();
+    }
+}
+
+// A tier's title stands clear of its place badge and of its least score, so that neither hides a part of the other.
+TEST_F(HuntBirdRankingTest, ATiersTitleStandsClearOfItsBadgeAndScore) {
+    ScoreOrderLayer& ranking = rankingWith(1, {1});
+    settle();
+    for (int tier = 1; tier <= 3; ++tier) {
+        const Rect title = picture(fmt::format("Effect/132018{}", 5 - tier)).in(ranking).all().at(0)->screenBounds();
+        const Rect badge = picture(fmt::format("UI/572_{}.png", tier)).in(ranking).all().at(0)->screenBounds();
+        const Rect least = text(commonText("HUNT_BIRD_19", *g_huntBird->rankMinScore.find(tier)))
+                               .in(ranking)
+                               .all()
+                               .at(0)
+                               ->screenBounds();
+        EXPECT_FALSE(title.intersects(badge)) << tier;
+        EXPECT_FALSE(title.intersects(least)) << tier;
     }
 }
 

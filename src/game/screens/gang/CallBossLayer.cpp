@@ -167,7 +167,10 @@ void CallBossLayer::refreshRow(int index) {
     kept->second.score->setText(fmt::format("{}/{}", score, rules->need_score));
     if (score >= rules->need_score && !kept->second.fullEffect) {
         kept->second.fullEffect =
-            &kept->second.row->add<DynamicActionSprite>("Effect/1320081", 0.1).at(ROW.width / 2, ROW.height / 2);
+            // The glow is a frame: it goes round the whole row, whatever its own size.
+            &kept->second.row->add<DynamicActionSprite>("Effect/1320081", 0.1)
+                 .sized(ROW)
+                 .at(ROW.width / 2, ROW.height / 2);
     }
 }
 

@@ -31,8 +31,9 @@ constexpr double HEAD_X = 16, ROW_X = 110;
 
 const UnlistedScreen<AutoHuntLayer> unlisted{"opens over the treasure hunt's board, which runs what it starts"};
 
+/// A level that stands as a caption of its own; the text is written to go on inside a sentence of the log.
 std::string levelText(int level) {
-    return commonText("hunt.label.level", level);
+    return capitalized(commonText("hunt.label.level", level));
 }
 
 HuntLayer* board() {

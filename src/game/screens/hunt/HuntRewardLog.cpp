@@ -73,7 +73,8 @@ std::unique_ptr<Node> getBoxRewardNode(int level) {
     auto row = std::make_unique<Node>(ROW);
     auto& frame = row->add<DynamicSprite>("UI/ui_13_157.png").sized(52.5, 76).anchored(Anchor::BottomLeft).at(0, 2);
     frame.add<DynamicSprite>(huntBoxPicture(level)).sized(40, 40).at(26, 48).setScale(ICON_SCALE);
-    frame.add<Label>(commonText("hunt.label.level", level), 8).at(26, 14).fitted(50);
+    // The level stands as the caption of its box, though its text is written to go on inside the log's sentences.
+    frame.add<Label>(capitalized(commonText("hunt.label.level", level)), 8).at(26, 14).fitted(50);
     const auto* models = g_fossickItem->rewardItem.find(level);
     if (!models) return row;
     for (std::size_t k = 0; k < models->size(); ++k) {

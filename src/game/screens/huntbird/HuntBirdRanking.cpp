@@ -123,7 +123,10 @@ void ScoreOrderLayer::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ran
             .at(60, 30)
             .fitted(110);
         if (tier < tiers.size() && tier < TIERS_BY_PLACE) {
-            row.add<DynamicActionSprite>(fmt::format("Effect/132018{}", 5 - tier), 0.03).at(60, 50);
+            // The title begins right of the place badge and stands above the least score, touching neither.
+            row.add<DynamicActionSprite>(fmt::format("Effect/132018{}", 5 - tier), 0.03)
+                .anchored(Anchor::Left)
+                .at(56, 47);
         }
         holders.emplace_back(row.add<Label>(commonText("HUNT_BIRD_29"), 10).at(250, 16).fitted(120));
         auto& reward = row.add<Button>(Size{50, 50}, [tier] { rewardNotify(tier); }).at(ROW.width - 34, 30);

@@ -135,7 +135,7 @@ void SectsPassLayer::buildButtons() {
     });
     enterItem = addButton("UI/077.png", 340, [this] { enter(); });
     resetItem = addButton("UI/442.png", 430, [this] { showTipLayerReset(); });
-    add<PictureButton>(buttonPair("UI/ui_7_56"), Size{60, 30}, [this] { close(); }).at(40, 30);
+    add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, [this] { close(); }).at(32, 30);
 }
 
 void SectsPassLayer::close() {

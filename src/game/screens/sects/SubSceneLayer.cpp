@@ -12,6 +12,7 @@
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
+#include "game/screens/map/BackToCity.h"
 #include "game/screens/sects/SectsPassLayer.h"
 #include "game/state/Activeness.h"
 #include "game/state/MapSettings.h"
@@ -50,11 +51,7 @@ void showStoryInstance(const SectConfig& sect, const SectFloor& floor) {
             scene.add<HeroInfoLayer>();
             ActivitiesLayer::addTo(scene);
             scene.add<ExpandMenuLayer>([layer] { layer->expandMenuCallback(); });
-            auto& plate =
-                scene.add<DynamicSprite>("UI/ui_13_3.png", Size{56, 50}).at(SCREEN.width - 28, SCREEN.height - 25);
-            plate.add<PictureButton>(buttonPair("UI/ui_4_6"), Size{42, 42}, [layer] { layer->backToCity(); })
-                .withPicture("UI/008.png")
-                .at(28, 25);
+            createBackToCityMenu(scene, [layer] { layer->backToCity(); });
             scene.add<ChatMapLayer>();
         },
         FigureMap::FADE_SECONDS);

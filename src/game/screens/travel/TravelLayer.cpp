@@ -38,7 +38,7 @@ constexpr double FADE_SECONDS = 0.5, WAIT_SECONDS = 10;
 constexpr int CAMERA_ACTION = 1;
 constexpr double HALF_BOARD = TravelLayer::BOARD.width / 2;
 constexpr Size SIDE_BUTTON{44, 43.5}, FRAME{52, 49}, ROUND_BUTTON{43.5, 44.5};
-constexpr Size CARD_BOX{83.5, 47}, POINTS_BOX{98, 17.5}, SEAT_BOX{133.5, 14.5};
+constexpr Size CARD_BOX{83.5, 47}, POINTS_BOX{98, 17.5}, SEAT_BOX{133.5, 14.5}, ADD_BUTTON{18, 18};
 constexpr double CONTROL_FONT = 10;
 
 // The board opens on the travel state that answers an accepted entry.
@@ -246,13 +246,15 @@ void TravelLayer::addBoardButtons() {
         .at(forcedMove->size().center() + Point{0, 4})
         .z(1);
 
-    addAction = add<PictureButton>(buttonPair("UI/ui_7_3"), Size{18, 18}, [this] { addActionCallback(); })
+    addAction = add<PictureButton>(buttonPair("UI/ui_7_3"), ADD_BUTTON, [this] { addActionCallback(); })
                     .anchored(Anchor::Right)
                     .at(SCREEN.width, 150);
     auto& pointsBox =
         add<DynamicSprite>("UI/ui_13_555.png").sized(POINTS_BOX).anchored(Anchor::Right).at(SCREEN.width - 15, 150);
+    // The add button reaches into the end of the box: the words keep to the part of it that shows.
+    const double shown = POINTS_BOX.width - (ADD_BUTTON.width - 15);
     actionPoints =
-        pointsBox.add<Label>("", CONTROL_FONT, Color::YELLOW).at(POINTS_BOX.center()).fitted(POINTS_BOX.width - 8);
+        pointsBox.add<Label>("", CONTROL_FONT, Color::YELLOW).at(shown / 2, POINTS_BOX.height / 2).fitted(shown - 10);
 }
 
 void TravelLayer::addShortcuts() {

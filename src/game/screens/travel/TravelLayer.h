@@ -43,6 +43,7 @@ public:
     Button& diceButton() const { return *dice; }
     Button& forcedMoveButton() const { return *forcedMove; }
     Button& addActionButton() const { return *addAction; }
+    const Label& actionPointsLabel() const { return *actionPoints; }
     Button& digButton() const { return *dig; }
     Button& eventLogButton() const { return *eventLog; }
     Button& seatButton() const { return *seat; }
