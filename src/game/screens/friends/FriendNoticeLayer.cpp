@@ -82,11 +82,12 @@ FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
     applicantAnswered.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this) && AllApplyeds.empty()) close();
     });
-    const auto answeredAll = [this](const auto&) {
+    s2c_dispatch_all.listen<Packet_S2C_Friends_AgreeAll>(*this, [this](const auto&) {
         if (std::exchange(answeringAll, false)) close();
-    };
-    s2c_dispatch_all.listen<Packet_S2C_Friends_AgreeAll>(*this, answeredAll);
-    s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, answeredAll);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, [this](const auto&) {
+        if (std::exchange(answeringAll, false)) close();
+    });
 }
 
 template <typename Answer, typename Reply>
