@@ -151,6 +151,10 @@ TEST_F(StateTest, ANewRelationEndsThoseItRulesOut) {
     addRelation(Relation::Friend, {1, "a"});
     EXPECT_THAT(namesIn(AllEnemies), ElementsAre("b"));
     EXPECT_THAT(namesIn(AllFriends), ElementsAre("c", "a"));
+
+    // Already on the list, fetched since the request went: it stays there once.
+    addRelation(Relation::Enemy, {.charac_id = 2, .charac_name = "b", .status = 1});
+    EXPECT_THAT(namesIn(AllEnemies), ElementsAre("b"));
 }
 
 TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
