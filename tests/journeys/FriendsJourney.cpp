@@ -121,6 +121,29 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     EXPECT_FALSE(relationsShown);
 }
 
+// The player gives up waiting for a name, cancels the panel and opens it again: the late yes leaves that one open.
+TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    waitFor<FriendLayer>();
+    settle();
+    Packet_S2C_Friends_Add_Friend yes{.result = FriendResult::Ok, .relation = Relation::Application};
+    answerAfterThePlayerWentOn<Packet_C2S_Friends_Search_Friend>(
+        [&] {
+            tap("friend.label.add");
+            type(a<EditBox>(), townsName("沈青崖"));
+            tap(text("friend.label.add").in(a<AddFriendPanel>()));
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tap("common.label.cancel");
+            tap("friend.label.add");
+            ASSERT_TRUE(shows(a<AddFriendPanel>()));
+        },
+        yes);
+    EXPECT_TRUE(shows(a<AddFriendPanel>()));
+}
+
 TEST_F(FriendsJourney, ClosingTheApplicantsLetsThemGoUntilTheNextApplication) {
     enterGameAsVeteran();
     tap(a<FriendNoticeButton>());

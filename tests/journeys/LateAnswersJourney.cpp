@@ -59,6 +59,7 @@
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
@@ -174,6 +175,12 @@ protected:
     void openFriends() {
         FriendLayer::show();
         waitFor<FriendLayer>();
+        settle();
+    }
+
+    void openApplicants() {
+        FriendNoticeLayer::show();
+        waitFor<FriendNoticeLayer>();
         settle();
     }
 
@@ -421,6 +428,21 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
+        // Every applicant answered at once from a list that was closed and opened again since.
+        {.name = "ApplicantsAllAgreed",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openApplicants();
+             },
+         .ask = [](LateAnswers& j) { j.tap("friend.label.allAgree"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FriendNoticeLayer>());
+                 j.waitUntilGone(a<FriendNoticeLayer>());
+                 j.openApplicants();
+             },
+         .answerLate = late<Packet_C2S_Friend_Agree_ALL>(Packet_S2C_Friends_AgreeAll{})},
         // The look at another player asked from the friends, who were closed and opened again since.
         {.name = "AnotherPlayersHeroes",
          .arrive =

@@ -190,6 +190,31 @@ TEST_F(MailJourney, ADeletionAnsweredAfterTheMailboxClosedLeavesTheNextOneOnItsL
     EXPECT_TRUE(shows(a<MailLetter>()));
 }
 
+// The player gives up waiting for a row's deletion and reads a letter: the late answer closes that letter only if it
+// was one of those deleted.
+TEST_F(MailJourney, ALateDeletionClosesOnlyALetterThatItDeleted) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    settle();
+    const std::string compensation = sandbox::inLanguageOf(edition, "维护补偿", "Bồi thường bảo trì");
+    const std::string challenge = sandbox::inLanguageOf(edition, "有人向您发起了挑战", "Có người khiêu chiến bạn");
+    const auto deleteTheChallenge = [&] {
+        tap(picture("UI/mail_delete_1.png").nth(1));
+        tap("common.label.ok");
+    };
+    answerAfterThePlayerWentOn<Packet_C2S_Mail_Del>(
+        deleteTheChallenge, REPLY_TIMEOUT + 1, [&] { tap(compensation); },
+        Packet_S2C_Mail_Del{.result = MailResult::Ok});
+    EXPECT_TRUE(shows(a<MailLetter>()));
+    EXPECT_TRUE(shows(compensation));
+    server.restore<Packet_C2S_Mail_Del>();
+
+    tap("mail.label.cancel");
+    answerAfterThePlayerWentOn<Packet_C2S_Mail_Del>(
+        deleteTheChallenge, REPLY_TIMEOUT + 1, [&] { tap(challenge); }, Packet_S2C_Mail_Del{.result = MailResult::Ok});
+    EXPECT_FALSE(shows(a<MailLetter>()));
+}
+
 TEST_F(MailJourney, ThePageLastShownOutlastsALogin) {
     enterGameAsVeteran();
     MailLayer::show();

@@ -36,6 +36,8 @@ void addRelation(Relation relation, const FriendInfo& player) {
     if (relation == Relation::Application) return;
 
     RelationList& list = relationList(relation);
+    // A yes that comes after the screen fetched its lists afresh finds the player there already: one row, not two.
+    removeFirst(list, player.charac_id, &FriendInfo::charac_id);
     list.insert(player.isOnline() ? list.begin() : list.end(), player);
 }
 

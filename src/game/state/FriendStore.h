@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/protocol/protocol_s2c_friends.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -28,9 +29,16 @@ inline auto& relationsShown = roleStore<bool>(false);
 /// The friends screen has closed: its lists are fetched afresh when it opens again.
 void dropRelations();
 
+struct ApplicantAnswer {
+    std::int64_t applicant{};
+    /// The list of applicants that answered: only it closes when its answer leaves nobody.
+    Asker asker;
+};
 /// The applicants whose answer the server has yet to confirm, oldest first: its result does not name them. Agreeing
 /// and refusing share it, as the server answers both alike and in the order they were sent.
-inline auto& answeredApplicants = roleStore<PendingRequestQueue<std::int64_t>>();
+inline auto& answeredApplicants = roleStore<PendingRequestQueue<ApplicantAnswer>>();
+/// The server has taken an applicant off the list, in answer to that asker.
+inline Signal<Asker> applicantAnswered;
 
 RelationList& relationList(Relation relation);
 bool isFriend(std::string_view name);

@@ -84,11 +84,12 @@ void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) 
 
 template <typename Reply>
 void transaction_Friends_AnswerOne(const Reply& reply) {
-    const std::optional<std::int64_t> applicant = answeredApplicants.take();
-    if (!applicant || reply.result != FriendResult::Ok) return;
+    const std::optional<ApplicantAnswer> answer = answeredApplicants.take();
+    if (!answer || reply.result != FriendResult::Ok) return;
 
-    removeRelation(AllApplyeds, *applicant);
+    removeRelation(AllApplyeds, answer->applicant);
     applicantsChanged.emit();
+    applicantAnswered.emit(answer->asker);
 }
 
 template <typename Reply>

@@ -151,6 +151,10 @@ TEST_F(StateTest, ANewRelationEndsThoseItRulesOut) {
     addRelation(Relation::Friend, {1, "a"});
     EXPECT_THAT(namesIn(AllEnemies), ElementsAre("b"));
     EXPECT_THAT(namesIn(AllFriends), ElementsAre("c", "a"));
+
+    // Already on the list, fetched since the request went: it stays there once.
+    addRelation(Relation::Enemy, {.charac_id = 2, .charac_name = "b", .status = 1});
+    EXPECT_THAT(namesIn(AllEnemies), ElementsAre("b"));
 }
 
 TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
@@ -206,7 +210,7 @@ TEST_F(StateTest, ResultsChangeTheListsOnlyWhileTheFriendsScreenShowsThem) {
 // An answer that the player gives again after the busy indicator gave up on the first: each result takes its own
 // applicant off the list, whichever kind it answers, and a result that answers nothing takes nobody.
 TEST_F(StateTest, EachAnswerToAnApplicantIsBookedByItsOwnRequest) {
-    const SentAgain sent{"agree, then refuse", [](bool later) { return answeredApplicants.begin(later ? 2 : 1); },
+    const SentAgain sent{"agree, then refuse", [](bool later) { return answeredApplicants.begin({later ? 2 : 1}); },
                          [](bool later) {
                              if (later) return s2c_dispatch_all.deliver(Packet_S2C_Friends_Disagree{FriendResult::Ok});
                              s2c_dispatch_all.deliver(Packet_S2C_Friends_Agree{FriendResult::Ok});

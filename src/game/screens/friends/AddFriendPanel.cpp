@@ -22,6 +22,7 @@ AddFriendPanel::AddFriendPanel(Relation list) : Dialog({220, 130}), list(list) {
 void AddFriendPanel::addByName() {
     nameInput->endEditing();
     const std::string name = nameInput->text();
+    asked = true;
     if (list == Relation::Friend) return requestRelation(Relation::Application, name);
     if (!isFriend(name)) return requestRelation(list, name);
 

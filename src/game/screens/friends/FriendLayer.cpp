@@ -59,7 +59,9 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     // arrived would otherwise stay empty until it was chosen again.
     relationsChanged.connect(*this, [this] { updateFriendList(); });
     s2c_dispatch_all.listen<Packet_S2C_Friends_Add_Friend>(*this, [this](const Packet_S2C_Friends_Add_Friend& reply) {
-        if (reply.result == FriendResult::Ok) closeAddPanel();
+        // Only a panel that has sent a name closes: a yes to one that the player gave up waiting for, sent from a
+        // panel since cancelled, leaves a newer one to its typing.
+        if (reply.result == FriendResult::Ok && addPanel && addPanel->hasAsked()) closeAddPanel();
     });
 }
 

@@ -5,6 +5,7 @@
 
 namespace ink {
 
+class AddFriendPanel;
 class PlayerList;
 
 /// The player's friends, enemies and blacklist.
@@ -25,7 +26,8 @@ private:
 
     Relation tab = Relation::Friend;
     Handle<PlayerList> list;
-    Handle<Node> operatePanel, addPanel;
+    Handle<Node> operatePanel;
+    Handle<AddFriendPanel> addPanel;
 };
 
 }  // namespace ink

@@ -1,5 +1,7 @@
 #include "game/screens/friends/FriendNoticeLayer.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -24,14 +26,10 @@ const ReplyListener<Packet_S2C_Friends_Add_Friend> applied{[](const Packet_S2C_F
 }};
 
 template <typename Answer, typename Reply>
-void answerAll() {
-    sendAndWait<Reply>(Answer{});
-}
-
-template <typename Answer, typename Reply>
-void addAnswerButton(Node& row, const std::string& label, std::int64_t applicant, double fromRight) {
-    const auto answer = [applicant] {
-        if (!answeredApplicants.begin(applicant)) return;
+void addAnswerButton(FriendNoticeLayer& list, Node& row, const std::string& label, std::int64_t applicant,
+                     double fromRight) {
+    const auto answer = [applicant, asker = Asker(list)] {
+        if (!answeredApplicants.begin({applicant, asker})) return;
         sendAndWait<Reply>(Answer{applicant});
     };
     row.add<TextButton>(label, answer, Size{58, 22}).at(row.width() - fromRight, row.height() / 2);
@@ -69,23 +67,33 @@ FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
         .fitted(FRAME.width - 28);
     list = panel().add<PlayerList>(FRAME.width - 20).at(FRAME.width / 2, 44);
     panel()
-        .add<TextButton>(commonText("friend.label.allAgree"),
-                         answerAll<Packet_C2S_Friend_Agree_ALL, Packet_S2C_Friends_AgreeAll>, BUTTON)
+        .add<TextButton>(
+            commonText("friend.label.allAgree"),
+            [this] { answerAll<Packet_C2S_Friend_Agree_ALL, Packet_S2C_Friends_AgreeAll>(); }, BUTTON)
         .at(75, 22);
     panel()
-        .add<TextButton>(commonText("friend.label.allDisagree"),
-                         answerAll<Packet_C2S_Friend_Disagree_ALL, Packet_S2C_Friends_DisagreeAll>, BUTTON)
+        .add<TextButton>(
+            commonText("friend.label.allDisagree"),
+            [this] { answerAll<Packet_C2S_Friend_Disagree_ALL, Packet_S2C_Friends_DisagreeAll>(); }, BUTTON)
         .at(FRAME.width - 75, 22);
     applicantsChanged.connect(*this, [this] { updateFriendList(); });
-    // Answering the last applicant, or all of them, closes the list.
-    s2c_dispatch_all.listen<Packet_S2C_Friends_Agree>(*this, [this](const auto& reply) {
-        if (reply.result == FriendResult::Ok && AllApplyeds.empty()) close();
+    // Answering the last applicant, or all of them, closes the list; an answer that an earlier list gave before it
+    // closed leaves this one open.
+    applicantAnswered.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this) && AllApplyeds.empty()) close();
     });
-    s2c_dispatch_all.listen<Packet_S2C_Friends_Disagree>(*this, [this](const auto& reply) {
-        if (reply.result == FriendResult::Ok && AllApplyeds.empty()) close();
+    s2c_dispatch_all.listen<Packet_S2C_Friends_AgreeAll>(*this, [this](const auto&) {
+        if (std::exchange(answeringAll, false)) close();
     });
-    s2c_dispatch_all.listen<Packet_S2C_Friends_AgreeAll>(*this, [this](const auto&) { close(); });
-    s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, [this](const auto&) { close(); });
+    s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, [this](const auto&) {
+        if (std::exchange(answeringAll, false)) close();
+    });
+}
+
+template <typename Answer, typename Reply>
+void FriendNoticeLayer::answerAll() {
+    answeringAll = true;
+    sendAndWait<Reply>(Answer{});
 }
 
 void FriendNoticeLayer::close() {
@@ -97,10 +105,10 @@ void FriendNoticeLayer::updateFriendList() {
     list->clear();
     for (const FriendInfo& applicant : AllApplyeds) {
         Button& row = list->addPlayer(applicant);
-        addAnswerButton<Packet_C2S_Friend_Agree, Packet_S2C_Friends_Agree>(row, commonText("common.text.agree"),
+        addAnswerButton<Packet_C2S_Friend_Agree, Packet_S2C_Friends_Agree>(*this, row, commonText("common.text.agree"),
                                                                            applicant.charac_id, 98);
         addAnswerButton<Packet_C2S_Friend_Disagree, Packet_S2C_Friends_Disagree>(
-            row, commonText("common.text.disagree"), applicant.charac_id, 36);
+            *this, row, commonText("common.text.disagree"), applicant.charac_id, 36);
     }
 }
 

@@ -22,8 +22,12 @@ public:
 
 private:
     void updateFriendList();
+    template <typename Answer, typename Reply>
+    void answerAll();
 
     Handle<PlayerList> list;
+    /// This list has answered every applicant at once and waits for the server's word.
+    bool answeringAll = false;
 };
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #include "game/screens/mail/MailLayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/entry/Navigation.h"
@@ -52,10 +53,13 @@ void MailLayer::followReplies() {
     mailRead.connect(*this, [this](int mailId) {
         if (awaitedRead == mailId) openMail(mailId);
     });
-    // A deletion answered after this mailbox has closed was another mailbox's: the store goes back to the first page
-    // all the same, but a letter open here stays open.
+    // A deletion answered after this mailbox has closed was another mailbox's, and one answered after the player gave
+    // up waiting and opened a letter that it spared leaves that letter open: the store goes back to the first page all
+    // the same.
     s2c_dispatch_all.listen<Packet_S2C_Mail_Del>(*this, [this](const Packet_S2C_Mail_Del& reply) {
-        if (std::exchange(awaitingDeletion, false) && reply.result == MailResult::Ok) createMailListLayer();
+        const auto deleted = std::exchange(deleting, std::nullopt);
+        if (!deleted || reply.result != MailResult::Ok) return;
+        if (!reading || std::ranges::find(*deleted, *reading) != deleted->end()) createMailListLayer();
     });
     mailRewardClaimed.connect(*this, [this](int mailId) { showGetRewardResult(mailId); });
 }
@@ -178,7 +182,7 @@ Button::Callback MailLayer::deletionOf(const std::vector<Mail>& mails) {
     return [this, request] {
         confirm(commonText("mail.label.deleteTip", request.mail_id.size()),
                 [request, mailbox = Handle<MailLayer>(*this)] {
-                    if (mailbox) mailbox->awaitingDeletion = true;
+                    if (mailbox) mailbox->deleting = request.mail_id;
                     sendAndWait<Packet_S2C_Mail_Del>(request);
                 });
     };

@@ -41,8 +41,8 @@ private:
     std::optional<int> reading;
     /// The mail whose text this mailbox asked for last, until it comes or the player turns to something else.
     std::optional<int> awaitedRead;
-    /// Whether this mailbox asked for a deletion that has not been answered yet.
-    bool awaitingDeletion = false;
+    /// The mails of the deletion that this mailbox asked for last, until it is answered.
+    std::optional<std::vector<std::int32_t>> deleting;
 };
 
 }  // namespace ink
