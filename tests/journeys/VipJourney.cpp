@@ -256,12 +256,23 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
 
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("Thẻ đã được sử dụng"));
+    // A card sent again after its time-out is answered twice: the gold, and a refusal of the used card, not told.
+    type(a<EditBox>().nth(0), "5555 6666 77");
+    server.web.hold("/addpay/index.php");
+    tap("Nạp thẻ");
+    advance(11);
+    tap("Nạp thẻ");
+    server.web.release();
+    waitUntil([&] { return g_leadHero.golds == gold + 1000; });
+    advance(1);
+    EXPECT_FALSE(tipped("Thẻ đã được sử dụng"));
+    EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 500"));
     const std::string account = preferences().getString(pref::LOGIN_ID);
     preferences().setString(pref::LOGIN_ID, "someone-else");
     type(a<EditBox>().nth(0), "1111 2222 33");
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("Tài khoản nạp không tồn tại")) << "no gold for an account that is not playing";
-    EXPECT_EQ(g_leadHero.golds, gold + 500);
+    EXPECT_EQ(g_leadHero.golds, gold + 1000);
     preferences().setString(pref::LOGIN_ID, account);
     server.web.route("/addpay/index.php", [](const sandbox::WebRequest&) { return "<html>busy</html>"; });
     tap("Nạp thẻ");
