@@ -80,6 +80,8 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     screenshot("vip/cards");
     tap(text("common.label.buy").in(a<VipLayer>()));
     EXPECT_TRUE(shows(containing("858")));
+    advance(1);
+    screenshot("vip/card-question");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_BuyTopVip>().id, 2);
     EXPECT_TRUE(tipped("common.label.buySuccessed"));
