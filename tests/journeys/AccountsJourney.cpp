@@ -158,6 +158,15 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_TRUE(tipped("verify.tip.error0"));
     settle();
     EXPECT_EQ(server.count<Packet_c2s_Mail_Count>(), mailQueries);
+    // A binding asked for again after its time-out is answered twice, and told once.
+    server.web.hold("restnew/bindPhone/");
+    tap(picture("UI/475.png"));
+    advance(11);
+    tap(picture("UI/475.png"));
+    server.web.release();
+    waitUntil([this] { return static_cast<bool>(tipped("verify.tip.error0")); });
+    advance(1);
+    EXPECT_FALSE(tipped("verify.tip.error0"));
     jump(60);
     EXPECT_TRUE(shows("account.label.getPhoneCode"));
     tapClose(a<AccountSafeLayer>());

@@ -80,6 +80,8 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     screenshot("vip/cards");
     tap(text("common.label.buy").in(a<VipLayer>()));
     EXPECT_TRUE(shows(containing("858")));
+    advance(1);
+    screenshot("vip/card-question");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_BuyTopVip>().id, 2);
     EXPECT_TRUE(tipped("common.label.buySuccessed"));
@@ -256,12 +258,23 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
 
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("Thẻ đã được sử dụng"));
+    // A card sent again after its time-out is answered twice: the gold, and a refusal of the used card, not told.
+    type(a<EditBox>().nth(0), "5555 6666 77");
+    server.web.hold("/addpay/index.php");
+    tap("Nạp thẻ");
+    advance(11);
+    tap("Nạp thẻ");
+    server.web.release();
+    waitUntil([&] { return g_leadHero.golds == gold + 1000; });
+    advance(1);
+    EXPECT_FALSE(tipped("Thẻ đã được sử dụng"));
+    EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 500"));
     const std::string account = preferences().getString(pref::LOGIN_ID);
     preferences().setString(pref::LOGIN_ID, "someone-else");
     type(a<EditBox>().nth(0), "1111 2222 33");
     tap("Nạp thẻ");
     EXPECT_TRUE(tipped("Tài khoản nạp không tồn tại")) << "no gold for an account that is not playing";
-    EXPECT_EQ(g_leadHero.golds, gold + 500);
+    EXPECT_EQ(g_leadHero.golds, gold + 1000);
     preferences().setString(pref::LOGIN_ID, account);
     server.web.route("/addpay/index.php", [](const sandbox::WebRequest&) { return "<html>busy</html>"; });
     tap("Nạp thẻ");

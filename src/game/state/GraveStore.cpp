@@ -30,7 +30,7 @@ const GodWeaponConfig* gainFreedGodWeapon(const GraveBattleResult& fight) {
 }
 
 void forgetGraveFight() {
-    graveVisit.fightAsked = false;
+    graveVisit.fightsAsked = {};
     godWeaponInfoTemp.reset();
     resultObj.reset();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "game/protocol/BattleReport.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -30,9 +32,10 @@ struct GraveVisit {
     /// Absent until the server has named the weapon in the grave.
     std::optional<GraveSealState> godWeaponGraveInfo;
     std::optional<GraveStrategyList> strategyTable;
-    /// The open grave has asked for a fight and waits for it. A fight that comes with none asked, because the grave
-    /// has closed meanwhile, moves the seals and plays nothing.
-    bool fightAsked = false;
+    /// The fights the open grave has asked for, each answered by one reply: a fight or a refusal. A fight asked for
+    /// again after its time-out is answered twice, and a refusal of the first must not take the second's fight. A
+    /// fight that comes with none asked, because the grave has closed meanwhile, moves the seals and plays nothing.
+    PendingRequestQueue<std::monostate> fightsAsked;
 };
 
 inline auto& graveVisit = roleStore<GraveVisit>();

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/state/GodWeaponStore.h"
@@ -46,7 +44,7 @@ void transaction_QueryGodWeaponGrave(const Packet_S2C_QueryGodWeaponGrave& reply
 }
 
 void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) {
-    const bool asked = std::exchange(graveVisit.fightAsked, false);
+    const bool asked = graveVisit.fightsAsked.take().has_value();
     if (!reply.fight || !graveVisit.godWeaponGraveInfo) return;
     const GraveFight& fight = *reply.fight;
     GraveSealState& grave = *graveVisit.godWeaponGraveInfo;

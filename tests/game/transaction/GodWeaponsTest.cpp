@@ -105,7 +105,7 @@ TEST_F(GodWeapons, TheGraveBooksItsRepliesWhetherOrNotItIsOpen) {
         {BattleResult::BATTLE_RESULT_ATTACKER_WIN, 2, 0, {2, 0}},
     };
     for (const auto& fight : fightsInTurn) {
-        graveVisit.fightAsked = true;
+        ASSERT_TRUE(graveVisit.fightsAsked.begin({}));
         push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult::Fought,
                                            GraveFight{fight.outcome, 7, fight.weapon, fight.seal}});
         const GraveSealState& grave = *graveVisit.godWeaponGraveInfo;
@@ -116,10 +116,20 @@ TEST_F(GodWeapons, TheGraveBooksItsRepliesWhetherOrNotItIsOpen) {
         EXPECT_EQ(resultObj->seal_level, fight.seal);
     }
     EXPECT_EQ(fights.size(), 4U);
-    graveVisit.fightAsked = true;
+    // A fight asked for again after its time-out: the refusal answers the first, and the second's fight is played.
+    const GraveBattleResult pullOut = *resultObj;
+    ASSERT_TRUE(graveVisit.fightsAsked.begin({}));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(graveVisit.fightsAsked.begin({}));
     push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult{3}});
     EXPECT_EQ(fights.size(), 4U);
-    EXPECT_FALSE(graveVisit.fightAsked) << "a refusal answers the fight asked";
+    push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult::Fought,
+                                       GraveFight{BattleResult::BATTLE_RESULT_TARGET_WIN, 9, 2, 1}});
+    EXPECT_EQ(fights, (std::vector<ReportID>{7, 7, 7, 7, 9}));
+    push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult::Fought,
+                                       GraveFight{BattleResult::BATTLE_RESULT_TARGET_WIN, 8, 2, 1}});
+    EXPECT_EQ(fights.size(), 5U) << "a third answer has nothing asked";
+    resultObj = pullOut;
 
     // The won pull-out frees the weapon before the one that the reply names.
     ASSERT_TRUE(gainFreedGodWeapon(*resultObj));

@@ -241,6 +241,8 @@ void ArenaLayer::changed(const ArenaEvent& event) {
                 if (event.refusal == ArenaPKResult::CannotChallenge) showTip("RACE_9");
                 return;
             }
+            // The server has fought the challenge and paid its prestige, won or lost, with this answer: the gain is
+            // told as the playback begins, and is already in the prestige on show behind it.
             showPrestigeGain(event.prestige);
             reports->addOwnFight(arenaState.info->report_list.back());
             if (event.newLadder) ladder->show(arenaState.info->receiver_list);

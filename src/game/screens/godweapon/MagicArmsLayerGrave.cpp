@@ -152,8 +152,7 @@ void MagicArmsLayerGrave::redraw() {
 
 void MagicArmsLayerGrave::pullOutGodWeaponFun() {
     const GraveSealState* grave = graveInfo();
-    if (!grave) return;
-    graveVisit.fightAsked = true;
+    if (!grave || !graveVisit.fightsAsked.begin({}, SLOW_REPLY.timeout)) return;
     sendAndWait<Packet_S2C_OpenGodWeaponGrave>(
         c2S_OpenGodWeaponGrave{grave->god_weapon_id, saturatingAdd(grave->seal_level, 1)}, SLOW_REPLY);
 }

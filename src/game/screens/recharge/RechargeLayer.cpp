@@ -116,13 +116,22 @@ void RechargeLayer::sendCard() {
     const ScratchCard card{.serial = withoutSpaces(serialField->text()),
                            .pin = withoutSpaces(codeField->text()),
                            .operation = CARD_TYPES.at(chosenType).operation};
-    sendScratchCard(*this, card, busyUntilDone({}, [this](const TopUpAnswer& answer) { showAnswer(answer); }));
+    sendScratchCard(*this, card, busyUntilDone({}, [this, card, accepted = acceptances](const TopUpAnswer& answer) {
+        showAnswer(answer, card, accepted);
+    }));
 }
 
-void RechargeLayer::showAnswer(const TopUpAnswer& answer) {
+void RechargeLayer::showAnswer(const TopUpAnswer& answer, const ScratchCard& card, int acceptedWhenSent) {
+    const std::string sent = card.serial + ' ' + card.pin;
+    if (answer.outcome != TopUpAnswer::Outcome::Accepted && acceptances != acceptedWhenSent && sent == lastAccepted) {
+        return;
+    }
     switch (answer.outcome) {
         // The gold comes with the recharge notices.
-        case TopUpAnswer::Outcome::Accepted: return;
+        case TopUpAnswer::Outcome::Accepted:
+            ++acceptances;
+            lastAccepted = sent;
+            return;
         case TopUpAnswer::Outcome::Refused: return showTipText(answer.desc);
         case TopUpAnswer::Outcome::Failed: return showTip("network.tip.error1");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/channel/TopUp.h"
 #include "game/toolkit/Window.h"
 
@@ -28,7 +30,7 @@ public:
 private:
     void addRow(std::string_view caption, double y);
     void addTypeList();
-    void showAnswer(const TopUpAnswer& answer);
+    void showAnswer(const TopUpAnswer& answer, const ScratchCard& card, int acceptedWhenSent);
 
     int chosenType = 0;
     bool listOpen = false;
@@ -36,6 +38,10 @@ private:
     Handle<EditBox> serialField, codeField;
     Handle<Label> accountName, serverName;
     Handle<Node> typeList;
+    /// A card sent again after its time-out is answered twice: once one answer has taken it, the other, which finds
+    /// it used, is not told. A card sent again after its acceptance came is told so.
+    int acceptances = 0;
+    std::string lastAccepted;
 };
 
 }  // namespace ink

@@ -191,16 +191,17 @@ bool AccountSafeLayer::checkFields() {
 
 void AccountSafeLayer::checkPasswordAndBind() {
     if (!checkFields()) return;
-    if (isSocialLogin()) return bind();
+    if (isSocialLogin()) return bind(bindings);
 
-    curl_vesk_login(*this, storedUserID(), passwordBox->text(), busyUntilDone({}, [this](const auto& reply) {
-        if (!hasArrived(reply)) return;
-        if (!reply->accepted) return showTipText(*failureText(reply));
-        bind();
-    }));
+    curl_vesk_login(*this, storedUserID(), passwordBox->text(),
+                    busyUntilDone({}, [this, boundWhenAsked = bindings](const auto& reply) {
+                        if (!hasArrived(reply)) return;
+                        if (!reply->accepted) return showTipText(*failureText(reply));
+                        bind(boundWhenAsked);
+                    }));
 }
 
-void AccountSafeLayer::bind() {
+void AccountSafeLayer::bind(int boundWhenAsked) {
     if (!smsid) return;
     const PhoneBinding binding{.userID = storedUserID(),
                                .loginID = storedLoginID(),
@@ -208,8 +209,10 @@ void AccountSafeLayer::bind() {
                                .phoneNum = phoneBox->text(),
                                .vdcode = codeBox->text(),
                                .smsid = *smsid};
-    curl_bind_phone(*this, binding, busyUntilDone({}, [](const auto& reply) {
-        if (hasArrived(reply)) showStatusTip("verify.tip.error", reply->status);
+    curl_bind_phone(*this, binding, busyUntilDone({}, [this, boundWhenAsked](const auto& reply) {
+        if (bindings != boundWhenAsked || !hasArrived(reply)) return;
+        if (reply->status == 0) ++bindings;
+        showStatusTip("verify.tip.error", reply->status);
     }));
 }
 

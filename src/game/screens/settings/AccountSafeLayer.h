@@ -30,7 +30,8 @@ private:
     void requestCode();
     bool checkFields();
     void checkPasswordAndBind();
-    void bind();
+    /// `boundWhenAsked`: the bindings told when the player asked for this one.
+    void bind(int boundWhenAsked);
 
     Handle<EditBox> passwordBox, phoneBox, codeBox;
     Handle<Label> passwordHint, codeHint;
@@ -39,6 +40,9 @@ private:
     std::unique_ptr<CountdownCaption> resendClock;
     /// Of the last code that was sent while this screen was open.
     std::optional<std::int64_t> smsid;
+    /// The bindings told so far. A binding asked for again after its time-out is answered twice: once one has bound
+    /// the phone, the other tells nothing. One asked for after that is told again.
+    int bindings = 0;
 };
 
 }  // namespace ink
