@@ -53,6 +53,7 @@
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
+#include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
@@ -418,6 +419,30 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "Championship", [](LateAnswers&) { ChampionshipLayer::load(); },
             late<Packet_c2s_ChampionQueryChampionInfo>(Packet_S2C_ChampionQueryChampionInfo{})),
+        // A pairing's fights, asked from the bracket reports, which the player closed to show the other match.
+        {.name = "ChampionPairingFights",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+                 j.tap(picture("UI/495_1.png").in(a<DailyLayer>()));
+                 j.waitFor<ChampionshipLayer>();
+                 j.waitWhileBusy();
+                 j.tap(picture("UI/684_1.png"));
+                 j.waitFor<BracketReports>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("battle.label.report").in(a<BracketReports>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
+                 j.waitUntilGone(a<BracketReports>());
+                 j.tap(picture("UI/ui_7_171_1.png").in(a<ChampionshipLayer>()));
+                 j.waitWhileBusy();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionQueryPromotionReport>(
+             Packet_S2C_ChampionQueryPromotionReport{.atkIndex = 32, .tarIndex = 33})},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),

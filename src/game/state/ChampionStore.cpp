@@ -135,11 +135,12 @@ void chooseChampionMatch(int matchID) {
     askChampionBracket(matchID);
 }
 
-bool askPairingFights(int nodeID) {
+bool askPairingFights(int nodeID, Asker asker) {
     if (!championState.info) return false;
     const int match = championState.info->currentMatch;
     const ChampionBracket* shown = championState.bracket(match);
     if (!shown || !shown->node(nodeID)) return false;
+    if (!championState.pairingAsks.begin({.matchID = match, .nodeID = nodeID, .asker = asker})) return false;
     send(Packet_c2s_ChampionQueryPromotionReport{static_cast<std::int8_t>(match), static_cast<std::int8_t>(nodeID)});
     return true;
 }
@@ -376,8 +377,13 @@ void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& repl
 }
 
 void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply) {
+    std::optional<ChampionPairingAsk> ask = championState.pairingAsks.take();
+    if (!ask) return;
     championState.pairingFights = reply;
-    changed({.change = ChampionChange::PairingFights});
+    championState.pairingAnswered = std::move(*ask);
+    changed({.change = ChampionChange::PairingFights,
+             .matchID = championState.pairingAnswered.matchID,
+             .nodeID = championState.pairingAnswered.nodeID});
 }
 
 }  // namespace ink
