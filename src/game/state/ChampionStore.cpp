@@ -33,8 +33,8 @@ void refuse(int result) {
     raiseTip(refusalKey("CHAMPIONSHIP_ERROR_", result));
 }
 
-/// The application and the upload tell of their answers on the championship only: one that comes after the player
-/// left it is booked without a word.
+/// The answers of the championship's own requests tell of themselves on the championship only: one that comes after
+/// the player left it is booked without a word.
 void refuseOnScreen(int result) {
     if (championState.watching) refuse(result);
 }
@@ -267,7 +267,7 @@ void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
 void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
     if (!championState.clear.take()) return;
     const bool cleared = reply.result == ChampionResult::Done;
-    if (!cleared) refuse(static_cast<int>(reply.result));
+    if (!cleared) refuseOnScreen(static_cast<int>(reply.result));
     if (cleared) {
         g_leadHero.golds = reply.curGold;
         if (championState.info) championState.info->upload = {};
@@ -278,11 +278,11 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
 void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
     if (reply.result != ChampionAnswer::Done) {
-        refuse(static_cast<int>(reply.result));
+        refuseOnScreen(static_cast<int>(reply.result));
         return changed(
             {.change = ChampionChange::Bought, .succeeded = false, .result = static_cast<int>(reply.result)});
     }
-    raiseTip("recurite.exchange.success");
+    if (championState.watching) raiseTip("recurite.exchange.success");
     const ChampionGood* good = offered ? g_championConfig->exchangeItems.find(offered->row) : nullptr;
     if (!good) return changed({.change = ChampionChange::Bought});
     if (const int left = championStockLeft(*good); left > 0) championStock[good->item_id] = left - 1;

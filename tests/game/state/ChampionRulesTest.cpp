@@ -293,6 +293,18 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
     EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS);
     ASSERT_TRUE(applyForChampionship());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(3)});
+    ASSERT_TRUE(clearChampionUploadCooldown());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(2), 50});
+    // A purchase is booked too, its stock and its score, and tells of itself as little.
+    const ChampionGood& good = g_championConfig->exchangeItems.at(1);
+    const int stock = championStockLeft(good);
+    ASSERT_GT(stock, 0);
+    ASSERT_TRUE(buyChampionGood(1));
+    s2c_dispatch_all.deliver(
+        Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 7, .curPromotionScore = 7});
+    EXPECT_EQ(championStockLeft(good), stock - 1);
+    ASSERT_TRUE(buyChampionGood(1));
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = static_cast<ChampionAnswer>(4)});
     EXPECT_TRUE(raisedTips.empty());
 }
 
