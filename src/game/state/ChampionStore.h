@@ -101,6 +101,8 @@ struct ChampionState {
     /// Matches 1 and 2, empty again at each opening.
     std::map<int, ChampionBracket> brackets;
 
+    /// One loading at a time, not a queue: a loading sent again after its time-out opens the screen on the first of
+    /// the two answers, and the second only brings the open screen up to date instead of opening another.
     PendingRequest<ChampionLoad> load;
     /// An application, upload or clearing sent again after the last one's time-out is answered twice, and each answer
     /// is booked; one that nothing asked for books nothing.
