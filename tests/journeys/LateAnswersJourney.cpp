@@ -23,6 +23,7 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
+#include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_travel.h"
@@ -43,6 +44,7 @@
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
+#include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_travel.h"
@@ -53,6 +55,7 @@
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
+#include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
@@ -61,6 +64,7 @@
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
+#include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
@@ -76,6 +80,7 @@
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
 #include "game/state/FriendStore.h"
+#include "game/state/HallOfFameStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MenuSlots.h"
@@ -196,6 +201,26 @@ protected:
     }
 
     void enterCity() { enterGameAsVeteran(); }
+    /// The veteran's hall of fame, from the daily events through the championship, with its ladder shown.
+    void openHallOfFame() {
+        enterCity();
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/495_1.png").in(a<DailyLayer>()));
+        waitFor<ChampionshipLayer>();
+        waitWhileBusy();
+        enterHallOfFameAgain();
+    }
+    void enterHallOfFameAgain() {
+        tap(text("champion.label.hallOfFame").in(a<ChampionshipLayer>()));
+        waitUntil([] { return findOpen<HallOfFameLayer>() && findOpen<HallOfFameLayer>()->ladder(); });
+        waitWhileBusy();
+        settle();
+    }
+    void reopenHallOfFame() {
+        tap(picture("UI/ui_7_56_1.png").in(a<HallOfFameLayer>()));
+        waitUntilGone(a<HallOfFameLayer>());
+        enterHallOfFameAgain();
+    }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
         server.player().state<sandbox::DailyBoard>().point = DAILY_SCORE_BOXES;
@@ -425,6 +450,52 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "Championship", [](LateAnswers&) { ChampionshipLayer::load(); },
             late<Packet_c2s_ChampionQueryChampionInfo>(Packet_S2C_ChampionQueryChampionInfo{})),
+        // A pairing's fights, asked from the bracket reports, which the player closed to show the other match.
+        {.name = "ChampionPairingFights",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+                 j.tap(picture("UI/495_1.png").in(a<DailyLayer>()));
+                 j.waitFor<ChampionshipLayer>();
+                 j.waitWhileBusy();
+                 j.tap(picture("UI/684_1.png"));
+                 j.waitFor<BracketReports>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("battle.label.report").in(a<BracketReports>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
+                 j.waitUntilGone(a<BracketReports>());
+                 j.tap(picture("UI/ui_7_171_1.png").in(a<ChampionshipLayer>()));
+                 j.waitWhileBusy();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionQueryPromotionReport>(
+             Packet_S2C_ChampionQueryPromotionReport{.atkIndex = 32, .tarIndex = 33})},
+        // The hall of fame's challenge and fight list, answered once the player has closed the hall and come back.
+        {.name = "HallOfFameChallenge",
+         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
+         .ask = [](LateAnswers& j) { j.tap(text("common.label.challenge").in(a<HallOfFameLayer>())); },
+         .goOn = [](LateAnswers& j) { j.reopenHallOfFame(); },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 const ReportID fight = sandbox::recordFight(j.server.player(), {.won = true});
+                 late<Packet_C2S_PkElite_Fight>(Packet_s2c_PkElite_Fight{.result = HallOfFameResult::Ok,
+                                                                         .report_id = fight})(j, ask, patience, goOn);
+             }},
+        {.name = "HallOfFameFightList",
+         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
+         .ask = [](LateAnswers& j) { j.tap(text("boss.label.fightMethod").in(a<HallOfFameLayer>())); },
+         .goOn = [](LateAnswers& j) { j.reopenHallOfFame(); },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 const EliteLadderInfo& ladder = *hallOfFame.ladder;
+                 late<Packet_C2S_PkElite_QueryReport>(Packet_s2c_PkElite_QueryReport{
+                     .result = HallOfFameResult::Ok, .level = ladder.level, .index = ladder.index})(j, ask, patience,
+                                                                                                    goOn);
+             }},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),

@@ -33,8 +33,8 @@ void refuse(int result) {
     raiseTip(refusalKey("CHAMPIONSHIP_ERROR_", result));
 }
 
-/// The application and the upload tell of their answers on the championship only: one that comes after the player
-/// left it is booked without a word.
+/// The answers of the championship's own requests tell of themselves on the championship only: one that comes after
+/// the player left it is booked without a word.
 void refuseOnScreen(int result) {
     if (championState.watching) refuse(result);
 }
@@ -135,11 +135,12 @@ void chooseChampionMatch(int matchID) {
     askChampionBracket(matchID);
 }
 
-bool askPairingFights(int nodeID) {
+bool askPairingFights(int nodeID, Asker asker) {
     if (!championState.info) return false;
     const int match = championState.info->currentMatch;
     const ChampionBracket* shown = championState.bracket(match);
     if (!shown || !shown->node(nodeID)) return false;
+    if (!championState.pairingAsks.begin({.matchID = match, .nodeID = nodeID, .asker = asker})) return false;
     send(Packet_c2s_ChampionQueryPromotionReport{static_cast<std::int8_t>(match), static_cast<std::int8_t>(nodeID)});
     return true;
 }
@@ -266,7 +267,7 @@ void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
 void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
     if (!championState.clear.take()) return;
     const bool cleared = reply.result == ChampionResult::Done;
-    if (!cleared) refuse(static_cast<int>(reply.result));
+    if (!cleared) refuseOnScreen(static_cast<int>(reply.result));
     if (cleared) {
         g_leadHero.golds = reply.curGold;
         if (championState.info) championState.info->upload = {};
@@ -277,11 +278,11 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
 void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
     if (reply.result != ChampionAnswer::Done) {
-        refuse(static_cast<int>(reply.result));
+        refuseOnScreen(static_cast<int>(reply.result));
         return changed(
             {.change = ChampionChange::Bought, .succeeded = false, .result = static_cast<int>(reply.result)});
     }
-    raiseTip("recurite.exchange.success");
+    if (championState.watching) raiseTip("recurite.exchange.success");
     const ChampionGood* good = offered ? g_championConfig->exchangeItems.find(offered->row) : nullptr;
     if (!good) return changed({.change = ChampionChange::Bought});
     if (const int left = championStockLeft(*good); left > 0) championStock[good->item_id] = left - 1;
@@ -376,8 +377,13 @@ void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& repl
 }
 
 void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply) {
+    std::optional<ChampionPairingAsk> ask = championState.pairingAsks.take();
+    if (!ask) return;
     championState.pairingFights = reply;
-    changed({.change = ChampionChange::PairingFights});
+    championState.pairingAnswered = std::move(*ask);
+    changed({.change = ChampionChange::PairingFights,
+             .matchID = championState.pairingAnswered.matchID,
+             .nodeID = championState.pairingAnswered.nodeID});
 }
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_champion.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -87,6 +88,12 @@ struct ChampionBuyRequest {
 struct ChampionBracketAsk {
     int matchID{};
 };
+/// The pairing whose fights were asked for, and the list that asked: the answer names neither its match nor its node.
+struct ChampionPairingAsk {
+    int matchID{};
+    int nodeID{};
+    Asker asker;
+};
 
 struct ChampionState {
     /// Empty again at each opening, until its info arrives.
@@ -107,9 +114,13 @@ struct ChampionState {
     /// The matches asked for, oldest first: the stage and the match buttons may ask again before an answer comes, and
     /// the server answers in order.
     std::deque<ChampionBracketAsk> playersAsks, nodesAsks;
+    /// A pairing asked for again after the last one's time-out is answered twice, each answer for its own request.
+    PendingRequestQueue<ChampionPairingAsk> pairingAsks;
     /// The player's own elimination fights, as last listed, and the fights of the pairing last asked for.
     std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
     std::optional<Packet_S2C_ChampionQueryPromotionReport> pairingFights;
+    /// What the fights last listed answered: their cards are drawn from that match, whichever is shown by then.
+    ChampionPairingAsk pairingAnswered;
 
     /// From the loading until the screen goes: a stage's news, the player's fall and the champion are told only
     /// meanwhile, so that one still on its way when the player left pops up nowhere else.
@@ -182,8 +193,8 @@ void watchChampionship(bool watching);
 void askChampionBracket(int matchID);
 /// Shows another match on the championship's screens, and asks for its bracket.
 void chooseChampionMatch(int matchID);
-/// Asks for the fights of a pairing of the shown match; false when the bracket lacks it.
-bool askPairingFights(int nodeID);
+/// Asks for the fights of a pairing of the shown match; false when the bracket lacks it or an earlier ask waits.
+bool askPairingFights(int nodeID, Asker asker = {});
 bool applyForChampionship();
 bool uploadChampionTeam();
 bool clearChampionUploadCooldown();
@@ -219,6 +230,7 @@ void bookChampionOut();
 Markup championNoticeLine(int matchID, const std::string& notice);
 void bookChampionPotential(const Packet_S2C_ChampionPromotionPlayerUpdate& notice);
 void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& reply);
+/// Books the fights for the pairing that the oldest waiting ask named; an answer that nothing asked for books nothing.
 void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply);
 
 }  // namespace ink

@@ -44,8 +44,8 @@ bool worshipElite() {
     return true;
 }
 
-bool challengeElite() {
-    if (!hallOfFame.ladder || !hallOfFameRequests.fight.begin(playersPlace())) return false;
+bool challengeElite(Asker asker) {
+    if (!hallOfFame.ladder || !hallOfFameRequests.fight.begin({playersPlace(), asker})) return false;
     send(Packet_C2S_PkElite_Fight{hallOfFame.ladder->level, hallOfFame.ladder->index});
     return true;
 }
@@ -56,8 +56,8 @@ bool claimFameBox() {
     return true;
 }
 
-bool askEliteReports() {
-    if (!hallOfFame.ladder || !hallOfFameRequests.reports.begin(playersPlace())) return false;
+bool askEliteReports(Asker asker) {
+    if (!hallOfFame.ladder || !hallOfFameRequests.reports.begin({playersPlace(), asker})) return false;
     send(Packet_C2S_PkElite_QueryReport{hallOfFame.ladder->level, hallOfFame.ladder->index});
     return true;
 }

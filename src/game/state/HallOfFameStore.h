@@ -6,6 +6,7 @@
 
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -30,6 +31,12 @@ struct LadderPlace {
     bool operator==(const LadderPlace&) const = default;
 };
 
+/// A place asked about, and the ladder that asked: its answer plays or opens there only, not on a hall opened since.
+struct LadderAsk {
+    LadderPlace place;
+    Asker asker;
+};
+
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
 struct HallOfFameRequests {
     /// One at a time: an entry that the server leaves unanswered closes its screen when the wait ends, and the next
@@ -42,10 +49,10 @@ struct HallOfFameRequests {
     /// The place of the elite worshipped. A worship answered after its time-out and one sent again are both counted.
     PendingRequestQueue<int> worship;
     /// A challenge sent again after the last one's time-out is answered after it, and each answer plays its fight.
-    PendingRequestQueue<LadderPlace> fight;
+    PendingRequestQueue<LadderAsk> fight;
     /// The place whose fights were asked for: a list that comes after the player has gone on to another elite is kept
     /// but not shown, and the later ask's list is still answered.
-    PendingRequestQueue<LadderPlace> reports;
+    PendingRequestQueue<LadderAsk> reports;
     /// The number of boxes claimed before the one asked for. A claim sent again after its time-out is answered too.
     PendingRequestQueue<int> box;
 };
@@ -60,12 +67,12 @@ inline Signal<> hallOfFameEntered;
 inline Signal<> fameLadderArrived;
 /// The elite faced now was worshipped; whether it was one of the free worships.
 inline Signal<bool> eliteWorshipped;
-/// A challenge was fought: its report.
-inline Signal<ReportID> eliteFought;
+/// A challenge was fought: its report, and the ladder that challenged.
+inline Signal<ReportID, Asker> eliteFought;
 /// A score box was claimed.
 inline Signal<> fameBoxClaimed;
-/// The other players' fights of the elite that the player faces now.
-inline Signal<> eliteReportsArrived;
+/// The other players' fights of the elite that the player faces now, and the ladder that asked for them.
+inline Signal<Asker> eliteReportsArrived;
 inline Signal<> weeklyElitesArrived;
 /// The server refused a request, with its code.
 inline Signal<FameRequest, int> hallOfFameRefused;
@@ -83,10 +90,10 @@ bool enterHallOfFame();
 bool askFameLadder();
 /// Worships the elite at the player's place.
 bool worshipElite();
-bool challengeElite();
+bool challengeElite(Asker asker = {});
 /// Claims the next score box.
 bool claimFameBox();
-bool askEliteReports();
+bool askEliteReports(Asker asker = {});
 bool askWeeklyElites();
 
 }  // namespace ink

@@ -41,8 +41,9 @@ void transaction_PkElite_Worship(const Packet_s2c_PkElite_Worship& reply) {
 }
 
 void transaction_PkElite_Fight(const Packet_s2c_PkElite_Fight& reply) {
-    if (!hallOfFameRequests.fight.take() || refused(reply.result, FameRequest::Fight)) return;
-    eliteFought.emit(reply.report_id);
+    const auto sent = hallOfFameRequests.fight.take();
+    if (!sent || refused(reply.result, FameRequest::Fight)) return;
+    eliteFought.emit(reply.report_id, sent->asker);
 }
 
 void transaction_PkElite_GetReward(const Packet_s2c_PkElite_GetReward& reply) {
@@ -57,7 +58,7 @@ void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply
     if (!asked || refused(reply.result, FameRequest::Reports)) return;
     hallOfFame.reports = reply;
     const EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
-    if (ladder && LadderPlace{ladder->level, ladder->index} == *asked) eliteReportsArrived.emit();
+    if (ladder && LadderPlace{ladder->level, ladder->index} == asked->place) eliteReportsArrived.emit(asked->asker);
 }
 
 void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply) {

@@ -40,6 +40,8 @@ protected:
     }
 
     std::vector<ChampionChange> events;
+    /// The match and the left player of each pairing's fights booked.
+    std::vector<std::pair<int, int>> answered;
 };
 
 TEST_F(ChampionRules, TheInfoHoldsBothMatchesAndWritesTheShopStock) {
@@ -125,6 +127,36 @@ TEST_F(ChampionRules, AnswersThatComeAfterTheirTimeOutEachBookWhatTheyAnswer) {
     EXPECT_EQ(championStockLeft(goods.at(first)), firstStock - 1);
     EXPECT_EQ(championStockLeft(goods.at(second)), secondStock - 1);
     EXPECT_EQ(championState.info->championScore, 40u);
+}
+
+TEST_F(ChampionRules, PairingFightsAreBookedForThePairingAndMatchThatAskedForThem) {
+    open();
+    championState.brackets[JUNIOR_MATCH].nodes[16] = {16, 32};
+    championState.brackets[MASTER_MATCH].nodes[17] = {17, 34};
+    sendAgainAfterTheTimeOut(
+        {.what = "a pairing's fights",
+         .send =
+             [](bool later) {
+                 // The player left the list, chose the other match and asked again.
+                 if (later) championState.info->currentMatch = MASTER_MATCH;
+                 return askPairingFights(later ? 17 : 16);
+             },
+         .answer =
+             [this](bool later) {
+                 s2c_dispatch_all.deliver(
+                     Packet_S2C_ChampionQueryPromotionReport{.atkIndex = static_cast<std::int8_t>(later ? 34 : 32)});
+                 if (championState.pairingFights)
+                     answered.emplace_back(championState.pairingAnswered.matchID,
+                                           championState.pairingFights->atkIndex);
+             },
+         .expectBoth =
+             [this] {
+                 EXPECT_EQ(answered, (std::vector<std::pair<int, int>>{
+                                         {JUNIOR_MATCH, 32}, {MASTER_MATCH, 34}, {MASTER_MATCH, 34}}))
+                     << "the third answer, which nothing asked for, books nothing";
+                 EXPECT_EQ(std::ranges::count(events, ChampionChange::PairingFights), 2);
+             }});
+    EXPECT_FALSE(askPairingFights(5)) << "a pairing that the shown bracket lacks";
 }
 
 TEST_F(ChampionRules, TheGradeClimbsThePlayersWinsThroughTheFeeders) {
@@ -261,6 +293,18 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
     EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS);
     ASSERT_TRUE(applyForChampionship());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(3)});
+    ASSERT_TRUE(clearChampionUploadCooldown());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(2), 50});
+    // A purchase is booked too, its stock and its score, and tells of itself as little.
+    const ChampionGood& good = g_championConfig->exchangeItems.at(1);
+    const int stock = championStockLeft(good);
+    ASSERT_GT(stock, 0);
+    ASSERT_TRUE(buyChampionGood(1));
+    s2c_dispatch_all.deliver(
+        Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 7, .curPromotionScore = 7});
+    EXPECT_EQ(championStockLeft(good), stock - 1);
+    ASSERT_TRUE(buyChampionGood(1));
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = static_cast<ChampionAnswer>(4)});
     EXPECT_TRUE(raisedTips.empty());
 }
 

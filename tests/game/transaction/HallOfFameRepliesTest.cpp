@@ -192,7 +192,7 @@ TEST_F(HallOfFameReplies, FightsAskedForAgainAreEachAnsweredAndShownOnlyForThePl
         return Packet_s2c_PkElite_QueryReport{.result = HallOfFameResult::Ok, .level = 1, .index = index};
     };
     std::vector<int> shown;
-    eliteReportsArrived.connect(listener, [&] { shown.push_back(hallOfFame.reports->index); });
+    eliteReportsArrived.connect(listener, [&](const Asker&) { shown.push_back(hallOfFame.reports->index); });
     std::vector<std::pair<FameRequest, int>> refusals;
     hallOfFameRefused.connect(listener, [&](FameRequest request, int code) { refusals.emplace_back(request, code); });
 

@@ -176,13 +176,11 @@ void BracketReports::addRow(int nodeID, const ChampionPlayer& first, const Champ
     const Handle<const ScrollView> view(*list);
     row.add<TextButton>(
            buttonPair("UI/ui_7_65"), commonText("battle.label.report"),
-           [view, nodeID] {
+           [this, view, nodeID] {
                if (!view || view->isMoving()) return;
-               if (championState.bracket(championState.info->currentMatch)->node(nodeID)) {
-                   // The usual time-out: without one, a reply lost on the way would hold the screen for good.
-                   waitFor<Packet_S2C_ChampionQueryPromotionReport>();
-                   askPairingFights(nodeID);
-               }
+               // The usual time-out: without one, a reply lost on the way would hold the screen for good. The fights
+               // open over this list only, while it is still open.
+               if (askPairingFights(nodeID, Asker(*this))) waitFor<Packet_S2C_ChampionQueryPromotionReport>();
            },
            Size{50, 24})
         .at(LIST.width - 32, ROW / 2);

@@ -70,7 +70,10 @@ const bool openerListens = [] {
             ChampionshipLayer::show();
         if (!findOpen<ChampionshipLayer>()) return;
         if (event.change == ChampionChange::EliminationFights) EliminationRecord::show();
-        if (event.change == ChampionChange::PairingFights) PairingPopup::show();
+        // A pairing's fights open over the list that asked for them, not over what the player went on to.
+        if (event.change == ChampionChange::PairingFights &&
+            championState.pairingAnswered.asker.stillOn(findOpen<BracketReports>()))
+            PairingPopup::show();
     });
     return true;
 }();

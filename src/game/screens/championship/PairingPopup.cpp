@@ -16,9 +16,8 @@ constexpr double LEFT_CARD = 80, RIGHT_CARD = 260, CARD_Y = 190;
 constexpr double LINE_PITCH = 16, FIRST_LINE = 128;
 constexpr int WINS_NEEDED = 3;
 
-const ChampionPlayer* shownPlayer(int place) {
-    const ChampionBracket* bracket =
-        championState.info ? championState.bracket(championState.info->currentMatch) : nullptr;
+const ChampionPlayer* playerOf(int matchID, int place) {
+    const ChampionBracket* bracket = championState.bracket(matchID);
     if (!bracket) return nullptr;
     const auto player = bracket->players.find(place);
     return player == bracket->players.end() ? nullptr : &player->second;
@@ -27,10 +26,12 @@ const ChampionPlayer* shownPlayer(int place) {
 }  // namespace
 
 void PairingPopup::show() {
-    if (championState.pairingFights) openScreen<PairingPopup>(*championState.pairingFights);
+    if (championState.pairingFights)
+        openScreen<PairingPopup>(*championState.pairingFights, championState.pairingAnswered.matchID);
 }
 
-PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights) : Dialog(WINDOW, "UI/ui_13_58.png") {
+PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights, int matchID)
+    : Dialog(WINDOW, "UI/ui_13_58.png"), matchID(matchID) {
     setTitle(commonText("battle.label.report"));
     addCard(fights.atkIndex, LEFT_CARD);
     addCard(fights.tarIndex, RIGHT_CARD);
@@ -42,7 +43,7 @@ PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights
         const bool attackerIsLeft = fight.atkIndex == fights.atkIndex;
         const bool leftWon = fight.attackerWon() == attackerIsLeft;
         ++(leftWon ? leftWins : rightWins);
-        const ChampionPlayer* winner = shownPlayer(leftWon ? fights.atkIndex : fights.tarIndex);
+        const ChampionPlayer* winner = playerOf(matchID, leftWon ? fights.atkIndex : fights.tarIndex);
         if (!winner) continue;
         const std::string turn = commonText(fmt::format("champion.number.turn{}", index + 1));
         const std::string words =
@@ -69,7 +70,7 @@ PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights
 }
 
 void PairingPopup::addCard(int place, double x) {
-    const ChampionPlayer* player = shownPlayer(place);
+    const ChampionPlayer* player = playerOf(matchID, place);
     if (!player) return;
     panel()
         .add<DynamicSprite>(fmt::format("RoleHeads/{}.png", roleHeadPicture(player->heroID)), Size{40, 40})

@@ -12,7 +12,8 @@ public:
     /// Shows the fights that the store last received.
     static void show();
 
-    explicit PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights);
+    /// The cards and the winners are the players of the match that the fights were asked for.
+    PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights, int matchID);
 
     /// The side that reached three wins: -1 the left, 1 the right, 0 neither.
     int markedSide() const { return marked; }
@@ -20,6 +21,7 @@ public:
 private:
     void addCard(int place, double x);
 
+    int matchID{};
     int marked = 0;
 };
 

@@ -112,10 +112,14 @@ ElitePanels::ElitePanels(HallOfFameLayer& hall) : Node(SCREEN), hall(hall) {
         refreshWorshipUI();
         refreshForceUI();
     });
-    eliteFought.connect(*this, [this](ReportID report) { fightOver(report); });
+    // A fight or a fight list asked for on a hall that has closed since is not shown on this one.
+    eliteFought.connect(*this, [this](ReportID report, const Asker& asker) {
+        if (asker.stillOn(*this)) fightOver(report);
+    });
     fameBoxClaimed.connect(*this, [this] { boxOpened(); });
-    eliteReportsArrived.connect(*this, [] {
-        if (hallOfFame.reports && currentElite()) StrategyPopup::show(*hallOfFame.reports, currentElite()->name);
+    eliteReportsArrived.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this) && hallOfFame.reports && currentElite())
+            StrategyPopup::show(*hallOfFame.reports, currentElite()->name);
     });
     hallOfFameRefused.connect(*this, [this](FameRequest request, int) {
         if (request != FameRequest::Fight) return;
@@ -226,8 +230,8 @@ void ElitePanels::initMiddleDialogViews(const EliteInfo& elite) {
     refreshWorshipUI();
     fightMethods = panel
                        .add<WordButton>(commonText("boss.label.fightMethod"), 13, Color::GREEN,
-                                        [] {
-                                            if (askEliteReports())
+                                        [this] {
+                                            if (askEliteReports(Asker(*this)))
                                                 waitFor<Packet_s2c_PkElite_QueryReport>({.timeout = WAIT_SECONDS});
                                         })
                        .at(166, 156);
@@ -299,7 +303,7 @@ void ElitePanels::showBuyTips() {
 
 void ElitePanels::challengePressed() {
     if (!challengeDone) return;
-    if (!challengeElite()) return;
+    if (!challengeElite(Asker(*this))) return;
     waitFor<Packet_s2c_PkElite_Fight>({.timeout = WAIT_SECONDS});
     challengeDone = false;
     // A fight that is never answered would leave the button dead for good: its wait's end opens it again. The panels
