@@ -61,7 +61,7 @@ TEST_F(AssetsTest, ReadsEveryPictureFormat) {
 
 TEST_F(AssetsTest, AJpegsPixelsAreWidenedInTheirOrder) {
     // Of every size, small ones read at once and big ones on the loader thread, with rows of any length.
-    for (const auto [width, height] : {std::pair(3, 2), std::pair(61, 17), std::pair(1001, 700)}) {
+    for (const auto& [width, height] : {std::pair(3, 2), std::pair(61, 17), std::pair(1001, 700)}) {
         SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {

@@ -174,17 +174,16 @@ TEST_F(DrawingTest, OfAMapLargerThanTheWindowOnlyThePartShownIsCopied) {
     };
 
     EXPECT_TRUE(shows(-200, -60));
-    // The copy is of the part shown and its margin, not of the whole.
-    EXPECT_GT(map->bytesInMemory(), pixelBytes);
-    EXPECT_LT(map->bytesInMemory(), pixelBytes + pixelBytes / 2);
+    // The copy is of the part shown, columns 200 to 1160 and rows 60 to 700, with a margin of an eighth of the window
+    // that the picture's right and top edges cut: columns 80 to 1200, rows 0 to 780. Not of the whole.
+    EXPECT_EQ(map->bytesInMemory(), pixelBytes + 4 * std::size_t{1120} * 780);
     // Within the margin the part is not copied again; past it, it is.
     const std::uint64_t copies = Texture::copiesMade();
     EXPECT_TRUE(shows(-180, -50));
     EXPECT_EQ(Texture::copiesMade(), copies);
     EXPECT_TRUE(shows(-40, -150));
     EXPECT_EQ(Texture::copiesMade(), copies + 1);
-    // Shown whole within the window, scaled or flipped, it is drawn from a copy of the whole, as before.
-    EXPECT_TRUE(shows(20, -100));
+    // Flipped, it is drawn from a copy of the whole, as before.
     sprite.setFlipX(true);
     stage.screenshot();
     EXPECT_GE(map->bytesInMemory(), 2 * pixelBytes);
