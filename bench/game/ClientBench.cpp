@@ -28,8 +28,10 @@
 #include "bench/Budget.h"
 #include "game/app/App.h"
 #include "game/screens/heroes/HeroPubLayer.h"
+#include "game/screens/minebattle/MineBattleLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/start/StartLayer.h"
+#include "game/state/MineBattleStore.h"
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
@@ -263,6 +265,7 @@ public:
     std::vector<double> openAndCloseEveryScreen() {
         std::vector<double> frames;
         for (const ScreenEntry& screen : listedScreens()) {
+            waitToBeLetIn(screen);
             peaks.beginScreen();
             const std::size_t first = frames.size();
             frames.push_back(millisecondsOfFrame(screen.open));
@@ -279,6 +282,13 @@ public:
         // The sandbox keeps every request for the tests to read; a player's machine holds no sandbox.
         server.forgetReceived();
         return frames;
+    }
+
+    /// The mine battle lets a player back in only some seconds after they left it, and a player waits them out: without
+    /// the wait, each round after the first would find it shut, and would not measure it.
+    static void waitToBeLetIn(const ScreenEntry& screen) {
+        if (*screen.type != typeid(MineBattleLayer)) return;
+        if (const int left = mineBattleRetryLeft(); left > 0) Clock::advance(left + 1);
     }
 
     /// Frames until the client is still. A screen that is a scene of its own is built at the middle of the fade

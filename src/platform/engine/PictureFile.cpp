@@ -199,6 +199,59 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> headerSize(std::string_vi
     return std::nullopt;
 }
 
+/// A decoder's RGB pixels, three bytes each, widened to RGBA32 within their own block, grown where it lies: a big
+/// picture's pixels are then never held twice over, as a converted copy beside them holds them until the old ones go.
+/// The allocator moves a block of pages of its own to a larger one without copying them. Gives null, the pixels left
+/// as they were, where that cannot be done.
+SDL_Surface* widenedInPlace(SDL_Surface* rgb) {
+    if (rgb->format->format != SDL_PIXELFORMAT_RGB24 || (rgb->flags & SDL_PREALLOC) != 0 || SDL_MUSTLOCK(rgb) ||
+        rgb->w <= 0 || rgb->h <= 0) {
+        return nullptr;
+    }
+    const int width = rgb->w, height = rgb->h;
+    const std::size_t pitch = static_cast<std::size_t>(rgb->pitch), widePitch = 4 * static_cast<std::size_t>(width);
+    const std::size_t bytes = widePitch * static_cast<std::size_t>(height);
+    const bool aligned = (rgb->flags & SDL_SIMD_ALIGNED) != 0;
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormatFrom(nullptr, width, height, 32, static_cast<int>(widePitch),
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (!wide) return nullptr;
+    auto* grown = static_cast<Uint8*>(aligned ? SDL_SIMDRealloc(rgb->pixels, bytes) : SDL_realloc(rgb->pixels, bytes));
+    if (!grown) {
+        SDL_FreeSurface(wide);
+        return nullptr;
+    }
+    rgb->pixels = nullptr;
+    SDL_FreeSurface(rgb);
+    // From the last pixel back to the first, each read before it is written, none is overwritten before it is read.
+    for (int y = height - 1; y >= 0; --y) {
+        const Uint8* from = grown + static_cast<std::size_t>(y) * pitch;
+        Uint8* to = grown + static_cast<std::size_t>(y) * widePitch;
+        for (int x = width - 1; x >= 0; --x) {
+            const Uint8 red = from[3 * x], green = from[3 * x + 1], blue = from[3 * x + 2];
+            to[4 * x] = red;
+            to[4 * x + 1] = green;
+            to[4 * x + 2] = blue;
+            to[4 * x + 3] = SDL_ALPHA_OPAQUE;
+        }
+    }
+    // The surface owns the block from now on, and frees it as it frees the blocks that it allocates itself.
+    wide->pixels = grown;
+    wide->flags = (wide->flags & ~SDL_PREALLOC) | (aligned ? SDL_SIMD_ALIGNED : 0);
+    return wide;
+}
+
+/// The pixels in the layout that textures keep; null where they cannot be had. Takes the surface over.
+SDL_Surface* asRgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+        // Where the block cannot grow, the pixels are left as they were, to be converted.
+        if (SDL_Surface* wide = widenedInPlace(surface)) return wide;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 SDL_Surface* decodePngOrJpeg(std::string_view bytes) {
     const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
@@ -285,13 +338,11 @@ DecodedPixels decodeApart(const std::string& bytes, const std::string& path, std
                           std::uint32_t height) {
     std::shared_ptr<SDL_Surface> surface;
     try {
-        surface.reset(bytes.starts_with(CONTAINER_MAGIC) ? decodePvr(unpack(bytes)) : decodePngOrJpeg(bytes),
+        surface.reset(asRgba(bytes.starts_with(CONTAINER_MAGIC) ? decodePvr(unpack(bytes)) : decodePngOrJpeg(bytes)),
                       SDL_FreeSurface);
     } catch (const std::runtime_error&) {
         // Told below, as pixels that do not decode.
     }
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (surface && std::cmp_equal(surface->w, width) && std::cmp_equal(surface->h, height))
         return {surface, opaqueRectangleOf(*surface)};
     logWarning("{} is broken: its pixels do not decode", path);
@@ -303,12 +354,8 @@ DecodedPixels decodeApart(const std::string& bytes, const std::string& path, std
 }  // namespace
 
 TexturePtr decodePicture(std::string_view bytes, std::string path) {
-    SDL_Surface* surface = bytes.starts_with(CONTAINER_MAGIC) ? decodePvr(unpack(bytes)) : decodePngOrJpeg(bytes);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
+    SDL_Surface* surface =
+        asRgba(bytes.starts_with(CONTAINER_MAGIC) ? decodePvr(unpack(bytes)) : decodePngOrJpeg(bytes));
     // A JPEG holds no transparency; in another picture, what is opaque is learnt here, once.
     Rect opaquePart;
     if (surface) {

@@ -55,6 +55,9 @@ bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
 /// the last frame used.
 constexpr long PRESCALED_WINDOWS = 2;
 
+/// A part of a picture larger than the window reaches this share of the window's size past what the window shows.
+constexpr int PART_MARGIN_SHARE = 8;
+
 /// At most this many areas are painted apart; past that, the two that waste least when joined are joined.
 constexpr std::size_t MOST_AREAS = 16;
 
@@ -716,21 +719,47 @@ void Renderer::paintArea(const SDL_Rect& area) {
     for (const Shape& shape : std::span(painted).subspan(first)) {
         SDL_Rect clip{};
         if (!SDL_HasIntersection(&shape.bounds, &area) || !SDL_IntersectRect(&shape.clip, &area, &clip)) continue;
-        SDL_Texture* picture = shape.texture ? shape.texture->upload(device, shape.grey) : nullptr;
+        SDL_Rect from = shape.from;
+        SDL_Rect to = shape.to;
+        SDL_Texture* picture = shape.texture ? partWithin(window, shape, from, to) : nullptr;
+        if (shape.texture && !picture) picture = shape.texture->upload(device, shape.grey);
         if (shape.texture && !picture) continue;
         // A scaled copy that the area cuts is painted from one scaled whole, as a frame painted whole shows it; and so
         // is one that reaches past the window, which the device would otherwise scale whole again each time.
         const bool fromWhole = scaledAfresh(shape) && (reachesPast(window, shape.to) ||
                                                        (shape.bounds == shape.to && !holds(area, shape.bounds)));
         bool made = false;
-        SDL_Rect from = shape.from;
-        SDL_Rect to = shape.to;
         if (SDL_Texture* whole = fromWhole ? prescaled(shape, picture, from, to, made) : nullptr) picture = whole;
         // Never empty here, which SDL would take for no clipping at all.
         if (made || !(clip == clipped)) SDL_RenderSetClipRect(target, &clip);
         clipped = clip;
         paintShape(shape, picture, from, to);
     }
+}
+
+SDL_Texture* Renderer::partWithin(const SDL_Rect& window, const Shape& shape, SDL_Rect& from, SDL_Rect& to) {
+    // Only an unscaled, unflipped copy of a picture larger than the window: pixel for pixel, the part paints what the
+    // whole would.
+    const Size pixels = shape.texture->pixelSize();
+    if (!clipsAfresh || shape.kind != Shape::Kind::Copy || shape.grey || shape.flip != SDL_FLIP_NONE ||
+        shape.from.w != shape.to.w || shape.from.h != shape.to.h ||
+        static_cast<long>(pixels.width * pixels.height) <= pixelsOf(window) || !reachesPast(window, shape.to)) {
+        return nullptr;
+    }
+    SDL_Rect seen{};
+    if (!SDL_IntersectRect(&shape.to, &window, &seen)) return nullptr;
+    const SDL_Rect needed{shape.from.x + seen.x - shape.to.x, shape.from.y + seen.y - shape.to.y, seen.w, seen.h};
+    // A margin around it, so that a map that moves a little is not copied again each frame.
+    const int across = window.w / PART_MARGIN_SHARE, down = window.h / PART_MARGIN_SHARE;
+    const SDL_Rect grown{needed.x - across, needed.y - down, needed.w + 2 * across, needed.h + 2 * down};
+    SDL_Rect wanted{};
+    if (!SDL_IntersectRect(&grown, &shape.from, &wanted)) return nullptr;
+    SDL_Rect placed{};
+    SDL_Texture* copy = shape.texture->uploadPart(device, needed, wanted, placed);
+    if (!copy) return nullptr;
+    from = {needed.x - placed.x, needed.y - placed.y, needed.w, needed.h};
+    to = seen;
+    return copy;
 }
 
 void Renderer::paintShape(const Shape& shape, SDL_Texture* picture, const SDL_Rect& from, const SDL_Rect& to) {

@@ -113,6 +113,10 @@ private:
     SDL_Texture* prescaled(const Shape& shape, SDL_Texture* picture, SDL_Rect& from, SDL_Rect& to, bool& made);
     /// Lets the copies scaled whole go that the frame no longer shows, and the oldest past two windows' pixels.
     void forgetPrescaled();
+    /// Where a software renderer would keep a copy of a whole picture larger than the window, only to paint the part
+    /// within it unscaled, a copy of that part: the copy, with what to copy where in `from` and `to`; null where the
+    /// shape is painted from the whole picture.
+    SDL_Texture* partWithin(const SDL_Rect& window, const Shape& shape, SDL_Rect& from, SDL_Rect& to);
     /// Paints a shape, a copy from `from` of `picture` to `to`.
     void paintShape(const Shape& shape, SDL_Texture* picture, const SDL_Rect& from, const SDL_Rect& to);
 

@@ -116,6 +116,7 @@ Texture::~Texture() {
     if (uploadedTo.expired()) return;
     if (colored) SDL_DestroyTexture(colored);
     if (greyed) SDL_DestroyTexture(greyed);
+    if (part) SDL_DestroyTexture(part);
 }
 
 Color Texture::pixel(int x, int y) const {
@@ -134,7 +135,10 @@ std::size_t Texture::bytesInMemory() const {
     const std::size_t copies = uploadedInMemory && !uploadedTo.expired() ? (colored ? 1 : 0) + (greyed ? 1 : 0) : 0;
     // Until they are decoded, the pixels take what the decoder will give them.
     const std::size_t bytes = pixels ? bytesOf(*pixels) : 4 * static_cast<std::size_t>(extent.width * extent.height);
-    return (1 + copies) * bytes;
+    const std::size_t partBytes = part && uploadedInMemory && !uploadedTo.expired()
+                                      ? 4 * static_cast<std::size_t>(partWidth) * static_cast<std::size_t>(partHeight)
+                                      : 0;
+    return (1 + copies) * bytes + partBytes;
 }
 
 std::uint64_t Texture::copiesMade() {
@@ -147,18 +151,57 @@ void Texture::beforeCopyInMemory(void (*makeRoom)(std::size_t bytes)) {
 
 void Texture::releaseCopiesInMemory() const {
     if (!uploadedInMemory || uploadedTo.expired()) return;
-    for (SDL_Texture** copy : {&colored, &greyed}) {
+    for (SDL_Texture** copy : {&colored, &greyed, &part}) {
         if (*copy) SDL_DestroyTexture(*copy);
         *copy = nullptr;
     }
 }
 
-SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const {
+bool Texture::startUploading(const std::shared_ptr<SDL_Renderer>& device) const {
     if (uploadedTo.expired()) {
-        colored = greyed = nullptr;
+        colored = greyed = part = nullptr;
         uploadedTo = device;
         uploadedInMemory = keepsTexturesInMemory(device.get());
     }
+    return uploadedInMemory;
+}
+
+SDL_Texture* Texture::uploadPart(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& needed,
+                                 const SDL_Rect& wanted, SDL_Rect& placed) const {
+    if (!startUploading(device)) return nullptr;
+    const SDL_Rect held{partX, partY, partWidth, partHeight};
+    SDL_Rect within{};
+    if (part && SDL_IntersectRect(&held, &needed, &within) && SDL_RectEquals(&within, &needed)) {
+        placed = held;
+        return part;
+    }
+    SDL_Surface& colours = surface();
+    const SDL_Rect whole{0, 0, colours.w, colours.h};
+    SDL_Rect copied{};
+    if (!SDL_IntersectRect(&wanted, &whole, &copied)) return nullptr;
+    if (part) SDL_DestroyTexture(part);
+    part = nullptr;
+    if (makeRoomForCopy) makeRoomForCopy(4 * static_cast<std::size_t>(copied.w) * static_cast<std::size_t>(copied.h));
+    part = SDL_CreateTexture(device.get(), colours.format->format, SDL_TEXTUREACCESS_STATIC, copied.w, copied.h);
+    if (!part) return nullptr;
+    if (SDL_UpdateTexture(part, nullptr, rowOf(colours, copied.y) + std::ptrdiff_t{4} * copied.x, colours.pitch) != 0) {
+        SDL_DestroyTexture(part);
+        part = nullptr;
+        return nullptr;
+    }
+    ++copies;
+    SDL_SetTextureBlendMode(part, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(part, SDL_ScaleModeLinear);
+    partX = copied.x;
+    partY = copied.y;
+    partWidth = copied.w;
+    partHeight = copied.h;
+    placed = copied;
+    return part;
+}
+
+SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const {
+    startUploading(device);
     SDL_Texture*& uploaded = grey ? greyed : colored;
     if (uploaded) return uploaded;
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -74,6 +75,14 @@ private:
     friend class Renderer;
 
     SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const;
+    /// Of a picture that a software renderer draws unscaled and only in part, such as a map larger than the window: a
+    /// copy of the pixels within `wanted` that holds at least `needed`, kept while it holds what is asked for, in
+    /// place of a copy of the whole. Gives the copy and, in `placed`, where it lies in the picture; null where the
+    /// device keeps no copies in memory, which then draws from `upload`.
+    SDL_Texture* uploadPart(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& needed, const SDL_Rect& wanted,
+                            SDL_Rect& placed) const;
+    /// Whether the device is a software renderer's, known once the picture has been drawn by it.
+    bool startUploading(const std::shared_ptr<SDL_Renderer>& device) const;
     /// The pixels, once decoded.
     SDL_Surface& surface() const;
 
@@ -90,6 +99,9 @@ private:
     mutable bool uploadedInMemory = false;
     mutable SDL_Texture* colored = nullptr;
     mutable SDL_Texture* greyed = nullptr;
+    mutable SDL_Texture* part = nullptr;
+    /// Where the part lies in the picture, in pixels from the top left.
+    mutable int partX = 0, partY = 0, partWidth = 0, partHeight = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

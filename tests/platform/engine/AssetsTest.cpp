@@ -59,6 +59,39 @@ TEST_F(AssetsTest, ReadsEveryPictureFormat) {
     EXPECT_EQ(jpeg->size(), SCREEN);
 }
 
+TEST_F(AssetsTest, AJpegsPixelsAreWidenedInTheirOrder) {
+    // Of every size, small ones read at once and big ones on the loader thread, with rows of any length.
+    for (const auto& [width, height] : {std::pair(3, 2), std::pair(61, 17), std::pair(1001, 700)}) {
+        SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                Uint8* pixel = static_cast<Uint8*>(drawn->pixels) + y * drawn->pitch + 3 * x;
+                pixel[0] = static_cast<Uint8>(x * 7), pixel[1] = static_cast<Uint8>(y * 13), pixel[2] = 200;
+            }
+        }
+        const std::string file = (files.path() / "drawn.jpg").string();
+        IMG_SaveJPG(drawn, file.c_str(), 95);
+        SDL_FreeSurface(drawn);
+        SDL_Surface* read = IMG_Load(file.c_str());
+        SDL_Surface* expected = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(read);
+
+        assets().forget("drawn.jpg");
+        const TexturePtr jpeg = assets().texture("drawn.jpg");
+        ASSERT_TRUE(jpeg);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Uint8* pixel = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch + 4 * x;
+                wrong += jpeg->pixel(x, y) != Color{pixel[0], pixel[1], pixel[2], pixel[3]} ? 1 : 0;
+            }
+        }
+        SDL_FreeSurface(expected);
+        EXPECT_EQ(wrong, 0) << width << " by " << height;
+        EXPECT_TRUE(jpeg->opaque());
+    }
+}
+
 TEST_F(AssetsTest, ABigPictureIsDecodedApartAndADamagedOneStaysTransparent) {
     // A screenshot is as big as the screen's backgrounds, which are decoded on the loader thread.
     std::string png = redPng();

@@ -149,6 +149,46 @@ TEST_F(DrawingTest, TheScreenIsLetterboxedAndPicturesSurviveAResize) {
     EXPECT_EQ(shot->pixel(580, 310), Color::BLACK);
 }
 
+TEST_F(DrawingTest, OfAMapLargerThanTheWindowOnlyThePartShownIsCopied) {
+    constexpr int WIDE = 1200, HIGH = 800;
+    Canvas noise(WIDE, HIGH);
+    for (int y = 0; y < HIGH; ++y) {
+        for (int x = 0; x < WIDE; ++x)
+            noise.blend(x, y, {std::uint8_t(x * 37), std::uint8_t(y * 53), std::uint8_t(x ^ y), 255}, 255);
+    }
+    const TexturePtr map = noise.toTexture(PICTURE_PIXELS_PER_UNIT);
+    auto& sprite = scene.add<Sprite>(SpriteFrame(map)).anchored(Anchor::BottomLeft);
+    const std::size_t pixelBytes = 4 * std::size_t{WIDE} * HIGH;
+    // Where the picture's corner lies, in window pixels from the top left, pixel for pixel as the picture holds it.
+    const auto shows = [&](int left, int top) {
+        sprite.setPosition({left / 2.0, SCREEN.height - (top + HIGH) / 2.0});
+        const TexturePtr shot = stage.screenshot();
+        for (int y = 0; y < 640; y += 7) {
+            for (int x = 0; x < 960; x += 11) {
+                const bool inside = x >= left && x < left + WIDE && y >= top && y < top + HIGH;
+                const Color expected = inside ? map->pixel(x - left, y - top) : Color::BLACK;
+                if (shot->pixel(x, y) != expected) return testing::AssertionFailure() << "at " << x << ", " << y;
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+
+    EXPECT_TRUE(shows(-200, -60));
+    // The copy is of the part shown, columns 200 to 1160 and rows 60 to 700, with a margin of an eighth of the window
+    // that the picture's right and top edges cut: columns 80 to 1200, rows 0 to 780. Not of the whole.
+    EXPECT_EQ(map->bytesInMemory(), pixelBytes + 4 * std::size_t{1120} * 780);
+    // Within the margin the part is not copied again; past it, it is.
+    const std::uint64_t copies = Texture::copiesMade();
+    EXPECT_TRUE(shows(-180, -50));
+    EXPECT_EQ(Texture::copiesMade(), copies);
+    EXPECT_TRUE(shows(-40, -150));
+    EXPECT_EQ(Texture::copiesMade(), copies + 1);
+    // Flipped, it is drawn from a copy of the whole, as before.
+    sprite.setFlipX(true);
+    stage.screenshot();
+    EXPECT_GE(map->bytesInMemory(), 2 * pixelBytes);
+}
+
 TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
     Canvas noise(64, 48);
     for (int y = 0; y < 48; ++y) {
