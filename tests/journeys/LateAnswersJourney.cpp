@@ -26,6 +26,7 @@
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
+#include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
@@ -47,6 +48,7 @@
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -70,6 +72,8 @@
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/skills/SkillStoneLevelUpLayer.h"
+#include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
@@ -600,6 +604,26 @@ std::vector<LatePlace> LateAnswers::places() {
                      [&] { ask(j); }, patience, [&] { goOn(j); },
                      Packet_S2C_EquipCompositeResult{.new_item_id = worn->id});
              }},
+        // A stone merge, answered once the player has closed its popup and opened the one of another stone: that one
+        // stays open.
+        {.name = "StoneMerge",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 SubSkillLayer::show(FIRST_ROLE_HERO_ID, 600291);
+                 j.waitFor<SubSkillLayer>();
+                 SkillStoneLevelUpLayer::show(602);
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap("estate.level.up"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<SkillStoneLevelUpLayer>());
+                 SkillStoneLevelUpLayer::show(2);
+                 j.settle();
+             },
+         .answerLate =
+             late<Packet_c2s_SubSkillScrollLevelup>(Packet_s2c_SubSkillScrollLevelup{.result = SubSkillResult::Done})},
         // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
         {.name = "GangMapBossPanel",
          .arrive =

@@ -240,6 +240,33 @@ TEST_F(SkillsJourney, BothLevelUpsAskOnlyForTheFirstStepsMoney) {
     expectSamePurse();
 }
 
+// A level up answered once another skill is picked spends money that the panel of that skill counts with.
+TEST_F(SkillsJourney, ALateLevelUpLeavesThePickedSkillsPricesTrue) {
+    constexpr int OTHER = 600002;
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    role.level = 3;
+    role.money = 136;
+    server.player().state<sandbox::LearntSkills>().learn(LEAD, OTHER, 10);
+    enterGame();
+    openTab();
+    answerAfterThePlayerWentOn<Packet_C2S_SkillLevelUp>(
+        [&] {
+            tap(gridSkill(OWN_SKILL));
+            tap("kunfu.button.levelUp");
+        },
+        1,
+        [&] {
+            tap(gridSkill(OTHER));
+            EXPECT_TRUE(isEnabled("kunfu.button.levelUp"));
+        },
+        Packet_S2C_SkillLevelUpRet{.ret = SkillResult::Done, .hero_id = LEAD, .skill_id = OWN_SKILL, .money = 136});
+    EXPECT_EQ(g_leadHero.money, 0);
+    EXPECT_TRUE(shows(g_skillconfig.find(OTHER)->name));
+    EXPECT_FALSE(isEnabled("kunfu.button.levelUp"));
+    EXPECT_FALSE(isEnabled("kunfu.button.fastLevelUp"));
+    EXPECT_EQ(waitFor(text("136")).color(), Color::RED);
+}
+
 // A hero with a slotted skill opens on the first of them, highlighted in its slot; one with none, on the first skill of
 // the grid, highlighted there.
 TEST_F(SkillsJourney, TheTabOpensOnTheFirstSlottedSkillOrElseOnTheGridsFirst) {

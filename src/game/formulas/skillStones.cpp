@@ -6,6 +6,7 @@
 
 #include "game/tables/xml_reel.h"
 #include "game/tables/xml_subSkill.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -50,7 +51,7 @@ std::vector<int> stonesInGridOrder(const std::vector<int>& modelIds, std::option
 }
 
 int wholePercent(double probability) {
-    return static_cast<int>(std::trunc(probability * 100));
+    return floorToInt(std::trunc(probability * 100));
 }
 
 bool stoneFitsSkill(const ReelStone& stone, int skillQuality) {

@@ -123,8 +123,8 @@ void requestScrollSale(int modelId, int count) {
     send(Packet_c2s_SubSkillScrollSell{.modelID = sentModel(modelId), .count = sentCount(count)});
 }
 
-void requestScrollMerge(int modelId, int count, int nextId) {
-    scrollRequests.merges.push_back({modelId, sentCount(count), nextId});
+void requestScrollMerge(int modelId, int count, int nextId, Asker asker) {
+    scrollRequests.merges.push_back({modelId, sentCount(count), nextId, asker});
     send(Packet_c2s_SubSkillScrollLevelup{.modelID = sentModel(modelId), .count = sentCount(count)});
 }
 

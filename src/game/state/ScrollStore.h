@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_util.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Color.h"
@@ -62,6 +63,8 @@ struct ScrollTrade {
 
 struct ScrollMerge {
     int modelId{}, count{}, nextId{};
+    /// The popup that asked: only it closes on the answer, not one opened since for another stone.
+    Asker asker;
 };
 
 /// Raising the scroll of a slot a level at once: taken out, sold, the next level bought and put in.
@@ -106,7 +109,7 @@ bool requestScrollEquip(const ScrollEquip& equip);
 bool requestScrollUnequip(const ScrollUnequip& unequip);
 bool requestScrollExchange(int modelId, int count);
 void requestScrollSale(int modelId, int count);
-void requestScrollMerge(int modelId, int count, int nextId);
+void requestScrollMerge(int modelId, int count, int nextId, Asker asker = {});
 /// Sends the four steps of raising the scroll in a slot. False when the slot is empty or another request waits.
 bool requestScrollUpgrade(int heroId, int skillId, int slot);
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/skillStones.h"
@@ -23,6 +26,9 @@ TEST(SkillStones, TheGridOrdersByQualitySlotAndFallingLevel) {
 TEST(SkillStones, PricesAndPercentsAreWhole) {
     EXPECT_EQ(wholePercent(0.55), 55);
     EXPECT_EQ(wholePercent(0.029), 2);
+    // A chance that the rules write out of all measure shows at the edge of the range, not as whatever the cast gives.
+    EXPECT_EQ(wholePercent(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(wholePercent(std::nan("")), 0);
     EXPECT_EQ(stonesAffordable(100, 40), 2);
     EXPECT_EQ(stonesAffordable(10, 40), 0);
     // A stone that costs nothing is bounded by the count alone, never a division by zero.

@@ -72,8 +72,11 @@ void KungfuLayer::followStores() {
     });
     skillLevelRaised.connect(*this, [this](int heroId, int skillId, bool quick) {
         // Once another hero or skill has been picked while the request was out, the store holds the new level and the
-        // panel stays on what the player chose.
-        if (heroId != picked || skillId != detail->skill()) return;
+        // panel stays on what the player chose; the money spent still changes what that one can afford.
+        if (heroId != picked || skillId != detail->skill()) {
+            if (picked && detail->skill()) detail->loadSkillDetail(*picked, *detail->skill());
+            return;
+        }
         detail->loadSkillDetail(heroId, skillId);
         detail->celebrate();
         if (!quick) playEffectSound("skilllevelup");

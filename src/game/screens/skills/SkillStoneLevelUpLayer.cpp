@@ -56,7 +56,9 @@ SkillStoneLevelUpLayer::SkillStoneLevelUpLayer(int stoneId)
             commonText("estate.level.up"), [this] { upLevel(modelId, countBox->count()); }, Size{80, 26})
         .at(PANEL.width / 2, BUTTON_Y);
 
-    scrollsMerged.connect(*this, [this](const ScrollMerge&) { removeFromParent(); });
+    scrollsMerged.connect(*this, [this](const ScrollMerge& merged) {
+        if (merged.asker.stillOn(*this)) removeFromParent();
+    });
 }
 
 void SkillStoneLevelUpLayer::addStoneItem(Node& parent, int stoneId, Point place) {
@@ -70,7 +72,7 @@ void SkillStoneLevelUpLayer::upLevel(int stoneId, int count) {
     const ReelStone* stone = g_reel->items.find(stoneId);
     if (count == 0 || !stone || stone->compsiteid == 0)
         return showTipText(commonText("skill.stone.canntup"), TIP_COLOR);
-    requestScrollMerge(stoneId, count, stone->compsiteid);
+    requestScrollMerge(stoneId, count, stone->compsiteid, Asker(*this));
 }
 
 const UnlistedScreen<SkillStoneLevelUpLayer> unlisted{"needs a held stone chosen on the sub-skill screen"};

@@ -87,8 +87,8 @@ void SubSkillLayer::askUpgrade(int slot) {
     if (!skillId) return;
     const ReelStone* stone = g_reel->items.find(slottedScrolls(heroId, *skillId).at(slot));
     if (!stone) return;
-    // The Chinese edition bears the blank between the words too. The words after the comma go on the sentence.
-    const std::string question = joinWords({commonText("R_29"), uncapitalized(commonText("common.text.need")), " ",
+    // The words after the comma go on the sentence; Chinese runs them together.
+    const std::string question = joinWords({commonText("R_29"), uncapitalized(commonText("common.text.need")),
                                             uncapitalized(commonText("stone.kufu.score")), "：", stone->exchange});
     confirm(question, [this, slot] { upgradeStoneLevel(slot); });
 }
