@@ -291,6 +291,61 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_TRUE(shows(a<InviteListLayer>())) << "the picker stays open";
 }
 
+// The player gives up waiting for a deletion, closes the friends and opens them again: the late yes leaves the panel
+// opened there on a friend.
+TEST_F(FriendsJourney, ADeletionGivenUpOnLeavesThePanelOfTheNextScreenOpen) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    waitFor<FriendLayer>();
+    settle();
+    ASSERT_GE(AllFriends.size(), 2U);
+    const FriendInfo deleted = AllFriends.front(), looked = AllFriends.back();
+    answerAfterThePlayerWentOn<Packet_C2S_Friends_Del_Friend>(
+        [&] {
+            tap(text(deleted.charac_name).in(a<FriendLayer>()));
+            tap("common.label.delete");
+            tap("common.label.ok");
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<FriendLayer>());
+            FriendLayer::show();
+            waitFor<FriendLayer>();
+            settle();
+            tap(text(looked.charac_name).in(a<FriendLayer>()));
+            ASSERT_TRUE(shows(a<OperatePanel>()));
+        },
+        Packet_S2C_Friends_Del_Friend{
+            .result = FriendResult::Ok, .relation = Relation::Friend, .charac_id = deleted.charac_id});
+    EXPECT_TRUE(tipped("friend.label.deleteSuccess"));
+    EXPECT_TRUE(shows(a<OperatePanel>()));
+}
+
+// The player gives up waiting for the friends of the team picker, closes it and opens it again: the list that the
+// closed one asked for draws no rows, which the new one's own list would redraw under the player's choice.
+TEST_F(FriendsJourney, AFriendListAskedForByAClosedPickerDrawsNoRowsOnTheNext) {
+    enterGameAsVeteran();
+    InviteFriendLayer::show(24);
+    settle();
+    const Packet_S2C_Friends_Info_Friends friends{.info = AllFriends};
+    const std::string chosen = townsName("燕归人");
+    ASSERT_TRUE(shows(text(chosen).in(a<InviteFriendLayer>())));
+    tapClose(a<InviteFriendLayer>());
+
+    answerAfterThePlayerWentOn<Packet_c2s_Friend_Qurry>([&] { InviteFriendLayer::show(24); }, REPLY_TIMEOUT + 1,
+                                                        [&] {
+                                                            tapClose(a<InviteFriendLayer>());
+                                                            InviteFriendLayer::show(24);
+                                                        },
+                                                        friends);
+    EXPECT_FALSE(shows(text(chosen).in(a<InviteFriendLayer>())));
+    push(friends);
+    tap(text(chosen).in(a<InviteFriendLayer>()));
+    tap("battle.label.invite");
+    EXPECT_EQ(server.last<Packet_C2S_TeamInstanceInviteFriend>().charac_id,
+              std::ranges::find(AllFriends, chosen, &FriendInfo::charac_name)->charac_id);
+}
+
 // The player gives up waiting for the second page and opens the screen again: the late page is not taken for the
 // first one.
 TEST_F(FriendsJourney, APageAskedForByAClosedScreenTakesNoSlotsOfTheNextOne) {

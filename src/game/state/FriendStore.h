@@ -19,8 +19,11 @@ inline auto& AllBlackLists = roleStore<RelationList>();
 inline auto& AllApplyeds = roleStore<RelationList>();
 /// A list of friends, enemies or blacklisted players has changed.
 inline Signal<> relationsChanged;
-/// The whole list of friends has come.
-inline Signal<> friendsArrived;
+/// Who asked for each list of friends not yet whole, oldest first: the server answers them in the order they were
+/// asked, and one asked again after its wait ran out is answered twice.
+inline auto& friendListAskers = roleStore<PendingRequestQueue<Asker>>();
+/// The whole list of friends has come, in answer to that asker.
+inline Signal<const Asker&> friendsArrived;
 /// The list of applicants has changed.
 inline Signal<> applicantsChanged;
 
@@ -39,6 +42,11 @@ struct ApplicantAnswer {
 inline auto& answeredApplicants = roleStore<PendingRequestQueue<ApplicantAnswer>>();
 /// The server has taken an applicant off the list, in answer to that asker.
 inline Signal<Asker> applicantAnswered;
+
+/// The friends screens whose deletions the server has yet to answer, oldest first: a failure names no one.
+inline auto& relationDeletions = roleStore<PendingRequestQueue<Asker>>();
+/// The server has taken a player off a list, in answer to that asker.
+inline Signal<const Asker&> relationDeleted;
 
 RelationList& relationList(Relation relation);
 bool isFriend(std::string_view name);

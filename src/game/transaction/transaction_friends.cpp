@@ -26,8 +26,9 @@ void receiveRelations(RelationList& list, const Page& page) {
 // Friends keep the server's order, which the estate's invitations show; the friends screen puts those online first.
 void transaction_Friends_Info_Friends(const Packet_S2C_Friends_Info_Friends& page) {
     if (!receivePage(AllFriends, page)) return;
+    const Asker asker = friendListAskers.take().value_or(Asker{});
     relationsChanged.emit();
-    friendsArrived.emit();
+    friendsArrived.emit(asker);
 }
 
 void transaction_Friends_Info_Enemies(const Packet_S2C_Friends_Info_Enemies& page) {
@@ -73,13 +74,15 @@ void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) 
 }
 
 void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) {
+    const Asker asker = relationDeletions.take().value_or(Asker{});
     if (reply.result == FriendResult::Failed) return showTip("friend.label.deleteFail");
     if (reply.result != FriendResult::Ok) return showTip("common.label.unknowError");
 
     showTip("friend.label.deleteSuccess");
     if (!relationsShown) return;
+    // A screen opened since fetched its lists after the deletion: the player is on none of them.
     removeRelation(relationList(reply.relation), reply.charac_id);
-    relationsChanged.emit();
+    relationDeleted.emit(asker);
 }
 
 template <typename Reply>

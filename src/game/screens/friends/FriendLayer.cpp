@@ -58,6 +58,10 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     // Each list redraws the tab as it comes in, the enemies and the blacklist too: a tab chosen before its list had
     // arrived would otherwise stay empty until it was chosen again.
     relationsChanged.connect(*this, [this] { updateFriendList(); });
+    // A deletion asked from a screen closed since leaves this one's rows, and the panel open on one, as they are.
+    relationDeleted.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) updateFriendList();
+    });
     s2c_dispatch_all.listen<Packet_S2C_Friends_Add_Friend>(*this, [this](const Packet_S2C_Friends_Add_Friend& reply) {
         // Only a panel that has sent a name closes: a yes to one that the player gave up waiting for, sent from a
         // panel since cancelled, leaves a newer one to its typing.
@@ -117,7 +121,8 @@ void FriendLayer::showOperatePanel(const FriendInfo& player, const Node& row) {
 }
 
 void FriendLayer::deleteRelation(const FriendInfo& player) {
-    const auto request = [deletion = Packet_C2S_Friends_Del_Friend{player.charac_id, tab}] {
+    const auto request = [deletion = Packet_C2S_Friends_Del_Friend{player.charac_id, tab}, asker = Asker(*this)] {
+        if (!relationDeletions.begin(asker)) return;
         sendAndWait<Packet_S2C_Friends_Del_Friend>(deletion);
     };
     if (tab != Relation::Friend) return request();

@@ -19,8 +19,7 @@ constexpr Size FRAME{280, 290};
 }  // namespace
 
 void InviteFriendLayer::show(int minimumLevel) {
-    openScreen<InviteFriendLayer>(minimumLevel);
-    queryRelations(FriendListKind::Friends);
+    queryRelations(FriendListKind::Friends, Asker(openScreen<InviteFriendLayer>(minimumLevel)));
 }
 
 void InviteFriendLayer::showWithQuotaAsked(int minimumLevel) {
@@ -43,8 +42,11 @@ InviteFriendLayer::InviteFriendLayer(int minimumLevel) : Dialog(FRAME), minimumL
     list = panel().add<PlayerList>(FRAME.width - 20).at(middle, 44);
     inviteButton = panel().add<TextButton>(commonText("battle.label.invite"), [this] { invite(); }).at(middle, 22);
     updateRestInvite();
-    // Only a whole list of friends redraws the rows: the other lists, arriving meanwhile, keep the player's choice.
-    friendsArrived.connect(*this, [this] { updateFriendList(); });
+    // Only the whole list of friends that this picker asked for redraws the rows: the other lists, and one that a
+    // picker closed since had asked for, keep the player's choice.
+    friendsArrived.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) updateFriendList();
+    });
     teamInvitesChanged.connect(*this, [this] { updateRestInvite(); });
 }
 

@@ -67,7 +67,7 @@ InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME) {
     }
     tabs->mark(indexOf(marked));
     list = panel().add<PlayerList>(FRAME.width - 20, ROWS_THAT_SCROLL).at(FRAME.width / 2, 12);
-    friendsArrived.connect(*this, [this] { getGangAndFriendsMemberResult(); });
+    friendsArrived.connect(*this, [this](const Asker&) { getGangAndFriendsMemberResult(); });
     // Who is a guest or a master already cannot be invited.
     hallGuestsChanged.connect(*this, [this] { updateListContent(); });
 }

@@ -6,6 +6,7 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/state/FriendStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
@@ -67,7 +68,9 @@ void requestRelation(Relation relation, const std::string& name) {
     sendAndWait<Packet_S2C_Friends_Add_Friend>(Packet_C2S_Friends_Search_Friend{relation, name});
 }
 
-void queryRelations(FriendListKind kind) {
+void queryRelations(FriendListKind kind, Asker asker) {
+    // Every list of friends asked for is answered in turn, one asked while another is awaited too: none is refused.
+    if (kind == FriendListKind::Friends) (void)friendListAskers.begin(std::move(asker), 0);
     sendAndWait<Packet_S2C_Friends_Info_Friends, Packet_S2C_Friends_Info_Enemies, Packet_S2C_Friends_Info_Blacklisters,
                 Packet_S2C_Friends_Info_Applyeds>(Packet_c2s_Friend_Qurry{kind});
 }

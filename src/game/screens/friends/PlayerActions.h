@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/protocol/protocol_c2s_friends.h"
+#include "game/state/Asker.h"
 #include "platform/engine/Node.h"
 
 /// What the name card, the friend screen and the list of nearby players offer to do with a player.
@@ -28,7 +29,7 @@ PlayerAction unavailableAction(std::string label);
 /// Asks for a player's heroes behind the busy indicator, the player's own name included: they come back read-only.
 void askHeroDetails(const std::string& name);
 void requestRelation(Relation relation, const std::string& name);
-/// Asks for a list behind the busy indicator.
-void queryRelations(FriendListKind kind);
+/// Asks for a list behind the busy indicator; the list of friends comes back as the answer to `asker`.
+void queryRelations(FriendListKind kind, Asker asker = {});
 
 }  // namespace ink
