@@ -814,6 +814,37 @@ TEST_F(RewardsTest, ASevenDayClaimPaysTheItemsOfItsDayAndNothingElse) {
     expectBooked(before, replies, told);
 }
 
+// An event keeps its period while the player comes back to it: its end does not move on with the clock, so the time
+// left that its page shows goes down.
+TEST_F(RewardsTest, TheEventsKeepTheirPeriodsFromOneQueryToTheNext) {
+    const auto periods = [this] {
+        std::string list;
+        for (const auto& chunk : all<Packet_s2c_ActivityInfos>(play(Packet_c2s_ActivityInfos{}))) list += chunk.info;
+        const json events = json::parse(list);
+        std::vector<std::string> times;
+        for (const char* id : {"1", "2", "5", "10"}) {
+            times.push_back(events.at(id).at("begin"));
+            times.push_back(events.at(id).at("end"));
+        }
+        const auto content = [&times](const std::string& text) {
+            const json parsed = json::parse(text);
+            times.push_back(parsed.at("start_time"));
+            times.push_back(parsed.at("end_time"));
+        };
+        content(joined<Packet_s2c_AccreCharege_Content>(play(Packet_c2s_AccreCharege_Query_Infos{})).json);
+        content(joined<Packet_s2c_ExChangeActivity_Content>(play(Packet_c2s_ExChangeActivity_Query_Infos{})).json);
+        content(joined<Packet_s2c_Rebate_Content>(play(Packet_c2s_Rebate_Query_Infos{})).json);
+        content(joined<Packet_s2c_GodWeaponSuppress_Content>(play(Packet_c2s_GodWeaponSuppress_Query_Infos{})).json);
+        for (const EventStatusEntry& entry :
+             only<Packet_s2c_All_Check_Status>(play(Packet_c2s_All_Check_Status{})).infos)
+            times.push_back(std::to_string(entry.end_time));
+        return times;
+    };
+    const std::vector<std::string> first = periods();
+    Clock::advance(90);
+    EXPECT_EQ(periods(), first);
+}
+
 TEST_F(RewardsTest, FastTrainingTakesABookForEachTrainingThatItTells) {
     // Enough books for the slot to reach its tier's end.
     const int book = trainingBookModel(0).value();
