@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -463,8 +464,24 @@ void sendSuppressContent(Session& session, const Packet_c2s_GodWeaponSuppress_Qu
     session.send(Packet_s2c_GodWeaponSuppress_Content{contentJson(set - DAY, set + 3 * DAY, rows).dump()});
 }
 
+/// Whether the role has a step of a table event or a tier of an event listed by status to claim: what the events button
+/// rings for at login, as the events window would judge it once open.
+bool hasSomethingToClaim(Session& session) {
+    TableEvents& table = session.state<TableEvents>();
+    for (const int id : {1, 2, 5, ENDED_EVENT}) {
+        const std::map<int, Step>* steps = table.event(id);
+        if (steps && std::ranges::any_of(*steps, [](const auto& step) { return step.second.status == 1; })) return true;
+    }
+    consumedToday(session);
+    rechargedDuringEvent(session);
+    const StatusEvents& events = session.state<StatusEvents>();
+    return session.state<WeaponSuppression>().hasClaimable() ||
+           std::ranges::any_of(std::array{DAY_CONSUMPTION_ACTIVITY, GRAND_TOTAL_ACTIVITY, CHANGE_ACTIVITY},
+                               [&events](int id) { return events.claimable(id); });
+}
+
 void sendCheck(Session& session, const Packet_c2s_ActivityCheck&) {
-    const bool claimable = session.role().isVeteran() || session.state<TableEvents>().sevenDays[1].status == 1;
+    const bool claimable = hasSomethingToClaim(session);
     session.send(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = static_cast<std::int8_t>(claimable ? 1 : 0)});
 }
 
