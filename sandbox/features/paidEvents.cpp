@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -38,6 +39,12 @@ constexpr int ENDED_EVENT = 10;
 std::string eventTime(std::int64_t instant) {
     return formatLocalTime(instant, "%Y-%m-%d %H:%M:%S");
 }
+
+/// When the server's events were set: each event runs for its days from here, so that its period and the time left
+/// agree from one opening of its page to the next.
+struct EventCalendar {
+    std::int64_t from = Clock::seconds();
+};
 
 struct Step {
     int status{};
@@ -104,21 +111,21 @@ json eventJson(const std::string& name, int type, std::int64_t begin, std::int64
 void sendEventList(Session& session, const Packet_c2s_ActivityInfos&) {
     TableEvents& events = session.state<TableEvents>();
     const Edition edition = session.edition;
-    const std::int64_t now = Clock::seconds();
+    const std::int64_t set = session.sandbox.state<EventCalendar>().from;
     json list = json::object();
     const auto listed = [&events](int id) { return events.event(id) != nullptr; };
     list["1"] = eventJson(
-        inLanguageOf(edition, "七日登录", "Bảy ngày"), 101, now - 2 * DAY, now + 5 * DAY, events.sevenDays,
+        inLanguageOf(edition, "七日登录", "Bảy ngày"), 101, set - 2 * DAY, set + 5 * DAY, events.sevenDays,
         [edition](int day) { return fmt::format("{}{}", inLanguageOf(edition, "登录第", "Đăng nhập ngày "), day); });
     list["2"] = eventJson(
-        inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, now - DAY, now + 3 * DAY + 5 * HOUR, events.levelGifts,
+        inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, set - DAY, set + 3 * DAY + 5 * HOUR, events.levelGifts,
         [edition](int tier) { return fmt::format("{} {}", inLanguageOf(edition, "等级达到", "Đạt cấp"), 10 * tier); });
     list["5"] =
-        eventJson(inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, now - 3 * DAY, now + DAY, events.rechargeGifts,
+        eventJson(inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, set - 3 * DAY, set + DAY, events.rechargeGifts,
                   [edition](int) { return inLanguageOf(edition, "单笔充值100元宝", "Nạp một lần 100 vàng"); });
     // An event that has ended, whose countdown reads as over.
     list["10"] =
-        eventJson(inLanguageOf(edition, "江湖有礼", "Quà giang hồ"), 110, now - 5 * DAY, now - 2 * DAY,
+        eventJson(inLanguageOf(edition, "江湖有礼", "Quà giang hồ"), 110, set - 5 * DAY, set - 2 * DAY,
                   events.endedGifts, [edition](int) { return inLanguageOf(edition, "闯荡江湖", "Xông pha giang hồ"); });
     for (const int id : {1, 2, 5, ENDED_EVENT}) {
         if (!listed(id)) list.erase(std::to_string(id));
@@ -255,7 +262,7 @@ void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
     consumedToday(session);
     rechargedDuringEvent(session);
     const StatusEvents& events = session.state<StatusEvents>();
-    const auto end = static_cast<std::int32_t>(Clock::seconds() + 2 * DAY);
+    const auto end = static_cast<std::int32_t>(session.sandbox.state<EventCalendar>().from + 2 * DAY);
     Packet_s2c_All_Check_Status reply;
     for (const int id : {DAY_CONSUMPTION_ACTIVITY, GRAND_TOTAL_ACTIVITY, CHANGE_ACTIVITY, DISCOUNT_CONSUMPTION,
                          GODWEAPONSUPPRESS_ID}) {
@@ -321,8 +328,8 @@ void sendRechargeContent(Session& session, const Packet_c2s_AccreCharege_Query_I
                         {"number", row.number},
                         {"items", rewardsJson(row.reward)}});
     }
-    const std::int64_t now = Clock::seconds();
-    session.send(Packet_s2c_AccreCharege_Content{contentJson(now - DAY, now + 6 * DAY, rows).dump()});
+    const std::int64_t set = session.sandbox.state<EventCalendar>().from;
+    session.send(Packet_s2c_AccreCharege_Content{contentJson(set - DAY, set + 6 * DAY, rows).dump()});
 }
 
 void claimRechargeRow(Session& session, const Packet_c2s_AccreCharege_Get_Gift& request) {
@@ -378,8 +385,8 @@ void sendExchangeContent(Session& session, const Packet_c2s_ExChangeActivity_Que
         rows.push_back(
             {{"id", rule.id}, {"item1", itemJson(rule.given1)}, {"item2", itemJson(rule.given2)}, {"items", received}});
     }
-    const std::int64_t now = Clock::seconds();
-    session.send(Packet_s2c_ExChangeActivity_Content{contentJson(now - DAY, now + 2 * DAY, rows).dump()});
+    const std::int64_t set = session.sandbox.state<EventCalendar>().from;
+    session.send(Packet_s2c_ExChangeActivity_Content{contentJson(set - DAY, set + 2 * DAY, rows).dump()});
 }
 
 /// Takes the two items that an exchange asks for, and tells the bag; nothing is taken unless both are held.
@@ -432,8 +439,8 @@ void sendRebateContent(Session& session, const Packet_c2s_Rebate_Query_Infos&) {
     if (!table.discounts.empty()) {
         for (const DiscountGood& good : (*table.discounts.begin()).discount) rows.push_back({{"id", good.item}});
     }
-    const std::int64_t now = Clock::seconds();
-    json content = contentJson(now - DAY, now + 4 * DAY, rows);
+    const std::int64_t set = session.sandbox.state<EventCalendar>().from;
+    json content = contentJson(set - DAY, set + 4 * DAY, rows);
     content["content"]["super"] = std::to_string(special);
     session.send(Packet_s2c_Rebate_Content{content.dump()});
 }
@@ -453,12 +460,28 @@ void sendSuppressContent(Session& session, const Packet_c2s_GodWeaponSuppress_Qu
         }
         rows.push_back({{"weapon_id", weapon.weapon_id}, {"rewards", rewards}});
     }
-    const std::int64_t now = Clock::seconds();
-    session.send(Packet_s2c_GodWeaponSuppress_Content{contentJson(now - DAY, now + 3 * DAY, rows).dump()});
+    const std::int64_t set = session.sandbox.state<EventCalendar>().from;
+    session.send(Packet_s2c_GodWeaponSuppress_Content{contentJson(set - DAY, set + 3 * DAY, rows).dump()});
+}
+
+/// Whether the role has a step of a table event or a tier of an event listed by status to claim: what the events button
+/// rings for at login, as the events window would judge it once open.
+bool hasSomethingToClaim(Session& session) {
+    TableEvents& table = session.state<TableEvents>();
+    for (const int id : {1, 2, 5, ENDED_EVENT}) {
+        const std::map<int, Step>* steps = table.event(id);
+        if (steps && std::ranges::any_of(*steps, [](const auto& step) { return step.second.status == 1; })) return true;
+    }
+    consumedToday(session);
+    rechargedDuringEvent(session);
+    const StatusEvents& events = session.state<StatusEvents>();
+    return session.state<WeaponSuppression>().hasClaimable() ||
+           std::ranges::any_of(std::array{DAY_CONSUMPTION_ACTIVITY, GRAND_TOTAL_ACTIVITY, CHANGE_ACTIVITY},
+                               [&events](int id) { return events.claimable(id); });
 }
 
 void sendCheck(Session& session, const Packet_c2s_ActivityCheck&) {
-    const bool claimable = session.role().isVeteran() || session.state<TableEvents>().sevenDays[1].status == 1;
+    const bool claimable = hasSomethingToClaim(session);
     session.send(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = static_cast<std::int8_t>(claimable ? 1 : 0)});
 }
 

@@ -76,6 +76,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Discounts.h"
+#include "sandbox/EventOffers.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/GrowthFund.h"
 #include "sandbox/Inventory.h"
@@ -812,6 +813,77 @@ TEST_F(RewardsTest, ASevenDayClaimPaysTheItemsOfItsDayAndNothingElse) {
     const auto replies = play(Packet_c2s_ActivityGetReward{1, 3});
     ASSERT_EQ(only<Packet_s2c_ActivityGetReward>(replies).result, ActivityClaimResult::RET_ACTIVITY_OK);
     expectBooked(before, replies, told);
+}
+
+// An event keeps its period while the player comes back to it: its end does not move on with the clock, so the time
+// left that its page shows goes down.
+TEST_F(RewardsTest, TheEventsKeepTheirPeriodsFromOneQueryToTheNext) {
+    const auto periods = [this] {
+        std::string list;
+        for (const auto& chunk : all<Packet_s2c_ActivityInfos>(play(Packet_c2s_ActivityInfos{}))) list += chunk.info;
+        const json events = json::parse(list);
+        std::vector<std::string> times;
+        for (const char* id : {"1", "2", "5", "10"}) {
+            times.push_back(events.at(id).at("begin"));
+            times.push_back(events.at(id).at("end"));
+        }
+        const auto content = [&times](const std::string& text) {
+            const json parsed = json::parse(text);
+            times.push_back(parsed.at("start_time"));
+            times.push_back(parsed.at("end_time"));
+        };
+        content(joined<Packet_s2c_AccreCharege_Content>(play(Packet_c2s_AccreCharege_Query_Infos{})).json);
+        content(joined<Packet_s2c_ExChangeActivity_Content>(play(Packet_c2s_ExChangeActivity_Query_Infos{})).json);
+        content(joined<Packet_s2c_Rebate_Content>(play(Packet_c2s_Rebate_Query_Infos{})).json);
+        content(joined<Packet_s2c_GodWeaponSuppress_Content>(play(Packet_c2s_GodWeaponSuppress_Query_Infos{})).json);
+        for (const EventStatusEntry& entry :
+             only<Packet_s2c_All_Check_Status>(play(Packet_c2s_All_Check_Status{})).infos)
+            times.push_back(std::to_string(entry.end_time));
+        return times;
+    };
+    const std::vector<std::string> first = periods();
+    Clock::advance(90);
+    EXPECT_EQ(periods(), first);
+}
+
+// The events button rings at login for what the events window would show as claimable, and for nothing else.
+TEST_F(RewardsTest, TheEventCheckTellsOfAClaimOnlyWhileOneWaits) {
+    const auto check = [this] { return only<Packet_s2c_ActivityCheck>(play(Packet_c2s_ActivityCheck{})); };
+    EXPECT_EQ(check().update_rt, 1);
+
+    std::string list;
+    for (const auto& chunk : all<Packet_s2c_ActivityInfos>(play(Packet_c2s_ActivityInfos{}))) list += chunk.info;
+    const json events = json::parse(list);
+    for (const auto& [id, event] : events.items()) {
+        for (const auto& [step, content] : event.at("content").items()) {
+            if (content.at("status") == 1)
+                play(Packet_c2s_ActivityGetReward{static_cast<std::int16_t>(std::stoi(id)), std::stoi(step)});
+        }
+    }
+    for (const GiftState& tier :
+         only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{})).infos) {
+        if (tier.gift_state == 1) play(Packet_c2s_Daily_Consume_Get_Gift{tier.id});
+    }
+    for (const GiftState& row :
+         only<Packet_s2c_ExchangeActivity_Query_Reharge>(play(Packet_c2s_ExchangeActivity_Query_Reharge{})).infos) {
+        if (row.gift_state == 1) play(Packet_c2s_ExChangeActivity_Exchange{row.id});
+    }
+    // A row is claimed as often as the recharge covers it.
+    for (int round = 0; round < 5; ++round) {
+        for (const AccumulatedGiftState& row :
+             only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{})).infos) {
+            if (row.state == 1) play(Packet_c2s_AccreCharege_Get_Gift{row.gift_id});
+        }
+    }
+    EXPECT_EQ(check().update_rt, 1) << "a god weapon's gift still waits";
+    for (WeaponSuppressState& weapon : server.player().state<sandbox::WeaponSuppression>().weapons) {
+        for (GiftState& gift : weapon.gifts) {
+            if (gift.gift_state == 1) gift.gift_state = 2;
+        }
+    }
+    const auto checked = check();
+    EXPECT_EQ(checked.status_rt, 1) << "the events still run";
+    EXPECT_EQ(checked.update_rt, 0);
 }
 
 TEST_F(RewardsTest, FastTrainingTakesABookForEachTrainingThatItTells) {
