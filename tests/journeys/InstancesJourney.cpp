@@ -291,6 +291,27 @@ TEST_F(InstancesJourney, AHangUpThatCannotGoOnIsStoppedOnce) {
     EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 2);
 }
 
+// The server refuses an acceleration that finds no hang-up: one asked again after a time-out, or one answered after
+// the player stopped. That refusal leaves the stopped screen ready for the next start.
+TEST_F(InstancesJourney, AnAccelerationAnsweredAfterTheStopLeavesTheScreenReady) {
+    enterGameAsVeteran();
+    openHangUp();
+    type(a<EditBox>(), "2");
+    tap("common.label.start");
+    waitFor("common.label.stop");
+    answerAfterThePlayerWentOn<Packet_C2S_HangUpAcc>(
+        [this] {
+            tap("battle.label.accelerate");
+            tap("common.label.yes");
+        },
+        3, [this] { tap("common.label.stop"); }, Packet_S2C_HangUpAccResult{.result = HangUpAcceleration::Refused});
+    EXPECT_TRUE(shows("battle.label.hangUpEnd"));
+    EXPECT_FALSE(tipped("battle.label.needStamina1"));
+    tap("common.label.start");
+    waitFor("common.label.stop");
+    EXPECT_EQ(server.count<Packet_C2S_ReqHangUp>(), 2);
+}
+
 TEST_F(InstancesJourney, AnInstanceWithoutOpponentsAffordsNoRuns) {
     enterGameAsVeteran();
     const StoryCopyConfig empty;

@@ -81,6 +81,7 @@ void HangUpLayer::resume(const HangUpLoginState& state) {
 void HangUpLayer::hangUpResult(HangUpStart result) {
     switch (result) {
         case HangUpStart::Started:
+            awaitsAcceleration = false;
             setHarvest(0, 0);
             runList->clear();
             return setRunning(true);
@@ -105,11 +106,13 @@ void HangUpLayer::killAllCDTimes() {
     askToFinishAtOnce(accelerationPrice(totalTimes), [this] {
         if (!isHangUping) return;
         if (!canAfford(accelerationPrice(totalTimes))) return;
+        awaitsAcceleration = true;
         sendAndWait<Packet_S2C_HangUpAccResult>(Packet_C2S_HangUpAcc{}, {.timeout = ACCELERATION_TIMEOUT});
     });
 }
 
 void HangUpLayer::hangUpAccResult(HangUpAcceleration result) {
+    if (!isHangUping || !std::exchange(awaitsAcceleration, false)) return;
     if (result != HangUpAcceleration::Done) {
         backToIdle();
         return refuseForStamina();

@@ -52,6 +52,9 @@ private:
     const StoryCopyConfig* hangUpInstance = nullptr;
     /// The runs still to come.
     int totalTimes = 0;
+    /// An acceleration was asked for during the hang-up now running. The answer to one asked again after a time-out,
+    /// or to one of a hang-up that has been stopped since, finds it gone and leaves the screen as it is.
+    bool awaitsAcceleration = false;
 
     Handle<Label> name, stamina, staminaWarning, expLabel, moneyLabel;
 };
