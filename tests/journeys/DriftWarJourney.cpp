@@ -284,6 +284,9 @@ TEST_F(DriftWarJourney, TheEndPanelLeadsOnThroughTheItemsPopupOnlyWhenItemsWereW
     tap(text("common.label.ok").in(plain));
     EXPECT_EQ(ledOn, 1);
     EXPECT_FALSE(shows(a<RewardLayer>()));
+    // The panel stays until the lobby comes: a second tap spends no second run.
+    tap(text("common.label.ok").in(plain));
+    EXPECT_EQ(ledOn, 1);
     plain.removeFromParent();
 
     RewardBundle won;
@@ -297,6 +300,10 @@ TEST_F(DriftWarJourney, TheEndPanelLeadsOnThroughTheItemsPopupOnlyWhenItemsWereW
     EXPECT_TRUE(shows(a<DriftEndLayer>()));
     tap(text("common.label.ok").in(withItems));
     tap(picture("UI/029.png").in(a<RewardLayer>()));
+    EXPECT_EQ(ledOn, 2);
+    waitUntilGone(a<RewardLayer>());
+    tap(text("common.label.ok").in(withItems));
+    EXPECT_FALSE(shows(a<RewardLayer>())) << "the items were claimed once";
     EXPECT_EQ(ledOn, 2);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -163,8 +164,9 @@ struct DriftRequests {
     /// one for a river that the player has left for another since shows nothing.
     PendingRequestQueue<DriftEntryAsk> entering;
     /// The server answers every go, a refusal too: a go sent again after its time-out is answered twice, and the answer
-    /// that takes the team on its raft may be the second.
-    PendingRequestQueue<bool> readying;
+    /// that takes the team on its raft may be the second. Each go keeps the lobby that sent it: once that lobby has
+    /// closed, its answer takes nobody on the raft.
+    PendingRequestQueue<Asker> readying;
     /// The role that a kick named: its answer takes that member off the own team. A kick sent after the last one's
     /// time-out is answered after it, each answer taking off the member that its own kick named.
     PendingRequestQueue<std::int64_t> kicking;

@@ -216,9 +216,11 @@ void transaction_DriftWarTeamMemberChangeNtf(const Packet_S2C_DriftWarTeamMember
 }
 
 void transaction_DriftWarReadyResult(const Packet_S2C_DriftWarReadyResult& reply) {
-    const bool asked = driftRequests.readying.take().has_value();
+    const std::optional<Asker> asked = driftRequests.readying.take();
     if (reply.result != DriftResult::Done) return;
-    if (!asked || isDriftRunOn()) return;
+    // A go whose lobby has closed since, the player having given up the wait and gone back to the map, opens no raft
+    // over what the player went on to.
+    if (!asked || !asked->open<Owner>() || isDriftRunOn()) return;
     driftRun = DriftRun{.members = reply.members};
     driftRunChanged.emit();
     driftRaftWanted.emit();

@@ -17,6 +17,12 @@ DriftTeamInfo teamOf(std::string id, int members) {
     return {.team_id = std::move(id), .member_count = static_cast<std::int8_t>(members), .teamer = {.name = "lead"}};
 }
 
+/// The lobby that sends a go, open for the whole run of the tests.
+Asker openLobby() {
+    static Owner* const lobby = new Owner;
+    return Asker(*lobby);
+}
+
 Packet_S2C_DriftWarEntryResult chunkOf(int offset, bool last, std::vector<DriftTeamInfo> teams, int scene = 1) {
     Packet_S2C_DriftWarEntryResult chunk;
     chunk.header = {.is_end = static_cast<std::int8_t>(last), .offset = offset};
@@ -101,7 +107,7 @@ TEST_F(DriftReplies, ARefusedTeamRequestChangesNothingAndSaysNothing) {
     driftQueriedTeam = DriftOwnTeam{.team_id = "b"};
     driftPickedTeam = "b";
     ASSERT_TRUE(driftRequests.kicking.begin(7));
-    ASSERT_TRUE(driftRequests.readying.begin(true));
+    ASSERT_TRUE(driftRequests.readying.begin(openLobby()));
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarQueryTeamsInfoResult{{.result = DriftResult::Refused}});
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarCreateTeamResult{DriftResult::Refused, "c"});
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarJoinTeamResult{{.result = DriftResult::Refused}});
@@ -117,6 +123,24 @@ TEST_F(DriftReplies, ARefusedTeamRequestChangesNothingAndSaysNothing) {
     EXPECT_FALSE(driftRun);
 }
 
+// A go answered only after the player gave up the wait and left its lobby for the map takes nobody on the raft; a
+// go of a lobby still open does.
+TEST_F(DriftReplies, AGoWhoseLobbyClosedOpensNoRaft) {
+    int wanted = 0;
+    driftRaftWanted.connect(listener, [&wanted] { ++wanted; });
+    {
+        Owner closedLobby;
+        ASSERT_TRUE(driftRequests.readying.begin(Asker(closedLobby)));
+    }
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarReadyResult{DriftResult::Done, {}});
+    EXPECT_FALSE(driftRun);
+    EXPECT_EQ(wanted, 0);
+    ASSERT_TRUE(driftRequests.readying.begin(openLobby()));
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarReadyResult{DriftResult::Done, {}});
+    EXPECT_TRUE(isDriftRunOn());
+    EXPECT_EQ(wanted, 1);
+}
+
 // A go sent again after its time-out is answered twice: a refusal of the first leaves the second to take the team on
 // its raft, and an answer that nothing asked for starts nothing.
 TEST_F(DriftReplies, AGoSentAgainIsBookedByEachAnswer) {
@@ -124,7 +148,7 @@ TEST_F(DriftReplies, AGoSentAgainIsBookedByEachAnswer) {
     Owner listener;
     driftRunChanged.connect(listener, [&runs] { ++runs; });
     sendAgainAfterTheTimeOut({.what = "a go",
-                              .send = [](bool) { return driftRequests.readying.begin(true); },
+                              .send = [](bool) { return driftRequests.readying.begin(openLobby()); },
                               .answer =
                                   [](bool later) {
                                       s2c_dispatch_all.deliver(
@@ -245,7 +269,7 @@ TEST_F(DriftReplies, TheRunsNoticesActOnlyWhileTheRunIsOn) {
 
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarReadyResult{DriftResult::Done, {}});
     EXPECT_FALSE(driftRun) << "nobody asked to be ready";
-    ASSERT_TRUE(driftRequests.readying.begin(true));
+    ASSERT_TRUE(driftRequests.readying.begin(openLobby()));
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarReadyResult{DriftResult::Done, {}});
     ASSERT_TRUE(isDriftRunOn());
     // A wave before the start is not among the raft's bandits once the start names them.
@@ -285,7 +309,7 @@ TEST_F(DriftReplies, TheRunsNoticesActOnlyWhileTheRunIsOn) {
 
 /// A run of the lead role and a mate, with a bandit, a wave's assassin, a called one and the golden one on the raft.
 void startRunWithMate(std::int64_t mate) {
-    ASSERT_TRUE(driftRequests.readying.begin(true));
+    ASSERT_TRUE(driftRequests.readying.begin(openLobby()));
     Packet_S2C_DriftWarReadyResult ready{DriftResult::Done, {}};
     ready.members = {{.member = {.role_id = g_leadHero.roleid, .name = "me"}},
                      {.member = {.role_id = mate, .name = "mate"}}};

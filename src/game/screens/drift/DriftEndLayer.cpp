@@ -1,5 +1,7 @@
 // The end of a run: the player's score, the second score and the cultivation gained; the items are claimed on the
 // way back to the lobby.
+#include <utility>
+
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/state/RewardBundle.h"
 #include "game/toolkit/Buttons.h"
@@ -45,12 +47,17 @@ DriftEndLayer::DriftEndLayer(int myScore, int otherScore, int xiuwei, const Rewa
     }
     board
         .add<TextButton>(buttonTrio("UI/ui_7_9"), "",
-                         [bundle = reward, onOk = std::move(onOk)] {
-                             // With items the popup's claim leads on; closing it unclaimed keeps the panel.
-                             if (bundle.item.empty()) return onOk();
-                             RewardLayer::show(bundle, [onOk] {
-                                 RewardLayer::afterReward(true);
+                         [this, bundle = reward, onOk = std::move(onOk)] {
+                             if (ledOn) return;
+                             const auto leadOn = [panel = Handle<DriftEndLayer>(*this), onOk] {
+                                 if (!panel || std::exchange(panel->ledOn, true)) return;
                                  onOk();
+                             };
+                             // With items the popup's claim leads on; closing it unclaimed keeps the panel.
+                             if (bundle.item.empty()) return leadOn();
+                             RewardLayer::show(bundle, [leadOn] {
+                                 RewardLayer::afterReward(true);
+                                 leadOn();
                              });
                          })
         .at(BOARD.width / 2, 16)

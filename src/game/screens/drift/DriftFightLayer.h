@@ -138,6 +138,11 @@ Point pullOntoDriftDeck(Point web);
 class DriftEndLayer : public ModalScreen {
 public:
     DriftEndLayer(int myScore, int otherScore, int xiuwei, const RewardBundle& reward, std::function<void()> onOk);
+
+private:
+    /// The panel leads on once: it stays up until the lobby's answer replaces the raft, and a second tap meanwhile
+    /// would spend another of the runs that pay.
+    bool ledOn = false;
 };
 
 }  // namespace ink

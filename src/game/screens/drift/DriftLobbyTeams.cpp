@@ -194,7 +194,7 @@ void DriftWarLayer::kickPicked() {
 
 /// The leader's go; a start-when-full asks for it whoever holds the choice, and the server answers who may.
 void DriftWarLayer::setOff() {
-    if (!isInTeam() || !driftRequests.readying.begin(true)) return;
+    if (!isInTeam() || !driftRequests.readying.begin(Asker(*this))) return;
     sendAndWait<Packet_S2C_DriftWarReadyResult>(Packet_C2S_DriftWarReady{});
     guideOn(GUIDE_SET_OFF);
 }
