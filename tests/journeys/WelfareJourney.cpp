@@ -483,6 +483,20 @@ TEST_F(WelfareJourney, TheDaysFirstLoginAloneOpensTheLoginRewards) {
     waitFor<LoginRewardLayer>();
 }
 
+// The claim buttons' faces come with the app; their words must too, or a slow host leaves the VIP claim blank while
+// the login days' claims beside it already read.
+TEST_F(WelfareJourney, TheVipClaimReadsBeforeItsWordsCouldBeFetched) {
+    server.web.hold("UI/302.png");
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().is_first_login = 1;
+    enterGame();
+    waitFor<LoginRewardLayer>();
+    const auto* words = dynamic_cast<const Sprite*>(picture("UI/302.png").in(a<VipDailyPanel>()).find());
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(words->hasPicture());
+    server.web.release();
+}
+
 // A new role's first login is its first of the day too, but the guide's opening talk holds the city's touches: the
 // rewards open at the city's next build, where they can be closed.
 TEST_F(WelfareJourney, ANewRolesLoginRewardsWaitForTheGuidesOpeningTalk) {
