@@ -58,6 +58,7 @@
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
+#include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
@@ -478,6 +479,25 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionQueryPromotionReport>(
              Packet_S2C_ChampionQueryPromotionReport{.atkIndex = 32, .tarIndex = 33})},
+        // The player's own elimination fights, asked from the championship, which the player covered with its rules.
+        {.name = "ChampionEliminationFights",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+                 j.tap(picture("UI/495_1.png").in(a<DailyLayer>()));
+                 j.waitFor<ChampionshipLayer>();
+                 j.waitWhileBusy();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_3").in(a<ChampionshipLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("CHAMPIONSHIP_1").in(a<ChampionshipLayer>()));
+                 j.waitFor<ChampionRuleDialog>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionQueryEleminationReport>(Packet_S2C_ChampionQueryEleminationReport{})},
         // The hall of fame's challenge and fight list, answered once the player has closed the hall and come back.
         {.name = "HallOfFameChallenge",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },

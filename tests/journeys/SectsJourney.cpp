@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/Muting.h"
@@ -28,6 +29,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/Label.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -379,6 +381,20 @@ TEST_BOTH_EDITIONS(SectsJourney, TheKeysBoundTheSweepsOfAHangUp) {
     EXPECT_EQ(server.last<Packet_C2S_Scene_Hangup_Start>().difficulty, SECT_NORMAL);
     tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
     EXPECT_FALSE(shows(commonText("sects.label.hard"))) << "no chooser while running";
+}
+
+// The form's captions keep the size of its values: none is shrunk to fit the room before them.
+TEST_BOTH_EDITIONS(SectsJourney, TheHangUpsCaptionsStandAtFullSize) {
+    enterGameAsVeteran();
+    SectsHangUpLayer::show(1, SECT_NORMAL);
+    waitFor<SectsHangUpLayer>();
+    for (const char* key : {"sects.label.sects", "sects.label.hard1", "battle.label.times", "sects.label.costKey",
+                            "battle.label.expectDate", "battle.label.harvest"}) {
+        const auto* caption =
+            dynamic_cast<const Label*>(text(joinWords({commonText(key), "："})).in(a<SectsHangUpLayer>()).find());
+        ASSERT_NE(caption, nullptr) << key;
+        EXPECT_EQ(caption->layout().fontSize, 10) << caption->text();
+    }
 }
 
 // A hang-up goes on while the player is away; two seconds after the next login its screen opens running, once.

@@ -135,6 +135,12 @@ void chooseChampionMatch(int matchID) {
     askChampionBracket(matchID);
 }
 
+bool askEliminationFights(Asker asker) {
+    if (!championState.eliminationAsks.begin(asker)) return false;
+    send(Packet_c2s_ChampionQueryEleminationReport{});
+    return true;
+}
+
 bool askPairingFights(int nodeID, Asker asker) {
     if (!championState.info) return false;
     const int match = championState.info->currentMatch;
@@ -373,6 +379,7 @@ void bookChampionPotential(const Packet_S2C_ChampionPromotionPlayerUpdate& notic
 
 void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& reply) {
     championState.eliminationFights = reply.reports;
+    championState.eliminationAnswered = championState.eliminationAsks.take().value_or(Asker{});
     changed({.change = ChampionChange::EliminationFights});
 }
 

@@ -116,6 +116,9 @@ struct ChampionState {
     std::deque<ChampionBracketAsk> playersAsks, nodesAsks;
     /// A pairing asked for again after the last one's time-out is answered twice, each answer for its own request.
     PendingRequestQueue<ChampionPairingAsk> pairingAsks;
+    /// Where the player's own fights were asked from, and where those last listed were: the list opens there only.
+    PendingRequestQueue<Asker> eliminationAsks;
+    Asker eliminationAnswered;
     /// The player's own elimination fights, as last listed, and the fights of the pairing last asked for.
     std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
     std::optional<Packet_S2C_ChampionQueryPromotionReport> pairingFights;
@@ -193,6 +196,8 @@ void watchChampionship(bool watching);
 void askChampionBracket(int matchID);
 /// Shows another match on the championship's screens, and asks for its bracket.
 void chooseChampionMatch(int matchID);
+/// Asks for the player's own elimination fights; false while an earlier ask waits.
+bool askEliminationFights(Asker asker);
 /// Asks for the fights of a pairing of the shown match; false when the bracket lacks it or an earlier ask waits.
 bool askPairingFights(int nodeID, Asker asker = {});
 bool applyForChampionship();
@@ -229,6 +234,7 @@ void bookChampionOut();
 /// on from and Vietnamese sets after the match by the joining rule, as "Luận Kiếm Tân Tú: đã mở đăng ký".
 Markup championNoticeLine(int matchID, const std::string& notice);
 void bookChampionPotential(const Packet_S2C_ChampionPromotionPlayerUpdate& notice);
+/// Books the fights; they answer the oldest waiting ask, or nobody when none waits.
 void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& reply);
 /// Books the fights for the pairing that the oldest waiting ask named; an answer that nothing asked for books nothing.
 void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply);

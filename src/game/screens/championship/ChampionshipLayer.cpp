@@ -1,5 +1,7 @@
 #include "game/screens/championship/ChampionshipLayer.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
@@ -21,8 +23,10 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
 #include "platform/shell/InkTipLayer.h"
@@ -59,6 +63,15 @@ const char* gradeKey(int grade) {
     }
 }
 
+/// Whether the asker is open with no screen over it but the busy indicator, which its own answer closes.
+bool standsOnTop(const Asker& asker) {
+    Scene& scene = runningScene();
+    const std::vector<Node*> screens = scene.children();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen)
+        if ((*screen)->isModal() && !dynamic_cast<const ProgressHUD*>(*screen)) return asker.stillOn(*screen);
+    return asker.stillOn(scene);
+}
+
 // The championship opens on the answer to its own loading; the player's fights open their list when they arrive.
 /// Where the championship was asked for: it opens over that place only.
 AskedFrom askedFrom;
@@ -69,7 +82,9 @@ const bool openerListens = [] {
         if (event.change == ChampionChange::Opened && event.succeeded && askedFrom.isOpenAtAnswer())
             ChampionshipLayer::show();
         if (!findOpen<ChampionshipLayer>()) return;
-        if (event.change == ChampionChange::EliminationFights) EliminationRecord::show();
+        // The player's fights open over the screen that asked for them, not over a popup that he opened since.
+        if (event.change == ChampionChange::EliminationFights && standsOnTop(championState.eliminationAnswered))
+            EliminationRecord::show();
         // A pairing's fights open over the list that asked for them, not over what the player went on to.
         if (event.change == ChampionChange::PairingFights &&
             championState.pairingAnswered.asker.stillOn(findOpen<BracketReports>()))
@@ -377,7 +392,7 @@ void ChampionshipLayer::joinChampion() {
 }
 
 void ChampionshipLayer::showGrade() {
-    sendAndWait<Packet_S2C_ChampionQueryEleminationReport>(Packet_c2s_ChampionQueryEleminationReport{});
+    if (askEliminationFights(Asker(screenOnTop()))) waitFor<Packet_S2C_ChampionQueryEleminationReport>();
 }
 
 const UnlistedScreen<ChampionshipLayer> unlisted{"a scene of its own, opened by the server's answer",

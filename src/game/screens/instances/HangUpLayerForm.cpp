@@ -18,7 +18,7 @@ constexpr Color STAMINA_LACKING{255, 0, 0};
 }  // namespace
 
 void HangUpLayer::addOrderForm() {
-    name = addHangUpField(panel(), "battle.label.instance", 272, 94);
+    name = addHangUpField(panel(), "battle.label.instance", 272, 84);
     choosers.emplace_back(
         panel()
             .add<PictureButton>(buttonPair("UI/instance_choose"), Size{20, 20}, [this] { chooseInstance(); })
@@ -31,7 +31,7 @@ void HangUpLayer::addOrderForm() {
     order.box->ended.connect(*this, [this] { typedTimes() < 1 ? initData() : changeTimes(); });
 
     stamina = addHangUpField(panel(), "battle.label.consumeStamina", 226, 28);
-    staminaWarning = panel().add<Label>("", 10, STAMINA_LACKING).anchored(Anchor::Right).at(RIGHT, 226).fitted(86);
+    staminaWarning = panel().add<Label>("", 10, STAMINA_LACKING).anchored(Anchor::Right).at(RIGHT, 226).fitted(76);
 
     expectedTime = addHangUpClock(panel(), "battle.label.expectDate", 204, 66);
     accelerateButton =

@@ -65,7 +65,7 @@ HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std
     addHangUpField(panel, "battle.label.times", y, 1);
     HangUpCount count;
     count.box =
-        panel.add<CountField>(Size{62, 18}, 4).anchored(Anchor::Left).at(HANG_UP_VALUES, y).between(0, std::move(most));
+        panel.add<CountField>(Size{56, 18}, 4).anchored(Anchor::Left).at(HANG_UP_VALUES, y).between(0, std::move(most));
     count.maxButton =
         panel.add<TextButton>(maxArt, commonText("common.label.max"), std::move(onMax), HANG_UP_SMALL_BUTTON)
             .anchored(Anchor::Right)

@@ -40,8 +40,8 @@ inline constexpr const char* USUAL_ROW_PLATE = "UI/instance_row.png";
 Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& picture = USUAL_ROW_PLATE);
 
 /// The column of a hang-up window's form, right of the well of runs: where the captions and the values begin, and
-/// where its buttons end.
-inline constexpr double HANG_UP_LEFT = 293, HANG_UP_VALUES = 347, HANG_UP_RIGHT = 463;
+/// where its buttons end. The captions' room holds the longest of them whole in both editions ("Tốn chìa khóa:").
+inline constexpr double HANG_UP_LEFT = 293, HANG_UP_VALUES = 357, HANG_UP_RIGHT = 463;
 inline constexpr Size HANG_UP_SMALL_BUTTON{46, 20};
 /// As many runs as the count box holds.
 inline constexpr int HANG_UP_MOST_RUNS = 9999;

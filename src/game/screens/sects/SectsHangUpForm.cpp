@@ -12,10 +12,10 @@ namespace ink {
 namespace {
 
 constexpr double LEFT = HANG_UP_LEFT, VALUES = HANG_UP_VALUES, RIGHT = HANG_UP_RIGHT;
-constexpr Size CHOOSER_BUTTON{110, 20};
+constexpr Size CHOOSER_BUTTON{106, 20};
 constexpr Color KEYS_ENOUGH{229, 215, 54};
 constexpr Color KEYS_LACKING{255, 0, 0};
-constexpr Size CHOOSER{116, 123};
+constexpr Size CHOOSER{112, 123};
 constexpr Color TIME_COLOR{0, 255, 255};
 constexpr int SECT_CHOOSER = 1, HARD_CHOOSER = 2;
 
@@ -27,7 +27,7 @@ void SectsHangUpLayer::addOrderForm() {
         addHangUpField(panel(), key, y, 1);
         auto& chooserButton = panel().add<PictureButton>(buttonPair("UI/ui_7_46"), CHOOSER_BUTTON, std::move(onTap));
         chooserButton.anchored(Anchor::Left).at(VALUES, y);
-        shown = chooserButton.add<Label>("", 10).at(CHOOSER_BUTTON.width / 2, CHOOSER_BUTTON.height / 2).fitted(100);
+        shown = chooserButton.add<Label>("", 10).at(CHOOSER_BUTTON.width / 2, CHOOSER_BUTTON.height / 2).fitted(96);
         choosers.emplace_back(chooserButton);
     };
     addChooser(
