@@ -19,7 +19,8 @@ void wearHeartMethod(int methodId, int heroId) {
 }
 
 bool isAdvanceAsked(int methodId) {
-    return heartMethodRequests.advance.findFirst([methodId](int asked) { return asked == methodId; }) != nullptr;
+    return heartMethodRequests.advance.findFirst(
+               [methodId](const HeartMethodAdvancing& asked) { return asked.xinfa_id == methodId; }) != nullptr;
 }
 
 int practiseCost(int methodId, int fromLevel, int toLevel) {
@@ -51,8 +52,8 @@ bool removeHeartMethod(int methodId) {
     return true;
 }
 
-bool advanceHeartMethod(int methodId) {
-    if (!heartMethodRequests.advance.begin(methodId)) return false;
+bool advanceHeartMethod(int methodId, Asker asker) {
+    if (!heartMethodRequests.advance.begin({methodId, std::move(asker)})) return false;
     send(Packet_c2s_XinFa_Upgrade{.xinfa_id = methodId});
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -19,6 +20,12 @@ struct HeartMethodWearing {
     std::int32_t xinfa_id{}, hero_id{};
 };
 
+/// An advance asked, and the popup that asked it, which its answer closes.
+struct HeartMethodAdvancing {
+    std::int32_t xinfa_id{};
+    Asker asker;
+};
+
 /// The heart-method requests that wait for their replies, which are booked by what was sent.
 /// A request sent again after a time-out waits beside the first: the server answers both, in order.
 struct HeartMethodRequests {
@@ -27,7 +34,7 @@ struct HeartMethodRequests {
     PendingRequestQueue<std::int32_t> unequip, practise, removal;
     /// The method to advance. Its answer names the method, and takes the requests for it: a refused one is left to
     /// the time-out, and an advance done takes every request that waits for that method, as the method is gone.
-    PendingRequestQueue<std::int32_t> advance;
+    PendingRequestQueue<HeartMethodAdvancing> advance;
 };
 inline auto& heartMethodRequests = roleStore<HeartMethodRequests>();
 
@@ -39,6 +46,8 @@ struct HeartMethodChange {
     std::int32_t from{}, to{};
     /// The cultivation points refunded or given.
     std::int32_t xiuwei{};
+    /// Advanced: the screens that asked for it. A popup opened since did not, and stays.
+    std::vector<Asker> askers;
 };
 inline Signal<const HeartMethodChange&> heartMethodsChanged;
 
@@ -72,6 +81,6 @@ bool equipHeartMethod(int methodId, int heroId);
 bool unequipHeartMethod(int methodId);
 bool practiseHeartMethod(int methodId, int levels);
 bool removeHeartMethod(int methodId);
-bool advanceHeartMethod(int methodId);
+bool advanceHeartMethod(int methodId, Asker asker = {});
 
 }  // namespace ink

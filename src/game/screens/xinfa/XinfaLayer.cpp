@@ -223,7 +223,6 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
         case Advanced:
             if (change.xiuwei > 0)
                 showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
-            closeScreen<XinfaAdvanceLayer>();
             break;
         case Equipped:
         case Unequipped:
