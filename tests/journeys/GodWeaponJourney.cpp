@@ -116,6 +116,55 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt)
     EXPECT_EQ(server.count<c2S_SuppressGodWeapon>(), 1);
 }
 
+// Answers that come after their wait has run out book the weapons, and leave what the player went on to: the weapon
+// chosen since stays shown, and a sacrifice dialog opened since stays open, with no tip of the other's answer.
+TEST_F(GodWeaponJourney, LateAnswersLeaveTheWeaponAndTheDialogThePlayerWentOnTo) {
+    enterGameAsVeteran();
+    openGodWeapons();
+    waitFor<MagicArmsLayer>();
+    const int gold = static_cast<int>(g_leadHero.golds);
+    answerAfterThePlayerWentOn<c2S_SuppressGodWeapon>(
+        [&] {
+            tap("GOD_WEAPON_24");
+            tap("common.label.yes");
+        },
+        GOD_WEAPON_TIMEOUT + 1, [&] { tap(picture("UI/weaponIcon_101.png")); },
+        Packet_S2C_SuppressGodWeapon{.weapon = SuppressedWeapon{.god_weapon_id = 1,
+                                                                .god_weapon_level = 3,
+                                                                .god_weapon_exp = 470,
+                                                                .current_gold = gold - 5,
+                                                                .suppress_count = 2}});
+    advance(1);
+    EXPECT_EQ(findOwnedGodWeapon(1)->exp, 470);
+    EXPECT_EQ(g_leadHero.golds, gold - 5);
+    // The top-level weapon chosen since is still the one shown: it takes no sacrifice.
+    EXPECT_FALSE(shows("GOD_WEAPON_5"));
+
+    tap(picture("UI/weaponIcon_1.png"));
+    tap("GOD_WEAPON_5");
+    waitFor<SacrificeDialog>();
+    answerAfterThePlayerWentOn<c2S_SacrificeGodWeapon>(
+        [&] { tap("GOD_WEAPON_2"); }, GOD_WEAPON_TIMEOUT + 1,
+        [&] {
+            tapClose(a<SacrificeDialog>());
+            waitUntilGone(a<SacrificeDialog>());
+            tap("GOD_WEAPON_5");
+            waitFor<SacrificeDialog>();
+        },
+        Packet_S2C_SacrificeGodWeapon{.weapon = SacrificedWeapon{.god_weapon_id = 1,
+                                                                 .god_weapon_level = 3,
+                                                                 .cost_item_id = SACRIFICE_ITEM_ID,
+                                                                 .cost_item_count = 1,
+                                                                 .add_exp = 20,
+                                                                 .god_weapon_current_exp = 490}});
+    advance(1);
+    EXPECT_EQ(findOwnedGodWeapon(1)->exp, 490);
+    EXPECT_TRUE(shows(text("490/900")));
+    EXPECT_TRUE(shows(a<SacrificeDialog>()));
+    EXPECT_FALSE(tipped(joinWords({commonText("GOD_WEAPON_20", 1, g_items.at(SACRIFICE_ITEM_ID).itemName), "",
+                                   commonText("GOD_WEAPON_22", 20)})));
+}
+
 TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapon) {
     enterGameAsVeteran();
     openGodWeapons();
