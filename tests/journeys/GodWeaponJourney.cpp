@@ -306,6 +306,27 @@ TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsBookedAndOpensNothin
     EXPECT_TRUE(graveVisit.strategyTable);
 }
 
+// Others' fights asked for by a grave that has closed since are kept, and open no list over the grave opened after.
+TEST_F(GodWeaponJourney, AStrategyListAfterItsGraveHasClosedOpensNothingOnTheNextGrave) {
+    enterGameAsVeteran();
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    waitWhileBusy();
+    answerAfterThePlayerWentOn<c2S_GodWeaponQueryStrategy>(
+        [&] { tap("boss.label.fightMethod"); }, 31,
+        [&] {
+            MagicArmsLayerGrave::closeCallBack();
+            settle();
+            ui_Dialog_MagicArmsLayerGrave_Create();
+            waitWhileBusy();
+        },
+        Packet_S2C_GodWeaponQueryStrategy{{.weapon_item_id = 1, .player_count = 1, .plays = {{.name = "Late"}}}});
+    settle();
+    EXPECT_TRUE(findOpen<MagicArmsLayerGrave>());
+    EXPECT_FALSE(findOpen<GraveStrategyDialog>());
+    ASSERT_TRUE(graveVisit.strategyTable);
+    EXPECT_EQ(graveVisit.strategyTable->plays.size(), 1U);
+}
+
 // A fight that comes after its grave has closed moves the seals and plays nothing, and a weapon so pulled out is the
 // player's; no later fight's result takes it for the grave's.
 TEST_F(GodWeaponJourney, AFightAfterTheGraveHasClosedMovesTheSealsAndPlaysNothing) {
@@ -343,6 +364,9 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, ALongStrategyListScrollsToItsLastRow) {
     list.plays.assign(MAX_WEAPON_STRATEGY_COUNT - 1, list.plays[0]);
     list.plays.push_back(last);
     list.player_count = static_cast<std::int8_t>(list.plays.size());
+    // The long list answers the grave's own ask.
+    server.ignore<c2S_GodWeaponQueryStrategy>();
+    tap("boss.label.fightMethod");
     push(Packet_S2C_GodWeaponQueryStrategy{list});
     const Target dialog = a<GraveStrategyDialog>();
     waitFor(dialog);

@@ -72,7 +72,7 @@ void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) 
 
 void transaction_GodWeaponQueryStrategy(const Packet_S2C_GodWeaponQueryStrategy& reply) {
     graveVisit.strategyTable = reply.strategies;
-    graveStrategiesArrived.emit();
+    graveStrategiesArrived.emit(graveStrategyAskers.take().value_or(Asker{}));
 }
 
 const Handlers handlers{
