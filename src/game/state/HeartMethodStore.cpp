@@ -40,8 +40,8 @@ bool unequipHeartMethod(int methodId) {
     return true;
 }
 
-bool practiseHeartMethod(int methodId, int levels) {
-    if (!heartMethodRequests.practise.begin(methodId)) return false;
+bool practiseHeartMethod(int methodId, int levels, Asker asker) {
+    if (!heartMethodRequests.practise.begin({methodId, std::move(asker)})) return false;
     send(Packet_c2s_XinFa_Update{.xinfa_id = methodId, .updateTimes = static_cast<std::int8_t>(levels)});
     return true;
 }

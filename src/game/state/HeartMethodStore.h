@@ -20,6 +20,12 @@ struct HeartMethodWearing {
     std::int32_t xinfa_id{}, hero_id{};
 };
 
+/// A practise asked, and the screen that asked it, which alone shows its effects.
+struct HeartMethodPractice {
+    std::int32_t xinfa_id{};
+    Asker asker;
+};
+
 /// An advance asked, and the popup that asked it, which its answer closes.
 struct HeartMethodAdvancing {
     std::int32_t xinfa_id{};
@@ -30,8 +36,9 @@ struct HeartMethodAdvancing {
 /// A request sent again after a time-out waits beside the first: the server answers both, in order.
 struct HeartMethodRequests {
     PendingRequestQueue<HeartMethodWearing> equip;
-    /// The method to take off, to practise, to set back to level 1.
-    PendingRequestQueue<std::int32_t> unequip, practise, removal;
+    /// The method to take off, to set back to level 1.
+    PendingRequestQueue<std::int32_t> unequip, removal;
+    PendingRequestQueue<HeartMethodPractice> practise;
     /// The method to advance. Its answer names the method, and takes the requests for it: a refused one is left to
     /// the time-out, and an advance done takes every request that waits for that method, as the method is gone.
     PendingRequestQueue<HeartMethodAdvancing> advance;
@@ -46,7 +53,8 @@ struct HeartMethodChange {
     std::int32_t from{}, to{};
     /// The cultivation points refunded or given.
     std::int32_t xiuwei{};
-    /// Advanced: the screens that asked for it. A popup opened since did not, and stays.
+    /// Practised and Advanced: the screens that asked for it. A screen opened since did not: a popup stays, and the
+    /// heart-method screen redraws without the effects of a practise.
     std::vector<Asker> askers;
 };
 inline Signal<const HeartMethodChange&> heartMethodsChanged;
@@ -79,7 +87,7 @@ int practiseCost(int methodId, int fromLevel, int toLevel);
 // Each sends its request unless one of its kind waits for a reply. False when nothing was sent.
 bool equipHeartMethod(int methodId, int heroId);
 bool unequipHeartMethod(int methodId);
-bool practiseHeartMethod(int methodId, int levels);
+bool practiseHeartMethod(int methodId, int levels, Asker asker = {});
 bool removeHeartMethod(int methodId);
 bool advanceHeartMethod(int methodId, Asker asker = {});
 

@@ -41,12 +41,13 @@ void transaction_XinFa_Unequip(const Packet_s2c_XinFa_Unequip& reply) {
 void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
     const auto sent = heartMethodRequests.practise.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
-    OwnedHeartMethod* method = findHeartMethod(*sent);
+    OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
     if (!method) return;
     const int from = method->lvl;
     method->lvl = reply.lvl;
-    addXiuwei(-std::int64_t{practiseCost(*sent, from, reply.lvl)});
-    heartMethodsChanged.emit({.kind = Practised, .xinfa_id = *sent, .from = from, .to = reply.lvl});
+    addXiuwei(-std::int64_t{practiseCost(sent->xinfa_id, from, reply.lvl)});
+    heartMethodsChanged.emit(
+        {.kind = Practised, .xinfa_id = sent->xinfa_id, .from = from, .to = reply.lvl, .askers = {sent->asker}});
 }
 
 void transaction_XinFa_Remove(const Packet_s2c_XinFa_Remove& reply) {

@@ -205,7 +205,13 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
     switch (change.kind) {
         case Practised:
             if (const OwnedHeartMethod* method = findHeartMethod(change.xinfa_id); method && method == worn()) {
-                cultivation->showUpdate(*method, saturatingDifference(change.to, change.from) > 1);
+                // The effects play where the practise was asked; a screen opened since only redraws.
+                const bool asked =
+                    std::ranges::any_of(change.askers, [this](const Asker& a) { return a.stillOn(*this); });
+                if (asked)
+                    cultivation->showUpdate(*method, saturatingDifference(change.to, change.from) > 1);
+                else
+                    cultivation->showUI(method);
                 tips->show(method, currentHeroId);
             }
             return;
@@ -252,7 +258,7 @@ void XinfaLayer::takeOff() {
 void XinfaLayer::practise(bool tenTimes) {
     const OwnedHeartMethod* method = worn();
     if (!method || method->lvl >= HEART_METHOD_TOP_LEVEL) return;
-    if (!practiseHeartMethod(method->id, tenTimes ? tenPracticeLevels(method->lvl) : 1)) return;
+    if (!practiseHeartMethod(method->id, tenTimes ? tenPracticeLevels(method->lvl) : 1, Asker(*this))) return;
     cultivation->disablePractise();
     if (!tenTimes) NewGuideLayer::completeIfAt({PRACTISE}, [this] { showGuideStep(GO_BACK); });
 }
