@@ -46,8 +46,8 @@ bool practiseHeartMethod(int methodId, int levels, Asker asker) {
     return true;
 }
 
-bool removeHeartMethod(int methodId) {
-    if (!heartMethodRequests.removal.begin(methodId)) return false;
+bool removeHeartMethod(int methodId, Asker asker) {
+    if (!heartMethodRequests.removal.begin({methodId, std::move(asker)})) return false;
     send(Packet_c2s_XinFa_Remove{.xinfa_id = methodId});
     return true;
 }

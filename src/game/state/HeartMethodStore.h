@@ -20,7 +20,7 @@ struct HeartMethodWearing {
     std::int32_t xinfa_id{}, hero_id{};
 };
 
-/// A practise asked, and the screen that asked it, which alone shows its effects.
+/// A practise or a removal asked, and the screen that asked it, which alone shows its effects and its tip.
 struct HeartMethodPractice {
     std::int32_t xinfa_id{};
     Asker asker;
@@ -36,9 +36,10 @@ struct HeartMethodAdvancing {
 /// A request sent again after a time-out waits beside the first: the server answers both, in order.
 struct HeartMethodRequests {
     PendingRequestQueue<HeartMethodWearing> equip;
-    /// The method to take off, to set back to level 1.
-    PendingRequestQueue<std::int32_t> unequip, removal;
-    PendingRequestQueue<HeartMethodPractice> practise;
+    /// The method to take off.
+    PendingRequestQueue<std::int32_t> unequip;
+    /// The method to practise, to set back to level 1.
+    PendingRequestQueue<HeartMethodPractice> practise, removal;
     /// The method to advance. Its answer names the method, and takes the requests for it: a refused one is left to
     /// the time-out, and an advance done takes every request that waits for that method, as the method is gone.
     PendingRequestQueue<HeartMethodAdvancing> advance;
@@ -53,8 +54,8 @@ struct HeartMethodChange {
     std::int32_t from{}, to{};
     /// The cultivation points refunded or given.
     std::int32_t xiuwei{};
-    /// Practised and Advanced: the screens that asked for it. A screen opened since did not: a popup stays, and the
-    /// heart-method screen redraws without the effects of a practise.
+    /// Practised, Removed and Advanced: the screens that asked for it. A screen opened since did not: a popup stays,
+    /// and the heart-method screen redraws without the effects of a practise.
     std::vector<Asker> askers;
 };
 inline Signal<const HeartMethodChange&> heartMethodsChanged;
@@ -88,7 +89,7 @@ int practiseCost(int methodId, int fromLevel, int toLevel);
 bool equipHeartMethod(int methodId, int heroId);
 bool unequipHeartMethod(int methodId);
 bool practiseHeartMethod(int methodId, int levels, Asker asker = {});
-bool removeHeartMethod(int methodId);
+bool removeHeartMethod(int methodId, Asker asker = {});
 bool advanceHeartMethod(int methodId, Asker asker = {});
 
 }  // namespace ink

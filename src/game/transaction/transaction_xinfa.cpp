@@ -53,11 +53,12 @@ void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
 void transaction_XinFa_Remove(const Packet_s2c_XinFa_Remove& reply) {
     const auto sent = heartMethodRequests.removal.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
-    OwnedHeartMethod* method = findHeartMethod(*sent);
+    OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
     if (!method) return;
     method->lvl = 1;
     addXiuwei(reply.ret_value);
-    heartMethodsChanged.emit({.kind = Removed, .xinfa_id = *sent, .xiuwei = reply.ret_value});
+    heartMethodsChanged.emit(
+        {.kind = Removed, .xinfa_id = sent->xinfa_id, .xiuwei = reply.ret_value, .askers = {sent->asker}});
 }
 
 void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
