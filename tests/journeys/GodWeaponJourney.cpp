@@ -116,6 +116,55 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt)
     EXPECT_EQ(server.count<c2S_SuppressGodWeapon>(), 1);
 }
 
+// Answers that come after their wait has run out book the weapons, and leave what the player went on to: the weapon
+// chosen since stays shown, and a sacrifice dialog opened since stays open, with no tip of the other's answer.
+TEST_F(GodWeaponJourney, LateAnswersLeaveTheWeaponAndTheDialogThePlayerWentOnTo) {
+    enterGameAsVeteran();
+    openGodWeapons();
+    waitFor<MagicArmsLayer>();
+    const int gold = static_cast<int>(g_leadHero.golds);
+    answerAfterThePlayerWentOn<c2S_SuppressGodWeapon>(
+        [&] {
+            tap("GOD_WEAPON_24");
+            tap("common.label.yes");
+        },
+        GOD_WEAPON_TIMEOUT + 1, [&] { tap(picture("UI/weaponIcon_101.png")); },
+        Packet_S2C_SuppressGodWeapon{.weapon = SuppressedWeapon{.god_weapon_id = 1,
+                                                                .god_weapon_level = 3,
+                                                                .god_weapon_exp = 470,
+                                                                .current_gold = gold - 5,
+                                                                .suppress_count = 2}});
+    advance(1);
+    EXPECT_EQ(findOwnedGodWeapon(1)->exp, 470);
+    EXPECT_EQ(g_leadHero.golds, gold - 5);
+    // The top-level weapon chosen since is still the one shown: it takes no sacrifice.
+    EXPECT_FALSE(shows("GOD_WEAPON_5"));
+
+    tap(picture("UI/weaponIcon_1.png"));
+    tap("GOD_WEAPON_5");
+    waitFor<SacrificeDialog>();
+    answerAfterThePlayerWentOn<c2S_SacrificeGodWeapon>(
+        [&] { tap("GOD_WEAPON_2"); }, GOD_WEAPON_TIMEOUT + 1,
+        [&] {
+            tapClose(a<SacrificeDialog>());
+            waitUntilGone(a<SacrificeDialog>());
+            tap("GOD_WEAPON_5");
+            waitFor<SacrificeDialog>();
+        },
+        Packet_S2C_SacrificeGodWeapon{.weapon = SacrificedWeapon{.god_weapon_id = 1,
+                                                                 .god_weapon_level = 3,
+                                                                 .cost_item_id = SACRIFICE_ITEM_ID,
+                                                                 .cost_item_count = 1,
+                                                                 .add_exp = 20,
+                                                                 .god_weapon_current_exp = 490}});
+    advance(1);
+    EXPECT_EQ(findOwnedGodWeapon(1)->exp, 490);
+    EXPECT_TRUE(shows(text("490/900")));
+    EXPECT_TRUE(shows(a<SacrificeDialog>()));
+    EXPECT_FALSE(tipped(joinWords({commonText("GOD_WEAPON_20", 1, g_items.at(SACRIFICE_ITEM_ID).itemName), "",
+                                   commonText("GOD_WEAPON_22", 20)})));
+}
+
 TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapon) {
     enterGameAsVeteran();
     openGodWeapons();
@@ -257,6 +306,27 @@ TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsBookedAndOpensNothin
     EXPECT_TRUE(graveVisit.strategyTable);
 }
 
+// Others' fights asked for by a grave that has closed since are kept, and open no list over the grave opened after.
+TEST_F(GodWeaponJourney, AStrategyListAfterItsGraveHasClosedOpensNothingOnTheNextGrave) {
+    enterGameAsVeteran();
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    waitWhileBusy();
+    answerAfterThePlayerWentOn<c2S_GodWeaponQueryStrategy>(
+        [&] { tap("boss.label.fightMethod"); }, 31,
+        [&] {
+            MagicArmsLayerGrave::closeCallBack();
+            settle();
+            ui_Dialog_MagicArmsLayerGrave_Create();
+            waitWhileBusy();
+        },
+        Packet_S2C_GodWeaponQueryStrategy{{.weapon_item_id = 1, .player_count = 1, .plays = {{.name = "Late"}}}});
+    settle();
+    EXPECT_TRUE(findOpen<MagicArmsLayerGrave>());
+    EXPECT_FALSE(findOpen<GraveStrategyDialog>());
+    ASSERT_TRUE(graveVisit.strategyTable);
+    EXPECT_EQ(graveVisit.strategyTable->plays.size(), 1U);
+}
+
 // A fight that comes after its grave has closed moves the seals and plays nothing, and a weapon so pulled out is the
 // player's; no later fight's result takes it for the grave's.
 TEST_F(GodWeaponJourney, AFightAfterTheGraveHasClosedMovesTheSealsAndPlaysNothing) {
@@ -294,6 +364,9 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, ALongStrategyListScrollsToItsLastRow) {
     list.plays.assign(MAX_WEAPON_STRATEGY_COUNT - 1, list.plays[0]);
     list.plays.push_back(last);
     list.player_count = static_cast<std::int8_t>(list.plays.size());
+    // The long list answers the grave's own ask.
+    server.ignore<c2S_GodWeaponQueryStrategy>();
+    tap("boss.label.fightMethod");
     push(Packet_S2C_GodWeaponQueryStrategy{list});
     const Target dialog = a<GraveStrategyDialog>();
     waitFor(dialog);

@@ -120,6 +120,25 @@ TEST_BOTH_EDITIONS(InnerForce, PractisesWithPillsThenWithGoldInABatch) {
     EXPECT_TRUE(tipped(pillSecond));
 }
 
+// A practice answered after its wait has run out and its tab has closed books the pill and the experience, and tells
+// nothing on the tab opened since.
+TEST_F(InnerForce, APracticeAnsweredAfterItsTabClosedTellsNothingOnTheNextTab) {
+    enterGameAsVeteran();
+    openTab();
+    const int pills = getCurrentItemCount(INNER_FORCE_ITEM);
+    const std::string told = commonText("innerforce.tip.practice") + "100" + commonText("innerforce.tip.experience");
+    server.holdReplies();
+    tap(onTab("innerforce.danyao.practise"));
+    advance(PRACTICE_TIMEOUT + 1);
+    tapClose();
+    waitUntilGone(a<InnerForceLayer>());
+    openTab();
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), pills - 1);
+    EXPECT_FALSE(tipped(told));
+}
+
 TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().inner_force_lvl = 41;

@@ -28,6 +28,7 @@
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_c2s_travel.h"
+#include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_boss.h"
@@ -50,6 +51,7 @@
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/protocol/protocol_s2c_travel.h"
+#include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -82,6 +84,7 @@
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
 #include "game/state/FriendStore.h"
@@ -664,6 +667,32 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{.used_times = 1})},
+        // A heart method's advance, answered once the player has closed its popup and opened another: that one stays.
+        {.name = "HeartMethodAdvance",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tapMenu(MenuSlot::HeartMethod);
+                 j.settle();
+                 j.tap(picture("UI/ui_7_124_1.png"));
+                 j.waitFor<XinfaAdvanceLayer>();
+                 j.settle();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<XinfaAdvanceLayer>());
+                 j.waitUntilGone(a<XinfaAdvanceLayer>());
+                 j.tap(picture("UI/ui_7_124_1.png"));
+                 j.waitFor<XinfaAdvanceLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_XinFa_Upgrade>(
+             Packet_s2c_XinFa_Upgrade{.result = HeartMethodResult::Done, .xinfa_id = 1, .new_xinfa_id = 3})},
     };
 }
 

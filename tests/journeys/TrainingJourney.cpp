@@ -126,6 +126,31 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     EXPECT_FALSE(shows(a<BaseLayer>()));
 }
 
+// A training answered after its tab has closed books its slot, and tells nothing on the tab opened since.
+TEST_F(Training, ATrainingAnsweredAfterItsTabClosedTellsNothingOnTheNextTab) {
+    enterGameAsVeteran();
+    const auto openTab = [this] {
+        BaseLayer::showInnerForce();
+        settle();
+        tap("INNERFORCE_31");
+        waitFor<TrainBookLayer>();
+    };
+    openTab();
+    const int before = findTrainingSlot(1)->exp;
+    server.holdReplies();
+    tap(onTab("trainbook_up_400996"));
+    settle();
+    tapClose();
+    waitUntilGone(a<BaseLayer>());
+    openTab();
+    server.releaseReplies();
+    settle();
+    const int gained = findTrainingSlot(1)->exp - before;
+    EXPECT_GT(gained, 0);
+    EXPECT_FALSE(tipped(commonText("INNERFORCE_32", gained)));
+    EXPECT_TRUE(training.trainings.empty());
+}
+
 // The fast-training help holds up a higher VIP level to every player who has fast training and is not at the top: the
 // bonus that it promises there must be more than the one that it tells the player now.
 TEST_BOTH_EDITIONS(Training, TheFastTrainingHelpPromisesARaise) {

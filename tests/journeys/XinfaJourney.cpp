@@ -244,6 +244,54 @@ TEST_F(XinfaJourney, FromLevelFiftyFiveTheMarksTurnSecondTierAndAFourthFreeMetho
     EXPECT_TRUE(freeListMoves()) << "four free methods";
 }
 
+// A practise or a removal answered after its wait has run out and its screen has closed books the level and the
+// points, and plays none of its effects and shows no tip on the screen opened since, which only redraws.
+TEST_F(XinfaJourney, APractiseAnsweredAfterItsScreenClosedPlaysNothingOnTheNextOne) {
+    const int lead = FIRST_ROLE_HERO_ID;
+    server.player().state<sandbox::HeartMethodBook>().methods = {{.id = 1, .lvl = 49, .hero_id = lead},
+                                                                 {.id = 2, .lvl = 20}};
+    enterGame();
+    openXinfa();
+    const std::int64_t points = g_leadHero.xiuwei;
+    answerAfterThePlayerWentOn<Packet_c2s_XinFa_Update>(
+        [&] { tap(waitFor<XinfaCultivation>().practiseButton()); }, REPLY_TIMEOUT + 1,
+        [&] {
+            tap(picture("UI/ui_7_55_1.png"));
+            waitFor<SceneLayer>();
+            settle();
+            openXinfa();
+            settle();
+        },
+        Packet_s2c_XinFa_Update{.result = HeartMethodResult::Done, .xinfa_id = 1, .lvl = 50});
+    advance(0.1);
+    EXPECT_EQ(findHeartMethod(1)->lvl, 50);
+    EXPECT_EQ(g_leadHero.xiuwei, points - practiseCost(1, 49, 50));
+    EXPECT_FALSE(shows(picture("Effect/xfts")));
+    EXPECT_FALSE(shows(picture("Effect/xfdr")));
+    EXPECT_EQ(countOf(picture("Effect/xf001_3")), XinfaCultivation::MARKS) << "the redraw lights the tenth mark";
+
+    constexpr int REFUND = 777;
+    answerAfterThePlayerWentOn<Packet_c2s_XinFa_Remove>(
+        [&] {
+            tap(text("xinfa.label.remove").near(picture("Effect/xf002_2")));
+            tap("common.label.yes");
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tap(picture("UI/ui_7_55_1.png"));
+            waitFor<SceneLayer>();
+            settle();
+            openXinfa();
+            settle();
+        },
+        Packet_s2c_XinFa_Remove{.result = HeartMethodResult::Done, .xinfa_id = 2, .ret_value = REFUND});
+    advance(0.1);
+    EXPECT_EQ(findHeartMethod(2)->lvl, 1);
+    EXPECT_EQ(g_leadHero.xiuwei, points - practiseCost(1, 49, 50) + REFUND);
+    EXPECT_TRUE(std::ranges::none_of(
+        tips, [&](const std::string& tip) { return tip.find(std::to_string(REFUND)) != std::string::npos; }));
+}
+
 // Back from the hero window the screen shows the lead hero again, at the top of a hero list that starts anew.
 TEST_F(XinfaJourney, AfterTheHeroWindowTheListStartsAgainAtTheLeadHero) {
     for (auto& hero : server.player().state<sandbox::Roster>().heroes) hero.recruited = true;

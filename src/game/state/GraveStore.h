@@ -5,6 +5,7 @@
 
 #include "game/protocol/BattleReport.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -44,8 +45,11 @@ inline auto& graveVisit = roleStore<GraveVisit>();
 inline Signal<> graveChanged;
 /// The open grave has a fight to play: its own, or another player's from the strategy list.
 inline Signal<ReportID> graveFightReady;
-/// The strategy list has come.
-inline Signal<> graveStrategiesArrived;
+/// The strategy list has come, with the grave that asked for it.
+inline Signal<const Asker&> graveStrategiesArrived;
+/// The graves that asked for the strategy list and wait for it, oldest first: the server answers each. A list that
+/// comes after its grave has closed is kept, and shown on no grave opened since.
+inline auto& graveStrategyAskers = roleStore<PendingRequestQueue<Asker>>();
 /// The result of a fight of the grave has closed.
 inline Signal<> graveResultClosed;
 

@@ -19,7 +19,8 @@ void wearHeartMethod(int methodId, int heroId) {
 }
 
 bool isAdvanceAsked(int methodId) {
-    return heartMethodRequests.advance.findFirst([methodId](int asked) { return asked == methodId; }) != nullptr;
+    return heartMethodRequests.advance.findFirst(
+               [methodId](const HeartMethodAdvancing& asked) { return asked.xinfa_id == methodId; }) != nullptr;
 }
 
 int practiseCost(int methodId, int fromLevel, int toLevel) {
@@ -39,20 +40,20 @@ bool unequipHeartMethod(int methodId) {
     return true;
 }
 
-bool practiseHeartMethod(int methodId, int levels) {
-    if (!heartMethodRequests.practise.begin(methodId)) return false;
+bool practiseHeartMethod(int methodId, int levels, Asker asker) {
+    if (!heartMethodRequests.practise.begin({methodId, std::move(asker)})) return false;
     send(Packet_c2s_XinFa_Update{.xinfa_id = methodId, .updateTimes = static_cast<std::int8_t>(levels)});
     return true;
 }
 
-bool removeHeartMethod(int methodId) {
-    if (!heartMethodRequests.removal.begin(methodId)) return false;
+bool removeHeartMethod(int methodId, Asker asker) {
+    if (!heartMethodRequests.removal.begin({methodId, std::move(asker)})) return false;
     send(Packet_c2s_XinFa_Remove{.xinfa_id = methodId});
     return true;
 }
 
-bool advanceHeartMethod(int methodId) {
-    if (!heartMethodRequests.advance.begin(methodId)) return false;
+bool advanceHeartMethod(int methodId, Asker asker) {
+    if (!heartMethodRequests.advance.begin({methodId, std::move(asker)})) return false;
     send(Packet_c2s_XinFa_Upgrade{.xinfa_id = methodId});
     return true;
 }

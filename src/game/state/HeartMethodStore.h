@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -19,15 +20,29 @@ struct HeartMethodWearing {
     std::int32_t xinfa_id{}, hero_id{};
 };
 
+/// A practise or a removal asked, and the screen that asked it, which alone shows its effects and its tip.
+struct HeartMethodPractice {
+    std::int32_t xinfa_id{};
+    Asker asker;
+};
+
+/// An advance asked, and the popup that asked it, which its answer closes.
+struct HeartMethodAdvancing {
+    std::int32_t xinfa_id{};
+    Asker asker;
+};
+
 /// The heart-method requests that wait for their replies, which are booked by what was sent.
 /// A request sent again after a time-out waits beside the first: the server answers both, in order.
 struct HeartMethodRequests {
     PendingRequestQueue<HeartMethodWearing> equip;
-    /// The method to take off, to practise, to set back to level 1.
-    PendingRequestQueue<std::int32_t> unequip, practise, removal;
+    /// The method to take off.
+    PendingRequestQueue<std::int32_t> unequip;
+    /// The method to practise, to set back to level 1.
+    PendingRequestQueue<HeartMethodPractice> practise, removal;
     /// The method to advance. Its answer names the method, and takes the requests for it: a refused one is left to
     /// the time-out, and an advance done takes every request that waits for that method, as the method is gone.
-    PendingRequestQueue<std::int32_t> advance;
+    PendingRequestQueue<HeartMethodAdvancing> advance;
 };
 inline auto& heartMethodRequests = roleStore<HeartMethodRequests>();
 
@@ -39,6 +54,9 @@ struct HeartMethodChange {
     std::int32_t from{}, to{};
     /// The cultivation points refunded or given.
     std::int32_t xiuwei{};
+    /// Practised, Removed and Advanced: the screens that asked for it. A screen opened since did not: a popup stays,
+    /// and the heart-method screen redraws without the effects of a practise.
+    std::vector<Asker> askers;
 };
 inline Signal<const HeartMethodChange&> heartMethodsChanged;
 
@@ -70,8 +88,8 @@ int practiseCost(int methodId, int fromLevel, int toLevel);
 // Each sends its request unless one of its kind waits for a reply. False when nothing was sent.
 bool equipHeartMethod(int methodId, int heroId);
 bool unequipHeartMethod(int methodId);
-bool practiseHeartMethod(int methodId, int levels);
-bool removeHeartMethod(int methodId);
-bool advanceHeartMethod(int methodId);
+bool practiseHeartMethod(int methodId, int levels, Asker asker = {});
+bool removeHeartMethod(int methodId, Asker asker = {});
+bool advanceHeartMethod(int methodId, Asker asker = {});
 
 }  // namespace ink

@@ -6,6 +6,7 @@
 
 #include "game/formulas/innerForce.h"
 #include "game/protocol/protocol_c2s_innerforce.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -18,12 +19,18 @@ inline constexpr int MAX_COUNT_GOLD = 99;
 /// A practice shows the busy indicator this long.
 inline constexpr double PRACTICE_TIMEOUT = 5;
 
+/// A practice sent, and the tab or popup that sent it, which alone tells what it gave: none for one sent another way.
+struct PracticeAsked {
+    Packet_C2S_PracticeInnerForce request;
+    std::optional<Asker> asker;
+};
+
 struct InnerForceState {
     /// Gold practices made so far, as the server counts them; they set the next price. Unsigned on the wire. It is
     /// not cleared at login: every visit to the tab asks again.
     std::int64_t times = 0;
     /// A practice sent again after the busy indicator's time-out is answered too: each answer books its own.
-    PendingRequestQueue<Packet_C2S_PracticeInnerForce> practice;
+    PendingRequestQueue<PracticeAsked> practice;
     /// The quality tier of the level last drawn; nothing before the first picture.
     std::optional<int> lastPin;
 };
@@ -37,6 +44,8 @@ struct PracticeOutcome {
     /// Experience, with the whole need of every level passed.
     double gain{};
     bool levelChanged{};
+    /// Where the practice was sent from.
+    std::optional<Asker> asker;
 };
 inline Signal<const PracticeOutcome&> innerForcePractised;
 

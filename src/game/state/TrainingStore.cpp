@@ -9,8 +9,16 @@ HeroCultureSlot* findTrainingSlot(int pos) {
     return slot == g_HeroCultrue.end() ? nullptr : &*slot;
 }
 
-void beginTrainingChange(int pos, int heroId) {
-    training.pendingChanges.push_back({pos, heroId});
+void beginTrainingChange(int pos, int heroId, std::optional<Asker> asker) {
+    training.pendingChanges.push_back({pos, heroId, std::move(asker)});
+}
+
+void beginTraining(bool quick, Asker asker) {
+    // Answers that never came would otherwise be kept for ever.
+    constexpr std::size_t MOST_UNANSWERED = 16;
+    std::deque<Asker>& askers = quick ? training.quickTrainings : training.trainings;
+    if (askers.size() == MOST_UNANSWERED) askers.pop_front();
+    askers.push_back(std::move(asker));
 }
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/protocol/CultivationRecords.h"
+#include "game/state/Asker.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -17,6 +18,8 @@ inline auto& g_HeroCultrue = roleStore<std::vector<HeroCultureSlot>>();
 struct TrainingChange {
     int pos{};
     int heroId{};
+    /// The tab that sent it, which alone tells of a refusal; none for a change sent another way.
+    std::optional<Asker> asker;
 };
 
 /// What a training gave: its experience, and how many of its rounds were critical.
@@ -26,12 +29,16 @@ struct TrainingGains {
     int criticalHits{};
     /// The quick training, of several rounds.
     bool quick = false;
+    /// The tab that sent it, which alone tells what it gave; none for a training sent another way.
+    std::optional<Asker> asker;
 };
 
 struct TrainingState {
     /// The change replies name only the slot, and the tab stays usable meanwhile: each reply takes the oldest change
     /// of its slot.
     std::deque<TrainingChange> pendingChanges;
+    /// The tabs that sent the trainings and quick trainings not yet answered, oldest first: the server answers each.
+    std::deque<Asker> trainings, quickTrainings;
     /// The last training that gave experience.
     std::optional<TrainingGains> lastGains;
 };
@@ -47,6 +54,8 @@ inline Signal<> trainingGained;
 HeroCultureSlot* findTrainingSlot(int pos);
 
 /// Remembers a change that is about to be sent.
-void beginTrainingChange(int pos, int heroId);
+void beginTrainingChange(int pos, int heroId, std::optional<Asker> asker = std::nullopt);
+/// Remembers the tab that is about to send a training.
+void beginTraining(bool quick, Asker asker);
 
 }  // namespace ink

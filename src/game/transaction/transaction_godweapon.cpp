@@ -10,6 +10,8 @@ namespace {
 // The replies change the weapons and the grave also after their windows have closed.
 
 void transaction_SuppressGodWeapon(const Packet_S2C_SuppressGodWeapon& reply) {
+    const Asker asker = godWeaponAskers.suppress.take().value_or(Asker{});
+    if (reply.result == SuppressResult::NotEnoughGold) godWeaponSuppressRefused.emit(asker);
     if (!reply.weapon) return;
     const SuppressedWeapon& suppressed = *reply.weapon;
     if (suppressed.current_gold != g_leadHero.golds) setGold(suppressed.current_gold);
@@ -22,6 +24,8 @@ void transaction_SuppressGodWeapon(const Packet_S2C_SuppressGodWeapon& reply) {
 }
 
 void transaction_SacrificeGodWeapon(const Packet_S2C_SacrificeGodWeapon& reply) {
+    const Asker asker = godWeaponAskers.sacrifice.take().value_or(Asker{});
+    if (reply.result == SacrificeResult::NotEnoughItems) godWeaponSacrificeRefused.emit(asker);
     if (!reply.weapon) return;
     if (OwnedGodWeapon* weapon = findOwnedGodWeapon(reply.weapon->god_weapon_id)) {
         weapon->exp = reply.weapon->god_weapon_current_exp;
@@ -29,7 +33,7 @@ void transaction_SacrificeGodWeapon(const Packet_S2C_SacrificeGodWeapon& reply) 
         godWeaponChanged.emit(weapon->god_weapon_id);
     }
     lastSacrifice = reply.weapon;
-    godWeaponSacrificed.emit();
+    godWeaponSacrificed.emit(asker);
 }
 
 void transaction_GodWeaponFollow(const Packet_S2C_GodWeaponFollow& reply) {
@@ -66,7 +70,7 @@ void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) 
 
 void transaction_GodWeaponQueryStrategy(const Packet_S2C_GodWeaponQueryStrategy& reply) {
     graveVisit.strategyTable = reply.strategies;
-    graveStrategiesArrived.emit();
+    graveStrategiesArrived.emit(graveStrategyAskers.take().value_or(Asker{}));
 }
 
 const Handlers handlers{

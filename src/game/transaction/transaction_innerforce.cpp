@@ -16,12 +16,14 @@ namespace {
 
 void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceResult& reply) {
     // Booked only as the answer to a practice that was sent; the reply names its own kind and count.
-    if (!innerForce.practice.take() || reply.ret != PracticeResult::Ok) return;
+    const std::optional<PracticeAsked> asked = innerForce.practice.take();
+    if (!asked || reply.ret != PracticeResult::Ok) return;
 
     PracticeOutcome outcome{.kind = reply.prac_type,
                             .count = std::max(reply.prac_count, 0),
                             .crits = reply.crit_count,
-                            .gain = static_cast<double>(reply.inner_force_exp) - g_leadHero.inner_force_exp};
+                            .gain = static_cast<double>(reply.inner_force_exp) - g_leadHero.inner_force_exp,
+                            .asker = asked->asker};
     g_leadHero.inner_force_exp = reply.inner_force_exp;
     if (reply.inner_force_lvl != g_leadHero.inner_force_lvl) {
         outcome.gain += getNeedInnerForceExperiencebyLevel(g_leadHero.inner_force_lvl, reply.inner_force_lvl);

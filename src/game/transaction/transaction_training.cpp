@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c_training.h"
 #include "game/state/Notices.h"
 #include "game/state/TrainingStore.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -16,19 +17,30 @@ void addExperience(int pos, std::int64_t gained) {
     trainingChanged.emit(TrainingEvent::Trained, pos);
 }
 
+/// The tab that sent the oldest training of its kind not yet answered, once.
+std::optional<Asker> takeAsker(std::deque<Asker>& askers) {
+    if (askers.empty()) return std::nullopt;
+    Asker oldest = askers.front();
+    askers.pop_front();
+    return oldest;
+}
+
 void transaction_HeroCultureTrainResult(const Packet_S2C_HeroCultureTrainResult& reply) {
+    const std::optional<Asker> asker = takeAsker(training.trainings);
     if (reply.result != TrainingResult::Ok) return;
     addExperience(reply.pos, reply.exp_added);
-    training.lastGains = TrainingGains{.pos = reply.pos, .exp = reply.exp_added, .criticalHits = reply.exp_type == 1};
+    training.lastGains =
+        TrainingGains{.pos = reply.pos, .exp = reply.exp_added, .criticalHits = reply.exp_type == 1, .asker = asker};
     trainingGained.emit();
 }
 
 void transaction_HeroCultureFastTrainResult(const Packet_S2C_HeroCultureFastTrainResult& reply) {
+    const std::optional<Asker> asker = takeAsker(training.quickTrainings);
     if (reply.result != TrainingResult::Ok) return;
     addExperience(reply.pos,
                   std::accumulate(reply.trainings.begin(), reply.trainings.end(), std::int64_t{0},
                                   [](std::int64_t sum, const TrainingGain& one) { return sum + one.value; }));
-    TrainingGains gains{.pos = reply.pos, .quick = true};
+    TrainingGains gains{.pos = reply.pos, .quick = true, .asker = asker};
     for (const TrainingGain& gain : reply.trainings) {
         gains.exp += gain.value;
         gains.criticalHits += gain.type == TrainingHit::Big;
@@ -51,7 +63,11 @@ void transaction_HeroCultureChangeResult(const Packet_S2C_HeroCultureChangeResul
     const TrainingChange change = *asked;
     pending.erase(asked);
 
-    if (reply.result == TrainingResult::HeroRefused) return raiseTip("INNERFORCE_ERROR_12");
+    // The refusal is told on the tab that asked, not on one opened since.
+    if (reply.result == TrainingResult::HeroRefused) {
+        if (!change.asker || isStillOpen(*change.asker)) raiseTip("INNERFORCE_ERROR_12");
+        return;
+    }
     HeroCultureSlot* slot = findTrainingSlot(change.pos);
     if (reply.result != TrainingResult::Ok || !slot) return;
     // The hero leaves the slot that held him; both slots keep what they have gathered.

@@ -41,37 +41,42 @@ void transaction_XinFa_Unequip(const Packet_s2c_XinFa_Unequip& reply) {
 void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
     const auto sent = heartMethodRequests.practise.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
-    OwnedHeartMethod* method = findHeartMethod(*sent);
+    OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
     if (!method) return;
     const int from = method->lvl;
     method->lvl = reply.lvl;
-    addXiuwei(-std::int64_t{practiseCost(*sent, from, reply.lvl)});
-    heartMethodsChanged.emit({.kind = Practised, .xinfa_id = *sent, .from = from, .to = reply.lvl});
+    addXiuwei(-std::int64_t{practiseCost(sent->xinfa_id, from, reply.lvl)});
+    heartMethodsChanged.emit(
+        {.kind = Practised, .xinfa_id = sent->xinfa_id, .from = from, .to = reply.lvl, .askers = {sent->asker}});
 }
 
 void transaction_XinFa_Remove(const Packet_s2c_XinFa_Remove& reply) {
     const auto sent = heartMethodRequests.removal.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
-    OwnedHeartMethod* method = findHeartMethod(*sent);
+    OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
     if (!method) return;
     method->lvl = 1;
     addXiuwei(reply.ret_value);
-    heartMethodsChanged.emit({.kind = Removed, .xinfa_id = *sent, .xiuwei = reply.ret_value});
+    heartMethodsChanged.emit(
+        {.kind = Removed, .xinfa_id = sent->xinfa_id, .xiuwei = reply.ret_value, .askers = {sent->asker}});
 }
 
 void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
     if (reply.result != HeartMethodResult::Done) return;
     // The answer names the method: an advance answered after the time-out, with another asked since, is still its own.
-    const auto isThisOne = [&](int asked) { return asked == reply.xinfa_id; };
-    bool asked = false;
-    while (heartMethodRequests.advance.takeFirst(isThisOne)) asked = true;
-    if (!asked) return;
+    const auto isThisOne = [&](const HeartMethodAdvancing& asked) { return asked.xinfa_id == reply.xinfa_id; };
+    std::vector<Asker> askers;
+    while (auto asked = heartMethodRequests.advance.takeFirst(isThisOne)) askers.push_back(asked->asker);
+    if (askers.empty()) return;
     std::erase_if(ownedHeartMethods, [&](const OwnedHeartMethod& method) { return method.id == reply.xinfa_id; });
     // A method is owned once.
     if (!findHeartMethod(reply.new_xinfa_id)) ownedHeartMethods.push_back({.id = reply.new_xinfa_id, .lvl = 1});
     addXiuwei(reply.xiuwei);
-    heartMethodsChanged.emit(
-        {.kind = Advanced, .xinfa_id = reply.xinfa_id, .to = reply.new_xinfa_id, .xiuwei = reply.xiuwei});
+    heartMethodsChanged.emit({.kind = Advanced,
+                              .xinfa_id = reply.xinfa_id,
+                              .to = reply.new_xinfa_id,
+                              .xiuwei = reply.xiuwei,
+                              .askers = std::move(askers)});
 }
 
 /// No request of the game asks for a conversion, so its answer changes nothing.

@@ -31,7 +31,7 @@ protected:
     }
 
     void practised(Packet_S2C_PracticeInnerForceResult reply) {
-        ASSERT_TRUE(innerForce.practice.begin({reply.prac_type, reply.prac_count}));
+        ASSERT_TRUE(innerForce.practice.begin({{reply.prac_type, reply.prac_count}}));
         s2c_dispatch_all.deliver(reply);
     }
 
@@ -68,10 +68,10 @@ TEST_F(InnerForceRules, ARefusedOrUnaskedPracticeChangesNothing) {
 
 TEST_F(InnerForceRules, APracticeSentAgainAfterItsTimeOutBooksBothAnswers) {
     Clock::drive(1000);
-    ASSERT_TRUE(innerForce.practice.begin({PracticeKind::Gold, 1}, PRACTICE_TIMEOUT));
-    EXPECT_FALSE(innerForce.practice.begin({PracticeKind::Pills, 2}, PRACTICE_TIMEOUT));
+    ASSERT_TRUE(innerForce.practice.begin({{PracticeKind::Gold, 1}}, PRACTICE_TIMEOUT));
+    EXPECT_FALSE(innerForce.practice.begin({{PracticeKind::Pills, 2}}, PRACTICE_TIMEOUT));
     Clock::advance(PRACTICE_TIMEOUT);
-    ASSERT_TRUE(innerForce.practice.begin({PracticeKind::Pills, 2}, PRACTICE_TIMEOUT));
+    ASSERT_TRUE(innerForce.practice.begin({{PracticeKind::Pills, 2}}, PRACTICE_TIMEOUT));
     s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{
         .inner_force_lvl = 5, .inner_force_exp = 110, .prac_type = PracticeKind::Gold, .prac_count = 1});
     s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{

@@ -49,7 +49,7 @@ constexpr Point FOLLOW_PLACE{215, 70};
 constexpr double LEVEL_ROW = 218;
 constexpr double TOP_EFFECT_SCALE = 1.5, TOP_EFFECT_DROP = 45;
 constexpr double EFFECT_FRAME_SECONDS = 0.1;
-const Wait SLOW_REPLY{.timeout = 30};
+const Wait SLOW_REPLY{.timeout = GOD_WEAPON_TIMEOUT};
 
 /// The caption of each line of gains, and the value of a level, or none where the level lacks it.
 const struct {
@@ -67,8 +67,9 @@ const struct {
     {"GOD_WEAPON_14", [](const GodWeaponLevel& row) { return row.hit; }},
 };
 
-void sendSuppression(int weaponId, int price) {
-    if (!canAfford(price)) return;
+/// Sent from the window, which alone hears of a refusal.
+void sendSuppression(MagicArmsLayer& window, int weaponId) {
+    if (!godWeaponAskers.suppress.begin(Asker(window), GOD_WEAPON_TIMEOUT)) return;
     sendAndWait<Packet_S2C_SuppressGodWeapon>(c2S_SuppressGodWeapon{weaponId}, SLOW_REPLY);
 }
 
@@ -102,16 +103,20 @@ MagicArmsLayer::MagicArmsLayer() : Dialog(FRAME) {
     addAttributes();
     addList();
 
-    godWeaponChanged.connect(*this, [this](int id) { refreshGodWeaponInfo(id == 0 ? shown : id); });
-    s2c_dispatch_all.listen<Packet_S2C_SuppressGodWeapon>(*this, [](const auto& reply) {
-        if (reply.result == SuppressResult::NotEnoughGold)
-            showTipText(commonText("common.label.notEnoughGold"), Color::RED);
+    // The weapon shown stays the one the player chose: while he waits he can choose no other, and an answer that
+    // comes after the wait has run out redraws what he looks at now, with what it has changed.
+    godWeaponChanged.connect(*this, [this](int id) { refreshGodWeaponInfo(shown != 0 ? shown : id); });
+    godWeaponSuppressRefused.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) showTipText(commonText("common.label.notEnoughGold"), Color::RED);
     });
-    s2c_dispatch_all.listen<Packet_S2C_SacrificeGodWeapon>(*this, [](const auto& reply) {
-        if (reply.result == SacrificeResult::NotEnoughItems) showTipText(commonText("FASHION_ERROR_5"), Color::RED);
+    // A sacrifice's answer closes the dialog that asked, and tells of it only there.
+    godWeaponSacrificeRefused.connect(*this, [](const Asker& asker) {
+        if (asker.open<SacrificeDialog>()) showTipText(commonText("FASHION_ERROR_5"), Color::RED);
     });
-    godWeaponSacrificed.connect(*this, [] {
-        closeScreen<SacrificeDialog>();
+    godWeaponSacrificed.connect(*this, [](const Asker& asker) {
+        SacrificeDialog* dialog = asker.open<SacrificeDialog>();
+        if (!dialog) return;
+        dialog->close();
         showTipText(sacrificeTip(*lastSacrifice));
     });
 }
@@ -244,12 +249,15 @@ void MagicArmsLayer::suppressGodWeaponFun() {
     if (!owned) return;
     const int id = shown;
     if (owned->suppress_count == 0) {
-        sendAndWait<Packet_S2C_SuppressGodWeapon>(c2S_SuppressGodWeapon{id}, SLOW_REPLY);
+        sendSuppression(*this, id);
         return;
     }
     const int price = suppressPrice(owned->suppress_count);
     confirm(
-        g_suppressGodWeapon, commonText("GOD_WEAPON_4", price), [id, price] { sendSuppression(id, price); },
+        g_suppressGodWeapon, commonText("GOD_WEAPON_4", price),
+        [window = Handle<MagicArmsLayer>(*this), id, price] {
+            if (window && canAfford(price)) sendSuppression(*window, id);
+        },
         yesOrAskAgain(g_suppressGodWeapon));
 }
 

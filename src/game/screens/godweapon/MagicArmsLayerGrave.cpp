@@ -82,7 +82,8 @@ MagicArmsLayerGrave::MagicArmsLayerGrave(std::optional<int> weaponsOwned) : Dial
     graveFightReady.connect(*this, [](ReportID report) {
         TeamBattleLayer::loadTeamReport({.id = report, .showType = ReportShowType::OwnScene});
     });
-    graveStrategiesArrived.connect(*this, [] {
+    graveStrategiesArrived.connect(*this, [this](const Asker& asker) {
+        if (!asker.stillOn(*this)) return;
         const GraveSealState* grave = graveInfo();
         const GodWeaponConfig* weapon = grave ? data_Utils_xmlUtils_getGodWeaponById(grave->god_weapon_id) : nullptr;
         if (weapon && graveVisit.strategyTable) GraveStrategyDialog::show(weapon->name, *graveVisit.strategyTable);
@@ -159,7 +160,7 @@ void MagicArmsLayerGrave::pullOutGodWeaponFun() {
 
 void MagicArmsLayerGrave::showRaidersLayer() {
     const GraveSealState* grave = graveInfo();
-    if (!grave) return;
+    if (!grave || !graveStrategyAskers.begin(Asker(*this), SLOW_REPLY.timeout)) return;
     sendAndWait<Packet_S2C_GodWeaponQueryStrategy>(
         c2S_GodWeaponQueryStrategy{grave->god_weapon_id, saturatingAdd(grave->seal_level, 1)}, SLOW_REPLY);
 }

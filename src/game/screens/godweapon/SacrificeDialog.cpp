@@ -3,6 +3,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/state/GodWeaponStore.h"
 #include "game/state/ItemStore.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Requests.h"
@@ -48,9 +49,10 @@ SacrificeDialog::SacrificeDialog(int godWeaponId)
 
 void SacrificeDialog::sacrificeFun() {
     const int amount = count->count();
-    if (amount <= 0) return;
+    if (amount <= 0 || !godWeaponAskers.sacrifice.begin(Asker(*this), GOD_WEAPON_TIMEOUT)) return;
     sendAndWait<Packet_S2C_SacrificeGodWeapon>(
-        c2S_SacrificeGodWeapon{.god_weapon_id = weaponId, .sacrifice_count = amount}, Wait{.timeout = 30});
+        c2S_SacrificeGodWeapon{.god_weapon_id = weaponId, .sacrifice_count = amount},
+        Wait{.timeout = GOD_WEAPON_TIMEOUT});
 }
 
 }  // namespace ink

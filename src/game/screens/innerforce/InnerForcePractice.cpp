@@ -11,13 +11,13 @@
 
 namespace ink {
 
-void practiseInnerForce(const Owner& asker, PracticeKind kind, int count, const std::function<void(bool)>& whileAsked) {
+void practiseInnerForce(Owner& asker, PracticeKind kind, int count, const std::function<void(bool)>& whileAsked) {
     constexpr double QUESTION_WIDTH = 233;
     if (const auto refusal = practiceRefusal(kind, count)) return showTip(*refusal);
 
-    const auto practise = [kind, count] {
+    const auto practise = [kind, count, sender = Asker(asker)] {
         const Packet_C2S_PracticeInnerForce request{kind, count};
-        if (innerForce.practice.begin(request, PRACTICE_TIMEOUT))
+        if (innerForce.practice.begin({request, sender}, PRACTICE_TIMEOUT))
             sendAndWait<Packet_S2C_PracticeInnerForceResult>(request, {.timeout = PRACTICE_TIMEOUT});
     };
     if (kind == PracticeKind::Pills || !g_goldPractiseTip.asks()) return practise();

@@ -111,8 +111,10 @@ void TrainBookLayer::followReplies() {
         updateFireList();
         updateExpAddEffect(event == TrainingEvent::Broken || drawnLevel != before);
     });
-    trainingGained.connect(*this, [] {
+    // What a training gave is told on the tab that sent it, not on one opened since.
+    trainingGained.connect(*this, [this] {
         const TrainingGains& gains = *training.lastGains;
+        if (gains.asker && !gains.asker->stillOn(*this)) return;
         if (gains.quick) {
             std::vector<std::string> tip{commonText("INNERFORCE_33")};
             if (gains.criticalHits > 0)
@@ -209,6 +211,7 @@ void TrainBookLayer::updateExpAddEffect(bool levelChanged) {
 void TrainBookLayer::train() {
     const int book = trainingBookModel(slot() ? slot()->break_level : 0).value_or(0);
     if (getCurrentItemCount(book) < 1) return offerBooks(book, false);
+    beginTraining(false, Asker(*this));
     send(Packet_C2S_HeroCultureTrain{selected});
 }
 
@@ -216,6 +219,7 @@ void TrainBookLayer::fastTrain() {
     if (g_leadHero.vip_level < FAST_TRAINING_VIP) return refuse("INNERFORCE_37");
     const int book = trainingBookModel(slot() ? slot()->break_level : 0).value_or(0);
     if (getCurrentItemCount(book) < QUICK_TRAINING_ITEMS) return offerBooks(book, false);
+    beginTraining(true, Asker(*this));
     send(Packet_C2S_HeroCultureFastTrain{selected});
 }
 
@@ -235,10 +239,10 @@ void TrainBookLayer::breakThrough() {
 
 void TrainBookLayer::openHeroList() {
     const int pos = selected;
-    runningScene().add<TrainingHeroPicker>([pos](int heroId) {
+    runningScene().add<TrainingHeroPicker>([pos, tab = Handle<TrainBookLayer>(*this)](int heroId) {
         const HeroCultureSlot* held = findTrainingSlot(pos);
         if (held && held->hero_id == heroId) return;
-        beginTrainingChange(pos, heroId);
+        beginTrainingChange(pos, heroId, tab ? std::optional(Asker(*tab)) : std::nullopt);
         send(Packet_C2S_HeroCultureChange{pos, heroId});
     });
 }

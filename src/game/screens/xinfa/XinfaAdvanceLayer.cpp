@@ -1,5 +1,7 @@
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 
+#include <algorithm>
+
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
@@ -60,8 +62,30 @@ XinfaAdvanceLayer::XinfaAdvanceLayer() : Dialog(SIZE) {
     candidates = box.add<ScrollView>(LIST, Scrolling::Horizontal).at((SIZE.width - LIST.width) / 2, 43);
     advanceButton =
         box.add<TextButton>(commonText("xinfa.label.advance"), [this] { advance(); }).at(SIZE.width / 2, 22);
-    advanceButton->setEnabled(false);
+    fillCandidates();
 
+    // The popup that asked for an advance closes on its answer. One opened since, after the wait had run out, stays
+    // with its own choice; only its candidates follow, as the advanced method is gone and its successor owned.
+    heartMethodsChanged.connect(*this, [this](const HeartMethodChange& change) {
+        if (change.kind != HeartMethodChange::Kind::Advanced) return;
+        if (std::ranges::any_of(change.askers, [this](const Asker& asker) { return asker.stillOn(*this); }))
+            return close();
+        const std::optional<int> chosen = cur_id;
+        fillCandidates();
+        const std::vector<int> ids = getAdvanceList();
+        if (chosen && std::ranges::find(ids, *chosen) != ids.end()) showAdvanceInfo(*chosen);
+    });
+}
+
+void XinfaAdvanceLayer::fillCandidates() {
+    advanceButton->setEnabled(false);
+    cur_id.reset();
+    old_id.reset();
+    candidates->content().removeAllChildren();
+    for (DynamicActionSprite* picture : {from.get(), to.get()}) picture->stop(), picture->setVisible(false);
+    costIcon->removeAllChildren();
+    need->setText("");
+    description->setText("");
     const std::vector<int> ids = getAdvanceList();
     candidates->setContentSize({std::max(LIST.width, PITCH * static_cast<double>(ids.size())), LIST.height});
     for (std::size_t index = 0; index < ids.size(); ++index) {
@@ -84,6 +108,7 @@ void XinfaAdvanceLayer::showAdvanceInfo(int methodId) {
     const HeartMethodConfig* successor = row ? g_xinfa->find(row->postid) : nullptr;
     const ItemConfig* item = row ? g_items.find(row->itemid) : nullptr;
     if (!successor || !item) return;
+    for (DynamicActionSprite* picture : {from.get(), to.get()}) picture->setVisible(true);
     from->play(listIcon(methodId), {.delay = FRAME_SECONDS});
     to->play(heartMethodAnimation(*successor, HeartMethodLook::Listed), {.delay = FRAME_SECONDS});
     costIcon->removeAllChildren();
@@ -102,10 +127,10 @@ void XinfaAdvanceLayer::advance() {
     const std::string cost = item->itemName + " *" + std::to_string(row->count);
     confirm(
         commonText("HEART_METHOD_44", cost),
-        [id = *cur_id] {
+        [popup = Handle<XinfaAdvanceLayer>(*this), id = *cur_id] {
             // A refusal is not answered: the busy indicator waits out its time-out over the popup.
             waitUntil<Packet_s2c_XinFa_Upgrade>([id] { return !isAdvanceAsked(id); });
-            advanceHeartMethod(id);
+            advanceHeartMethod(id, popup ? Asker(*popup) : Asker{});
         },
         yesOrNo());
 }

@@ -18,6 +18,8 @@ public:
     XinfaAdvanceLayer();
 
 private:
+    /// The candidates as the store holds them now, the first one shown.
+    void fillCandidates();
     void showAdvanceInfo(int methodId);
     void advance();
 

@@ -200,17 +200,25 @@ void XinfaLayer::showFeichu(bool keepPlace) {
     freeList->scrollToStart();
 }
 
+bool XinfaLayer::askedHere(const HeartMethodChange& change) const {
+    return std::ranges::any_of(change.askers, [this](const Asker& asker) { return asker.stillOn(*this); });
+}
+
 void XinfaLayer::changed(const HeartMethodChange& change) {
     using enum HeartMethodChange::Kind;
     switch (change.kind) {
         case Practised:
             if (const OwnedHeartMethod* method = findHeartMethod(change.xinfa_id); method && method == worn()) {
-                cultivation->showUpdate(*method, saturatingDifference(change.to, change.from) > 1);
+                // The effects play where the practise was asked; a screen opened since only redraws.
+                if (askedHere(change))
+                    cultivation->showUpdate(*method, saturatingDifference(change.to, change.from) > 1);
+                else
+                    cultivation->showUI(method);
                 tips->show(method, currentHeroId);
             }
             return;
         case Removed:
-            if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id)) {
+            if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id); method && askedHere(change)) {
                 showTipText(joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), "，",
                                        uncapitalized(commonText("common.label.getReward")), change.xiuwei,
                                        uncapitalized(commonText("xinfa.label.xiuwei"))}));
@@ -221,9 +229,9 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             showFeichu();
             return;
         case Advanced:
-            if (change.xiuwei > 0)
+            // Asked from the popup over this screen, which its answer has just closed.
+            if (change.xiuwei > 0 && std::ranges::any_of(change.askers, [](const Asker& a) { return a.open<Node>(); }))
                 showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
-            closeScreen<XinfaAdvanceLayer>();
             break;
         case Equipped:
         case Unequipped:
@@ -253,7 +261,7 @@ void XinfaLayer::takeOff() {
 void XinfaLayer::practise(bool tenTimes) {
     const OwnedHeartMethod* method = worn();
     if (!method || method->lvl >= HEART_METHOD_TOP_LEVEL) return;
-    if (!practiseHeartMethod(method->id, tenTimes ? tenPracticeLevels(method->lvl) : 1)) return;
+    if (!practiseHeartMethod(method->id, tenTimes ? tenPracticeLevels(method->lvl) : 1, Asker(*this))) return;
     cultivation->disablePractise();
     if (!tenTimes) NewGuideLayer::completeIfAt({PRACTISE}, [this] { showGuideStep(GO_BACK); });
 }
@@ -263,9 +271,9 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
     if (method.lvl <= 1) return showTip("xinfa.label.lowest");
     const HeartMethodConfig* config = g_xinfa->find(method.id);
     if (!config) return;
-    const auto remove = [id = method.id] {
+    const auto remove = [id = method.id, layer = Handle<XinfaLayer>(*this)] {
         waitFor<Packet_s2c_XinFa_Remove>();
-        removeHeartMethod(id);
+        removeHeartMethod(id, layer ? Asker(*layer) : Asker{});
     };
     if (!g_removeXinfaItemIdentify.asks()) return remove();
     const std::string plain =

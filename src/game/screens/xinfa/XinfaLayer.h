@@ -43,6 +43,8 @@ private:
     void showUI();
     /// Lists the free methods; after a method goes on or comes off, the list stays where it was scrolled to.
     void showFeichu(bool keepPlace = false);
+    /// Whether this screen sent what the change answers: one opened since shows no effects and no tip of it.
+    bool askedHere(const HeartMethodChange& change) const;
     void changed(const HeartMethodChange& change);
     void equip(int methodId);
     void takeOff();
