@@ -28,6 +28,7 @@
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_c2s_travel.h"
+#include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
@@ -51,12 +52,14 @@
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/protocol/protocol_s2c_travel.h"
+#include "game/protocol/protocol_s2c_treasure.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/battle/BattleViewer.h"
+#include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
@@ -88,6 +91,7 @@
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
 #include "game/state/FriendStore.h"
+#include "game/state/GangWarStore.h"
 #include "game/state/HallOfFameStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
@@ -523,6 +527,15 @@ std::vector<LatePlace> LateAnswers::places() {
                      .result = HallOfFameResult::Ok, .level = ladder.level, .index = ladder.index})(j, ask, patience,
                                                                                                     goOn);
              }},
+        // The treasure war's field lets the player in only after he gave up waiting for it.
+        leftForTheArena(
+            "TreasureWarField",
+            [](LateAnswers&) {
+                g_treasureWarInfo.emplace().state = WAR_READY;
+                TreasureWarLayer::loadTreasureWar();
+            },
+            late<Packet_C2S_TreasureWarJoin>(
+                Packet_S2C_TreasureWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}})),
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),

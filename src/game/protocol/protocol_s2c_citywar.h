@@ -116,10 +116,11 @@ struct CityWarSnapshot {
         wire(def_gang_id);
         wire.fixedText(def_gang_flag, GANG_FLAG_FIELD);
         wire(def_fort_hp);
+        // The defenders end the join reply, so their list is read no further than it keeps.
         if (pk_type == CityWarPkType::Pve) {
-            wire.list<std::int8_t>(def_npc, WAR_MAX_NPC_COUNT);
+            wire.lastList<std::int8_t>(def_npc, WAR_MAX_NPC_COUNT);
         } else {
-            wire.list<std::int8_t>(def_player, WAR_MAX_PLAYER_COUNT);
+            wire.lastList<std::int8_t>(def_player, WAR_MAX_PLAYER_COUNT);
         }
     }
 };

@@ -63,6 +63,11 @@ TEST(GangWarLayouts, TheCityWarSnapshotListsNpcsOrPlayersByItsKind) {
 
     EXPECT_THROW(fromBytes<Packet_S2C_CityWarJoinResult>("00 02 " + head + defenders + npc), WireError)
         << "a gang's defenders are players";
+    // The defenders end the reply: of 51 announced, the 50 kept are all that is read.
+    std::string army51 = "00 01 " + head + "00000000 00000000 f4010000 33";
+    for (int soldier = 0; soldier < 50; ++soldier) army51 += " " + npc;
+    EXPECT_EQ(fromBytes<Packet_S2C_CityWarJoinResult>(army51).snapshot->def_npc.size(), WAR_MAX_NPC_COUNT);
+
     const auto refused = fromBytes<Packet_S2C_CityWarJoinResult>("05");
     EXPECT_EQ(refused.result, 5);
     EXPECT_FALSE(refused.snapshot);

@@ -55,14 +55,31 @@ void joinRefused(std::int8_t result) {
     if (result == 5) return showTip("castelet.join.tip1");
 }
 
+/// Where the player asked to enter a war's field.
+AskedFrom joinAskedFrom;
+
+/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went; the
+/// server, which has put him on the field, hears that he left it.
+bool stillWaitsForTheField(FieldWar war) {
+    if (joinAskedFrom.isOpenAtAnswer()) return true;
+    if (war == FieldWar::Treasure) {
+        send(Packet_C2S_TreasureWarExit{});
+    } else {
+        send(Packet_C2S_WrestWarExit{});
+    }
+    return false;
+}
+
 const ReplyListener<Packet_S2C_TreasureWarJoinResult> treasureJoined{[](const auto& reply) {
     if (reply.result != 0 || !reply.snapshot) return joinRefused(reply.result);
+    if (!stillWaitsForTheField(FieldWar::Treasure)) return;
     BattlefieldLayer::show(FieldWar::Treasure, *reply.snapshot);
     Activeness::finishTask(Deed::TreasureWar);
 }};
 
 const ReplyListener<Packet_S2C_WrestWarJoinResult> wrestJoined{[](const auto& reply) {
     if (reply.result != 0 || !reply.snapshot) return joinRefused(reply.result);
+    if (!stillWaitsForTheField(FieldWar::Wrest)) return;
     BattlefieldLayer::show(FieldWar::Wrest, *reply.snapshot);
 }};
 
@@ -78,6 +95,7 @@ void TreasureWarLayer::loadTreasureWar() {
 
 void BattlefieldLayer::load(FieldWar war) {
     if (stateOf(war) < WAR_READY) return showTip(war == FieldWar::Treasure ? "castelet.join.tip3" : "CITY_TASK_1_3");
+    joinAskedFrom.ask();
     if (war == FieldWar::Treasure) return sendAndWait<Packet_S2C_TreasureWarJoinResult>(Packet_C2S_TreasureWarJoin{});
     sendAndWait<Packet_S2C_WrestWarJoinResult>(Packet_C2S_WrestWarJoin{});
 }
