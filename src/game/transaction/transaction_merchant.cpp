@@ -20,13 +20,18 @@ namespace {
 
 // The shops' replies are booked here whether or not their screens are open; a purchase by the request that it answers.
 
+/// A line that comes as rich text: its words keep their own colours instead of taking the channel's.
+void postRichNotice(ChatChannel channel, const Markup& text) {
+    chatMsgNTF({.channel_id = channel, .is_html = true, .message = text.str()});
+}
+
 /// Rich text with the chat window's link that walks to the merchant.
 void postMerchantAppeared() {
     const SceneConfig* scene = g_sceneConfig.find(g_kMerchant.scene_id);
     if (!scene) return;
     // The text numbers its values from 1.
-    postNotice(ChatChannel::System,
-               markupText("merchant.label.appear", Markup(), scene->name, g_kMerchant.scene_id, merchantNpcOf(*scene)));
+    postRichNotice(ChatChannel::System, markupText("merchant.label.appear", Markup(), scene->name, g_kMerchant.scene_id,
+                                                   merchantNpcOf(*scene)));
 }
 
 void transaction_GetMerchantItemsResult(const Packet_S2C_GetMerchantItemsResult& reply) {
@@ -70,7 +75,7 @@ void transaction_MerchantBuyItemNtf(const Packet_S2C_MerchantBuyItemNtf& reply) 
     const Markup line =
         joinMarkup({ChatNameLink(reply.name, WHITE_NAME_LEVEL), markupText("merchant.label.buyItemsTips1"),
                     Markup(opening) + ChatItemLink(item, config ? config->itemName : "") + Markup(closing)});
-    postNotice(reply.channel_id, line);
+    postRichNotice(reply.channel_id, line);
 }
 
 void transaction_MerchantAppearNtf(const Packet_S2C_MerchantAppearNtf& reply) {
