@@ -44,16 +44,23 @@ void transaction_TowerFloorStatueQueryResult(const Packet_S2C_TowerFloorStatueQu
 }
 
 void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
-    if (!towerVisit || !towerVisit->attack.take()) return;
+    if (!towerVisit) return;
+    const auto attack = towerVisit->attack.take();
+    if (!attack) return;
+    // A fight on a floor left since is the server's to count: the floor shown now neither moves on nor plays it.
+    const bool onFloorShown = attack->floor_id == towerVisit->floorShown();
     switch (reply.result) {
         case TowerFightResult::Fought:
-            if (reply.progress && towerVisit->towerInfo && g_towerInfo) {
-                towerVisit->towerInfo->npc_idx = reply.progress->npc_idx;
+            if (reply.progress && g_towerInfo) {
                 g_towerInfo->rest_count = reply.progress->rest_count;
+                if (onFloorShown) towerVisit->towerInfo->npc_idx = reply.progress->npc_idx;
                 towerChanged.emit();
             }
+            if (!onFloorShown) return;
             return towerFightReady.emit(reply.report_id, false);
-        case TowerFightResult::Replayed: return towerFightReady.emit(reply.report_id, true);
+        case TowerFightResult::Replayed:
+            if (!onFloorShown) return;
+            return towerFightReady.emit(reply.report_id, true);
         case TowerFightResult::NoAttacksLeft: return showTip("tower.tip.notEnoughAtk");
         case TowerFightResult::CoolingDown: return showTip("battle.label.fightCDing");
     }

@@ -124,6 +124,20 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_EQ(towerVisit->lastBeaten(), 1);
     EXPECT_EQ(g_towerInfo->rest_count, 3);
 
+    // An attack answered after the player has gone on to another floor: its attacks are counted, and the floor
+    // shown now neither moves on nor plays that fight.
+    ASSERT_TRUE(towerVisit->attack.begin(Packet_C2S_TowerAtkNpc{floorOf(4), 2}));
+    advance(REPLY_TIMEOUT + 1);
+    enterTowerFloor(floorOf(5));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::Fought, 9, {{floorOf(4), 2, 2}}});
+    EXPECT_EQ(fights.size(), 2u);
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN);
+    EXPECT_EQ(g_towerInfo->rest_count, 2);
+    g_towerInfo->rest_count = 3;
+    enterTowerFloor(floorOf(4));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{1, 0}});
+
     sendAgain(towerVisit->purchase, 10.0, 20.0);
     s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::Bought});
     s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::Bought});
