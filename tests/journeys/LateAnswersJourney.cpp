@@ -213,13 +213,17 @@ protected:
     }
 
     void enterCity() { enterGameAsVeteran(); }
-    /// The veteran's hall of fame, from the daily events through the championship, with its ladder shown.
-    void openHallOfFame() {
+    /// The veteran's championship, from the daily events, with its state come.
+    void openChampionship() {
         enterCity();
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         tap(picture("UI/495_1.png").in(a<DailyLayer>()));
         waitFor<ChampionshipLayer>();
         waitWhileBusy();
+    }
+    /// The veteran's hall of fame, through the championship, with its ladder shown.
+    void openHallOfFame() {
+        openChampionship();
         enterHallOfFameAgain();
     }
     void enterHallOfFameAgain() {
@@ -466,11 +470,7 @@ std::vector<LatePlace> LateAnswers::places() {
         {.name = "ChampionPairingFights",
          .arrive =
              [](LateAnswers& j) {
-                 j.enterCity();
-                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
-                 j.tap(picture("UI/495_1.png").in(a<DailyLayer>()));
-                 j.waitFor<ChampionshipLayer>();
-                 j.waitWhileBusy();
+                 j.openChampionship();
                  j.tap(picture("UI/684_1.png"));
                  j.waitFor<BracketReports>();
                  j.settle();
@@ -490,11 +490,7 @@ std::vector<LatePlace> LateAnswers::places() {
         {.name = "ChampionEliminationFights",
          .arrive =
              [](LateAnswers& j) {
-                 j.enterCity();
-                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
-                 j.tap(picture("UI/495_1.png").in(a<DailyLayer>()));
-                 j.waitFor<ChampionshipLayer>();
-                 j.waitWhileBusy();
+                 j.openChampionship();
                  j.settle();
              },
          .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_3").in(a<ChampionshipLayer>())); },
