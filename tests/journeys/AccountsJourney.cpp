@@ -225,6 +225,8 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     tap("battle.label.sendreport");
     EXPECT_TRUE(tipped("contact.us.success"));
     EXPECT_EQ(server.web.count("feedback"), 3);
+    // A delivered letter sets the category back to the first.
+    EXPECT_THAT(server.web.requests("feedback").at(2).body, testing::StartsWith("group=1&"));
     tap("common.label.close");
 
     openSettings("UI/315_1.png");
@@ -320,6 +322,14 @@ TEST_F(AccountsJourney, TheHubFillsItsGridInOrderAndSendsAGuestWhereAnAccountCan
     EXPECT_EQ(bridgeRequests().back(), fmt::format("bindSNS({}, false)", static_cast<int>(SnsNetwork::SNS_TENCENT)));
     EXPECT_FALSE(shows(a<ShareSNSLayer>()));
     EXPECT_TRUE(shows(a<SettingLayer>()));
+    tapClose();
+
+    // A channel whose SDK floats a tool bar shows it while the hub is open, and hides it again when the hub leaves.
+    g_platform = makeChannelRecord(CHANNEL_MENGBAOGU);
+    openHub();
+    EXPECT_EQ(bridgeRequests().back(), "showToolBar(true)");
+    tapClose();
+    EXPECT_EQ(bridgeRequests().back(), "showToolBar(false)");
 }
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {

@@ -95,6 +95,7 @@ void ContactUsLayer::addFields() {
 void ContactUsLayer::addContactLines() {
     // Ten units short of the picture's own 158.5 by 168, which would run over the panel's right border from here.
     panel().add<DynamicSprite>("UI/ui_13_635.png").sized(148, 157).anchored(Anchor::TopLeft).at(256, 233);
+    // The picture is a plain frame; a letter on its upper half, clear of the contact lines, says what it is for.
     panel().add<DynamicSprite>("UI/contact_emblem.png").at(330, 188);
     double y = 134;
     for (const std::string& line : g_platform.contactUs) {
