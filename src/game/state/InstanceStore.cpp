@@ -32,6 +32,7 @@ bool requestStoryFight(int instanceId, int npcId, bool isPaid) {
     if (Clock::seconds() - lastFightTime <= SECONDS_BETWEEN_FIGHTS) return false;
     if (!askedFights.begin({.isPaid = isPaid}, SECONDS_BETWEEN_FIGHTS)) return false;
     lastFightTime = Clock::seconds();
+    // The charge goes only with a fight that is sent: on its own, the server would take the gold for no fight.
     if (isPaid) send(Packet_C2S_SingleInstancePKCostNtf{});
     send(Packet_C2S_SingleInstanceFight{.instance_id = instanceId, .npc_id = npcId});
     return true;

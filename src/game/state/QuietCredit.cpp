@@ -22,6 +22,7 @@ void creditQuietly(const ResourceReward& reward) {
         updateStamina();
     }
 
+    // Every display whose figure changed is redrawn, not only money, gold and prestige: the others would go stale.
     if (reward.money != 0) updateTotalMoney();
     if (reward.gold != 0) updateTotalGold();
     if (reward.prestige != 0) updateTotalPrestige();

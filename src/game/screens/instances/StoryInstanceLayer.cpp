@@ -253,6 +253,8 @@ void StoryInstanceLayer::showPassReward() {
     passGateReward.reset();
 }
 
+// Leaving, by the gate or the back button, moves a quest on only while its fight runs (`finishFightIfDone`): one that
+// waits to be accepted or handed in, or that is no fight, would otherwise skip a step when its count happens to be met.
 void StoryInstanceLayer::passGate() {
     updateCompleteInstance(copy.id);
     if (const TaskConfig* task = Task::currentTask(); task && g_autoFindWayInfo.isAutoFindTask) {
@@ -275,7 +277,7 @@ void StoryInstanceLayer::giveUp() {
 
 void StoryInstanceLayer::unLoadAllResource() const {
     // The opponents' sheets and the marker's are read again from the cache by the next scene that wants them; those
-    // of the package stay.
+    // of the package stay. The model ids are the body models shown, which the table took on when it was read.
     for (const CopyNpc& npc : copy.level.npc) {
         const std::string sheet = "NPCBody/" + npc.modelID;
         if (isInCache(sheet + ".plist")) assets().forget(sheet);
