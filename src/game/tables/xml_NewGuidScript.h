@@ -19,7 +19,8 @@ struct GuideStep {
     /// `GUIDE_BETWEEN_SERIES` ends the chain.
     int NextID{};
     GuideDirection direction{};
-    /// The screen that shows the step: "SCENE_LAYER_TAG" and "SceneLayer".
+    /// The screen that shows the step: "SCENE_LAYER_TAG" and "SceneLayer". Screens are found by their type, never by a
+    /// tag, so only the name is looked up; the tables hold each tag to one name, and each name to one tag.
     std::string ModuleTag;
     std::string ModuleName;
     /// The spot, in design units.

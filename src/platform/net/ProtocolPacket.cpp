@@ -12,6 +12,8 @@ namespace ink {
 static_assert(std::endian::native == std::endian::little, "numbers are copied to and from the wire as they are");
 
 void ProtocolPacket::writeString(std::string_view text, std::size_t width) {
+    // The cut falls before a character that would not fit, so that the server never stores half of one: the field is
+    // still `width` bytes, with up to three more zeros.
     text = cutToBytes(text, width);
     body.append(text).append(width - text.size(), '\0');
 }
