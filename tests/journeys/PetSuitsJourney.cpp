@@ -23,6 +23,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_rareTreasure.h"
+#include "game/toolkit/Buttons.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Inventory.h"
@@ -315,6 +316,10 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
     EXPECT_TRUE(calling.callButton().isEnabled());
     EXPECT_FALSE(calling.hadMark().isVisible());
     screenshot("pets/calling");
+    // The panel reaches nearly to the window's right edge; its close button stays whole within the window.
+    const Node* closing = Target(a<CloseButton>().in(calling)).find();
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->screenBounds().intersection(Rect{{}, SCREEN}), closing->screenBounds());
 
     tap(calling.preview());
     EXPECT_TRUE(shows("BIRD_86"));

@@ -14,6 +14,7 @@
 #include "game/state/FossickStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/ItemIcon.h"
@@ -132,6 +133,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     tap(hunt.buyButton());
     BuyHammerLayer& buy = waitFor<BuyHammerLayer>();
     EXPECT_TRUE(shows(picture("UI/ui_13_51.png").in(buy)));
+    EXPECT_FALSE(shows(a<CloseButton>().in(buy))) << "cancel is the one way out";
     EXPECT_TRUE(buy.countBox().text().empty() && shows(text("0").in(buy.countBox())))
         << "the empty box shows its faint 0";
     screenshot("hunt/buyOpened");

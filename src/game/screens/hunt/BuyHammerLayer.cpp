@@ -64,6 +64,8 @@ PurchaseLayout hammerLayout() {
 }  // namespace
 
 BuyHammerLayer::BuyHammerLayer() : PurchaseDialog(hammers(), hammerLayout()) {
+    // Cancel is the one way out.
+    closeButton().setVisible(false);
     maxCountLabel = panel().add<Label>("", 10).at(30, 130).anchored(Anchor::Left).fitted(220);
     showLeft();
     countBox().keepsEmpty().setText("");

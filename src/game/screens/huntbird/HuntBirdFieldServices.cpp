@@ -139,6 +139,8 @@ void HuntBirdMainLayer::showBeryRefresh() {
     } else {
         panel.add<Label>(commonText("HUNT_BIRD_37"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(240);
     }
+    // The button's left edge stands 295 into the panel, as the field's other buttons stand by their corners; with its
+    // foot at 60 its top would pass the panel's, so it stands lower, within the panel's height.
     callItem = panel
                    .add<PictureButton>(ButtonArt{"UI/ui_7_189_2.png", "UI/ui_7_189_1.png", {}}, Size{53.5, 48.5},
                                        [this] { callBery(); })

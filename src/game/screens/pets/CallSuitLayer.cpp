@@ -1,5 +1,6 @@
 #include "game/screens/pets/CallSuitLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -141,7 +142,11 @@ CallSuitLayer::CallSuitLayer() {
     rightSW = grid;
     suitCompoListNode = grid.content().add();
 
-    add<CloseButton>([this] { close(); }).at(corner.x + BACKGROUND.width - 6, corner.y + BACKGROUND.height - 6);
+    // The panel reaches almost to the window's right edge: the button keeps within the window.
+    constexpr double CLOSE_HALF = 14;
+    const Point closeAt{std::min(corner.x + BACKGROUND.width - 6, SCREEN.width - CLOSE_HALF - 2),
+                        corner.y + BACKGROUND.height - 6};
+    add<CloseButton>([this] { close(); }).at(closeAt);
     petChanged.connect(*this, [this](const PetChange& change) {
         if (change.kind == PetChange::Kind::Exchanged) exchangeItemResult(change);
     });
