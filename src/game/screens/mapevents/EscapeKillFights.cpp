@@ -197,6 +197,7 @@ void EscapeKillLayer::escapeRewardNTF(const Packet_S2C_EscapeKillRewardNtf& noti
     } else {
         showTipText(fillPlaceholders(texts().reward_alive, {notice.rank}));
     }
+    // One popup a stay: a reward told again would stack a second one, whose claim would leave the map once more.
     if (rewardShown) return;
     rewardShown = true;
     RewardBundle reward{.money = double(notice.money)};
