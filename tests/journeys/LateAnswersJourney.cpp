@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,11 +8,13 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/dailyTasks.h"
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
@@ -31,11 +34,13 @@
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
@@ -57,6 +62,8 @@
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/alliance/AllianceTaskLayer.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
@@ -66,12 +73,15 @@
 #include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
+#include "game/screens/gang/GangLayer.h"
+#include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
@@ -134,6 +144,8 @@ struct LatePlace {
     std::function<void(LateAnswers&, const Step&, double, const Step&)> answerLate;
     /// A tip that tells the asking screen of the answer, which shows no more once that screen has closed.
     const char* askersTip = nullptr;
+    /// The feature's exit, which the server hears once an entry that it carried out is answered too late.
+    std::optional<MessageType> exitHeard;
 };
 
 void PrintTo(const LatePlace& place, std::ostream* out) {
@@ -181,13 +193,42 @@ protected:
     }
 
     /// A request from the city, which the player leaves for the arena before the answer comes.
-    static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer) {
+    static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
+                                     std::optional<MessageType> exitHeard = std::nullopt) {
         return {.name = std::move(name),
                 .arrive = [](LateAnswers& j) { j.enterCity(); },
                 .ask = std::move(ask),
                 .goOn = [](LateAnswers& j) { j.enterArena(); },
-                .answerLate = std::move(answer)};
+                .answerLate = std::move(answer),
+                .exitHeard = exitHeard};
     }
+
+    /// The lobby of the river that the player asked for.
+    static void answerDriftEntry(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+        Packet_S2C_DriftWarEntryResult lobby;
+        journey.answerAfterThePlayerWentOn<Packet_C2S_DriftWarEntry>(
+            [&] {
+                ask(journey);
+                journey.settle();
+                lobby.data.scene_id = journey.server.last<Packet_C2S_DriftWarEntry>().scene_id;
+            },
+            patience, [&] { goOn(journey); }, lobby);
+    }
+
+    /// The veteran as a common member of a gang that has no alliance, on the gang's members.
+    void openGangMembersOutsideAlliances() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        record().alliance_id = 0;
+        record().gang_position = GANG_POSITION_COMMON;
+        enterGame();
+        settle();
+        ChooseAlliancesLayer::closeOpen();
+        GangLayer::show(GangTab::Chengyuan);
+        waitFor<GangMembersPage>();
+        waitWhileBusy();
+    }
+
+    int heard(MessageType type) const { return static_cast<int>(std::ranges::count(server.receivedTypes(), type)); }
 
     void openFriends() {
         FriendLayer::show();
@@ -412,7 +453,8 @@ std::vector<LatePlace> LateAnswers::places() {
                  GiftCodePanel::show();
                  j.settle();
              },
-         .answerLate = late<Packet_C2S_BossInfoNtf>(Packet_S2C_BossInfoResult{.cur_boss_id = 2})},
+         .answerLate = late<Packet_C2S_BossInfoNtf>(Packet_S2C_BossInfoResult{.cur_boss_id = 2}),
+         .exitHeard = Packet_C2S_ExitBossNtf::MESSAGE},
         // The board closes for the reset of its boxes and opens again on the answer, but not in the arena.
         {.name = "DailyBoxesReset",
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
@@ -531,7 +573,44 @@ std::vector<LatePlace> LateAnswers::places() {
                 TreasureWarLayer::loadTreasureWar();
             },
             late<Packet_C2S_TreasureWarJoin>(
-                Packet_S2C_TreasureWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}})),
+                Packet_S2C_TreasureWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}}),
+            Packet_C2S_TreasureWarExit::MESSAGE),
+        // The board, the river's lobby and the ladder take the player in only after he gave up waiting.
+        leftForTheArena(
+            "TravelBoardEntry", [](LateAnswers&) { TravelLayer::loadTravel(); },
+            late<Packet_C2S_EnterTravel>(Packet_S2C_Travel_Enter{TravelResult::Ok},
+                                         Packet_S2C_Travel_GetTravelInfo{.info = {.current_grid_id = 1}}),
+            Packet_C2S_ExitTravel::MESSAGE),
+        leftForTheArena(
+            "DriftLobby", [](LateAnswers&) { DriftWarLayer::enter(); }, answerDriftEntry,
+            Packet_C2S_DriftWarExitNtf::MESSAGE),
+        // Leaving, answered once the player has closed the window that asked and gone to the arena: the role is out,
+        // and neither the city, the world map nor the alliance choice opens there.
+        {.name = "AllianceLeft",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 g_leadHero.iGangId = 0;
+                 AllianceTaskLayer::show();
+                 j.waitFor<AllianceTaskLayer>();
+                 j.waitWhileBusy();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap("gang.label.quite");
+                 j.tap("common.text.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_AlliExit>(Packet_s2c_AlliExit{AlliResult::Ok, 40})},
+        {.name = "GangLeft",
+         .arrive = [](LateAnswers& j) { j.openGangMembersOutsideAlliances(); },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap("gang.label.exitgang");
+                 j.tap("common.label.ok");
+             },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_gangExit>(Packet_S2C_GangExitResult{{GangResult::GANG_OK}})},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
@@ -709,9 +788,11 @@ TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
     const LatePlace& place = GetParam();
     place.arrive(*this);
     Seen before;
+    int exits = 0;
     place.answerLate(*this, place.ask, place.patience, [&](LateAnswers& journey) {
         place.goOn(journey);
         before = seen();
+        if (place.exitHeard) exits = heard(*place.exitHeard);
     });
     advance(1);
     const Seen after = seen();
@@ -720,6 +801,9 @@ TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
     for (const Handle<Node>& screen : before.screens) EXPECT_TRUE(screen) << "a screen was closed";
     if (place.askersTip) {
         EXPECT_FALSE(tipped(place.askersTip));
+    }
+    if (place.exitHeard) {
+        EXPECT_EQ(heard(*place.exitHeard), exits + 1) << "the server, which let the player in, hears that he left";
     }
 }
 

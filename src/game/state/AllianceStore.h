@@ -5,6 +5,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_alliance.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -33,9 +34,9 @@ struct AllianceState {
     std::optional<Packet_s2c_AlliGetMaterial> material;
     /// The task whose reward was asked for. A claim sent again after a time-out is answered too, each by its own task.
     PendingRequestQueue<AllianceTask> taskReward;
-    /// A paid exit from the alliance. The server answers each, a refusal too: an exit sent again after its time-out is
-    /// answered twice, and the answer that leaves may be the second.
-    PendingRequestQueue<bool> exit;
+    /// A paid exit from the alliance, with the window that asked. The server answers each, a refusal too: an exit sent
+    /// again after its time-out is answered twice, and the answer that leaves may be the second.
+    PendingRequestQueue<Asker> exit;
     /// Hand-in points gathered towards the next activeness report. It goes with the role, so another role of the
     /// same run starts from none.
     int commitScore{};
@@ -101,8 +102,8 @@ inline Signal<> allianceMaterialChanged;
 inline Signal<> allianceTasksChanged;
 /// The role has joined an alliance, or follows its gang's choice: the alliance it now has.
 inline Signal<int> allianceChosen;
-/// The role has paid to leave its alliance, as it asked.
-inline Signal<> allianceLeft;
+/// The role has paid to leave its alliance, as it asked from that screen.
+inline Signal<const Asker&> allianceLeft;
 
 /// The player has been let onto an alliance map (1 to 4).
 inline Signal<int> allianceMapEntered;

@@ -149,6 +149,11 @@ bool isChosenDriftScene(int scene) {
     return sceneId && *sceneId == scene;
 }
 
+void declineDriftLobby() {
+    driftRequests.lobbyDeclined = true;
+    send(Packet_C2S_DriftWarExitNtf{});
+}
+
 void leaveEndedDriftRun() {
     spendDriftRestIncome();
     send(Packet_C2S_DriftWarExitNtf{});

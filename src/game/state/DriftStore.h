@@ -147,6 +147,10 @@ void leaveEndedDriftRun();
 bool askDriftScene(int scene, std::optional<std::string_view> calledTeam = std::nullopt);
 /// Whether the lobby shows that river: the one of the last entry asked for.
 bool isChosenDriftScene(int scene);
+/// The lobby that an entry's answer would open is not wanted, as the player gave up waiting and went on: the server,
+/// which has put the role in the river's lobby, hears that he left it, and a team that a chat call named with the
+/// entry is not joined.
+void declineDriftLobby();
 
 }  // namespace ink
 
@@ -163,6 +167,8 @@ struct DriftRequests {
     /// An entry sent after the last one's time-out is answered after it: each answer is read by its own entry, and
     /// one for a river that the player has left for another since shows nothing.
     PendingRequestQueue<DriftEntryAsk> entering;
+    /// The answer being read opens no lobby: its chat call, on its last chunk, joins no team.
+    bool lobbyDeclined = false;
     /// The server answers every go, a refusal too: a go sent again after its time-out is answered twice, and the answer
     /// that takes the team on its raft may be the second. Each go keeps the lobby that sent it: once that lobby has
     /// closed, its answer takes nobody on the raft.

@@ -65,24 +65,24 @@ bool gangIsFull() {
     return true;
 }
 
-void loseLeadGang() {
+void loseLeadGang(const std::optional<Asker>& askedBy) {
     g_leadHero.iGangId = 0;
     g_leadHero.gang_position = 0;
     g_leadHero.gang_flag.clear();
     g_leadHero.gangCityID = 0;
-    leadGangChanged.emit(GangTab::Jianghu);
+    leadGangChanged.emit(GangTab::Jianghu, askedBy);
 }
 
 bool transferGangChair(std::int64_t memberId) {
     return begin(gangRequests.transfer, memberId, Packet_C2S_gangTransfer{memberId});
 }
 
-bool leaveGang() {
-    return begin(gangRequests.exit, true, Packet_C2S_gangExit{});
+bool leaveGang(Asker askedBy) {
+    return begin(gangRequests.exit, std::move(askedBy), Packet_C2S_gangExit{});
 }
 
-bool disbandGang() {
-    return begin(gangRequests.disband, true, Packet_C2S_gangDismissGang{});
+bool disbandGang(Asker askedBy) {
+    return begin(gangRequests.disband, std::move(askedBy), Packet_C2S_gangDismissGang{});
 }
 
 bool expelGangMember(std::int64_t memberId) {

@@ -38,13 +38,16 @@ bool gangChangeRefused(std::string_view treasureWarTip, std::string_view wrestWa
 bool gangIsFull();
 
 /// The lead role has left the gang, disbanded it or been expelled: his gang fields go, and the gang state reloads.
-void loseLeadGang();
+/// `askedBy` is the screen that asked to leave or disband, and nothing for an expulsion.
+void loseLeadGang(const std::optional<Asker>& askedBy = std::nullopt);
 
 // Each sends its request unless one of its kind waits for a reply; false when nothing was sent. Each reply acts on
 // the role that its request named, whatever the tab has chosen since.
 bool transferGangChair(std::int64_t memberId);
-bool leaveGang();
-bool disbandGang();
+/// The screen that asks is kept with the request: its answer takes the player off the gang's maps and back to the
+/// window only while that screen is open.
+bool leaveGang(Asker askedBy);
+bool disbandGang(Asker askedBy);
 bool expelGangMember(std::int64_t memberId);
 /// One post up: an elite to hall master and so on, a vice chairman to chairman.
 bool raiseOwnGangPost();

@@ -10,6 +10,7 @@
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_s2c_gang.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/RoleStore.h"
@@ -112,8 +113,10 @@ struct GangRequests {
     PendingRequestQueue<std::int64_t> expel, accept, refuse, transfer;
     PendingRequestQueue<bool> promote;
     /// Only one exit or disbanding can be carried out, and a refusal shows nothing; but the one carried out may answer
-    /// the second request, after a refusal of the first. An accepting of all asks for the member list.
-    PendingRequestQueue<bool> exit, disband, acceptAll;
+    /// the second request, after a refusal of the first. Each keeps the screen that asked.
+    PendingRequestQueue<Asker> exit, disband;
+    /// An accepting of all asks for the member list.
+    PendingRequestQueue<bool> acceptAll;
     /// The skill to raise.
     PendingRequestQueue<int> skillUpgrade;
     /// How many donations.
@@ -147,8 +150,10 @@ struct GangChange {
 inline Signal<const GangChange&> gangChanged;
 
 /// The lead role's gang or post changed (joined, founded, left, expelled): the gang state reloads, and the window
-/// with it. `reopenOn` is the window's tab to come back on; None keeps the tab that it shows.
-inline Signal<GangTab> leadGangChanged;
+/// with it. `reopenOn` is the window's tab to come back on; None keeps the tab that it shows. `askedBy` is the screen
+/// that asked for the change, when the player left the gang: once it has closed, as he gave up waiting and went on,
+/// the change is booked and takes him nowhere.
+inline Signal<GangTab, const std::optional<Asker>&> leadGangChanged;
 
 /// The own gang's record, when the role has a gang and its details have arrived.
 inline GangRecord* ownGang() {

@@ -56,6 +56,10 @@ bool leaveTravel() {
     return sendOnce(travelState.leaving, {}, Packet_C2S_ExitTravel{});
 }
 
+void leaveUnopenedTravel() {
+    send(Packet_C2S_ExitTravel{});
+}
+
 void askForBoard() {
     send(Packet_C2S_Travel_GetGridInfo{.start_id = FIRST_CELL, .end_id = CELLS_ASKED});
 }

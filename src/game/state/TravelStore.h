@@ -130,6 +130,9 @@ inline Signal<> travelBoardOpens;
 /// Asks to enter and for the travel state; the board opens once both have been answered and the entry accepted.
 void enterTravel();
 bool leaveTravel();
+/// For an entry accepted once the player had gone on: the server, which has put the role on the board, hears that he
+/// left it. Its answer finds no leave asked for, and takes nobody anywhere.
+void leaveUnopenedTravel();
 /// Cells 1 to 60.
 void askForBoard();
 void askForCellPlayers(int gridId);

@@ -42,7 +42,7 @@ void transaction_AlliJoinFollow(const Packet_s2c_AlliJoinFollow& reply) {
 }
 
 void transaction_AlliExit(const Packet_s2c_AlliExit& reply) {
-    const bool asked = g_alliance.exit.take().has_value();
+    const std::optional<Asker> asked = g_alliance.exit.take();
     if (reply.result != AlliResult::Ok) return;
     g_leadHero.iGangId = 0;
     g_leadHero.gang_position = 0;
@@ -52,7 +52,7 @@ void transaction_AlliExit(const Packet_s2c_AlliExit& reply) {
     g_leadHero.golds = reply.gold;
     updateTotalGold();
     // The way back from where the player stands follows only an exit that was asked for.
-    if (asked) allianceLeft.emit();
+    if (asked) allianceLeft.emit(*asked);
 }
 
 void transaction_AlliGetTasks(const Packet_s2c_AlliGetTasks& reply) {

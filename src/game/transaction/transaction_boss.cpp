@@ -65,9 +65,12 @@ void transaction_BossInfoResult(const Packet_S2C_BossInfoResult& reply) {
     bossInfo.vip_total = reply.vip_total;
     bossInfo.serial_boss = reply.serial_boss;
     bossInfoChanged.emit();
-    // An answer that comes once the wait has run out finds the player gone on: it opens nothing over what runs now.
+    // An answer that comes once the wait has run out finds the player gone on: it opens nothing over what runs now,
+    // and the server, which has him on the ladder since the entry, hears that he left it.
     const bool isAwaited = bossRequests.entering.isWaiting();
-    if (bossRequests.entering.take() && isAwaited) bossLadderArrived.emit();
+    if (!bossRequests.entering.take()) return;
+    if (isAwaited) return bossLadderArrived.emit();
+    send(Packet_C2S_ExitBossNtf{});
 }
 
 void transaction_BossCDTimeCost(const Packet_S2C_BossCDTimeCost&) {

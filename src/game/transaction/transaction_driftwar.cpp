@@ -92,9 +92,10 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
         driftTeam.reset();
         driftQueriedTeam.reset();
         driftPickedTeam.clear();
+        driftRequests.lobbyDeclined = false;
         driftLobbyWanted.emit();
     }
-    if (answered) answerChatCall(answered->calledTeam);
+    if (answered && !driftRequests.lobbyDeclined) answerChatCall(answered->calledTeam);
 }
 
 void transaction_DriftWarQueryTeamsInfoResult(const Packet_S2C_DriftWarQueryTeamsInfoResult& reply) {

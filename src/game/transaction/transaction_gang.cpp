@@ -233,7 +233,7 @@ void transaction_Gang_Create(const Packet_S2C_Gang_Create& reply) {
     g_leadHero.gang_position = GANG_POSITION_CHAIRMAN;
     g_leadHero.iGangId = reply.iGangId;
     g_leadHero.gang_flag = sent->flag;
-    leadGangChanged.emit(GangTab::Xinxi);
+    leadGangChanged.emit(GangTab::Xinxi, std::nullopt);
 }
 
 void transaction_Gang_Apply(const Packet_S2C_Gang_Apply& reply) {
@@ -319,7 +319,7 @@ void joinGang(int gangId, int position, const std::string& flag) {
     g_leadHero.iGangId = gangId;
     g_leadHero.gang_flag = flag;
     send(Packet_C2S_GangQueryCityID{});
-    leadGangChanged.emit(GangTab::None);
+    leadGangChanged.emit(GangTab::None, std::nullopt);
 }
 
 void transaction_Gang_Create_update(const Update_Gang_Create& news, ChatChannel) {

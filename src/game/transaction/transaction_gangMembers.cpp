@@ -37,11 +37,13 @@ void transaction_Gang_TransPosition(const Packet_S2C_Gang_TransPosition& reply) 
 }
 
 void transaction_GangExitResult(const Packet_S2C_GangExitResult& reply) {
-    if (gangRequests.exit.take() && reply.cResult == GANG_OK) loseLeadGang();
+    const std::optional<Asker> asked = gangRequests.exit.take();
+    if (asked && reply.cResult == GANG_OK) loseLeadGang(asked);
 }
 
 void transaction_Gang_Dismiss(const Packet_S2C_Gang_Dismiss& reply) {
-    if (gangRequests.disband.take() && reply.cResult == GANG_OK) loseLeadGang();
+    const std::optional<Asker> asked = gangRequests.disband.take();
+    if (asked && reply.cResult == GANG_OK) loseLeadGang(asked);
 }
 
 void transaction_GangDismissMember(const Packet_S2C_GangDismissMember& reply) {

@@ -176,7 +176,7 @@ TEST_F(AllianceReplies, AMapOrAnExitAskedForAgainIsBookedByEachAnswer) {
     std::vector<int> opened;
     allianceMapEntered.connect(listener, [&opened](int map) { opened.push_back(map); });
     int left = 0;
-    allianceLeft.connect(listener, [&left] { ++left; });
+    allianceLeft.connect(listener, [&left](const Asker&) { ++left; });
     const auto result = [](bool later) { return later ? AlliResult::Ok : AlliResult::Refused; };
     const SentAgain rows[] = {
         {.what = "a map",
@@ -191,7 +191,7 @@ TEST_F(AllianceReplies, AMapOrAnExitAskedForAgainIsBookedByEachAnswer) {
                  EXPECT_EQ(g_leadHero.map_id, ALLIANCE_ID_START + 2);
              }},
         {.what = "an exit",
-         .send = [](bool) { return g_alliance.exit.begin(true); },
+         .send = [](bool) { return g_alliance.exit.begin(Asker{}); },
          .answer =
              [&](bool later) {
                  s2c_dispatch_all.deliver(Packet_s2c_AlliExit{result(later), 40});

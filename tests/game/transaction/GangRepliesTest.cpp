@@ -207,7 +207,7 @@ TEST_F(GangReplies, FoundingAndTextsActOnWhatWasSent) {
     EXPECT_EQ(g_leadHero.iGangId, 0) << "nobody asked";
 
     std::vector<GangTab> reloads;
-    leadGangChanged.connect(listener, [&](GangTab tab) { reloads.push_back(tab); });
+    leadGangChanged.connect(listener, [&](GangTab tab, const std::optional<Asker>&) { reloads.push_back(tab); });
     ASSERT_TRUE(createGang("name", 3, "F", 2));
     s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_ERR_NAME_REPEAT});
     EXPECT_EQ(g_leadHero.iGangId, 0);
@@ -294,7 +294,7 @@ TEST_F(GangReplies, BroadcastsPostTheirNamesAsPlainText) {
 
 TEST_F(GangReplies, TheLeadRoleJoinsByTheBroadcastThatNamesIt) {
     std::vector<GangTab> reloads;
-    leadGangChanged.connect(listener, [&](GangTab tab) { reloads.push_back(tab); });
+    leadGangChanged.connect(listener, [&](GangTab tab, const std::optional<Asker>&) { reloads.push_back(tab); });
     s2c_dispatch_all.deliver(
         wrapBroadcast(ChatChannel::Gang, Update_Gang_Agree{.charac_id = 99, .gang_id = OWN, .charac_name = "other"}));
     EXPECT_EQ(g_leadHero.iGangId, 0);

@@ -152,12 +152,12 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
              EXPECT_EQ(called, std::vector<int>{BOSS});
              EXPECT_EQ(raisedTips.size(), 1u);
          }},
-        {"exits: the first is refused, the second carried out", [](bool) { return leaveGang(); },
+        {"exits: the first is refused, the second carried out", [](bool) { return leaveGang(Asker{}); },
          [](bool later) {
              s2c_dispatch_all.deliver(Packet_S2C_GangExitResult{{later ? GANG_OK : GANG_ERR_NO_PERMISSION}});
          },
          [] { EXPECT_EQ(g_leadHero.iGangId, 0); }},
-        {"disbandings: the first is refused, the second carried out", [](bool) { return disbandGang(); },
+        {"disbandings: the first is refused, the second carried out", [](bool) { return disbandGang(Asker{}); },
          [](bool later) {
              s2c_dispatch_all.deliver(Packet_S2C_Gang_Dismiss{{later ? GANG_OK : GANG_ERR_NO_PERMISSION}});
          },

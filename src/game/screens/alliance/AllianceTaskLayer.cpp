@@ -232,9 +232,9 @@ void AllianceTaskLayer::quit() {
     const double cost =
         calcAlliExitCost(*m_exitCount, g_goldconfig.at(EXIT_BASE_PRICE), g_goldconfig.at(EXIT_STEP_PRICE));
     confirm(commonText("gang.tip.quite", "", formatWhole(cost)),
-            [cost] {
+            [cost, window = Asker(*this)] {
                 if (!canAfford(cost)) return;
-                if (!g_alliance.exit.begin(true, EXIT_PATIENCE)) return;
+                if (!g_alliance.exit.begin(window, EXIT_PATIENCE)) return;
                 sendAndWait<Packet_s2c_AlliExit>(Packet_c2s_AlliExit{}, {.timeout = EXIT_PATIENCE});
             },
             {commonText("common.text.yes"), commonText("common.label.no")});

@@ -81,7 +81,7 @@ ChooseAlliancesLayer::ChooseAlliancesLayer(Kind kind, int z) : ModalScreen(z), m
     }
     allianceChosen.connect(*this, [this](int) { removeFromParent(); });
     // The follow and wait panels serve a gang member only.
-    leadGangChanged.connect(*this, [this](GangTab) {
+    leadGangChanged.connect(*this, [this](GangTab, const std::optional<Asker>&) {
         if (m_kind != Kind::Pick && g_leadHero.iGangId == 0) removeFromParent();
     });
 }
@@ -180,7 +180,7 @@ void ChooseAlliancesLayer::join(int alliance) {
 }
 
 void ChooseAlliancesLayer::leaveGang() {
-    if (ink::leaveGang()) waitFor<Packet_S2C_GangExitResult>();
+    if (ink::leaveGang(Asker(*this))) waitFor<Packet_S2C_GangExitResult>();
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/MapOverlays.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Log.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -28,9 +29,11 @@ const ShownMap shown{MapKind::City, isLayerExit<SceneLayer>};
 const WorldMapDoor door{MapKind::City, [](int) { MainCityLayer::loadMainCity(); }};
 
 /// After a paid exit from an alliance the player goes back: the city reloads, and from elsewhere the world map leads
-/// to the city the player came from.
+/// to the city the player came from. An exit whose answer comes once the player gave up waiting and closed the window
+/// that asked has been booked, and takes him from nowhere that he went.
 const bool afterLeavingAlliance = [] {
-    allianceLeft.connect(Owner::forever(), [] {
+    allianceLeft.connect(Owner::forever(), [](const Asker& askedBy) {
+        if (!isStillOpen(askedBy)) return;
         if (findOpen<SceneLayer>()) return MainCityLayer::loadMainCity();
         initAutoFindWay();
         g_autoFindWayInfo.isAutoFindTask = false;

@@ -116,17 +116,24 @@ void waitForChosenScene() {
         [](const Packet_S2C_DriftWarEntryResult& reply) { return isChosenDriftScene(reply.data.scene_id); });
 }
 
+/// Where the player asked for a river's lobby.
+AskedFrom entryAskedFrom;
+
 /// Sends the entry for the river behind the busy indicator; the answer opens or refreshes the lobby.
 bool askForScene(int scene) {
     if (!askDriftScene(scene)) return false;
+    entryAskedFrom.ask();
     waitForChosenScene();
     return true;
 }
 
 const int opensLobby = [] {
     driftLobbyWanted.connect(Owner::forever(), [] {
+        if (isLayerExit<DriftWarLayer>()) return;
+        // An answer that comes once the player gave up waiting and went on opens nothing over where he went.
+        if (!entryAskedFrom.isOpenAtAnswer()) return declineDriftLobby();
         // In place of the screen left at once, with no fade.
-        if (!isLayerExit<DriftWarLayer>()) runAppScene([](Scene& scene) { scene.add<DriftWarLayer>(); }, 0);
+        runAppScene([](Scene& scene) { scene.add<DriftWarLayer>(); }, 0);
     });
     // The lobby may not be built yet when the whole scene has arrived in one chunk: the tip waits for it to be up.
     driftCallRefused.connect(
@@ -152,7 +159,9 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
     if (isLayerExit<DriftWarLayer>()) return showTip("drift.label.inDrift");
     if (!isScene(scene)) return showTip("drift.label.teamNotExist");
     if (!hasReached(scene)) return showTip("drift.label.levelNotEnough");
-    if (askDriftScene(scene, teamId)) waitForChosenScene();
+    if (!askDriftScene(scene, teamId)) return;
+    entryAskedFrom.ask();
+    waitForChosenScene();
 }
 
 DriftWarLayer::DriftWarLayer() {

@@ -44,7 +44,7 @@ CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {
     setTitle(commonText("gang.label.create"));
     addOkAndCancel([this] { ensureCreateGangCallback(); });
     // A founding closes the panel with the window, which reloads.
-    leadGangChanged.connect(*this, [this](GangTab) { close(); });
+    leadGangChanged.connect(*this, [this](GangTab, const std::optional<Asker>&) { close(); });
 
     // The name on top and the cost at the foot; between them the flag and the founding skill stand side by side, each
     // column from its caption down. One column of all of them would not fit a panel inside the window.

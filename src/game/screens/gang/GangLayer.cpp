@@ -1,6 +1,9 @@
 #include "game/screens/gang/GangLayer.h"
 
 #include "game/entry/Navigation.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/GangMembers.h"
 #include "game/state/Progress.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
@@ -23,10 +26,26 @@ std::vector<std::string> tabNames() {
             commonText("gang.label.technology")};
 }
 
+/// A player who has lost his gang walks from its maps to the city, by the world map.
+void leaveGangMaps() {
+    if (g_leadHero.iGangId != 0) return;
+    if (g_leadHero.map_id != GANG_CITY_MAP && g_leadHero.map_id != GANG_STATION_MAP) return;
+    initAutoFindWay();
+    g_autoFindWayInfo.isAutoFindCity = true;
+    g_autoFindWayInfo.desCityID = CITY_AFTER_GANG;
+    WorldMapLayer::loadWorldMap();
+}
+
 // A change of the role's gang reloads the gang state, and a reload that was asked to come back on a tab opens the
-// window once the new list's first page is in.
+// window once the new list's first page is in. A leave whose answer comes once the player gave up waiting and closed
+// the window that asked is booked alone: no window, alliance choice or walk opens over where he went.
 [[maybe_unused]] const bool followsTheGang = [] {
-    leadGangChanged.connect(Owner::forever(), [](GangTab tab) { GangLayer::reshowGangLayer(tab); });
+    leadGangChanged.connect(Owner::forever(), [](GangTab tab, const std::optional<Asker>& askedBy) {
+        // Judged once, before the window that asked closes for the reload.
+        if (askedBy && !isStillOpen(*askedBy)) return reloadGangState(GangTab::None);
+        GangLayer::reshowGangLayer(tab);
+        leaveGangMaps();
+    });
     gangChanged.connect(Owner::forever(), [](const GangChange& change) {
         const GangTab tab = g_kGangInfo.bShowLayer;
         if (change.kind == GangChange::Kind::Page && tab != GangTab::None && !findOpen<GangLayer>()) {

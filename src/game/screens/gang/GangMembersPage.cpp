@@ -6,8 +6,6 @@
 #include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/GangLayer.h"
-#include "game/screens/world/WorldMapLayer.h"
-#include "game/state/AutoFindWay.h"
 #include "game/state/GangMembers.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
@@ -38,18 +36,12 @@ constexpr Color OFFLINE{182, 182, 182};
 
 const std::vector<double> RATIOS{2.5, 1.8, 1.8, 2, 2, 2};
 
-/// A player who has lost his gang walks from its maps to the city, by the world map.
-[[maybe_unused]] const bool leavesGangMaps = [] {
-    leadGangChanged.connect(Owner::forever(), [](GangTab) {
-        if (g_leadHero.iGangId != 0) return;
-        if (g_leadHero.map_id != GANG_CITY_MAP && g_leadHero.map_id != GANG_STATION_MAP) return;
-        initAutoFindWay();
-        g_autoFindWayInfo.isAutoFindCity = true;
-        g_autoFindWayInfo.desCityID = CITY_AFTER_GANG;
-        WorldMapLayer::loadWorldMap();
-    });
-    return true;
-}();
+/// The gang window that holds the page, which a leave or a disbanding is asked from: its answer takes the player
+/// anywhere only while that window is open.
+Asker windowOf(Node& page) {
+    if (auto* window = page.findAncestor<GangLayer>()) return Asker(*window);
+    return Asker(page);
+}
 
 void setShown(Button& button, ButtonShown shown) {
     button.setVisible(shown != ButtonShown::Hidden);
@@ -200,8 +192,8 @@ void GangMembersPage::transGangCallback() {
 
 void GangMembersPage::exitGangCallback() {
     if (gangChangeRefused("CITY_TASK_1_10", "CITY_TASK_1_5", "CITY_TASK_1_18")) return;
-    confirm(commonText("gang.label.exitGangTips"), [] {
-        if (leaveGang()) waitFor<Packet_S2C_GangExitResult>();
+    confirm(commonText("gang.label.exitGangTips"), [window = windowOf(*this)] {
+        if (leaveGang(window)) waitFor<Packet_S2C_GangExitResult>();
     });
 }
 
@@ -210,8 +202,8 @@ void GangMembersPage::expelGangCallback() {
         return showTip("gang.label.leaveCityFirst");
     }
     if (gangChangeRefused("CITY_TASK_1_16", "CITY_TASK_1_15", "CITY_TASK_1_20")) return;
-    confirm(commonText("gang.label.dismissGangTips"), [] {
-        if (disbandGang()) waitFor<Packet_S2C_Gang_Dismiss>();
+    confirm(commonText("gang.label.dismissGangTips"), [window = windowOf(*this)] {
+        if (disbandGang(window)) waitFor<Packet_S2C_Gang_Dismiss>();
     });
 }
 

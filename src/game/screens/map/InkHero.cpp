@@ -59,8 +59,9 @@ void restyle(std::int64_t roleId, FigureLook look) {
     });
     titlesChanged.connect(Owner::forever(), [] { InkHero::setHeroTitle(g_leadHero.roleid); });
     fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
-    leadGangChanged.connect(Owner::forever(),
-                            [](GangTab) { InkHero::resetGang(g_leadHero.roleid, g_leadHero.gang_flag); });
+    leadGangChanged.connect(Owner::forever(), [](GangTab, const std::optional<Asker>&) {
+        InkHero::resetGang(g_leadHero.roleid, g_leadHero.gang_flag);
+    });
     return true;
 }();
 

@@ -25,6 +25,7 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollingGround.h"
 #include "game/toolkit/TipLayer.h"
@@ -41,8 +42,18 @@ constexpr Size SIDE_BUTTON{44, 43.5}, FRAME{52, 49}, ROUND_BUTTON{43.5, 44.5};
 constexpr Size CARD_BOX{83.5, 47}, POINTS_BOX{98, 17.5}, SEAT_BOX{133.5, 14.5}, ADD_BUTTON{18, 18};
 constexpr double CONTROL_FONT = 10;
 
-// The board opens on the travel state that answers an accepted entry.
-const bool opensOnEntry = (travelBoardOpens.connect(Owner::forever(), [] { TravelLayer::showTravel(); }), true);
+/// Where the player asked to enter the board.
+AskedFrom entryAskedFrom;
+
+// The board opens on the travel state that answers an accepted entry, unless the player gave up waiting and went on
+// meanwhile: then it opens nothing over where he went, and the server hears that he left the board.
+const bool opensOnEntry = (travelBoardOpens.connect(Owner::forever(),
+                                                    [] {
+                                                        if (!entryAskedFrom.isOpenAtAnswer())
+                                                            return leaveUnopenedTravel();
+                                                        TravelLayer::showTravel();
+                                                    }),
+                           true);
 
 // The chat's links work on the board's scene.
 const ChatMapScreen onBoard{isLayerExit<TravelLayer>};
@@ -75,6 +86,7 @@ Button& addDiceButton(Node& parent, const std::string& picture, const std::strin
 }  // namespace
 
 void TravelLayer::loadTravel() {
+    entryAskedFrom.ask();
     enterTravel();
     waitFor<Packet_S2C_Travel_Enter>({.timeout = WAIT_SECONDS});
 }
