@@ -283,6 +283,7 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
         EXPECT_GE(name.x, row.x) << summarizeHero(hero.id).name;
         EXPECT_LE(name.right(), row.right() + 1e-9) << summarizeHero(hero.id).name;
     }
+    EXPECT_THAT(allLayoutFaults(*findOpen<InstancePassPopup>()), testing::IsEmpty());
     tap(a<QualityFrame>().in(a<InstancePassPopup>()));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
     tapAt({5, 160});
