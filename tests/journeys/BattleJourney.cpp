@@ -274,15 +274,12 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     offerBoxes({.estimate = 0x88, .money = 900, .hero = {{g_leadHero.hero_id, 45}}, .item = {LOOT[0], LOOT[1]}});
     InstancePassPopup::show(runningScene(), *passGateReward, [this] { outcomes.emplace_back("passed"); });
     catchMoment(a<InstancePassPopup>(), 3, "passed");
-    // The veteran's four heroes of the formation, the companion among them, show whole, with nothing to scroll.
-    const Rect row = a<HeroRow>().in(a<InstancePassPopup>()).find()->screenBounds();
+    // The veteran's four heroes of the formation, the companion among them, stand a cell apart: the fourth is
+    // scrolled to.
+    const auto& row = dynamic_cast<const ScrollView&>(*a<HeroRow>().in(a<InstancePassPopup>()).find());
     auto formation = allHeros | std::views::filter(&OwnedHero::isInFormation);
     EXPECT_EQ(std::ranges::distance(formation), 4);
-    for (const OwnedHero& hero : formation) {
-        const Rect name = text(summarizeHero(hero.id).name).in(a<HeroRow>()).find()->screenBounds();
-        EXPECT_GE(name.x, row.x) << summarizeHero(hero.id).name;
-        EXPECT_LE(name.right(), row.right() + 1e-9) << summarizeHero(hero.id).name;
-    }
+    EXPECT_GT(row.content().width(), row.width());
     EXPECT_THAT(allLayoutFaults(*findOpen<InstancePassPopup>()), testing::IsEmpty());
     tap(a<QualityFrame>().in(a<InstancePassPopup>()));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));

@@ -31,17 +31,10 @@ std::optional<int> expGainOf(const std::vector<HeroExpGain>& gains, int heroId) 
 
 HeroRow::HeroRow(const std::vector<HeroCell>& heroes, Style style)
     : ScrollView({ROW_WIDTH, 80}, Scrolling::Horizontal) {
-    constexpr double FIRST = 10;
-    // One hero more than the usual spacing leaves room for would stand half out of the row, his name cut and his gain
-    // unseen: the cells close up to hold him whole, as far as a name still has room beside its head. More heroes than
-    // that scroll at the usual spacing.
-    constexpr double CLOSEST = 95;
-    const auto count = static_cast<double>(heroes.size());
-    if (FIRST + style.spacing * count > ROW_WIDTH && (ROW_WIDTH - FIRST) / count >= CLOSEST) {
-        style.spacing = (ROW_WIDTH - FIRST) / count;
-    }
-    double x = FIRST;
-    setContentSize({x + style.spacing * count, height()});
+    // A cell every `spacing`, however many: a fourth hero at 110 stands half in view at the row's right end, which
+    // tells the player that the row scrolls to him.
+    double x = 10;
+    setContentSize({x + style.spacing * static_cast<double>(heroes.size()), height()});
     for (const HeroCell& hero : heroes) addHero(hero, std::exchange(x, x + style.spacing), style);
 }
 
