@@ -234,12 +234,14 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     const std::string before = waitFor(containing("00:01:")).shownText();
     advance(3);
     EXPECT_LT(waitFor(containing("00:01:")).shownText(), before);
-    // The countdown hangs in red from its top a little under its own button.
+    // The countdown's figures stand in red under their own button, clear of the button of the next row.
     const auto& countdown = dynamic_cast<const Label&>(waitFor(containing("00:01:")));
     const Rect escapeButton = waitFor(picture("UI/051.png")).parent()->screenBounds();
+    const Rect figures = countdown.toScreenTransform()(countdown.letterArea());
     EXPECT_EQ(countdown.color(), Color::RED);
     EXPECT_EQ(countdown.layout().fontSize, 12);
-    EXPECT_NEAR(countdown.screenBounds().top(), escapeButton.y - 2, 0.01);
+    EXPECT_LE(figures.top(), escapeButton.y);
+    EXPECT_GE(figures.y, escapeButton.top() - ButtonHub::PITCH.height);
     EXPECT_NEAR(countdown.screenBounds().center().x, escapeButton.center().x, 0.01);
 
     EXPECT_FALSE(shows(picture("UI/057.png")));

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "game/channel/ChannelRecord.h"
@@ -13,6 +15,7 @@
 #include "game/screens/battle/InstancePassPopup.h"
 #include "game/screens/battle/NPCInfoNode.h"
 #include "game/screens/battle/PetFigure.h"
+#include "game/screens/battle/ResultRows.h"
 #include "game/screens/battle/RewardBoxRow.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/battle/TeamBattleLayer.h"
@@ -22,6 +25,8 @@
 #include "game/state/BattleSettings.h"
 #include "game/state/GodWeaponStore.h"
 #include "game/state/GraveStore.h"
+#include "game/state/HeroStore.h"
+#include "game/state/HeroSummary.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
@@ -112,6 +117,11 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     BattleField& field = watch(request);
     tap(picture("UI/ui_15_1.png").in(a<SingleBattleLayer>()));
     EXPECT_FALSE(g_autoFightTip);
+    // Its caption keeps to one line, clear of the pet below it.
+    const auto& caption =
+        dynamic_cast<const Label&>(waitFor(text("battle.label.autoFight").in(a<SingleBattleLayer>())));
+    EXPECT_EQ(caption.layout().lines.size(), 1);
+    EXPECT_THAT(allLayoutFaults(*findOpen<SingleBattleLayer>()), testing::IsEmpty());
     screenshot("battle/lineUp");
     EXPECT_DOUBLE_EQ(picture("UI/012.png").find()->screenBounds().center().y, SCREEN.height * 0.81);
 
@@ -264,6 +274,13 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     offerBoxes({.estimate = 0x88, .money = 900, .hero = {{g_leadHero.hero_id, 45}}, .item = {LOOT[0], LOOT[1]}});
     InstancePassPopup::show(runningScene(), *passGateReward, [this] { outcomes.emplace_back("passed"); });
     catchMoment(a<InstancePassPopup>(), 3, "passed");
+    // The veteran's four heroes of the formation, the companion among them, stand a cell apart: the fourth is
+    // scrolled to.
+    const auto& row = dynamic_cast<const ScrollView&>(*a<HeroRow>().in(a<InstancePassPopup>()).find());
+    auto formation = allHeros | std::views::filter(&OwnedHero::isInFormation);
+    EXPECT_EQ(std::ranges::distance(formation), 4);
+    EXPECT_GT(row.content().width(), row.width());
+    EXPECT_THAT(allLayoutFaults(*findOpen<InstancePassPopup>()), testing::IsEmpty());
     tap(a<QualityFrame>().in(a<InstancePassPopup>()));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
     tapAt({5, 160});

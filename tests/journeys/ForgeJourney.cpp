@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -40,6 +41,7 @@
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
@@ -269,6 +271,12 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     tap(picture("UI/ui_13_384.png").nth(1));
     screenshot("forge/composite-source");
     EXPECT_TRUE(shows(a<MaterialSourcePanel>()));
+    // The sources run past their box, which ends between two lines, so that none is cut across at its foot.
+    const auto& sources = dynamic_cast<const ScrollView&>(waitFor(a<ScrollView>().in(a<MaterialSourcePanel>())));
+    const auto& lines = dynamic_cast<const Label&>(*sources.content().children().front());
+    const double line = LINE_HEIGHT * lines.layout().fontSize;
+    EXPECT_GT(lines.height(), sources.height());
+    EXPECT_NEAR(sources.height() / line, std::round(sources.height() / line), 1e-6);
     EXPECT_FALSE(shows(g_equipComposite->npc.dialog));
 
     for (const int material : {PURPLE_SWORD, ORE, BOSS_GOOD}) doubleTap(owned(material));

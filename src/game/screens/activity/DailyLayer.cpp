@@ -16,8 +16,6 @@ constexpr Size PANEL{376, 208};
 constexpr Point FIRST_PLACE{30, -20};
 /// The last row's names and countdowns hang below their buttons.
 constexpr double FOOT = 8;
-/// A countdown hangs from its top, this far under its button.
-constexpr double COUNTDOWN_GAP = 2;
 constexpr double COUNTDOWN_FONT = 12;
 
 const GuidedScreen<DailyLayer> guided{"DailyLayer"};
@@ -49,15 +47,17 @@ void DailyLayer::addButton(const DailyEvent& event) {
     const Button& button = grid->addButton(event.icon, event.word, event.button, [this, event] { choose(event); });
     if (!event.secondsLeft) return;
 
-    // The red dots tell of each change of the events' states, and so of their countdowns.
+    // The red dots tell of each change of the events' states, and so of their countdowns. A countdown's figures stand
+    // in the gap between its button and the one below, about 2 units under its own: hung from the top of its line,
+    // whose leading lies above the figures, they would touch the next row's button.
     const Point place = button.position();
+    const double gap = ButtonHub::PITCH.height - button.height();
     grid->content()
         .add<CountdownLabel>(Countdown{}, COUNTDOWN_FONT, Color::RED)
         .worded([](int seconds) { return seconds > 0 ? dateFormate(seconds) : ""; })
         .following(btnActionChanged,
                    [secondsLeft = event.secondsLeft] { return Countdown::startingNow(secondsLeft()); })
-        .anchored(Anchor::Top)
-        .at(place.x, place.y - button.height() / 2 - COUNTDOWN_GAP)
+        .at(place.x, place.y - button.height() / 2 - gap / 2)
         .z(1);
 }
 

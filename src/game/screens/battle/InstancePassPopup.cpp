@@ -11,6 +11,7 @@
 namespace ink {
 namespace {
 
+/// Everyone who stands in the formation, the companion too: she never gains experience, so she shows no gain.
 std::vector<HeroCell> formationWith(const std::vector<HeroExpGain>& gains) {
     std::vector<HeroCell> cells;
     for (const OwnedHero& hero : allHeros) {

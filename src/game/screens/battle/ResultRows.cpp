@@ -31,6 +31,8 @@ std::optional<int> expGainOf(const std::vector<HeroExpGain>& gains, int heroId) 
 
 HeroRow::HeroRow(const std::vector<HeroCell>& heroes, Style style)
     : ScrollView({ROW_WIDTH, 80}, Scrolling::Horizontal) {
+    // A cell every `spacing`, however many: a fourth hero at 110 stands half in view at the row's right end, which
+    // tells the player that the row scrolls to him.
     double x = 10;
     setContentSize({x + style.spacing * static_cast<double>(heroes.size()), height()});
     for (const HeroCell& hero : heroes) addHero(hero, std::exchange(x, x + style.spacing), style);

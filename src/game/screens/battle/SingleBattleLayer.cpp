@@ -64,10 +64,12 @@ void SingleBattleLayer::addAutoFightToggle() {
         .add<DynamicSprite>("UI/ui_15_2.png")
         .at(BOX.center());
     toggle.setSelected(g_autoFightTip);
+    // On one line, above the pet that stands below it; a longer caption shrinks rather than wraps.
+    constexpr double CAPTION_WIDTH = 64;
     add<Label>(commonText("battle.label.autoFight"), 9, TEXT_PLAIN)
         .anchored(Anchor::Left)
         .at(toggle.position() + Point{11, 0})
-        .boxed({38, 26}, Align::Left);
+        .fitted(CAPTION_WIDTH);
 }
 
 void SingleBattleLayer::play() {

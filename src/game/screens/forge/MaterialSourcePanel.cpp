@@ -1,5 +1,7 @@
 #include "game/screens/forge/MaterialSourcePanel.h"
 
+#include <cmath>
+
 #include "game/entry/Navigation.h"
 #include "game/formulas/composition.h"
 #include "game/state/ChampionStore.h"
@@ -43,10 +45,13 @@ MaterialSourcePanel::MaterialSourcePanel(const CompositeMaterial& material, Node
     addBacking(*this, "UI/ui_13_237.png");
     add<ItemIcon>(material.id).at(26, height() - 28);
 
-    const Size box{width() - 56, height() - 42};
-    auto& view = add<ScrollView>(box).at(51, 35);
+    // The box holds whole lines, so that the one at its foot is never cut across; the rest scrolls into view.
+    constexpr double FONT = 9, TOP = 7;
+    const double line = LINE_HEIGHT * FONT;
+    const Size box{width() - 56, std::floor((height() - 35 - TOP) / line) * line};
+    auto& view = add<ScrollView>(box).at(51, height() - TOP - box.height);
     auto& text = view.content()
-                     .add<Label>(materialHint(material), 9, TEXT_PLAIN)
+                     .add<Label>(materialHint(material), FONT, TEXT_PLAIN)
                      .anchored(Anchor::BottomLeft)
                      .wrapped(box.width);
     view.setContentSize(text.size());
