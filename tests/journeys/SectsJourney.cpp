@@ -229,6 +229,34 @@ TEST_F(SectsJourney, ALateFightOfAnotherGuardianPlaysNothingOnTheFloor) {
     EXPECT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), 3);
 }
 
+// A move to the next floor that the server refuses leaves the player on the floor, free to walk and to tap the point
+// again, also when the point was tapped from where the figure stood on it.
+TEST_F(SectsJourney, ARefusedMoveToTheNextFloorLeavesTheFloorWalkable) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    floorShown(2);
+    beatTheGuardian(2);
+    beatTheGuardian(3);
+    record().stamina_cur = 0;
+    record().free_stamina = 0;
+    SubSceneLayer& floor = *findOpen<SubSceneLayer>();
+    Button& transit = *floor.transitPoint(3);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        tips.clear();
+        tap(transit);
+        advance(4);
+        waitWhileBusy();
+        EXPECT_TRUE(tipped(commonText("battle.label.staminaTip"))) << attempt;
+        EXPECT_EQ(findOpen<SubSceneLayer>(), &floor) << attempt;
+        EXPECT_TRUE(floor.isTouchEnabled()) << attempt;
+        EXPECT_TRUE(transit.isEnabled()) << attempt;
+    }
+    record().stamina_cur = 10;
+    tap(transit);
+    floorShown(3);
+}
+
 // A new run asks for its keys until the box is ticked with a yes; a reset asks, and only a run under way can be reset.
 TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     enterGameAsVeteran();

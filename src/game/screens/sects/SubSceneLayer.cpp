@@ -112,6 +112,15 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
     addTransitPoints();
     destinationMarker = ground().add<DynamicActionSprite>("Effect/1320046", 0.1).anchored({0.5, 0.2}).visible(false);
 
+    // A move to another floor that the server refuses leaves the player here, free to walk and to try the point
+    // again: a point tapped from where the figure stood had taken the floor's touches and its own button away.
+    subsceneEntered.connect(*this,
+                            [this](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
+                                if (sent.scene_id != SCENE_SECT_TRIALS || reply.result == SceneResult::RET_SCENE_OK)
+                                    return;
+                                setTouchEnabled(true);
+                                for (auto& [toFloor, point] : transitPoints) point->setEnabled(true);
+                            });
     sectFightAnswered.connect(*this, [this](const auto& reply, int npcId) { showReport(reply, npcId); });
     sectsProgressChanged.connect(*this, [this] { fightOver(); });
 }
