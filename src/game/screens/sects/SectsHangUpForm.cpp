@@ -12,6 +12,8 @@ namespace ink {
 namespace {
 
 constexpr double LEFT = HANG_UP_LEFT, VALUES = HANG_UP_VALUES, RIGHT = HANG_UP_RIGHT;
+// The values stand further right than in the form's first plan, to give the captions room: the choosers' buttons and
+// lists are four units narrower than that plan's 110 and 116, so that they stay inside the form's frame.
 constexpr Size CHOOSER_BUTTON{106, 20};
 constexpr Color KEYS_ENOUGH{229, 215, 54};
 constexpr Color KEYS_LACKING{255, 0, 0};
