@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c_citywar.h"
@@ -297,6 +298,27 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     EXPECT_TRUE(shows(a<FestivalLayer>()));
     push(Packet_S2C_FestivalActiveEndNtf{2});
     EXPECT_FALSE(shows(a<FestivalLayer>()));
+}
+
+// A festival's gift answered once the player has closed its window and opened it again: the box there shows it
+// claimed, without the opening effect.
+TEST_F(WelfareJourney, AFestivalsGiftAnsweredAfterItsWindowWasOpenedAgainOpensTheBoxQuietly) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_RevFestivalActiveReward>();
+    openFromHub(FESTIVAL);
+    tap(picture("UI/090.png"));
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<FestivalLayer>());
+    waitUntilGone(a<FestivalLayer>());
+    openFromHub(FESTIVAL);
+    push(Packet_S2C_RevFestivalActiveRewardResult{.cResult = FestivalClaimResult::Claimed,
+                                                  .iActiveId = g_kFestival->iActiveId,
+                                                  .dGold = g_leadHero.golds,
+                                                  .dMoney = g_leadHero.money,
+                                                  .iPrestige = g_leadHero.prestige,
+                                                  .iXiuwei = g_leadHero.xiuwei});
+    EXPECT_TRUE(shows(picture("UI/312.png").in(a<FestivalLayer>())));
+    EXPECT_FALSE(shows(picture("Effect/1320077_1")));
 }
 
 TEST_F(WelfareJourney, EachReportOfTheDaysBoxesEndsTheWaitAndOnlyOneMarkedLastOpensTheWindow) {
