@@ -275,6 +275,31 @@ TEST_F(HallOfFameJourney, AnUnansweredChallengeLetsThePlayerChallengeAgain) {
     EXPECT_TRUE(tipped("FAME_ERROR_4"));
 }
 
+// A box claimed once the player has closed the hall and come back: the hall opened since shows the next box, without
+// the opening effect.
+TEST_F(HallOfFameJourney, ABoxClaimedAfterTheHallWasOpenedAgainOpensNothingThere) {
+    enterGame();
+    openHall();
+    EliteLadderInfo ready = *hallOfFame.ladder;
+    ready.score = 24;
+    server.answerWith<Packet_C2S_PkElite_QueryInfo>(ready);
+    const auto reopen = [this] {
+        tap(picture("UI/ui_7_56_1.png").in(a<HallOfFameLayer>()));
+        waitUntilGone(a<HallOfFameLayer>());
+        return &openHall();
+    };
+    HallOfFameLayer* hall = reopen();
+    ASSERT_TRUE(ladder(*hall).boxIsReady());
+    server.ignore<Packet_C2S_PkElite_GetReward>();
+    tap(*ladder(*hall).boxButton());
+    advance(11);
+    hall = reopen();
+    push(Packet_s2c_PkElite_GetReward{.result = HallOfFameResult::Ok, .box_id = 1});
+    EXPECT_FALSE(shows(picture("Effect/1320225_2")));
+    EXPECT_FALSE(ladder(*hall).boxIsReady());
+    EXPECT_EQ(ladder(*hall).scoreShown()->shownText(), "24/32");
+}
+
 TEST_BOTH_EDITIONS(HallOfFameJourney, AFullScoreEndsTheChallengesAndALadderWithoutElitesShowsNoPanels) {
     enterGame();
     Packet_s2c_PkElite_QueryInfo full{

@@ -7,6 +7,7 @@
 
 #include "game/entry/Navigation.h"
 #include "game/formulas/dailyTasks.h"
+#include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
@@ -24,12 +25,15 @@
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
+#include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
@@ -50,12 +54,15 @@
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
+#include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/protocol/protocol_s2c_treasure.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
@@ -65,6 +72,7 @@
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/bag/BagPanel.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
@@ -77,6 +85,7 @@
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
@@ -88,8 +97,10 @@
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/tower/TowerLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
@@ -108,6 +119,7 @@
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TowerStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
@@ -164,6 +176,8 @@ constexpr const char* CLAIM = "UI/029.png";
 constexpr std::int64_t VISITED = 7001;
 /// A recipe of the smith's and its three materials, all in the veteran's bag.
 constexpr int ORANGE_SWORD = 402040, PURPLE_SWORD = 402030, ORE = 402103, BOSS_GOOD = 400131;
+/// A hero's invitation in the veteran's bag.
+constexpr int INVITATION = 400794;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -781,6 +795,83 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_XinFa_Upgrade>(
              Packet_s2c_XinFa_Upgrade{.result = HeartMethodResult::Done, .xinfa_id = 1, .new_xinfa_id = 3})},
+        // An invitation used in the bag, answered once the player has closed the hero window and gone to the arena:
+        // the hero joins, and no talk or hero window opens there.
+        {.name = "HeroInvitation",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.settle();
+                 j.tap("item.text.prop");
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(INVITATION).value()).value());
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<BaseLayer>());
+                 j.waitUntilGone(a<BaseLayer>());
+                 j.enterArena();
+             },
+         .answerLate = late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_OK})},
+        // The first recharge's gift, answered once the player has closed its screen and opened it again: that one
+        // stays, and is built for the next stage.
+        {.name = "FirstRechargeGift",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 g_leadHero.recharge_status = 0;
+                 g_leadHero.vip_pay_sum = 100000;
+                 FirstRechargeLayer::show();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture("UI/090.png").in(a<FirstRechargeLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_56_1.png").in(a<FirstRechargeLayer>()));
+                 j.waitUntilGone(a<FirstRechargeLayer>());
+                 FirstRechargeLayer::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GetPickFirstRechargeReward>(Packet_S2C_RechargePickRewardResult{})},
+        // The strategies of the enemy that waited on the tower's floor, answered once the player has beaten it.
+        {.name = "TowerStrategiesOfABeatenEnemy",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+                 j.tap(picture("UI/298.png"));
+                 j.waitFor<TowerLayer>();
+                 j.advance(1);
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("boss.label.fightMethod").in(a<TowerLayer>())); },
+         .patience = 16,
+         .goOn =
+             [](LateAnswers& j) {
+                 const TowerFloor& floor = *findTowerFloor(g_towerInfo->floor_id);
+                 const EnemyIndex waiting = towerVisit->lastBeaten() + 1;
+                 j.tap(picture("NPCBody/" + towerEnemy(floor, waiting)->modelID).in(a<TowerLayer>()));
+                 j.advance(4);
+                 j.tap("battle.label.result");
+                 j.tap("common.label.conform");
+                 j.advance(1);
+                 j.settle();
+             },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 Packet_S2C_TowerFloorQueryStrategy strategies{.players = {{.name = "Climber", .role_lvl = 40}}};
+                 j.answerAfterThePlayerWentOn<Packet_C2S_TowerQueryStrategy>(
+                     [&] {
+                         ask(j);
+                         j.settle();
+                         const auto& asked = j.server.last<Packet_C2S_TowerQueryStrategy>();
+                         strategies.floor_id = asked.floor_id;
+                         strategies.npc_idx = asked.npc_idx;
+                     },
+                     patience, [&] { goOn(j); }, strategies);
+             }},
     };
 }
 

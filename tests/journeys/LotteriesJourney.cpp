@@ -193,7 +193,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     screenshot("lotteries/open-server-won");
 
     // A draw sent again after a time-out is answered twice: the second answer is booked too.
-    ASSERT_TRUE(openServerLottery.draw.begin({}));
+    ASSERT_TRUE(openServerLottery.draw.begin(Asker(lottery)));
     const OpenServerReward fourth = rewards[3];
     ASSERT_FALSE(fourth.isWon());
     push(Packet_s2c_OpenServerReward_Start{OpenServerDrawResult::Won, fourth.reward_id});
@@ -209,6 +209,33 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     EXPECT_EQ(glows("Effect/1320053"), 1);
     EXPECT_EQ(glows("Effect/1320054"), 1);
     EXPECT_EQ(glows("Effect/1320179_1"), 0);
+}
+
+// A draw answered once the player has closed the lottery and opened it again: the prize is marked won there, and the
+// highlight does not move to it.
+TEST_F(LotteriesJourney, ADrawAnsweredAfterTheLotteryWasOpenedAgainMovesNoHighlight) {
+    enterGame();
+    openServerRewardLayer::show();
+    waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    server.ignore<Packet_C2S_OpenServerReward_start>();
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    // The draw waits behind its highlight for fifteen seconds.
+    advance(16);
+    ASSERT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
+    tapClose(a<openServerRewardLayer>());
+    waitUntilGone(a<openServerRewardLayer>());
+    openServerRewardLayer::show();
+    openServerRewardLayer& again = waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    const Target won = picture("UI/osr_won.png").in(a<openServerRewardLayer>());
+    const int marked = countOf(won);
+    const int prize = lotteryPool().front();
+    push(Packet_s2c_OpenServerReward_Start{OpenServerDrawResult::Won,
+                                           openServerLottery.infos->reward[prize - 1].reward_id});
+    EXPECT_EQ(countOf(won), marked + 1);
+    EXPECT_EQ(again.highlighted(), 0);
 }
 
 // Its days over, the lottery's clock stops and its highlight stands still; a draw is still asked for and sent, and the

@@ -174,7 +174,7 @@ TEST_F(RouletteJourney, ASpinAnsweredTwiceTurnsTheWheelAgainAndBooksBothPrizes) 
     waitUntil([&] { return !roulette.isSpinning(); });
     // The first prize, 200 prestige, flies; the spin sent again waits in the store, and its answer names reward 3,
     // 500 cultivation.
-    ASSERT_TRUE(roulettePurchases.spin.begin(true));
+    ASSERT_TRUE(roulettePurchases.spin.begin({true, Asker(roulette)}));
     push(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{3, serverRole().golds}});
     EXPECT_TRUE(roulette.isSpinning());
     EXPECT_EQ(g_leadHero.prestige, prestige + 200) << "the first prize is settled as the second turn begins";
@@ -185,6 +185,33 @@ TEST_F(RouletteJourney, ASpinAnsweredTwiceTurnsTheWheelAgainAndBooksBothPrizes) 
     EXPECT_TRUE(roulette.startButton().isEnabled());
     EXPECT_EQ(roulette.pointerRotation(), rouletteSlotAngle(4));
     EXPECT_EQ(g_leadHero.prestige, prestige + 200);
+    EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
+    EXPECT_FALSE(rouletteRun.unsettled);
+}
+
+// A spin answered once the player has closed the wheel and opened it again: the prize is booked at once, and the
+// wheel opened since stays still.
+TEST_F(RouletteJourney, ASpinAnsweredAfterTheWheelWasOpenedAgainTurnsNothing) {
+    auto& bag = server.player().state<sandbox::Inventory>();
+    if (const int cards = bag.countOf(ROULETTE_CARD)) {
+        ASSERT_TRUE(bag.consumeModel(ROULETTE_CARD, cards));
+    }
+    enterGame();
+    const int xiuwei = g_leadHero.xiuwei;
+    answerAfterThePlayerWentOn<Packet_C2S_RouletteLottery>(
+        [&] {
+            tap(openRoulette().startButton());
+            tap("common.label.yes");
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<RouletteLayer>());
+            waitUntilGone(a<RouletteLayer>());
+            openRoulette();
+        },
+        Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{3, g_leadHero.golds}});
+    EXPECT_FALSE(waitFor<RouletteLayer>().isSpinning());
+    EXPECT_TRUE(waitFor<RouletteLayer>().startButton().isEnabled());
     EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
     EXPECT_FALSE(rouletteRun.unsettled);
 }

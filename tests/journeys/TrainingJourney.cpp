@@ -56,14 +56,18 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     EXPECT_EQ(findTrainingSlot(1)->exp, before + 10);
     EXPECT_TRUE(tipped(commonText("INNERFORCE_32", 10)));
 
-    // A training answered after another slot was chosen still tells what it gave, and its slot has it.
+    // A training answered after another slot was chosen still tells what it gave, and its slot has it; the bar of the
+    // slot chosen shows no gain.
     const int first = findTrainingSlot(1)->exp, third = findTrainingSlot(3)->exp;
+    advance(3);
+    ASSERT_FALSE(shows(picture("Effect/1320192_1").in(a<TrainBookLayer>()))) << "the last training's effect is over";
     server.holdReplies();
     tap(onTab("trainbook_up_400996"));
     settle();
     tap(picture("UI/ui_4_20.png").in(a<TrainBookLayer>()));
     server.releaseReplies();
     settle();
+    EXPECT_FALSE(shows(picture("Effect/1320192_1").in(a<TrainBookLayer>())));
     const int gained = findTrainingSlot(1)->exp - first;
     EXPECT_GT(gained, 0);
     EXPECT_TRUE(tipped(commonText("INNERFORCE_32", gained)));

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c_citywar.h"
@@ -299,6 +300,27 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     EXPECT_FALSE(shows(a<FestivalLayer>()));
 }
 
+// A festival's gift answered once the player has closed its window and opened it again: the box there shows it
+// claimed, without the opening effect.
+TEST_F(WelfareJourney, AFestivalsGiftAnsweredAfterItsWindowWasOpenedAgainOpensTheBoxQuietly) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_RevFestivalActiveReward>();
+    openFromHub(FESTIVAL);
+    tap(picture("UI/090.png"));
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<FestivalLayer>());
+    waitUntilGone(a<FestivalLayer>());
+    openFromHub(FESTIVAL);
+    push(Packet_S2C_RevFestivalActiveRewardResult{.cResult = FestivalClaimResult::Claimed,
+                                                  .iActiveId = g_kFestival->iActiveId,
+                                                  .dGold = g_leadHero.golds,
+                                                  .dMoney = g_leadHero.money,
+                                                  .iPrestige = g_leadHero.prestige,
+                                                  .iXiuwei = g_leadHero.xiuwei});
+    EXPECT_TRUE(shows(picture("UI/312.png").in(a<FestivalLayer>())));
+    EXPECT_FALSE(shows(picture("Effect/1320077_1")));
+}
+
 TEST_F(WelfareJourney, EachReportOfTheDaysBoxesEndsTheWaitAndOnlyOneMarkedLastOpensTheWindow) {
     enterGameAsVeteran();
     server.ignore<Packet_c2s_OnlineActivityDetailInfo>();
@@ -386,6 +408,38 @@ TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {
     openFromHub(ONLINE_TIME);
     tapAndLeaveBeforeTheReply<OnlineActivityLayer>("item.text.draw");
     expectTheServersPurse();
+}
+
+// A login day's and the top VIP's claims answered once the player has closed the window and opened it again: the new
+// window shows both rewards taken, and neither tells of them nor lets their icons fly.
+TEST_F(WelfareJourney, ClaimsAnsweredAfterTheWindowWasOpenedAgainTellNothingThere) {
+    enterGameAsVeteran();
+    openFromHub(LOGIN);
+    tap(picture("UI/249.png"));
+    tap("common.label.yes");
+    settle();
+    server.ignore<Packet_C2S_GetLoginReward>();
+    server.ignore<Packet_C2S_GetDailyReward>();
+    const int claimed = g_kLoginReward->index;
+    tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("UI/302.png"));
+    ASSERT_EQ(server.count<Packet_C2S_GetDailyReward>(), 1);
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<LoginRewardLayer>());
+    waitUntilGone(a<LoginRewardLayer>());
+    openFromHub(LOGIN);
+    push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_OK, static_cast<std::int8_t>(claimed + 1)});
+    push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
+    advance(0.2);
+    EXPECT_EQ(g_kLoginReward->index, claimed + 1);
+    EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
+    const Node* window = a<VipDailyPanel>().find()->parent();
+    EXPECT_FALSE(std::ranges::any_of(window->children(),
+                                     [](const Node* child) { return dynamic_cast<const ItemIcon*>(child); }));
+    EXPECT_FALSE(waitFor(picture("UI/302.png").in(a<VipDailyPanel>())).findAncestor<Button>()->isEnabled());
+    EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png")), claimed + 1);
 }
 
 // An online step granted only after its wait, when its popup has been closed and another reward's opened, moves the
@@ -593,7 +647,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     EXPECT_EQ(g_leadHero.money, moneyBefore);
     // A claim is paid at the VIP level that it was sent at, though a recharge raised the level before the answer.
     const int vipLevel = g_leadHero.vip_level;
-    ASSERT_TRUE(dailyRewardClaims.begin(0));
+    ASSERT_TRUE(dailyRewardClaims.begin({0}));
     g_leadHero.vip_level = 12;
     push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
     EXPECT_EQ(g_leadHero.money, moneyBefore + g_login_reward->daily_rewards.at(0).money);
@@ -612,7 +666,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     // A login day answered twice is paid once.
     const double moneyBeforeClaim = g_leadHero.money;
     g_kLoginReward = LoginRewardStatus{.index = 0, .day_count = 7};
-    ASSERT_TRUE(loginDayClaims.begin(1));
+    ASSERT_TRUE(loginDayClaims.begin({1}));
     push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_OK, 1});
     EXPECT_EQ(g_leadHero.money, moneyBeforeClaim + 50000);
     push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_OK, 1});

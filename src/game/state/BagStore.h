@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_c2s_item.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -31,6 +32,9 @@ struct ItemUse {
     int heroId{};
     /// Whether the reply tells of the gain in a tip; a screen that shows the new count itself leaves it out.
     bool tipsGain = true;
+    /// The window that the use was asked from, for an answer that opens screens: it opens them only while that window
+    /// is still open.
+    Asker asker;
 
     const ItemConfig& model() const { return g_items.at(modelId); }
 };

@@ -50,8 +50,8 @@ bool challengeElite(Asker asker) {
     return true;
 }
 
-bool claimFameBox() {
-    if (!hallOfFame.ladder || !hallOfFameRequests.box.begin(hallOfFame.ladder->cur_reward)) return false;
+bool claimFameBox(Asker asker) {
+    if (!hallOfFame.ladder || !hallOfFameRequests.box.begin({hallOfFame.ladder->cur_reward, asker})) return false;
     send(Packet_C2S_PkElite_GetReward{byte(hallOfFame.ladder->cur_reward)});
     return true;
 }

@@ -37,6 +37,12 @@ struct LadderAsk {
     Asker asker;
 };
 
+/// A score box asked for: the number of boxes claimed before it, and the ladder that asked, where it opens.
+struct FameBoxClaim {
+    int claimedBefore{};
+    Asker asker;
+};
+
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
 struct HallOfFameRequests {
     /// One at a time: an entry that the server leaves unanswered closes its screen when the wait ends, and the next
@@ -53,8 +59,8 @@ struct HallOfFameRequests {
     /// The place whose fights were asked for: a list that comes after the player has gone on to another elite is kept
     /// but not shown, and the later ask's list is still answered.
     PendingRequestQueue<LadderAsk> reports;
-    /// The number of boxes claimed before the one asked for. A claim sent again after its time-out is answered too.
-    PendingRequestQueue<int> box;
+    /// A claim sent again after its time-out is answered too.
+    PendingRequestQueue<FameBoxClaim> box;
 };
 inline auto& hallOfFameRequests = roleStore<HallOfFameRequests>();
 
@@ -69,8 +75,8 @@ inline Signal<> fameLadderArrived;
 inline Signal<bool> eliteWorshipped;
 /// A challenge was fought: its report, and the ladder that challenged.
 inline Signal<ReportID, Asker> eliteFought;
-/// A score box was claimed.
-inline Signal<> fameBoxClaimed;
+/// A score box was claimed, as that ladder asked.
+inline Signal<const Asker&> fameBoxClaimed;
 /// The other players' fights of the elite that the player faces now, and the ladder that asked for them.
 inline Signal<Asker> eliteReportsArrived;
 inline Signal<> weeklyElitesArrived;
@@ -92,7 +98,7 @@ bool askFameLadder();
 bool worshipElite();
 bool challengeElite(Asker asker = {});
 /// Claims the next score box.
-bool claimFameBox();
+bool claimFameBox(Asker asker = {});
 bool askEliteReports(Asker asker = {});
 bool askWeeklyElites();
 

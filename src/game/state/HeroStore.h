@@ -21,8 +21,8 @@ inline constexpr int GUIDE_HERO_ID = 100027;
 inline auto& allHeros = roleStore<std::vector<OwnedHero>>();
 /// Whoever edits the roster emits this afterwards.
 inline Signal<> heroesChanged;
-/// An invitation has brought this hero.
-inline Signal<int> heroInvited;
+/// An invitation has brought this hero; it was used from that screen.
+inline Signal<int, const Asker&> heroInvited;
 
 /// The player whose heroes were asked for last, and what they wear.
 inline auto& g_otherHeroInfo = roleStore<std::optional<OtherPlayerHeroes>>();

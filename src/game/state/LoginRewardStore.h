@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -10,15 +11,21 @@ namespace ink {
 
 struct ResourceReward;
 
+/// A claim as it was sent, and the panel that sent it, which alone tells of its answer.
+struct LoginRewardClaim {
+    int sent{};
+    Asker asker;
+};
+
 /// The claims of the top-VIP daily reward sent and not answered yet, by the VIP level that the role had when it sent
 /// each: the server pays the tier of that level.
-inline auto& dailyRewardClaims = roleStore<PendingRequestQueue<int>>();
+inline auto& dailyRewardClaims = roleStore<PendingRequestQueue<LoginRewardClaim>>();
 /// A claim has had its answer, booked already: granted or refused.
-inline Signal<bool> dailyRewardAnswered;
+inline Signal<bool, const Asker&> dailyRewardAnswered;
 /// The claims of a login day's reward sent and not answered yet, by the row claimed.
-inline auto& loginDayClaims = roleStore<PendingRequestQueue<int>>();
+inline auto& loginDayClaims = roleStore<PendingRequestQueue<LoginRewardClaim>>();
 /// A login day's claim has had its answer, booked already: granted or refused.
-inline Signal<bool> loginDayAnswered;
+inline Signal<bool, const Asker&> loginDayAnswered;
 
 inline constexpr int DAILY_REWARD_UNCLAIMED = 0;
 inline constexpr int DAILY_REWARD_CLAIMED = 1;

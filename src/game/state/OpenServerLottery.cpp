@@ -14,8 +14,8 @@ std::vector<int> lotteryPool() {
     return pool;
 }
 
-bool beginLotteryDraw() {
-    if (!openServerLottery.draw.begin({}, 3 + REPLY_TIMEOUT)) return false;
+bool beginLotteryDraw(Asker asker) {
+    if (!openServerLottery.draw.begin(asker, 3 + REPLY_TIMEOUT)) return false;
     return true;
 }
 

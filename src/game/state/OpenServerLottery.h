@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "game/protocol/protocol_s2c_openserverreward.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -14,20 +14,21 @@ namespace ink {
 struct OpenServerLotteryState {
     /// The rewards as the server listed them last, with what has been won since.
     std::optional<OpenServerRewardInfos> infos;
-    /// A draw sent again after a time-out is answered twice, and each answer is booked.
-    PendingRequestQueue<std::monostate> draw;
+    /// The lottery that drew. A draw sent again after a time-out is answered twice, and each answer is booked.
+    PendingRequestQueue<Asker> draw;
 };
 inline auto& openServerLottery = roleStore<OpenServerLotteryState>();
 
 /// The list has arrived.
 inline Signal<> lotteryListed;
-/// A draw was answered: the position, from 1, of the reward won, or nothing when it was refused.
-inline Signal<std::optional<int>> lotteryDrawn;
+/// A draw was answered: the position, from 1, of the reward won, or nothing when it was refused; and the lottery that
+/// drew.
+inline Signal<std::optional<int>, const Asker&> lotteryDrawn;
 
 /// The positions, from 1, of the rewards still in the pool.
 std::vector<int> lotteryPool();
 /// The draw waits for its answer from now on, and is sent a moment later, as the highlight runs.
-bool beginLotteryDraw();
+bool beginLotteryDraw(Asker asker = {});
 void sendLotteryDraw();
 
 }  // namespace ink

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Lookup.h"
@@ -41,18 +42,23 @@ inline auto& g_paymentActivityInfo = roleStore<std::optional<PaymentActivityInfo
 /// as 0; an offer or an item that is no object is left out.
 std::optional<PaymentActivityInfo> parsePaymentActivity(std::string_view json);
 
+/// The first-recharge stage whose gift the player asked to take, and the screen that asked.
+struct FirstRechargeTake {
+    int stage{};
+    Asker asker;
+};
+
 struct RechargeRequests {
-    /// The first-recharge stage whose gift the player asked to take. A take sent again after the first one's time-out
-    /// is answered twice, and each answer goes by its own take.
-    PendingRequestQueue<int> firstRechargeTake;
+    /// A take sent again after the first one's time-out is answered twice, and each answer goes by its own take.
+    PendingRequestQueue<FirstRechargeTake> firstRechargeTake;
 };
 
 inline auto& rechargeRequests = roleStore<RechargeRequests>();
 
 /// The first-recharge stage has changed: `g_leadHero.recharge_status`.
 inline Signal<> rechargeStatusChanged;
-/// The gift of a stage has been taken; the first-recharge screen closes.
-inline Signal<> firstRechargeTaken;
+/// The gift of a stage has been taken, as that screen asked; it closes.
+inline Signal<const Asker&> firstRechargeTaken;
 /// A recharge has been booked: the VIP level and the sum paid.
 inline Signal<> rechargeAccountChanged;
 

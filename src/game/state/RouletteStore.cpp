@@ -47,8 +47,8 @@ void settleRouletteSpin() {
     updateRewardData(gains);
 }
 
-bool spinRoulette(bool payInGold) {
-    if (!roulettePurchases.spin.begin(payInGold)) return false;
+bool spinRoulette(bool payInGold, Asker asker) {
+    if (!roulettePurchases.spin.begin({payInGold, asker})) return false;
     send(Packet_C2S_RouletteLottery{});
     return true;
 }

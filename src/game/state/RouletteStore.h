@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/protocol/protocol_s2c_roulette.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -39,10 +40,16 @@ struct RouletteRun {
 };
 inline auto& rouletteRun = runStore<RouletteRun>();
 
+/// A spin as it was asked for: how it was paid, and the screen that turns its wheel.
+struct RouletteSpinAsked {
+    bool paidInGold{};
+    Asker asker;
+};
+
 struct RoulettePurchases {
-    /// Whether each spin was paid in gold. A spin or a purchase sent again after a time-out is answered twice, and each
-    /// answer is booked by its own request.
-    PendingRequestQueue<bool> spin;
+    /// A spin or a purchase sent again after a time-out is answered twice, and each answer is booked by its own
+    /// request.
+    PendingRequestQueue<RouletteSpinAsked> spin;
     /// The cards asked for.
     PendingRequestQueue<int> cards;
     /// The place of each commodity asked for, from 0.
@@ -55,6 +62,8 @@ inline Signal<> rouletteChanged;
 /// A spin was answered; the screen that turns the wheel for it says so by `wheelTurns`.
 struct SpinAnswer {
     RouletteSpin spin;
+    /// The screen that spun: only there does the wheel turn.
+    Asker asker;
     bool wheelTurns = false;
 };
 inline Signal<SpinAnswer&> rouletteSpun;
@@ -76,7 +85,7 @@ RouletteRewardText rouletteRewardText(int rewardId);
 /// Books the reward of the spin that the wheel has landed on, or that no wheel shows.
 void settleRouletteSpin();
 
-bool spinRoulette(bool payInGold);
+bool spinRoulette(bool payInGold, Asker asker = {});
 bool buyRouletteCards(int count);
 bool buyScoreMallCommodity(int index);
 

@@ -94,7 +94,7 @@ void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemRes
     learnInnateSkill(heroId);
     heroesChanged.emit();
     if (recruitedHeroCount() < MAX_COUNT_RECRUITE_HEROES) send(Packet_C2S_HeroRecruit{.hero_id = heroId});
-    heroInvited.emit(heroId);
+    heroInvited.emit(heroId, use->asker);
 }
 
 void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& learnt) {

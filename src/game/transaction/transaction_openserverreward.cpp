@@ -35,16 +35,17 @@ void applyGain(const OpenServerReward& reward) {
 void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start& reply) {
     // A draw sent again after the first one's time-out is answered twice: each answer is booked. One that answers no
     // draw books nothing.
-    if (!openServerLottery.draw.take() || !openServerLottery.infos) return;
+    const std::optional<Asker> drawer = openServerLottery.draw.take();
+    if (!drawer || !openServerLottery.infos) return;
     if (reply.result != OpenServerDrawResult::Won) {
         // A refusal that has no words of its own is told as an unknown error.
         showTip(refusalKey("RESULT_7813_", static_cast<int>(reply.result)));
-        return lotteryDrawn.emit(std::nullopt);
+        return lotteryDrawn.emit(std::nullopt, *drawer);
     }
     auto& rewards = openServerLottery.infos->reward;
     const auto won = std::ranges::find(rewards, reply.reward_id, &OpenServerReward::reward_id);
     // The server names the reward: one that the list lacks, or that was won before, changes nothing.
-    if (won == rewards.end() || won->isWon()) return lotteryDrawn.emit(std::nullopt);
+    if (won == rewards.end() || won->isWon()) return lotteryDrawn.emit(std::nullopt, *drawer);
     won->status = 1;
     applyGain(*won);
     if (lotteryPool().empty()) {
@@ -52,7 +53,7 @@ void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start&
             status->second.left_time = 0;
         }
     }
-    lotteryDrawn.emit(static_cast<int>(won - rewards.begin()) + 1);
+    lotteryDrawn.emit(static_cast<int>(won - rewards.begin()) + 1, *drawer);
 }
 
 const Handlers handlers{transaction_OpenServerReward_Infos, transaction_OpenServerReward_Start};

@@ -49,8 +49,8 @@ void transaction_PkElite_Fight(const Packet_s2c_PkElite_Fight& reply) {
 void transaction_PkElite_GetReward(const Packet_s2c_PkElite_GetReward& reply) {
     const auto sent = hallOfFameRequests.box.take();
     if (!sent || refused(reply.result, FameRequest::Box)) return;
-    if (hallOfFame.ladder && hallOfFame.ladder->cur_reward == *sent) hallOfFame.ladder->cur_reward += 1;
-    fameBoxClaimed.emit();
+    if (hallOfFame.ladder && hallOfFame.ladder->cur_reward == sent->claimedBefore) hallOfFame.ladder->cur_reward += 1;
+    fameBoxClaimed.emit(sent->asker);
 }
 
 void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply) {

@@ -23,8 +23,8 @@ void transaction_RechargeStatusNtf(const Packet_S2C_RechargeStatusNtf& notice) {
 }
 
 void transaction_RechargePickRewardResult(const Packet_S2C_RechargePickRewardResult& reply) {
-    const auto stage = rechargeRequests.firstRechargeTake.take();
-    if (!stage) return;
+    const auto take = rechargeRequests.firstRechargeTake.take();
+    if (!take) return;
     switch (reply.result) {
         case FirstRechargeTakeResult::Taken: break;
         case FirstRechargeTakeResult::Refused: return showTip("common.label.getFailed");
@@ -32,9 +32,9 @@ void transaction_RechargePickRewardResult(const Packet_S2C_RechargePickRewardRes
     }
     showTip("common.label.getSuccessed");
     // By the stage that was taken, not by one more than now: the server's notice of the next stage may have come first.
-    g_leadHero.recharge_status = *stage + 1;
+    g_leadHero.recharge_status = take->stage + 1;
     updateBtnAction(BTN_FIRSTRECHARGE, false);
-    firstRechargeTaken.emit();
+    firstRechargeTaken.emit(take->asker);
 }
 
 void transaction_RechargeAccountInfoNtf(const Packet_S2C_RechargeAccountInfoNtf& notice) {

@@ -63,29 +63,30 @@ void transaction_RewardSystemStatus(const Packet_S2C_RewardSystemStatus& status)
 // dropped with a window that closed meanwhile would leave the purse, the day track and the red dot behind the server's.
 void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& reply) {
     // An answer to no claim pays nothing: a second answer to one row would pay it twice.
-    if (!loginDayClaims.take()) return;
+    const std::optional<LoginRewardClaim> claim = loginDayClaims.take();
+    if (!claim) return;
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->index = reply.index;
     const LoginDayReward* row = g_login_reward->login_reward.find(reply.index);
     if (reply.result == RET_OK && row) creditQuietly(*row);
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
-    loginDayAnswered.emit(reply.result == RET_OK);
+    loginDayAnswered.emit(reply.result == RET_OK, claim->asker);
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
     // An answer to no claim pays nothing.
-    const std::optional<int> sentAtVipLevel = dailyRewardClaims.take();
-    if (!sentAtVipLevel) return;
-    if (reply.result != RET_OK) return dailyRewardAnswered.emit(false);
+    const std::optional<LoginRewardClaim> claim = dailyRewardClaims.take();
+    if (!claim) return;
+    if (reply.result != RET_OK) return dailyRewardAnswered.emit(false, claim->asker);
 
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->daily_reward_status = DAILY_REWARD_CLAIMED;
     // The tier of the level that the claim was sent at, though a recharge may have raised the level since.
-    if (const ResourceReward* tier = g_login_reward->daily_rewards.find(*sentAtVipLevel)) {
+    if (const ResourceReward* tier = g_login_reward->daily_rewards.find(claim->sent)) {
         creditQuietly({.money = tier->money, .prestige = tier->prestige, .xiuwei = tier->xiuwei});
     }
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
-    dailyRewardAnswered.emit(true);
+    dailyRewardAnswered.emit(true, claim->asker);
 }
 
 // The client has no use for these two.

@@ -33,9 +33,9 @@ void transaction_RouletteAwardLogResult(const Packet_S2C_RouletteAwardLogResult&
 
 void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& reply) {
     // A spin sent again after the first one's time-out is answered twice, each answer by how its own spin was paid.
-    const std::optional<bool> paidInGold = roulettePurchases.spin.take();
-    if (!paidInGold || !reply.win || !g_kRoulette) return;
-    if (*paidInGold) {
+    const std::optional<RouletteSpinAsked> asked = roulettePurchases.spin.take();
+    if (!asked || !reply.win || !g_kRoulette) return;
+    if (asked->paidInGold) {
         setGold(reply.win->gold);
         if (g_isOpenMall) rouletteRun.total_credits += g_kRoulette->single_credits;
     } else {
@@ -48,8 +48,8 @@ void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& r
     // A wheel that turns settles the reward when it stops, or when it is cut short; with none, it is settled now. A
     // reward that the wheel has yet to land on when another answer comes is settled first, so that it is not lost.
     settleRouletteSpin();
-    rouletteRun.unsettled = RouletteSpin{reply.win->reward_id, *paidInGold};
-    SpinAnswer answer{.spin = *rouletteRun.unsettled};
+    rouletteRun.unsettled = RouletteSpin{reply.win->reward_id, asked->paidInGold};
+    SpinAnswer answer{.spin = *rouletteRun.unsettled, .asker = asked->asker};
     rouletteSpun.emit(answer);
     if (!answer.wheelTurns) settleRouletteSpin();
     rouletteChanged.emit();

@@ -136,7 +136,11 @@ void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply
 }
 
 void transaction_TowerFloorQueryStrategy(const Packet_S2C_TowerFloorQueryStrategy& reply) {
-    if (!towerVisit || !towerVisit->strategy.take()) return;
+    if (!towerVisit) return;
+    const auto sent = towerVisit->strategy.take();
+    // The strategies of the enemy that waited when they were asked for: once the player has beaten it, or gone to
+    // another floor, they open nothing over what he went on to.
+    if (!sent || towerVisit->floorShown() != sent->floor_id || sent->npc_idx != towerVisit->lastBeaten() + 1) return;
     towerStrategyArrived.emit(reply);
 }
 

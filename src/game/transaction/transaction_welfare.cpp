@@ -67,6 +67,8 @@ void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
 }
 
 void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiveRewardResult& reply) {
+    // The reply brings the new totals, so that one to a claim that nothing waits for any more is booked all the same.
+    const Asker asker = festivalClaims.take().value_or(Asker());
     if (reply.cResult != FestivalClaimResult::Claimed) return;
     if (!g_kFestival || g_kFestival->iActiveId != reply.iActiveId) return;
 
@@ -78,7 +80,7 @@ void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiv
     updateTotalXiuwei();
     g_kFestival->cIsPicked = FESTIVAL_REWARD_PICKED;
     updateBtnAction(BTN_FESTIVAL, false);
-    festivalClaimed.emit();
+    festivalClaimed.emit(asker);
 }
 
 const Handlers handlers{

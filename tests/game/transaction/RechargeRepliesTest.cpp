@@ -70,7 +70,7 @@ TEST_F(RechargeReplies, ATakenGiftOpensTheStageAfterTheOneAskedForWhateverTheNot
     s2c_dispatch_all.deliver(Packet_S2C_RechargePickRewardResult{});
     EXPECT_EQ(g_leadHero.recharge_status, 0);
 
-    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin(0));
+    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin({0}));
     s2c_dispatch_all.deliver(Packet_S2C_RechargeStatusNtf{1});
     s2c_dispatch_all.deliver(Packet_S2C_RechargePickRewardResult{});
     EXPECT_EQ(g_leadHero.recharge_status, 1) << "the second stage stays open";
@@ -79,7 +79,7 @@ TEST_F(RechargeReplies, ATakenGiftOpensTheStageAfterTheOneAskedForWhateverTheNot
 
     for (const auto& [result, tip] : {std::pair{FirstRechargeTakeResult::Refused, "common.label.getFailed"},
                                       std::pair{FirstRechargeTakeResult{7}, "common.label.unknowError"}}) {
-        ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin(1));
+        ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin({1}));
         s2c_dispatch_all.deliver(Packet_S2C_RechargePickRewardResult{result});
         EXPECT_TRUE(tipped(tip));
         EXPECT_EQ(g_leadHero.recharge_status, 1);
@@ -88,9 +88,9 @@ TEST_F(RechargeReplies, ATakenGiftOpensTheStageAfterTheOneAskedForWhateverTheNot
 
 TEST_F(RechargeReplies, ATakeSentAgainAfterItsTimeOutHasEachAnswerShowItsOwnTip) {
     g_leadHero.recharge_status = 0;
-    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin(0));
+    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin({0}));
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin(0));
+    ASSERT_TRUE(rechargeRequests.firstRechargeTake.begin({0}));
 
     s2c_dispatch_all.deliver(Packet_S2C_RechargePickRewardResult{});
     EXPECT_EQ(g_leadHero.recharge_status, 1);

@@ -63,7 +63,11 @@ const ReplyListener<Packet_S2C_UseItemResult> expGuide{[](const Packet_S2C_UseIt
 const ReplyListener<Packet_S2C_SkillBookStudyResult> skillGuide{
     [](const Packet_S2C_SkillBookStudyResult&) { NewGuideLayer::completeIfAt({551}); }};
 
-void welcome(int heroId) {
+// The hero is welcomed over the hero window that used his invitation, which closes for the talk. An answer that comes
+// once the player has closed that window and gone on, to another window or another scene, is booked and opens nothing
+// there.
+void welcome(int heroId, const Asker& usedFrom) {
+    if (!isStillOpen(usedFrom)) return;
     const HeroConfig& hero = g_heroes.at(heroId);
     closeScreen<BaseLayer>();
     const auto showFormation = [] { BaseLayer::show(Page::Formation); };
@@ -138,7 +142,8 @@ void useItemForFixedProp(const ItemUse& use, int pieces) {
     confirmUseItemWithID(use, pieces);
 }
 
-void openInviteHeroItem(const ItemUse& use) {
+void openInviteHeroItem(ItemUse use) {
+    if (auto* window = findOpen<BaseLayer>()) use.asker = Asker(*window);
     confirmUseItemWithID(use);
     if (recruitedHeroCount() >= MAX_COUNT_RECRUITE_HEROES) showTip("tip.recurite.full");
 }

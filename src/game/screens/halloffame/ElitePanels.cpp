@@ -116,7 +116,8 @@ ElitePanels::ElitePanels(HallOfFameLayer& hall) : Node(SCREEN), hall(hall) {
     eliteFought.connect(*this, [this](ReportID report, const Asker& asker) {
         if (asker.stillOn(*this)) fightOver(report);
     });
-    fameBoxClaimed.connect(*this, [this] { boxOpened(); });
+    // The box opens with its effect on the ladder that claimed it; one opened since only shows the next box.
+    fameBoxClaimed.connect(*this, [this](const Asker& asker) { boxOpened(asker.stillOn(*this)); });
     eliteReportsArrived.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this) && hallOfFame.reports && currentElite())
             StrategyPopup::show(*hallOfFame.reports, currentElite()->name);
@@ -346,7 +347,7 @@ void ElitePanels::boxPressed() {
     const FameScoreReward* next = nextFameScoreReward(ladder.cur_reward);
     if (!next) return showTip("halloffame.gotAllRewardsAlready");
     if (ladder.score >= next->score) {
-        if (claimFameBox()) waitFor<Packet_s2c_PkElite_GetReward>({.timeout = WAIT_SECONDS});
+        if (claimFameBox(Asker(*this))) waitFor<Packet_s2c_PkElite_GetReward>({.timeout = WAIT_SECONDS});
         return;
     }
     std::vector<TextRun> lines{{moneyName() + "*" + formatWhole(next->money), Color::WHITE}};
@@ -359,9 +360,9 @@ void ElitePanels::boxPressed() {
     showTip("FAME_ERROR_6", next->score);
 }
 
-void ElitePanels::boxOpened() {
+void ElitePanels::boxOpened(bool withEffect) {
     hall.updateBenifit(HallOfFameLayer::Purse::Money, g_leadHero.money);
-    if (!boxPlace) return refreshRewardUI();
+    if (!boxPlace || !withEffect) return refreshRewardUI();
     auto& effect = boxPlace->add<DynamicActionSprite>().at(boxPlace->size().center());
     effect.play("Effect/1320225_2", playedOnce(effect, 0.2, [this, &effect] {
                     effect.removeFromParent();

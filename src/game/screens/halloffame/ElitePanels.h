@@ -49,7 +49,7 @@ private:
     void fightOver(ReportID report);
     void wonFight();
     void boxPressed();
-    void boxOpened();
+    void boxOpened(bool withEffect);
 
     HallOfFameLayer& hall;
     Handle<Node> boxPlace;

@@ -94,7 +94,12 @@ openServerRewardLayer::openServerRewardLayer() : Dialog(PANEL) {
         .at(PANEL.width / 2, 30)
         .withPicture("UI/osr_start.png");
     lotteryListed.connect(*this, [this] { queryRewardInfo(); });
-    lotteryDrawn.connect(*this, [this](std::optional<int> won) { startRewardResult(won); });
+    // The highlight stops on the prize in the lottery that drew it. One opened since, after the wait had run out, marks
+    // the prize won and moves no highlight.
+    lotteryDrawn.connect(*this, [this](std::optional<int> won, const Asker& drawer) {
+        if (drawer.stillOn(*this)) return startRewardResult(won);
+        if (won) queryRewardInfo();
+    });
 }
 
 const Label& openServerRewardLayer::clock() const {
@@ -156,7 +161,7 @@ void openServerRewardLayer::startDraw() {
 
 void openServerRewardLayer::purchase() {
     if (!canAfford(openServerLottery.infos->cost_gold)) return;
-    if (!beginLotteryDraw()) return;
+    if (!beginLotteryDraw(Asker(*this))) return;
     running = true;
     waitFor<Packet_s2c_OpenServerReward_Start>({.timeout = LOTTERY_PATIENCE, .look = ProgressHUD::Look::Hidden});
     delay = after(DRAW_DELAY, sendLotteryDraw);

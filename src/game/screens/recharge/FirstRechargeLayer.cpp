@@ -57,13 +57,19 @@ void describe(const FirstRechargeReward& reward, const Node& control) {
     ItemsInformationLayer::show(reward.itemId, reward.quality, std::move(options));
 }
 
-// The status notice rebuilds an open screen while a stage is open; a taken gift closes it.
+// The status notice rebuilds an open screen while a stage is open. A taken gift closes the screen that took it; one
+// opened since, after the wait had run out, stays and is built again from the stage that follows.
 const Owner followers;
 const bool following = [] {
     rechargeStatusChanged.connect(followers, [] {
         if (findOpen<FirstRechargeLayer>() && openStage()) FirstRechargeLayer::reshow();
     });
-    firstRechargeTaken.connect(followers, [] { closeScreen<FirstRechargeLayer>(); });
+    firstRechargeTaken.connect(followers, [](const Asker& asker) {
+        auto* open = findOpen<FirstRechargeLayer>();
+        if (!open) return;
+        if (asker.stillOn(*open)) return open->removeFromParent();
+        FirstRechargeLayer::reshow();
+    });
     return true;
 }();
 
@@ -150,7 +156,7 @@ void FirstRechargeLayer::addAction(const FirstRechargeGift& gift) {
 }
 
 void FirstRechargeLayer::take() {
-    if (!shownStage || !rechargeRequests.firstRechargeTake.begin(*shownStage)) return;
+    if (!shownStage || !rechargeRequests.firstRechargeTake.begin({*shownStage, Asker(*this)})) return;
     sendAndWait<Packet_S2C_RechargePickRewardResult>(Packet_C2S_GetPickFirstRechargeReward{});
 }
 

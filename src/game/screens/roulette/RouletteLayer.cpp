@@ -114,7 +114,11 @@ RouletteLayer::RouletteLayer() : Dialog(PANEL) {
     });
     scoreMallChanged.connect(*this, [this] { updateTotals(); });
     itemsChanged.connect(*this, [this] { updateCardNum(); });
-    rouletteSpun.connect(*this, [this](SpinAnswer& answer) { showLotResult(answer); });
+    // The wheel turns on the screen that spun it. One opened since, after the wait had run out, turns nothing: the
+    // prize is booked at once.
+    rouletteSpun.connect(*this, [this](SpinAnswer& answer) {
+        if (answer.asker.stillOn(*this)) showLotResult(answer);
+    });
     askForTotalsAndWins();
 }
 
@@ -188,16 +192,16 @@ void RouletteLayer::buildSide() {
 
 void RouletteLayer::startCallback() {
     if (getCurrentItemCount(ROULETTE_CARD) > 0) {
-        if (spinRoulette(false)) waitFor<Packet_S2C_RouletteLotteryResult>();
+        if (spinRoulette(false, Asker(*this))) waitFor<Packet_S2C_RouletteLotteryResult>();
         return;
     }
     const int price = g_kRoulette->lottery_cost;
     const std::string words = commonText("roulette.label.buyAsk", goldAmount(price), commonText("roulette.label.card"));
     confirm(
         g_bRoulette, question(words),
-        [price] {
+        [price, spinner = Handle<Node>(*this)] {
             if (!canAfford(price)) return;
-            if (spinRoulette(true)) waitFor<Packet_S2C_RouletteLotteryResult>();
+            if (spinRoulette(true, spinner ? Asker(*spinner) : Asker())) waitFor<Packet_S2C_RouletteLotteryResult>();
         },
         yesOrNo());
 }

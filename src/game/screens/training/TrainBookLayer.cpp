@@ -102,14 +102,15 @@ void TrainBookLayer::buildControls() {
 }
 
 void TrainBookLayer::followReplies() {
-    // A reply for a slot left since its request still redraws the one chosen now, with its effects and its tip.
-    trainingChanged.connect(*this, [this](TrainingEvent event, int) {
+    // A reply for a slot left since its request redraws the one chosen now, whose bar it has not changed: the effects
+    // play over the bar of the slot that gained.
+    trainingChanged.connect(*this, [this](TrainingEvent event, int pos) {
         // The new hero's head is drawn larger only while his slot is the chosen one: one head at a time is larger.
         if (event == TrainingEvent::HeroChanged) return drawSlots();
         if (event == TrainingEvent::Broken) updateUpItemText();
         const int before = drawnLevel;
         updateFireList();
-        updateExpAddEffect(event == TrainingEvent::Broken || drawnLevel != before);
+        if (pos == selected) updateExpAddEffect(event == TrainingEvent::Broken || drawnLevel != before);
     });
     // What a training gave is told on the tab that sent it, not on one opened since.
     trainingGained.connect(*this, [this] {

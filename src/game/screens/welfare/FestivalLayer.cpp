@@ -68,8 +68,10 @@ FestivalLayer::FestivalLayer(const FestivalActivity& festival) : Dialog(FRAME, "
     addRules(festival);
 
     const auto isShown = [id = festival.iActiveId] { return g_kFestival && g_kFestival->iActiveId == id; };
-    festivalClaimed.connect(*this, [this, isShown] {
-        if (isShown()) openBox();
+    // The box opens with its effect on the screen that claimed it; one opened since, after the wait had run out, only
+    // shows it claimed.
+    festivalClaimed.connect(*this, [this, isShown](const Asker& asker) {
+        if (isShown()) openBox(asker.stillOn(*this));
     });
     festivalStarted.connect(*this, [] { show(); });
     festivalEnded.connect(*this, [this, isShown] {
@@ -88,7 +90,8 @@ void FestivalLayer::addBox(const FestivalActivity& festival) {
     claimedMarker->setEnabled(false);
     if (festival.cIsPicked == FESTIVAL_REWARD_PICKED) return;
 
-    const auto sendClaim = [id = festival.iActiveId] {
+    const auto sendClaim = [this, id = festival.iActiveId] {
+        if (!festivalClaims.begin(Asker(*this))) return;
         sendAndWait<Packet_S2C_RevFestivalActiveRewardResult>(Packet_C2S_RevFestivalActiveReward{id});
     };
     claimedMarker->setVisible(false);
@@ -117,12 +120,12 @@ void FestivalLayer::addRules(const FestivalActivity& festival) {
     panel().add<Label>(commonText("festival.label.rule2"), 10, TEXT_DESCRIPTION).at(MIDDLE, 19).fitted(300);
 }
 
-void FestivalLayer::openBox() {
+void FestivalLayer::openBox(bool withEffect) {
     if (!claim) return;
     claim->removeFromParent();
     sparkle->removeFromParent();
     claimedMarker->setVisible(true);
-    playEffectOnce(*box, "Effect/1320077_1", FRAME_SECONDS).at(BOX.center());
+    if (withEffect) playEffectOnce(*box, "Effect/1320077_1", FRAME_SECONDS).at(BOX.center());
 }
 
 }  // namespace ink

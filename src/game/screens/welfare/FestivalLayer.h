@@ -18,7 +18,7 @@ private:
     void addBox(const FestivalActivity& festival);
     void addRewardRow(const FestivalActivity& festival);
     void addRules(const FestivalActivity& festival);
-    void openBox();
+    void openBox(bool withEffect);
 
     Handle<Node> box, sparkle;
     /// Only while the reward is unclaimed; it covers for the marker.

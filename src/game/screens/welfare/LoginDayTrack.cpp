@@ -16,9 +16,9 @@ namespace {
 constexpr Size AREA{306, 122};
 constexpr Size BOX{54, 64};
 
-void claimRow(int row) {
+void claimRow(int row, Node& track) {
     if (row - 1 != loginRewardStatus().index) return showTip("loginReward.label.lowFirst");
-    if (!loginDayClaims.begin(row)) return;
+    if (!loginDayClaims.begin({row, Asker(track)})) return;
     sendAndWait<Packet_S2C_GetLoginRewardResult>(Packet_C2S_GetLoginReward{});
 }
 
@@ -60,9 +60,10 @@ LoginDayTrack::LoginDayTrack() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
         addDay(row, rewards.at(row), 4 + (row - 0.5) * (AREA.width - 8) / rewards.size());
     }
 
-    loginDayAnswered.connect(*this, [this](bool isGranted) {
+    // A track opened since the claim, after the wait had run out, shows the chest opened but tells nothing.
+    loginDayAnswered.connect(*this, [this](bool isGranted, const Asker& asker) {
         if (isGranted) showClaimed(loginRewardStatus().index);
-        showClaimTip(isGranted);
+        if (asker.stillOn(*this)) showClaimTip(isGranted);
     });
 }
 
@@ -76,7 +77,7 @@ void LoginDayTrack::addDay(int row, const LoginDayReward& reward, double x) {
     day.chest = box.add<DynamicSprite>("UI/ui_4_132_01.png").sized(38, 38).at(BOX.width / 2, 23);
     const LoginRewardStatus status = loginRewardStatus();
     if (reward.day <= status.day_count) {
-        const auto claim = [row] { claimRow(row); };
+        const auto claim = [this, row] { claimRow(row, *this); };
         day.claim = add<TextButton>(commonText("loginReward.label.get"), claim, Size{BOX.width, 22}).at(x, 17);
         day.claim->caption().setColor(Color::YELLOW);
     }

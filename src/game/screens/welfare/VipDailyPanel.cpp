@@ -38,8 +38,8 @@ std::string amountsOf(const ResourceReward& tier) {
                       withColon(commonText("xinfa.label.xiuwei")), tier.xiuwei});
 }
 
-void getDailyReward() {
-    if (!dailyRewardClaims.begin(g_leadHero.vip_level)) return;
+void getDailyReward(Node& panel) {
+    if (!dailyRewardClaims.begin({g_leadHero.vip_level, Asker(panel)})) return;
     sendAndWait<Packet_S2C_GetDailyRewardResult>(Packet_C2S_GetDailyReward{});
 }
 
@@ -52,7 +52,7 @@ VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
     addReward();
     add<Label>(commonText("loginReward.label.topVipTips"), 9, Color::GREEN).at(MIDDLE, 39).fitted(AREA.width - 14);
 
-    claim = add<PictureButton>(buttonPair("UI/ui_7_10"), Size{70, 24}, getDailyReward)
+    claim = add<PictureButton>(buttonPair("UI/ui_7_10"), Size{70, 24}, [this] { getDailyReward(*this); })
                 .at(MIDDLE - 50, 17)
                 .withPicture("UI/302.png");
     claim->setEnabled(isTopVip && loginRewardStatus().daily_reward_status != DAILY_REWARD_CLAIMED);
@@ -61,7 +61,12 @@ VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
     s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) {
         if (reply.result == BuyTopVipResult::Bought) onCardBought();
     });
-    dailyRewardAnswered.connect(*this, [this](bool isGranted) { showDailyRewardResult(isGranted); });
+    // The panel that claimed tells of the answer and lets its icons fly. One opened since, after the wait had run out,
+    // only shows the reward taken.
+    dailyRewardAnswered.connect(*this, [this](bool isGranted, const Asker& asker) {
+        if (asker.stillOn(*this)) return showDailyRewardResult(isGranted);
+        if (isGranted) claim->setEnabled(false);
+    });
 }
 
 void VipDailyPanel::addReward() {
