@@ -153,6 +153,8 @@ int ownPlaceOn(Session& session, int day) {
 
 RankActivityDayInfo dayRanking(Session& session, int day, std::size_t length) {
     RankActivityDayInfo info{.day_id = static_cast<std::int8_t>(day), .type = static_cast<std::int8_t>(day)};
+    // A day that has not begun ranks nobody yet.
+    if (day > session.state<RankActivity>().currentDay()) return info;
     // The role stands where the day's claim places him, so that the ranking and the reward that it pays agree.
     const std::vector<Entry> board = boardOf(session, ownPlaceOn(session, day), length);
     for (std::size_t index = 0; index < board.size(); ++index)

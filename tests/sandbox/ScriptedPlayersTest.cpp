@@ -266,6 +266,8 @@ protected:
             for (const RankActivityDayInfo& day : reply.days) {
                 const auto& claim = claims.front().rewardStats.at(static_cast<std::size_t>(day.type - 1));
                 const std::size_t listed = day.rankPlayers.size();
+                EXPECT_EQ(listed == 0, day.type > reply.cur_day)
+                    << "only a day that has begun ranks, day " << +day.type;
                 EXPECT_EQ(placeOf(day), claim.ranks <= static_cast<int>(listed) ? claim.ranks : 0)
                     << "day " << +day.type;
                 const auto whole = ask<Packet_s2c_RankActivity_QueryRank>(
