@@ -145,9 +145,18 @@ RankActivityPlayer rankedPlayer(const Entry& entry, int place, int type) {
     return player;
 }
 
+/// The role's place on a day, as its claims tell it; 0 for a day on which he is not placed.
+int ownPlaceOn(Session& session, int day) {
+    const std::vector<RankRewardStatus>& claims = session.state<RankActivity>().claims;
+    return day >= 1 && day <= static_cast<int>(claims.size()) ? claims[static_cast<std::size_t>(day - 1)].ranks : 0;
+}
+
 RankActivityDayInfo dayRanking(Session& session, int day, std::size_t length) {
     RankActivityDayInfo info{.day_id = static_cast<std::int8_t>(day), .type = static_cast<std::int8_t>(day)};
-    const std::vector<Entry> board = boardOf(session, OWN_ACTIVITY_PLACE, length);
+    // A day that has not begun ranks nobody yet.
+    if (day > session.state<RankActivity>().currentDay()) return info;
+    // The role stands where the day's claim places him, so that the ranking and the reward that it pays agree.
+    const std::vector<Entry> board = boardOf(session, ownPlaceOn(session, day), length);
     for (std::size_t index = 0; index < board.size(); ++index)
         info.rankPlayers.push_back(rankedPlayer(board[index], static_cast<int>(index) + 1, day));
     return info;

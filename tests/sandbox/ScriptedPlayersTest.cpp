@@ -252,10 +252,30 @@ protected:
         }
     }
 
-    /// The leaders of each day of the ranking activity of a new server, with their figures.
+    /// The leaders of each day of the ranking activity of a new server, with their figures. The role stands in a day's
+    /// leaders and in its whole ranking at the place that the day's claim pays for, and nowhere on a day he is not
+    /// placed.
     void readRankActivity() {
+        const auto claims = ask<Packet_s2c_RankActivity_CheckReward>(Packet_c2s_RankActivity_CheckReward{});
+        ASSERT_EQ(claims.size(), 1U);
+        const auto placeOf = [this](const RankActivityDayInfo& day) {
+            const auto role = std::ranges::find(day.rankPlayers, own().rolename, &RankActivityPlayer::playerName);
+            return role == day.rankPlayers.end() ? 0 : int{role->rank};
+        };
         for (const auto& reply : ask<Packet_s2c_RankActivity_Query_Infos>(Packet_c2s_RankActivity_Query_Infos{})) {
             for (const RankActivityDayInfo& day : reply.days) {
+                const auto& claim = claims.front().rewardStats.at(static_cast<std::size_t>(day.type - 1));
+                const std::size_t listed = day.rankPlayers.size();
+                EXPECT_EQ(listed == 0, day.type > reply.cur_day)
+                    << "only a day that has begun ranks, day " << +day.type;
+                EXPECT_EQ(placeOf(day), claim.ranks <= static_cast<int>(listed) ? claim.ranks : 0)
+                    << "day " << +day.type;
+                const auto whole = ask<Packet_s2c_RankActivity_QueryRank>(
+                    Packet_c2s_RankActivity_QueryRank{.day_id = day.type, .begin = 1, .endTime = 200});
+                ASSERT_EQ(whole.size(), 1U);
+                const std::size_t ranked = whole.front().info.rankPlayers.size();
+                EXPECT_EQ(placeOf(whole.front().info), claim.ranks <= static_cast<int>(ranked) ? claim.ranks : 0)
+                    << "the whole ranking of day " << +day.type;
                 for (const RankActivityPlayer& player : day.rankPlayers) {
                     sightings.push_back({.answer = "ranking activity",
                                          .name = player.playerName,
