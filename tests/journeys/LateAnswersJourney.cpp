@@ -7,12 +7,14 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/dailyTasks.h"
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_equipment.h"
+#include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -21,6 +23,7 @@
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
@@ -31,12 +34,14 @@
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_equipment.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -45,6 +50,7 @@
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
@@ -57,9 +63,11 @@
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
@@ -75,7 +83,9 @@
 #include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
+#include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
@@ -87,6 +97,7 @@
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
@@ -102,6 +113,7 @@
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_scene.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
@@ -134,6 +146,8 @@ struct LatePlace {
     std::function<void(LateAnswers&, const Step&, double, const Step&)> answerLate;
     /// A tip that tells the asking screen of the answer, which shows no more once that screen has closed.
     const char* askersTip = nullptr;
+    /// What the server has heard since: that the player left the place where the answer put him.
+    Step heard = {};
 };
 
 void PrintTo(const LatePlace& place, std::ostream* out) {
@@ -148,6 +162,8 @@ struct Seen {
 };
 
 constexpr const char* CLAIM = "UI/029.png";
+/// A city whose war the player joins, the veteran's alliance and a city other than his.
+constexpr int WAR_CITY = 2, OWN_ALLIANCE = 1, FAR_CITY = 700005;
 /// Someone whose estate the player visits.
 constexpr std::int64_t VISITED = 7001;
 /// A recipe of the smith's and its three materials, all in the veteran's bag.
@@ -181,12 +197,27 @@ protected:
     }
 
     /// A request from the city, which the player leaves for the arena before the answer comes.
-    static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer) {
+    static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
+                                     Step heard = {}) {
         return {.name = std::move(name),
                 .arrive = [](LateAnswers& j) { j.enterCity(); },
                 .ask = std::move(ask),
                 .goOn = [](LateAnswers& j) { j.enterArena(); },
-                .answerLate = std::move(answer)};
+                .answerLate = std::move(answer),
+                .heard = std::move(heard)};
+    }
+    /// The server has heard once that the player left: `Exit` was sent.
+    template <typename Exit>
+    static Step leftOnce() {
+        return [](LateAnswers& j) { EXPECT_EQ(j.server.count<Exit>(), 1); };
+    }
+    /// The server has heard by a move from `map` that the player stays on the city where he stood.
+    static Step movedBackFrom(int map) {
+        return [map](LateAnswers& j) {
+            ASSERT_GT(j.server.count<Packet_C2S_MoveMap>(), 0);
+            EXPECT_EQ(j.server.last<Packet_C2S_MoveMap>().curmapid, map);
+            EXPECT_EQ(j.server.last<Packet_C2S_MoveMap>().mapid, MAIN_CITY_MAP);
+        };
     }
 
     void openFriends() {
@@ -531,7 +562,56 @@ std::vector<LatePlace> LateAnswers::places() {
                 TreasureWarLayer::loadTreasureWar();
             },
             late<Packet_C2S_TreasureWarJoin>(
-                Packet_S2C_TreasureWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}})),
+                Packet_S2C_TreasureWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}}),
+            leftOnce<Packet_C2S_TreasureWarExit>()),
+        leftForTheArena(
+            "CityWarField", [](LateAnswers&) { CityWarLayer::loadCityWar(WAR_CITY); },
+            late<Packet_C2S_CityWarJoin>(Packet_S2C_CityWarJoinResult{0, CityWarSnapshot{.state = WAR_READY}}),
+            leftOnce<Packet_C2S_CityWarExitNtf>()),
+        leftForTheArena(
+            "EscapeKillMap",
+            [](LateAnswers& j) {
+                EscapeKillLayer::loadEscape();
+                j.tap("common.label.yes");
+            },
+            late<Packet_C2S_EscapeKillJoin>(
+                Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_OK, .scene_id = 1, .count_down = 60}),
+            leftOnce<Packet_C2S_EscapeKillLeave>()),
+        leftForTheArena(
+            "IntruderMap", [](LateAnswers&) { IntruderLayer::loadIntruder(); },
+            late<Packet_C2S_IntruderJoin>(
+                Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = IntruderField{}}),
+            leftOnce<Packet_C2S_IntruderExit>()),
+        // The own base, asked for from the world map, which the player closed for the city: the city shows him and
+        // those around him again.
+        {.name = "AllianceBase",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 WorldMapLayer::loadWorldMap();
+                 j.waitFor<WorldMapLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers&) { AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, OWN_ALLIANCE); },
+         .goOn =
+             [](LateAnswers& j) {
+                 // The server has put him on the base already: the city that he goes back to hears nobody of its own.
+                 j.record().map_id = ALLIANCE_ID_START + OWN_ALLIANCE;
+                 j.tap(picture("UI/ui_7_56_1.png").in(a<WorldMapLayer>()));
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+             },
+         .answerLate =
+             late<Packet_c2s_AlliEnter>(Packet_s2c_AlliEnter{.result = AlliResult::Ok, .mapID = OWN_ALLIANCE}),
+         .heard =
+             [](LateAnswers& j) {
+                 movedBackFrom(ALLIANCE_ID_START + OWN_ALLIANCE)(j);
+                 j.settle();
+                 EXPECT_TRUE(j.waitFor<SceneLayer>().ownAvatar());
+             }},
+        leftForTheArena(
+            "MoveToAnotherCity", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+            late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), movedBackFrom(FAR_CITY)),
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
@@ -721,6 +801,7 @@ TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
     if (place.askersTip) {
         EXPECT_FALSE(tipped(place.askersTip));
     }
+    if (place.heard) place.heard(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, LateAnswers, testing::ValuesIn(LateAnswers::places()),
