@@ -312,6 +312,25 @@ TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
     EXPECT_TRUE(shows(text("intruder.fight.failed")));
 }
 
+// The defence ends while the city that he asked for on leaving is on its way: the end alert leaves nothing a second
+// time, and the city opens once.
+TEST_F(IntruderJourney, TheEndAlertAfterTheCloseButtonLeavesOnce) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    settle();
+    server.holdReplies();
+    tap(picture("UI/ui_7_56_1.png").in(layer));
+    advance(0.5);
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderEndNtf{.result = IntruderDefence::Held, .defense_val = 600});
+    tap(text("common.label.ok"));
+    server.releaseReplies();
+    waitFor<SceneLayer>();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_IntruderExit>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 1);
+}
+
 // Each time that he leaves the running defence he waits before he may come back; after the third time he may not
 // come back that day.
 TEST_F(IntruderJourney, OneWhoLeavesTheRunningDefenceThreeTimesIsKeptOffForTheDay) {

@@ -17,6 +17,7 @@
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_equipment.h"
+#include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -25,6 +26,7 @@
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
@@ -46,6 +48,7 @@
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_equipment.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -54,6 +57,7 @@
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
@@ -69,12 +73,14 @@
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
@@ -94,7 +100,9 @@
 #include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
+#include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
@@ -108,6 +116,7 @@
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
@@ -124,6 +133,7 @@
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_scene.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
@@ -156,8 +166,8 @@ struct LatePlace {
     std::function<void(LateAnswers&, const Step&, double, const Step&)> answerLate;
     /// A tip that tells the asking screen of the answer, which shows no more once that screen has closed.
     const char* askersTip = nullptr;
-    /// The feature's exit, which the server hears once an entry that it carried out is answered too late.
-    std::optional<MessageType> exitHeard;
+    /// What the server has heard since: that the player left the place where the answer put him.
+    Step heard = {};
 };
 
 void PrintTo(const LatePlace& place, std::ostream* out) {
@@ -172,6 +182,8 @@ struct Seen {
 };
 
 constexpr const char* CLAIM = "UI/029.png";
+/// A city whose war the player joins, the veteran's alliance and a city other than his.
+constexpr int WAR_CITY = 2, OWN_ALLIANCE = 1, FAR_CITY = 700005;
 /// Someone whose estate the player visits.
 constexpr std::int64_t VISITED = 7001;
 /// A recipe of the smith's and its three materials, all in the veteran's bag.
@@ -208,13 +220,26 @@ protected:
 
     /// A request from the city, which the player leaves for the arena before the answer comes.
     static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
-                                     std::optional<MessageType> exitHeard = std::nullopt) {
+                                     Step heard = {}) {
         return {.name = std::move(name),
                 .arrive = [](LateAnswers& j) { j.enterCity(); },
                 .ask = std::move(ask),
                 .goOn = [](LateAnswers& j) { j.enterArena(); },
                 .answerLate = std::move(answer),
-                .exitHeard = exitHeard};
+                .heard = std::move(heard)};
+    }
+    /// The server has heard once that the player left: `Exit` was sent.
+    template <typename Exit>
+    static Step leftOnce() {
+        return [](LateAnswers& j) { EXPECT_EQ(j.server.count<Exit>(), 1); };
+    }
+    /// The server has heard by a move from `map` that the player stays on the city where he stood.
+    static Step movedBackFrom(int map) {
+        return [map](LateAnswers& j) {
+            ASSERT_GT(j.server.count<Packet_C2S_MoveMap>(), 0);
+            EXPECT_EQ(j.server.last<Packet_C2S_MoveMap>().curmapid, map);
+            EXPECT_EQ(j.server.last<Packet_C2S_MoveMap>().mapid, MAIN_CITY_MAP);
+        };
     }
 
     /// The lobby of the river that the player asked for.
@@ -241,8 +266,6 @@ protected:
         waitFor<GangMembersPage>();
         waitWhileBusy();
     }
-
-    int heard(MessageType type) const { return static_cast<int>(std::ranges::count(server.receivedTypes(), type)); }
 
     void openFriends() {
         FriendLayer::show();
@@ -468,7 +491,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_BossInfoNtf>(Packet_S2C_BossInfoResult{.cur_boss_id = 2}),
-         .exitHeard = Packet_C2S_ExitBossNtf::MESSAGE},
+         .heard = leftOnce<Packet_C2S_ExitBossNtf>()},
         // The board closes for the reset of its boxes and opens again on the answer, but not in the arena.
         {.name = "DailyBoxesReset",
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
@@ -588,16 +611,64 @@ std::vector<LatePlace> LateAnswers::places() {
             },
             late<Packet_C2S_TreasureWarJoin>(
                 Packet_S2C_TreasureWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}}),
-            Packet_C2S_TreasureWarExit::MESSAGE),
+            leftOnce<Packet_C2S_TreasureWarExit>()),
+        leftForTheArena(
+            "CityWarField", [](LateAnswers&) { CityWarLayer::loadCityWar(WAR_CITY); },
+            late<Packet_C2S_CityWarJoin>(Packet_S2C_CityWarJoinResult{0, CityWarSnapshot{.state = WAR_READY}}),
+            leftOnce<Packet_C2S_CityWarExitNtf>()),
+        leftForTheArena(
+            "EscapeKillMap",
+            [](LateAnswers& j) {
+                EscapeKillLayer::loadEscape();
+                j.tap("common.label.yes");
+            },
+            late<Packet_C2S_EscapeKillJoin>(
+                Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_OK, .scene_id = 1, .count_down = 60}),
+            leftOnce<Packet_C2S_EscapeKillLeave>()),
+        leftForTheArena(
+            "IntruderMap", [](LateAnswers&) { IntruderLayer::loadIntruder(); },
+            late<Packet_C2S_IntruderJoin>(
+                Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = IntruderField{}}),
+            leftOnce<Packet_C2S_IntruderExit>()),
+        // The own base, asked for from the world map, which the player closed for the city: the city shows him and
+        // those around him again.
+        {.name = "AllianceBase",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 WorldMapLayer::loadWorldMap();
+                 j.waitFor<WorldMapLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers&) { AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, OWN_ALLIANCE); },
+         .goOn =
+             [](LateAnswers& j) {
+                 // The server has put him on the base already: the city that he goes back to hears nobody of its own.
+                 j.record().map_id = ALLIANCE_ID_START + OWN_ALLIANCE;
+                 j.tap(picture("UI/ui_7_56_1.png").in(a<WorldMapLayer>()));
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+             },
+         .answerLate =
+             late<Packet_c2s_AlliEnter>(Packet_s2c_AlliEnter{.result = AlliResult::Ok, .mapID = OWN_ALLIANCE}),
+         .heard =
+             [](LateAnswers& j) {
+                 movedBackFrom(ALLIANCE_ID_START + OWN_ALLIANCE)(j);
+                 j.settle();
+                 EXPECT_TRUE(j.waitFor<SceneLayer>().ownAvatar());
+             }},
+        leftForTheArena(
+            "MoveToAnotherCity", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+            late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), movedBackFrom(FAR_CITY)),
         // The board, the river's lobby and the ladder take the player in only after he gave up waiting.
         leftForTheArena(
             "TravelBoardEntry", [](LateAnswers&) { TravelLayer::loadTravel(); },
             late<Packet_C2S_EnterTravel>(Packet_S2C_Travel_Enter{TravelResult::Ok},
                                          Packet_S2C_Travel_GetTravelInfo{.info = {.current_grid_id = 1}}),
-            Packet_C2S_ExitTravel::MESSAGE),
+            leftOnce<Packet_C2S_ExitTravel>()),
         leftForTheArena(
             "DriftLobby", [](LateAnswers&) { DriftWarLayer::enter(); }, answerDriftEntry,
-            Packet_C2S_DriftWarExitNtf::MESSAGE),
+            leftOnce<Packet_C2S_DriftWarExitNtf>()),
         // Leaving, answered once the player has closed the window that asked and gone to the arena: the role is out,
         // and neither the city, the world map nor the alliance choice opens there.
         {.name = "AllianceLeft",
@@ -879,11 +950,9 @@ TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
     const LatePlace& place = GetParam();
     place.arrive(*this);
     Seen before;
-    int exits = 0;
     place.answerLate(*this, place.ask, place.patience, [&](LateAnswers& journey) {
         place.goOn(journey);
         before = seen();
-        if (place.exitHeard) exits = heard(*place.exitHeard);
     });
     advance(1);
     const Seen after = seen();
@@ -893,9 +962,7 @@ TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
     if (place.askersTip) {
         EXPECT_FALSE(tipped(place.askersTip));
     }
-    if (place.exitHeard) {
-        EXPECT_EQ(heard(*place.exitHeard), exits + 1) << "the server, which let the player in, hears that he left";
-    }
+    if (place.heard) place.heard(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, LateAnswers, testing::ValuesIn(LateAnswers::places()),

@@ -43,6 +43,8 @@ inline auto& g_escapeKillField = roleStore<EscapeKillField>();
 inline Signal<> escapeKillChanged;
 /// The join that the player asked for has let them in.
 inline Signal<const Packet_S2C_EscapeKillJoinResult&> escapeKillJoined;
+/// The join that the player asked for was refused, for that reason.
+inline Signal<EscapeJoinResult> escapeKillRefused;
 /// Another player has come onto the map; `g_escapeKillField` holds them already.
 inline Signal<const EscapeKillPlayerInfo&> escapeKillArrived;
 /// A player has left the map. One who falls for good in a fight is off the field at once, and the map lets the

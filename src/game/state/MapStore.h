@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -22,6 +27,43 @@ struct WorldMapState {
 };
 
 inline auto& worldMap = roleStore<WorldMapState>();
+
+/// A move to another map, sent and not answered yet.
+struct MapMoveAsked {
+    /// Where the player asked for it: its answer opens the map only there. Nobody for a move that only tells the server
+    /// where the player stayed, whose answer opens nothing.
+    Asker asker;
+    bool opens = true;
+    double deadline{};
+};
+
+/// The moves to another map, oldest first. The server answers each in the order sent, a move sent again after its
+/// time-out too, and each answer is booked by its own.
+struct MapMoves {
+    std::deque<MapMoveAsked> waiting;
+    /// The move that the last answer was for; nothing for an answer that no move asked for.
+    std::optional<MapMoveAsked> answered;
+    /// The map that the role was on until the last answer moved it.
+    int left{};
+
+    void asked(MapMoveAsked move) {
+        // A move whose answer never came would otherwise be kept for ever.
+        if (waiting.size() == MAX_UNANSWERED) waiting.pop_front();
+        move.deadline = Clock::now() + REPLY_TIMEOUT;
+        waiting.push_back(std::move(move));
+    }
+    /// Whether the last move sent still waits for its answer, within its time-out.
+    bool isWaiting() const { return !waiting.empty() && Clock::now() < waiting.back().deadline; }
+
+private:
+    static constexpr std::size_t MAX_UNANSWERED = 4;
+};
+
+inline auto& mapMoves = roleStore<MapMoves>();
+/// The server has the role back on the map that the player sees, after a move that came too late to open it: the
+/// map's scene asks again who is there, as the move has emptied its crowd.
+inline Signal<> mapStayedOn;
+
 inline auto& firstRankData = roleStore<std::optional<FirstRankData>>();
 inline Signal<> firstRankChanged;
 

@@ -85,11 +85,7 @@ void transaction_EscapeKillEndNtf(const Packet_S2C_EscapeKillEndNtf& notice) {
 /// Only a join that the player asked for opens the map, and only then is the key taken from the bag.
 void transaction_EscapeKillJoinResult(const Packet_S2C_EscapeKillJoinResult& reply) {
     if (!g_escapeKillRequests.join.take()) return;
-    if (reply.result != EscapeJoinResult::JOIN_OK) {
-        if (const EscapeLine* refusal = g_escapeConfig->text.joinResults.find(static_cast<int>(reply.result)))
-            raiseTipText(refusal->value);
-        return;
-    }
+    if (reply.result != EscapeJoinResult::JOIN_OK) return escapeKillRefused.emit(reply.result);
     Activeness::finishTask(Deed::EscapeKill);
     setCurrentItemCountByModelId(g_escapeConfig->config.con_entry_key, -1);
     g_escapeKillField = {};

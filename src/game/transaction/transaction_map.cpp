@@ -81,7 +81,13 @@ void transaction_WordMapUpdateNtf(const Packet_S2C_WordMapUpdateNtf& notice) {
 
 /// The world map loads the map that the role has moved to; a city is where it returns to from an open map.
 void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
+    mapMoves.answered.reset();
+    if (!mapMoves.waiting.empty()) {
+        mapMoves.answered = std::move(mapMoves.waiting.front());
+        mapMoves.waiting.pop_front();
+    }
     if (reply.result != MoveMapResult::Moved) return;
+    mapMoves.left = g_leadHero.map_id;
     leaveMapCrowd();
     g_leadHero.map_id = reply.mapid;
     if (mapKindOf(reply.mapid) == MapKind::City) g_leadHero.back_scene_id = reply.mapid;

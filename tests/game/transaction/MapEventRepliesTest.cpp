@@ -68,7 +68,9 @@ TEST_F(MapEventReplies, OnlyAnAskedJoinSpendsTheKeyAndLetsIn) {
     const int key = g_escapeConfig->config.con_entry_key;
     allEquipments = {{.id = 31, .model_id = key, .count = 2}};
     int letIn = 0;
+    std::vector<EscapeJoinResult> refused;
     escapeKillJoined.connect(listener, [&](const auto&) { ++letIn; });
+    escapeKillRefused.connect(listener, [&](EscapeJoinResult result) { refused.push_back(result); });
 
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_OK});
     EXPECT_EQ(letIn, 0) << "nobody asked";
@@ -76,7 +78,7 @@ TEST_F(MapEventReplies, OnlyAnAskedJoinSpendsTheKeyAndLetsIn) {
 
     ASSERT_TRUE(g_escapeKillRequests.join.begin(31));
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_FULL});
-    EXPECT_THAT(raisedTips, ElementsAre(g_escapeConfig->text.joinResults.at(4).value));
+    EXPECT_THAT(refused, ElementsAre(EscapeJoinResult::JOIN_FULL));
     EXPECT_EQ(getCurrentItemCount(key), 2);
 
     ASSERT_TRUE(g_escapeKillRequests.join.begin(31));

@@ -1,6 +1,9 @@
 // The alliance map: how it is entered, built with its envoy, guards, piles and transfer points, and left.
 #include "game/screens/alliance/AllianceLayer.h"
 
+#include <optional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
@@ -32,6 +35,7 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/WarFigures.h"
 
@@ -62,13 +66,26 @@ const WorldMapDoor door{
 const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_275_2.png", "UI/ui_4_276_1.png",
                                                  "UI/ui_4_276_2.png"};
 
-const int opensOnEntry =
-    (allianceMapEntered.connect(Owner::forever(), [](int mapID) { AllianceLayer::show(mapID); }), 0);
+/// The scene from which the player asked for an alliance map, the world map or the alliance map that sends him on,
+/// and the map that he stood on then.
+std::optional<Asker> entryAsker;
+int entryAskedOn = 0;
+
+/// A map that lets the player in after he gave up waiting and went on opens nothing over where he went. No message of
+/// the alliance's own leaves a map: the server hears by a move that he stays where he is.
+void openEnteredMap(int mapID) {
+    const std::optional<Asker> asker = std::exchange(entryAsker, std::nullopt);
+    if (!asker || isStillOpen(*asker)) return AllianceLayer::show(mapID);
+    WorldMapLayer::stayOn(entryAskedOn, mapID + ALLIANCE_ID_START);
+}
+const int opensOnEntry = (allianceMapEntered.connect(Owner::forever(), openEnteredMap), 0);
 
 }  // namespace
 
 void AllianceLayer::loadAlliance(AlliEnterWay enterType, int cityID) {
     if (!requestAllianceMap(enterType, cityID)) return;
+    entryAsker = Asker(runningScene());
+    entryAskedOn = g_leadHero.map_id;
     waitFor<Packet_s2c_AlliEnter>();
 }
 

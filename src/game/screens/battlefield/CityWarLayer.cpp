@@ -13,6 +13,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MapStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_citywar.h"
@@ -32,8 +33,18 @@ constexpr Size FORT{55, 100}, FORT_REACH{55, 144};
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
 
+/// Where the player asked to join a city's war.
+AskedFrom joinAskedFrom;
+
+/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
+/// tells nothing there; the server, which has put him on the field, hears that he left it.
 const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_CityWarJoinResult& reply) {
-    if (reply.result == 0 && reply.snapshot) return CityWarLayer::show(*reply.snapshot);
+    const bool waits = joinAskedFrom.isOpenAtAnswer();
+    if (reply.result == 0 && reply.snapshot) {
+        if (waits) return CityWarLayer::show(*reply.snapshot);
+        return send(Packet_C2S_CityWarExitNtf{g_cityWarInfo ? g_cityWarInfo->joinedCity : 0});
+    }
+    if (!waits) return;
     if (reply.result == 1) return showTip("castelet.join.tip3");
     if (reply.result == 5) return showTip("castelet.join.tip1");
     if (reply.result == 6) return showTip("castelet.join.tip2");
@@ -44,6 +55,7 @@ const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_Cit
 
 void CityWarLayer::loadCityWar(int cityId) {
     if (!joinCityWar(cityId)) return;
+    joinAskedFrom.ask();
     // The field's first chunk answers; the scene opens with the last.
     waitForFirstChunk<Packet_S2C_CityWarJoinResult>();
 }
@@ -171,6 +183,9 @@ void CityWarLayer::showNames(bool) {
 }
 
 void CityWarLayer::close() {
+    // The end alert may be answered while the city that the close button asked for is on its way: the server has heard
+    // already.
+    if (mapMoves.isWaiting()) return;
     send(Packet_C2S_CityWarExitNtf{cityId});
     backToCity();
 }

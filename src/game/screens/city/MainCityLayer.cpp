@@ -13,6 +13,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/MapStore.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/MapOverlays.h"
 #include "game/toolkit/Scenes.h"
@@ -59,20 +60,21 @@ void createCityMenu(Scene& scene) {
         .captioned(g_sceneConfig.at(g_leadHero.map_id).name, 10, NAME_COLOR);
 }
 
+void askForScene() {
+    if (g_leadHero.map_id == MAIN_CITY_MAP) send(Packet_C2S_MapQueryFirstRank{});
+    send(Packet_C2S_MapEnterScene{.floorId = g_leadHero.floor_id});
+    send(Packet_C2S_GetScenePlayers{});
+}
+
 void assemble(Scene& scene) {
     SceneLayer& city = scene.add<SceneLayer>();
+    mapStayedOn.connect(city, askForScene);
     scene.add<TaskTipLayer>();
     scene.add<HeroInfoLayer>();
     ActivitiesLayer::addTo(scene);
     scene.add<ChatMapLayer>();
     scene.add<ExpandMenuLayer>([city = Handle(city)] { city->expandMenuCallback(); });
     createCityMenu(scene);
-}
-
-void askForScene() {
-    if (g_leadHero.map_id == MAIN_CITY_MAP) send(Packet_C2S_MapQueryFirstRank{});
-    send(Packet_C2S_MapEnterScene{.floorId = g_leadHero.floor_id});
-    send(Packet_C2S_GetScenePlayers{});
 }
 
 /// A new role that has reached a city can no longer be given up.

@@ -15,6 +15,7 @@
 #include "game/state/Activeness.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_intruder.h"
 #include "game/toolkit/Buttons.h"
@@ -48,8 +49,16 @@ int stepOf() {
     return g_IntruderInfo ? g_IntruderInfo->state : INTRUDER_READY;
 }
 
-/// The answer to the player's own join opens the map, or tells why not.
+/// Where the player asked to join.
+AskedFrom joinAskedFrom;
+
+/// The answer to the player's own join opens the map, or tells why not. One that comes after he gave up waiting and
+/// went on shows nothing over where he went; the server, which has put him on the map, hears that he left it.
 void answerJoin(IntruderJoinResult result, bool hasField) {
+    if (!joinAskedFrom.isOpenAtAnswer()) {
+        if (result == IntruderJoinResult::Joined) send(Packet_C2S_IntruderExit{});
+        return;
+    }
     switch (result) {
         case IntruderJoinResult::Joined: break;
         case IntruderJoinResult::NotOpen: return showTip("intruder.fight.time");
@@ -70,6 +79,7 @@ const int joins = (intruderJoinAnswered.connect(Owner::forever(), answerJoin), 0
 void IntruderLayer::loadIntruder() {
     if (stepOf() == INTRUDER_ENDED) return showTip("intruder.fight.time");
     if (!g_intruderJoin.begin(true)) return;
+    joinAskedFrom.ask();
     sendAndWait<Packet_S2C_IntruderJoinResult>(Packet_C2S_IntruderJoin{});
 }
 
@@ -265,6 +275,9 @@ void IntruderLayer::listen() {
 }
 
 void IntruderLayer::close() {
+    // The end alert may be answered while the city that the close button asked for is on its way: the server has heard
+    // already.
+    if (mapMoves.isWaiting()) return;
     send(Packet_C2S_IntruderExit{});
     backToCity();
 }

@@ -9,6 +9,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/EscapeKillStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MapStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
@@ -62,20 +63,32 @@ void tipJoinRefusal(int row) {
     if (const EscapeLine* line = texts().joinResults.find(row)) showTipText(line->value);
 }
 
+/// Where the player asked to join.
+AskedFrom joinAskedFrom;
+
 void askToJoin() {
     const int key = g_escapeConfig->config.con_entry_key;
     const std::optional<std::int64_t> keyRow = getCurrentItemCount(key) > 0 ? getCurrentItemId(key) : std::nullopt;
     if (!keyRow) return showTipText(texts().enter_noItem);
     if (!g_escapeKillRequests.join.begin(*keyRow)) return;
+    joinAskedFrom.ask();
     // Only a join that was made ends the wait, taking its key: a refused one leaves the indicator to its time-out.
     waitUntil<Packet_S2C_EscapeKillJoinResult>(
         [key, before = getCurrentItemCount(key)] { return getCurrentItemCount(key) < before; });
     send(Packet_C2S_EscapeKillJoin{.key_id = *keyRow});
 }
 
+/// A map that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
+/// tells nothing there; the server, which has put him on the map, hears that he left it. The key stays spent, as the
+/// server took it.
 const bool opensOnJoin = [] {
-    escapeKillJoined.connect(Owner::forever(),
-                             [](const Packet_S2C_EscapeKillJoinResult& joined) { EscapeKillLayer::show(joined); });
+    escapeKillJoined.connect(Owner::forever(), [](const Packet_S2C_EscapeKillJoinResult& joined) {
+        if (joinAskedFrom.isOpenAtAnswer()) return EscapeKillLayer::show(joined);
+        send(Packet_C2S_EscapeKillLeave{});
+    });
+    escapeKillRefused.connect(Owner::forever(), [](EscapeJoinResult result) {
+        if (joinAskedFrom.isOpenAtAnswer()) tipJoinRefusal(static_cast<int>(result));
+    });
     return true;
 }();
 
@@ -316,6 +329,9 @@ void EscapeKillLayer::exitEscape() {
 }
 
 void EscapeKillLayer::close() {
+    // The reward's popup may be closed while the city that the close button asked for is on its way: the server has
+    // heard already.
+    if (mapMoves.isWaiting()) return;
     // The map's clocks stand still from here on, while the city is on its way.
     secondTick.cancel();
     timeClock.reset();

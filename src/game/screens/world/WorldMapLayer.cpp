@@ -1,6 +1,8 @@
 #include "game/screens/world/WorldMapLayer.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "game/entry/GameInit.h"
 #include "game/formulas/MapIds.h"
@@ -15,6 +17,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/Label.h"
 #include "platform/shell/Menus.h"
@@ -52,7 +55,18 @@ int entryOfLeadHero() {
     return g_leadHero.map_id;
 }
 
+/// A move opens its map, or tells of its refusal, only where it was asked for; an answer that no move asked for opens
+/// as well. One that comes after the player gave up waiting and went on opens nothing over where he went.
 const ReplyListener<Packet_S2C_MoveMapResult> moved{[](const Packet_S2C_MoveMapResult& reply) {
+    const std::optional<MapMoveAsked> move = std::exchange(mapMoves.answered, std::nullopt);
+    if (move && !move->opens) {
+        if (reply.result == MoveMapResult::Moved) mapStayedOn.emit();
+        return;
+    }
+    if (move && !isStillOpen(move->asker)) {
+        if (reply.result == MoveMapResult::Moved) WorldMapLayer::stayOn(mapMoves.left, reply.mapid);
+        return;
+    }
     if (reply.result == MoveMapResult::Moved) WorldMapLayer::moveMapSuccessed(reply.mapid);
     if (reply.result == MoveMapResult::Refused) WorldMapLayer::moveMapFailed();
 }};
@@ -68,7 +82,16 @@ WorldMapDoor::WorldMapDoor(MapKind kind, void (*enter)(int mapId), Opens opens) 
 }
 
 void WorldMapLayer::enterCity(int cityID) {
+    // The move replaces the scene: it is the scene that waits for it.
+    mapMoves.asked({.asker = Asker(runningScene())});
     sendAndWait<Packet_S2C_MoveMapResult>(Packet_C2S_MoveMap{.curmapid = g_leadHero.map_id, .mapid = cityID});
+}
+
+void WorldMapLayer::stayOn(int shownMap, int movedTo) {
+    // A move still waiting takes the role on from there anyway.
+    if (shownMap == 0 || shownMap == movedTo || mapMoves.isWaiting()) return;
+    mapMoves.asked({.opens = false});
+    send(Packet_C2S_MoveMap{.curmapid = movedTo, .mapid = shownMap});
 }
 
 void WorldMapLayer::moveMapSuccessed(int mapID) {

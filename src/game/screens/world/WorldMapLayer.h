@@ -24,6 +24,9 @@ public:
 
     /// Asks to be moved to a map. This and the two results need no open world map.
     static void enterCity(int cityID);
+    /// A move answered after the player gave up waiting and went on has put the role on `movedTo`, where no scene
+    /// shows it: the server hears that he stays on `shownMap`, by a move back whose answer opens nothing.
+    static void stayOn(int shownMap, int movedTo);
     /// Loads the map that the role has been moved to, as the role's record now holds it.
     static void moveMapSuccessed(int mapID);
     static void moveMapFailed();
