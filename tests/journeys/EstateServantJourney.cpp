@@ -143,9 +143,9 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
     EXPECT_EQ(server.count<Packet_C2S_EstateServantGoldUpdate>(), 1);
 }
 
-// A raise granted after its wait ran out and the player left the estate still shows the new level; its OK opens the
-// servant's screen only on the own estate, never over the city.
-TEST_F(EstateServantJourney, ALateRaiseOpensTheServantsScreenOnlyOnTheOwnEstate) {
+// A raise granted after its wait ran out and the player left the estate books the new level and tips it; nothing
+// opens over the city that the player went on to.
+TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     server.player().state<sandbox::EstateRecord>().servantLvl = 5;
     enterGameAsVeteran();
     tapMenu(MenuSlot::Estate);
@@ -164,13 +164,13 @@ TEST_F(EstateServantJourney, ALateRaiseOpensTheServantsScreenOnlyOnTheOwnEstate)
     waitUntilGone(a<SelfEstateLayer>());
     settle();
 
+    const ServantLevelConfig& sixth = g_XmlEstate->servant.at(6);
     push(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 6, static_cast<std::uint32_t>(g_leadHero.money)});
-    waitFor<ServantRaisedLayer>();
     advance(2);
-    EXPECT_EQ(EstateInfo.servantLvl, 6);
-    tap("common.label.ok");
-    waitUntilGone(a<ServantRaisedLayer>());
     settle();
+    EXPECT_EQ(EstateInfo.servantLvl, 6);
+    EXPECT_TRUE(tipped(servantText("UpdateResult_1", {formatWhole(sixth.cond_money)})));
+    EXPECT_FALSE(findOpen<ServantRaisedLayer>());
     EXPECT_FALSE(findOpen<EstateSlaveryLayer>());
 }
 
