@@ -250,6 +250,38 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatc
     EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
 }
 
+// A tease granted after its wait ran out and the player left the estate counts, and its fight plays not over the city.
+TEST_F(EstateServantJourney, ALateTeaseCountsAndPlaysNoFightOverTheCity) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    advance(1);
+    const FriendInfo friendly = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]];
+    tap(friendly.charac_name);
+    tap("friend.label.enterEstate");
+    waitFor<OtherEstateLayer>();
+    settle();
+    ASSERT_TRUE(estateVisits.visited);
+    tapServant(estateVisits.visited->record.servantLvl);
+    tap(picture("UI/118_1.png").in(waitFor<EstateSlaveryLayer>()));
+    tap(text("estate.label.molest").in(a<ServantActionPopup>()));
+    server.ignore<Packet_c2s_EstateServantMolest>();
+    tap(a<NPCTalkDialog>());
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    tapAt({5, 5});
+    waitUntilGone(a<EstateSlaveryLayer>());
+    EstateLayer::exitEstate();
+    waitUntilGone(a<OtherEstateLayer>());
+    settle();
+
+    push(Packet_s2c_EstateServantMolest{.result = EstateResult::Ok, .reportID = 42});
+    advance(2);
+    settle();
+    EXPECT_EQ(EstateInfo.molestTimes, 1);
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    EXPECT_FALSE(findOpen<SingleBattleLayer>());
+}
+
 // The guide's last series: the player draws money, calls the servant, takes her massage and her dance, and leaves.
 TEST_BOTH_EDITIONS(EstateServantJourney, TheGuideLeadsThroughTheEstateToItsEnd) {
     record().guid_step = 901;

@@ -2,6 +2,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/estate/ServantPopups.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -53,8 +54,11 @@ const bool raisedFollowed = [] {
         if (auto* open = findOpen<EstateSlaveryLayer>()) open->removeFromParent();
         openScreen<ServantRaisedLayer>();
     });
-    // The fight is the tease's answer: it plays whatever is open.
-    servantTeased.connect(Owner::forever(), [](ReportID report) {
+    // The fight is the tease's answer: it plays over the estate whose servant was teased, whatever is open there, and
+    // not over the city or another estate that the player went on to after giving up the wait.
+    servantTeased.connect(Owner::forever(), [](ReportID report, std::int64_t host) {
+        const auto* ground = findOpen<OtherEstateLayer>();
+        if (!ground || ground->host() != host) return;
         SingleBattleLayer::playReport({.id = report,
                                        .winCallback =
                                            [] {
