@@ -143,9 +143,9 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
     EXPECT_EQ(server.count<Packet_C2S_EstateServantGoldUpdate>(), 1);
 }
 
-// A raise granted after its wait ran out and the player left the estate still shows the new level; its OK opens the
-// servant's screen only on the own estate, never over the city.
-TEST_F(EstateServantJourney, ALateRaiseOpensTheServantsScreenOnlyOnTheOwnEstate) {
+// A raise granted after its wait ran out and the player left the estate books the new level and tips it; nothing
+// opens over the city that the player went on to.
+TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     server.player().state<sandbox::EstateRecord>().servantLvl = 5;
     enterGameAsVeteran();
     tapMenu(MenuSlot::Estate);
@@ -164,13 +164,13 @@ TEST_F(EstateServantJourney, ALateRaiseOpensTheServantsScreenOnlyOnTheOwnEstate)
     waitUntilGone(a<SelfEstateLayer>());
     settle();
 
+    const ServantLevelConfig& sixth = g_XmlEstate->servant.at(6);
     push(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 6, static_cast<std::uint32_t>(g_leadHero.money)});
-    waitFor<ServantRaisedLayer>();
     advance(2);
-    EXPECT_EQ(EstateInfo.servantLvl, 6);
-    tap("common.label.ok");
-    waitUntilGone(a<ServantRaisedLayer>());
     settle();
+    EXPECT_EQ(EstateInfo.servantLvl, 6);
+    EXPECT_TRUE(tipped(servantText("UpdateResult_1", {formatWhole(sixth.cond_money)})));
+    EXPECT_FALSE(findOpen<ServantRaisedLayer>());
     EXPECT_FALSE(findOpen<EstateSlaveryLayer>());
 }
 
@@ -248,6 +248,38 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatc
     ASSERT_TRUE(visitEstate(friendly.charac_id));
     waitUntil([&] { return estateVisits.visited.has_value(); });
     EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+}
+
+// A tease granted after its wait ran out and the player left the estate counts, and its fight plays not over the city.
+TEST_F(EstateServantJourney, ALateTeaseCountsAndPlaysNoFightOverTheCity) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    advance(1);
+    const FriendInfo friendly = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]];
+    tap(friendly.charac_name);
+    tap("friend.label.enterEstate");
+    waitFor<OtherEstateLayer>();
+    settle();
+    ASSERT_TRUE(estateVisits.visited);
+    tapServant(estateVisits.visited->record.servantLvl);
+    tap(picture("UI/118_1.png").in(waitFor<EstateSlaveryLayer>()));
+    tap(text("estate.label.molest").in(a<ServantActionPopup>()));
+    server.ignore<Packet_c2s_EstateServantMolest>();
+    tap(a<NPCTalkDialog>());
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    tapAt({5, 5});
+    waitUntilGone(a<EstateSlaveryLayer>());
+    EstateLayer::exitEstate();
+    waitUntilGone(a<OtherEstateLayer>());
+    settle();
+
+    push(Packet_s2c_EstateServantMolest{.result = EstateResult::Ok, .reportID = 42});
+    advance(2);
+    settle();
+    EXPECT_EQ(EstateInfo.molestTimes, 1);
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    EXPECT_FALSE(findOpen<SingleBattleLayer>());
 }
 
 // The guide's last series: the player draws money, calls the servant, takes her massage and her dance, and leaves.

@@ -26,8 +26,8 @@ inline auto& servantRequests = roleStore<ServantRequests>();
 inline Signal<> servantRaised;
 /// A massage or a dance has been given.
 inline Signal<> servantServed;
-/// A tease has been granted: its fight is to be played.
-inline Signal<ReportID> servantTeased;
+/// A tease has been granted: its fight, and the owner of the estate whose servant was teased.
+inline Signal<ReportID, std::int64_t> servantTeased;
 
 /// The row of the servant's level; null for a level that the table lacks.
 const ServantLevelConfig* servantRow(int level);

@@ -91,7 +91,7 @@ void transaction_EstateServantMolest(const Packet_s2c_EstateServantMolest& reply
     if (g_leadHero.money < reply.curMoney) setMoney(reply.curMoney);
     Activeness::finishTask(Deed::ServantTease);
     estateChanged.emit();
-    servantTeased.emit(reply.reportID);
+    servantTeased.emit(reply.reportID, *target);
 }
 
 const Handlers handlers{transaction_EstateServantUpdate, transaction_EstateServantGoldUpdate,

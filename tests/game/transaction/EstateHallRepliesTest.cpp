@@ -167,7 +167,7 @@ TEST_F(EstateHallReplies, ARaiseOrATeaseSentAgainAfterItsTimeOutBooksBothAnswers
 
     estateVisits.visited = VisitedEstate{.record = {.charac_id = 60}};
     std::vector<ReportID> played;
-    servantTeased.connect(listener, [&](ReportID id) { played.push_back(id); });
+    servantTeased.connect(listener, [&](ReportID id, std::int64_t) { played.push_back(id); });
     ASSERT_TRUE(servantRequests.tease.begin(50));
     Clock::advance(REPLY_TIMEOUT);
     ASSERT_TRUE(servantRequests.tease.begin(60));
@@ -201,7 +201,7 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     estateVisits.visited = VisitedEstate{.record = {.charac_id = 50}};
     g_leadHero.money = 1000;
     std::vector<ReportID> played;
-    servantTeased.connect(listener, [&](ReportID id) { played.push_back(id); });
+    servantTeased.connect(listener, [&](ReportID id, std::int64_t) { played.push_back(id); });
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 500});
     EXPECT_TRUE(played.empty()) << "nobody asked";
     ASSERT_TRUE(servantRequests.tease.begin(50));

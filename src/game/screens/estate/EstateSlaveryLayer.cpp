@@ -2,6 +2,8 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/estate/ServantPopups.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/EstateServant.h"
@@ -9,6 +11,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -38,14 +41,24 @@ ServantAction actionOf(EstateSlaveryLayer::Kind kind) {
     return {"UI/118_1.png", "UI/110.png"};
 }
 
-// A raise ends with its effect and the new level's words, whichever screen is open when it is granted.
+/// The estate's scene that the last raise was asked on. Not its ground: the new level rebuilds that before the raise
+/// is shown.
+Asker raiseAskedOn;
+
+// A raise ends with its effect and the new level's words on the own estate that asked for it. Granted after the player
+// gave up the wait and went visiting or left the estate, it is booked and tipped, and what the player went on to stays
+// as it is.
 const bool raisedFollowed = [] {
     servantRaised.connect(Owner::forever(), [] {
+        if (!isStillOpen(raiseAskedOn) || !findOpen<SelfEstateLayer>()) return;
         if (auto* open = findOpen<EstateSlaveryLayer>()) open->removeFromParent();
         openScreen<ServantRaisedLayer>();
     });
-    // The fight is the tease's answer: it plays whatever is open.
-    servantTeased.connect(Owner::forever(), [](ReportID report) {
+    // The fight is the tease's answer: it plays over the estate whose servant was teased, whatever is open there, and
+    // not over the city or another estate that the player went on to after giving up the wait.
+    servantTeased.connect(Owner::forever(), [](ReportID report, std::int64_t host) {
+        const auto* ground = findOpen<OtherEstateLayer>();
+        if (!ground || ground->host() != host) return;
         SingleBattleLayer::playReport({.id = report,
                                        .winCallback =
                                            [] {
@@ -60,6 +73,10 @@ const bool raisedFollowed = [] {
 }();
 
 }  // namespace
+
+void EstateSlaveryLayer::raiseAsked() {
+    raiseAskedOn = findOpen<SelfEstateLayer>() ? Asker(runningScene()) : Asker();
+}
 
 void EstateSlaveryLayer::show(const std::optional<Packet_S2C_VisitResult>& visit) {
     openScreen<EstateSlaveryLayer>(visit);

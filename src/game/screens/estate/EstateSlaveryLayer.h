@@ -17,6 +17,8 @@ public:
     static constexpr int GUIDE_MASSAGE = 903, GUIDE_DANCE = 904;
 
     static void show(const std::optional<Packet_S2C_VisitResult>& visit = std::nullopt);
+    /// A raise of the own servant is sent from the own estate shown now: its granting shows there only.
+    static void raiseAsked();
 
     explicit EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> shown);
 

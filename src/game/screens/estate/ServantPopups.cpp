@@ -280,10 +280,15 @@ void ServantLevelChoice::choose(bool money) {
 // The server checks the money, the gold and the hall's level.
 void ServantLevelChoice::raise() {
     removeFromParent();
-    if (byMoney) return sendAndWait<Packet_s2c_EstateServantMoneyUpdate>(Packet_C2S_EstateServantMoneyUpdate{});
+    if (byMoney) {
+        EstateSlaveryLayer::raiseAsked();
+        return sendAndWait<Packet_s2c_EstateServantMoneyUpdate>(Packet_C2S_EstateServantMoneyUpdate{});
+    }
     const double price = servantGoldPrice(EstateInfo.servantLvl + 1);
-    ink::confirm(Owner::forever(), servantLine("Update_ConfirmPanel_one", {formatWhole(price)}, FONT),
-                 [] { sendAndWait<Packet_s2c_EstateServantGoldUpdate>(Packet_C2S_EstateServantGoldUpdate{}); });
+    ink::confirm(Owner::forever(), servantLine("Update_ConfirmPanel_one", {formatWhole(price)}, FONT), [] {
+        EstateSlaveryLayer::raiseAsked();
+        sendAndWait<Packet_s2c_EstateServantGoldUpdate>(Packet_C2S_EstateServantGoldUpdate{});
+    });
 }
 
 ServantRaisedLayer::ServantRaisedLayer() {
