@@ -172,7 +172,7 @@ TEST_F(BookHouseJourney, AnEntryAllowedAfterTheLobbyHasGoneUsesItsDiveAndOpensNo
     BookshouseLayer& lobby = waitFor<BookshouseLayer>();
     waitWhileBusy();
     // The entry check went out, its indicator timed out, and the player has left for the city.
-    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(2));
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin({2}));
     tap(picture("UI/ui_7_56_1.png").in(lobby));
     waitFor<SceneLayer>();
     const int freeDives = g_pBookshouseInfo.iFreeKeys;

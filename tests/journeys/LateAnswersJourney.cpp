@@ -8,6 +8,7 @@
 #include "game/formulas/dailyTasks.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -32,6 +33,7 @@
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
@@ -61,6 +63,7 @@
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
@@ -236,6 +239,12 @@ protected:
         tap(picture("UI/ui_7_56_1.png").in(a<HallOfFameLayer>()));
         waitUntilGone(a<HallOfFameLayer>());
         enterHallOfFameAgain();
+    }
+    void openBookHouse() {
+        BookshouseLayer::show();
+        waitFor<BookshouseLayer>();
+        waitWhileBusy();
+        settle();
     }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -636,6 +645,22 @@ std::vector<LatePlace> LateAnswers::places() {
                      [&] { ask(j); }, patience, [&] { goOn(j); },
                      Packet_S2C_EquipCompositeResult{.new_item_id = worn->id});
              }},
+        // The book house's door, asked from a lobby that the player left and came back to: no dive opens over it.
+        {.name = "BookHouseEntry",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openBookHouse();
+             },
+         .ask = [](LateAnswers& j) { j.tap(findOpen<BookshouseLayer>()->diveButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_56_1.png").in(a<BookshouseLayer>()));
+                 j.waitFor<SceneLayer>();
+                 j.openBookHouse();
+             },
+         .answerLate =
+             late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
         // A stone merge, answered once the player has closed its popup and opened the one of another stone: that one
         // stays open.
         {.name = "StoneMerge",

@@ -7,6 +7,7 @@
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -84,10 +85,16 @@ struct BookHouseChoices {
 
 inline auto& bookHouseChoices = runStore<BookHouseChoices>();
 
+/// A house's entry checked, and the lobby that asked: the dive opens over that lobby only.
+struct BookHouseEntryCheck {
+    std::int32_t house{};
+    Asker asker;
+};
+
 /// The requests that wait for their replies, by what they asked for.
 struct BookHouseRequests {
-    /// The house checked. A check sent again after its time-out is answered too, and each one let in takes a dive.
-    PendingRequestQueue<int> entryCheck;
+    /// A check sent again after its time-out is answered too, and each one let in takes a dive.
+    PendingRequestQueue<BookHouseEntryCheck> entryCheck;
     /// The house whose door was passed. The server answers each entry, a refusal too: the answer to a dive's entry that
     /// came after its time-out is its own, and the next dive's entry is answered after it.
     PendingRequestQueue<int> entering;
@@ -111,8 +118,8 @@ inline auto& bookHouseRequests = roleStore<BookHouseRequests>();
 
 /// Resources, free dives or cleared houses changed.
 inline Signal<> bookHouseChanged;
-/// The answer to the entry check of the house.
-inline Signal<int, bool> bookHouseEntryChecked;
+/// The answer to an entry check: whether that house lets the player in.
+inline Signal<const BookHouseEntryCheck&, bool> bookHouseEntryChecked;
 /// The dive was entered, refused, or a fight changed it.
 inline Signal<> bookHouseDiveChanged;
 /// A fight was fought; the report follows in it.

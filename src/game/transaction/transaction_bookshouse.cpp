@@ -41,15 +41,15 @@ void transaction_BooksHouse_Info(const Packet_s2c_BooksHouse_Info& reply) {
 }
 
 void transaction_BooksHouse_CheckEnter(const Packet_s2c_BooksHouse_CheckEnter& reply) {
-    const auto house = bookHouseRequests.entryCheck.take();
-    if (!house) return;
+    const auto checked = bookHouseRequests.entryCheck.take();
+    if (!checked) return;
     const bool allowed = reply.result == EnterCheckResult::Allowed;
     if (allowed) {
         g_pBookshouseInfo.useDive(reply.key_item_id);
-        bookHouseDive = BookHouseDive{.house = *house};
+        bookHouseDive = BookHouseDive{.house = checked->house};
         bookHouseChanged.emit();
     }
-    bookHouseEntryChecked.emit(*house, allowed);
+    bookHouseEntryChecked.emit(*checked, allowed);
     // The dive has opened over the lobby, when that is still there, and asked what it asks on opening; the deed is
     // told after it.
     if (allowed) Activeness::finishTask(Deed::BookHouse);

@@ -122,7 +122,7 @@ TEST_F(BookHouse, AnAllowedEntryUsesAFreeDiveBeforeAKey) {
     appendNewItem({.new_item_id = 5'000'000'077, .new_model_id = key, .new_count = 2});
     g_pBookshouseInfo.iFreeKeys = 1;
     const auto checkEntry = [](int house, EnterCheckResult result) {
-        EXPECT_TRUE(bookHouseRequests.entryCheck.begin(house));
+        EXPECT_TRUE(bookHouseRequests.entryCheck.begin({house}));
         s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_CheckEnter{result, 5'000'000'077});
     };
     checkEntry(2, EnterCheckResult::Allowed);
@@ -355,11 +355,12 @@ TEST_F(BookHouse, FightsAndLotsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOw
 // takes its own dive, and the hang-up that runs is the one that the server started first.
 TEST_F(BookHouse, ChecksAndStartsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
     g_pBookshouseInfo.iFreeKeys = 2;
-    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(2));
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin({2}));
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(3));
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin({3}));
     std::vector<int> checked;
-    bookHouseEntryChecked.connect(listener, [&](int house, bool) { checked.push_back(house); });
+    bookHouseEntryChecked.connect(listener,
+                                  [&](const BookHouseEntryCheck& check, bool) { checked.push_back(check.house); });
     for (int answer = 0; answer < 2; ++answer)
         s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed});
     EXPECT_THAT(checked, ElementsAre(2, 3));
