@@ -25,6 +25,8 @@ void transaction_DailyTask_Info(const Packet_s2c_DailyTask_Info& reply) {
 }
 
 void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
+    // The reply names the roll that it pays for, so one that no request waits for is booked too.
+    const Asker asked = dailyTaskRolls.take().value_or(Asker{});
     const bool withTokens = reply.result == DailyResult::OkWithTokens;
     if (reply.result != DailyResult::Ok && !withTokens) {
         return showTip("dailytask.label.createFail");
@@ -35,7 +37,7 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     dailyTaskData.refresh_type = reply.refresh_type;
     dailyTaskData.status = DailyStatus::Offered;
     payDailyRefresh(reply.refresh_type, withTokens);
-    dailyTaskRolled.emit();
+    dailyTaskRolled.emit(asked);
 }
 
 void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {

@@ -72,7 +72,8 @@ std::string discardQuestion(DailyRefresh kind) {
                       commonText("dailytask.label.continue"), nameOf(kind), "?"});
 }
 
-void roll(DailyRefresh kind) {
+void roll(DailyRefresh kind, Asker board) {
+    if (!dailyTaskRolls.begin(std::move(board))) return;
     // A new task shows after an effect, which holds the indicator until the card is drawn.
     sendAndWait<Packet_s2c_DailyTask_Create>(Packet_c2s_DailyTask_Create{kind}, {.look = ProgressHUD::Look::Hidden});
 }
@@ -122,7 +123,14 @@ DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
     refreshButton();
     refreshBuyTime();
     taskBoardsChanged.connect(*this, [this] { refresh(); });
-    dailyTaskRolled.connect(*this, [this] { playCreateAnimate(); });
+    // A roll answered after the player gave up the wait and opened the board again shows its task there without the
+    // effect: that board rolled nothing.
+    dailyTaskRolled.connect(*this, [this](const Asker& board) {
+        if (board.stillOn(*this)) return playCreateAnimate();
+        card->refresh();
+        refreshButton();
+        refreshBuyTime();
+    });
 }
 
 void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap) {
@@ -234,9 +242,11 @@ void DailyTaskLayer::close() {
 
 void DailyTaskLayer::visit() {
     if (refusesRoll(Visit)) return;
-    if (!wouldDiscardBetterTask(Visit)) return roll(Visit);
+    if (!wouldDiscardBetterTask(Visit)) return roll(Visit, Asker(*this));
     // Asked first, the cheapest roll goes out with nothing to hold the board.
-    confirm(discardQuestion(Visit), [] { send(Packet_c2s_DailyTask_Create{Visit}); });
+    confirm(discardQuestion(Visit), [this] {
+        if (dailyTaskRolls.begin(Asker(*this))) send(Packet_c2s_DailyTask_Create{Visit});
+    });
 }
 
 void DailyTaskLayer::encounter() {
@@ -250,11 +260,11 @@ void DailyTaskLayer::meeting() {
 }
 
 void DailyTaskLayer::payForRoll(DailyRefresh kind) {
-    if (hasTokensFor(kind)) return roll(kind);
+    if (hasTokensFor(kind)) return roll(kind, Asker(*this));
     confirmPrice(*this, kind == Encounter ? g_dailyTaskOuyuIdentify : g_dailyTaskXiehouIdentify,
                  goldQuestion(dailyRefreshPrice(kind).gold,
                               {{commonText("dailytask.label.do"), Color::WHITE}, {nameOf(kind) + "?", Color::YELLOW}}),
-                 [kind] { roll(kind); });
+                 [this, kind] { roll(kind, Asker(*this)); });
 }
 
 void DailyTaskLayer::quickFinish() {
