@@ -255,6 +255,37 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ExchangesABookAndRecoloursWhatCanNoLongerBe
     EXPECT_EQ(getCurrentItemCount(book), held + 1 + more);
 }
 
+// An exchange answered after the player gave up the wait and opened the window again pays for its book, which flies
+// off no window: the one opened since exchanged nothing.
+TEST_F(BookHouseJourney, AnExchangeAnsweredAfterTheWindowWasOpenedAgainFliesNoBookThere) {
+    enterGameAsVeteran();
+    BookshouseLayer::show();
+    waitFor<BookshouseLayer>();
+    waitWhileBusy();
+    const double first = g_pBookshouseInfo.resource(1);
+    const int book = booksInExchangeOrder().front();
+    const auto pictures = [this] { return countOf(picture("UI/ui_4_20.png").in(a<ExchangedBooksLayer>())); };
+    int picturesBefore = 0;
+    answerAfterThePlayerWentOn<Packet_c2s_BooksHouse_ExchangeBook>(
+        [&] {
+            tap("bookshouse.label.exchange");
+            tap(waitFor<ExchangedBooksLayer>().exchangeButton());
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<ExchangedBooksLayer>());
+            waitUntilGone(a<ExchangedBooksLayer>());
+            tap("bookshouse.label.exchange");
+            waitFor<ExchangedBooksLayer>();
+            settle();
+            picturesBefore = pictures();
+        },
+        Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, book});
+    advance(0.1);
+    EXPECT_EQ(g_pBookshouseInfo.resource(1), first - g_books->books.at(book).needs.at(1));
+    EXPECT_EQ(pictures(), picturesBefore);
+}
+
 TEST_F(BookHouseJourney, TheLastHeroExaminedSaysWhyNoneCanLearnABook) {
     launchBare();
     // Any item with a level and a sect to learn it serves.

@@ -91,6 +91,12 @@ struct BookHouseEntryCheck {
     Asker asker;
 };
 
+/// A book asked for in exchange, and the exchange window that asked: the book flies off that window only.
+struct BookExchangeAsked {
+    std::int32_t book{};
+    Asker asker;
+};
+
 /// The requests that wait for their replies, by what they asked for.
 struct BookHouseRequests {
     /// A check sent again after its time-out is answered too, and each one let in takes a dive.
@@ -100,8 +106,9 @@ struct BookHouseRequests {
     PendingRequestQueue<int> entering;
     /// The area attacked. A fight sent after the last one's time-out is fought as well: each answer is its own fight.
     PendingRequestQueue<int> fight;
-    /// The book asked for. One sent again after its time-out is answered as well, each answer for its own book.
-    PendingRequestQueue<int> exchange;
+    /// The book asked for, and the window that asked. One sent again after its time-out is answered as well, each
+    /// answer for its own book.
+    PendingRequestQueue<BookExchangeAsked> exchange;
     /// The lot drawn; one drawn after the last one's time-out is charged by its own answer, at its own price.
     PendingRequestQueue<BookHouseLotKind> lot;
     /// The totals and the hang-up's lots are booked whether asked for or not: their waits only keep one in flight.
@@ -129,7 +136,7 @@ inline Signal<> bookHouseDiveOver;
 /// The lot's answer: the multiplier, or nothing for a refusal, with the outcome to show.
 inline Signal<std::optional<double>, int> bookHouseLotDrawn;
 /// A book was exchanged.
-inline Signal<int> bookHouseBookExchanged;
+inline Signal<const BookExchangeAsked&> bookHouseBookExchanged;
 /// The hang-up started, ran, stopped or was collected.
 inline Signal<> bookHouseHangupChanged;
 /// What the hang-up's requests were answered: its start, its stop and the collection of what it gathered.

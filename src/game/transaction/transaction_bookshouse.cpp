@@ -115,15 +115,15 @@ void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
 }
 
 void transaction_BooksHouse_ExchangeBook(const Packet_s2c_BooksHouse_ExchangeBook& reply) {
-    const auto book = bookHouseRequests.exchange.take();
-    if (!book) return;
+    const auto asked = bookHouseRequests.exchange.take();
+    if (!asked) return;
     if (reply.result == BookExchangeResult::NotEnoughResources) return showTip("bookshouse.label.resNotEnough");
     if (reply.result != BookExchangeResult::Exchanged) return;
-    if (const BookExchange* price = g_books->books.find(*book)) {
+    if (const BookExchange* price = g_books->books.find(asked->book)) {
         for (const auto& [kind, amount] : price->needs) g_pBookshouseInfo.kReses[kind] -= amount;
     }
     bookHouseChanged.emit();
-    bookHouseBookExchanged.emit(*book);
+    bookHouseBookExchanged.emit(*asked);
 }
 
 void transaction_BooksHouse_TotalTimeOver(const Packet_s2c_BooksHouse_TotalTimeOver&) {

@@ -278,7 +278,7 @@ TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {
             Packet_s2c_BooksHouse_Fight{.result = DiveFightResult{static_cast<std::int8_t>(code)}});
         EXPECT_TRUE(tipped(tip)) << code;
     }
-    ASSERT_TRUE(bookHouseRequests.exchange.begin(1));
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({1}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
     EXPECT_TRUE(tipped("bookshouse.label.resNotEnough"));
     EXPECT_TRUE(tips.empty());
@@ -298,12 +298,12 @@ TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered
     };
 
     // The first book goes unanswered past its time-out, and the player asks for the second; the server answers both.
-    ASSERT_TRUE(bookHouseRequests.exchange.begin(first));
-    EXPECT_FALSE(bookHouseRequests.exchange.begin(second)) << "not while the first waits";
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({first}));
+    EXPECT_FALSE(bookHouseRequests.exchange.begin({second})) << "not while the first waits";
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(bookHouseRequests.exchange.begin(second));
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({second}));
     std::vector<int> exchanged;
-    bookHouseBookExchanged.connect(listener, [&](int book) { exchanged.push_back(book); });
+    bookHouseBookExchanged.connect(listener, [&](const BookExchangeAsked& asked) { exchanged.push_back(asked.book); });
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, first});
     EXPECT_EQ(g_pBookshouseInfo.kReses, spent(first));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, second});
