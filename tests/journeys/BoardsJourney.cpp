@@ -391,6 +391,37 @@ TEST_F(BoardsJourney, ARollAnsweredAfterTheBoardWasOpenedAgainPlaysNoEffectThere
     EXPECT_EQ(g_leadHero.money, money - dailyRefreshMoney(g_leadHero.level));
 }
 
+// A hand-in answered after the player gave up the wait and opened the board again scores its boxes there at once,
+// without their effects: that board handed nothing in.
+TEST_F(BoardsJourney, AHandInAnsweredAfterTheBoardWasOpenedAgainOpensItsBoxesWithoutEffects) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    // The boxes' effect has been played before, so that its files are here.
+    playEffectOnce(runningScene(), "Effect/bx", 0.1, {}, WhenAbsent::Skipped);
+    settle();
+    ASSERT_TRUE(isInCache("Effect/bx.plist"));
+    dailyTaskData.status = DailyStatus::TargetReached;
+    dailyTaskData.point = 0;
+    DailyTaskLayer::show();
+    settle();
+    const auto effects = [this] { return countOf(a<DynamicActionSprite>().in(a<DailyTaskLayer>())); };
+    int effectsBefore = 0;
+    answerAfterThePlayerWentOn<Packet_c2s_DailyTask_Submit>(
+        [&] { tap(picture("UI/029.png").in(a<DailyTaskLayer>())); }, REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<DailyTaskLayer>());
+            waitUntilGone(a<DailyTaskLayer>());
+            DailyTaskLayer::show();
+            settle();
+            effectsBefore = effects();
+        },
+        Packet_s2c_DailyTask_Submit{.result = DailyResult::Ok, .point = 2, .score = 40, .left = 5});
+    advance(0.05);
+    EXPECT_EQ(dailyTaskData.point, 2);
+    EXPECT_EQ(effects(), effectsBefore);
+    EXPECT_EQ(countOf(picture("UI/ui_4_138_2.png")), 2) << "both boxes scored stand open";
+}
+
 // With nothing beside the story the current tab steps aside; a side task taken meanwhile brings it back, first.
 TEST_F(BoardsJourney, TheTabsMakeRoomForASideTaskTakenWhileThePanelIsOpen) {
     server.playerKind = sandbox::RoleKind::Veteran;

@@ -64,13 +64,17 @@ void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice)
 }
 
 void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
+    // The reply names how it was handed in, so one that no request waits for is booked too.
+    const Asker asked = dailyTaskHandIns.take().value_or(Asker{});
     if (reply.result != DailyResult::Ok) return;
 
     const int oldPoint = std::exchange(dailyTaskData.point, reply.point);
     dailyTaskData.day_score = reply.score;
     dailyTaskData.left = reply.left;
     if (reply.submitType == DailySubmit::QuickFinish) spendGold(dailyQuickFinishPrice());
-    setStatus(DailyStatus::HandedIn);
+    dailyTaskData.status = DailyStatus::HandedIn;
+    dailyTaskHandedIn.emit(asked);
+    taskBoardsChanged.emit();
     grantDailyRewards(oldPoint);
     Activeness::finishTask(Deed::DailyTask);
 }

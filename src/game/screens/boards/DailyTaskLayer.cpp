@@ -125,6 +125,10 @@ DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
     taskBoardsChanged.connect(*this, [this] { refresh(); });
     // A roll answered after the player gave up the wait and opened the board again shows its task there without the
     // effect: that board rolled nothing.
+    // The boxes that a hand-in asked from a board closed since has scored stand open here at once.
+    dailyTaskHandedIn.connect(*this, [this](const Asker& board) {
+        if (!board.stillOn(*this)) shownPoint = dailyTaskData.point;
+    });
     dailyTaskRolled.connect(*this, [this](const Asker& board) {
         if (board.stillOn(*this)) return playCreateAnimate();
         card->refresh();
@@ -159,9 +163,7 @@ void DailyTaskLayer::addTaskButtons() {
     constexpr double X = 357;
     acceptButton =
         addTaskButton("UI/259.png", X, [] { sendAndWait<Packet_s2c_DailyTask_Accept>(Packet_c2s_DailyTask_Accept{}); });
-    claimButton = addTaskButton("UI/029.png", X, [] {
-        sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{DailySubmit::Claim});
-    });
+    claimButton = addTaskButton("UI/029.png", X, [this] { handIn(DailySubmit::Claim); });
     giveUpButton = addTaskButton("UI/308.png", X - 45, giveUp);
     quickButton = addTaskButton("UI/364.png", X + 45, [this] { quickFinish(); });
 
@@ -270,10 +272,14 @@ void DailyTaskLayer::payForRoll(DailyRefresh kind) {
 void DailyTaskLayer::quickFinish() {
     const double price = dailyQuickFinishPrice();
     confirmPrice(*this, g_quickOverIdentify, coloredText("task.label.askCost", Color::WHITE, {goldPrice(price)}),
-                 [price] {
-                     if (!canAfford(price)) return;
-                     sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{DailySubmit::QuickFinish});
+                 [this, price] {
+                     if (canAfford(price)) handIn(DailySubmit::QuickFinish);
                  });
+}
+
+void DailyTaskLayer::handIn(DailySubmit how) {
+    if (!dailyTaskHandIns.begin(Asker(*this))) return;
+    sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{how});
 }
 
 void DailyTaskLayer::buyTask() {
