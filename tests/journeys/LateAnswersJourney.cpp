@@ -59,6 +59,8 @@
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/arena/ArenaExchangeLayer.h"
+#include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
@@ -105,6 +107,7 @@
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
@@ -244,6 +247,11 @@ protected:
         BookshouseLayer::show();
         waitFor<BookshouseLayer>();
         waitWhileBusy();
+        settle();
+    }
+    void openArenaShop() {
+        tap(picture("UI/669.png").in(a<ArenaLayer>()));
+        waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
         settle();
     }
     void openDailyBoardWithEveryBox() {
@@ -661,6 +669,34 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
+        // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.
+        {.name = "ArenaShopExchange",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.enterArena();
+                 j.openArenaShop();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(*findOpen<ArenaExchangeLayer>()->exchangeButton(g_prestExchange->at(1).item_id));
+                 j.tap(text("shake.label.exchange").in(a<ArenaExchangePopup>()));
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<ArenaExchangeLayer>());
+                 j.waitUntilGone(a<ArenaExchangeLayer>());
+                 j.openArenaShop();
+             },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 late<Packet_C2S_ExchangePrestige>(
+                     Packet_S2C_ExchangePrestige{.result = PrestigeExchangeResult::Exchanged,
+                                                 .model_id = g_prestExchange->at(1).item_id,
+                                                 .number = 4})(j, ask, patience, goOn);
+             },
+         .askersTip = "RESULT_4436_9"},
         // A stone merge, answered once the player has closed its popup and opened the one of another stone: that one
         // stays open.
         {.name = "StoneMerge",
