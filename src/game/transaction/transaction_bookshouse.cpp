@@ -117,7 +117,11 @@ void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
 void transaction_BooksHouse_ExchangeBook(const Packet_s2c_BooksHouse_ExchangeBook& reply) {
     const auto asked = bookHouseRequests.exchange.take();
     if (!asked) return;
-    if (reply.result == BookExchangeResult::NotEnoughResources) return showTip("bookshouse.label.resNotEnough");
+    // A refusal is told while the window that asked is open.
+    if (reply.result == BookExchangeResult::NotEnoughResources) {
+        if (asked->asker.open<Owner>()) showTip("bookshouse.label.resNotEnough");
+        return;
+    }
     if (reply.result != BookExchangeResult::Exchanged) return;
     if (const BookExchange* price = g_books->books.find(asked->book)) {
         for (const auto& [kind, amount] : price->needs) g_pBookshouseInfo.kReses[kind] -= amount;

@@ -28,8 +28,10 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     // The reply names the roll that it pays for, so one that no request waits for is booked too.
     const Asker asked = dailyTaskRolls.take().value_or(Asker{});
     const bool withTokens = reply.result == DailyResult::OkWithTokens;
+    // A refusal is told while the board that asked is open.
     if (reply.result != DailyResult::Ok && !withTokens) {
-        return showTip("dailytask.label.createFail");
+        if (asked.open<Owner>()) showTip("dailytask.label.createFail");
+        return;
     }
 
     dailyTaskData.result = reply.result;

@@ -278,10 +278,14 @@ TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {
             Packet_s2c_BooksHouse_Fight{.result = DiveFightResult{static_cast<std::int8_t>(code)}});
         EXPECT_TRUE(tipped(tip)) << code;
     }
-    ASSERT_TRUE(bookHouseRequests.exchange.begin({1}));
+    // A refused exchange is told while the window that asked is open, and not once it has closed.
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({1, Asker(listener)}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
     EXPECT_TRUE(tipped("bookshouse.label.resNotEnough"));
     EXPECT_TRUE(tips.empty());
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({1}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
+    EXPECT_FALSE(tipped("bookshouse.label.resNotEnough"));
 }
 
 TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered) {
