@@ -1,6 +1,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/cityTasks.h"
+#include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_arena.h"
@@ -36,6 +37,7 @@
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/CachedFiles.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Strings.h"
@@ -358,6 +360,66 @@ TEST_F(BoardsJourney, TheDailyBoardsEffectsGoWithTheBoardOrTheActivenessWindow) 
     ActivenessLayer::open(ActivenessLayer::Tab::Reward);
     tapClose(waitFor<ActivenessLayer>());
     EXPECT_NE(assets().findSheet("Effect/1320066"), frames);
+}
+
+// A roll answered after the player gave up the wait and opened the board again is paid for and offers its task there
+// at once, without the roll's effect: that board rolled nothing.
+TEST_F(BoardsJourney, ARollAnsweredAfterTheBoardWasOpenedAgainPlaysNoEffectThere) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    DailyTaskLayer::show();
+    // The effect's files come with a first roll, which plays it.
+    rollWith("dailytask.label.zoufang");
+    advance(2);
+    ASSERT_TRUE(isInCache("Effect/1320066.plist"));
+    const double money = g_leadHero.money;
+    const auto effects = [this] { return countOf(a<DynamicActionSprite>().in(a<DailyTaskLayer>())); };
+    int effectsBefore = 0;
+    answerAfterThePlayerWentOn<Packet_c2s_DailyTask_Create>(
+        [&] { tap("dailytask.label.zoufang"); }, REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<DailyTaskLayer>());
+            waitUntilGone(a<DailyTaskLayer>());
+            DailyTaskLayer::show();
+            settle();
+            effectsBefore = effects();
+        },
+        Packet_s2c_DailyTask_Create{DailyResult::Ok, {24, 2, 1, 1, 1, 8}, DailyRefresh::Visit});
+    advance(0.05);
+    EXPECT_EQ(effects(), effectsBefore);
+    EXPECT_EQ(dailyTaskData.task.quality_id, 2);
+    EXPECT_EQ(g_leadHero.money, money - dailyRefreshMoney(g_leadHero.level));
+}
+
+// A hand-in answered after the player gave up the wait and opened the board again scores its boxes there at once,
+// without their effects: that board handed nothing in.
+TEST_F(BoardsJourney, AHandInAnsweredAfterTheBoardWasOpenedAgainOpensItsBoxesWithoutEffects) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    // The boxes' effect has been played before, so that its files are here.
+    playEffectOnce(runningScene(), "Effect/bx", 0.1, {}, WhenAbsent::Skipped);
+    settle();
+    ASSERT_TRUE(isInCache("Effect/bx.plist"));
+    dailyTaskData.status = DailyStatus::TargetReached;
+    dailyTaskData.point = 0;
+    DailyTaskLayer::show();
+    settle();
+    const auto effects = [this] { return countOf(a<DynamicActionSprite>().in(a<DailyTaskLayer>())); };
+    int effectsBefore = 0;
+    answerAfterThePlayerWentOn<Packet_c2s_DailyTask_Submit>(
+        [&] { tap(picture("UI/029.png").in(a<DailyTaskLayer>())); }, REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<DailyTaskLayer>());
+            waitUntilGone(a<DailyTaskLayer>());
+            DailyTaskLayer::show();
+            settle();
+            effectsBefore = effects();
+        },
+        Packet_s2c_DailyTask_Submit{.result = DailyResult::Ok, .point = 2, .score = 40, .left = 5});
+    advance(0.05);
+    EXPECT_EQ(dailyTaskData.point, 2);
+    EXPECT_EQ(effects(), effectsBefore);
+    EXPECT_EQ(countOf(picture("UI/ui_4_138_2.png")), 2) << "both boxes scored stand open";
 }
 
 // With nothing beside the story the current tab steps aside; a side task taken meanwhile brings it back, first.

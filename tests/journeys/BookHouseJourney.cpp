@@ -172,7 +172,7 @@ TEST_F(BookHouseJourney, AnEntryAllowedAfterTheLobbyHasGoneUsesItsDiveAndOpensNo
     BookshouseLayer& lobby = waitFor<BookshouseLayer>();
     waitWhileBusy();
     // The entry check went out, its indicator timed out, and the player has left for the city.
-    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(2));
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin({2}));
     tap(picture("UI/ui_7_56_1.png").in(lobby));
     waitFor<SceneLayer>();
     const int freeDives = g_pBookshouseInfo.iFreeKeys;
@@ -253,6 +253,37 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ExchangesABookAndRecoloursWhatCanNoLongerBe
     waitWhileBusy();
     EXPECT_TRUE(tipped("bookshouse.label.resNotEnough"));
     EXPECT_EQ(getCurrentItemCount(book), held + 1 + more);
+}
+
+// An exchange answered after the player gave up the wait and opened the window again pays for its book, which flies
+// off no window: the one opened since exchanged nothing.
+TEST_F(BookHouseJourney, AnExchangeAnsweredAfterTheWindowWasOpenedAgainFliesNoBookThere) {
+    enterGameAsVeteran();
+    BookshouseLayer::show();
+    waitFor<BookshouseLayer>();
+    waitWhileBusy();
+    const double first = g_pBookshouseInfo.resource(1);
+    const int book = booksInExchangeOrder().front();
+    const auto pictures = [this] { return countOf(picture("UI/ui_4_20.png").in(a<ExchangedBooksLayer>())); };
+    int picturesBefore = 0;
+    answerAfterThePlayerWentOn<Packet_c2s_BooksHouse_ExchangeBook>(
+        [&] {
+            tap("bookshouse.label.exchange");
+            tap(waitFor<ExchangedBooksLayer>().exchangeButton());
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<ExchangedBooksLayer>());
+            waitUntilGone(a<ExchangedBooksLayer>());
+            tap("bookshouse.label.exchange");
+            waitFor<ExchangedBooksLayer>();
+            settle();
+            picturesBefore = pictures();
+        },
+        Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, book});
+    advance(0.1);
+    EXPECT_EQ(g_pBookshouseInfo.resource(1), first - g_books->books.at(book).needs.at(1));
+    EXPECT_EQ(pictures(), picturesBefore);
 }
 
 TEST_F(BookHouseJourney, TheLastHeroExaminedSaysWhyNoneCanLearnABook) {

@@ -156,5 +156,25 @@ TEST_F(DiggingJourney, AReplyAfterLeavingIsStillBooked) {
     expectSameItems();
 }
 
+// A pick-up answered after the player gave up the wait, left and came back to dig again is booked, and the screen
+// opened since shows the field empty at once: no crystal flies off it, as that screen picked nothing up.
+TEST_F(DiggingJourney, APickUpAnsweredAfterComingBackFliesNothingOnTheNewScreen) {
+    enterGame();
+    Handle<Node> again;
+    answerAfterThePlayerWentOn<Packet_C2S_DigReceive>([&] { tap(openDigging().crystalPanel().pickupButton()); }, 11,
+                                                      [&] {
+                                                          tap(picture("UI/ui_7_56_1.png"));
+                                                          waitFor<SceneLayer>();
+                                                          again = openDigging();
+                                                      },
+                                                      Packet_S2C_DigReceiveResult{.cResult = DigResult::Ok});
+    advance(0.1);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(diggingState.crystal);
+    EXPECT_EQ(diggingState.obtainCount, 2);
+    EXPECT_FALSE(shows(picture("Equipment/1100011.png").in(a<DigLayer>())));
+    EXPECT_FALSE(findOpen<DigLayer>()->crystalPanel().pickupButton().isEnabled());
+}
+
 }  // namespace
 }  // namespace ink::test

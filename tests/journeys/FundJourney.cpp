@@ -1,10 +1,12 @@
 #include "game/protocol/protocol_c2s_dailyrecharge.h"
 #include "game/protocol/protocol_c2s_fund.h"
+#include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/screens/fund/FundLayer.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/moneytree/MoneyTreePanel.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/FundStore.h"
+#include "game/state/MoneyTreeStore.h"
 #include "game/state/RechargeChoices.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -248,6 +250,25 @@ TEST_BOTH_EDITIONS(FundJourney, TakesTodaysRewardAndWatersAndHarvestsTheMoneyTre
     EXPECT_TRUE(shows(inTree("X0")));
     EXPECT_TRUE(isWaterClosed());
     screenshot("moneytree/watered");
+}
+
+// A watering answered after the player gave up the wait and opened the tree again uses its watering, and the tree
+// opened since shows what is left without telling of a watering that it did not ask for.
+TEST_F(FundJourney, AWateringAnsweredAfterTheTreeWasOpenedAgainIsToldNowhere) {
+    enterGame();
+    answerAfterThePlayerWentOn<Packet_C2S_DailyRechargeWater>(
+        [&] { tap(picture(WATER).in(openMoneyTree())); }, REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<EveryDayChargeLayer>());
+            waitUntilGone(a<EveryDayChargeLayer>());
+            openMoneyTree();
+            settle();
+        },
+        Packet_s2c_DailyRecharge_Water{DailyRechargeResult::Done, 480, 2});
+    advance(0.1);
+    EXPECT_EQ(moneyTree.info->waterCnt, 2);
+    EXPECT_TRUE(shows(inTree("X2")));
+    EXPECT_FALSE(tipped(commonText("DAILY_RECHARGE_6", "720")));
 }
 
 // Today's countdown runs out and holds its last second; the next day's state, asked for again by a harvest, starts it

@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
@@ -42,6 +43,7 @@
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
@@ -76,12 +78,15 @@
 #include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
+#include "game/screens/arena/ArenaExchangeLayer.h"
+#include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
@@ -133,6 +138,7 @@
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/RewardLayer.h"
@@ -314,6 +320,17 @@ protected:
         tap(picture("UI/ui_7_56_1.png").in(a<HallOfFameLayer>()));
         waitUntilGone(a<HallOfFameLayer>());
         enterHallOfFameAgain();
+    }
+    void openBookHouse() {
+        BookshouseLayer::show();
+        waitFor<BookshouseLayer>();
+        waitWhileBusy();
+        settle();
+    }
+    void openArenaShop() {
+        tap(picture("UI/669.png").in(a<ArenaLayer>()));
+        waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
+        settle();
     }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -800,6 +817,50 @@ std::vector<LatePlace> LateAnswers::places() {
                      [&] { ask(j); }, patience, [&] { goOn(j); },
                      Packet_S2C_EquipCompositeResult{.new_item_id = worn->id});
              }},
+        // The book house's door, asked from a lobby that the player left and came back to: no dive opens over it.
+        {.name = "BookHouseEntry",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openBookHouse();
+             },
+         .ask = [](LateAnswers& j) { j.tap(findOpen<BookshouseLayer>()->diveButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_56_1.png").in(a<BookshouseLayer>()));
+                 j.waitFor<SceneLayer>();
+                 j.openBookHouse();
+             },
+         .answerLate =
+             late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
+        // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.
+        {.name = "ArenaShopExchange",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.enterArena();
+                 j.openArenaShop();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(*findOpen<ArenaExchangeLayer>()->exchangeButton(g_prestExchange->at(1).item_id));
+                 j.tap(text("shake.label.exchange").in(a<ArenaExchangePopup>()));
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<ArenaExchangeLayer>());
+                 j.waitUntilGone(a<ArenaExchangeLayer>());
+                 j.openArenaShop();
+             },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 late<Packet_C2S_ExchangePrestige>(
+                     Packet_S2C_ExchangePrestige{.result = PrestigeExchangeResult::Exchanged,
+                                                 .model_id = g_prestExchange->at(1).item_id,
+                                                 .number = 4})(j, ask, patience, goOn);
+             },
+         .askersTip = "RESULT_4436_9"},
         // A stone merge, answered once the player has closed its popup and opened the one of another stone: that one
         // stays open.
         {.name = "StoneMerge",

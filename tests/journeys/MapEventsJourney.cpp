@@ -441,5 +441,33 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     EXPECT_EQ(server.count<Packet_C2S_CrossBridge>(), 2);
 }
 
+// A crossing answered after the player gave up the wait and opened the bridge again is paid for, and the granny stays
+// on the bridge opened since, which tells the evil value that is left and closes only when the player closes it.
+TEST_F(MapEventsJourney, ACrossingAnsweredAfterTheBridgeWasOpenedAgainWalksNoGrannyThere) {
+    enterGameAsVeteran();
+    const double money = g_leadHero.money;
+    Handle<Node> reopened;
+    answerAfterThePlayerWentOn<Packet_C2S_CrossBridge>(
+        [&] {
+            tap(text("bridge.label.normal").in(visitTheGranny()));
+            tap("common.label.yes");
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<BridgeLayer>());
+            waitUntilGone(a<BridgeLayer>());
+            reopened = visitTheGranny();
+            settle();
+        },
+        Packet_S2C_CrossBridgeResult{.events = {3}, .evil_sum = 15});
+    advance(BridgeLayer::WALK_SECONDS + 2);
+    EXPECT_EQ(g_leadHero.money, money - g_leadHero.level * 40000);
+    EXPECT_EQ(g_leadHero.evil_val, 25);
+    ASSERT_TRUE(reopened) << "the bridge opened since was closed";
+    EXPECT_TRUE(findOpen<BridgeLayer>()->offersCrossings());
+    EXPECT_FALSE(tipped(commonText("GEYKUL_16", 15)));
+    EXPECT_TRUE(shows(text(joinWords({commonText("bridge.label.evil"), "25"})).in(a<BridgeLayer>())));
+}
+
 }  // namespace
 }  // namespace ink::test

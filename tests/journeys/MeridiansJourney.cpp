@@ -2,6 +2,7 @@
 
 #include "game/formulas/meridians.h"
 #include "game/protocol/protocol_c2s_meridian.h"
+#include "game/protocol/protocol_s2c_meridian.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/meridians/MeridianLayer.h"
 #include "game/state/HeroStore.h"
@@ -58,6 +59,8 @@ TEST_BOTH_EDITIONS(MeridiansJourney, OpensAHighlightedPointAndResetsTheMeridian)
     screenshot("meridians/point");
     tap("ROLE_CHANNEL_27");
     tap("common.label.yes");
+    advance(0.1);
+    EXPECT_TRUE(shows(picture("Effect/1320139"))) << "the tab that asked celebrates the raise";
     settle();
     EXPECT_THAT(server.last<Packet_c2s_HeroMeridianUpdate>(), FieldsAre(LEAD, 1, NEXT_POINT));
     EXPECT_EQ(getPointLevel(1, NEXT_POINT), 1);
@@ -103,6 +106,30 @@ TEST_BOTH_EDITIONS(MeridiansJourney, ARaiseAnsweredAfterAnotherHeroWasPickedLeav
     EXPECT_EQ(getPointLevel(1, NEXT_POINT), 0);
     EXPECT_EQ(g_leadHero.antecedents, antecedents - NEXT_POINT_COST);
     EXPECT_FALSE(shows(picture("Effect/1320139"))) << "the other hero's chart shows no raise";
+}
+
+// A raise answered after the player gave up the wait and opened the tab again is booked, and the tab opened since
+// shows the raised point without celebrating it: that tab raised nothing.
+TEST_F(MeridiansJourney, ARaiseAnsweredAfterTheTabWasOpenedAgainIsNotCelebratedThere) {
+    enterGameAsVeteran();
+    openTab();
+    answerAfterThePlayerWentOn<Packet_c2s_HeroMeridianUpdate>(
+        [&] {
+            tap(tagged(NEXT_POINT).in(a<MeridianLayer>()));
+            tap("ROLE_CHANNEL_27");
+            tap("common.label.yes");
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            closeScreen<BaseLayer>();
+            settle();
+            openTab();
+            settle();
+        },
+        Packet_s2c_HeroMeridianUpdate{.result = MeridianResult::Done});
+    advance(0.1);
+    EXPECT_EQ(getPointLevel(1, NEXT_POINT), 1);
+    EXPECT_FALSE(shows(picture("Effect/1320139")));
 }
 
 TEST_BOTH_EDITIONS(MeridiansJourney, AMeridianAboveTheThirdIsActivatedForOneOfItsMaps) {

@@ -76,6 +76,7 @@ TEST_BOTH_EDITIONS(StonesJourney, PutsStonesInAndOutAndSellsThem) {
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollEquip>().modelID, 801);
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollEquip>().skillID, static_cast<std::uint32_t>(GREEN_SKILL));
     waitWhileBusy();
+    EXPECT_TRUE(shows(picture("Effect/xfdr"))) << "the slot lights up on the screen that asked";
     EXPECT_TRUE(shows(stone(801, true)));
     EXPECT_FALSE(shows(stone(801, false))) << "the only one went into the slot";
     EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 801}));
@@ -176,6 +177,24 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     EXPECT_TRUE(shows(stone(606, true)));
     EXPECT_FALSE(isUpgradingScroll());
     EXPECT_EQ(bag().score, static_cast<std::uint32_t>(g_scrollScore)) << "client and server agree";
+}
+
+// A stone put in after the player gave up the wait and opened the stones again is booked, and lights up on no slot of
+// the screen opened since: that screen put nothing in.
+TEST_F(StonesJourney, AStonePutInAfterTheScreenWasOpenedAgainLightsNoSlotThere) {
+    openStones();
+    answerAfterThePlayerWentOn<Packet_c2s_SubSkillScrollEquip>([&] { doubleTap(stone(801, false)); },
+                                                               SCROLL_SLOT_TIMEOUT + 1,
+                                                               [&] {
+                                                                   closeScreen<SubSkillLayer>();
+                                                                   SubSkillLayer::show(LEAD, GREEN_SKILL);
+                                                                   waitFor<SubSkillLayer>();
+                                                                   settle();
+                                                               },
+                                                               Packet_s2c_SubSkillScrollEquip{SubSkillResult::Done});
+    advance(0.1);
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 801}));
+    EXPECT_FALSE(shows(picture("Effect/xfdr")));
 }
 
 TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {

@@ -1,6 +1,7 @@
 #include "game/state/ArenaStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -56,9 +57,9 @@ bool claimArenaReward() {
     return true;
 }
 
-bool exchangePrestige(int modelId, int count) {
+bool exchangePrestige(int modelId, int count, Asker shop) {
     const Packet_C2S_ExchangePrestige request{modelId, count};
-    if (!arenaState.exchange.begin(request)) return false;
+    if (!arenaState.exchange.begin({request, std::move(shop)})) return false;
     send(request);
     return true;
 }
@@ -188,15 +189,17 @@ void bookExchangesLeft(const Packet_S2C_Query_EPNumber& reply) {
 }
 
 void bookPrestigeExchange(const Packet_S2C_ExchangePrestige& reply) {
-    if (!arenaState.exchange.take()) return;
+    const auto asked = arenaState.exchange.take();
+    if (!asked) return;
     if (reply.result != PrestigeExchangeResult::Exchanged) {
-        changed({.change = ArenaChange::Exchanged, .succeeded = false, .modelId = reply.model_id});
+        changed(
+            {.change = ArenaChange::Exchanged, .succeeded = false, .modelId = reply.model_id, .asker = asked->asker});
         return;
     }
     g_leadHero.prestige = reply.prestige;
     updateTotalPrestige();
     arenaState.exchangesLeft[reply.model_id] = reply.number;
-    changed({.change = ArenaChange::Exchanged, .modelId = reply.model_id});
+    changed({.change = ArenaChange::Exchanged, .modelId = reply.model_id, .asker = asked->asker});
 }
 
 }  // namespace ink

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -22,6 +23,12 @@ struct ArenaPurchase {};
 struct ArenaRewardClaim {};
 struct ArenaTopTenAsk {};
 
+/// An exchange of prestige, and the shop that asked: only that shop tells of it.
+struct PrestigeExchangeAsked {
+    Packet_C2S_ExchangePrestige request;
+    Asker asker;
+};
+
 /// The arena of this login. It outlasts the arena's scene: replies that come after it has closed are booked here.
 struct ArenaState {
     /// As it opened, and as the player's own fights and purchases have changed it since.
@@ -37,7 +44,7 @@ struct ArenaState {
     PendingRequestQueue<ArenaChallenge> challenge;
     PendingRequestQueue<ArenaPurchase> purchase;
     PendingRequestQueue<ArenaRewardClaim> rewardClaim;
-    PendingRequestQueue<Packet_C2S_ExchangePrestige> exchange;
+    PendingRequestQueue<PrestigeExchangeAsked> exchange;
     /// The ten best, asked for at the champion's statue. The server answers each ask: one sent again after its
     /// time-out is answered twice, and each answer is its own.
     PendingRequestQueue<ArenaTopTenAsk> topTen;
@@ -71,6 +78,8 @@ struct ArenaEvent {
     int modelId{};
     /// A fight's answer brought a new ladder; one without leaves the shown ladder as it stands.
     bool newLadder = false;
+    /// Exchanged: the shop that asked.
+    Asker asker;
 };
 
 inline Signal<const ArenaEvent&> arenaChanged;
@@ -84,7 +93,7 @@ bool enterArena();
 bool challengeArena(int ranking);
 bool buyArenaChallenge();
 bool claimArenaReward();
-bool exchangePrestige(int modelId, int count);
+bool exchangePrestige(int modelId, int count, Asker shop = {});
 bool askArenaTopTen();
 
 /// The challenges bought today.

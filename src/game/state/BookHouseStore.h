@@ -7,6 +7,7 @@
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -84,17 +85,30 @@ struct BookHouseChoices {
 
 inline auto& bookHouseChoices = runStore<BookHouseChoices>();
 
+/// A house's entry checked, and the lobby that asked: the dive opens over that lobby only.
+struct BookHouseEntryCheck {
+    std::int32_t house{};
+    Asker asker;
+};
+
+/// A book asked for in exchange, and the exchange window that asked: the book flies off that window only.
+struct BookExchangeAsked {
+    std::int32_t book{};
+    Asker asker;
+};
+
 /// The requests that wait for their replies, by what they asked for.
 struct BookHouseRequests {
-    /// The house checked. A check sent again after its time-out is answered too, and each one let in takes a dive.
-    PendingRequestQueue<int> entryCheck;
+    /// A check sent again after its time-out is answered too, and each one let in takes a dive.
+    PendingRequestQueue<BookHouseEntryCheck> entryCheck;
     /// The house whose door was passed. The server answers each entry, a refusal too: the answer to a dive's entry that
     /// came after its time-out is its own, and the next dive's entry is answered after it.
     PendingRequestQueue<int> entering;
     /// The area attacked. A fight sent after the last one's time-out is fought as well: each answer is its own fight.
     PendingRequestQueue<int> fight;
-    /// The book asked for. One sent again after its time-out is answered as well, each answer for its own book.
-    PendingRequestQueue<int> exchange;
+    /// The book asked for, and the window that asked. One sent again after its time-out is answered as well, each
+    /// answer for its own book.
+    PendingRequestQueue<BookExchangeAsked> exchange;
     /// The lot drawn; one drawn after the last one's time-out is charged by its own answer, at its own price.
     PendingRequestQueue<BookHouseLotKind> lot;
     /// The totals and the hang-up's lots are booked whether asked for or not: their waits only keep one in flight.
@@ -111,8 +125,8 @@ inline auto& bookHouseRequests = roleStore<BookHouseRequests>();
 
 /// Resources, free dives or cleared houses changed.
 inline Signal<> bookHouseChanged;
-/// The answer to the entry check of the house.
-inline Signal<int, bool> bookHouseEntryChecked;
+/// The answer to an entry check: whether that house lets the player in.
+inline Signal<const BookHouseEntryCheck&, bool> bookHouseEntryChecked;
 /// The dive was entered, refused, or a fight changed it.
 inline Signal<> bookHouseDiveChanged;
 /// A fight was fought; the report follows in it.
@@ -122,7 +136,7 @@ inline Signal<> bookHouseDiveOver;
 /// The lot's answer: the multiplier, or nothing for a refusal, with the outcome to show.
 inline Signal<std::optional<double>, int> bookHouseLotDrawn;
 /// A book was exchanged.
-inline Signal<int> bookHouseBookExchanged;
+inline Signal<const BookExchangeAsked&> bookHouseBookExchanged;
 /// The hang-up started, ran, stopped or was collected.
 inline Signal<> bookHouseHangupChanged;
 /// What the hang-up's requests were answered: its start, its stop and the collection of what it gathered.

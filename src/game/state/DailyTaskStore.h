@@ -20,8 +20,16 @@ inline auto& dailyTaskData = roleStore<DailyTaskState>();
 inline auto& dailyTaskReset = roleStore<PendingRequestQueue<Asker>>();
 /// A reset that the player asked for has been made, from that scene.
 inline Signal<const Asker&> dailyTaskResetDone;
-/// A new task is on offer. The board shows it after an effect; every other change emits `taskBoardsChanged`.
-inline Signal<> dailyTaskRolled;
+/// The player's hand-ins of the task, each with the board that asked: the boxes that it scores open there with their
+/// effect, and on a board opened since at once. The server answers a refusal too.
+inline auto& dailyTaskHandIns = roleStore<PendingRequestQueue<Asker>>();
+/// A hand-in has been booked, from the board that asked; `taskBoardsChanged` follows.
+inline Signal<const Asker&> dailyTaskHandedIn;
+/// The player's rolls for a new task, each with the board that asked. The server answers a refusal too.
+inline auto& dailyTaskRolls = roleStore<PendingRequestQueue<Asker>>();
+/// A new task is on offer, from a roll asked there. The board that asked shows it after an effect, one opened since at
+/// once; every other change emits `taskBoardsChanged`.
+inline Signal<const Asker&> dailyTaskRolled;
 
 /// The board is open to the role, and the day has a task left.
 bool isDailyTaskAvailable();

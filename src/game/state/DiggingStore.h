@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -17,11 +17,18 @@ struct DugCrystal {
     bool operator==(const DugCrystal&) const = default;
 };
 
+/// An identification or a pick-up: the crystal it was for, and the digging screen that asked.
+struct CrystalAsked {
+    DugCrystal crystal;
+    Asker asker;
+};
+
 /// An identification with an item: the crystal it was for, the stack that was sent and the identify type in use then.
 struct CrystalItemGrowth {
     DugCrystal crystal;
     std::int64_t stack{};
     int identifyType{};
+    Asker asker;
 };
 
 /// The digging field, as the server last told it.
@@ -31,11 +38,11 @@ struct DiggingState {
     /// The crystal that waits to be picked up.
     std::optional<DugCrystal> crystal;
 
-    // The requests that wait for their replies. An identification and a pick-up keep the crystal they were sent for.
-    // One sent again after the last one's time-out is answered after it, and each answer books what its own request
-    // sent.
-    PendingRequestQueue<std::monostate> generate;
-    PendingRequestQueue<DugCrystal> pickup, goldGrowth;
+    // The requests that wait for their replies, each with the screen that asked. An identification and a pick-up keep
+    // the crystal they were sent for. One sent again after the last one's time-out is answered after it, and each
+    // answer books what its own request sent.
+    PendingRequestQueue<Asker> generate;
+    PendingRequestQueue<CrystalAsked> pickup, goldGrowth;
     PendingRequestQueue<CrystalItemGrowth> itemGrowth;
 };
 inline auto& diggingState = roleStore<DiggingState>();
@@ -47,16 +54,19 @@ struct DiggingChange {
     DugCrystal before;
     /// Identified with an item: the identify type of the item spent.
     int identifyType{};
+    /// Generated, identified or picked up: the screen that asked, which alone shows it happen. A digging screen opened
+    /// since has asked for the field as it is now.
+    Asker asker;
 };
 inline Signal<const DiggingChange&> diggingChanged;
 
 // The digging requests. Each keeps what it was sent for and gives false, sending nothing, while the same request waits
 // for its reply or when there is no crystal to act on.
 
-bool generateCrystal();
-bool identifyCrystalWithGold();
+bool generateCrystal(Asker asker = {});
+bool identifyCrystalWithGold(Asker asker = {});
 /// Spends one item of the first stack of the identify item that never expires.
-bool identifyCrystalWithItem(int identifyType, int itemModel);
-bool pickUpCrystal();
+bool identifyCrystalWithItem(int identifyType, int itemModel, Asker asker = {});
+bool pickUpCrystal(Asker asker = {});
 
 }  // namespace ink

@@ -164,7 +164,8 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
     heroesChanged.emit();
     meridiansChanged.emit();
     // The chart shows the held hero's state: another hero's raise has nothing there to celebrate.
-    if (isHeld) meridianChanged.emit({MeridianEvent::Raised, raise->meridianId, raise->pointId, opensThrough});
+    if (isHeld)
+        meridianChanged.emit({MeridianEvent::Raised, raise->meridianId, raise->pointId, opensThrough, raise->asker});
     raiseTipText(fmt::format("{} + {}", attributeName(raise->attribute), formatWhole(gain)));
 }
 

@@ -6,6 +6,7 @@
 #include "game/formulas/Attributes.h"
 #include "game/formulas/meridians.h"
 #include "game/protocol/protocol_s2c_meridian.h"
+#include "game/state/Asker.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -22,6 +23,8 @@ struct PointRaise {
     int attribute{};
     double value{}, nextValue{};
     int cost{};
+    /// The meridian tab that asked: the raise is celebrated there only, not on a tab opened since.
+    Asker asker;
 };
 
 struct MeridianReset {
@@ -59,6 +62,8 @@ struct MeridianChange {
     MeridianEvent event{};
     int meridianId{}, pointId{};
     bool openedThrough = false;
+    /// Raised: the tab that asked for it.
+    Asker asker;
 };
 
 inline Signal<MeridianChange> meridianChanged;

@@ -1,5 +1,7 @@
 #include "game/state/MoneyTreeStore.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 
 namespace ink {
@@ -22,8 +24,10 @@ bool takeDailyRecharge() {
     return sendOnce<Packet_C2S_DailyRechargeGetReward>(moneyTree.taking);
 }
 
-bool waterMoneyTree() {
-    return sendOnce<Packet_C2S_DailyRechargeWater>(moneyTree.watering);
+bool waterMoneyTree(Asker asker) {
+    if (!moneyTree.watering.begin(std::move(asker))) return false;
+    send(Packet_C2S_DailyRechargeWater{});
+    return true;
 }
 
 bool harvestMoneyTree() {

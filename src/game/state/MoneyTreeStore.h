@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "game/protocol/protocol_s2c_dailyrecharge.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -16,7 +17,9 @@ struct MoneyTreeState {
     std::optional<Packet_s2c_DailyRecharge_Infos> info;
     /// The server answers each of these, a refusal too: one sent again after its time-out is answered twice, and the
     /// answer that takes the reward or harvests the tree may be the second. A watering's answers each use a watering.
-    PendingRequestQueue<std::monostate> query, taking, harvesting, watering;
+    PendingRequestQueue<std::monostate> query, taking, harvesting;
+    /// With the tree that asked: the watering is told there only.
+    PendingRequestQueue<Asker> watering;
 };
 inline auto& moneyTree = roleStore<MoneyTreeState>();
 
@@ -24,15 +27,15 @@ inline auto& moneyTree = roleStore<MoneyTreeState>();
 inline Signal<> moneyTreeShown;
 /// Today's reward has been taken.
 inline Signal<> dailyRechargeTaken;
-/// The tree has been watered: the seconds until it is ripe.
-inline Signal<int> moneyTreeWatered;
+/// The tree has been watered: the seconds until it is ripe, and the tree that asked.
+inline Signal<int, const Asker&> moneyTreeWatered;
 /// The tree has been harvested: an open screen asks for the new tree.
 inline Signal<> moneyTreeHarvested;
 
 // Each sends its request, unless the same one still waits for its answer.
 bool queryMoneyTree();
 bool takeDailyRecharge();
-bool waterMoneyTree();
+bool waterMoneyTree(Asker asker = {});
 bool harvestMoneyTree();
 
 }  // namespace ink

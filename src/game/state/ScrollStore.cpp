@@ -1,6 +1,7 @@
 #include "game/state/ScrollStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/formulas/skillStones.h"
 #include "game/protocol/Dispatch.h"
@@ -128,7 +129,7 @@ void requestScrollMerge(int modelId, int count, int nextId, Asker asker) {
     send(Packet_c2s_SubSkillScrollLevelup{.modelID = sentModel(modelId), .count = sentCount(count)});
 }
 
-bool requestScrollUpgrade(int heroId, int skillId, int slot) {
+bool requestScrollUpgrade(int heroId, int skillId, int slot, Asker asker) {
     const SubSkillSlots* slots = slotsOf(heroId, skillId);
     if (!slots || isUpgradingScroll()) return false;
     const auto filled = std::ranges::find(slots->sub_info, slot, &SlottedScroll::index);
@@ -150,7 +151,8 @@ bool requestScrollUpgrade(int heroId, int skillId, int slot) {
     send(Packet_c2s_SubSkillScrollSell{.modelID = sentModel(oldModel), .count = 1});
     static_cast<void>(requests.exchange.begin({newModel, 1, true}, SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollExchange{.modelID = sentModel(newModel), .count = 1});
-    static_cast<void>(requests.equip.begin({heroId, skillId, newModel, slot, true}, SCROLL_SLOT_TIMEOUT));
+    static_cast<void>(
+        requests.equip.begin({heroId, skillId, newModel, slot, true, std::move(asker)}, SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollEquip{.modelID = sentModel(newModel),
                                         .heroID = static_cast<std::uint32_t>(heroId),
                                         .skillID = static_cast<std::uint32_t>(skillId)});

@@ -46,6 +46,8 @@ struct ScrollEquip {
     int slot{};
     /// The last step of raising a slotted scroll at once.
     bool isUpgradeStep{};
+    /// The stones' screen that asked: the scroll lights up there only, not on one opened since.
+    Asker asker;
 };
 
 struct ScrollUnequip {
@@ -111,7 +113,7 @@ bool requestScrollExchange(int modelId, int count);
 void requestScrollSale(int modelId, int count);
 void requestScrollMerge(int modelId, int count, int nextId, Asker asker = {});
 /// Sends the four steps of raising the scroll in a slot. False when the slot is empty or another request waits.
-bool requestScrollUpgrade(int heroId, int skillId, int slot);
+bool requestScrollUpgrade(int heroId, int skillId, int slot, Asker asker = {});
 
 /// Whether a slotted scroll is being raised; the time-out ends it.
 bool isUpgradingScroll();

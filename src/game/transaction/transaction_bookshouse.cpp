@@ -41,15 +41,15 @@ void transaction_BooksHouse_Info(const Packet_s2c_BooksHouse_Info& reply) {
 }
 
 void transaction_BooksHouse_CheckEnter(const Packet_s2c_BooksHouse_CheckEnter& reply) {
-    const auto house = bookHouseRequests.entryCheck.take();
-    if (!house) return;
+    const auto checked = bookHouseRequests.entryCheck.take();
+    if (!checked) return;
     const bool allowed = reply.result == EnterCheckResult::Allowed;
     if (allowed) {
         g_pBookshouseInfo.useDive(reply.key_item_id);
-        bookHouseDive = BookHouseDive{.house = *house};
+        bookHouseDive = BookHouseDive{.house = checked->house};
         bookHouseChanged.emit();
     }
-    bookHouseEntryChecked.emit(*house, allowed);
+    bookHouseEntryChecked.emit(*checked, allowed);
     // The dive has opened over the lobby, when that is still there, and asked what it asks on opening; the deed is
     // told after it.
     if (allowed) Activeness::finishTask(Deed::BookHouse);
@@ -115,15 +115,19 @@ void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
 }
 
 void transaction_BooksHouse_ExchangeBook(const Packet_s2c_BooksHouse_ExchangeBook& reply) {
-    const auto book = bookHouseRequests.exchange.take();
-    if (!book) return;
-    if (reply.result == BookExchangeResult::NotEnoughResources) return showTip("bookshouse.label.resNotEnough");
+    const auto asked = bookHouseRequests.exchange.take();
+    if (!asked) return;
+    // A refusal is told while the window that asked is open.
+    if (reply.result == BookExchangeResult::NotEnoughResources) {
+        if (asked->asker.open<Owner>()) showTip("bookshouse.label.resNotEnough");
+        return;
+    }
     if (reply.result != BookExchangeResult::Exchanged) return;
-    if (const BookExchange* price = g_books->books.find(*book)) {
+    if (const BookExchange* price = g_books->books.find(asked->book)) {
         for (const auto& [kind, amount] : price->needs) g_pBookshouseInfo.kReses[kind] -= amount;
     }
     bookHouseChanged.emit();
-    bookHouseBookExchanged.emit(*book);
+    bookHouseBookExchanged.emit(*asked);
 }
 
 void transaction_BooksHouse_TotalTimeOver(const Packet_s2c_BooksHouse_TotalTimeOver&) {

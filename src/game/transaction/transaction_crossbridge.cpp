@@ -14,16 +14,16 @@ namespace {
 
 /// The reply carries no totals: the client takes off the price that it works out itself.
 void transaction_CrossBridgeResult(const Packet_S2C_CrossBridgeResult& result) {
-    const std::optional<CrossBridgeKind> kind = g_bridgeCrossings.pending.take();
-    if (!kind) return;
+    const std::optional<BridgeCrossings::Crossing> crossing = g_bridgeCrossings.pending.take();
+    if (!crossing) return;
 
-    if (*kind == CrossBridgeKind::Money) {
+    if (crossing->kind == CrossBridgeKind::Money) {
         spendMoney(bridgeMoneyPrice(g_leadHero.level));
     } else {
         spendGold(bridgeGoldPrice(g_leadHero.level));
     }
     g_leadHero.evil_val = std::max(saturatingDifference(g_leadHero.evil_val, result.evil_sum), 0);
-    bridgeCrossed.emit(result);
+    bridgeCrossed.emit(result, crossing->asker);
 }
 
 const Handlers handlers{transaction_CrossBridgeResult};

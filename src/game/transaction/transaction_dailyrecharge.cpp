@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/state/MoneyTreeStore.h"
@@ -18,11 +20,12 @@ void transaction_DailyRecharge_GetReward(const Packet_s2c_DailyRecharge_GetRewar
 }
 
 void transaction_DailyRecharge_Water(const Packet_s2c_DailyRecharge_Water& reply) {
-    if (!moneyTree.watering.take() || reply.result != DailyRechargeResult::Done || !moneyTree.info) return;
+    const std::optional<Asker> asker = moneyTree.watering.take();
+    if (!asker || reply.result != DailyRechargeResult::Done || !moneyTree.info) return;
     moneyTree.info->treeCD = reply.treeCD;
     // A count is never below nothing.
     if (moneyTree.info->waterCnt > 0) moneyTree.info->waterCnt -= 1;
-    moneyTreeWatered.emit(reply.treeCD);
+    moneyTreeWatered.emit(reply.treeCD, *asker);
 }
 
 void transaction_DailyRecharge_GetTreeReward(const Packet_s2c_DailyRecharge_GetTreeReward& reply) {

@@ -25,9 +25,13 @@ void transaction_DailyTask_Info(const Packet_s2c_DailyTask_Info& reply) {
 }
 
 void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
+    // The reply names the roll that it pays for, so one that no request waits for is booked too.
+    const Asker asked = dailyTaskRolls.take().value_or(Asker{});
     const bool withTokens = reply.result == DailyResult::OkWithTokens;
+    // A refusal is told while the board that asked is open.
     if (reply.result != DailyResult::Ok && !withTokens) {
-        return showTip("dailytask.label.createFail");
+        if (asked.open<Owner>()) showTip("dailytask.label.createFail");
+        return;
     }
 
     dailyTaskData.result = reply.result;
@@ -35,7 +39,7 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     dailyTaskData.refresh_type = reply.refresh_type;
     dailyTaskData.status = DailyStatus::Offered;
     payDailyRefresh(reply.refresh_type, withTokens);
-    dailyTaskRolled.emit();
+    dailyTaskRolled.emit(asked);
 }
 
 void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
@@ -62,13 +66,17 @@ void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice)
 }
 
 void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
+    // The reply names how it was handed in, so one that no request waits for is booked too.
+    const Asker asked = dailyTaskHandIns.take().value_or(Asker{});
     if (reply.result != DailyResult::Ok) return;
 
     const int oldPoint = std::exchange(dailyTaskData.point, reply.point);
     dailyTaskData.day_score = reply.score;
     dailyTaskData.left = reply.left;
     if (reply.submitType == DailySubmit::QuickFinish) spendGold(dailyQuickFinishPrice());
-    setStatus(DailyStatus::HandedIn);
+    dailyTaskData.status = DailyStatus::HandedIn;
+    dailyTaskHandedIn.emit(asked);
+    taskBoardsChanged.emit();
     grantDailyRewards(oldPoint);
     Activeness::finishTask(Deed::DailyTask);
 }

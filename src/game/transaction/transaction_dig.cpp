@@ -28,12 +28,13 @@ void transaction_DigQueryResult(const Packet_S2C_DigQueryResult& reply) {
 }
 
 void transaction_DigGenerateResult(const Packet_S2C_DigGenerateResult& reply) {
-    if (!diggingState.generate.take()) return;
+    const auto asker = diggingState.generate.take();
+    if (!asker) return;
     if (reply.cResult != DigResult::Ok) return refused();
     diggingState.crystal = DugCrystal{.itemId = reply.iItemId, .level = reply.iCurLvl, .value = reply.iCurValue};
     setMoney(reply.fMoney);
     Activeness::finishTask(Deed::Mining);
-    diggingChanged.emit({.kind = Kind::Generated});
+    diggingChanged.emit({.kind = Kind::Generated, .asker = *asker});
 }
 
 void transaction_DigReceiveResult(const Packet_S2C_DigReceiveResult& reply) {
@@ -42,17 +43,17 @@ void transaction_DigReceiveResult(const Packet_S2C_DigReceiveResult& reply) {
     if (reply.cResult != DigResult::Ok) return refused();
     diggingState.crystal.reset();
     diggingState.obtainCount = diggingState.obtainCount.value_or(0) + 1;
-    diggingChanged.emit({.kind = Kind::PickedUp, .before = *sent});
+    diggingChanged.emit({.kind = Kind::PickedUp, .before = sent->crystal, .asker = sent->asker});
 }
 
 void transaction_DigNormalGrowResult(const Packet_S2C_DigNormalGrowResult& reply) {
     const auto sent = diggingState.goldGrowth.take();
     if (!sent) return;
     if (reply.cResult != DigResult::Ok) return refused();
-    const DugCrystal before = diggingState.crystal.value_or(*sent);
+    const DugCrystal before = diggingState.crystal.value_or(sent->crystal);
     diggingState.crystal = DugCrystal{.itemId = reply.iItemId, .level = reply.iCurLvl, .value = reply.iCurValue};
     setGold(reply.fGold);
-    diggingChanged.emit({.kind = Kind::GoldIdentified, .before = before});
+    diggingChanged.emit({.kind = Kind::GoldIdentified, .before = before, .asker = sent->asker});
 }
 
 void transaction_DigItemGrowResult(const Packet_S2C_DigItemGrowResult& reply) {
@@ -63,7 +64,8 @@ void transaction_DigItemGrowResult(const Packet_S2C_DigItemGrowResult& reply) {
     diggingState.crystal = DugCrystal{.itemId = reply.iItemId, .level = reply.iCurLvl, .value = reply.iCurValue};
     // The stack that the request named is the one spent, whatever the reply's own copy of its id says.
     setCurrentItemCount(sent->stack, -1);
-    diggingChanged.emit({.kind = Kind::ItemIdentified, .before = before, .identifyType = sent->identifyType});
+    diggingChanged.emit(
+        {.kind = Kind::ItemIdentified, .before = before, .identifyType = sent->identifyType, .asker = sent->asker});
 }
 
 const Handlers handlers{transaction_DigQueryResult, transaction_DigGenerateResult, transaction_DigReceiveResult,

@@ -253,6 +253,16 @@ TEST_F(TaskBoards, ARolledDailyTaskIsPaidAsItsKindAndResultSay) {
     }
 }
 
+// A refused roll is told while the board that asked is open, and not once it has closed.
+TEST_F(TaskBoards, ARefusedRollIsToldOnlyToTheBoardThatAsked) {
+    ASSERT_TRUE(dailyTaskRolls.begin(Asker(listener)));
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold});
+    EXPECT_TRUE(tipped("dailytask.label.createFail"));
+    ASSERT_TRUE(dailyTaskRolls.begin(Asker{}));
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold});
+    EXPECT_FALSE(tipped("dailytask.label.createFail"));
+}
+
 TEST_F(TaskBoards, ABoughtDailyHandInCountsOnlyWhenGoldWasTaken) {
     dailyTaskData = {.left = 1, .buy_times = 2};
     g_leadHero.golds = 100;

@@ -122,7 +122,7 @@ TEST_F(BookHouse, AnAllowedEntryUsesAFreeDiveBeforeAKey) {
     appendNewItem({.new_item_id = 5'000'000'077, .new_model_id = key, .new_count = 2});
     g_pBookshouseInfo.iFreeKeys = 1;
     const auto checkEntry = [](int house, EnterCheckResult result) {
-        EXPECT_TRUE(bookHouseRequests.entryCheck.begin(house));
+        EXPECT_TRUE(bookHouseRequests.entryCheck.begin({house}));
         s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_CheckEnter{result, 5'000'000'077});
     };
     checkEntry(2, EnterCheckResult::Allowed);
@@ -278,10 +278,14 @@ TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {
             Packet_s2c_BooksHouse_Fight{.result = DiveFightResult{static_cast<std::int8_t>(code)}});
         EXPECT_TRUE(tipped(tip)) << code;
     }
-    ASSERT_TRUE(bookHouseRequests.exchange.begin(1));
+    // A refused exchange is told while the window that asked is open, and not once it has closed.
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({1, Asker(listener)}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
     EXPECT_TRUE(tipped("bookshouse.label.resNotEnough"));
     EXPECT_TRUE(tips.empty());
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({1}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
+    EXPECT_FALSE(tipped("bookshouse.label.resNotEnough"));
 }
 
 TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered) {
@@ -298,12 +302,12 @@ TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered
     };
 
     // The first book goes unanswered past its time-out, and the player asks for the second; the server answers both.
-    ASSERT_TRUE(bookHouseRequests.exchange.begin(first));
-    EXPECT_FALSE(bookHouseRequests.exchange.begin(second)) << "not while the first waits";
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({first}));
+    EXPECT_FALSE(bookHouseRequests.exchange.begin({second})) << "not while the first waits";
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(bookHouseRequests.exchange.begin(second));
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({second}));
     std::vector<int> exchanged;
-    bookHouseBookExchanged.connect(listener, [&](int book) { exchanged.push_back(book); });
+    bookHouseBookExchanged.connect(listener, [&](const BookExchangeAsked& asked) { exchanged.push_back(asked.book); });
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, first});
     EXPECT_EQ(g_pBookshouseInfo.kReses, spent(first));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, second});
@@ -355,11 +359,12 @@ TEST_F(BookHouse, FightsAndLotsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOw
 // takes its own dive, and the hang-up that runs is the one that the server started first.
 TEST_F(BookHouse, ChecksAndStartsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
     g_pBookshouseInfo.iFreeKeys = 2;
-    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(2));
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin({2}));
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(bookHouseRequests.entryCheck.begin(3));
+    ASSERT_TRUE(bookHouseRequests.entryCheck.begin({3}));
     std::vector<int> checked;
-    bookHouseEntryChecked.connect(listener, [&](int house, bool) { checked.push_back(house); });
+    bookHouseEntryChecked.connect(listener,
+                                  [&](const BookHouseEntryCheck& check, bool) { checked.push_back(check.house); });
     for (int answer = 0; answer < 2; ++answer)
         s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed});
     EXPECT_THAT(checked, ElementsAre(2, 3));

@@ -172,7 +172,7 @@ TEST_F(FundReplies, AWateringSentAgainAfterItsTimeOutUsesAWateringForEachAnswer)
     receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 2, .waterCnt = 3});
     std::vector<int> watered;
     Owner listener;
-    moneyTreeWatered.connect(listener, [&watered](int seconds) { watered.push_back(seconds); });
+    moneyTreeWatered.connect(listener, [&watered](int seconds, const Asker&) { watered.push_back(seconds); });
     ASSERT_TRUE(waterMoneyTree());
     advance(REPLY_TIMEOUT + 1);
     ASSERT_TRUE(waterMoneyTree());

@@ -112,7 +112,8 @@ void ArenaExchangeLayer::changed(const ArenaEvent& event) {
         for (const auto& [modelId, left] : arenaState.exchangesLeft) showLeft(modelId);
     }
     if (event.change == ArenaChange::Exchanged && event.succeeded) {
-        showTip("RESULT_4436_9");
+        // A shop opened since the exchange was asked shows what is left, and tells of no exchange of its own.
+        if (event.asker.stillOn(*this)) showTip("RESULT_4436_9");
         showLeft(event.modelId);
     }
 }

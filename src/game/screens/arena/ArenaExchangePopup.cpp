@@ -5,6 +5,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/screens/arena/ArenaExchangeLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ArenaChoices.h"
 #include "game/state/ArenaStore.h"
@@ -38,7 +39,8 @@ PurchaseOffer exchangeOffer(const PrestigeGood& good, int most) {
                        fmt::format("{}*{}", item ? item->itemName : "", count));
         const auto exchange = [modelId, count] {
             waitFor<Packet_S2C_ExchangePrestige>();
-            exchangePrestige(modelId, count);
+            ArenaExchangeLayer* shop = findOpen<ArenaExchangeLayer>();
+            exchangePrestige(modelId, count, shop ? Asker(*shop) : Asker{});
         };
         ink::confirm(Owner::forever(), g_prestigeExchange, question, exchange, yesOrAskAgain(g_prestigeExchange));
     };

@@ -72,7 +72,8 @@ std::string discardQuestion(DailyRefresh kind) {
                       commonText("dailytask.label.continue"), nameOf(kind), "?"});
 }
 
-void roll(DailyRefresh kind) {
+void roll(DailyRefresh kind, Asker board) {
+    if (!dailyTaskRolls.begin(std::move(board))) return;
     // A new task shows after an effect, which holds the indicator until the card is drawn.
     sendAndWait<Packet_s2c_DailyTask_Create>(Packet_c2s_DailyTask_Create{kind}, {.look = ProgressHUD::Look::Hidden});
 }
@@ -122,7 +123,18 @@ DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
     refreshButton();
     refreshBuyTime();
     taskBoardsChanged.connect(*this, [this] { refresh(); });
-    dailyTaskRolled.connect(*this, [this] { playCreateAnimate(); });
+    // A roll answered after the player gave up the wait and opened the board again shows its task there without the
+    // effect: that board rolled nothing.
+    // The boxes that a hand-in asked from a board closed since has scored stand open here at once.
+    dailyTaskHandedIn.connect(*this, [this](const Asker& board) {
+        if (!board.stillOn(*this)) shownPoint = dailyTaskData.point;
+    });
+    dailyTaskRolled.connect(*this, [this](const Asker& board) {
+        if (board.stillOn(*this)) return playCreateAnimate();
+        card->refresh();
+        refreshButton();
+        refreshBuyTime();
+    });
 }
 
 void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap) {
@@ -151,9 +163,7 @@ void DailyTaskLayer::addTaskButtons() {
     constexpr double X = 357;
     acceptButton =
         addTaskButton("UI/259.png", X, [] { sendAndWait<Packet_s2c_DailyTask_Accept>(Packet_c2s_DailyTask_Accept{}); });
-    claimButton = addTaskButton("UI/029.png", X, [] {
-        sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{DailySubmit::Claim});
-    });
+    claimButton = addTaskButton("UI/029.png", X, [this] { handIn(DailySubmit::Claim); });
     giveUpButton = addTaskButton("UI/308.png", X - 45, giveUp);
     quickButton = addTaskButton("UI/364.png", X + 45, [this] { quickFinish(); });
 
@@ -234,9 +244,11 @@ void DailyTaskLayer::close() {
 
 void DailyTaskLayer::visit() {
     if (refusesRoll(Visit)) return;
-    if (!wouldDiscardBetterTask(Visit)) return roll(Visit);
+    if (!wouldDiscardBetterTask(Visit)) return roll(Visit, Asker(*this));
     // Asked first, the cheapest roll goes out with nothing to hold the board.
-    confirm(discardQuestion(Visit), [] { send(Packet_c2s_DailyTask_Create{Visit}); });
+    confirm(discardQuestion(Visit), [this] {
+        if (dailyTaskRolls.begin(Asker(*this))) send(Packet_c2s_DailyTask_Create{Visit});
+    });
 }
 
 void DailyTaskLayer::encounter() {
@@ -250,20 +262,24 @@ void DailyTaskLayer::meeting() {
 }
 
 void DailyTaskLayer::payForRoll(DailyRefresh kind) {
-    if (hasTokensFor(kind)) return roll(kind);
+    if (hasTokensFor(kind)) return roll(kind, Asker(*this));
     confirmPrice(*this, kind == Encounter ? g_dailyTaskOuyuIdentify : g_dailyTaskXiehouIdentify,
                  goldQuestion(dailyRefreshPrice(kind).gold,
                               {{commonText("dailytask.label.do"), Color::WHITE}, {nameOf(kind) + "?", Color::YELLOW}}),
-                 [kind] { roll(kind); });
+                 [this, kind] { roll(kind, Asker(*this)); });
 }
 
 void DailyTaskLayer::quickFinish() {
     const double price = dailyQuickFinishPrice();
     confirmPrice(*this, g_quickOverIdentify, coloredText("task.label.askCost", Color::WHITE, {goldPrice(price)}),
-                 [price] {
-                     if (!canAfford(price)) return;
-                     sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{DailySubmit::QuickFinish});
+                 [this, price] {
+                     if (canAfford(price)) handIn(DailySubmit::QuickFinish);
                  });
+}
+
+void DailyTaskLayer::handIn(DailySubmit how) {
+    if (!dailyTaskHandIns.begin(Asker(*this))) return;
+    sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{how});
 }
 
 void DailyTaskLayer::buyTask() {

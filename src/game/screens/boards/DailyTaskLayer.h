@@ -37,6 +37,7 @@ private:
     void meeting();
     void payForRoll(DailyRefresh kind);
     void quickFinish();
+    void handIn(DailySubmit how);
     void buyTask();
     void resetBoxes();
 

@@ -70,11 +70,12 @@ std::string music(const std::string& name) {
 }
 
 // The answer to the lobby's own entry check opens the dive over it; a refusal changes nothing. An answer that comes
-// once the lobby has gone, after the busy time-out, has used its dive in the store and opens nothing.
+// once the lobby has gone, after the busy time-out, has used its dive in the store and opens nothing: also over a
+// lobby opened since, which asked nothing.
 const Owner entryAnswers;
 const bool entryAnswered = [] {
-    bookHouseEntryChecked.connect(entryAnswers, [](int house, bool allowed) {
-        if (allowed && isLayerExit<BookshouseLayer>()) DiveBookshouseLayer::create(house);
+    bookHouseEntryChecked.connect(entryAnswers, [](const BookHouseEntryCheck& checked, bool allowed) {
+        if (allowed && checked.asker.stillOn(findOpen<BookshouseLayer>())) DiveBookshouseLayer::create(checked.house);
     });
     return true;
 }();
@@ -257,7 +258,7 @@ void BookshouseLayer::checkResource() {
 
 void BookshouseLayer::loadDiveLayer() {
     const int house = bookHouseChoices.l_iFloorId;
-    if (!bookHouseRequests.entryCheck.begin(house)) return;
+    if (!bookHouseRequests.entryCheck.begin({house, Asker(*this)})) return;
     sendAndWait<Packet_s2c_BooksHouse_CheckEnter>(Packet_c2s_BooksHouse_EnterCheck{house});
 }
 

@@ -77,7 +77,10 @@ ExchangedBooksLayer::ExchangedBooksLayer() : ModalScreen(Z_POPUP) {
     exchange = add<TextButton>(buttonPair("UI/ui_7_9"), commonText("bookshouse.label.exchange"), [this] {
                    exchangeCallback();
                }).at(PANEL_AT.x, PANEL_AT.y - PANEL.height / 2 + 22);
-    bookHouseBookExchanged.connect(*this, [this](int bookId) { showExchangeBookResult(bookId); });
+    // A book asked for from a window closed since flies off none opened after it.
+    bookHouseBookExchanged.connect(*this, [this](const BookExchangeAsked& exchanged) {
+        if (exchanged.asker.stillOn(*this)) showExchangeBookResult(exchanged.book);
+    });
     bookHouseChanged.connect(*this, [this] {
         updateResLabel();
         updateAllLabelColor();
@@ -176,7 +179,7 @@ void ExchangedBooksLayer::exchangeCallback() {
         case BookLearning::WrongSect: return showTip("BOOK_45");
         case BookLearning::Learnable: break;
     }
-    if (!bookHouseRequests.exchange.begin(found->second)) return;
+    if (!bookHouseRequests.exchange.begin({found->second, Asker(*this)})) return;
     sendAndWait<Packet_s2c_BooksHouse_ExchangeBook>(Packet_c2s_BooksHouse_ExchangeBook{found->second});
 }
 

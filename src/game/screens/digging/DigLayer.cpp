@@ -177,6 +177,14 @@ int DigLayer::nextValue() const {
 
 void DigLayer::changed(const DiggingChange& change) {
     using enum DiggingChange::Kind;
+    if (change.kind != Queried && change.kind != Refused && !change.asker.stillOn(*this)) {
+        // Asked from a digging screen that the player has left since: this one shows the field as it now stands,
+        // without the dig, growth or flight that the other screen would have played.
+        purse->updateMoney();
+        purse->updateGold();
+        if (change.kind == ItemIdentified) purse->updateIdentifyItem(change.identifyType);
+        return showField();
+    }
     switch (change.kind) {
         case Queried: return showQueryResult();
         case Generated: return showDigResult();
@@ -195,6 +203,17 @@ void DigLayer::showQueryResult() {
     if (!diggingState.crystal) return setNoItem();
     updateInformation();
     startRateAction(RATE_STEP, diggingState.crystal->value, nextValue());
+}
+
+void DigLayer::showField() {
+    updateRestTimes();
+    rateTimer.cancel();
+    if (!diggingState.crystal) {
+        fill->setSize({CRYSTAL_W, 0});
+        return setNoItem();
+    }
+    updateInformation();
+    startRateAction(diggingState.crystal->value, diggingState.crystal->value, nextValue());
 }
 
 void DigLayer::showDigResult() {
@@ -306,9 +325,10 @@ void DigLayer::crystalCallback() {
     const double price = g_dig->iDigMoneyCost;
     if (!holdsMoney(price))
         return showTipText(joinWords({commonText("common.label.money"), commonText("dig.label.notEnough")}));
-    askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatNumber(price), Color::YELLOW}}), [] {
-        if (generateCrystal()) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
-    });
+    askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatNumber(price), Color::YELLOW}}),
+             [this] {
+                 if (generateCrystal(Asker(*this))) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
+             });
 }
 
 void DigLayer::itemsIdentifyCallback() {
@@ -324,7 +344,7 @@ void DigLayer::itemsIdentifyCallback() {
         fillPlaceholders(joinWords({commonText("dig.label.itemsIdentifyTips"), " ", commonText("dig.label.restItems")}),
                          {item->itemName, growth->grow, item->itemName, count});
     askPrice(*this, g_bItemIdentify, {{question, Color::WHITE}}, [this, model = growth->itemID, type] {
-        if (!identifyCrystalWithItem(type, model)) return;
+        if (!identifyCrystalWithItem(type, model, Asker(*this))) return;
         waitFor<Packet_S2C_DigItemGrowResult>({.timeout = WAIT_SECONDS});
         panel->setPickupEnabled(false);
     });
@@ -340,14 +360,14 @@ void DigLayer::goldIdentifyCallback() {
     const std::string question =
         commonText("dig.label.goldIdentifyTips", formatNumber(price), crystalName(referenceLevel(crystal.level)));
     askPrice(*this, g_bGoldIdentify, {{question, Color::WHITE}}, [this] {
-        if (!identifyCrystalWithGold()) return;
+        if (!identifyCrystalWithGold(Asker(*this))) return;
         waitFor<Packet_S2C_DigNormalGrowResult>({.timeout = WAIT_SECONDS});
         panel->setPickupEnabled(false);
     });
 }
 
 void DigLayer::pickupCallback() {
-    if (pickUpCrystal()) waitFor<Packet_S2C_DigReceiveResult>({.timeout = WAIT_SECONDS});
+    if (pickUpCrystal(Asker(*this))) waitFor<Packet_S2C_DigReceiveResult>({.timeout = WAIT_SECONDS});
 }
 
 void DigLayer::closeCallback() {

@@ -59,6 +59,8 @@ private:
     void updateRate();
     void updateGemQualityAndUpDesc();
     void flyToCharacterButton(const DugCrystal& taken);
+    /// The field as the store holds it, at once.
+    void showField();
 
     Handle<Button> veinButton, characterButton;
     Handle<DynamicActionSprite> veinEffect;

@@ -47,6 +47,10 @@ void standOnFeet(DynamicActionSprite& body, const SpriteFrame& frame) {
     body.setY(-frame.trimmed.y * GRANNY_SCALE);
 }
 
+std::string evilText() {
+    return joinWords({commonText("bridge.label.evil"), std::to_string(g_leadHero.evil_val)});
+}
+
 }  // namespace
 
 void BridgeLayer::checkResource() {
@@ -79,12 +83,7 @@ BridgeLayer::BridgeLayer() {
     headEffect = headSprite->add<DynamicActionSprite>().at(headSprite->width() / 2, headSprite->height() / 2);
     node = add();
 
-    panel
-        .add<Label>(joinWords({commonText("bridge.label.evil"), std::to_string(g_leadHero.evil_val)}), 11,
-                    Color::YELLOW)
-        .anchored(Anchor::Left)
-        .at(TEXT_LEFT, 130)
-        .fitted(200);
+    evilValue = panel.add<Label>(evilText(), 11, Color::YELLOW).anchored(Anchor::Left).at(TEXT_LEFT, 130).fitted(200);
     panel.add<Label>(commonText("bridge.label.help"), 10, RULE_COLOR)
         .anchored(Anchor::Left)
         .at(TEXT_LEFT, 112)
@@ -114,7 +113,12 @@ BridgeLayer::BridgeLayer() {
             buttonPair("UI/ui_7_84"), commonText("drift.label.leave"), [this] { removeFromParent(); }, LEAVE_BUTTON)
         .at(420, 30);
 
-    bridgeCrossed.connect(*this, [this](const Packet_S2C_CrossBridgeResult& result) { crossBridgeResult(result); });
+    // The granny walks on the bridge that asked; one opened since, after the player gave up the wait, tells only the
+    // evil value that is left.
+    bridgeCrossed.connect(*this, [this](const Packet_S2C_CrossBridgeResult& result, const Asker& asker) {
+        if (asker.stillOn(*this)) return crossBridgeResult(result);
+        evilValue->setText(evilText());
+    });
 }
 
 void BridgeLayer::playOnFeet(const char* animation, double frameSeconds) {
@@ -135,17 +139,17 @@ bool BridgeLayer::offersCrossings() const {
 // answer is paid for by the kind that its request named.
 void BridgeLayer::showTipLayerNormal() {
     const double price = bridgeMoneyPrice(g_leadHero.level);
-    confirmPrice(*this, g_normalItemIdentify, crossingQuestion(price, "common.label.money"), [price] {
+    confirmPrice(*this, g_normalItemIdentify, crossingQuestion(price, "common.label.money"), [this, price] {
         if (!canAffordMoney(price)) return;
-        sendCrossBridge(CrossBridgeKind::Money);
+        sendCrossBridge(CrossBridgeKind::Money, Asker(*this));
     });
 }
 
 void BridgeLayer::showTipLayerFuqi() {
     const double price = bridgeGoldPrice(g_leadHero.level);
-    confirmPrice(*this, g_fuqiItemIdentify, crossingQuestion(price, "common.label.gold"), [price] {
+    confirmPrice(*this, g_fuqiItemIdentify, crossingQuestion(price, "common.label.gold"), [this, price] {
         if (!canAfford(price)) return;
-        sendCrossBridge(CrossBridgeKind::Gold);
+        sendCrossBridge(CrossBridgeKind::Gold, Asker(*this));
     });
 }
 

@@ -34,6 +34,7 @@ private:
     void playOnFeet(const char* animation, double frameSeconds);
 
     Handle<Button> normalItem, fuqiItem;
+    Handle<Label> evilValue;
     /// Stands where the granny's feet are, and carries her body.
     Handle<Node> grannyFigure;
     Handle<DynamicActionSprite> grandmotherSprite, headEffect;

@@ -1,6 +1,7 @@
 #include "game/screens/meridians/MeridianInfoLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -145,11 +146,13 @@ public:
 
 }  // namespace
 
-void MeridianInfoLayer::show(Point anchor, Point onScreen, int meridianId, int pointId, int heroId) {
+void MeridianInfoLayer::show(Point anchor, Point onScreen, int meridianId, int pointId, int heroId, Asker tab) {
     const MeridianConfig* meridian = g_meridian->meridians.find(meridianId);
     const MeridianPointConfig* point = meridian ? meridian->points.find(pointId) : nullptr;
     if (!point) return;
-    auto& popup = runningScene().add<MeridianPointPopup>(shownRaise(meridianId, pointId, heroId, *point), *point);
+    PointRaise raise = shownRaise(meridianId, pointId, heroId, *point);
+    raise.asker = std::move(tab);
+    auto& popup = runningScene().add<MeridianPointPopup>(raise, *point);
     popup.anchored(anchor).at(onScreen);
     popup.keepOnScreen();
 }

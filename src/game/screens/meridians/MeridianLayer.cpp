@@ -187,7 +187,9 @@ void MeridianLayer::followStores() {
         if (meridianRequests.heldHero == meridianRequests.currentHero) inintMerdiansData();
     });
     meridianChanged.connect(*this, [this](const MeridianChange& change) {
-        if (change.event == MeridianEvent::Raised) celebrate(change.meridianId, change.pointId, change.openedThrough);
+        // A tab opened since the raise was asked only redraws, which its state does.
+        if (change.event == MeridianEvent::Raised && change.asker.stillOn(*this))
+            celebrate(change.meridianId, change.pointId, change.openedThrough);
     });
     roleValueChanged.connect(*this, [this](RoleValue value) {
         if (value == RoleValue::Antecedents) refreshAntecedents();
@@ -238,7 +240,7 @@ void MeridianLayer::addPoint(int meridianId, int pointId, Point at) {
         ButtonArt{pointIcon(*point, activated, false), pointIcon(*point, activated, true)}, size,
         [this, meridianId, pointId] {
             if (const std::optional<int> hero = meridianRequests.currentHero) {
-                MeridianInfoLayer::show(Anchor::TopLeft, touchStart, meridianId, pointId, *hero);
+                MeridianInfoLayer::show(Anchor::TopLeft, touchStart, meridianId, pointId, *hero, Asker(*this));
             }
         });
     button.setTag(pointId);

@@ -68,10 +68,11 @@ MoneyTreePanel::MoneyTreePanel() {
     waterButton = add<PictureButton>(ButtonArt{WATER_PICTURE}, Size{36, 36}, [this] { water(); }).at(38, -72);
     waterings = add<Label>("", 11, TEXT_PLAIN).anchored(Anchor::Left).at(60, -72);
 
-    // A watering that is answered after the screen has closed tells nothing.
-    moneyTreeWatered.connect(*this, [this](int treeCD) {
+    // A watering that is answered after the screen has closed tells nothing, also on a tree opened since, which only
+    // shows the time and the waterings left.
+    moneyTreeWatered.connect(*this, [this](int treeCD, const Asker& asker) {
         ripenIn(treeCD);
-        showTip("DAILY_RECHARGE_6", WATERING_WORTH);
+        if (asker.stillOn(*this)) showTip("DAILY_RECHARGE_6", WATERING_WORTH);
         showWaterings(moneyTree.info ? moneyTree.info->waterCnt : 0);
     });
 }
@@ -112,7 +113,7 @@ void MoneyTreePanel::harvest() {
 }
 
 void MoneyTreePanel::water() {
-    if (!waterMoneyTree()) return;
+    if (!waterMoneyTree(Asker(*this))) return;
     waitFor<Packet_s2c_DailyRecharge_Water>();
     playEffectOnce(*this, "Effect/1320220", USUAL_FRAME_SECONDS).at(waterButton->position());
 }

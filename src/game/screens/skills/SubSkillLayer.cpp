@@ -98,8 +98,10 @@ SubSkillLayer::SubSkillLayer(int shownHero, int shownSkill) : BaseDialog("UI/389
     bag->anchored(Anchor::BottomLeft).at(116, 8);
 
     scrollsChanged.connect(*this, [this] { refresh(); });
-    scrollSlotted.connect(
-        *this, [this](const ScrollEquip& equip) { showEffectOver(equip.heroId, equip.skillId, equip.slot); });
+    // A stone put in from a screen closed since lights up on none opened after it, which only redraws.
+    scrollSlotted.connect(*this, [this](const ScrollEquip& equip) {
+        if (equip.asker.stillOn(*this)) showEffectOver(equip.heroId, equip.skillId, equip.slot);
+    });
     loadHeroList(shownHero, shownSkill);
 }
 

@@ -44,7 +44,7 @@ void SubSkillLayer::equipSubSkillStone(int modelId) {
     if (slottedScrolls(heroId, *skillId).at(stone->index) != 0) {
         return showStoneTip(commonText("stone.kufu.alreadyEquiped"));
     }
-    if (requestScrollEquip({heroId, *skillId, modelId, stone->index})) {
+    if (requestScrollEquip({heroId, *skillId, modelId, stone->index, false, Asker(*this)})) {
         // Only a stone put in ends the wait: a refused one leaves the indicator to its time-out.
         waitUntil<Packet_s2c_SubSkillScrollEquip>([hero = heroId, skill = *skillId, slot = stone->index,
                                                    modelId] { return slottedScrolls(hero, skill).at(slot) == modelId; },
@@ -94,7 +94,7 @@ void SubSkillLayer::askUpgrade(int slot) {
 }
 
 void SubSkillLayer::upgradeStoneLevel(int slot) {
-    if (!skillId || !requestScrollUpgrade(heroId, *skillId, slot)) return;
+    if (!skillId || !requestScrollUpgrade(heroId, *skillId, slot, Asker(*this))) return;
     // Raising a slotted scroll takes it out, sells it, buys the next and puts that in: only its last step, with the
     // next stone in the slot, ends the wait; a refusal at any step leaves the indicator to its time-out.
     const int raised = slottedScrolls(heroId, *skillId).at(slot) + 1;
