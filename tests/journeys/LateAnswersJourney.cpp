@@ -263,6 +263,22 @@ protected:
         waitWhileBusy();
         advance(0.5);
     }
+    /// The veteran on his gang's open map, with his figure on it.
+    void enterGangMap() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        record().map_id = GANG_BOSS_MAP;
+        record().floor_id = 1;
+        enterGame();
+        waitUntil([] { return findOpen<OpenInstanceLayer>() && findOpen<OpenInstanceLayer>()->ownAvatar(); }, 30);
+        settle();
+    }
+    /// The bosses' panel, from the map's button, with the scores come.
+    void openBossPanel() {
+        tap(containing("BOSS"));
+        waitFor<CallBossLayer>();
+        waitWhileBusy();
+        settle();
+    }
     /// Closes the reward popup that claimed and opens another reward's.
     void openAnotherReward() {
         tapClose(a<RewardLayer>());
@@ -658,16 +674,7 @@ std::vector<LatePlace> LateAnswers::places() {
              late<Packet_c2s_SubSkillScrollLevelup>(Packet_s2c_SubSkillScrollLevelup{.result = SubSkillResult::Done})},
         // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
         {.name = "GangMapBossPanel",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.record().map_id = GANG_BOSS_MAP;
-                 j.record().floor_id = 1;
-                 j.enterGame();
-                 j.waitUntil([] { return findOpen<OpenInstanceLayer>() && findOpen<OpenInstanceLayer>()->ownAvatar(); },
-                             30);
-                 j.settle();
-             },
+         .arrive = [](LateAnswers& j) { j.enterGangMap(); },
          .ask = [](LateAnswers& j) { j.tap(containing("BOSS")); },
          .goOn =
              [](LateAnswers& j) {
@@ -676,6 +683,21 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{.used_times = 1})},
+        // The summons of the full boss, answered once the player has closed the bosses' panel and opened it again.
+        {.name = "GangBossSummons",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGangMap();
+                 j.openBossPanel();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("callboss.label.call").in(a<CallBossLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<CallBossLayer>());
+                 j.waitUntilGone(a<CallBossLayer>());
+                 j.openBossPanel();
+             },
+         .answerLate = late<Packet_c2s_GangBossCall>(Packet_s2c_GangBossCall{{GangResult::GANG_OK}})},
         // A heart method's advance, answered once the player has closed its popup and opened another: that one stays.
         {.name = "HeartMethodAdvance",
          .arrive =
