@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_equipment.h"
+#include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -37,6 +38,7 @@
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_equipment.h"
+#include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -67,6 +69,8 @@
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/EstateLayer.h"
+#include "game/screens/estate/ManageLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
@@ -108,7 +112,9 @@
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Estate.h"
 #include "sandbox/Fights.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -276,6 +282,16 @@ protected:
     void openBossPanel() {
         tap(containing("BOSS"));
         waitFor<CallBossLayer>();
+        waitWhileBusy();
+        settle();
+    }
+    /// The booths' window of the estate of the veteran's first friend, who lets him set up booths there.
+    void openBoothsOfAFriend() {
+        EstateLayer::visit(sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]].charac_id);
+        waitFor<OtherEstateLayer>();
+        settle();
+        tap(picture("UI/131.png"));
+        waitFor<ManageLayer>();
         waitWhileBusy();
         settle();
     }
@@ -672,6 +688,30 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_SubSkillScrollLevelup>(Packet_s2c_SubSkillScrollLevelup{.result = SubSkillResult::Done})},
+        // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
+        // again.
+        {.name = "BoothSetUp",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openBoothsOfAFriend();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text("estate.booth.text").in(a<ManageLayer>()));
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<ManageLayer>());
+                 j.waitUntilGone(a<ManageLayer>());
+                 j.tap(picture("UI/131.png"));
+                 j.waitFor<ManageLayer>();
+                 j.waitWhileBusy();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_EstateBoothCreate>(
+             Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "Host", 3600, 0})},
         // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
         {.name = "GangMapBossPanel",
          .arrive = [](LateAnswers& j) { j.enterGangMap(); },
