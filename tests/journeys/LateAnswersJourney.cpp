@@ -14,6 +14,7 @@
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
+#include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -39,6 +40,7 @@
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -110,6 +112,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
@@ -213,8 +216,9 @@ protected:
             now.screens.emplace_back(screen);
             now.names.push_back(typeName(typeid(*screen)));
         }
-        // A fight played over the scene is no screen, but the player sees it all the same.
+        // A fight played over the scene is no screen, and neither is an alert, but the player sees them all the same.
         for (Node* fight : a<BattleViewer>().all()) now.names.push_back(typeName(typeid(*fight)));
+        for (Node* alert : a<InkAlertLayer>().all()) now.names.push_back(typeName(typeid(*alert)));
         return now;
     }
 
@@ -688,6 +692,31 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_SubSkillScrollLevelup>(Packet_s2c_SubSkillScrollLevelup{.result = SubSkillResult::Done})},
+        // A draw of money refused for its cooldown, answered once the player has left the estate and come back: the
+        // estate entered since offers no clearing unasked.
+        {.name = "DrawRefusedForItsCooldown",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_HALL] = Countdown::startingNow(3600);
+                 j.enterCity();
+                 j.tapMenu(MenuSlot::Estate);
+                 j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
+         .goOn =
+             [](LateAnswers& j) {
+                 EstateLayer::exitEstate();
+                 j.waitUntilGone(a<SelfEstateLayer>());
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+                 EstateLayer::show();
+                 j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GetEstateReward>(
+             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
         // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
         // again.
         {.name = "BoothSetUp",
