@@ -430,7 +430,7 @@ TEST(CallSuitGrid, SixRequirementsToAPage) {
 }
 
 // A treasure whose suits he lacks cannot be called; a group that closes leaves the chosen one shown, and a refusal by
-// the server is told by its code. A late reply after the screen has closed tells nothing.
+// the server is told by its code. A late reply after the screen has closed tells nothing, nor on one opened since.
 TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     enterGameAsVeteran();
     CallSuitLayer::show();
@@ -470,7 +470,14 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     waitWhileBusy();
     EXPECT_TRUE(tipped("common.label.unknowError"));
 
+    server.ignore<Packet_c2s_exchange_item>();
+    tap(calling.callButton());
+    advance(REPLY_TIMEOUT + 1);
     tapClose(a<CallSuitLayer>());
+    waitUntilGone(a<CallSuitLayer>());
+    CallSuitLayer::show();
+    waitFor<CallSuitLayer>();
+    settle();
     push(Packet_s2c_exchange_item{.result = ExchangeItemResult::Ok, .item_id = treasureAt(CALLABLE).itemId});
     EXPECT_FALSE(tipped(commonText("RARE_TREASURE_13", g_items.at(treasureAt(CALLABLE).itemId).itemName)));
 }
