@@ -312,7 +312,7 @@ TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
 
     const std::int64_t stern = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[2]].charac_id;
     const Packet_c2s_EstateBoothCreate setUp{stern, 1};
-    ASSERT_TRUE(boothRequests.create.begin(setUp));
+    ASSERT_TRUE(boothRequests.create.begin({setUp}));
     sendAndWait<Packet_s2c_EstateBoothCreate>(setUp);
     waitWhileBusy();
     const EstateBoothInfo* mine = ownBoothAt(stern);

@@ -23,6 +23,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
+#include "game/toolkit/DynamicAction.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
@@ -172,6 +173,32 @@ TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     EXPECT_TRUE(tipped(servantText("UpdateResult_1", {formatWhole(sixth.cond_money)})));
     EXPECT_FALSE(findOpen<ServantRaisedLayer>());
     EXPECT_FALSE(findOpen<EstateSlaveryLayer>());
+}
+
+// A dance answered only after the player closed the servant's screen and opened it again is booked, and plays its star
+// on no servant's screen opened since.
+TEST_F(EstateServantJourney, ALateDancePlaysItsStarOnNoServantsScreenOpenedSince) {
+    server.player().state<sandbox::EstateRecord>().servantLvl = 5;
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tapServant(5);
+    tap(picture("UI/117_1.png").in(waitFor<EstateSlaveryLayer>()));
+    server.ignore<Packet_C2S_EstateServantDance>();
+    tap(text("estate.label.dance").in(waitFor<ServantActionPopup>()));
+    advance(REPLY_TIMEOUT + 1);
+    tapAt({5, 5});
+    waitUntilGone(a<EstateSlaveryLayer>());
+    tapServant(5);
+    auto& again = waitFor<EstateSlaveryLayer>();
+    settle();
+    const auto effects = countOf(a<DynamicActionSprite>().in(again));
+
+    const std::uint32_t xiuwei = g_leadHero.xiuwei + 10;
+    push(Packet_s2c_EstateServantDance{EstateResult::Ok, xiuwei});
+    EXPECT_EQ(g_leadHero.xiuwei, static_cast<std::int32_t>(xiuwei));
+    EXPECT_EQ(countOf(a<DynamicActionSprite>().in(again)), effects);
 }
 
 // The server's own refusals: a massage that would pass the stamina's cap, and a card for a servant at the top or

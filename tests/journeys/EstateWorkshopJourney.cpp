@@ -22,6 +22,7 @@
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
@@ -320,6 +321,24 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
     EXPECT_EQ(wingCooldownLeft(), 0);
     expectSamePurse();
+}
+
+// A box opened only after the player closed the wing and opened it again is booked, and told on no wing opened since.
+TEST_F(EstateWorkshopJourney, ABoxOpenedLateIsToldOnNoWingOpenedSince) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    server.ignore<Packet_C2S_EstateWingOpenBox>();
+    tap(picture("UI/557_1.png").in(a<EstateWingLayer>()));
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<EstateWingLayer>());
+    waitUntilGone(a<EstateWingLayer>());
+    openWing();
+    const int openings = g_estateWingBox->box_open_times;
+
+    push(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
+    EXPECT_EQ(g_estateWingBox->box_open_times, openings - 1);
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
 }
 
 // A practice of the third level bought for gold: a gold short of the day's price is refused at once; exactly the

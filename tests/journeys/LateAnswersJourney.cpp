@@ -19,6 +19,8 @@
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
+#include "game/protocol/protocol_c2s_estate_booths.h"
+#include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -51,6 +53,8 @@
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -94,6 +98,8 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/estate/EstateLayer.h"
+#include "game/screens/estate/ManageLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -144,9 +150,12 @@
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Estate.h"
 #include "sandbox/Fights.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -291,8 +300,9 @@ protected:
             now.screens.emplace_back(screen);
             now.names.push_back(typeName(typeid(*screen)));
         }
-        // A fight played over the scene is no screen, but the player sees it all the same.
+        // A fight played over the scene is no screen, and neither is an alert, but the player sees them all the same.
         for (Node* fight : a<BattleViewer>().all()) now.names.push_back(typeName(typeid(*fight)));
+        for (Node* alert : a<InkAlertLayer>().all()) now.names.push_back(typeName(typeid(*alert)));
         return now;
     }
 
@@ -357,6 +367,32 @@ protected:
         advance(2.2);
         waitWhileBusy();
         advance(0.5);
+    }
+    /// The veteran on his gang's open map, with his figure on it.
+    void enterGangMap() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        record().map_id = GANG_BOSS_MAP;
+        record().floor_id = 1;
+        enterGame();
+        waitUntil([] { return findOpen<OpenInstanceLayer>() && findOpen<OpenInstanceLayer>()->ownAvatar(); }, 30);
+        settle();
+    }
+    /// The bosses' panel, from the map's button, with the scores come.
+    void openBossPanel() {
+        tap(containing("BOSS"));
+        waitFor<CallBossLayer>();
+        waitWhileBusy();
+        settle();
+    }
+    /// The booths' window of the estate of the veteran's first friend, who lets him set up booths there.
+    void openBoothsOfAFriend() {
+        EstateLayer::visit(sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]].charac_id);
+        waitFor<OtherEstateLayer>();
+        settle();
+        tap(picture("UI/131.png"));
+        waitFor<ManageLayer>();
+        waitWhileBusy();
+        settle();
     }
     /// Closes the reward popup that claimed and opens another reward's.
     void openAnotherReward() {
@@ -881,18 +917,58 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_SubSkillScrollLevelup>(Packet_s2c_SubSkillScrollLevelup{.result = SubSkillResult::Done})},
-        // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
-        {.name = "GangMapBossPanel",
+        // A draw of money refused for its cooldown, answered once the player has left the estate and come back: the
+        // estate entered since offers no clearing unasked.
+        {.name = "DrawRefusedForItsCooldown",
          .arrive =
              [](LateAnswers& j) {
                  j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.record().map_id = GANG_BOSS_MAP;
-                 j.record().floor_id = 1;
-                 j.enterGame();
-                 j.waitUntil([] { return findOpen<OpenInstanceLayer>() && findOpen<OpenInstanceLayer>()->ownAvatar(); },
-                             30);
+                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_HALL] = Countdown::startingNow(3600);
+                 j.enterCity();
+                 j.tapMenu(MenuSlot::Estate);
+                 j.waitFor<SelfEstateLayer>();
                  j.settle();
              },
+         .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
+         .goOn =
+             [](LateAnswers& j) {
+                 EstateLayer::exitEstate();
+                 j.waitUntilGone(a<SelfEstateLayer>());
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+                 EstateLayer::show();
+                 j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GetEstateReward>(
+             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
+        // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
+        // again.
+        {.name = "BoothSetUp",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openBoothsOfAFriend();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text("estate.booth.text").in(a<ManageLayer>()));
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<ManageLayer>());
+                 j.waitUntilGone(a<ManageLayer>());
+                 j.tap(picture("UI/131.png"));
+                 j.waitFor<ManageLayer>();
+                 j.waitWhileBusy();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_EstateBoothCreate>(
+             Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "Host", 3600, 0})},
+        // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
+        {.name = "GangMapBossPanel",
+         .arrive = [](LateAnswers& j) { j.enterGangMap(); },
          .ask = [](LateAnswers& j) { j.tap(containing("BOSS")); },
          .goOn =
              [](LateAnswers& j) {
@@ -901,6 +977,21 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{.used_times = 1})},
+        // The summons of the full boss, answered once the player has closed the bosses' panel and opened it again.
+        {.name = "GangBossSummons",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGangMap();
+                 j.openBossPanel();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("callboss.label.call").in(a<CallBossLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<CallBossLayer>());
+                 j.waitUntilGone(a<CallBossLayer>());
+                 j.openBossPanel();
+             },
+         .answerLate = late<Packet_c2s_GangBossCall>(Packet_s2c_GangBossCall{{GangResult::GANG_OK}})},
         // A heart method's advance, answered once the player has closed its popup and opened another: that one stays.
         {.name = "HeartMethodAdvance",
          .arrive =

@@ -13,6 +13,7 @@
 #include "game/state/GoldEggStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OpenServerLottery.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
@@ -113,7 +114,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     expectSameItems();
 
     // A break of an egg that the screen lacks is refused, and costs nothing.
-    ASSERT_TRUE(breakGoldEgg(GoldEggCost::Gold, GOLD_EGG_COUNT + 1));
+    ASSERT_TRUE(breakGoldEgg(GoldEggCost::Gold, GOLD_EGG_COUNT + 1, Asker(eggs)));
     settle();
     EXPECT_EQ(server.count<Packet_c2s_GoldEgg_Start>(), 6);
     EXPECT_EQ(g_leadHero.golds, golds - 4 * EGG_PRICE);
@@ -130,7 +131,7 @@ TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
     watchTheBreak();
     const std::size_t lines = g_chatMsg.size();
     // The second break waits in the store as the screen left it; the server answers it once the first is answered.
-    ASSERT_TRUE(goldEggs.breaking.begin(2));
+    ASSERT_TRUE(goldEggs.breaking.begin({2, Asker(eggs)}));
     Packet_s2c_GoldEgg_Start again{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 2};
     again.gains.items = {{.num = 1, .id = 400144, .quality = 3}};
     push(again);
@@ -141,12 +142,43 @@ TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
 
     eggs.startSeries(2);
     settle();
-    ASSERT_TRUE(goldEggs.breaking.begin(GOLD_EGG_COUNT + 1)) << "the series' first break is answered";
+    ASSERT_TRUE(goldEggs.breaking.begin({GOLD_EGG_COUNT + 1, Asker(eggs)})) << "the series' first break is answered";
     push(Packet_s2c_GoldEgg_Start{.result = GoldEggResult::Broken, .egg_index = GOLD_EGG_COUNT + 1});
     EXPECT_EQ(eggs.seriesLeft(), 1) << "the answer that names no egg is one egg of the series";
     for (int broken = 0; broken < 2; ++broken) watchTheBreak();
     EXPECT_EQ(eggs.seriesLeft(), 0);
     EXPECT_TRUE(shows(picture("UI/517.png").in(a<GoldEggLayer>())));
+}
+
+// A break answered only after its eggs were closed and opened again plays nothing on the eggs opened since, and is no
+// egg of the series that they run.
+TEST_F(LotteriesJourney, ABreakAnsweredLatePlaysNothingOnTheEggsOpenedSince) {
+    enterGame();
+    openGoldEggs();
+    server.ignore<Packet_c2s_GoldEgg_Start>();
+    tap(egg(1));
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<GoldEggLayer>());
+    waitUntilGone(a<GoldEggLayer>());
+    GoldEggLayer::ask();
+    GoldEggLayer& again = waitFor<GoldEggLayer>();
+    waitWhileBusy();
+    again.startSeries(2);
+    settle();
+    // The prizes' glows play already.
+    const auto effects = [this] { return countOf(a<DynamicActionSprite>().in(a<GoldEggLayer>())); };
+    const auto resting = effects();
+
+    push(Packet_s2c_GoldEgg_Start{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 1});
+    EXPECT_EQ(effects(), resting);
+    EXPECT_EQ(again.seriesLeft(), 2);
+    // The series' own first break is answered, and the series goes on to its end.
+    server.restore<Packet_c2s_GoldEgg_Start>();
+    push(Packet_s2c_GoldEgg_Start{.result = GoldEggResult::Broken, .egg_index = 3});
+    EXPECT_EQ(effects(), resting + 1);
+    for (int broken = 0; broken < 2; ++broken) watchTheBreak();
+    EXPECT_EQ(again.seriesLeft(), 0);
+    EXPECT_EQ(server.count<Packet_c2s_GoldEgg_Start>(), 3);
 }
 
 // The highlight jumps over the pool while the draw waits, the draw goes out three seconds later, and the reward won

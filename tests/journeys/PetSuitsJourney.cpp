@@ -16,6 +16,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/PetChoices.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
@@ -215,12 +216,39 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     ASSERT_FALSE(pets.goldLabel().hasActions()) << "the blink of the purchase before is over";
     server.answerWith<Packet_C2S_BuyPetSuit>(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::AlreadyOwned});
     const double after = g_leadHero.golds;
-    buyPetSuit(DEAR_SUIT);
+    buyPetSuit(DEAR_SUIT, Asker(suits));
     settle();
     EXPECT_TRUE(tipped("pet.tip.alreadyHaveSuit"));
     EXPECT_EQ(g_leadHero.golds, after);
     EXPECT_EQ(g_petSuitInfo.suit_count, count + 1);
     EXPECT_FALSE(pets.goldLabel().hasActions());
+}
+
+// A suit bought only after the player closed the suits and opened them again is booked and shown owned there, but its
+// purchase is told on no screen opened since.
+TEST_F(PetSuitsJourney, ASuitBoughtLateIsToldOnNoSuitScreenOpenedSince) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    auto& owned = server.player().state<sandbox::PetYard>().suits.own_pet_suits;
+    std::erase_if(owned, [](const OwnedPetSuit& suit) { return suit.suit_id == CHEAP_SUIT; });
+    enterGame();
+    PetSuitLayer& first = openSuits();
+    showTab("pet.label.suitList");
+    tap(*first.cell(CHEAP_SUIT));
+    tap(*first.actionButton(CHEAP_SUIT));
+    server.ignore<Packet_C2S_BuyPetSuit>();
+    tap("common.label.yes");
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<PetSuitLayer>());
+    waitUntilGone(a<PetSuitLayer>());
+    tap(text("pet.label.showAllPet").in(a<PetLayer>()));
+    PetSuitLayer& again = waitFor<PetSuitLayer>();
+    settle();
+    showTab("pet.label.suitList");
+    tap(*again.cell(CHEAP_SUIT));
+
+    push(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = g_leadHero.golds});
+    EXPECT_TRUE(ownedPetSuit(CHEAP_SUIT));
+    EXPECT_FALSE(tipped("pet.tip.openSuitSuccessed"));
 }
 
 // The question comes before the gold is counted, and a "don't ask again" ticked holds only with a yes; from then on the
@@ -407,7 +435,7 @@ TEST(CallSuitGrid, SixRequirementsToAPage) {
 }
 
 // A treasure whose suits he lacks cannot be called; a group that closes leaves the chosen one shown, and a refusal by
-// the server is told by its code. A late reply after the screen has closed tells nothing.
+// the server is told by its code. A late reply after the screen has closed tells nothing, nor on one opened since.
 TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     enterGameAsVeteran();
     CallSuitLayer::show();
@@ -447,7 +475,14 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     waitWhileBusy();
     EXPECT_TRUE(tipped("common.label.unknowError"));
 
+    server.ignore<Packet_c2s_exchange_item>();
+    tap(calling.callButton());
+    advance(REPLY_TIMEOUT + 1);
     tapClose(a<CallSuitLayer>());
+    waitUntilGone(a<CallSuitLayer>());
+    CallSuitLayer::show();
+    waitFor<CallSuitLayer>();
+    settle();
     push(Packet_s2c_exchange_item{.result = ExchangeItemResult::Ok, .item_id = treasureAt(CALLABLE).itemId});
     EXPECT_FALSE(tipped(commonText("RARE_TREASURE_13", g_items.at(treasureAt(CALLABLE).itemId).itemName)));
 }

@@ -14,6 +14,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_combatPet.h"
@@ -153,6 +154,28 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
 
     tapClose(a<PetLayer>());
     EXPECT_EQ(server.count<Packet_c2s_LeaveCombatpet>(), 1);
+}
+
+// A feeding answered only after the player closed the pet screen and opened it again is booked: the screen opened since
+// shows the fish and the pet as they are now, but tells nothing of that feeding.
+TEST_F(PetsJourney, AFeedingAnsweredLateIsToldOnNoPetScreenOpenedSince) {
+    enterGameAsVeteran();
+    PetLayer& first = openPets();
+    const int held = getCurrentItemCount(g_fish->at(1).id);
+    server.ignore<Packet_C2S_PetFeedFish>();
+    tap(first.fishCell(1));
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<PetLayer>());
+    waitUntilGone(a<PetLayer>());
+    PetLayer& again = openPets();
+    const int experience = usedPet()->pet_exp;
+
+    const PetGains gains{.pet_exp = 7};
+    push(Packet_S2C_PetFeedFishResult{
+        .result = PetFeedResult::Ok, .pet_id = usedPet()->pet_id, .fish_cost_count = 1, .gains = gains});
+    EXPECT_EQ(again.fishCount(1).text(), std::to_string(held - 1));
+    EXPECT_NE(usedPet()->pet_exp, experience);
+    EXPECT_FALSE(tipped(commonText("pet.label.feedPetSuccessed", "", gains.pet_exp, 0, 0)));
 }
 
 // A level gained inside a stage is carried to the own figure on the map, as a new stage would be.

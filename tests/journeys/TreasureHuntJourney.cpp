@@ -13,10 +13,12 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/FossickStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Download.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
@@ -288,6 +290,36 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     tap(picture("UI/ui_7_56_1.png"));
     waitFor<HeroPubLayer>();
     EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 2);
+}
+
+// A grow answered only after the player left the board and came back is booked, and the board entered since shows its
+// boxes as they now stand, without the grow's effects.
+TEST_F(TreasureHuntJourney, AGrowAnsweredLateShowsNoEffectsOnTheBoardEnteredSince) {
+    enterGame();
+    HuntLayer& first = openHunt();
+    // A grow answered at once brings the effects' files: a grow shows its effects from then on.
+    tap(first.growButton(GrowType::Money));
+    waitWhileBusy();
+    advance(3);
+    server.ignore<Packet_C2S_FossickGrowup>();
+    tap(first.growButton(GrowType::Money));
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("UI/ui_7_56_1.png"));
+    waitUntilGone(a<HuntLayer>());
+    settle();
+    HuntLayer::checkResource();
+    HuntLayer& again = waitFor<HuntLayer>();
+    waitWhileBusy();
+    settle();
+    const int level = fossickState.boxInfo->box(1).level;
+    // The boxes' own glows play already.
+    const auto effects = countOf(a<DynamicActionSprite>().in(again));
+
+    push(Packet_S2C_FossickGrowupResult{.result = FossickGrowResult::Ok,
+                                        .box_status = std::vector(MAX_FOSSICK_BOX_COUNT, FossickGrowth::Rose)});
+    EXPECT_EQ(fossickState.boxInfo->box(1).level, level + 1);
+    EXPECT_TRUE(shows(text(std::to_string(level + 1)).in(again.box(1))));
+    EXPECT_EQ(countOf(a<DynamicActionSprite>().in(again)), effects);
 }
 
 // A new role, off the usual path: no hammer at first, a purchase the gold cannot pay, boxes broken from the last to the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -31,6 +32,10 @@ inline Signal<> hallInfoChanged;
 /// The money that a draw gives as the last notice of it told, which the hall's record keeps until its next arrival.
 inline auto& hallDrawMoneyNotice = roleStore<std::optional<std::int32_t>>();
 inline Signal<> hallDrawMoneyNoticed;
+/// The scenes that asked for the draws not answered yet. A draw sent again after its wait ran out is answered too.
+inline auto& hallDrawAskers = roleStore<PendingRequestQueue<Asker>>();
+/// A draw was refused while its cooldown runs, as asked from that scene: there alone the clearing is offered.
+inline Signal<const Asker&> hallDrawRefusedForCooldown;
 
 /// The guests of the player's hall and the players whose guest the player is, in the server's order. Each notice
 /// replaces both; a post given here stands until the next.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -18,14 +19,16 @@ struct ServantLevelConfig;
 /// busy indicator's time-out is answered too, each answer with its own fight.
 struct ServantRequests {
     PendingRequestQueue<std::int64_t> tease;
+    /// The servant screens that asked for a massage or a dance: the star of its answer plays there alone.
+    PendingRequestQueue<Asker> massage, dance;
 };
 
 inline auto& servantRequests = roleStore<ServantRequests>();
 
 /// The servant has risen to a new level; the day's services start again.
 inline Signal<> servantRaised;
-/// A massage or a dance has been given.
-inline Signal<> servantServed;
+/// A massage or a dance has been given, as asked from that servant screen.
+inline Signal<const Asker&> servantServed;
 /// A tease has been granted: its fight, and the owner of the estate whose servant was teased.
 inline Signal<ReportID, std::int64_t> servantTeased;
 

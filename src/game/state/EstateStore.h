@@ -12,6 +12,7 @@
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -98,13 +99,21 @@ bool visitEstate(std::int64_t owner);
 
 /// The booths of the estate that the scene shows: the own or the visited one.
 inline Signal<> estateBoothsChanged;
+/// A booth that was asked from that window stands.
+inline Signal<const Asker&> estateBoothSetUp;
 /// A booth has been cleaned of its litter: the owner of the estate that it stands in, and the booth.
 inline Signal<std::int64_t, std::int8_t> estateBoothSwept;
+
+/// A booth asked for, and the window that asked, which alone closes once the booth stands.
+struct BoothSetUp {
+    Packet_c2s_EstateBoothCreate sent;
+    Asker asker;
+};
 
 /// The booth requests that wait for their replies, which book them by what was sent. One sent again after the busy
 /// indicator's time-out is answered too: each answer books the money, the rewards or the gold of its own request.
 struct BoothRequests {
-    PendingRequestQueue<Packet_c2s_EstateBoothCreate> create;
+    PendingRequestQueue<BoothSetUp> create;
     PendingRequestQueue<Packet_c2s_EstateBoothRemove> remove;
     PendingRequestQueue<Packet_c2s_EstateBoothClean> clean;
     PendingRequestQueue<Packet_c2s_EstateBoothForceRemove> force;

@@ -1,6 +1,7 @@
 #include "game/state/FossickStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_fossick.h"
@@ -76,16 +77,16 @@ bool openHuntBox(int number) {
     return true;
 }
 
-bool growBoard(GrowType type) {
+bool growBoard(GrowType type, Asker asker) {
     const std::optional<int> run =
         fossickState.autoRun ? std::optional<int>(fossickState.autoRun->number) : std::nullopt;
-    if (!fossickState.growth.begin({.type = type, .run = run})) return false;
+    if (!fossickState.growth.begin({.type = type, .run = run, .asker = std::move(asker)})) return false;
     send(Packet_C2S_FossickGrowup{.grow_type = static_cast<std::int8_t>(type)});
     return true;
 }
 
-bool useGrowCard(int level) {
-    if (!fossickState.growCard.begin(level)) return false;
+bool useGrowCard(int level, Asker asker) {
+    if (!fossickState.growCard.begin({level, std::move(asker)})) return false;
     send(Packet_C2S_FossickUpgrade{.level = static_cast<std::int16_t>(level)});
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_fossick.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -83,6 +84,14 @@ struct AutoHuntRun {
 struct GrowthSent {
     GrowType type{};
     std::optional<int> run;
+    /// The hunt screen that asked, which alone shows the boxes grow.
+    Asker asker;
+};
+
+/// A grow card used: its level, and the hunt screen that asked, which alone shows the boxes rise.
+struct GrowCardSent {
+    int level{};
+    Asker asker;
 };
 
 struct FossickState {
@@ -110,7 +119,7 @@ struct FossickState {
     PendingRequest<std::monostate> reset;
     PendingRequestQueue<int> purchase;
     /// The level of the card used; the board stands at the level of the last answer.
-    PendingRequestQueue<int> growCard;
+    PendingRequestQueue<GrowCardSent> growCard;
     PendingRequestQueue<GrowthSent> growth;
 };
 inline auto& fossickState = loginStore<FossickState>();
@@ -126,6 +135,8 @@ struct FossickChange {
     std::vector<FossickGrowth> growth;
     std::array<int, MAX_FOSSICK_BOX_COUNT> levelsBefore{};
     std::array<bool, MAX_FOSSICK_BOX_COUNT> brokenBefore{};
+    /// Grown and upgraded: the hunt screen that asked. One entered since redraws its boxes, without their effects.
+    Asker asker;
 };
 inline Signal<const FossickChange&> fossickChanged;
 
@@ -149,8 +160,8 @@ void startAutoHuntRun(GrowType growType, int level, int endCount);
 bool enterTreasureHunt();
 /// False while that box's request is in flight; with no hammers nothing is sent either.
 bool openHuntBox(int number);
-bool growBoard(GrowType type);
-bool useGrowCard(int level);
+bool growBoard(GrowType type, Asker asker = {});
+bool useGrowCard(int level, Asker asker = {});
 bool buyHammers(int count);
 bool resetBoard();
 

@@ -50,8 +50,8 @@ bool contributeToGangBoss(int bossId) {
     return true;
 }
 
-bool callGangBoss(int bossId) {
-    if (!gangRequests.bossCall.begin(bossId)) return false;
+bool callGangBoss(int bossId, Asker asker) {
+    if (!gangBossWait.call.begin({bossId, std::move(asker)})) return false;
     send(Packet_c2s_GangBossCall{bossId});
     return true;
 }

@@ -37,8 +37,15 @@ const CallableBoss* findCallableBoss(const std::vector<CallableBoss>& bosses, in
 int moneyBossContributionsLeft();
 
 /// The boss panel was asked for, from the scene kept with each request; its info reply opens it there alone.
+/// A summons asked for: the boss named, and the panel that asked, which alone closes on its answer.
+struct BossCall {
+    int bossId{};
+    Asker asker;
+};
+
 struct GangBossWait {
     PendingRequestQueue<Asker> info;
+    PendingRequestQueue<BossCall> call;
 };
 inline auto& gangBossWait = roleStore<GangBossWait>();
 /// The bosses' scores that the panel asked for have been booked, with the scene that asked.
@@ -51,13 +58,13 @@ inline bool gangBossPanelShown = false;
 /// and only while the panel is shown; null otherwise.
 GangBossScore* shownGangBoss(int bossId, const std::vector<CallableBoss>& bosses);
 
-/// A member called the boss; the panel closes after the player's own summons.
-inline Signal<int> gangBossCalled;
+/// The player's own summons of that boss was carried out, as asked from that panel.
+inline Signal<int, const Asker&> gangBossCalled;
 
 /// Asks for the bosses' scores; the reply opens the panel on `asker`, while it stands.
 bool requestGangBossInfo(Asker asker);
 // Each sends its request unless one of its kind waits for a reply; false when nothing was sent.
 bool contributeToGangBoss(int bossId);
-bool callGangBoss(int bossId);
+bool callGangBoss(int bossId, Asker asker = {});
 
 }  // namespace ink

@@ -122,7 +122,7 @@ struct GangRequests {
     /// How many donations.
     PendingRequestQueue<int> moneyDonation, goldDonation;
     /// The boss named.
-    PendingRequestQueue<int> bossScore, bossCall;
+    PendingRequestQueue<int> bossScore;
 };
 inline auto& gangRequests = roleStore<GangRequests>();
 

@@ -1,6 +1,7 @@
 #include "game/state/PetStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/state/ItemStore.h"
@@ -23,16 +24,17 @@ const OwnedPetSuit* ownedPetSuit(int suitId) {
     return owned == suits.end() ? nullptr : &*owned;
 }
 
-bool feedPetFish(int fishModel) {
+bool feedPetFish(int fishModel, Asker asker) {
     const PetInfo* pet = usedPet();
-    if (!pet || getCurrentItemCount(fishModel) <= 0 || !petRequests.feed.begin(fishModel)) return false;
+    if (!pet || getCurrentItemCount(fishModel) <= 0 || !petRequests.feed.begin({fishModel, std::move(asker)}))
+        return false;
     send(Packet_C2S_PetFeedFish{.pet_id = pet->pet_id, .type = fishModel, .count = 1});
     return true;
 }
 
-bool autoFeedPet() {
+bool autoFeedPet(Asker asker) {
     const PetInfo* pet = usedPet();
-    if (!pet || !petRequests.autoFeed.begin({})) return false;
+    if (!pet || !petRequests.autoFeed.begin(std::move(asker))) return false;
     send(Packet_C2S_PetAutoFeedFish{pet->pet_id});
     return true;
 }
@@ -61,8 +63,8 @@ bool speedUpFishing() {
     return true;
 }
 
-bool buyPetSuit(int suitId) {
-    if (ownedPetSuit(suitId) || !petRequests.suitPurchase.begin(suitId)) return false;
+bool buyPetSuit(int suitId, Asker asker) {
+    if (ownedPetSuit(suitId) || !petRequests.suitPurchase.begin({suitId, std::move(asker)})) return false;
     send(Packet_C2S_BuyPetSuit{suitId});
     return true;
 }
@@ -77,8 +79,8 @@ void dressPetSuit(int suitId) {
     petChanged.emit({.kind = PetChange::Kind::SuitDressed, .id = suitId});
 }
 
-bool exchangeRareTreasure(int itemModel) {
-    if (!petRequests.exchange.begin(itemModel)) return false;
+bool exchangeRareTreasure(int itemModel, Asker asker) {
+    if (!petRequests.exchange.begin({itemModel, std::move(asker)})) return false;
     send(Packet_c2s_exchange_item{itemModel});
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -27,11 +28,18 @@ int petCount();
 const OwnedPetSuit* ownedPetSuit(int suitId);
 
 /// The requests of the pet and of fishing that wait for their replies, and what each was sent for.
+/// What a request of the pet's named, and the screen that asked, on which alone its answer is told.
+template <typename What>
+struct PetAsk {
+    What what{};
+    Asker asker;
+};
+
 struct PetRequests {
     /// The fish's item model. A feeding sent again after the last one's time-out is answered after it, and each
     /// answer spends the fish that its own request named.
-    PendingRequestQueue<int> feed;
-    PendingRequestQueue<std::monostate> autoFeed;
+    PendingRequestQueue<PetAsk<int>> feed;
+    PendingRequestQueue<Asker> autoFeed;
     /// A purchase sent again after its time-out is answered after it, each answer with what its own purchase cost.
     PendingRequestQueue<std::vector<BaitPurchase>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
@@ -39,9 +47,9 @@ struct PetRequests {
     /// A stop's or a speed-up's answer is booked whether it was asked for or not: the wait only keeps one in flight.
     PendingRequest<std::monostate> fishStop, speedUp;
     /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
-    PendingRequestQueue<int> suitPurchase;
+    PendingRequestQueue<PetAsk<int>> suitPurchase;
     /// The rare treasure's item model, which a refusal names; each answer names its own.
-    PendingRequestQueue<int> exchange;
+    PendingRequestQueue<PetAsk<int>> exchange;
 };
 inline auto& petRequests = roleStore<PetRequests>();
 
@@ -75,22 +83,25 @@ struct PetChange {
     /// A catch: the fish and the bait used, and whether the run goes on. A suit or an item: its id.
     int id{}, bait{};
     bool goesOn{};
+    /// Fed, a suit bought, a treasure exchanged: the screen that asked. A screen of that kind opened since redraws
+    /// what changed, but tells nothing of it.
+    Asker asker;
 };
 inline Signal<const PetChange&> petChanged;
 
 // The requests. Each gives false, sending nothing, while the same request waits for its reply or when there is no pet.
 
 /// One fish of the kind, which the player must hold.
-bool feedPetFish(int fishModel);
-bool autoFeedPet();
+bool feedPetFish(int fishModel, Asker asker = {});
+bool autoFeedPet(Asker asker = {});
 /// Every entry is sent, also one with a count of 0.
 bool buyBaits(const std::vector<BaitPurchase>& baits);
 bool startFishing(bool continuous, int baitType);
 bool stopFishing();
 bool speedUpFishing();
-bool buyPetSuit(int suitId);
+bool buyPetSuit(int suitId, Asker asker = {});
 /// Dresses the suit, or takes it off with 0. There is no reply: the collection changes at once.
 void dressPetSuit(int suitId);
-bool exchangeRareTreasure(int itemModel);
+bool exchangeRareTreasure(int itemModel, Asker asker = {});
 
 }  // namespace ink

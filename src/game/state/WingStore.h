@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -15,6 +16,12 @@ namespace ink {
 inline constexpr int UNLIMITED_PRACTICES = -1;
 
 /// The wing's practices by level, and what waits for an answer.
+/// A box asked to open: its level, and the wing's column that asked, where alone its opening is told.
+struct WingBoxOpening {
+    int level{};
+    Asker asker;
+};
+
 struct Wing {
     /// Practices left by level, 1 to 4 at 0 to 3; level 1 is unlimited. Nothing until the wing's record has come.
     std::optional<std::array<int, MAX_WING_LEVEL>> times;
@@ -27,7 +34,7 @@ struct Wing {
     /// busy indicator's time-out is answered too: each answer books its own cooldown, practice or box.
     PendingRequestQueue<int> practice;
     PendingRequestQueue<bool> active;
-    PendingRequestQueue<int> openBox;
+    PendingRequestQueue<WingBoxOpening> openBox;
 
     int timesAt(int level) const;
     /// Level 1 always, another while it holds practices.
@@ -51,8 +58,8 @@ inline auto& isAutoPrac = runStore<bool>(false);
 /// so that a role logged in after another never shows the other's boxes, nor flies huahun for points it never had.
 inline auto& g_estateWingBox = roleStore<std::optional<Packet_S2C_EstateWingQueryBox>>();
 inline Signal<> wingBoxChanged;
-/// A box has been opened; only the open wing tells the player so.
-inline Signal<> wingBoxOpened;
+/// A box has been opened, as asked from that column; only the wing that asked tells the player so.
+inline Signal<const Asker&> wingBoxOpened;
 /// A box state brought huahun points to that level.
 inline Signal<int> huahunGained;
 

@@ -120,9 +120,10 @@ void transaction_EstateForceRemoveCDKill(const Packet_s2c_EstateForceRemoveCDKil
 }
 
 void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
-    const std::optional<Packet_c2s_EstateBoothCreate> sent = boothRequests.create.take();
-    if (!sent) return;
+    const std::optional<BoothSetUp> asked = boothRequests.create.take();
+    if (!asked) return;
     if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result, PALE_YELLOW);
+    const Packet_c2s_EstateBoothCreate* sent = &asked->sent;
 
     spendMoney(reply.cost);
     const EstateBoothInfo booth{.boothID = reply.boothID,
@@ -142,6 +143,7 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
     markBoothAt(sent->masterID, BoothStatus::Standing);
     Activeness::finishTask(Deed::Booth);
     boothsChanged();
+    estateBoothSetUp.emit(asked->asker);
 }
 
 void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {

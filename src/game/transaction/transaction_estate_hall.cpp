@@ -26,6 +26,7 @@ void transaction_GetHallInfoResult(const Packet_S2C_GetHallInfoResult& reply) {
 /// Booked whether or not a screen waits. Before the hall's record there is no count of draws to change: the money,
 /// the gold and the cooldown are booked, and the next record brings the counts.
 void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& reply) {
+    const Asker asker = hallDrawAskers.take().value_or(Asker{});
     switch (reply.result) {
         case EstateResult::Ok: {
             allCDTime[reply.cd_id] = {
@@ -46,7 +47,7 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
             break;
         }
         case EstateResult::GetRewardNoTimes: raiseTipText(commonText("estate.draw.over"), PALE_YELLOW); break;
-        // The own estate offers to clear the cooldown; it listens for this answer itself.
+        case EstateResult::GetRewardCdTime: hallDrawRefusedForCooldown.emit(asker); break;
         default: break;
     }
     hallInfoChanged.emit();

@@ -54,6 +54,7 @@ void transaction_EstateServantGoldUpdate(const Packet_s2c_EstateServantGoldUpdat
 }
 
 void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& reply) {
+    const Asker asker = servantRequests.massage.take().value_or(Asker{});
     tipServantResult(reply.result);
     if (reply.result != EstateResult::Ok) return;
     // The reply's stamina holds the free stamina too, which is kept apart.
@@ -64,10 +65,11 @@ void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& rep
     raiseTipText(joinWords({"+ ", gained, " ", commonText("general.tip.stamina")}), PALE_YELLOW);
     Activeness::finishTask(Deed::ServantMassage);
     estateChanged.emit();
-    servantServed.emit();
+    servantServed.emit(asker);
 }
 
 void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) {
+    const Asker asker = servantRequests.dance.take().value_or(Asker{});
     tipEstateResult(reply.result, PALE_YELLOW);
     if (reply.result != EstateResult::Ok) return;
     const auto gained = static_cast<std::int64_t>(reply.curXiuwei) - g_leadHero.xiuwei;
@@ -77,7 +79,7 @@ void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) 
     raiseTipText(joinWords({"+ ", gained, " ", commonText("tip.xiuwei.text")}), {255, 255, 0});
     Activeness::finishTask(Deed::ServantMusic);
     estateChanged.emit();
-    servantServed.emit();
+    servantServed.emit(asker);
 }
 
 /// Booked for the estate that the tease named, whatever the scene shows now.

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_util.h"
@@ -84,7 +86,8 @@ void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult&
 }
 
 void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
-    if (!wingStore.openBox.take() || reply.result != EstateResult::Ok) return;
+    const std::optional<WingBoxOpening> asked = wingStore.openBox.take();
+    if (!asked || reply.result != EstateResult::Ok) return;
     auto& held = g_estateWingBox;
     if (!held) return;
     held->box_open_times -= 1;
@@ -96,7 +99,7 @@ void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
         box.value -= needs ? needs->needcount : 0;
     }
     wingBoxChanged.emit();
-    wingBoxOpened.emit();
+    wingBoxOpened.emit(asked->asker);
 }
 
 void transaction_EstateWingQueryBox(const Packet_S2C_EstateWingQueryBox& reply) {

@@ -120,19 +120,25 @@ void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
     if (!fish) return;
     std::optional<PetInfo> before;
     if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
-    if (before) setCurrentItemCountByModelId(*fish, saturatingDifference(0, reply.fish_cost_count));
-    petChanged.emit({.kind = Kind::Fed, .result = code(reply.result), .before = before, .gains = reply.gains});
+    if (before) setCurrentItemCountByModelId(fish->what, saturatingDifference(0, reply.fish_cost_count));
+    petChanged.emit({.kind = Kind::Fed,
+                     .result = code(reply.result),
+                     .before = before,
+                     .gains = reply.gains,
+                     .asker = fish->asker});
 }
 
 void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& reply) {
-    if (!petRequests.autoFeed.take()) return;
+    const std::optional<Asker> asker = petRequests.autoFeed.take();
+    if (!asker) return;
     std::optional<PetInfo> before;
     if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
     if (before) {
         for (const FishStock& used : reply.fish_info)
             setCurrentItemCountByModelId(used.type, saturatingDifference(0, used.count));
     }
-    petChanged.emit({.kind = Kind::AutoFed, .result = code(reply.result), .before = before, .gains = reply.gains});
+    petChanged.emit(
+        {.kind = Kind::AutoFed, .result = code(reply.result), .before = before, .gains = reply.gains, .asker = *asker});
 }
 
 void transaction_PetSuitInfoResult(const Packet_S2C_PetSuitInfoResult& reply) {
@@ -147,12 +153,12 @@ void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
     if (reply.result == BuyPetSuitResult::Ok) {
         setGold(reply.gold);
         // Bought suits have no levels. The next suit query would bring it too, but none is sent.
-        if (!ownedPetSuit(*suit)) {
-            g_petSuitInfo.own_pet_suits.push_back({.suit_id = *suit, .suit_lvl = 0});
+        if (!ownedPetSuit(suit->what)) {
+            g_petSuitInfo.own_pet_suits.push_back({.suit_id = suit->what, .suit_lvl = 0});
             g_petSuitInfo.suit_count += 1;
         }
     }
-    petChanged.emit({.kind = Kind::SuitBought, .result = code(reply.result), .id = *suit});
+    petChanged.emit({.kind = Kind::SuitBought, .result = code(reply.result), .id = suit->what, .asker = suit->asker});
 }
 
 void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup& notice) {
@@ -162,8 +168,9 @@ void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup&
 
 void transaction_exchange_item(const Packet_s2c_exchange_item& reply) {
     const auto wanted = petRequests.exchange.take();
-    const int item = reply.result == ExchangeItemResult::Ok ? reply.item_id : wanted.value_or(0);
-    petChanged.emit({.kind = Kind::Exchanged, .result = code(reply.result), .id = item});
+    const int item = reply.result == ExchangeItemResult::Ok ? reply.item_id : wanted ? wanted->what : 0;
+    petChanged.emit(
+        {.kind = Kind::Exchanged, .result = code(reply.result), .id = item, .asker = wanted ? wanted->asker : Asker{}});
 }
 
 void transaction_rare_treasure_broadcast(const Packet_s2c_rare_treasure_broadcast& notice) {

@@ -135,6 +135,7 @@ void transaction_FossickGrowupResult(const Packet_S2C_FossickGrowupResult& reply
     FossickBoxInfo& board = *fossickState.boxInfo;
     FossickChange change = snapshot(Kind::Grown, board);
     change.growth = reply.box_status;
+    change.asker = sent->asker;
     for (std::size_t index = 0; index < reply.box_status.size() && index < board.boxes.size(); ++index) {
         HuntBox& box = board.boxes[index];
         switch (reply.box_status[index]) {
@@ -158,7 +159,8 @@ void transaction_FossickUpGradeResult(const Packet_S2C_FossickUpgradeResult& rep
     const auto sent = fossickState.growCard.take();
     if (!sent || reply.result != FossickGrowResult::Ok || !fossickState.boxInfo || !isLevel(reply.level)) return;
     FossickBoxInfo& board = *fossickState.boxInfo;
-    const FossickChange change = snapshot(Kind::Upgraded, board);
+    FossickChange change = snapshot(Kind::Upgraded, board);
+    change.asker = sent->asker;
     const bool anyStanding = std::ranges::any_of(board.boxes, &HuntBox::standing);
     // Every box stands again at the card's level, the broken ones too.
     for (HuntBox& box : board.boxes) box = HuntBox{.level = reply.level, .itemIdx = box.itemIdx};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/ChatBroadcasts.h"
@@ -48,11 +49,11 @@ void transaction_GangBossScore(const Packet_s2c_GangBossScore& reply) {
 }
 
 void transaction_GangBossCall(const Packet_s2c_GangBossCall& reply) {
-    const auto called = gangRequests.bossCall.take();
+    const std::optional<BossCall> called = gangBossWait.call.take();
     if (!called) return;
     if (reply.cResult == GANG_ERR_BOSS_EXIST) return raiseTip("callboss.label.callFail");
     if (reply.cResult == GANG_ERR_BOSS_REWARD_EXIST) return raiseTip("callboss.label.callFailReward");
-    if (reply.cResult == GANG_OK) gangBossCalled.emit(*called);
+    if (reply.cResult == GANG_OK) gangBossCalled.emit(called->bossId, called->asker);
 }
 
 void transaction_GangBossScoreUpdate(const Packet_s2c_GangBossScoreUpdate& news) {

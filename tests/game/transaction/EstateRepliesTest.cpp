@@ -99,7 +99,7 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
 
     // A new booth at a place that the player also holds in another estate takes its own entry.
     EstateInfo.ownnerBooths = {booth(1, HOST_A, BoothStatus::Ended)};
-    ASSERT_TRUE(boothRequests.create.begin({HOST_B, 2}));
+    ASSERT_TRUE(boothRequests.create.begin({{HOST_B, 2}}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "b", 3600, 0});
     ASSERT_EQ(EstateInfo.ownnerBooths.size(), 2U);
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
@@ -174,7 +174,7 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     g_leadHero.money = 1000;
     g_leadHero.golds = 50;
 
-    twice(boothRequests.create, Packet_c2s_EstateBoothCreate{HOST_A, 2}, Packet_c2s_EstateBoothCreate{HOST_B, 3});
+    twice(boothRequests.create, BoothSetUp{{HOST_A, 2}}, BoothSetUp{{HOST_B, 3}});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "a", 3600, 0});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 2, 200, "b", 3600, 0});
     ASSERT_EQ(EstateInfo.ownnerBooths.size(), 4U);

@@ -166,7 +166,7 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     Packet_S2C_EstateWingQueryBox boxes{.box_open_times = 2, .resource_count = 4};
     for (int level = 1; level <= MAX_WING_LEVEL; ++level) boxes.box_open_status[level - 1] = {level, 0, 99};
     s2c_dispatch_all.deliver(boxes);
-    twice(wingStore.openBox, 1, 2);
+    twice(wingStore.openBox, WingBoxOpening{1}, WingBoxOpening{2});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 0, 1});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 0, 2});
     EXPECT_EQ(g_estateWingBox->box_open_times, 0);
@@ -291,7 +291,7 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
 
     state.box_open_status[0].value = 12;
     s2c_dispatch_all.deliver(state);
-    ASSERT_TRUE(wingStore.openBox.begin(1));
+    ASSERT_TRUE(wingStore.openBox.begin({1}));
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
     const WingBox& first = g_estateWingBox->box_open_status[0];
     EXPECT_EQ(first.value, 2);

@@ -92,7 +92,7 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     constexpr std::int64_t APPLICANT = 60, LATER_APPLICANT = 61;
     constexpr int BOSS = 61201, LATER_BOSS = 61202;
     std::vector<int> called;
-    gangBossCalled.connect(listener, [&](int bossId) { called.push_back(bossId); });
+    gangBossCalled.connect(listener, [&](int bossId, const Asker&) { called.push_back(bossId); });
     const auto has = [](std::int64_t id) { return findGangMember(id) != nullptr; };
     const auto applicants = [] { return ownGang()->kApplyInfos.size(); };
 

@@ -36,6 +36,11 @@ void DrawMoneyPanel::addTo(Node& ownGround) {
     ownGround.add<DrawMoneyPanel>();
 }
 
+void askForTheDraw() {
+    if (!hallDrawAskers.begin(Asker(runningScene()), DRAW_PATIENCE)) return;
+    sendAndWait<Packet_S2C_GetEstateRewardResult>(Packet_C2S_GetEstateReward{}, {.timeout = DRAW_PATIENCE});
+}
+
 Color drawCooldownColor() {
     const auto found = allCDTime.find(CD_ESTATE_HALL);
     return found != allCDTime.end() && found->second.state == 1 ? RED : CYAN;
@@ -85,9 +90,10 @@ DrawMoneyPanel::DrawMoneyPanel() {
         refreshCDstate();
     });
     cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
-    // The server refuses a draw while the cooldown runs, and the estate offers to clear it.
-    s2c_dispatch_all.listen<Packet_S2C_GetEstateRewardResult>(*this, [this](const Packet_S2C_GetEstateRewardResult& r) {
-        if (r.result == EstateResult::GetRewardCdTime) killDrawCooldown(*this, ClearGoldTest::AfterAsking);
+    // The server refuses a draw while the cooldown runs, and the estate that asked offers to clear it; an estate
+    // entered again since offers nothing unasked.
+    hallDrawRefusedForCooldown.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(runningScene())) killDrawCooldown(*this, ClearGoldTest::AfterAsking);
     });
     updateDrawMoneyDes();
     refreshCDstate();
@@ -96,9 +102,7 @@ DrawMoneyPanel::DrawMoneyPanel() {
 void DrawMoneyPanel::drawMoney() {
     // Before the hall's record the day's draws are not known, and nothing is asked.
     if (!HallInfo) return;
-    const auto ask = [] {
-        sendAndWait<Packet_S2C_GetEstateRewardResult>(Packet_C2S_GetEstateReward{}, {.timeout = DRAW_PATIENCE});
-    };
+    const auto ask = [] { askForTheDraw(); };
     if (HallInfo->leftFreeCount > 0) {
         ask();
     } else {

@@ -34,6 +34,10 @@ enum class ClearGoldTest { BeforeAsking, AfterAsking };
 /// when it is over; the tip "not enough gold" when the player cannot pay, before or after the question.
 void killDrawCooldown(const Owner& owner, ClearGoldTest goldTest);
 
+/// Asks for the hall's draw behind the busy indicator, for the scene that runs: a refusal for the cooldown offers to
+/// clear it only while that scene still runs. Nothing is sent while another draw waits.
+void askForTheDraw();
+
 /// Cyan while the cooldown runs as usual, red in its other state.
 Color drawCooldownColor();
 

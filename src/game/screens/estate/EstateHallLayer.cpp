@@ -30,7 +30,6 @@ constexpr Size SLOT{40, 40};
 constexpr Size HEAD{34, 34};
 constexpr double SLOT_X[] = {55, 130, 205};
 constexpr double RIGHT_X = 345;
-constexpr double DRAW_PATIENCE = 5;
 constexpr Color CAPTION{255, 204, 102};
 
 const char* badgeOf(GuestPost post) {
@@ -160,9 +159,7 @@ void EstateHallLayer::refreshCDstate() {
 
 void EstateHallLayer::getEstateReward() {
     if (!HallInfo) return;
-    const auto draw = [] {
-        sendAndWait<Packet_S2C_GetEstateRewardResult>(Packet_C2S_GetEstateReward{}, {.timeout = DRAW_PATIENCE});
-    };
+    const auto draw = [] { askForTheDraw(); };
     // A free draw goes at once; the server refuses it while the cooldown runs.
     if (HallInfo->leftFreeCount > 0) return draw();
     const double price = paidDrawPrice().value_or(0);

@@ -100,7 +100,10 @@ EstateSlaveryLayer::EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> sho
         addActionButton(Kind::Massage, 95);
         addActionButton(Kind::Dance, 40);
     }
-    servantServed.connect(*this, [this] { showStarAction(); });
+    // A service asked from a servant screen closed since plays its star on none opened after it.
+    servantServed.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) showStarAction();
+    });
 }
 
 void EstateSlaveryLayer::addActionButton(Kind kind, double y) {

@@ -102,8 +102,9 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
         hasRecord = true;
         updateUI();
     });
-    s2c_dispatch_all.listen<Packet_s2c_EstateBoothCreate>(*this, [this](const Packet_s2c_EstateBoothCreate& reply) {
-        if (reply.result == EstateResult::Ok) removeFromParent();
+    // A booth asked from a window closed since leaves this one open.
+    estateBoothSetUp.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) removeFromParent();
     });
 }
 
@@ -283,8 +284,8 @@ void ManageLayer::askSetUp() {
     question->boxed({230, 45});
     confirm(
         std::move(question),
-        [request] {
-            if (boothRequests.create.begin(request)) sendAndWait<Packet_s2c_EstateBoothCreate>(request);
+        [request, asker = Asker(*this)] {
+            if (boothRequests.create.begin({request, asker})) sendAndWait<Packet_s2c_EstateBoothCreate>(request);
         },
         yesOrNo());
 }

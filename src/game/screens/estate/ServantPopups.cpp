@@ -37,6 +37,12 @@ constexpr int TALK_LINES = 4;
 constexpr Color PALE_YELLOW{255, 255, 153};
 constexpr Color GREEN{0, 255, 0};
 
+/// The servant's screen under the popups, which asks for its services; nobody when it has closed.
+Asker servantScreen() {
+    EstateSlaveryLayer* servant = findOpen<EstateSlaveryLayer>();
+    return servant ? Asker(*servant) : Asker{};
+}
+
 void tipServant(std::string_view key) {
     showTipText(servantText(key), PALE_YELLOW);
 }
@@ -206,6 +212,7 @@ void ServantActionPopup::showLevels() {
 
 void ServantActionPopup::massage() {
     if (servicesLeft().massages <= 0) return tipServant("can_not_message");
+    if (!servantRequests.massage.begin(servantScreen())) return;
     sendAndWait<Packet_s2c_EstateServantMassage>(Packet_C2S_EstateServantMassage{});
     removeFromParent();
     NewGuideLayer::completeIfAt({EstateSlaveryLayer::GUIDE_MASSAGE}, [] {
@@ -215,6 +222,7 @@ void ServantActionPopup::massage() {
 
 void ServantActionPopup::dance() {
     if (servicesLeft().dances <= 0) return tipServant("can_not_sing");
+    if (!servantRequests.dance.begin(servantScreen())) return;
     sendAndWait<Packet_s2c_EstateServantDance>(Packet_C2S_EstateServantDance{});
     removeFromParent();
     NewGuideLayer::completeIfAt({EstateSlaveryLayer::GUIDE_DANCE});

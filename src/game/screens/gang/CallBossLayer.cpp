@@ -130,7 +130,10 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
         for (const auto& [index, row] : rows) refreshRow(index);
         refresh();
     });
-    gangBossCalled.connect(*this, [this](int) { close(); });
+    // A summons asked from a panel closed since leaves this one open.
+    gangBossCalled.connect(*this, [this](int, const Asker& asker) {
+        if (asker.stillOn(*this)) close();
+    });
 
     // The first boss shown, which is the first configured unless its level is out of reach.
     if (!rows.empty()) selectBossItem(rows.begin()->first);
@@ -217,7 +220,7 @@ void CallBossLayer::callBoss() {
     const CallableBoss* rules = chosen ? rulesOf(*chosen) : nullptr;
     if (!rules) return;
     if (!callsGangBoss(g_leadHero.gang_position)) return showTip("callboss.label.cannotCall");
-    if (callGangBoss(rules->id)) waitFor<Packet_s2c_GangBossCall>();
+    if (callGangBoss(rules->id, Asker(*this))) waitFor<Packet_s2c_GangBossCall>();
 }
 
 void CallBossLayer::contributeGold() {

@@ -245,7 +245,7 @@ void HuntLayer::autoBeat() {
             }
             return;
         case AutoHuntStep::Kind::Grow:
-            if (growBoard(run.growType)) run.isAutoGrowing = true;
+            if (growBoard(run.growType, Asker(*this))) run.isAutoGrowing = true;
             return;
         case AutoHuntStep::Kind::Wait: return;
     }

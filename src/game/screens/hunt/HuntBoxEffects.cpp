@@ -63,8 +63,13 @@ void HuntLayer::changed(const FossickChange& change) {
         case Grown:
             for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
                 const auto index = static_cast<std::size_t>(number - 1);
-                if (index >= change.growth.size()) break;
-                boxGrowUp(number, change.growth[index], change.levelsBefore[index], change.brokenBefore[index]);
+                // A grow that a hunt screen left since had asked for is drawn as the board now stands, without its
+                // effects.
+                if (!change.asker.stillOn(*this)) {
+                    showBox(number);
+                } else if (index < change.growth.size()) {
+                    boxGrowUp(number, change.growth[index], change.levelsBefore[index], change.brokenBefore[index]);
+                }
             }
             if (auto* panel = findOpen<AutoHuntLayer>()) panel->refreshMsg();
             return updateHuntMoneyAndGold();
@@ -73,7 +78,11 @@ void HuntLayer::changed(const FossickChange& change) {
             if (auto* panel = findOpen<AutoHuntLayer>()) panel->updateHammerUplevelCard();
             for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
                 const auto index = static_cast<std::size_t>(number - 1);
-                boxUpGrade(number, change.levelsBefore[index], change.brokenBefore[index]);
+                if (change.asker.stillOn(*this)) {
+                    boxUpGrade(number, change.levelsBefore[index], change.brokenBefore[index]);
+                } else {
+                    showBox(number);
+                }
             }
             return;
         case Reset: return resetBoxs();

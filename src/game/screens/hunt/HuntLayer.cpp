@@ -300,7 +300,7 @@ void HuntLayer::updateHammerUplevelCard() {
 void HuntLayer::useHammerGrowCard(int upToLevel) {
     if (fossickState.autoRun) return showTip("MODULE_LOCK_TIP_AUTO_FOSSIC");
     if (!findBox(upToLevel).empty()) return showTip("FOSSICK_29", upToLevel);
-    useGrowCard(upToLevel);
+    useGrowCard(upToLevel, Asker(*this));
 }
 
 void HuntLayer::tapBox(int number) {
@@ -318,7 +318,7 @@ void HuntLayer::tapGrow(GrowType type) {
         return showTip(growPaysGold(type) ? "common.label.notEnoughGold" : "common.label.notEnoughMoney");
     }
     if (type == GrowType::Money) {
-        if (growBoard(type)) waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
+        if (growBoard(type, Asker(*this))) waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
         return;
     }
     showTipLayerGrow(type);
@@ -329,8 +329,8 @@ void HuntLayer::showTipLayerGrow(GrowType type) {
     std::vector<TextRun> question{{commonText("common.alert.askCost"), Color::WHITE},
                                   {goldAmount(growPrice(type)), YELLOW},
                                   {commonText("hunt.label.grow"), Color::WHITE}};
-    confirmPrice(*this, choice, std::move(question), [type] {
-        if (growBoard(type)) waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
+    confirmPrice(*this, choice, std::move(question), [type, asker = Asker(*this)] {
+        if (growBoard(type, asker)) waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
     });
 }
 

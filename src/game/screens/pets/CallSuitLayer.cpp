@@ -337,10 +337,15 @@ void CallSuitLayer::showItemInfo(int position) {
 
 void CallSuitLayer::callSuitCallback() {
     const RareTreasure* treasure = chosen();
-    if (treasure && exchangeRareTreasure(treasure->itemId)) waitFor<Packet_s2c_exchange_item>();
+    if (treasure && exchangeRareTreasure(treasure->itemId, Asker(*this))) waitFor<Packet_s2c_exchange_item>();
 }
 
 void CallSuitLayer::exchangeItemResult(const PetChange& change) {
+    // An exchange asked from a screen closed since is told nowhere: this one only redraws the treasures left.
+    if (!change.asker.stillOn(*this)) {
+        if (change.result == static_cast<int>(ExchangeItemResult::Ok)) updateLeftSuitListSW();
+        return;
+    }
     if (change.result != static_cast<int>(ExchangeItemResult::Ok))
         return showTip(refusalKey("RESULT_8312_", change.result));
     const ItemConfig* item = g_items.find(change.id);

@@ -192,12 +192,12 @@ void PetLayer::feedFish(int row) {
         .anchored(Anchor::Center)
         .at(SCREEN_CENTER);
     if (!usedPet()) return showTip("pet.tip.noPet");
-    if (feedPetFish(kind->id)) waitFor<Packet_S2C_PetFeedFishResult>(FEEDING);
+    if (feedPetFish(kind->id, Asker(*this))) waitFor<Packet_S2C_PetFeedFishResult>(FEEDING);
 }
 
 void PetLayer::autofeedFish() {
     if (!usedPet()) return showTip("pet.tip.noPet");
-    if (autoFeedPet()) waitFor<Packet_S2C_PetAutoFeedFishResult>(FEEDING);
+    if (autoFeedPet(Asker(*this))) waitFor<Packet_S2C_PetAutoFeedFishResult>(FEEDING);
 }
 
 void PetLayer::gotoFishing() {
@@ -228,6 +228,12 @@ void PetLayer::changed(const PetChange& change) {
 }
 
 void PetLayer::showFeedResult(const PetChange& change) {
+    // A feeding asked from a pet screen closed since is told nowhere: this one only redraws what it gave.
+    if (!change.asker.stillOn(*this)) {
+        if (change.result != 0 || change.gains.none()) return;
+        updatePetInfo();
+        return updateFish();
+    }
     const bool automatic = change.kind == PetChange::Kind::AutoFed;
     if (change.result == 0 && change.gains.none()) {
         if (automatic) showTip("BIRD_79");

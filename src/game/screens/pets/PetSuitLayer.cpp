@@ -233,11 +233,16 @@ void PetSuitLayer::actionCallback(int suitId) {
 void PetSuitLayer::purchase(int suitId) {
     const PetSuitConfig* suit = g_buySuit.find(suitId);
     if (!suit || !canAfford(suit->gold)) return;
-    if (buyPetSuit(suitId)) waitFor<Packet_S2C_BuyPetSuitResult>();
+    if (buyPetSuit(suitId, Asker(*this))) waitFor<Packet_S2C_BuyPetSuitResult>();
 }
 
 void PetSuitLayer::buySuitResult(const PetChange& change) {
     const auto result = static_cast<BuyPetSuitResult>(change.result);
+    // A purchase asked from a suit screen closed since is told nowhere: this one only shows the suit owned.
+    if (!change.asker.stillOn(*this)) {
+        if (result == BuyPetSuitResult::Ok) reloadSuitList();
+        return;
+    }
     if (result != BuyPetSuitResult::Ok) {
         if (const std::string key = buyResultKey(result); !key.empty()) showTip(key);
         return;

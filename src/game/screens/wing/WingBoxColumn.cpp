@@ -61,7 +61,10 @@ WingBoxColumn::WingBoxColumn(EstateWingLayer& wing) : Node({120, ROW_PITCH * MAX
     if (g_estateWingBox) updateHuahunInfo();
     wingBoxChanged.connect(*this, [this] { updateHuahunInfo(); });
     huahunGained.connect(*this, [this](int level) { generateHuahun(level); });
-    wingBoxOpened.connect(*this, [] { showTipText(commonText("common.label.getSuccessed"), PALE_YELLOW); });
+    // An opening asked from a wing closed since is told on none opened after it.
+    wingBoxOpened.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) showTipText(commonText("common.label.getSuccessed"), PALE_YELLOW);
+    });
 }
 
 Point WingBoxColumn::huahunPosition(int level) const {
@@ -123,7 +126,7 @@ void WingBoxColumn::tapBox(int level) {
     const WingBox& entry = state->box_open_status[static_cast<std::size_t>(level - 1)];
     if (entry.isOpened() || !reward || entry.value < reward->needcount) return;
     if (state->box_open_times <= 0) return showTipText(commonText("MOUNTAIN_VILLA_152"), PALE_YELLOW);
-    if (wingStore.openBox.begin(entry.level)) {
+    if (wingStore.openBox.begin({entry.level, Asker(*this)})) {
         sendAndWait<Packet_S2C_EstateWingOpenBox>(Packet_C2S_EstateWingOpenBox{entry.level});
     }
 }
