@@ -24,6 +24,7 @@
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
@@ -50,6 +51,7 @@
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
@@ -65,6 +67,7 @@
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/bag/BagPanel.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
@@ -77,6 +80,7 @@
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
@@ -164,6 +168,8 @@ constexpr const char* CLAIM = "UI/029.png";
 constexpr std::int64_t VISITED = 7001;
 /// A recipe of the smith's and its three materials, all in the veteran's bag.
 constexpr int ORANGE_SWORD = 402040, PURPLE_SWORD = 402030, ORE = 402103, BOSS_GOOD = 400131;
+/// A letter that brings a hero whom the veteran has not met.
+constexpr int INVITATION = 400794;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -229,6 +235,12 @@ protected:
     }
 
     int heard(MessageType type) const { return static_cast<int>(std::ranges::count(server.receivedTypes(), type)); }
+
+    /// The hero window on its hero and bag page.
+    void openBag() {
+        BaseLayer::show(Page::GeneralInfo);
+        settle();
+    }
 
     void openFriends() {
         FriendLayer::show();
@@ -648,6 +660,25 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.openFriends();
              },
          .answerLate = answerLook},
+        // A hero's letter opened in the bag, whose window was closed and opened again since.
+        {.name = "InvitedHero",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openBag();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap("item.text.prop");
+                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(INVITATION).value()).value());
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<BaseLayer>());
+                 j.waitUntilGone(a<BaseLayer>());
+                 j.openBag();
+             },
+         .answerLate = late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{})},
         // The seat's panel closes as it sends; the board that it stood on is left for the city.
         {.name = "TravelSeatSeizure",
          .arrive =

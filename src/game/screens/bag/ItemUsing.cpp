@@ -63,7 +63,12 @@ const ReplyListener<Packet_S2C_UseItemResult> expGuide{[](const Packet_S2C_UseIt
 const ReplyListener<Packet_S2C_SkillBookStudyResult> skillGuide{
     [](const Packet_S2C_SkillBookStudyResult&) { NewGuideLayer::completeIfAt({551}); }};
 
+/// The hero window that opened the letter. The hero joins whenever the answer comes, but he is welcomed, and the
+/// window closed for the formation, only while the player is still there: not over what he went on to.
+AskedFrom invitationAskedFrom;
+
 void welcome(int heroId) {
+    if (!invitationAskedFrom.isOpenAtAnswer()) return;
     const HeroConfig& hero = g_heroes.at(heroId);
     closeScreen<BaseLayer>();
     const auto showFormation = [] { BaseLayer::show(Page::Formation); };
@@ -139,6 +144,7 @@ void useItemForFixedProp(const ItemUse& use, int pieces) {
 }
 
 void openInviteHeroItem(const ItemUse& use) {
+    invitationAskedFrom.ask();
     confirmUseItemWithID(use);
     if (recruitedHeroCount() >= MAX_COUNT_RECRUITE_HEROES) showTip("tip.recurite.full");
 }
