@@ -599,6 +599,13 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
     expectSameItemsAsServer();
 }
 
+TEST_F(BagJourney, ASwapAnsweredToNoRequestTellsOfNone) {
+    enterBag();
+    push(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK});
+    EXPECT_FALSE(tipped("tip.swap.success"));
+    expectSameItemsAsServer();
+}
+
 TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     server.answerWith<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_FAILED});
     server.answerWith<Packet_c2s_XinFa_Add>(Packet_s2c_XinFa_Add{});
