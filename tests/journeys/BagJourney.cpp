@@ -345,6 +345,20 @@ TEST_F(BagJourney, TheRoleDetailsFetchTheirBarWholeWhenAPictureIsMissing) {
     EXPECT_EQ(server.web.count(TRACK) + server.web.count(FILL), tracks + fills + 2) << "both are cached now";
 }
 
+TEST_F(BagJourney, TheRoleDetailsOpenNotOnceTheHeroWindowHasClosed) {
+    enterBag();
+    for (const char* picture : {"UI/ui_4_276_1.png", "UI/ui_4_276_2.png"}) ASSERT_TRUE(Download::discard(picture));
+    server.web.hold("ui_4_276");
+    tap("ROLE_DETAIL_PROP");
+    settle();
+    EXPECT_FALSE(shows(a<MainHeroAttrLayer>()));
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+    server.web.release();
+    settle();
+    EXPECT_FALSE(shows(a<MainHeroAttrLayer>()));
+}
+
 // The lead hero's rank and badges are those of when the page was built, whoever is picked meanwhile.
 TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
     record().areaLvl = 12;
