@@ -345,6 +345,20 @@ TEST_F(BagJourney, TheRoleDetailsFetchTheirBarWholeWhenAPictureIsMissing) {
     EXPECT_EQ(server.web.count(TRACK) + server.web.count(FILL), tracks + fills + 2) << "both are cached now";
 }
 
+TEST_F(BagJourney, TheRoleDetailsOpenNotOnceTheHeroWindowHasClosed) {
+    enterBag();
+    for (const char* picture : {"UI/ui_4_276_1.png", "UI/ui_4_276_2.png"}) ASSERT_TRUE(Download::discard(picture));
+    server.web.hold("ui_4_276");
+    tap("ROLE_DETAIL_PROP");
+    settle();
+    EXPECT_FALSE(shows(a<MainHeroAttrLayer>()));
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+    server.web.release();
+    settle();
+    EXPECT_FALSE(shows(a<MainHeroAttrLayer>()));
+}
+
 // The lead hero's rank and badges are those of when the page was built, whoever is picked meanwhile.
 TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
     record().areaLvl = 12;
@@ -596,6 +610,13 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
     push(Packet_S2C_UseItemResult{.exp = 5000});
     for (const int heroId : {NOVICE, SWORDSMAN})
         EXPECT_EQ(findOwnedHero(heroId)->exp, server.player().state<sandbox::Roster>().find(heroId)->exp);
+    expectSameItemsAsServer();
+}
+
+TEST_F(BagJourney, ASwapAnsweredToNoRequestTellsOfNone) {
+    enterBag();
+    push(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK});
+    EXPECT_FALSE(tipped("tip.swap.success"));
     expectSameItemsAsServer();
 }
 

@@ -12,6 +12,7 @@
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_items.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -74,5 +75,8 @@ private:
 };
 
 inline auto& bagRequests = roleStore<BagRequests>();
+
+/// Two heroes have changed what they wear at the player's request; an answer that no request waits for is not told.
+inline Signal<> heroItemsSwapped;
 
 }  // namespace ink

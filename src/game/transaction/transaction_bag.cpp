@@ -109,6 +109,7 @@ void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {
         }
     }
     itemsChanged.emit();
+    heroItemsSwapped.emit();
 }
 
 const Handlers handlers{transaction_BuyPosResult, transaction_SellEquipResult, transaction_EquipHeroResult,

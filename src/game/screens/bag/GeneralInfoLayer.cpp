@@ -1,7 +1,5 @@
 #include "game/screens/bag/GeneralInfoLayer.h"
 
-#include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_s2c_item.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/ItemGestures.h"
@@ -9,6 +7,7 @@
 #include "game/screens/guide/GuideSeries.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
+#include "game/state/BagStore.h"
 #include "game/state/FashionStore.h"
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
@@ -34,9 +33,7 @@ GeneralInfoLayer::GeneralInfoLayer() {
     leadHeroAttrsRaised.connect(*this, [](const AttrMap& change) {
         showGrowthTips(attrValue(change, ATTR_LIFE), attrValue(change, ATTR_ATK), attrValue(change, ATTR_DEF));
     });
-    s2c_dispatch_all.listen<Packet_s2c_SwapHeroItem>(*this, [](const Packet_s2c_SwapHeroItem& reply) {
-        if (reply.result == EquipResult::RET_EQUIP_OK) showTip("tip.swap.success");
-    });
+    heroItemsSwapped.connect(*this, [] { showTip("tip.swap.success"); });
 
     // Over the panels for the dragged item's sake. It takes no touch away from them.
     add<ItemGestures>(*hero, *bag).z(1);
