@@ -130,7 +130,7 @@ TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
     watchTheBreak();
     const std::size_t lines = g_chatMsg.size();
     // The second break waits in the store as the screen left it; the server answers it once the first is answered.
-    ASSERT_TRUE(goldEggs.breaking.begin(2));
+    ASSERT_TRUE(goldEggs.breaking.begin({2, Asker(eggs)}));
     Packet_s2c_GoldEgg_Start again{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 2};
     again.gains.items = {{.num = 1, .id = 400144, .quality = 3}};
     push(again);
@@ -141,12 +141,30 @@ TEST_F(LotteriesJourney, EveryAnswerToABreakIsShownAndCounted) {
 
     eggs.startSeries(2);
     settle();
-    ASSERT_TRUE(goldEggs.breaking.begin(GOLD_EGG_COUNT + 1)) << "the series' first break is answered";
+    ASSERT_TRUE(goldEggs.breaking.begin({GOLD_EGG_COUNT + 1, Asker(eggs)})) << "the series' first break is answered";
     push(Packet_s2c_GoldEgg_Start{.result = GoldEggResult::Broken, .egg_index = GOLD_EGG_COUNT + 1});
     EXPECT_EQ(eggs.seriesLeft(), 1) << "the answer that names no egg is one egg of the series";
     for (int broken = 0; broken < 2; ++broken) watchTheBreak();
     EXPECT_EQ(eggs.seriesLeft(), 0);
     EXPECT_TRUE(shows(picture("UI/517.png").in(a<GoldEggLayer>())));
+}
+
+// A break answered once the player has closed the eggs and opened them again: the prize is told, but no egg breaks on
+// the eggs opened since.
+TEST_F(LotteriesJourney, ABreakAnsweredAfterTheEggsWereOpenedAgainBreaksNothingThere) {
+    enterGame();
+    openGoldEggs();
+    Packet_s2c_GoldEgg_Start late{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 4};
+    late.gains.items = {{.num = 1, .id = 400144, .quality = 3}};
+    answerAfterThePlayerWentOn<Packet_c2s_GoldEgg_Start>([&] { tap(egg(4)); }, REPLY_TIMEOUT + 1,
+                                                         [&] {
+                                                             tapClose(a<GoldEggLayer>());
+                                                             waitUntilGone(a<GoldEggLayer>());
+                                                             openGoldEggs();
+                                                         },
+                                                         late);
+    EXPECT_EQ(waitFor<GoldEggLayer>().panel().findChild<DynamicActionSprite>(), nullptr) << "no egg breaks";
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("'m_ModelID':400144"));
 }
 
 // The highlight jumps over the pool while the draw waits, the draw goes out three seconds later, and the reward won

@@ -9,8 +9,8 @@ void queryGoldEggs() {
     send(Packet_c2s_GoldEgg_QueryInfos{});
 }
 
-bool breakGoldEgg(GoldEggCost cost, int egg) {
-    if (!goldEggs.breaking.begin(egg)) return false;
+bool breakGoldEgg(GoldEggCost cost, int egg, Asker asker) {
+    if (!goldEggs.breaking.begin({egg, asker})) return false;
     send(Packet_c2s_GoldEgg_Start{.cost_type = cost, .egg_index = static_cast<std::int16_t>(egg)});
     return true;
 }

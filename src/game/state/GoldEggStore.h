@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "game/protocol/protocol_s2c_goldegg.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -14,6 +15,12 @@ namespace ink {
 inline constexpr int GOLD_EGG_CARD = 400838;
 inline constexpr int GOLD_EGG_COUNT = 12;
 
+/// A break as it was asked for: the egg, and the screen that plays it.
+struct GoldEggBreak {
+    int egg{};
+    Asker asker;
+};
+
 struct GoldEggState {
     /// The event as the server told it last; nothing before the first answer.
     std::optional<GoldEggInfo> info;
@@ -22,17 +29,17 @@ struct GoldEggState {
     PendingRequest<std::monostate> query;
     /// The eggs that breaks were asked for. A break sent again after a time-out is answered twice, each answer for its
     /// own break.
-    PendingRequestQueue<int> breaking;
+    PendingRequestQueue<GoldEggBreak> breaking;
 };
 inline auto& goldEggs = roleStore<GoldEggState>();
 
 /// The event's answer to the player's question has arrived.
 inline Signal<> goldEggsShown;
-/// A break was answered, broken or refused.
-inline Signal<const Packet_s2c_GoldEgg_Start&> goldEggBroken;
+/// A break was answered, broken or refused, for the screen that asked.
+inline Signal<const Packet_s2c_GoldEgg_Start&, const Asker&> goldEggBroken;
 
 void queryGoldEggs();
 /// False, and nothing is sent, while another break waits.
-bool breakGoldEgg(GoldEggCost cost, int egg);
+bool breakGoldEgg(GoldEggCost cost, int egg, Asker asker = {});
 
 }  // namespace ink

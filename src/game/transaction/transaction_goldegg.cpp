@@ -24,8 +24,9 @@ void transaction_GoldEgg_Infos(const Packet_s2c_GoldEgg_Infos& reply) {
 void transaction_GoldEgg_Start(const Packet_s2c_GoldEgg_Start& reply) {
     // A break sent again after the first one's time-out is answered twice: each answer is shown and told. One that
     // answers no break shows nothing.
-    if (!goldEggs.breaking.take()) return;
-    goldEggBroken.emit(reply);
+    const std::optional<GoldEggBreak> asked = goldEggs.breaking.take();
+    if (!asked) return;
+    goldEggBroken.emit(reply, asked->asker);
     for (const RewardEquipItem& item : reply.gains.items) {
         if (item.quality <= ANNOUNCED_QUALITY) continue;
         const ItemConfig* config = g_items.find(item.id);

@@ -93,7 +93,12 @@ GoldEggLayer::GoldEggLayer() : Dialog(PANEL) {
     eggCardNumLabel = panel().add<Label>("", 10, TEXT_PLAIN).anchored(Anchor::Left).at(24, 24).fitted(260);
     showCards();
 
-    goldEggBroken.connect(*this, [this](const auto& reply) { showEggStartResult(reply); });
+    // The egg breaks, and a series goes on, on the screen that broke it. One opened since, after the wait had run out,
+    // only counts the cards left.
+    goldEggBroken.connect(*this, [this](const auto& reply, const Asker& asker) {
+        if (!asker.stillOn(*this)) return showCards();
+        showEggStartResult(reply);
+    });
     itemsChanged.connect(*this, [this] { showCards(); });
 }
 
@@ -103,13 +108,13 @@ void GoldEggLayer::pressEgg(int egg) {
     if (cards == 0 && !canAfford(price)) return;
     // Cards go first, unasked.
     if (cards > 0) {
-        if (breakGoldEgg(GoldEggCost::Card, egg)) waitForBreak();
+        if (breakGoldEgg(GoldEggCost::Card, egg, Asker(*this))) waitForBreak();
         return;
     }
     confirm(
         g_goldEggStart, commonText("EGG_6", price),
-        [egg] {
-            if (breakGoldEgg(GoldEggCost::Gold, egg)) waitForBreak();
+        [egg, breaker = Handle<Node>(*this)] {
+            if (breakGoldEgg(GoldEggCost::Gold, egg, breaker ? Asker(*breaker) : Asker())) waitForBreak();
         },
         yesOrNo());
 }
@@ -128,7 +133,7 @@ void GoldEggLayer::startSeries(int count) {
 
 void GoldEggLayer::breakNextOfSeries() {
     // A series pays in gold whatever cards are held.
-    if (breakGoldEgg(GoldEggCost::Gold, randomEgg())) waitForBreak();
+    if (breakGoldEgg(GoldEggCost::Gold, randomEgg(), Asker(*this))) waitForBreak();
 }
 
 void GoldEggLayer::brokenInSeries() {
