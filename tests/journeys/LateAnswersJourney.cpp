@@ -34,6 +34,7 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
@@ -68,6 +69,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
@@ -115,6 +117,7 @@
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
@@ -392,6 +395,13 @@ protected:
         tap(picture("UI/131.png"));
         waitFor<ManageLayer>();
         waitWhileBusy();
+        settle();
+    }
+    /// The ranking activity of a new server, on its current day.
+    void openFightRanking() {
+        openFromWelfareHub("UI/655_1.png");
+        auto& activity = waitFor<FightRankLayer>();
+        waitUntil([&activity] { return activity.shownDay().has_value(); });
         settle();
     }
     /// Closes the reward popup that claimed and opens another reward's.
@@ -1095,6 +1105,23 @@ std::vector<LatePlace> LateAnswers::places() {
                      },
                      patience, [&] { goOn(j); }, strategies);
              }},
+        // A day's whole ranking, answered once the player has closed the activity and opened it again on that day.
+        {.name = "FightRankingReopened",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openFightRanking();
+             },
+         .ask = [](LateAnswers& j) { j.tap(containing(commonText("OPEN_SERVER_RANK_6")).in(a<FightRankLayer>())); },
+         .patience = 31,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FightRankLayer>());
+                 j.waitUntilGone(a<FightRankLayer>());
+                 j.openFightRanking();
+             },
+         .answerLate = late<Packet_c2s_RankActivity_QueryRank>(Packet_s2c_RankActivity_QueryRank{
+             .day_id = 3, .info = {.day_id = 3, .type = 3, .rankPlayers = {{.rank = 1, .playerName = "Early"}}}})},
     };
 }
 

@@ -124,6 +124,46 @@ TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     EXPECT_TRUE(isIdle());
 }
 
+// A shake answered once the player has closed the shake and opened it again: the word is booked, but the screen opened
+// since reveals nothing and stays ready to shake.
+TEST_F(ShakeJourney, AShakeAnsweredAfterItWasOpenedAgainRevealsNothingThere) {
+    enterGameAsVeteran();
+    openShake();
+    using Kind = IconGridReward::Kind;
+    Packet_s2c_ShakeReward_Start late{.result = ShakeOutcome::Granted, .reward = {.icon_id = 7}};
+    late.reward.rewards.fill({Kind::Gold, 10});
+    answerAfterThePlayerWentOn<Packet_c2s_ShakeReward_Start>([&] { tap(picture("UI/455.png")); }, REPLY_TIMEOUT + 1,
+                                                             [&] {
+                                                                 tapClose(a<ShakeLayer>());
+                                                                 waitUntilGone(a<ShakeLayer>());
+                                                                 openShake();
+                                                             },
+                                                             late);
+    advance(4);
+    EXPECT_TRUE(g_shake_infos->icon_status.has(7));
+    EXPECT_FALSE(shows(picture("Equipment/1180003.png").in(a<ShakeLayer>())));
+    EXPECT_TRUE(isIdle());
+
+    // A claim likewise: the reward is booked, and the exchange opened since tells nothing of it.
+    g_shake_infos->icon_status.add(2);
+    answerAfterThePlayerWentOn<Packet_c2s_ShakeReward_GetReward>(
+        [&] {
+            tap("shake.label.exchange");
+            tap(picture("UI/302.png").nth(0));
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<ShakeLayer>());
+            waitUntilGone(a<ShakeLayer>());
+            openShake();
+            tap("shake.label.exchange");
+        },
+        Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Granted});
+    EXPECT_TRUE(g_shake_icon.front().isClaimed());
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
+    EXPECT_TRUE(shows(picture("UI/ui_4_128.png").in(a<ShakeExchangePage>()))) << "its stamp";
+}
+
 TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {
     server.answerWith<Packet_c2s_ShakeReward_QueryInfo>(
         Packet_s2c_ShakeReward_Infos{{.icon_id = {9001}, .exchange_icon = "../../secret", .left_time = 60}});

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_rankactivity.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -17,6 +19,9 @@ struct RankActivityState {
     std::optional<Packet_s2c_RankActivity_CheckReward> rewards;
     /// The whole ranking of the day that was asked for last.
     RankActivityDayInfo ranking;
+    /// The popups that asked for a whole ranking. One asked again after the last one's time-out is answered twice, and
+    /// each answer opens the list only over the popup that asked for it.
+    PendingRequestQueue<Asker> rankingAsked;
 
     /// The status of a day, from 1; null when unknown.
     RankRewardStatus* dayStatus(int day) {
@@ -28,6 +33,8 @@ struct RankActivityState {
 inline auto& rankActivity = roleStore<RankActivityState>();
 /// The days and their claims have arrived.
 inline Signal<> rankActivityChanged;
+/// A day's whole ranking has come, for the popup that asked.
+inline Signal<const Asker&> rankActivityRankingCame;
 /// A day's reward has been claimed.
 inline Signal<int> rankActivityClaimed;
 

@@ -55,6 +55,9 @@ void ShakeRun::stop() {
 
 void ShakeRun::sendShakeMsg(ShakeType type) {
     ++unanswered;
+    // A shake that is never answered must not stand for the answers of later ones for ever.
+    if (pendingShakes.size() == MAX_UNANSWERED_SHAKES) pendingShakes.pop_front();
+    pendingShakes.push_back(sender);
     send(Packet_c2s_ShakeReward_Start{type});
 }
 

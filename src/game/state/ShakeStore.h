@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -23,9 +26,21 @@ struct RunningShakeInfo : ShakeInfo {
 inline auto& g_shake_infos = roleStore<std::optional<RunningShakeInfo>>();
 /// What the words are exchanged for.
 inline auto& g_shake_icon = roleStore<std::vector<IconReward>>();
-/// The ids of the rewards being claimed: the reply names none, and the server answers in order, so a reply that comes
-/// after its time-out still books the reward that it answers and not one claimed since.
-inline auto& pendingShakeClaims = roleStore<PendingRequestQueue<int>>();
+/// A collection reward being claimed, and the screen that claimed it.
+struct ShakeClaim {
+    int rewardId{};
+    Asker asker;
+};
+/// The rewards being claimed: the reply names none, and the server answers in order, so a reply that comes after its
+/// time-out still books the reward that it answers and not one claimed since.
+inline auto& pendingShakeClaims = roleStore<PendingRequestQueue<ShakeClaim>>();
+/// The screens that sent the shakes not yet answered, oldest first, as the server answers them.
+inline auto& pendingShakes = roleStore<std::deque<Asker>>();
+inline constexpr std::size_t MAX_UNANSWERED_SHAKES = 4;
+/// A shake was answered, for the screen that sent it.
+inline Signal<ShakeOutcome, const Asker&> shakeAnswered;
+/// A claim was answered, granted or not, for the screen that claimed.
+inline Signal<bool, const Asker&> shakeClaimAnswered;
 /// What the last shake brought.
 inline auto& lastShakeReward = roleStore<ShakeReward>();
 
@@ -42,6 +57,9 @@ bool canExchangeAny();
 /// no order of replies, reveals and page switches can pay for more than were chosen.
 class ShakeRun {
 public:
+    /// The screen whose shakes these are: only there do their answers show.
+    explicit ShakeRun(Asker sender = {}) : sender(std::move(sender)) {}
+
     void shakeOnce();
     void startBatch(int shakes);
     /// A failed shake ends the run.
@@ -57,6 +75,7 @@ public:
 private:
     void sendShakeMsg(ShakeType type);
 
+    Asker sender;
     std::optional<ShakeType> running;
     int unsent = 0;
     int unanswered = 0;

@@ -18,7 +18,11 @@ void transaction_RankActivity_CheckReward(const Packet_s2c_RankActivity_CheckRew
 }
 
 void transaction_RankActivity_QueryRank(const Packet_s2c_RankActivity_QueryRank& reply) {
+    // A ranking that nobody asked for is nobody's to show.
+    const std::optional<Asker> asked = rankActivity.rankingAsked.take();
+    if (!asked) return;
     rankActivity.ranking = reply.info;
+    rankActivityRankingCame.emit(*asked);
 }
 
 void transaction_RankActivity_GetReward(const Packet_s2c_RankActivity_GetReward& reply) {

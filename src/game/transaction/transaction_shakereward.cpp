@@ -31,13 +31,23 @@ void transaction_ShakeReward_IconRewards(const Packet_s2c_ShakeReward_IconReward
 void transaction_ShakeReward_Start(const Packet_s2c_ShakeReward_Start& reply) {
     lastShakeReward = reply.reward;
     if (reply.result == ShakeOutcome::Granted && g_shake_infos) g_shake_infos->icon_status.add(reply.reward.icon_id);
+    Asker shaker;
+    if (!pendingShakes.empty()) {
+        shaker = pendingShakes.front();
+        pendingShakes.pop_front();
+    }
+    shakeAnswered.emit(reply.result, shaker);
 }
 
 void transaction_ShakeReward_GetReward(const Packet_s2c_ShakeReward_GetReward& reply) {
-    const std::optional<int> claimed = pendingShakeClaims.take();
-    if (!claimed || reply.result != ShakeOutcome::Granted) return;
-    const auto reward = std::ranges::find(g_shake_icon, *claimed, &IconReward::id);
-    if (reward != g_shake_icon.end()) reward->reward_status = IconReward::Status::Claimed;
+    const std::optional<ShakeClaim> claimed = pendingShakeClaims.take();
+    if (!claimed) return;
+    const bool granted = reply.result == ShakeOutcome::Granted;
+    if (granted) {
+        const auto reward = std::ranges::find(g_shake_icon, claimed->rewardId, &IconReward::id);
+        if (reward != g_shake_icon.end()) reward->reward_status = IconReward::Status::Claimed;
+    }
+    shakeClaimAnswered.emit(granted, claimed->asker);
 }
 
 void fetchShakeInBackground() {

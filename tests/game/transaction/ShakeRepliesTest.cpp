@@ -23,7 +23,7 @@ std::vector<int> claimedIds() {
 TEST_F(ShakeReplies, ClaimsAreBookedOldestFirst) {
     g_shake_icon = {{.id = 11}, {.id = 12}, {.id = 13}};
     for (const int claimed : {11, 12, 13}) {
-        ASSERT_TRUE(pendingShakeClaims.begin(claimed));
+        ASSERT_TRUE(pendingShakeClaims.begin({claimed}));
         advance(REPLY_TIMEOUT);
     }
     s2c_dispatch_all.deliver(Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Granted});

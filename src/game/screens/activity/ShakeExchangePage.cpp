@@ -11,6 +11,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 
@@ -25,7 +26,7 @@ constexpr std::size_t PRIZES_SHOWN = 2;
 constexpr int GOLD_INGOT = 400236;
 
 void getReward(int rewardId) {
-    if (!pendingShakeClaims.begin(rewardId)) return;
+    if (!pendingShakeClaims.begin({rewardId, Asker(screenOnTop())})) return;
     sendAndWait<Packet_s2c_ShakeReward_GetReward>(Packet_c2s_ShakeReward_GetReward{rewardId});
 }
 

@@ -54,15 +54,20 @@ const Entrance toShakeReward{Destination::ShakeReward, openShake};
 ShakeLayer::ShakeLayer()
     : BaseDialog("UI/shake_title.png", {commonText("shake.label.shake"), commonText("shake.label.exchange")},
                  [this](int tab) { showTab(static_cast<Tab>(tab)); }),
+      shakes(Asker(*this)),
       content(panel().add()) {
     showTab(Tab::Shake);
     if (g_shake_infos.value().ends.isRunning())
         eventEnd.start(
             *this, [] { return g_shake_infos ? g_shake_infos->ends : Countdown{}; }, [this] { updateCD(); });
-    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_Start>(*this,
-                                                          [this](const auto& reply) { showShakeResult(reply.result); });
-    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_GetReward>(
-        *this, [](const auto& reply) { showClaimTip(reply.result == ShakeOutcome::Granted); });
+    // A shake or a claim shows on the screen that sent it. One opened since, after the player closed that one, reveals
+    // and tells nothing: the words won are booked all the same.
+    shakeAnswered.connect(*this, [this](ShakeOutcome result, const Asker& shaker) {
+        if (shaker.stillOn(*this)) showShakeResult(result);
+    });
+    shakeClaimAnswered.connect(*this, [this](bool granted, const Asker& claimer) {
+        if (claimer.stillOn(*this)) showClaimTip(granted);
+    });
 }
 
 void ShakeLayer::close() {

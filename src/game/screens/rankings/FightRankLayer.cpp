@@ -94,9 +94,11 @@ FightRankLayer::FightRankLayer() : Dialog(PANEL) {
 
     rankActivityChanged.connect(*this, [this] { initLeftTypeList(); });
     rankActivityClaimed.connect(*this, [this](int day) { claimed(day); });
-    // A ranking answered after another day was chosen opens nothing over that day.
-    s2c_dispatch_all.listen<Packet_s2c_RankActivity_QueryRank>(*this, [this](const auto&) {
-        if (curType == rankActivity.ranking.type) openScreen<FightRankList>(rankActivity.ranking);
+    // A ranking answered after another day was chosen, or once the popup that asked has closed, opens nothing over
+    // this one.
+    rankActivityRankingCame.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this) && curType == rankActivity.ranking.type)
+            openScreen<FightRankList>(rankActivity.ranking);
     });
     sendAndWait<Packet_s2c_RankActivity_Query_Infos>(Packet_c2s_RankActivity_Query_Infos{}, {.timeout = WAIT_SECONDS});
 }
@@ -276,7 +278,7 @@ void FightRankLayer::showCaption() const {
 }
 
 void FightRankLayer::showAllRank() {
-    if (!curType) return;
+    if (!curType || !rankActivity.rankingAsked.begin(Asker(*this), WAIT_SECONDS)) return;
     sendAndWait<Packet_s2c_RankActivity_QueryRank>(
         Packet_c2s_RankActivity_QueryRank{
             .day_id = static_cast<std::int8_t>(*curType), .begin = 1, .endTime = RANK_ACTIVITY_LAST_PLACE},

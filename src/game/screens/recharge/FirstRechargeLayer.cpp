@@ -95,7 +95,8 @@ FirstRechargeLayer::FirstRechargeLayer() {
 void FirstRechargeLayer::build() {
     if (board) board->removeFromParent();
     shownStage = openStage();
-    auto& panel = add<DynamicScale9Sprite>("UI/ui_13_237.png", PANEL).at(CENTRE);
+    // The dark panel of every window in the game: the gift's glowing icons and its gold captions stand out on it.
+    auto& panel = add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, PANEL).at(CENTRE);
     board = panel;
     panel.add<DynamicSprite>("UI/434.png").at(PANEL.width / 2, PANEL.height - 18);
     panel.add<PictureButton>(buttonPair("UI/ui_7_56"), Size{36, 36}, [this] { close(); })

@@ -56,6 +56,8 @@ std::string rewardWords(int rewardId) {
     return text.empty() ? "" : fmt::format("{}*{}", text.name, text.count);
 }
 
+/// A win's age in whole minutes, then whole hours. It never reads nought: a win of the last minute, the player's own
+/// spin just now too, reads one minute ago, as the event has always shown it.
 std::string ageOf(std::int64_t logTime) {
     const std::int64_t minutes = floorDiv(Clock::seconds() - logTime, 60);
     if (minutes < 60) return commonText("roulette.label.minite", std::max<std::int64_t>(minutes, 1));

@@ -72,6 +72,8 @@ VipLayer::VipLayer() : Dialog(SIZE) {
                     .at(ACTION);
 
     rechargeAccountChanged.connect(*this, [this] { updateVipLvl(); });
+    // Whichever screen of the card is open tells of a purchase, also one asked from a screen closed since: the gold
+    // has gone all the same, and the player hears of it where he is.
     s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this,
                                                         [this](const auto& reply) { showBuyResult(reply.result); });
     updateVipLvl();
