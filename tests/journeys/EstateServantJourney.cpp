@@ -49,6 +49,21 @@ protected:
         const Node& figure = waitFor(picture(servantFigure(level)));
         tapAt(figure.toScreen({figure.width() / 2, figure.height() * 0.85}));
     }
+
+    /// Visits the estate of the veteran's first friend, from the friends' list, and opens its servant's screen.
+    /// Returns the friend.
+    FriendInfo visitAFriendsServant() {
+        FriendLayer::show();
+        advance(1);
+        const FriendInfo friendly = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]];
+        tap(friendly.charac_name);
+        tap("friend.label.enterEstate");
+        waitFor<OtherEstateLayer>();
+        settle();
+        EXPECT_TRUE(estateVisits.visited);
+        if (estateVisits.visited) tapServant(estateVisits.visited->record.servantLvl);
+        return friendly;
+    }
 };
 
 TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMassageAndDance) {
@@ -246,15 +261,8 @@ TEST_F(EstateServantJourney, TheServerRefusesAMassageOverTheCapAndACardItCannotU
 
 TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatchesTheFight) {
     enterGameAsVeteran();
-    FriendLayer::show();
-    advance(1);
-    const FriendInfo friendly = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]];
-    tap(friendly.charac_name);
-    tap("friend.label.enterEstate");
-    waitFor<OtherEstateLayer>();
-    settle();
+    const FriendInfo friendly = visitAFriendsServant();
     ASSERT_TRUE(estateVisits.visited);
-    tapServant(estateVisits.visited->record.servantLvl);
     auto& servant = waitFor<EstateSlaveryLayer>();
     EXPECT_FALSE(shows(picture("UI/116_1.png").in(servant))) << "another's servant gives no massage";
     tap(picture("UI/118_1.png").in(servant));
@@ -280,15 +288,8 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatc
 // A tease granted after its wait ran out and the player left the estate counts, and its fight plays not over the city.
 TEST_F(EstateServantJourney, ALateTeaseCountsAndPlaysNoFightOverTheCity) {
     enterGameAsVeteran();
-    FriendLayer::show();
-    advance(1);
-    const FriendInfo friendly = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]];
-    tap(friendly.charac_name);
-    tap("friend.label.enterEstate");
-    waitFor<OtherEstateLayer>();
-    settle();
+    visitAFriendsServant();
     ASSERT_TRUE(estateVisits.visited);
-    tapServant(estateVisits.visited->record.servantLvl);
     tap(picture("UI/118_1.png").in(waitFor<EstateSlaveryLayer>()));
     tap(text("estate.label.molest").in(a<ServantActionPopup>()));
     server.ignore<Packet_c2s_EstateServantMolest>();
