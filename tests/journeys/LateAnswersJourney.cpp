@@ -361,6 +361,15 @@ protected:
         waitWhileBusy();
         advance(1);
     }
+    /// Leaves the board for the city and opens it again.
+    void reopenTravelBoard() {
+        tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+        waitWhileBusy();
+        waitFor<SceneLayer>();
+        settle();
+        openTravelBoard();
+        settle();
+    }
     /// A move of the board's figure by the point chosen for gold, with its walk and arrival.
     void moveOnTheBoard(int point) {
         tap(waitFor<TravelLayer>().forcedMoveButton());
@@ -533,6 +542,20 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_Travel_GetGridReward>(Packet_S2C_Travel_GetGridReward{TravelResult::Ok})},
+        // The board is left and opened again: what the first one asked for opens and walks nothing on the second.
+        {.name = "TravelLogOnTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().eventLogButton()); },
+         .goOn = [](LateAnswers& j) { j.reopenTravelBoard(); },
+         .answerLate = late<Packet_C2S_Travel_Events>(
+             Packet_S2C_Travel_GetTravelEvents{.info = {{.time = 1'700'000'000, .type = 4}}})},
+        {.name = "TravelRollOnTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().diceButton()); },
+         .goOn = [](LateAnswers& j) { j.reopenTravelBoard(); },
+         .answerLate =
+             late<Packet_C2S_Travel_Dice>(Packet_S2C_Travel_Dice{.result = TravelResult::Ok, .dice_point = 2}),
+         .heard = [](LateAnswers& j) { EXPECT_EQ(j.server.count<Packet_C2S_Travel_BeginAction>(), 0); }},
         {.name = "ArenaEntry",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
          .ask = [](LateAnswers&) { ArenaLayer::enter(); },

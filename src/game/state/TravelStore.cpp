@@ -22,6 +22,12 @@ bool sendOnce(Pending<Sent>& pending, std::type_identity_t<Sent> sent, const Req
     return true;
 }
 
+/// The same for a request of the board, which is kept with the board that sends it.
+template <typename Sent, typename Request>
+bool sendFromBoard(PendingRequestQueue<BoardAsked<Sent>>& pending, Sent sent, Asker board, const Request& request) {
+    return sendOnce(pending, BoardAsked<Sent>{.sent = std::move(sent), .board = std::move(board)}, request);
+}
+
 }  // namespace
 
 TravelBoardCell TravelBoardCell::received(GridInfo info) {
@@ -70,26 +76,26 @@ void askForCellPlayers(int gridId) {
     send(Packet_C2S_Travel_GetGridPlayers{.grid_id = static_cast<std::int8_t>(gridId)});
 }
 
-bool rollDice(std::int8_t point) {
-    return sendOnce(travelState.dice, point, Packet_C2S_Travel_Dice{.dice_type = point});
+bool rollDice(std::int8_t point, Asker board) {
+    return sendFromBoard(travelState.dice, point, std::move(board), Packet_C2S_Travel_Dice{.dice_type = point});
 }
 
-bool beginTravelAction() {
-    return sendOnce(travelState.beginning, {}, Packet_C2S_Travel_BeginAction{});
+bool beginTravelAction(Asker board) {
+    return sendFromBoard(travelState.beginning, std::monostate{}, std::move(board), Packet_C2S_Travel_BeginAction{});
 }
 
-bool arriveAtDestination() {
-    return sendOnce(travelState.arrival, {}, Packet_C2S_Travel_ArriveDest{});
+bool arriveAtDestination(Asker board) {
+    return sendFromBoard(travelState.arrival, std::monostate{}, std::move(board), Packet_C2S_Travel_ArriveDest{});
 }
 
 bool buyActionPoints(TravelActionPurchase how) {
     return sendOnce(travelState.actionPoints, how, Packet_C2S_Travel_AddActionPoint{.add_action_type = how});
 }
 
-bool takeCellReward(TravelCell cellType) {
+bool takeCellReward(TravelCell cellType, Asker board) {
     const int here = travelState.info ? travelState.info->current_grid_id : 0;
-    return sendOnce(travelState.gridReward, {.gridId = here, .type = cellType},
-                    Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
+    return sendFromBoard(travelState.gridReward, TravelRewardAsked{.gridId = here, .type = cellType}, std::move(board),
+                         Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
 }
 
 bool takeMeditationSeat(Asker board) {
@@ -100,16 +106,17 @@ bool doubleMeditation() {
     return sendOnce(travelState.doubling, {}, Packet_C2S_Travel_DoubleMeditation{});
 }
 
-bool acceptGoods() {
-    return sendOnce(travelState.goods, {}, Packet_C2S_Travel_AcceptGoods{});
+bool acceptGoods(Asker board) {
+    return sendFromBoard(travelState.goods, std::monostate{}, std::move(board), Packet_C2S_Travel_AcceptGoods{});
 }
 
-bool robGoods(std::int64_t escort) {
-    return sendOnce(travelState.robbery, {}, Packet_C2S_Travel_RobGoods{.player = escort});
+bool robGoods(std::int64_t escort, Asker board) {
+    return sendFromBoard(travelState.robbery, std::monostate{}, std::move(board),
+                         Packet_C2S_Travel_RobGoods{.player = escort});
 }
 
-bool attackBoss(TravelBossAttack how) {
-    return sendOnce(travelState.bossAttack, how, Packet_C2S_Travel_AtkBoss{.atk_type = how});
+bool attackBoss(TravelBossAttack how, Asker board) {
+    return sendFromBoard(travelState.bossAttack, how, std::move(board), Packet_C2S_Travel_AtkBoss{.atk_type = how});
 }
 
 bool buyInn() {
@@ -117,12 +124,12 @@ bool buyInn() {
                     Packet_C2S_Travel_BuyInn{});
 }
 
-bool digCell() {
-    return sendOnce(travelState.digging, {}, Packet_C2S_Travel_Dig{});
+bool digCell(Asker board) {
+    return sendFromBoard(travelState.digging, std::monostate{}, std::move(board), Packet_C2S_Travel_Dig{});
 }
 
-bool askForTravelEvents() {
-    return sendOnce(travelState.eventLog, {}, Packet_C2S_Travel_Events{});
+bool askForTravelEvents(Asker board) {
+    return sendFromBoard(travelState.eventLog, std::monostate{}, std::move(board), Packet_C2S_Travel_Events{});
 }
 
 bool takePassReward() {

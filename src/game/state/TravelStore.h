@@ -40,6 +40,14 @@ struct TravelRewardAsked {
     TravelCell type{};
 };
 
+/// A request of the board, kept with the board that sent it: its answer plays, walks or opens something on that board
+/// alone, not on one opened since the player left it.
+template <typename Sent>
+struct BoardAsked {
+    Sent sent{};
+    Asker board;
+};
+
 /// Where an entry into the board stands. Each entry starts afresh, so a refused one never opens the board.
 enum class TravelEntry { None, Asked, Accepted, Refused };
 
@@ -62,18 +70,19 @@ struct TravelState {
     std::deque<int> playersAsked;
     std::vector<GridPlayer> playerPages;
     /// Each log asked for comes back, and each opens its own panel.
-    PendingRequestQueue<std::monostate> eventLog;
+    PendingRequestQueue<BoardAsked<std::monostate>> eventLog;
     std::vector<TravelEventInfo> eventPages;
-    PendingRequestQueue<std::int8_t> dice;
-    PendingRequestQueue<std::monostate> beginning, arrival, goods, robbery, digging, passReward, doubling, leaving;
+    PendingRequestQueue<BoardAsked<std::int8_t>> dice;
+    PendingRequestQueue<BoardAsked<std::monostate>> beginning, arrival, goods, robbery, digging;
+    PendingRequestQueue<std::monostate> passReward, doubling, leaving;
     /// The board that asked for the seat: its fight plays there alone.
     PendingRequestQueue<Asker> meditation;
     /// The cell whose reward was asked for, and its type: only a treasure's counts as an action on the cell, and only
     /// while the player still stands there.
-    PendingRequestQueue<TravelRewardAsked> gridReward;
+    PendingRequestQueue<BoardAsked<TravelRewardAsked>> gridReward;
     /// How the points were paid: only gold steps the price.
     PendingRequestQueue<TravelActionPurchase> actionPoints;
-    PendingRequestQueue<TravelBossAttack> bossAttack;
+    PendingRequestQueue<BoardAsked<TravelBossAttack>> bossAttack;
     /// The inn bought: the cell that the player stood on then.
     PendingRequestQueue<int> inn;
 
@@ -117,7 +126,8 @@ struct TravelChange {
     ReportID report{};
     /// A dig that found something.
     bool found = false;
-    /// The screen that asked, for an answer that acts on it only while it stands.
+    /// The screen that asked (for the board's own requests, the board), for an answer that acts on it only while it
+    /// stands.
     Asker asker;
 };
 inline Signal<const TravelChange&> travelChanged;
@@ -125,7 +135,8 @@ inline Signal<const TravelChange&> travelChanged;
 inline Signal<> travelBoardOpens;
 
 // The travel requests. Each keeps what it was sent for; one that already waits for its reply gives false and sends
-// nothing. Showing the busy indicator is the screen's business.
+// nothing. Showing the busy indicator is the screen's business. `board` is the board that asks: the answer walks,
+// plays or opens something there alone.
 
 /// Asks to enter and for the travel state; the board opens once both have been answered and the entry accepted.
 void enterTravel();
@@ -137,21 +148,21 @@ void leaveUnopenedTravel();
 void askForBoard();
 void askForCellPlayers(int gridId);
 /// A random throw with 0, or the point 1 to 6 bought with gold.
-bool rollDice(std::int8_t point);
-bool beginTravelAction();
-bool arriveAtDestination();
+bool rollDice(std::int8_t point, Asker board = {});
+bool beginTravelAction(Asker board = {});
+bool arriveAtDestination(Asker board = {});
 bool buyActionPoints(TravelActionPurchase how);
 /// `cellType` is the type of the cell whose reward is taken: treasure or encounter.
-bool takeCellReward(TravelCell cellType);
+bool takeCellReward(TravelCell cellType, Asker board = {});
 /// `board` is the screen on which the seat's fight is to play.
 bool takeMeditationSeat(Asker board);
 bool doubleMeditation();
-bool acceptGoods();
-bool robGoods(std::int64_t escort);
-bool attackBoss(TravelBossAttack how);
+bool acceptGoods(Asker board = {});
+bool robGoods(std::int64_t escort, Asker board = {});
+bool attackBoss(TravelBossAttack how, Asker board = {});
 bool buyInn();
-bool digCell();
-bool askForTravelEvents();
+bool digCell(Asker board = {});
+bool askForTravelEvents(Asker board = {});
 /// A claim that has waited 3 seconds for its answer may be made again, as the reward's popup allows.
 bool takePassReward();
 

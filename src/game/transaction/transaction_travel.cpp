@@ -23,8 +23,9 @@ void changed(Kind kind, int gridId = 0) {
     travelChanged.emit({.kind = kind, .gridId = gridId});
 }
 
-void answered(Kind kind, TravelResult result) {
-    travelChanged.emit({.kind = kind, .result = result});
+/// The answer to a request of the board, for the board that sent it.
+void answered(Kind kind, TravelResult result, const Asker& board) {
+    travelChanged.emit({.kind = kind, .result = result, .asker = board});
 }
 
 void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
@@ -80,26 +81,29 @@ void transaction_Travel_GetGridPlayers(const Packet_S2C_Travel_GetGridPlayers& p
 }
 
 void transaction_Travel_Dice(const Packet_S2C_Travel_Dice& reply) {
-    if (!travelState.dice.take()) return;
+    const auto asked = travelState.dice.take();
+    if (!asked) return;
     if (reply.result == OK && travelState.info) travelState.info->current_dice_point = reply.dice_point;
-    answered(Kind::Rolled, reply.result);
+    answered(Kind::Rolled, reply.result, asked->board);
 }
 
 void transaction_Travel_BeginAction(const Packet_S2C_Travel_BeginAction& reply) {
-    if (!travelState.beginning.take()) return;
+    const auto asked = travelState.beginning.take();
+    if (!asked) return;
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = reply.dst_id;
-    answered(Kind::Began, reply.result);
+    answered(Kind::Began, reply.result, asked->board);
 }
 
 void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
-    if (!travelState.arrival.take()) return;
+    const auto asked = travelState.arrival.take();
+    if (!asked) return;
     if (reply.result == OK && travelState.info) {
         TravelRoleInfo& info = *travelState.info;
         info.current_action_points = reply.current_action_points;
         info.current_dice_point = 0;
         info.operate_num = 0;
     }
-    answered(Kind::Arrived, reply.result);
+    answered(Kind::Arrived, reply.result, asked->board);
 }
 
 void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& reply) {
@@ -116,13 +120,15 @@ void countOperation() {
 }
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
-    const std::optional<TravelRewardAsked> asked = travelState.gridReward.take();
-    if (!asked) return;
+    const auto taken = travelState.gridReward.take();
+    if (!taken) return;
+    const TravelRewardAsked* asked = &taken->sent;
     // An opened treasure is an action on the cell, as a dig or a boss attack is; an encounter's reward is not. One
     // answered after the player has walked on counts for the cell it was asked on, not the one he stands on now.
     const bool stillThere = travelState.info && travelState.info->current_grid_id == asked->gridId;
     if (reply.result == OK && asked->type == TravelCell::GRID_TREASURE && stillThere) countOperation();
-    travelChanged.emit({.kind = Kind::CellRewarded, .gridId = asked->gridId, .result = reply.result});
+    travelChanged.emit(
+        {.kind = Kind::CellRewarded, .gridId = asked->gridId, .result = reply.result, .asker = taken->board});
 }
 
 void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
@@ -134,25 +140,30 @@ void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
 }
 
 void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {
-    if (!travelState.goods.take()) return;
+    const auto asked = travelState.goods.take();
+    if (!asked) return;
     if (reply.result == OK && travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, true);
-    answered(Kind::GoodsAnswered, reply.result);
+    answered(Kind::GoodsAnswered, reply.result, asked->board);
 }
 
 void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods& reply) {
-    if (!travelState.robbery.take()) return;
-    travelChanged.emit({.kind = Kind::Robbed, .result = reply.result, .report = reply.fight_report});
+    const auto asked = travelState.robbery.take();
+    if (!asked) return;
+    travelChanged.emit(
+        {.kind = Kind::Robbed, .result = reply.result, .report = reply.fight_report, .asker = asked->board});
 }
 
 void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
-    if (!travelState.bossAttack.take()) return;
+    const auto asked = travelState.bossAttack.take();
+    if (!asked) return;
     if (reply.result == OK && travelState.info) {
         // The first attack after arriving is the plain one; every later one steps the forced price.
         TravelRoleInfo& info = *travelState.info;
         info.operate_num += 1;
         if (info.operate_num > 1) info.forceAtkBossTimes += 1;
     }
-    travelChanged.emit({.kind = Kind::BossAttacked, .result = reply.result, .report = reply.fight_report});
+    travelChanged.emit(
+        {.kind = Kind::BossAttacked, .result = reply.result, .report = reply.fight_report, .asker = asked->board});
 }
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
@@ -161,25 +172,28 @@ void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
-    if (!travelState.digging.take()) return;
+    const auto asked = travelState.digging.take();
+    if (!asked) return;
     if (reply.result == OK) countOperation();
-    travelChanged.emit({.kind = Kind::Dug, .result = reply.result, .found = reply.has_reward != 0});
+    travelChanged.emit(
+        {.kind = Kind::Dug, .result = reply.result, .found = reply.has_reward != 0, .asker = asked->board});
 }
 
 void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents& page) {
     if (!travelState.eventLog.peek()) return;
     mergePage(travelState.eventPages, page.header, page.info);
     if (!page.header.isLast()) return;
-    travelState.eventLog.take();
+    const Asker board = travelState.eventLog.take()->board;
     travelState.events = std::move(travelState.eventPages);
     travelState.eventPages.clear();
-    changed(Kind::Events);
+    travelChanged.emit({.kind = Kind::Events, .asker = board});
 }
 
 void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
     if (!travelState.passReward.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = 1;
-    answered(Kind::PassRewarded, reply.result);
+    // The lap is over whichever board is open: the player stands on cell 1 there too.
+    travelChanged.emit({.kind = Kind::PassRewarded, .result = reply.result});
 }
 
 void transaction_Travel_UpdateGridsInfo(const Packet_S2C_Travel_UpdateGridsInfo& reply) {

@@ -20,19 +20,19 @@ constexpr double WAIT_SECONDS = 10;
 constexpr Size HEAD_FRAME{80, 80};
 
 // An accepted attack plays its fight over the board, whatever the fight's result. One answered after the player gave
-// up waiting and left the board plays nothing over the screen that came next.
+// up waiting and left the board plays nothing over the screen that came next, nor over the board opened since.
 const bool playsFights =
     (travelChanged.connect(Owner::forever(),
                            [](const TravelChange& change) {
                                if (change.kind == TravelChange::Kind::BossAttacked &&
-                                   change.result == TravelResult::Ok && isLayerExit<TravelLayer>()) {
+                                   change.result == TravelResult::Ok && change.asker.stillOn(findOpen<TravelLayer>())) {
                                    SingleBattleLayer::playReport({.id = change.report});
                                }
                            }),
      true);
 
 void sendAttack(TravelBossAttack how) {
-    if (attackBoss(how)) waitFor<Packet_S2C_Travel_AtkBoss>({.timeout = WAIT_SECONDS});
+    if (attackBoss(how, TravelLayer::openBoard())) waitFor<Packet_S2C_Travel_AtkBoss>({.timeout = WAIT_SECONDS});
 }
 
 }  // namespace

@@ -17,15 +17,15 @@ constexpr double LINE_FONT = 10, LINE_WIDTH = 320;
 constexpr Color LINK_GREEN{0, 255, 0};
 
 // The log opens once its last page has come, over the board that asked for it: one that comes after the player has
-// left the board opens nothing.
-const bool opensOnLog =
-    (travelChanged.connect(Owner::forever(),
-                           [](const TravelChange& change) {
-                               if (change.kind == TravelChange::Kind::Events && findOpen<TravelLayer>() != nullptr) {
-                                   TravelEventLayer::show();
-                               }
-                           }),
-     true);
+// left the board opens nothing, over the city or over the board opened since.
+const bool opensOnLog = (travelChanged.connect(Owner::forever(),
+                                               [](const TravelChange& change) {
+                                                   if (change.kind == TravelChange::Kind::Events &&
+                                                       change.asker.stillOn(findOpen<TravelLayer>())) {
+                                                       TravelEventLayer::show();
+                                                   }
+                                               }),
+                         true);
 
 /// A row of the log: the line, a tap on which opens the named player's card, and the replay of its fight.
 std::unique_ptr<Node> eventRow(const TravelEventInfo& event) {

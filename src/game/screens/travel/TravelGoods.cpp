@@ -65,7 +65,7 @@ const UnlistedScreen<TravelPassChest> chestUnlisted{"drops in when the player re
 
 void TravelLayer::goodsStart() {
     if (info().status.has(TravelStatus::ESCORTING)) return;
-    if (acceptGoods()) waitFor<Packet_S2C_Travel_AcceptGoods>({.timeout = WAIT_SECONDS});
+    if (acceptGoods(Asker(*this))) waitFor<Packet_S2C_Travel_AcceptGoods>({.timeout = WAIT_SECONDS});
     TravelTalkLayer::show(goodsStartCell());
 }
 
@@ -106,7 +106,7 @@ void TravelLayer::robCheck(std::int64_t roleId, TravelStatus status) {
     if (getCurrentItemCount(ROB_CARD) <= 0) return showTip("TRAVEL_77");
     if (status.has(TravelStatus::ROB_REFUSED)) return showTip("TRAVEL_63");
     if (status.has(TravelStatus::ROB_PROTECTED)) return showTip("RESULT_TRAVEL_14");
-    if (robGoods(roleId)) waitFor<Packet_S2C_Travel_RobGoods>({.timeout = WAIT_SECONDS});
+    if (robGoods(roleId, Asker(*this))) waitFor<Packet_S2C_Travel_RobGoods>({.timeout = WAIT_SECONDS});
 }
 
 void TravelLayer::showRobResult(const TravelChange& change) {
@@ -136,7 +136,7 @@ void TravelLayer::digCallback() {
 }
 
 void TravelLayer::sendDig() {
-    if (digCell()) waitFor<Packet_S2C_Travel_Dig>({.timeout = WAIT_SECONDS});
+    if (digCell(Asker(*this))) waitFor<Packet_S2C_Travel_Dig>({.timeout = WAIT_SECONDS});
 }
 
 void TravelLayer::showDigResult(const TravelChange& change) {

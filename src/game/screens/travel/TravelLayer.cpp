@@ -147,6 +147,9 @@ TravelCell TravelLayer::typeOf(int gridId) const {
 
 void TravelLayer::changed(const TravelChange& change) {
     using enum TravelChange::Kind;
+    // The answers to the board's own requests act on the board that sent them: one that comes once the player has
+    // left it and opened the board again walks, plays or opens nothing on this one.
+    const bool askedHere = change.asker.stillOn(this);
     switch (change.kind) {
         case Cells:
             strip->updateGridsInfo();
@@ -157,14 +160,14 @@ void TravelLayer::changed(const TravelChange& change) {
             if (travelState.cellPlayers) playerList->updateGridPlayers(travelState.cellPlayers->players);
             return;
         case ActionPoints: updateActionPoints(); return resetCardNum();
-        case Rolled: return showDiceResult(change);
-        case Began: return showBeginActionResult(change);
-        case Arrived: return showArriveDstResult(change);
-        case GoodsAnswered: return showAcceptGoodsResult(change);
+        case Rolled: return askedHere ? showDiceResult(change) : void();
+        case Began: return askedHere ? showBeginActionResult(change) : void();
+        case Arrived: return askedHere ? showArriveDstResult(change) : void();
+        case GoodsAnswered: return askedHere ? showAcceptGoodsResult(change) : void();
         case GoodsEnded: return showGoodsEndNtf();
-        case Robbed: return showRobResult(change);
-        case Dug: return showDigResult(change);
-        case CellRewarded: return showGetGridRewardResult(change);
+        case Robbed: return askedHere ? showRobResult(change) : void();
+        case Dug: return askedHere ? showDigResult(change) : void();
+        case CellRewarded: return askedHere ? showGetGridRewardResult(change) : void();
         case PassRewarded: return showGetPassRewardResult(change);
         case Left: return exitTravel();
         // The side panels follow these themselves.
@@ -233,8 +236,8 @@ void TravelLayer::addControls() {
 }
 
 void TravelLayer::addBoardButtons() {
-    eventLog = addIconButton(*this, "UI/ui_7_147", "UI/462", "UI/460.png", [] {
-        if (askForTravelEvents()) waitFor<Packet_S2C_Travel_GetTravelEvents>({.timeout = WAIT_SECONDS});
+    eventLog = addIconButton(*this, "UI/ui_7_147", "UI/462", "UI/460.png", [this] {
+        if (askForTravelEvents(Asker(*this))) waitFor<Packet_S2C_Travel_GetTravelEvents>({.timeout = WAIT_SECONDS});
     });
     eventLog->at(25, 220);
     dig = addIconButton(*this, "UI/ui_7_147", "UI/467", "UI/461.png", [this] { digCallback(); });
@@ -344,6 +347,11 @@ void TravelLayer::offerDoubleMeditation() {
     const TravelBoardCell* cell = meditationGridId ? travelState.findCell(*meditationGridId) : nullptr;
     if (cell == nullptr || !cell->info.meditation_info || cell->info.meditation_info->rate == 2) return;
     askToDoubleMeditation(*this);
+}
+
+Asker TravelLayer::openBoard() {
+    TravelLayer* board = findOpen<TravelLayer>();
+    return board ? Asker(*board) : Asker();
 }
 
 const ListedScreen<TravelLayer> listed{[] { TravelLayer::loadTravel(); }};

@@ -29,6 +29,8 @@ public:
     static void showTravel();
     /// Where the figure stands on cell `gridId`, and where its tile's selection frame is centred.
     static Point getHeroPosition(int gridId);
+    /// The board open now, for a request of one of its panels: the answer acts on that board alone.
+    static Asker openBoard();
 
     TravelLayer();
     ~TravelLayer() override;

@@ -58,7 +58,7 @@ const UnlistedScreen<TravelForcedMove> forcedMoveUnlisted{"opens from the travel
 
 void TravelLayer::rollCallback() {
     if (info().current_action_points <= 0) return showTip("TRAVEL_35");
-    if (!rollDice(0)) return;
+    if (!rollDice(0, Asker(*this))) return;
     waitFor<Packet_S2C_Travel_Dice>(HIDDEN_WAIT);
     diceFace->setVisible(false);
     diceRolling->setVisible(true);
@@ -75,7 +75,7 @@ void TravelLayer::forcedMoveCallback() {
 }
 
 void TravelLayer::forceMove(int point) {
-    if (rollDice(static_cast<std::int8_t>(point))) waitFor<Packet_S2C_Travel_Dice>(HIDDEN_WAIT);
+    if (rollDice(static_cast<std::int8_t>(point), Asker(*this))) waitFor<Packet_S2C_Travel_Dice>(HIDDEN_WAIT);
 }
 
 void TravelLayer::showDiceFace(int point) {
@@ -92,7 +92,7 @@ void TravelLayer::showDiceResult(const TravelChange& change) {
     }
     showDiceFace(info().current_dice_point);
     // The move follows the throw by itself.
-    if (beginTravelAction()) waitFor<Packet_S2C_Travel_BeginAction>({.timeout = WAIT_SECONDS});
+    if (beginTravelAction(Asker(*this))) waitFor<Packet_S2C_Travel_BeginAction>({.timeout = WAIT_SECONDS});
 }
 
 void TravelLayer::showBeginActionResult(const TravelChange& change) {
@@ -113,7 +113,7 @@ void TravelLayer::showBeginActionResult(const TravelChange& change) {
 
 void TravelLayer::arrive() {
     if (goodsFigure) goodsFigure->play("NPCBody/1010311", {.delay = GOODS_IDLE_FRAME});
-    if (arriveAtDestination()) waitFor<Packet_S2C_Travel_ArriveDst>({.timeout = WAIT_SECONDS});
+    if (arriveAtDestination(Asker(*this))) waitFor<Packet_S2C_Travel_ArriveDst>({.timeout = WAIT_SECONDS});
     askForCellPlayers(info().current_grid_id);
     strip->select(info().current_grid_id);
 }

@@ -2,6 +2,7 @@
 
 #include "game/formulas/travelBoard.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/travel/TravelLayer.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/Requests.h"
 
@@ -11,13 +12,13 @@ namespace {
 constexpr double WAIT_SECONDS = 10;
 
 void takeEncounterReward() {
-    if (takeCellReward(TravelCell::GRID_ENCOUNTER)) {
+    if (takeCellReward(TravelCell::GRID_ENCOUNTER, TravelLayer::openBoard())) {
         waitFor<Packet_S2C_Travel_GetGridReward>({.timeout = WAIT_SECONDS});
     }
 }
 
 void takeGoods() {
-    if (acceptGoods()) waitFor<Packet_S2C_Travel_AcceptGoods>({.timeout = WAIT_SECONDS});
+    if (acceptGoods(TravelLayer::openBoard())) waitFor<Packet_S2C_Travel_AcceptGoods>({.timeout = WAIT_SECONDS});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/screens/travel/TravelTreasureLayer.h"
 
+#include "game/screens/travel/TravelLayer.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Requests.h"
@@ -12,7 +13,8 @@ constexpr double WAIT_SECONDS = 10, LOOP_FRAME = 0.3, OPENING_FRAME = 0.1;
 constexpr const char* LOOPING_BOX = "Effect/1320143_1";
 
 void claimTreasure() {
-    if (takeCellReward(TravelCell::GRID_TREASURE)) waitFor<Packet_S2C_Travel_GetGridReward>({.timeout = WAIT_SECONDS});
+    if (takeCellReward(TravelCell::GRID_TREASURE, TravelLayer::openBoard()))
+        waitFor<Packet_S2C_Travel_GetGridReward>({.timeout = WAIT_SECONDS});
 }
 
 }  // namespace
