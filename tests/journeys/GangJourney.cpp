@@ -16,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -155,6 +156,29 @@ TEST_BOTH_EDITIONS(GangJourney, FoundsAGangAndReturnsOnItsInformation) {
     EXPECT_EQ(FigureMap::current()->ownAvatar()->info.gangName, foundedFlag()) << "the figure's name shows the flag";
     advance(1);
     screenshot("gang/founded");
+}
+
+// The player gave up on a founding, closed the window and opened it again before the answer came: that window, though
+// not the one that asked, comes back with his gang's tabs.
+TEST_F(GangJourney, AFoundingAnsweredLateRedrawsTheWindowOpenedSince) {
+    server.player().state<sandbox::RoleRecord>().vip_level = 1;
+    enterGame();
+    openGangs();
+    tap("gang.label.create");
+    waitFor<CreateGangPanel>();
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), foundedName());
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), foundedFlag());
+    answerAfterThePlayerWentOn<Packet_C2S_CreateGang>([&] { tap("common.label.ok"); }, REPLY_TIMEOUT + 1,
+                                                      [&] {
+                                                          closeScreen<CreateGangPanel>();
+                                                          closeScreen<GangLayer>();
+                                                          openGangs();
+                                                      },
+                                                      Packet_S2C_Gang_Create{GangResult::GANG_OK, 90001});
+    settle();
+    EXPECT_EQ(g_leadHero.iGangId, 90001);
+    waitFor(text("gang.label.member").in(a<GangLayer>()));
+    EXPECT_FALSE(tipped("gang.label.createSuccess")) << "the window that asked has gone";
 }
 
 TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {

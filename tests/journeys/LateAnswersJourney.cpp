@@ -80,6 +80,7 @@
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
+#include "game/screens/gang/CreateGangPanel.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
@@ -226,6 +227,19 @@ protected:
         GangLayer::show(GangTab::Chengyuan);
         waitFor<GangMembersPage>();
         waitWhileBusy();
+    }
+
+    /// A new player with a VIP level, on the gang list's creation panel with a name and a flag typed.
+    void openGangCreation() {
+        server.player().state<sandbox::RoleRecord>().vip_level = 1;
+        enterGame();
+        GangLayer::show();
+        waitFor<GangLayer>();
+        waitWhileBusy();
+        tap("gang.label.create");
+        waitFor<CreateGangPanel>();
+        type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), worded("新月楼阁", "Nguyệt"));
+        type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), worded("霁", "T"));
     }
 
     int heard(MessageType type) const { return static_cast<int>(std::ranges::count(server.receivedTypes(), type)); }
@@ -611,6 +625,26 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_C2S_gangExit>(Packet_S2C_GangExitResult{{GangResult::GANG_OK}})},
+        // A founding, answered once the player gave up waiting and went to the arena: he is chairman, and neither
+        // the window nor its tip comes back there.
+        {.name = "GangFounded",
+         .arrive = [](LateAnswers& j) { j.openGangCreation(); },
+         .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_CreateGang>(Packet_S2C_Gang_Create{GangResult::GANG_OK, 90001}),
+         .askersTip = "gang.label.createSuccess"},
+        {.name = "GangApplied",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGame();
+                 GangLayer::show();
+                 j.waitFor<GangLayer>();
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap("gang.label.apply"); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_GangApply>(Packet_S2C_Gang_Apply{GangResult::GANG_OK}),
+         .askersTip = "gang.label.applySuccess"},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),

@@ -18,6 +18,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -220,6 +221,10 @@ void transaction_GangBossInfo(const Packet_s2c_GangBossInfo& reply) {
 void transaction_Gang_Create(const Packet_S2C_Gang_Create& reply) {
     const auto sent = gangRequests.create.take();
     if (!sent) return;
+    // Once the player has closed the window that asked, the answer tells him nothing there; the founding itself is
+    // booked all the same, and the server's notice of it reaches the chat.
+    const bool told = !sent->askedBy || isStillOpen(*sent->askedBy);
+    if (!told && reply.cResultType != GANG_OK) return;
     switch (reply.cResultType) {
         case GANG_OK: break;
         case GANG_ERR: return showTip("gang.label.createFail");
@@ -229,15 +234,17 @@ void transaction_Gang_Create(const Packet_S2C_Gang_Create& reply) {
         case GANG_ERR_VIP_LIMIT: return showTip("gang.label.createLvlLimited");
         default: return showTip("common.label.unknowError");
     }
-    showTip("gang.label.createSuccess");
+    if (told) showTip("gang.label.createSuccess");
     g_leadHero.gang_position = GANG_POSITION_CHAIRMAN;
     g_leadHero.iGangId = reply.iGangId;
     g_leadHero.gang_flag = sent->flag;
-    leadGangChanged.emit(GangTab::Xinxi, std::nullopt);
+    leadGangChanged.emit(GangTab::Xinxi, sent->askedBy);
 }
 
 void transaction_Gang_Apply(const Packet_S2C_Gang_Apply& reply) {
-    if (!gangRequests.apply.take()) return;
+    const auto sent = gangRequests.apply.take();
+    // A joining comes by its own notice whenever the chairman accepts; this answer only tells the window that asked.
+    if (!sent || (sent->askedBy && !isStillOpen(*sent->askedBy))) return;
     switch (reply.iResultType) {
         case GANG_OK: return showTip("gang.label.applySuccess");
         case GANG_ERR: return showTip("gang.label.applyFail");

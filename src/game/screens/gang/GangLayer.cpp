@@ -37,12 +37,15 @@ void leaveGangMaps() {
 }
 
 // A change of the role's gang reloads the gang state, and a reload that was asked to come back on a tab opens the
-// window once the new list's first page is in. A leave whose answer comes once the player gave up waiting and closed
-// the window that asked is booked alone: no window, alliance choice or walk opens over where he went.
+// window once the new list's first page is in. A founding, leave or disbanding whose answer comes once the player gave
+// up waiting and closed the window that asked is booked alone: no window, alliance choice or walk opens over where he
+// went. A gang window that he has opened again since is redrawn for his new membership, on its own tab.
 [[maybe_unused]] const bool followsTheGang = [] {
     leadGangChanged.connect(Owner::forever(), [](GangTab tab, const std::optional<Asker>& askedBy) {
         // Judged once, before the window that asked closes for the reload.
-        if (askedBy && !isStillOpen(*askedBy)) return reloadGangState(GangTab::None);
+        if (askedBy && !isStillOpen(*askedBy)) {
+            return findOpen<GangLayer>() ? GangLayer::reshowGangLayer() : reloadGangState(GangTab::None);
+        }
         GangLayer::reshowGangLayer(tab);
         leaveGangMaps();
     });
