@@ -223,6 +223,16 @@ TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
     EXPECT_FALSE(tipped("gang.label.modifySuccess"));
     EXPECT_EQ(ownGang()->sGangDeclare, "<i>{0}</i>");
     EXPECT_EQ(declaration.text(), "换人了");
+
+    // A board as long as its box holds, two hundred characters of six hundred bytes, goes whole.
+    record().gang_position = GANG_POSITION_CHAIRMAN;
+    std::string longBoard;
+    for (int at = 0; at < 40; ++at) longBoard += "明日午时集";
+    type(a<EditBox>().in(a<GangInfoPage>()).nth(1), longBoard);
+    tap("gang.label.modifyBoardCast");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_GangAlterBoardcast>().sBoardCast, longBoard);
+    EXPECT_EQ(ownGang()->sBoardCast, longBoard);
 }
 
 TEST(GangDrawing, EachTwentyLevelsRaiseThePlateUpToTheFifth) {
