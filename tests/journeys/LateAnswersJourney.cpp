@@ -229,9 +229,11 @@ protected:
         waitWhileBusy();
     }
 
-    /// A new player with a VIP level, on the gang list's creation panel with a name and a flag typed.
+    /// A new player with a VIP level and the money to found a gang, on the gang list's creation panel with a name and a
+    /// flag typed.
     void openGangCreation() {
         server.player().state<sandbox::RoleRecord>().vip_level = 1;
+        server.player().state<sandbox::RoleRecord>().money = 8000;
         enterGame();
         GangLayer::show();
         waitFor<GangLayer>();
@@ -633,6 +635,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_C2S_CreateGang>(Packet_S2C_Gang_Create{GangResult::GANG_OK, 90001}),
          .askersTip = "gang.label.createSuccess"},
+        // The founding is answered at once and the window closes for the reload, but the new list comes only once the
+        // player has gone to the arena: the window does not come back there.
+        {.name = "GangReloadAfterFounding",
+         .arrive = [](LateAnswers& j) { j.openGangCreation(); },
+         .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_GetGangListAll>(Packet_S2C_Gang_Seg_GangInfos{})},
         {.name = "GangApplied",
          .arrive =
              [](LateAnswers& j) {

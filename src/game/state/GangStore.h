@@ -67,6 +67,9 @@ struct GangViewState {
     int iShowedMaxPage{};
     /// The tab of the gang window to open once the first page of a new list has arrived.
     GangTab bShowLayer = GangTab::None;
+    /// Where the player was as the window closed for the reload: the scene first, then each screen open on it. The
+    /// window comes back only while he is still there, with no other screen opened since.
+    std::vector<Asker> reopensAmong;
     /// How long a player who has left a gang must wait to join or found one; nothing until it has arrived.
     std::optional<Countdown> rejoinCD;
     /// Set after all applicants were accepted: the next member list opens the applicant panel once.

@@ -1,5 +1,8 @@
 #include "game/screens/gang/GangLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/entry/Navigation.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
@@ -24,6 +27,24 @@ std::vector<std::string> tabNames() {
     if (!hasGang()) return {commonText("gang.label.brotherhood")};
     return {commonText("gang.label.brotherhood"), commonText("gang.label.information"), commonText("gang.label.member"),
             commonText("gang.label.technology")};
+}
+
+/// Where the player is as the window closes for a reload: the scene, and each screen open on it.
+std::vector<Asker> whereThePlayerIs() {
+    Scene& scene = runningScene();
+    std::vector<Asker> places{Asker(scene)};
+    for (Node* screen : scene.children()) {
+        if (screen->isModal()) places.emplace_back(*screen);
+    }
+    return places;
+}
+
+/// Whether the player is still where the reload began: in that scene, with nothing opened over it since.
+bool stillWhereTheReloadBegan() {
+    const std::vector<Asker>& places = g_kGangInfo.reopensAmong;
+    if (places.empty() || !places.front().stillOn(runningScene())) return false;
+    const Node& top = screenOnTop();
+    return std::ranges::any_of(places, [&top](const Asker& place) { return place.stillOn(top); });
 }
 
 /// A player who has lost his gang walks from its maps to the city, by the world map.
@@ -51,9 +72,13 @@ void leaveGangMaps() {
     });
     gangChanged.connect(Owner::forever(), [](const GangChange& change) {
         const GangTab tab = g_kGangInfo.bShowLayer;
-        if (change.kind == GangChange::Kind::Page && tab != GangTab::None && !findOpen<GangLayer>()) {
-            GangLayer::show(tab);
+        if (change.kind != GangChange::Kind::Page || tab == GangTab::None || findOpen<GangLayer>()) return;
+        // A list that comes once the player has gone on elsewhere opens nothing there.
+        if (!stillWhereTheReloadBegan()) {
+            g_kGangInfo.bShowLayer = GangTab::None;
+            return;
         }
+        GangLayer::show(tab);
     });
     return true;
 }();
@@ -81,6 +106,7 @@ void GangLayer::reshowGangLayer(GangTab reopenOn) {
         goTo(Destination::AllianceChoice);
     }
     reloadGangState(remembered);
+    if (remembered != GangTab::None) g_kGangInfo.reopensAmong = whereThePlayerIs();
 }
 
 GangLayer::GangLayer(GangTab first)
