@@ -16,6 +16,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -157,6 +158,29 @@ TEST_BOTH_EDITIONS(GangJourney, FoundsAGangAndReturnsOnItsInformation) {
     screenshot("gang/founded");
 }
 
+// The player gave up on a founding, closed the window and opened it again before the answer came: that window, though
+// not the one that asked, comes back with his gang's tabs.
+TEST_F(GangJourney, AFoundingAnsweredLateRedrawsTheWindowOpenedSince) {
+    server.player().state<sandbox::RoleRecord>().vip_level = 1;
+    enterGame();
+    openGangs();
+    tap("gang.label.create");
+    waitFor<CreateGangPanel>();
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), foundedName());
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), foundedFlag());
+    answerAfterThePlayerWentOn<Packet_C2S_CreateGang>([&] { tap("common.label.ok"); }, REPLY_TIMEOUT + 1,
+                                                      [&] {
+                                                          closeScreen<CreateGangPanel>();
+                                                          closeScreen<GangLayer>();
+                                                          openGangs();
+                                                      },
+                                                      Packet_S2C_Gang_Create{GangResult::GANG_OK, 90001});
+    settle();
+    EXPECT_EQ(g_leadHero.iGangId, 90001);
+    waitFor(text("gang.label.member").in(a<GangLayer>()));
+    EXPECT_TRUE(tipped("gang.label.createSuccess")) << "a gang reply is told whenever it comes";
+}
+
 TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
     enterGameAsVeteran();
     openGangs();
@@ -199,6 +223,16 @@ TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
     EXPECT_FALSE(tipped("gang.label.modifySuccess"));
     EXPECT_EQ(ownGang()->sGangDeclare, "<i>{0}</i>");
     EXPECT_EQ(declaration.text(), "换人了");
+
+    // A board as long as its box holds, two hundred characters of six hundred bytes, goes whole.
+    record().gang_position = GANG_POSITION_CHAIRMAN;
+    std::string longBoard;
+    for (int at = 0; at < 40; ++at) longBoard += "明日午时集";
+    type(a<EditBox>().in(a<GangInfoPage>()).nth(1), longBoard);
+    tap("gang.label.modifyBoardCast");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_GangAlterBoardcast>().sBoardCast, longBoard);
+    EXPECT_EQ(ownGang()->sBoardCast, longBoard);
 }
 
 TEST(GangDrawing, EachTwentyLevelsRaiseThePlateUpToTheFifth) {

@@ -108,6 +108,7 @@
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
+#include "game/screens/gang/CreateGangPanel.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
@@ -283,6 +284,21 @@ protected:
         GangLayer::show(GangTab::Chengyuan);
         waitFor<GangMembersPage>();
         waitWhileBusy();
+    }
+
+    /// A new player with a VIP level and the money to found a gang, on the gang list's creation panel with a name and a
+    /// flag typed.
+    void openGangCreation() {
+        server.player().state<sandbox::RoleRecord>().vip_level = 1;
+        server.player().state<sandbox::RoleRecord>().money = 8000;
+        enterGame();
+        GangLayer::show();
+        waitFor<GangLayer>();
+        waitWhileBusy();
+        tap("gang.label.create");
+        waitFor<CreateGangPanel>();
+        type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), worded("新月楼阁", "Nguyệt"));
+        type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), worded("霁", "T"));
     }
 
     void openFriends() {
@@ -782,6 +798,31 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_C2S_gangExit>(Packet_S2C_GangExitResult{{GangResult::GANG_OK}})},
+        // A founding, answered once the player gave up waiting and went to the arena: he is chairman, and neither
+        // the window nor its tip comes back there.
+        {.name = "GangFounded",
+         .arrive = [](LateAnswers& j) { j.openGangCreation(); },
+         .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_CreateGang>(Packet_S2C_Gang_Create{GangResult::GANG_OK, 90001})},
+        // The founding is answered at once and the window closes for the reload, but the new list comes only once the
+        // player has gone to the arena: the window does not come back there.
+        {.name = "GangReloadAfterFounding",
+         .arrive = [](LateAnswers& j) { j.openGangCreation(); },
+         .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_GetGangListAll>(Packet_S2C_Gang_Seg_GangInfos{})},
+        {.name = "GangApplied",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGame();
+                 GangLayer::show();
+                 j.waitFor<GangLayer>();
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap("gang.label.apply"); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_GangApply>(Packet_S2C_Gang_Apply{GangResult::GANG_OK})},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),

@@ -40,14 +40,14 @@ bool requestNextGangPage() {
     return true;
 }
 
-bool createGang(const std::string& name, int icon, const std::string& flag, int skillId) {
-    if (!gangRequests.create.begin({name, flag})) return false;
+bool createGang(const std::string& name, int icon, const std::string& flag, int skillId, std::optional<Asker> askedBy) {
+    if (!gangRequests.create.begin({name, flag, std::move(askedBy)})) return false;
     send(Packet_C2S_CreateGang{.sName = name, .iGangIcon = icon, .sFlag = flag, .iSkillType = skillId});
     return true;
 }
 
-bool applyToGang(int gangId) {
-    if (!gangRequests.apply.begin(gangId)) return false;
+bool applyToGang(int gangId, std::optional<Asker> askedBy) {
+    if (!gangRequests.apply.begin({gangId, std::move(askedBy)})) return false;
     send(Packet_C2S_GangApply{gangId});
     return true;
 }

@@ -67,6 +67,9 @@ struct GangViewState {
     int iShowedMaxPage{};
     /// The tab of the gang window to open once the first page of a new list has arrived.
     GangTab bShowLayer = GangTab::None;
+    /// Where the player was as the window closed for the reload: the scene first, then each screen open on it. The
+    /// window comes back only while he is still there, with no other screen opened since.
+    std::vector<Asker> reopensAmong;
     /// How long a player who has left a gang must wait to join or found one; nothing until it has arrived.
     std::optional<Countdown> rejoinCD;
     /// Set after all applicants were accepted: the next member list opens the applicant panel once.
@@ -94,6 +97,14 @@ struct GangPageAsked {
 
 struct GangCreationAsked {
     std::string name, flag;
+    /// The gang window that asked, when one did: once it has closed, the founding is booked and nothing opens.
+    std::optional<Asker> askedBy;
+};
+
+/// The gang applied to, and the gang window that asked when one did: once it has closed, the answer shows nothing.
+struct GangApplicationAsked {
+    int gangId{};
+    std::optional<Asker> askedBy;
 };
 
 /// The gang requests that wait for their replies, which are booked by what was sent. The server answers every one,
@@ -104,8 +115,7 @@ struct GangRequests {
     /// is the same page, whose second answer brings what the first did.
     PendingRequest<GangPageAsked> page;
     PendingRequestQueue<GangCreationAsked> create;
-    /// The gang applied to.
-    PendingRequestQueue<int> apply;
+    PendingRequestQueue<GangApplicationAsked> apply;
     /// The texts sent.
     PendingRequestQueue<std::string> declaration, board;
     PendingRequestQueue<bool> skillReset;
@@ -173,8 +183,9 @@ void reloadGangState(GangTab reopenOn);
 bool requestNextGangPage();
 
 // Each sends its request unless one of its kind waits for a reply. False when nothing was sent.
-bool createGang(const std::string& name, int icon, const std::string& flag, int skillId);
-bool applyToGang(int gangId);
+bool createGang(const std::string& name, int icon, const std::string& flag, int skillId,
+                std::optional<Asker> askedBy = std::nullopt);
+bool applyToGang(int gangId, std::optional<Asker> askedBy = std::nullopt);
 bool alterGangDeclaration(const std::string& text);
 bool alterGangBoard(const std::string& text);
 bool resetGangSkills();

@@ -220,6 +220,8 @@ void transaction_GangBossInfo(const Packet_s2c_GangBossInfo& reply) {
 void transaction_Gang_Create(const Packet_S2C_Gang_Create& reply) {
     const auto sent = gangRequests.create.take();
     if (!sent) return;
+    // An answer that comes once the player closed the window that asked is told all the same, as a gang reply is shown
+    // whenever it comes; only the window's reopening waits on that window (`leadGangChanged`).
     switch (reply.cResultType) {
         case GANG_OK: break;
         case GANG_ERR: return showTip("gang.label.createFail");
@@ -233,10 +235,12 @@ void transaction_Gang_Create(const Packet_S2C_Gang_Create& reply) {
     g_leadHero.gang_position = GANG_POSITION_CHAIRMAN;
     g_leadHero.iGangId = reply.iGangId;
     g_leadHero.gang_flag = sent->flag;
-    leadGangChanged.emit(GangTab::Xinxi, std::nullopt);
+    leadGangChanged.emit(GangTab::Xinxi, sent->askedBy);
 }
 
 void transaction_Gang_Apply(const Packet_S2C_Gang_Apply& reply) {
+    // A joining comes by its own notice whenever the chairman accepts; this answer tells of the application, whenever
+    // it comes.
     if (!gangRequests.apply.take()) return;
     switch (reply.iResultType) {
         case GANG_OK: return showTip("gang.label.applySuccess");

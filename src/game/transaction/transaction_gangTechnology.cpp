@@ -45,9 +45,8 @@ void transaction_GangSkillUpdate(const Packet_s2c_GangSkillUpdate& reply) {
     changed(Kind::Skills);
 }
 
-/// What both kinds of donation book: the tip, the gang's new total and the points gained.
-void bookGain(GangRecord& own, std::string_view tip, int total, int gained) {
-    raiseTip(tip, gained, gangExperienceOfGain(gained));
+/// What both kinds of donation book in the own record: the gang's new total and the points gained.
+void bookGain(GangRecord& own, int total, int gained) {
     own.iContris = total;
     own.iCurContris += gained;
 }
@@ -59,25 +58,32 @@ void donationsBooked(int donations) {
     changed(Kind::Skills);
 }
 
+// The server has taken the price and counted the deeds whether or not the own record is here, as after a reload in
+// between: the purse and the day's deeds are booked all the same, the gang's figures only while its record is here.
+
 void transaction_GangContriByMoney(const Packet_s2c_GangContriByMoney& reply) {
     const auto times = gangRequests.moneyDonation.take();
-    GangRecord* own = ownGang();
-    if (!times || reply.cResult != GANG_OK || !own) return;
-    bookGain(*own, "GANG_RESULT_100", reply.iContris, reply.iGetContris);
-    own->iMoneyTimes += *times;
+    if (!times || reply.cResult != GANG_OK) return;
+    raiseTip("GANG_RESULT_100", reply.iGetContris, gangExperienceOfGain(reply.iGetContris));
     spendMoney(reply.cost);
+    if (GangRecord* own = ownGang()) {
+        bookGain(*own, reply.iContris, reply.iGetContris);
+        own->iMoneyTimes += *times;
+    }
     donationsBooked(*times);
 }
 
 void transaction_GangContriByGold(const Packet_s2c_GangContriByGold& reply) {
     const auto times = gangRequests.goldDonation.take();
-    GangRecord* own = ownGang();
-    if (!times || reply.cResult != GANG_OK || !own) return;
-    bookGain(*own, "GANG_RESULT_101", reply.iContris, reply.iGetContris);
+    if (!times || reply.cResult != GANG_OK) return;
+    raiseTip("GANG_RESULT_101", reply.iGetContris, gangExperienceOfGain(reply.iGetContris));
     // The reply tells the gain, not the gold: the donations are counted from the gain.
     const int donations = goldDonationsOfGain(reply.iGetContris, g_gang->contri_gold_value, *times);
     spendGold(donations * g_goldconfig.at(GOLD_DONATION_PRICE));
-    own->iGoldTimes += donations;
+    if (GangRecord* own = ownGang()) {
+        bookGain(*own, reply.iContris, reply.iGetContris);
+        own->iGoldTimes += donations;
+    }
     donationsBooked(donations);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
@@ -227,6 +228,17 @@ TEST_F(GangReplies, FoundingAndTextsActOnWhatWasSent) {
     s2c_dispatch_all.deliver(Packet_S2C_GangAlterDeclear{{GANG_OK}});
     EXPECT_EQ(ownGang()->sGangDeclare, "new words");
     EXPECT_EQ(tips.back(), commonText("gang.label.modifySuccess"));
+}
+
+// The window that asked has closed by the answer: the founding is booked and told all the same, as every gang reply is.
+TEST_F(GangReplies, AFoundingAnsweredOnceItsWindowClosedIsBookedAndTold) {
+    std::optional<Owner> window{std::in_place};
+    ASSERT_TRUE(createGang("name", 3, "F", 2, Asker(*window)));
+    window.reset();
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_OK, 31});
+    EXPECT_EQ(g_leadHero.iGangId, 31);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
+    EXPECT_EQ(tips.size(), 1u);
 }
 
 // Founding, applying, the texts and the skill reset, each sent again after the last one's time-out: the server answers

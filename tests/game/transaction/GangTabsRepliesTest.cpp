@@ -86,6 +86,21 @@ TEST_F(GangTabsReplies, AGoldDonationTakesThePriceOfTheDonationsThatItsGainStand
     EXPECT_EQ(ownGang()->iCurContris, gain);
 }
 
+// The gang state reloads between a donation and its answer, as when the chair changes hands: the server has taken the
+// price all the same, and the purse shows it.
+TEST_F(GangTabsReplies, ADonationAnsweredWhileTheGangReloadsStillTakesItsPrice) {
+    joinAsElite();
+    setGold(1000);
+    setMoney(50000);
+    ASSERT_TRUE(donateMoneyToGang(2));
+    ASSERT_TRUE(donateGoldToGang(3));
+    g_kGangInfo.own.reset();
+    s2c_dispatch_all.deliver(Packet_s2c_GangContriByMoney{GANG_OK, 900, 10, 4000});
+    s2c_dispatch_all.deliver(Packet_s2c_GangContriByGold{GANG_OK, 900, 3 * g_gang->contri_gold_value});
+    EXPECT_EQ(g_leadHero.money, 50000 - 4000);
+    EXPECT_EQ(g_leadHero.golds, 1000 - 3 * g_goldconfig.at(GOLD_DONATION_PRICE));
+}
+
 // A request sent again after the last one's time-out is answered after it: each answer books what its own request
 // named, and an answer to no request books nothing.
 TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {

@@ -6,6 +6,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/screens/gang/GangDrawing.h"
+#include "game/screens/gang/GangLayer.h"
 #include "game/state/GangStore.h"
 #include "game/state/LoginChecks.h"
 #include "game/tables/xml_gang.h"
@@ -134,7 +135,10 @@ void CreateGangPanel::ensureCreateGangCallback() {
     if (flag.size() > MAX_GANG_FLAG_LENG) return showTip("gang.label.flagTooLong");
 
     const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(offeredSkill(m_iCurSkill));
-    if (createGang(name, m_iCurFlag, flag, skill ? skill->iId : 0)) {
+    // The window under the panel asks: the answer reopens it only while it stays open.
+    GangLayer* window = findOpen<GangLayer>();
+    const Asker askedBy = window ? Asker(*window) : Asker(*this);
+    if (createGang(name, m_iCurFlag, flag, skill ? skill->iId : 0, askedBy)) {
         waitFor<Packet_S2C_Gang_Create>({.look = ProgressHUD::Look::Hidden});
     }
 }

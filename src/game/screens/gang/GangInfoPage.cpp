@@ -1,5 +1,8 @@
 #include "game/screens/gang/GangInfoPage.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "game/entry/Navigation.h"
 #include "game/screens/gang/GangDrawing.h"
 #include "game/screens/gang/GangLayer.h"
@@ -24,8 +27,8 @@ constexpr Rect BOARD{8, 36, 300, 133};
 constexpr Size BOARD_TEXT{290, 130}, BOARD_BOX{303, 133};
 constexpr Point PICTURE{386, 118};
 constexpr int CITY_LEVEL = 3;
-/// The board's length travels in 16 bits; a board of a few lines needs far less.
-constexpr std::size_t MAX_BOARD_BYTES = 480;
+/// The board has no limit of its own; only its length, which travels in 16 bits, bounds it.
+constexpr std::size_t MAX_BOARD_BYTES = std::numeric_limits<std::int16_t>::max();
 
 bool isChairman() {
     return g_leadHero.gang_position == GANG_POSITION_CHAIRMAN;

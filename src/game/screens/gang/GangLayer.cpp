@@ -1,5 +1,8 @@
 #include "game/screens/gang/GangLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/entry/Navigation.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
@@ -26,6 +29,24 @@ std::vector<std::string> tabNames() {
             commonText("gang.label.technology")};
 }
 
+/// Where the player is as the window closes for a reload: the scene, and each screen open on it.
+std::vector<Asker> whereThePlayerIs() {
+    Scene& scene = runningScene();
+    std::vector<Asker> places{Asker(scene)};
+    for (Node* screen : scene.children()) {
+        if (screen->isModal()) places.emplace_back(*screen);
+    }
+    return places;
+}
+
+/// Whether the player is still where the reload began: in that scene, with nothing opened over it since.
+bool stillWhereTheReloadBegan() {
+    const std::vector<Asker>& places = g_kGangInfo.reopensAmong;
+    if (places.empty() || !places.front().stillOn(runningScene())) return false;
+    const Node& top = screenOnTop();
+    return std::ranges::any_of(places, [&top](const Asker& place) { return place.stillOn(top); });
+}
+
 /// A player who has lost his gang walks from its maps to the city, by the world map.
 void leaveGangMaps() {
     if (g_leadHero.iGangId != 0) return;
@@ -37,20 +58,27 @@ void leaveGangMaps() {
 }
 
 // A change of the role's gang reloads the gang state, and a reload that was asked to come back on a tab opens the
-// window once the new list's first page is in. A leave whose answer comes once the player gave up waiting and closed
-// the window that asked is booked alone: no window, alliance choice or walk opens over where he went.
+// window once the new list's first page is in. A founding, leave or disbanding whose answer comes once the player gave
+// up waiting and closed the window that asked is booked alone: no window, alliance choice or walk opens over where he
+// went. A gang window that he has opened again since is redrawn for his new membership, on its own tab.
 [[maybe_unused]] const bool followsTheGang = [] {
     leadGangChanged.connect(Owner::forever(), [](GangTab tab, const std::optional<Asker>& askedBy) {
         // Judged once, before the window that asked closes for the reload.
-        if (askedBy && !isStillOpen(*askedBy)) return reloadGangState(GangTab::None);
+        if (askedBy && !isStillOpen(*askedBy)) {
+            return findOpen<GangLayer>() ? GangLayer::reshowGangLayer() : reloadGangState(GangTab::None);
+        }
         GangLayer::reshowGangLayer(tab);
         leaveGangMaps();
     });
     gangChanged.connect(Owner::forever(), [](const GangChange& change) {
         const GangTab tab = g_kGangInfo.bShowLayer;
-        if (change.kind == GangChange::Kind::Page && tab != GangTab::None && !findOpen<GangLayer>()) {
-            GangLayer::show(tab);
+        if (change.kind != GangChange::Kind::Page || tab == GangTab::None || findOpen<GangLayer>()) return;
+        // A list that comes once the player has gone on elsewhere opens nothing there.
+        if (!stillWhereTheReloadBegan()) {
+            g_kGangInfo.bShowLayer = GangTab::None;
+            return;
         }
+        GangLayer::show(tab);
     });
     return true;
 }();
@@ -78,6 +106,7 @@ void GangLayer::reshowGangLayer(GangTab reopenOn) {
         goTo(Destination::AllianceChoice);
     }
     reloadGangState(remembered);
+    if (remembered != GangTab::None) g_kGangInfo.reopensAmong = whereThePlayerIs();
 }
 
 GangLayer::GangLayer(GangTab first)

@@ -170,7 +170,8 @@ void GangListPage::cancelSearch() {
 
 void GangListPage::apply() {
     if (!selection() || rejoinCooldown().isRunning()) return;
-    if (applyToGang(*selection())) waitFor<Packet_S2C_Gang_Apply>(hiddenWait());
+    GangLayer* window = findAncestor<GangLayer>();
+    if (applyToGang(*selection(), window ? Asker(*window) : Asker(*this))) waitFor<Packet_S2C_Gang_Apply>(hiddenWait());
 }
 
 void GangListPage::openCreation() {
