@@ -13,6 +13,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -393,6 +394,23 @@ TEST_F(BattlefieldJourney, AFightToldAfterTheEndFindsNoRanking) {
     EXPECT_TRUE(layer.ranking().empty());
     EXPECT_TRUE(layer.players().empty());
     EXPECT_EQ(layer.frame().rankLines(), std::vector<std::string>{""});
+}
+
+// The war ends while the city that he asked for on leaving is on its way: the end alert leaves nothing a second time,
+// and the city opens once.
+TEST_F(BattlefieldJourney, TheEndAlertAfterTheCloseButtonLeavesOnce) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    settle();
+    server.holdReplies();
+    tap(picture("UI/ui_7_56_1.png").in(layer));
+    advance(0.5);
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Won}});
+    tap(text("common.label.ok"));
+    server.releaseReplies();
+    waitFor<SceneLayer>();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 1);
 }
 
 // The veteran's gang holds no stronghold yet. He applies for the wrest war at the stronghold on the world map, enters

@@ -203,6 +203,7 @@ struct Seen {
 constexpr const char* CLAIM = "UI/029.png";
 /// A city whose war the player joins, the veteran's alliance and a city other than his.
 constexpr int WAR_CITY = 2, OWN_ALLIANCE = 1, FAR_CITY = 700005;
+constexpr int OPEN_MAP = 900001;
 /// Someone whose estate the player visits.
 constexpr std::int64_t VISITED = 7001;
 /// A recipe of the smith's and its three materials, all in the veteran's bag.
@@ -326,6 +327,20 @@ protected:
     }
 
     void enterCity() { enterGameAsVeteran(); }
+    void openDailyMenu() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        waitFor<DailyLayer>();
+        settle();
+    }
+    /// The veteran on the first floor of an open map.
+    void enterOpenMap() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        record().map_id = OPEN_MAP;
+        record().floor_id = 1;
+        enterGame();
+        waitUntil([] { return findOpen<OpenInstanceLayer>() && findOpen<OpenInstanceLayer>()->ownAvatar(); }, 30);
+        settle();
+    }
     /// The veteran's championship, from the daily events, with its state come.
     void openChampionship() {
         enterCity();
@@ -732,6 +747,46 @@ std::vector<LatePlace> LateAnswers::places() {
             late<Packet_C2S_IntruderJoin>(
                 Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = IntruderField{}}),
             leftOnce<Packet_C2S_IntruderExit>()),
+        // The same, asked for from the city, which the player leaves for the daily menu: the city's scene stays.
+        {.name = "IntruderMapOverTheDailyMenu",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { IntruderLayer::loadIntruder(); },
+         .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
+         .answerLate = late<Packet_C2S_IntruderJoin>(
+             Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = IntruderField{}}),
+         .heard = leftOnce<Packet_C2S_IntruderExit>()},
+        {.name = "TreasureWarRefused",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask =
+             [](LateAnswers&) {
+                 g_treasureWarInfo.emplace().state = WAR_READY;
+                 TreasureWarLayer::loadTreasureWar();
+             },
+         .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
+         .answerLate = late<Packet_C2S_TreasureWarJoin>(Packet_S2C_TreasureWarJoinResult{{6}}),
+         .askersTip = "castelet.join.tip2"},
+        // A move asked for from an open map, whose floor the player enters again: it shows who is on it once more.
+        {.name = "MoveFromAnOpenMap",
+         .arrive = [](LateAnswers& j) { j.enterOpenMap(); },
+         .ask = [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+         .goOn =
+             [](LateAnswers& j) {
+                 const Handle<Node> left(*findOpen<OpenInstanceLayer>());
+                 OpenInstanceLayer::loadOpenInstance(1);
+                 j.waitUntil([&] { return !left && findOpen<OpenInstanceLayer>(); });
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}),
+         .heard =
+             [](LateAnswers& j) {
+                 ASSERT_GT(j.server.count<Packet_C2S_MoveMap>(), 0);
+                 EXPECT_EQ(j.server.last<Packet_C2S_MoveMap>().curmapid, FAR_CITY);
+                 EXPECT_EQ(j.server.last<Packet_C2S_MoveMap>().mapid, OPEN_MAP);
+                 const int asked = j.server.count<Packet_C2S_GetScenePlayers>();
+                 j.push(Packet_S2C_MoveMapResult{.mapid = OPEN_MAP});
+                 j.settle();
+                 EXPECT_EQ(j.server.count<Packet_C2S_GetScenePlayers>(), asked + 1);
+             }},
         // The own base, asked for from the world map, which the player closed for the city: the city shows him and
         // those around him again.
         {.name = "AllianceBase",

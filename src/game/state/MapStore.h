@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstddef>
-#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/state/Asker.h"
-#include "game/state/PendingRequest.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -34,29 +32,22 @@ struct MapMoveAsked {
     /// where the player stayed, whose answer opens nothing.
     Asker asker;
     bool opens = true;
-    double deadline{};
 };
 
 /// The moves to another map, oldest first. The server answers each in the order sent, a move sent again after its
-/// time-out too, and each answer is booked by its own.
+/// time-out too, and each answer is booked by its own. A move is never refused while another waits: the player may
+/// leave a scene whatever it waits for.
 struct MapMoves {
-    std::deque<MapMoveAsked> waiting;
+    PendingRequestQueue<MapMoveAsked> waiting;
     /// The move that the last answer was for; nothing for an answer that no move asked for.
     std::optional<MapMoveAsked> answered;
     /// The map that the role was on until the last answer moved it.
     int left{};
 
-    void asked(MapMoveAsked move) {
-        // A move whose answer never came would otherwise be kept for ever.
-        if (waiting.size() == MAX_UNANSWERED) waiting.pop_front();
-        move.deadline = Clock::now() + REPLY_TIMEOUT;
-        waiting.push_back(std::move(move));
-    }
-    /// Whether the last move sent still waits for its answer, within its time-out.
-    bool isWaiting() const { return !waiting.empty() && Clock::now() < waiting.back().deadline; }
+    void asked(MapMoveAsked move) { waiting.queue(std::move(move)); }
 
-private:
-    static constexpr std::size_t MAX_UNANSWERED = 4;
+    /// Whether the last move sent still waits for its answer, within its time-out.
+    bool isWaiting() const { return waiting.isWaiting(); }
 };
 
 inline auto& mapMoves = roleStore<MapMoves>();

@@ -20,11 +20,17 @@ public:
     /// Remembers the request. False, and nothing must be sent, while the last one sent waits for its reply.
     [[nodiscard]] bool begin(Request sent, double timeout = REPLY_TIMEOUT) {
         if (isWaiting()) return false;
+        queue(std::move(sent), timeout);
+        return true;
+    }
+
+    /// Remembers a request that is sent whether or not another waits, such as one the player cannot be kept from; the
+    /// wait is this one's from now on.
+    void queue(Request sent, double timeout = REPLY_TIMEOUT) {
         // A request whose answer never came would otherwise be kept for ever.
         if (requests.size() == MAX_UNANSWERED) requests.pop_front();
         requests.push_back(std::move(sent));
         deadline = Clock::now() + timeout;
-        return true;
     }
 
     bool isWaiting() const { return !requests.empty() && Clock::now() < deadline; }

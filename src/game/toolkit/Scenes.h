@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "game/state/Asker.h"
+#include "game/state/PendingRequest.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Scene.h"
 
 namespace ink {
@@ -47,20 +49,25 @@ Node& screenOnTop();
 bool isStillOpen(const Asker& asker);
 
 /// Where a request that opens a screen on its answer was asked from, kept until the answer: the answer opens only while
-/// that screen or scene is still open, not over what the player went on to after giving up the wait. An answer to a
-/// request that was sent another way finds nobody recorded, and opens.
+/// that screen or scene is still open and the wait for it has not run out, not over what the player went on to after
+/// giving up the wait, even a screen reopened in the same scene. An answer to a request that was sent another way finds
+/// nobody recorded, and opens.
 class AskedFrom {
 public:
-    /// At the request: where the player is now.
-    void ask() { asker = Asker(screenOnTop()); }
+    /// At the request: where the player is now, and how long he waits.
+    void ask(double timeout = REPLY_TIMEOUT) { asked = Asked{Asker(screenOnTop()), Clock::now() + timeout}; }
     /// At the answer, once: whether it may open.
     bool isOpenAtAnswer() {
-        const std::optional<Asker> asked = std::exchange(asker, std::nullopt);
-        return !asked || isStillOpen(*asked);
+        const std::optional<Asked> request = std::exchange(asked, std::nullopt);
+        return !request || (Clock::now() < request->deadline && isStillOpen(request->asker));
     }
 
 private:
-    std::optional<Asker> asker;
+    struct Asked {
+        Asker asker;
+        double deadline;
+    };
+    std::optional<Asked> asked;
 };
 
 /// For a delay that no node owns; it ends with the role. A screen uses its own `after`.

@@ -80,6 +80,15 @@ TEST(Stores, APendingRequestQueueKeepsTheUnansweredOldestFirst) {
     std::vector<int> answered;
     while (const std::optional<int> oldest = pending.take()) answered.push_back(*oldest);
     EXPECT_THAT(answered, ElementsAre(3, 4, 5, 6));
+
+    // A request that may not be refused queues behind the one that waits, and its wait runs from its own sending.
+    EXPECT_TRUE(pending.begin(1));
+    Clock::advance(REPLY_TIMEOUT / 2);
+    pending.queue(2);
+    Clock::advance(REPLY_TIMEOUT / 2);
+    EXPECT_TRUE(pending.isWaiting());
+    EXPECT_EQ(pending.take(), 1);
+    EXPECT_EQ(pending.take(), 2);
     Clock::release();
 }
 

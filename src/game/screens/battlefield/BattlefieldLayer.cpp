@@ -18,6 +18,7 @@
 #include "game/state/Activeness.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MapStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_treasure.h"
@@ -58,10 +59,15 @@ void joinRefused(std::int8_t result) {
 /// Where the player asked to enter a war's field.
 AskedFrom joinAskedFrom;
 
-/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went; the
-/// server, which has put him on the field, hears that he left it.
-bool stillWaitsForTheField(FieldWar war) {
-    if (joinAskedFrom.isOpenAtAnswer()) return true;
+/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
+/// tells nothing there; the server, which has put him on the field, hears that he left it.
+bool stillWaitsForTheField(FieldWar war, bool letIn, std::int8_t result) {
+    const bool waits = joinAskedFrom.isOpenAtAnswer();
+    if (!letIn) {
+        if (waits) joinRefused(result);
+        return false;
+    }
+    if (waits) return true;
     if (war == FieldWar::Treasure) {
         send(Packet_C2S_TreasureWarExit{});
     } else {
@@ -71,15 +77,13 @@ bool stillWaitsForTheField(FieldWar war) {
 }
 
 const ReplyListener<Packet_S2C_TreasureWarJoinResult> treasureJoined{[](const auto& reply) {
-    if (reply.result != 0 || !reply.snapshot) return joinRefused(reply.result);
-    if (!stillWaitsForTheField(FieldWar::Treasure)) return;
+    if (!stillWaitsForTheField(FieldWar::Treasure, reply.result == 0 && reply.snapshot, reply.result)) return;
     BattlefieldLayer::show(FieldWar::Treasure, *reply.snapshot);
     Activeness::finishTask(Deed::TreasureWar);
 }};
 
 const ReplyListener<Packet_S2C_WrestWarJoinResult> wrestJoined{[](const auto& reply) {
-    if (reply.result != 0 || !reply.snapshot) return joinRefused(reply.result);
-    if (!stillWaitsForTheField(FieldWar::Wrest)) return;
+    if (!stillWaitsForTheField(FieldWar::Wrest, reply.result == 0 && reply.snapshot, reply.result)) return;
     BattlefieldLayer::show(FieldWar::Wrest, *reply.snapshot);
 }};
 
@@ -181,6 +185,9 @@ const Countdown* BattlefieldLayer::phaseClock() const {
 }
 
 void BattlefieldLayer::close() {
+    // The end alert may be answered while the city that the close button asked for is on its way: the server has heard
+    // already.
+    if (mapMoves.isWaiting()) return;
     if (war == FieldWar::Treasure) {
         send(Packet_C2S_TreasureWarExit{});
     } else {

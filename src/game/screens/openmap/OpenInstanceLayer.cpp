@@ -23,6 +23,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MapStore.h"
 #include "game/state/OpenMapStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
@@ -76,8 +77,14 @@ void OpenInstanceLayer::loadOpenInstance(int floorID) {
             createBackToCityMenu(scene, [map = Handle(map)] { map->backToCity(); });
             scene.add<ChatMapLayer>();
 
-            send(Packet_C2S_MapEnterScene{.floorId = floor->id});
-            send(Packet_C2S_GetScenePlayers{});
+            // As on entry, once more when the server has the role back here after a move that came too late to
+            // open: that move emptied the floor's crowd.
+            const auto askWhoIsHere = [floorId = floor->id] {
+                send(Packet_C2S_MapEnterScene{.floorId = floorId});
+                send(Packet_C2S_GetScenePlayers{});
+            };
+            askWhoIsHere();
+            mapStayedOn.connect(map, askWhoIsHere);
             addMapOverlays(scene);
         },
         FADE_SECONDS);
