@@ -99,9 +99,14 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     // The veteran's ready good fills the bag over the workshop; collecting there gains the workshop's experience.
     ASSERT_TRUE(shows(a<WorkshopBag>()));
     const EstateShopProgress before = EstateInfo.workshop;
+    const std::string& good = g_items.at(g_kWorkShopInfo.queue->front().res_model_id).itemName;
+    tips.clear();
     tap(a<WorkshopBag>());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_GetResource>().res_id, 1);
+    // The collect's own tip names the good; the bag's gain tip for the stack that grew is not given as well.
+    EXPECT_FALSE(tipped(good)) << testing::PrintToString(tips);
+    EXPECT_EQ(tips.size(), 1U) << testing::PrintToString(tips);
     EXPECT_FALSE(shows(a<WorkshopBag>()));
     EXPECT_EQ(EstateInfo.workshop.exp, before.exp + 10);
     expectSameItems();

@@ -561,6 +561,14 @@ TEST_F(HeroesJourney, TheTokenExchangesAnswerFillsTheTavernsBarOnlyWhenItIsGrant
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     for (const char* count : {"7", "8", "9", "10"}) EXPECT_TRUE(shows(text(count).in(a<TavernPurse>()))) << count;
     EXPECT_THAT(heldOrderTokens(), ElementsAre(20, 20, 20, 50));
+    // Over the hero window that the player opened from the tavern meanwhile, the bar is filled but nothing is told.
+    tap(picture("UI/ui_4_12_1_1.png"));
+    waitFor<BaseLayer>();
+    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {5, 6, 7, 8}});
+    EXPECT_FALSE(tipped("recurite.exchange.success"));
+    EXPECT_EQ(exchangedOrderTokens[3], 8);
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
 
     tap(picture("UI/ui_7_55_1.png"));
     waitUntilGone(a<HeroPubLayer>());

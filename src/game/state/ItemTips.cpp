@@ -12,6 +12,11 @@ namespace {
 
 std::vector<Witness> mutingScreens;
 
+std::vector<std::function<bool(int)>>& quietRequests() {
+    static std::vector<std::function<bool(int)>> held;
+    return held;
+}
+
 }  // namespace
 
 void muteItemRewardTips(const Owner& screen) {
@@ -19,9 +24,14 @@ void muteItemRewardTips(const Owner& screen) {
     mutingScreens.emplace_back(screen);
 }
 
+void muteItemRewardTipsWhile(std::function<bool(int modelId)> quiet) {
+    quietRequests().push_back(std::move(quiet));
+}
+
 void showAddItemRewardTip(int modelId, int count) {
     const ItemConfig* config = g_items.find(modelId);
     if (!config || std::ranges::any_of(mutingScreens, &Witness::alive)) return;
+    if (std::ranges::any_of(quietRequests(), [modelId](const auto& quiet) { return quiet(modelId); })) return;
     if (count > 1) return raiseGainTip(config->itemName, count);
     raiseTipText(config->itemName);
 }

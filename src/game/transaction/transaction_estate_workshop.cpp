@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_s2c_estate_workshop.h"
 #include "game/state/Activeness.h"
 #include "game/state/EstateShops.h"
+#include "game/state/ItemTips.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WorkshopStore.h"
@@ -82,6 +83,18 @@ void transaction_ProduceCancelResult(const Packet_S2C_ProduceCancelResult& reply
     if (reply.result != WorkshopResult::Ok) return;
     setMoney(g_leadHero.money + reply.money);
 }
+
+// The goods reach the bag by the server's own item notice, just before the collect's answer, whose tip names them
+// already: the bag's gain tip is not given for them as well.
+const bool collectedGoodsTellOnce = (muteItemRewardTipsWhile([](int modelId) {
+                                         const Workshop& workshop = g_kWorkShopInfo;
+                                         const std::int32_t* collecting = workshop.collect.peek();
+                                         if (!collecting || !workshop.queue) return false;
+                                         return std::ranges::any_of(*workshop.queue, [&](const WorkshopEntry& entry) {
+                                             return entry.res_id == *collecting && entry.res_model_id == modelId;
+                                         });
+                                     }),
+                                     true);
 
 const Handlers handlers{transaction_GetWorkshopInfoResult, transaction_ProduceResourceResult,
                         transaction_GetResourceResult, transaction_ClearProduceTimeResult,

@@ -13,6 +13,7 @@
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/TavernCard.h"
 #include "game/screens/heroes/TavernPurse.h"
+#include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"
@@ -23,6 +24,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
@@ -100,6 +102,10 @@ HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg"
     heroesChanged.connect(*this, refresh);
     orderTokensExchanged.connect(*this, [this] { updateResourceInfo(exchangedOrderTokens); });
     s2c_dispatch_all.listen<Packet_s2c_SuperHeroGroup_Token_Result>(*this, [](const auto& reply) {
+        // The counts are booked in any case; the tip tells of the exchange only while the tavern, the god heroes or
+        // the exchange stands on top, not over the hero window or a scene that the player went on to meanwhile.
+        Node& top = screenOnTop();
+        if (!dynamic_cast<TavernScreen*>(&top) && !dynamic_cast<TokenExchangeLayer*>(&top)) return;
         showTip(reply.result == TokenExchangeResult::Exchanged ? "recurite.exchange.success" : "R_ERROR_2");
     });
 }

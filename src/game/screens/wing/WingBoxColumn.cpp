@@ -60,6 +60,8 @@ WingBoxColumn::WingBoxColumn(EstateWingLayer& wing) : Node({120, ROW_PITCH * MAX
     }
     if (g_estateWingBox) updateHuahunInfo();
     wingBoxChanged.connect(*this, [this] { updateHuahunInfo(); });
+    // Points gained since the last box state fly on whichever wing is open, one opened again too: a practice answered
+    // after its wing closed has raised them, and that opening's own box query would show the same rise.
     huahunGained.connect(*this, [this](int level) { generateHuahun(level); });
     // An opening asked from a wing closed since is told on none opened after it.
     wingBoxOpened.connect(*this, [this](const Asker& asker) {
