@@ -112,6 +112,7 @@
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
+#include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
@@ -150,6 +151,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
@@ -460,6 +462,25 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers&) { HuntLayer::checkResource(); },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_C2S_FossickBaseInfo>(Packet_S2C_Fossick_Base_Info{.left_count = 40})},
+        {.name = "TreasureHammers",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGame();
+                 HuntLayer::checkResource();
+                 j.tap(j.waitFor<HuntLayer>().buyButton());
+                 j.type(j.waitFor<BuyHammerLayer>().countBox(), "1");
+             },
+         .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap("common.label.cancel");
+                 j.waitFor<HuntLayer>().close();
+                 j.waitUntilGone(a<HuntLayer>());
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
+             Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::NotEnoughGold, .count = 1}),
+         .askersTip = "common.label.notEnoughGold"},
         {.name = "BirdHuntState",
          .arrive = [](LateAnswers& j) { j.enterGame(); },
          .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },

@@ -91,8 +91,8 @@ bool useGrowCard(int level, Asker asker) {
     return true;
 }
 
-bool buyHammers(int count) {
-    if (count <= 0 || !fossickState.purchase.begin(count)) return false;
+bool buyHammers(int count, Asker asker) {
+    if (count <= 0 || !fossickState.purchase.begin({count, std::move(asker)})) return false;
     send(Packet_C2S_Fossick_BuyHummber{.count = static_cast<std::int16_t>(count)});
     return true;
 }

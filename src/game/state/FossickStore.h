@@ -88,6 +88,12 @@ struct GrowthSent {
     Asker asker;
 };
 
+/// A hammer purchase: its count, and the hunt's scene that asked, over which alone a refusal is told.
+struct HammerPurchase {
+    int count{};
+    Asker asker;
+};
+
 /// A grow card used: its level, and the hunt screen that asked, which alone shows the boxes rise.
 struct GrowCardSent {
     int level{};
@@ -117,7 +123,7 @@ struct FossickState {
     /// One at a time, with no queue: a reset of a board with a box still standing gets no answer, and the next reset's
     /// answer would be booked by that one.
     PendingRequest<std::monostate> reset;
-    PendingRequestQueue<int> purchase;
+    PendingRequestQueue<HammerPurchase> purchase;
     /// The level of the card used; the board stands at the level of the last answer.
     PendingRequestQueue<GrowCardSent> growCard;
     PendingRequestQueue<GrowthSent> growth;
@@ -162,7 +168,7 @@ bool enterTreasureHunt();
 bool openHuntBox(int number);
 bool growBoard(GrowType type, Asker asker = {});
 bool useGrowCard(int level, Asker asker = {});
-bool buyHammers(int count);
+bool buyHammers(int count, Asker asker = {});
 bool resetBoard();
 
 /// What the automatic run does at one beat of its timer.

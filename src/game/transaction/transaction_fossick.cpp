@@ -100,7 +100,10 @@ void transaction_Fossick_Log_Private(const Packet_S2C_Fossick_Log_Private& reply
 void transaction_Fossick_Log(const Packet_S2C_Fossick_Log&) {}
 
 void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
-    if (!fossickState.purchase.take()) return;
+    const auto asked = fossickState.purchase.take();
+    if (!asked) return;
+    // A refusal is told over the hunt that asked; the player who has left it since hears nothing of it.
+    const bool askerOpen = asked->asker.open<Owner>() != nullptr;
     switch (reply.result) {
         case FossickBuyResult::Bought:
             if (fossickState.boxInfo) {
@@ -110,8 +113,12 @@ void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
             spendGold(reply.cost);
             fossickChanged.emit({.kind = Kind::Bought});
             return showTip("common.label.buySuccessed");
-        case FossickBuyResult::TooMany: return showTip("common.label.hammerCount");
-        case FossickBuyResult::NotEnoughGold: return showTip("common.label.notEnoughGold");
+        case FossickBuyResult::TooMany:
+            if (askerOpen) showTip("common.label.hammerCount");
+            return;
+        case FossickBuyResult::NotEnoughGold:
+            if (askerOpen) showTip("common.label.notEnoughGold");
+            return;
         case FossickBuyResult::Refused: return;
     }
 }

@@ -99,6 +99,24 @@ TEST_F(HuntBirdFieldTest, AKillTellsWhatItBroughtAndASurvivedHitKeepsTheBirdFlyi
     }
 }
 
+// A bird that died in the server's count after it had crossed back into the queue never flies again.
+TEST_F(HuntBirdFieldTest, ABirdCountedDeadWhileItWaitsFliesNoMore) {
+    HuntBirdMainLayer& field = fieldWith(12);
+    advance(40);
+    int waiting = 0;
+    for (int id = 1; id <= 12 && waiting == 0; ++id) {
+        if (std::ranges::count(field.flyingBirdIds(), id) == 0) waiting = id;
+    }
+    ASSERT_NE(waiting, 0);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(waiting), .isDead = 1});
+    EXPECT_EQ(huntBirdState.info->leftBirdCnt, 11);
+    for (int second = 0; second < 300; ++second) {
+        advance(1);
+        ASSERT_EQ(std::ranges::count(field.flyingBirdIds(), waiting), 0) << "after " << second << " s";
+    }
+    EXPECT_EQ(shown(field), 8U);
+}
+
 // A flock that is over empties the field; a cooldown opens the waiting panel, a notice of 0 leaves the field empty.
 TEST_F(HuntBirdFieldTest, TheFlocksEndClearsTheFieldAndPerhapsWaits) {
     for (const int cooldown : {30, 0}) {

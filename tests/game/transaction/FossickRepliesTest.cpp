@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/state/FossickStore.h"
@@ -136,7 +138,8 @@ TEST_F(FossickReplies, AGrowCardStandsEveryBoxAtItsLevel) {
     EXPECT_EQ(findBox(9).size(), 16U);
 }
 
-// A purchase books the counts and the gold that the server charged; each refusal has its own tip.
+// A purchase books the counts and the gold that the server charged; each refusal has its own tip, told only while the
+// hunt that asked is open.
 TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     g_leadHero.golds = 500;
     s2c_dispatch_all.deliver(board(1));
@@ -147,12 +150,17 @@ TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     for (const Case& c :
          {Case{FossickBuyResult::Refused, nullptr}, Case{FossickBuyResult::TooMany, "common.label.hammerCount"},
           Case{FossickBuyResult::NotEnoughGold, "common.label.notEnoughGold"}}) {
-        ASSERT_TRUE(buyHammers(5));
-        s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{c.result, 100, 5});
-        if (c.tip) {
-            EXPECT_TRUE(tipped(c.tip));
+        for (const bool stillOpen : {true, false}) {
+            auto hunt = std::make_unique<Owner>();
+            ASSERT_TRUE(buyHammers(5, Asker(*hunt)));
+            if (!stillOpen) hunt.reset();
+            s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{c.result, 100, 5});
+            if (c.tip) {
+                EXPECT_EQ(tipped(c.tip), stillOpen) << c.tip;
+            }
+            EXPECT_TRUE(tips.empty());
+            EXPECT_EQ(fossickState.boxInfo->cur_count, 1);
         }
-        EXPECT_EQ(fossickState.boxInfo->cur_count, 1);
     }
     EXPECT_FALSE(buyHammers(0));
     ASSERT_TRUE(buyHammers(5));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/screens/hunt/HuntLayer.h"
@@ -170,14 +171,14 @@ void AutoHuntLayer::start() {
 void AutoHuntLayer::showTipLayerGrow(int num) {
     if (!g_autoGrowBoxItemIdentify.asks()) return begin(num);
     static constexpr std::array<const char*, 3> KEYS{"hunt.label.tip01", "hunt.label.tip02", "hunt.label.tip03"};
-    const std::string unit =
-        uncapitalized(commonText(growPaysGold(growType) ? "common.label.gold" : "common.label.money"));
-    const std::string cost = formatNumber(growPaysGold(growType) ? growCharge(growType) : growPrice(growType));
+    const bool gold = growPaysGold(growType);
+    const std::string cost = amountOfUnit(gold ? growCharge(growType) : growPrice(growType),
+                                          gold ? "common.label.gold" : "common.label.money");
     // Vietnamese ends the cost's sentence and asks apart, with its mark; the Chinese question goes on after a comma
     // and stands without one.
     const std::string question =
-        joinWords({commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)), cost, unit,
-                   writesWordsApart() ? "." : ",", commonText("common.text.continue"), writesWordsApart() ? "?" : ""});
+        joinWords({commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)), cost, writesWordsApart() ? "." : ",",
+                   commonText("common.text.continue"), writesWordsApart() ? "?" : ""});
     pInputText->setVisible(false);
     pInputText->setEnabled(false);
     const Handle<AutoHuntLayer> panelHandle(*this);

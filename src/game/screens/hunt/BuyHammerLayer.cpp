@@ -9,6 +9,7 @@
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/Label.h"
 
@@ -45,7 +46,7 @@ PurchaseOffer hammers() {
             // The count is held again to what may still be bought, which can have fallen since it was typed.
             .onConfirm =
                 [](int count) {
-                    if (buyHammers(count)) waitFor<Packet_S2C_Fossick_BuyHummer>();
+                    if (buyHammers(count, Asker(runningScene()))) waitFor<Packet_S2C_Fossick_BuyHummer>();
                 }};
 }
 

@@ -265,7 +265,13 @@ void HuntBirdMainLayer::killBirdResult(const HuntBirdChange& change) {
             change.deadSlot ? shown->bird.slot == *change.deadSlot : shown->bird.birdId == change.birdId;
         if (matches) way = index;
     }
-    if (way < 0) return;
+    if (way < 0) {
+        // A bird that the server counts dead after it had crossed back into the queue, its first hit survived, flies
+        // no more.
+        if (change.deadSlot)
+            std::erase_if(berySource, [&](const FieldBird& bird) { return bird.slot == *change.deadSlot; });
+        return;
+    }
     auto& shown = *beryShow[static_cast<std::size_t>(way)];
     shown.bird.shootTag = false;
     if (!change.deadSlot) {
