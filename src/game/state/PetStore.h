@@ -44,8 +44,8 @@ struct PetRequests {
     PendingRequestQueue<std::vector<BaitPurchase>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
     PendingRequestQueue<bool> fishStart;
-    /// A stop's or a speed-up's answer is booked whether it was asked for or not: the wait only keeps one in flight.
-    PendingRequest<std::monostate> fishStop, speedUp;
+    /// A stop or a speed-up sent again after its time-out is answered after it; an answer to none books nothing.
+    PendingRequestQueue<std::monostate> fishStop, speedUp;
     /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
     PendingRequestQueue<PetAsk<int>> suitPurchase;
     /// The rare treasure's item model, which a refusal names; each answer names its own.

@@ -63,8 +63,10 @@ void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
 }
 
 void transaction_FishStart(const Packet_s2c_FishStart& reply) {
+    // An answer to no start begins no run here.
     const auto sent = petRequests.fishStart.take();
-    if (reply.result == FishResult::Ok) g_isContinueFishing = sent.value_or(false);
+    if (!sent) return;
+    if (reply.result == FishResult::Ok) g_isContinueFishing = *sent;
     petChanged.emit({.kind = Kind::FishingStarted, .result = code(reply.result)});
 }
 
@@ -83,13 +85,14 @@ void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
 }
 
 void transaction_FishStop(const Packet_s2c_FishStop& reply) {
-    petRequests.fishStop.take();
+    if (!petRequests.fishStop.take()) return;
     if (reply.result == FishResult::Ok || reply.result == FishResult::Over) g_isContinueFishing = false;
     petChanged.emit({.kind = Kind::FishingStopped, .result = code(reply.result)});
 }
 
 void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply) {
-    petRequests.speedUp.take();
+    // An answer to no speed-up spends neither the baits nor the gold.
+    if (!petRequests.speedUp.take()) return;
     if (reply.result == FishResult::Ok) {
         // The whole run is made at once: every bait held goes, and each counts as a catch.
         for (const BaitConfig& bait : *g_bait) {
