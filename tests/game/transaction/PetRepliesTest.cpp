@@ -149,6 +149,8 @@ TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     EXPECT_FALSE(g_isContinueFishing) << "the first answer is the single catch's";
     s2c_dispatch_all.deliver(Packet_s2c_FishStart{FishResult::Ok});
     EXPECT_TRUE(g_isContinueFishing);
+    s2c_dispatch_all.deliver(Packet_s2c_FishStart{FishResult::Ok});
+    EXPECT_TRUE(g_isContinueFishing) << "an answer to no start begins no single catch";
     s2c_dispatch_all.deliver(Packet_s2c_FishStop{FishResult::Ok});
     EXPECT_TRUE(g_isContinueFishing) << "an answer to no stop ends no run";
 
