@@ -23,6 +23,7 @@
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
+#include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -58,6 +59,7 @@
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_gang.h"
@@ -119,6 +121,8 @@
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/pets/FishingLayer.h"
+#include "game/screens/pets/PetLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
@@ -525,6 +529,25 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_ExternalAccountGiftPay>(
              Packet_S2C_ExternalAccountGiftPayResult{.result = GiftCodeResult::Redeemed, .gold = 10})},
+        {.name = "BaitPurchase",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 PetLayer::showFishing();
+                 j.waitFor<FishingLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("common.label.buy").in(a<FishingLayer>()).nth(0)); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FishingLayer>());
+                 j.waitUntilGone(a<FishingLayer>());
+                 FishingLayer::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_FishBuyBait>(
+             Packet_s2c_FishBuyBait{.result = FishResult::Ok, .money_cost = 10'000, .gold_cost = 0}),
+         .askersTip = "common.label.buySuccessed"},
         {.name = "CityWarReward",
          .arrive =
              [](LateAnswers& j) {

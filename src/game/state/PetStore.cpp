@@ -39,26 +39,26 @@ bool autoFeedPet(Asker asker) {
     return true;
 }
 
-bool buyBaits(const std::vector<BaitPurchase>& baits) {
-    if (baits.empty() || !petRequests.baitPurchase.begin(baits)) return false;
+bool buyBaits(const std::vector<BaitPurchase>& baits, Asker asker) {
+    if (baits.empty() || !petRequests.baitPurchase.begin({baits, std::move(asker)})) return false;
     send(Packet_c2s_FishBuyBait{.bait_type_count = static_cast<std::int16_t>(baits.size()), .baits = baits});
     return true;
 }
 
-bool startFishing(bool continuous, int baitType) {
-    if (!petRequests.fishStart.begin(continuous)) return false;
+bool startFishing(bool continuous, int baitType, Asker asker) {
+    if (!petRequests.fishStart.begin({continuous, std::move(asker)})) return false;
     send(Packet_c2s_FishStart{.is_continue = continuous ? std::int8_t{1} : std::int8_t{0}, .bait_type = baitType});
     return true;
 }
 
-bool stopFishing() {
-    if (!petRequests.fishStop.begin({})) return false;
+bool stopFishing(Asker asker) {
+    if (!petRequests.fishStop.begin(std::move(asker))) return false;
     send(Packet_c2s_FishStop{});
     return true;
 }
 
-bool speedUpFishing() {
-    if (!petRequests.speedUp.begin({})) return false;
+bool speedUpFishing(Asker asker) {
+    if (!petRequests.speedUp.begin(std::move(asker))) return false;
     send(Packet_c2s_fish_speedUp{});
     return true;
 }

@@ -41,11 +41,11 @@ struct PetRequests {
     PendingRequestQueue<PetAsk<int>> feed;
     PendingRequestQueue<Asker> autoFeed;
     /// A purchase sent again after its time-out is answered after it, each answer with what its own purchase cost.
-    PendingRequestQueue<std::vector<BaitPurchase>> baitPurchase;
+    PendingRequestQueue<PetAsk<std::vector<BaitPurchase>>> baitPurchase;
     /// Whether the run was to go on until the baits run out. Sent again after a time-out, each start is answered.
-    PendingRequestQueue<bool> fishStart;
-    /// A stop's or a speed-up's answer is booked whether it was asked for or not: the wait only keeps one in flight.
-    PendingRequest<std::monostate> fishStop, speedUp;
+    PendingRequestQueue<PetAsk<bool>> fishStart;
+    /// A stop or a speed-up sent again after its time-out is answered after it; an answer to none books nothing.
+    PendingRequestQueue<Asker> fishStop, speedUp;
     /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
     PendingRequestQueue<PetAsk<int>> suitPurchase;
     /// The rare treasure's item model, which a refusal names; each answer names its own.
@@ -83,8 +83,8 @@ struct PetChange {
     /// A catch: the fish and the bait used, and whether the run goes on. A suit or an item: its id.
     int id{}, bait{};
     bool goesOn{};
-    /// Fed, a suit bought, a treasure exchanged: the screen that asked. A screen of that kind opened since redraws
-    /// what changed, but tells nothing of it.
+    /// Fed, bait bought, a run started, stopped or sped up, a suit bought, a treasure exchanged: the screen that asked.
+    /// A screen of that kind opened since redraws what changed, but tells nothing of it.
     Asker asker;
 };
 inline Signal<const PetChange&> petChanged;
@@ -95,10 +95,10 @@ inline Signal<const PetChange&> petChanged;
 bool feedPetFish(int fishModel, Asker asker = {});
 bool autoFeedPet(Asker asker = {});
 /// Every entry is sent, also one with a count of 0.
-bool buyBaits(const std::vector<BaitPurchase>& baits);
-bool startFishing(bool continuous, int baitType);
-bool stopFishing();
-bool speedUpFishing();
+bool buyBaits(const std::vector<BaitPurchase>& baits, Asker asker = {});
+bool startFishing(bool continuous, int baitType, Asker asker = {});
+bool stopFishing(Asker asker = {});
+bool speedUpFishing(Asker asker = {});
 bool buyPetSuit(int suitId, Asker asker = {});
 /// Dresses the suit, or takes it off with 0. There is no reply: the collection changes at once.
 void dressPetSuit(int suitId);

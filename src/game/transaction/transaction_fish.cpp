@@ -51,7 +51,8 @@ std::optional<PetInfo> fed(int petId, const PetGains& gains) {
 
 void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
     // An answer to no purchase takes nothing.
-    if (!petRequests.baitPurchase.take()) return;
+    const auto purchase = petRequests.baitPurchase.take();
+    if (!purchase) return;
     if (reply.result == FishResult::Ok) {
         spendMoney(reply.money_cost);
         spendGold(reply.gold_cost);
@@ -59,13 +60,16 @@ void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
     petChanged.emit({.kind = Kind::BaitBought,
                      .result = code(reply.result),
                      .money = static_cast<double>(reply.money_cost),
-                     .gold = static_cast<double>(reply.gold_cost)});
+                     .gold = static_cast<double>(reply.gold_cost),
+                     .asker = purchase->asker});
 }
 
 void transaction_FishStart(const Packet_s2c_FishStart& reply) {
+    // An answer to no start begins no run here.
     const auto sent = petRequests.fishStart.take();
-    if (reply.result == FishResult::Ok) g_isContinueFishing = sent.value_or(false);
-    petChanged.emit({.kind = Kind::FishingStarted, .result = code(reply.result)});
+    if (!sent) return;
+    if (reply.result == FishResult::Ok) g_isContinueFishing = sent->what;
+    petChanged.emit({.kind = Kind::FishingStarted, .result = code(reply.result), .asker = sent->asker});
 }
 
 void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
@@ -83,13 +87,16 @@ void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
 }
 
 void transaction_FishStop(const Packet_s2c_FishStop& reply) {
-    petRequests.fishStop.take();
+    const std::optional<Asker> asker = petRequests.fishStop.take();
+    if (!asker) return;
     if (reply.result == FishResult::Ok || reply.result == FishResult::Over) g_isContinueFishing = false;
-    petChanged.emit({.kind = Kind::FishingStopped, .result = code(reply.result)});
+    petChanged.emit({.kind = Kind::FishingStopped, .result = code(reply.result), .asker = *asker});
 }
 
 void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply) {
-    petRequests.speedUp.take();
+    // An answer to no speed-up spends neither the baits nor the gold.
+    const std::optional<Asker> asker = petRequests.speedUp.take();
+    if (!asker) return;
     if (reply.result == FishResult::Ok) {
         // The whole run is made at once: every bait held goes, and each counts as a catch.
         for (const BaitConfig& bait : *g_bait) {
@@ -101,7 +108,8 @@ void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply)
         spendGold(reply.gold);
         g_isContinueFishing = false;
     }
-    petChanged.emit({.kind = Kind::SpedUp, .result = code(reply.result), .gold = static_cast<double>(reply.gold)});
+    petChanged.emit(
+        {.kind = Kind::SpedUp, .result = code(reply.result), .gold = static_cast<double>(reply.gold), .asker = *asker});
 }
 
 // The stocks are read and let go.

@@ -103,8 +103,8 @@ TEST_F(PetReplies, PurchasesAndSpeedUpsAreBookedOnlyOnSuccess) {
     EXPECT_FALSE(buyPetSuit(1)) << "owned";
 }
 
-// A purchase, a feeding or a start sent again after the last one's time-out is answered after it: each answer books
-// what its own request sent.
+// A purchase, a feeding, a start or a speed-up sent again after the last one's time-out is answered after it: each
+// answer books what its own request sent.
 TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     g_leadHero.golds = 5'000;
     ASSERT_TRUE(buyPetSuit(1));
@@ -149,6 +149,23 @@ TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     EXPECT_FALSE(g_isContinueFishing) << "the first answer is the single catch's";
     s2c_dispatch_all.deliver(Packet_s2c_FishStart{FishResult::Ok});
     EXPECT_TRUE(g_isContinueFishing);
+    s2c_dispatch_all.deliver(Packet_s2c_FishStart{FishResult::Ok});
+    EXPECT_TRUE(g_isContinueFishing) << "an answer to no start begins no single catch";
+    s2c_dispatch_all.deliver(Packet_s2c_FishStop{FishResult::Ok});
+    EXPECT_TRUE(g_isContinueFishing) << "an answer to no stop ends no run";
+
+    // A speed-up sent again: the first answer finishes the run, the second is refused, and one to none spends nothing.
+    g_leadHero.golds = 100;
+    allEquipments = {{.id = 3, .model_id = PLAIN_BAIT, .count = 3}};
+    ASSERT_TRUE(speedUpFishing());
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(speedUpFishing());
+    s2c_dispatch_all.deliver(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Ok, .gold = 1});
+    s2c_dispatch_all.deliver(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Failed, .gold = 1});
+    allEquipments = {{.id = 3, .model_id = PLAIN_BAIT, .count = 2}};
+    s2c_dispatch_all.deliver(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Ok, .gold = 1});
+    EXPECT_EQ(g_leadHero.golds, 99);
+    EXPECT_EQ(getCurrentItemCount(PLAIN_BAIT), 2) << "an answer to no speed-up takes no bait";
 
     havePet({.pet_id = PET, .pet_lvl = 1});
     allEquipments = {{.id = 1, .model_id = CARP, .count = 3}, {.id = 2, .model_id = LOACH, .count = 4}};

@@ -5,6 +5,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
+#include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetPictures.h"
 #include "game/state/EventStore.h"
 #include "game/state/PetChoices.h"
@@ -30,8 +31,10 @@ constexpr double ROW_PITCH = 44;
 const ListedScreen<BatchBaitDialog> listed{[] { openScreen<BatchBaitDialog>(); }};
 
 void sendPurchase(const std::vector<BaitPurchase>& baits) {
+    // The purchase is told on the fishing screen that it was made on, under the batch dialog or not.
+    FishingLayer* fishing = findOpen<FishingLayer>();
     // A catch of the run that goes on ends the wait too.
-    if (buyBaits(baits)) waitFor<Packet_s2c_FishBuyBait, Packet_s2c_FishEnd>();
+    if (buyBaits(baits, fishing ? Asker(*fishing) : Asker())) waitFor<Packet_s2c_FishBuyBait, Packet_s2c_FishEnd>();
 }
 
 bool isGoldRow(int row) {

@@ -1,6 +1,7 @@
 #include "game/screens/pets/FishingLayer.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
@@ -122,7 +123,7 @@ FishingLayer::FishingLayer() {
 
 void FishingLayer::close() {
     // Its reply finds no screen and only ends the run in the store.
-    if (fishing) stopFishing();
+    if (fishing) stopFishing(Asker(*this));
     if (PetLayer* pets = findOpen<PetLayer>()) pets->updateFish();
     ModalScreen::close();
 }
@@ -206,17 +207,17 @@ void FishingLayer::updateBait() {
 
 void FishingLayer::fishingOnce() {
     if (getCurrentItemCount(selectBaitType) <= 0) return showTip("pet.label.noBait");
-    if (startFishing(false, selectBaitType)) waitFor<Packet_s2c_FishStart, Packet_s2c_FishEnd>();
+    if (startFishing(false, selectBaitType, Asker(*this))) waitFor<Packet_s2c_FishStart, Packet_s2c_FishEnd>();
 }
 
 void FishingLayer::fishingAllTime() {
     // The server picks the bait of each catch, so any bait will do.
     if (totalBait() <= 0) return showTip("pet.label.noBait");
-    if (startFishing(true, selectBaitType)) waitFor<Packet_s2c_FishStart, Packet_s2c_FishEnd>();
+    if (startFishing(true, selectBaitType, Asker(*this))) waitFor<Packet_s2c_FishStart, Packet_s2c_FishEnd>();
 }
 
 void FishingLayer::fishingStop() {
-    if (stopFishing()) waitFor<Packet_s2c_FishStop, Packet_s2c_FishEnd>();
+    if (stopFishing(Asker(*this))) waitFor<Packet_s2c_FishStop, Packet_s2c_FishEnd>();
 }
 
 void FishingLayer::fastFishing() {
@@ -227,7 +228,7 @@ void FishingLayer::fastFishing() {
     confirmPrice(*this, g_fastFishTip, goldQuestion(fastFishCost(), std::move(purpose)), [this] {
         if (!fishing) return;
         if (!canAfford(fastFishCost())) return;
-        if (speedUpFishing()) waitFor<Packet_s2c_Fishing_SpeedUp_Result, Packet_s2c_FishEnd>();
+        if (speedUpFishing(Asker(*this))) waitFor<Packet_s2c_Fishing_SpeedUp_Result, Packet_s2c_FishEnd>();
     });
 }
 
@@ -240,6 +241,12 @@ void FishingLayer::showFishingRule() {
 void FishingLayer::changed(const PetChange& change) {
     using enum PetChange::Kind;
     const auto result = static_cast<FishResult>(change.result);
+    // A request asked from a fishing screen closed since still moves the run that the server holds, which this screen
+    // follows; but its tips are told nowhere.
+    const bool asked = change.asker.stillOn(*this);
+    const auto tell = [asked](std::string_view key) {
+        if (asked) showTip(key);
+    };
     switch (change.kind) {
         case FishingStarted:
             if (result == FishResult::Ok) {
@@ -247,7 +254,7 @@ void FishingLayer::changed(const PetChange& change) {
                 setFishingMode(true);
                 return countDown(SECONDS_PER_CATCH * (g_isContinueFishing ? totalBait() : 1));
             }
-            return showTip(result == FishResult::NoBait ? "pet.label.notEnoughBait" : "common.label.unknowError");
+            return tell(result == FishResult::NoBait ? "pet.label.notEnoughBait" : "common.label.unknowError");
         case FishCaught:
             if (result == FishResult::Ok) {
                 if (!change.goesOn) {
@@ -268,19 +275,19 @@ void FishingLayer::changed(const PetChange& change) {
                 timeLabel->stop();
                 return setFishingMode(false);
             }
-            return showTip(result == FishResult::Over ? "pet.label.fishOver" : "common.label.unknowError");
+            return tell(result == FishResult::Over ? "pet.label.fishOver" : "common.label.unknowError");
         case SpedUp:
             if (result == FishResult::Ok) {
                 fishing = false;
                 timeLabel->stop();
                 return setFishingMode(false);
             }
-            if (result == FishResult::Failed) showTip("common.label.unknowError");
+            if (result == FishResult::Failed) tell("common.label.unknowError");
             return;
         case BaitBought:
             if (result != FishResult::Ok) return;
             updateBait();
-            return showTip("common.label.buySuccessed");
+            return tell("common.label.buySuccessed");
         default: return;
     }
 }
