@@ -270,6 +270,26 @@ TEST_F(LotteriesJourney, ADrawAnsweredAfterTheLotteryWasOpenedAgainMovesNoHighli
     EXPECT_EQ(again.highlighted(), 0);
 }
 
+// A lottery opened again whose list never comes shows no prizes, and its button draws nothing from the earlier list.
+TEST_F(LotteriesJourney, ALotteryWithoutItsListDrawsNothing) {
+    enterGame();
+    openServerRewardLayer::show();
+    waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    tapClose(a<openServerRewardLayer>());
+    waitUntilGone(a<openServerRewardLayer>());
+    server.ignore<Packet_C2S_OpenServerReward_query>();
+    openServerRewardLayer::show();
+    openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
+    advance(16);
+    waitWhileBusy();
+    ASSERT_TRUE(openServerLottery.infos);
+    EXPECT_EQ(countOf(a<DynamicActionSprite>().in(a<openServerRewardLayer>())), 0);
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    EXPECT_FALSE(shows(text("common.label.yes")));
+    EXPECT_FALSE(lottery.isHighlightRunning());
+}
+
 // Its days over, the lottery's clock stops and its highlight stands still; a draw is still asked for and sent, and the
 // server's refusal leaves the pool and the purse as they were.
 TEST_BOTH_EDITIONS(LotteriesJourney, ALotteryWhoseDaysAreOverRefusesTheDraw) {

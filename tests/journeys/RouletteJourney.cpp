@@ -293,6 +293,25 @@ TEST_F(RouletteJourney, AListAfterTheWheelClosedDrawsNoGoods) {
     EXPECT_EQ(countOf(text("ROULETTE_MALL_1").in(a<ScoreMallLayer>())), 0);
 }
 
+// A good priced only in a currency that the mall does not know shows no price and cannot be bought; beside it, one
+// priced in money and in that currency shows its money price.
+TEST_F(RouletteJourney, AGoodInAnUnknownCurrencyIsNotSold) {
+    server.ignore<Packet_C2S_MallQuery>();
+    enterGame();
+    openRoulette();
+    tap(text("ROULETTE_2").in(a<RouletteLayer>()));
+    waitFor<ScoreMallLayer>();
+    const MallItem unknown{.item_model_id = 400241, .costs = {{3, 50}}, .limitations_count = -1, .current_count = 1};
+    const MallItem alsoMoney{.item_model_id = 400241, .costs = {{0, 70}, {3, 50}}, .limitations_count = -1};
+    push(Packet_S2C_MallQueryResult{.total_page = 1, .items = {unknown, alsoMoney}});
+    settle();
+    EXPECT_FALSE(shows(commonText("common.label.money") + ": 50"));
+    EXPECT_TRUE(shows(commonText("common.label.money") + ": 70"));
+    tap(text("common.label.buy").in(a<ScoreMallLayer>()).nth(0));
+    EXPECT_FALSE(shows(text("common.label.yes")));
+    EXPECT_EQ(server.count<Packet_C2S_MallBuyCommodity>(), 0);
+}
+
 TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     enterGame();
     openRoulette();

@@ -15,6 +15,8 @@ RouletteRewardText rouletteRewardText(int rewardId) {
         const ItemConfig* item = g_items.find(reward->model_id);
         return {item ? item->itemName : "", item ? item->quality : 0, reward->count};
     }
+    // A currency is named as an item is, by its word before an asterisk and the count: "Vàng*30" keeps the capital
+    // of the word standing first, where an amount before its unit inside a sentence would read "30 vàng".
     constexpr const char* WORDS[] = {"common.label.money", "common.label.gold", "common.label.xiuwei",
                                      "common.label.antecedent", "common.label.prestige"};
     const auto type = static_cast<std::size_t>(reward->rwd_type);

@@ -63,6 +63,8 @@ GoldEggLayer::GoldEggLayer() : Dialog(PANEL) {
     for (std::size_t at = 0; at < info.reward.size(); ++at) {
         const GoldEggReward& reward = info.reward[at];
         const Point place{first + static_cast<double>(at) * 44, 224};
+        // Only an item is drawn: a prize of another kind keeps its place in the line as an empty frame, which opens
+        // nothing when tapped.
         if (reward.type != GoldEggReward::ITEM) {
             panel().add<QualityFrame>(0).at(place);
             continue;

@@ -107,6 +107,7 @@ const Label& openServerRewardLayer::clock() const {
 }
 
 void openServerRewardLayer::queryRewardInfo() {
+    listed = true;
     // A list that comes again after a win starts no second highlight.
     highlightTimer.cancel();
     highlightTimer = every(JUMP_SECONDS, [this] { jump(); });
@@ -153,7 +154,8 @@ void openServerRewardLayer::addSlot(const OpenServerReward& reward, int position
 }
 
 void openServerRewardLayer::startDraw() {
-    if (lotteryPool().empty()) return;
+    // Until its list has come the lottery shows no prizes, and draws none from the list of an earlier opening.
+    if (!listed || lotteryPool().empty()) return;
     const int price = openServerLottery.infos->cost_gold;
     confirm(
         g_openserverRewardTip, commonText("OPEN_SERVER_REWARD_3", price), [this] { purchase(); }, yesOrNo());

@@ -41,6 +41,8 @@ private:
     Handle<CountdownLabel> timeLeft;
     Timer highlightTimer, delay;
     bool running = false;
+    /// The list has come since the opening.
+    bool listed = false;
     int highlightAt = 0;
 };
 

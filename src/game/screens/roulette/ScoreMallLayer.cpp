@@ -1,5 +1,8 @@
 #include "game/screens/roulette/ScoreMallLayer.h"
 
+#include <optional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
@@ -30,6 +33,14 @@ std::string priceWords(MallCurrency currency) {
         case MallCurrency::Gold: return commonText("common.label.gold");
         default: return commonText("common.label.money");
     }
+}
+
+/// The price of a good in a currency that the mall knows: money, gold or the score. A good priced in another is neither
+/// priced nor sold here, since the mall can neither name that currency nor tell whether the player holds enough of it.
+std::optional<std::pair<MallCurrency, std::int32_t>> knownPrice(const MallItem& item) {
+    const auto price = item.price();
+    if (!price || price->first > MallCurrency::Score) return std::nullopt;
+    return price;
 }
 
 }  // namespace
@@ -85,7 +96,7 @@ void ScoreMallLayer::fillCell(Node& cell, const MallItem& item, int index) {
         icon.add<DynamicSprite>("UI/ui_4_178.png").sized(16, 16).at(32, 32);
     if (item.is_hot == 1) icon.add<DynamicSprite>("UI/ui_4_177.png").sized(16, 16).at(8, 8);
 
-    const auto price = item.price();
+    const auto price = knownPrice(item);
     if (price) {
         const Color color = price->first == MallCurrency::Money ? Color::WHITE : Color::YELLOW;
         cell.add<Label>(fmt::format("{}: {}", priceWords(price->first), price->second), 9, color)
@@ -101,6 +112,7 @@ void ScoreMallLayer::fillCell(Node& cell, const MallItem& item, int index) {
                               [this, item, index] { buy(item, index); }, Size{56, 20})
                           .at(0, -37);
     buyButton.caption().setColor(Color::YELLOW);
+    if (!price) buyButton.setEnabled(false);
     if (item.current_count == 0) {
         buyButton.setEnabled(false);
         cell.add<DynamicSprite>("UI/ui_4_143.png").sized(60, 34).at(0, 20).z(1);
@@ -108,7 +120,7 @@ void ScoreMallLayer::fillCell(Node& cell, const MallItem& item, int index) {
 }
 
 void ScoreMallLayer::buy(const MallItem& item, int index) {
-    const auto price = item.price();
+    const auto price = knownPrice(item);
     if (!price) return;
     const auto pay = [currency = price->first, cost = price->second, index] {
         if (currency == MallCurrency::Money && !canAffordMoney(cost)) return;
