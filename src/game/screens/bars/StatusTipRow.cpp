@@ -46,6 +46,7 @@ std::vector<StatusTipRow::Flag> StatusTipRow::flagsNow() {
     std::vector<Flag> flags;
     if (g_leadHero.free_stamina != 0) flags.push_back({"UI/ui_7_143", freeStaminaTip});
     if (g_leadHero.top_vip_expire > 0) flags.push_back({"UI/ui_7_121", topVipTip, 12, {160, 210}});
+    // Until the server has told of the gang's city, none is held: the two tips would name no city.
     if (g_cityCaptureInfo.bHasCapture) {
         flags.push_back({"UI/ui_7_142", captureDiscountTip, 12, {140, 210}});
         flags.push_back({"UI/ui_7_141", captureAddCountTip, 12, {120, 210}});
