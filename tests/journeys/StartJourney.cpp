@@ -696,6 +696,11 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
     tap(server.state<sandbox::GameServers>().viList.back().name);
     createRole("LongNữ");
     waitFor<SceneLayer>();
+    // A login that the edition reports again in the middle of play opens no list over the city, nor asks again.
+    const auto asked = sdkRequests("login(0)");
+    report(BridgeEvent::ViLoginSuccessed);
+    EXPECT_FALSE(shows(a<ServerListLayer>()));
+    EXPECT_EQ(sdkRequests("login(0)"), asked);
 
     restart();
     tapClose(a<ServerListLayer>());

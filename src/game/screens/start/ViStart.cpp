@@ -6,6 +6,7 @@
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/engine/Palette.h"
 #include "platform/engine/RoundedBox.h"
 #include "platform/shell/InkChannel_Help.h"
@@ -33,7 +34,7 @@ void ViStart::show(bool /*isNotLogin*/) {
 
     InkChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::ViLoginSuccessed, [this] {
         hasLoggedInThisRun = true;
-        showServerList();
+        if (isStillOpen(startLayer)) showServerList();
     });
     buildScene();
     requestLogin();
@@ -43,6 +44,7 @@ void ViStart::buildScene() {
     runAppScene(
         [this](Scene& scene) {
             Node& layer = scene.add<Layer>();
+            startLayer = Asker(layer);
             addHeroScenery(layer);
             Node& plate = layer.add<RoundedBox>(Size{116, 26}, Palette::PAPER).at(LOGIN_PLACE.x, SERVER_PLACE.y);
             plate.add<Sprite>("UI/server_mark.png").at(17, 13);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/start/StartFlow.h"
+#include "game/state/Asker.h"
 
 namespace ink {
 
@@ -17,6 +18,8 @@ private:
 
     /// An account stored by an earlier run does not count.
     bool hasLoggedInThisRun = false;
+    /// The newest start layer: a login that ends once the player has gone on into the game leads nowhere.
+    Asker startLayer;
 };
 
 }  // namespace ink
