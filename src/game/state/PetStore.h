@@ -48,7 +48,8 @@ struct PetRequests {
     PendingRequestQueue<Asker> fishStop, speedUp;
     /// The suit's id. A purchase sent after another's time-out is answered after it: each answer books its own suit.
     PendingRequestQueue<PetAsk<int>> suitPurchase;
-    /// The rare treasure's item model, which a refusal names; each answer names its own.
+    /// The rare treasure's item model, which a refusal names. A call sent again after its time-out is answered after
+    /// it, each answer naming its own; an answer to none is told nowhere.
     PendingRequestQueue<PetAsk<int>> exchange;
 };
 inline auto& petRequests = roleStore<PetRequests>();

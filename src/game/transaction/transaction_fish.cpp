@@ -175,10 +175,11 @@ void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup&
 }
 
 void transaction_exchange_item(const Packet_s2c_exchange_item& reply) {
+    // An answer to no call tells of no treasure and redraws nothing; each other one names what its own call asked for.
     const auto wanted = petRequests.exchange.take();
-    const int item = reply.result == ExchangeItemResult::Ok ? reply.item_id : wanted ? wanted->what : 0;
-    petChanged.emit(
-        {.kind = Kind::Exchanged, .result = code(reply.result), .id = item, .asker = wanted ? wanted->asker : Asker{}});
+    if (!wanted) return;
+    const int item = reply.result == ExchangeItemResult::Ok ? reply.item_id : wanted->what;
+    petChanged.emit({.kind = Kind::Exchanged, .result = code(reply.result), .id = item, .asker = wanted->asker});
 }
 
 void transaction_rare_treasure_broadcast(const Packet_s2c_rare_treasure_broadcast& notice) {

@@ -6,6 +6,7 @@
 #include "game/state/PetAttributes.h"
 #include "game/state/PetStore.h"
 #include "game/tables/xml_combatPet.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -178,17 +179,22 @@ TEST_F(PetReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
     EXPECT_EQ(getCurrentItemCount(CARP), 2) << "each feeding lowers the stack that its own request named";
     EXPECT_EQ(getCurrentItemCount(LOACH), 3);
 
-    // A refusal names the treasure that its own call asked for.
-    std::vector<int> refused;
+    // A refusal names the treasure that its own call asked for, and an answer to no call, granted or refused, is told
+    // nowhere.
+    std::vector<int> told;
     petChanged.connect(listener, [&](const PetChange& change) {
-        if (change.kind == PetChange::Kind::Exchanged) refused.push_back(change.id);
+        if (change.kind == PetChange::Kind::Exchanged) told.push_back(change.id);
     });
-    ASSERT_TRUE(exchangeRareTreasure(CARP));
-    advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(exchangeRareTreasure(LOACH));
-    s2c_dispatch_all.deliver(Packet_s2c_exchange_item{.result = ExchangeItemResult{2}});
-    s2c_dispatch_all.deliver(Packet_s2c_exchange_item{.result = ExchangeItemResult{2}});
-    EXPECT_EQ(refused, (std::vector<int>{CARP, LOACH}));
+    sendAgainAfterTheTimeOut(
+        {.what = "a treasure called again",
+         .send = [](bool later) { return exchangeRareTreasure(later ? LOACH : CARP); },
+         .answer = [](bool) { s2c_dispatch_all.deliver(Packet_s2c_exchange_item{.result = ExchangeItemResult{2}}); },
+         .expectBoth =
+             [&] {
+                 EXPECT_EQ(told, (std::vector<int>{CARP, LOACH}));
+             }});
+    s2c_dispatch_all.deliver(Packet_s2c_exchange_item{.result = ExchangeItemResult::Ok, .item_id = CARP});
+    EXPECT_EQ(told.size(), 2u) << "a granted answer to no call";
 }
 
 // Each catch takes one bait of the kind it names, and the run goes on only while the reply says so.
