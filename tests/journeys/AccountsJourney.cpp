@@ -434,6 +434,37 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
     EXPECT_EQ(preferences().getString(pref::SER_NAME), "S1");
 }
 
+// The player who backs out while the new role's answer is late goes back to the role he played: the answer that comes
+// meanwhile neither names that role after the new one nor takes him into the new one.
+TEST_F(AccountsJourney, ANewRoleAnsweredAfterThePlayerBackedOutIsNotEntered) {
+    channel = PUBLISHER_CHANNEL;
+    enterGame();
+    const int uid = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD)).uid;
+    server.state<sandbox::RoleRegistry>().add(std::to_string(uid), serverId(), server.player());
+    storePublisherAccount({.uid = std::to_string(uid), .username = "li"}, PASSWORD);
+    const std::string roleInPlay = preferences().getString(pref::ROLE_NAME);
+
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    tap(NEW_SERVER);
+    tap(picture("UI/ui_7_221_1.png"));
+    waitFor<RegisterLayer>();
+    type(waitFor<EditBox>(), "林风");
+    server.web.hold("account_query");
+    const int roleRecordsAsked = server.count<Packet_C2S_GetRoleInfo>();
+    answerAfterThePlayerWentOn<Packet_C2S_CreateRole>([&] { tap("login.label.create"); }, REPLY_TIMEOUT + 1,
+                                                      [&] { tap("mail.label.cancel"); },
+                                                      Packet_S2C_CreateRoleResult{.result = CreateRoleResult::Created});
+    advance(1);
+    EXPECT_EQ(preferences().getString(pref::ROLE_NAME), roleInPlay);
+    EXPECT_TRUE(shows(a<RegisterLayer>())) << "no loading scene for the role left behind";
+    EXPECT_EQ(server.count<Packet_C2S_GetRoleInfo>(), roleRecordsAsked);
+
+    server.web.release();
+    waitUntilGone(a<RegisterLayer>());
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
+}
+
 TEST_F(AccountsJourney, TheChooserPagesALongListAndShowsTheStoredServer) {
     auto& servers = server.state<sandbox::GameServers>().list;
     servers.clear();

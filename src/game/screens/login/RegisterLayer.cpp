@@ -118,6 +118,9 @@ void RegisterLayer::createRole() {
 }
 
 void RegisterLayer::backToLoginLayer() {
+    // Whichever way back it takes, the player has left this server: a late answer to a creation must not take him
+    // into the new role, nor call the role he returns to by its name.
+    disconnectServer();
     if (preferences().getBool(pref::ROLE_STORE_TEMPORARY)) {
         preferences().setBool(pref::ROLE_STORE_TEMPORARY, false);
         returnToKeptRole();
@@ -131,7 +134,6 @@ void RegisterLayer::backToLoginLayer() {
         preferences().setString(pref::SER_ID, "");
         preferences().flush();
     }
-    disconnectServer();
     AppStartLayer::show();
 }
 
