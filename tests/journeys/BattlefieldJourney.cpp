@@ -702,6 +702,32 @@ TEST_F(BattlefieldJourney, AFieldInChunksOpensOnlyWhenItsLastComesWithinTheJoins
     }
 }
 
+// A join asked again after its wait ran out is answered twice: the first answer came too late for its own join and
+// opens nothing, nor tells the server that the player left the field that the second puts him on; the second opens
+// the field once.
+TEST_F(BattlefieldJourney, AJoinAskedAgainOpensTheFieldOnceWithItsOwnAnswer) {
+    enterAsAChallenger();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    const auto answer = [&] {
+        server.forEachSession([](sandbox::Session& session) {
+            session.send(Packet_S2C_CityWarJoinResult{0, CityWarSnapshot{.state = WAR_READY, .count_down = 600}});
+        });
+        settle();
+    };
+    CityWarLayer::loadCityWar(HELD_CITY);
+    advance(REPLY_TIMEOUT + 1);
+    CityWarLayer::loadCityWar(HELD_CITY);
+    settle();
+    ASSERT_EQ(server.count<Packet_C2S_CityWarJoin>(), 2);
+    answer();
+    EXPECT_FALSE(findOpen<CityWarLayer>());
+    answer();
+    const Handle<Node> field(waitFor<CityWarLayer>());
+    settle();
+    EXPECT_TRUE(field);
+    EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), 0);
+}
+
 // A city that its own army holds: its soldiers stand in the defence camp with the names of the city's rules, and once
 // the war is fought they march on the attackers, the attackers fight them, and each fight moves the ranking. A walk
 // of the player's that ends at a soldier fights him too: the first he wins, the soldier falling for good, the second

@@ -14,6 +14,7 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/MapStore.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_citywar.h"
@@ -33,16 +34,21 @@ constexpr Size FORT{55, 100}, FORT_REACH{55, 144};
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
 
-/// Where the player asked to join a city's war.
-AskedFrom joinAskedFrom;
+/// Where the player asked to join a city's war, for each join not yet answered, oldest first: a join asked again after
+/// its wait ran out is answered twice, and each answer by its own. They end with the role, as the joins do.
+auto& joinsAskedFrom = roleStore<PendingRequestQueue<AskedFrom>>();
 
 /// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
-/// tells nothing there; the server, which has put him on the field, hears that he left it.
+/// tells nothing there; the server, which has put him on the field, hears that he left it, unless a later join of the
+/// same city waits: its answer puts him there again.
 const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_CityWarJoinResult& reply) {
-    const bool waits = joinAskedFrom.isOpenAtAnswer();
+    std::optional<AskedFrom> asked = joinsAskedFrom.take();
+    const bool waits = !asked || asked->isOpenAtAnswer();
     if (reply.result == 0 && reply.snapshot) {
         if (waits) return CityWarLayer::show(*reply.snapshot);
-        return send(Packet_C2S_CityWarExitNtf{g_cityWarInfo ? g_cityWarInfo->joinedCity : 0});
+        const int city = g_cityWarInfo ? g_cityWarInfo->joinedCity : 0;
+        if (cityWarJoins.findFirst([city](int waiting) { return waiting == city; })) return;
+        return send(Packet_C2S_CityWarExitNtf{city});
     }
     if (!waits) return;
     if (reply.result == 1) return showTip("castelet.join.tip3");
@@ -55,7 +61,9 @@ const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_Cit
 
 void CityWarLayer::loadCityWar(int cityId) {
     if (!joinCityWar(cityId)) return;
-    joinAskedFrom.ask();
+    AskedFrom asked;
+    asked.ask();
+    joinsAskedFrom.queue(asked);
     // The field's first chunk answers; the scene opens with the last.
     waitForFirstChunk<Packet_S2C_CityWarJoinResult>();
 }
