@@ -667,6 +667,67 @@ TEST_F(BattlefieldJourney, AJoinsBusyIndicatorEndsWithTheFieldsFirstChunk) {
     waitFor<CityWarLayer>();
 }
 
+// The wait for a field is counted from the join: a field whose chunks come one after another within it opens, one
+// whose last chunk comes after it opens nothing, however near the chunks before, and the server hears that the
+// player left it.
+TEST_F(BattlefieldJourney, AFieldInChunksOpensOnlyWhenItsLastComesWithinTheJoinsWait) {
+    enterAsAChallenger();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    CityWarSnapshot field{.pk_type = CityWarPkType::Pvp, .state = WAR_READY, .count_down = 600};
+    for (int row = 1; row <= 10; ++row) field.rank.push_back({.name = fmt::format("player {}", row), .rank = row});
+    const std::vector<ProtocolPacket> chunks = packetsOf(Packet_S2C_CityWarJoinResult{0, field}, 64);
+    ASSERT_GT(chunks.size(), 2u);
+    // Seconds after the join before the first chunk, and between two chunks.
+    struct Case {
+        double first, between;
+        bool opens;
+    };
+    for (const Case timing : {Case{1, 1, true}, Case{REPLY_TIMEOUT - 1.5, 1, false}}) {
+        SCOPED_TRACE(timing.first);
+        const int exits = server.count<Packet_C2S_CityWarExitNtf>();
+        CityWarLayer::loadCityWar(HELD_CITY);
+        advance(timing.first);
+        for (const ProtocolPacket& chunk : chunks) {
+            server.forEachSession([&](sandbox::Session& session) { session.send(chunk); });
+            advance(timing.between);
+        }
+        settle();
+        ASSERT_EQ(findOpen<CityWarLayer>() != nullptr, timing.opens);
+        EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), exits + (timing.opens ? 0 : 1));
+        if (timing.opens) {
+            tap(picture("UI/ui_7_56_1.png").in(a<CityWarLayer>()));
+            waitFor<SceneLayer>();
+            settle();
+        }
+    }
+}
+
+// A join asked again after its wait ran out is answered twice: the first answer came too late for its own join and
+// opens nothing, nor tells the server that the player left the field that the second puts him on; the second opens
+// the field once.
+TEST_F(BattlefieldJourney, AJoinAskedAgainOpensTheFieldOnceWithItsOwnAnswer) {
+    enterAsAChallenger();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    const auto answer = [&] {
+        server.forEachSession([](sandbox::Session& session) {
+            session.send(Packet_S2C_CityWarJoinResult{0, CityWarSnapshot{.state = WAR_READY, .count_down = 600}});
+        });
+        settle();
+    };
+    CityWarLayer::loadCityWar(HELD_CITY);
+    advance(REPLY_TIMEOUT + 1);
+    CityWarLayer::loadCityWar(HELD_CITY);
+    settle();
+    ASSERT_EQ(server.count<Packet_C2S_CityWarJoin>(), 2);
+    answer();
+    EXPECT_FALSE(findOpen<CityWarLayer>());
+    answer();
+    const Handle<Node> field(waitFor<CityWarLayer>());
+    settle();
+    EXPECT_TRUE(field);
+    EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), 0);
+}
+
 // A city that its own army holds: its soldiers stand in the defence camp with the names of the city's rules, and once
 // the war is fought they march on the attackers, the attackers fight them, and each fight moves the ranking. A walk
 // of the player's that ends at a soldier fights him too: the first he wins, the soldier falling for good, the second

@@ -861,6 +861,27 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "MoveToAnotherCity", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
             late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), movedBackFrom(FAR_CITY)),
+        // The same, left for the tower: once the server has him back in the city, the floor takes him in again.
+        {.name = "MoveLeftForTheTower",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+                 j.tap(picture("UI/298.png"));
+                 j.waitFor<TowerLayer>();
+                 j.advance(1);
+             },
+         .answerLate = late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}),
+         .heard =
+             [](LateAnswers& j) {
+                 movedBackFrom(FAR_CITY)(j);
+                 const int entries = j.server.count<Packet_C2S_TowerFloorEnter>();
+                 j.push(Packet_S2C_MoveMapResult{.mapid = MAIN_CITY_MAP});
+                 j.settle();
+                 ASSERT_EQ(j.server.count<Packet_C2S_TowerFloorEnter>(), entries + 1);
+                 EXPECT_EQ(j.server.last<Packet_C2S_TowerFloorEnter>().floor_id, g_towerInfo->floor_id);
+             }},
         // The board, the river's lobby and the ladder take the player in only after he gave up waiting.
         leftForTheArena(
             "TravelBoardEntry", [](LateAnswers&) { TravelLayer::loadTravel(); },

@@ -1,11 +1,13 @@
 #include "game/state/GangWarStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_citywar.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 
@@ -18,8 +20,8 @@ bool isOwnGang(int gangId) {
     return g_leadHero.iGangId != 0 && gangId == g_leadHero.iGangId;
 }
 
-bool joinCityWar(int cityId) {
-    if (!cityWarJoins.begin(cityId)) return false;
+bool joinCityWar(int cityId, Asker asker) {
+    if (!cityWarJoins.begin({cityId, std::move(asker), Clock::now() + REPLY_TIMEOUT})) return false;
     if (!g_cityWarInfo) g_cityWarInfo.emplace();
     g_cityWarInfo->city_id = cityId;
     send(Packet_C2S_CityWarJoin{cityId});

@@ -7,6 +7,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -87,13 +88,22 @@ bool isOwnGang(int gangId);
 /// A city of the city war by its name; empty for one that the rules lack.
 std::string warCityName(int cityId);
 
-/// The cities whose war the player asked to join, not answered yet: a join sent again after its time-out is answered
-/// twice, and each field is the city of its own request.
-inline auto& cityWarJoins = roleStore<PendingRequestQueue<int>>();
+/// A join of a city's war: the city, where the player asked for it, and when he stops waiting for its field.
+struct CityWarJoinAsked {
+    int city{};
+    Asker asker;
+    double deadline{};
+};
 
-/// Asks to join a city's war; the city asked for is the one whose field the reply builds. False, and nothing is sent,
-/// while the last join waits for its answer.
-bool joinCityWar(int cityId);
+/// The joins not answered yet, oldest first: a join sent again after its time-out is answered twice, and each answer
+/// is its own request's, the field of its city, opened only where and while the player waits for it.
+inline auto& cityWarJoins = roleStore<PendingRequestQueue<CityWarJoinAsked>>();
+/// The join that the last answer was for; nothing for an answer that no join asked for.
+inline auto& cityWarJoinAnswered = roleStore<std::optional<CityWarJoinAsked>>();
+
+/// Asks to join a city's war from `asker`; the city asked for is the one whose field the reply builds. False, and
+/// nothing is sent, while the last join waits for its answer.
+bool joinCityWar(int cityId, Asker asker = {});
 
 /// The discount that holding a city gives.
 inline constexpr int CITY_CAPTURE_DISCOUNT = 5;

@@ -160,10 +160,10 @@ void transaction_CityWarQueryResult(const Packet_S2C_CityWarQueryResult& reply) 
 
 void transaction_CityWarJoinResult(const Packet_S2C_CityWarJoinResult& reply) {
     // Refused or not, the answer is its own request's: a join of another city sent since waits for the next one.
-    const std::optional<int> asked = cityWarJoins.take();
+    cityWarJoinAnswered = cityWarJoins.take();
     if (!reply.snapshot) return;
     CityWarInfo& war = cityWar();
-    if (asked) war.city_id = *asked;
+    if (cityWarJoinAnswered) war.city_id = cityWarJoinAnswered->city;
     war.state = reply.snapshot->state;
     war.count_down = Countdown::startingNow(reply.snapshot->count_down);
     war.joined = reply.snapshot;

@@ -2,6 +2,8 @@
 // clocks and the ranking, and leaving.
 #include "game/screens/battlefield/CityWarLayer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
@@ -24,6 +26,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
@@ -33,16 +36,17 @@ constexpr Size FORT{55, 100}, FORT_REACH{55, 144};
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
 
-/// Where the player asked to join a city's war.
-AskedFrom joinAskedFrom;
-
 /// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
-/// tells nothing there; the server, which has put him on the field, hears that he left it.
+/// tells nothing there; the server, which has put him on the field, hears that he left it, unless a later join of the
+/// same city waits: its answer puts him there again.
 const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_CityWarJoinResult& reply) {
-    const bool waits = joinAskedFrom.isOpenAtAnswer();
+    const std::optional<CityWarJoinAsked> asked = std::exchange(cityWarJoinAnswered, std::nullopt);
+    const bool waits = !asked || (Clock::now() < asked->deadline && isStillOpen(asked->asker));
     if (reply.result == 0 && reply.snapshot) {
         if (waits) return CityWarLayer::show(*reply.snapshot);
-        return send(Packet_C2S_CityWarExitNtf{g_cityWarInfo ? g_cityWarInfo->joinedCity : 0});
+        const int city = g_cityWarInfo ? g_cityWarInfo->joinedCity : 0;
+        if (cityWarJoins.findFirst([city](const CityWarJoinAsked& join) { return join.city == city; })) return;
+        return send(Packet_C2S_CityWarExitNtf{city});
     }
     if (!waits) return;
     if (reply.result == 1) return showTip("castelet.join.tip3");
@@ -54,8 +58,7 @@ const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_Cit
 }  // namespace
 
 void CityWarLayer::loadCityWar(int cityId) {
-    if (!joinCityWar(cityId)) return;
-    joinAskedFrom.ask();
+    if (!joinCityWar(cityId, Asker(screenOnTop()))) return;
     // The field's first chunk answers; the scene opens with the last.
     waitForFirstChunk<Packet_S2C_CityWarJoinResult>();
 }

@@ -16,6 +16,7 @@
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerRuleDialog.h"
+#include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/TowerStore.h"
@@ -92,6 +93,11 @@ TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
     });
     towerVisitorLeft.connect(*this, [this](const auto& notice) {
         if (current() == this) freeLoginOutPlayer(notice);
+    });
+    // A move that came too late to open its map took the role off the floor, and the move back put him in the city:
+    // the floor shown takes him in again, and shows who is on it.
+    mapStayedOn.connect(*this, [] {
+        if (g_towerInfo) enterTowerFloor(g_towerInfo->floor_id);
     });
 }
 
