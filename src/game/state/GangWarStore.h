@@ -7,6 +7,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -58,6 +59,10 @@ struct WrestWarInfo : EventCountdown {
 inline auto& g_wrestWarInfo = roleStore<std::optional<WrestWarInfo>>();
 inline auto& g_treasureWarInfo = roleStore<std::optional<TreasureWarInfo>>();
 inline auto& g_cityWarInfo = roleStore<std::optional<CityWarInfo>>();
+
+/// An application for a city's war, with the castellans' list that asked: a refusal is told only over that list, not
+/// over where the player has gone since. The server answers each one.
+inline auto& cityWarApplications = roleStore<PendingRequestQueue<Asker>>();
 
 /// Any war's record has changed.
 inline Signal<> gangWarsChanged;
