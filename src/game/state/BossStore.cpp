@@ -49,8 +49,8 @@ bool askBossReactivation(int bossId) {
     return true;
 }
 
-bool buyBossAttempt() {
-    if (!bossRequests.purchase.begin({})) return false;
+bool buyBossAttempt(Asker asker) {
+    if (!bossRequests.purchase.begin(std::move(asker))) return false;
     send(Packet_C2S_BossAddTimes{});
     return true;
 }

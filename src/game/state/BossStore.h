@@ -7,6 +7,7 @@
 
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_s2c_boss.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -46,7 +47,8 @@ struct BossLadderRequests {
     /// One at a time, with no queue: every answer is booked, and only one may open the ladder, or an entry asked again
     /// would open it twice.
     PendingRequest<std::monostate> entering;
-    PendingRequestQueue<std::monostate> purchase;
+    /// The ladder that asked for an attempt: a refusal is told only there, not over where the player went since.
+    PendingRequestQueue<Asker> purchase;
     PendingRequestQueue<BossFight> fight;
     /// The boss of a re-fight that waits for leave.
     PendingRequestQueue<int> reactivation;
@@ -90,6 +92,6 @@ bool askForBossLadder(double patience);
 bool challengeBoss(int bossId);
 /// Asks leave for a re-fight; the fight follows once it is given.
 bool askBossReactivation(int bossId);
-bool buyBossAttempt();
+bool buyBossAttempt(Asker asker = {});
 
 }  // namespace ink

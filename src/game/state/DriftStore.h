@@ -176,6 +176,9 @@ struct DriftRequests {
     /// The role that a kick named: its answer takes that member off the own team. A kick sent after the last one's
     /// time-out is answered after it, each answer taking off the member that its own kick named.
     PendingRequestQueue<std::int64_t> kicking;
+    /// A purchase of one more paid run, with the lobby that asked: each answer books the run its own purchase bought,
+    /// and a refusal is told only over that lobby, not over where the player has gone since.
+    PendingRequestQueue<Asker> buyingIncome;
 };
 inline auto& driftRequests = roleStore<DriftRequests>();
 

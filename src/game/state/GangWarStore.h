@@ -60,6 +60,10 @@ inline auto& g_wrestWarInfo = roleStore<std::optional<WrestWarInfo>>();
 inline auto& g_treasureWarInfo = roleStore<std::optional<TreasureWarInfo>>();
 inline auto& g_cityWarInfo = roleStore<std::optional<CityWarInfo>>();
 
+/// An application for a city's war, with the castellans' list that asked: a refusal is told only over that list, not
+/// over where the player has gone since. The server answers each one.
+inline auto& cityWarApplications = roleStore<PendingRequestQueue<Asker>>();
+
 /// Any war's record has changed.
 inline Signal<> gangWarsChanged;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_intruder.h"
+#include "game/state/Asker.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -47,6 +48,9 @@ inline auto& g_IntruderInfo = runStore<std::optional<IntruderInfo>>();
 /// The player has asked to join; only the answer to that opens the map. A join sent again after the last one's
 /// time-out is answered after it, and each answer is told as the answer to its own join.
 inline auto& g_intruderJoin = roleStore<PendingRequestQueue<bool>>();
+/// A beacon bought, with the map that asked: each answer books its own purchase, and a refusal is told only over that
+/// map, not over where the player has gone since.
+inline auto& intruderBeaconPurchases = roleStore<PendingRequestQueue<Asker>>();
 /// The answer to the player's own join, and whether it brought the map.
 inline Signal<IntruderJoinResult, bool> intruderJoinAnswered;
 

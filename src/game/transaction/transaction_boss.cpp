@@ -79,16 +79,19 @@ void transaction_BossCDTimeCost(const Packet_S2C_BossCDTimeCost&) {
 }
 
 void transaction_BossAddAttackCost(const Packet_S2C_BossAddAttackCost& reply) {
-    if (!bossRequests.purchase.take()) return;
+    const std::optional<Asker> asked = bossRequests.purchase.take();
+    if (!asked) return;
     switch (reply.result) {
         case BossBuyResult::Bought:
             bossInfo.max_fight_times += 1;
             spendGold(ATTEMPT_PRICE);
             bossInfoChanged.emit();
             return;
-        case BossBuyResult::NotEnoughGold: return raiseTip("common.label.notEnoughGold");
+        case BossBuyResult::NotEnoughGold:
+            if (asked->open<Owner>()) raiseTip("common.label.notEnoughGold");
+            return;
     }
-    raiseTip("common.label.buyMax");
+    if (asked->open<Owner>()) raiseTip("common.label.buyMax");
 }
 
 /// With leave given, the re-fight itself goes out.

@@ -53,13 +53,17 @@ void setCapture(bool held, const std::string& name) {
 }
 
 void transaction_CityWarApplyResult(const Packet_S2C_CityWarApplyResult& reply) {
+    const std::optional<Asker> asked = cityWarApplications.take();
+    if (!asked) return;
     switch (reply.result) {
         case CityWarApplyResult::Applied:
             raiseTip("citywar.label.applySuccess", warCityName(reply.city_id));
             return send(Packet_C2S_CityWarQuery{});
-        case CityWarApplyResult::GangLevelTooLow: return raiseTip("citywar.tip.notEnoughGangLvl");
+        case CityWarApplyResult::GangLevelTooLow:
+            if (asked->open<Owner>()) raiseTip("citywar.tip.notEnoughGangLvl");
+            return;
     }
-    raiseTip("common.label.unknowError");
+    if (asked->open<Owner>()) raiseTip("common.label.unknowError");
 }
 
 void transaction_CityWarApplyNtf(const Packet_S2C_CityWarApplyNtf& notice) {

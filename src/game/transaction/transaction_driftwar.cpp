@@ -294,6 +294,8 @@ void transaction_DriftWarFightNtf(const Packet_S2C_DriftWarFightNtf& reply) {
 }
 
 void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResult& reply) {
+    const std::optional<Asker> asked = driftRequests.buyingIncome.take();
+    if (!asked) return;
     switch (reply.result) {
         case DriftIncomeResult::Bought: {
             const double spent = g_leadHero.golds - reply.gold;
@@ -307,7 +309,9 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
             if (const auto ticket = getCurrentItemId(DRIFT_TICKET_MODEL)) setCurrentItemCount(*ticket, -1);
             showTipText(joinWords({commonText("drift.label.ticket"), commonText("drift.label.addOneTime")}));
             break;
-        case DriftIncomeResult::TooLittleGold: return showTip("common.label.notEnoughGold");
+        case DriftIncomeResult::TooLittleGold:
+            if (asked->open<Owner>()) showTip("common.label.notEnoughGold");
+            return;
         default: return;
     }
     g_leadHero.drift_rest_income = saturatingAdd(g_leadHero.drift_rest_income, 1);

@@ -155,7 +155,12 @@ void transaction_IntruderNpcEscapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& not
 }
 
 void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResult& reply) {
-    if (reply.result != IntruderBeaconResult::Bought) return raiseTip("common.label.notEnoughGold");
+    const std::optional<Asker> asked = intruderBeaconPurchases.take();
+    if (!asked) return;
+    if (reply.result != IntruderBeaconResult::Bought) {
+        if (asked->open<Owner>()) raiseTip("common.label.notEnoughGold");
+        return;
+    }
     const int gained = saturatingDifference(reply.prestige, g_leadHero.prestige);
     g_leadHero.golds = reply.gold;
     g_leadHero.prestige = reply.prestige;

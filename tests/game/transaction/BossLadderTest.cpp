@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/Colors.h"
@@ -184,6 +186,24 @@ TEST_F(BossFights, FightsAndPurchasesSentAgainAfterTheirTimeOutsAreEachBookedByT
         s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::Bought, 50});
     EXPECT_EQ(bossInfo.max_fight_times, 7) << "a third answer answers nothing sent";
     EXPECT_EQ(g_leadHero.golds, 0);
+}
+
+// A refused purchase is told over the ladder that asked, and nowhere once the player has left it.
+TEST_F(BossLadderReplies, APurchaseRefusedAfterTheLadderClosedTellsNothing) {
+    for (const BossBuyResult refusal : {BossBuyResult::NotEnoughGold, static_cast<BossBuyResult>(0)}) {
+        for (const bool stillOpen : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(refusal) << (stillOpen ? " open" : " left"));
+            tips.clear();
+            auto ladder = std::make_unique<Owner>();
+            ASSERT_TRUE(buyBossAttempt(Asker(*ladder)));
+            if (!stillOpen) ladder.reset();
+            s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{refusal});
+            EXPECT_EQ(
+                tipped(refusal == BossBuyResult::NotEnoughGold ? "common.label.notEnoughGold" : "common.label.buyMax"),
+                stillOpen);
+            EXPECT_TRUE(tips.empty());
+        }
+    }
 }
 
 TEST_F(BossLadderReplies, AFirstKillPostsTheEscapedNameInItsTierColourAlsoFromTheChatPacket) {

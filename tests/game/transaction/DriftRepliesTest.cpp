@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
@@ -456,21 +458,49 @@ TEST_F(DriftReplies, AnIncomePurchaseAddsATimeByWhatPaidForIt) {
         int restBefore, restAfter;
         double goldAfter;
         bool tells = true;
+        bool lobbyOpen = true;
     };
     // A count at the most and above it still rises: the server has granted it. A result of no known kind does nothing.
+    // A refusal is told over the lobby that asked, and nowhere once the player has left it.
     for (const Case& at :
          {Case{DriftIncomeResult::Bought, 3, 4, 50}, Case{DriftIncomeResult::PaidWithTicket, 3, 4, 100},
           Case{DriftIncomeResult::TooLittleGold, 3, 3, 100}, Case{DriftIncomeResult::Bought, 10, 11, 50},
-          Case{static_cast<DriftIncomeResult>(2), 3, 3, 100, false}}) {
-        SCOPED_TRACE(static_cast<int>(at.result));
+          Case{static_cast<DriftIncomeResult>(2), 3, 3, 100, false},
+          Case{DriftIncomeResult::TooLittleGold, 3, 3, 100, false, false},
+          Case{DriftIncomeResult::Bought, 3, 4, 50, true, false}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(at.result) << (at.lobbyOpen ? " open" : " left"));
         tips.clear();
         g_leadHero.golds = 100;
         g_leadHero.drift_rest_income = at.restBefore;
+        auto lobby = std::make_unique<Owner>();
+        ASSERT_TRUE(driftRequests.buyingIncome.begin(Asker(*lobby)));
+        if (!at.lobbyOpen) lobby.reset();
         s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{at.result, 50});
         EXPECT_EQ(g_leadHero.drift_rest_income, at.restAfter);
         EXPECT_EQ(g_leadHero.golds, at.goldAfter);
         EXPECT_EQ(!tips.empty(), at.tells);
     }
+    // An answer to no purchase books nothing.
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::Bought, 50});
+    EXPECT_EQ(g_leadHero.drift_rest_income, 4);
+}
+
+// A purchase sent again after its time-out is answered twice, and each answer books its own time; a third books none.
+TEST_F(DriftReplies, AnIncomePurchaseSentAgainIsBookedByEachAnswer) {
+    g_leadHero.golds = 100;
+    g_leadHero.drift_rest_income = 3;
+    sendAgainAfterTheTimeOut({.what = "income",
+                              .send = [](bool) { return driftRequests.buyingIncome.begin(openLobby()); },
+                              .answer =
+                                  [](bool later) {
+                                      s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{
+                                          DriftIncomeResult::Bought, later ? 60.0 : 80.0});
+                                  },
+                              .expectBoth =
+                                  [] {
+                                      EXPECT_EQ(g_leadHero.drift_rest_income, 5);
+                                      EXPECT_EQ(g_leadHero.golds, 60);
+                                  }});
 }
 
 using DriftWithSandbox = Journey;

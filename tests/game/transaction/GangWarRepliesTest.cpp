@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/gangWars.h"
@@ -175,12 +177,22 @@ TEST_F(GangWarReplies, NoticesAndAnswersOfTheOwnWarReachThePlayer) {
     EXPECT_EQ(raisedTips.size(), 1u) << "a ready notice raises no tip";
 
     raisedTips.clear();
+    auto castellans = std::make_unique<Owner>();
     for (const std::int8_t code : {0, 16, 3}) {
+        ASSERT_TRUE(cityWarApplications.begin(Asker(*castellans)));
         s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyResult{OTHER_CITY, CityWarApplyResult{code}});
     }
     EXPECT_THAT(raisedTips,
                 ElementsAre(commonText("citywar.label.applySuccess", cityName(OTHER_CITY)),
                             commonText("citywar.tip.notEnoughGangLvl"), commonText("common.label.unknowError")));
+    // A refusal after the player closed the list that asked is told nowhere, and an answer to no application at all.
+    raisedTips.clear();
+    ASSERT_TRUE(cityWarApplications.begin(Asker(*castellans)));
+    castellans.reset();
+    for (const std::int8_t code : {16, 0}) {
+        s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyResult{OTHER_CITY, CityWarApplyResult{code}});
+    }
+    EXPECT_THAT(raisedTips, IsEmpty());
     EXPECT_EQ(g_cityWarInfo->apply_cityId, 0) << "the application's notice books it, not the answer";
 
     g_leadHero.money = 100;

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "game/protocol/Chunks.h"
@@ -230,11 +232,26 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
 
     g_leadHero.golds = 500;
     g_leadHero.prestige = 100;
+    auto map = std::make_unique<Owner>();
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
     s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{2}});
     EXPECT_EQ(raisedTips.back(), commonText("common.label.notEnoughGold"));
     EXPECT_EQ(g_leadHero.golds, 500);
     EXPECT_FALSE(g_IntruderInfo->is_self_fire_beacon);
 
+    // A refusal after the player left the map that asked is told nowhere; an answer to no purchase books nothing.
+    raisedTips.clear();
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
+    map.reset();
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{2}});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought, .gold = 300, .prestige = 150});
+    EXPECT_TRUE(raisedTips.empty());
+    EXPECT_EQ(g_leadHero.golds, 500);
+    EXPECT_FALSE(g_IntruderInfo->is_self_fire_beacon);
+
+    map = std::make_unique<Owner>();
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
     s2c_dispatch_all.deliver(
         Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought, .gold = 300, .prestige = 150});
     EXPECT_EQ(g_leadHero.golds, 300);
@@ -243,6 +260,7 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
     EXPECT_TRUE(g_IntruderInfo->is_self_fire_beacon);
 
     // A total at the end of the range is a loss, not a wrapped-round gain of two thousand million.
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
     s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{
         .result = IntruderBeaconResult::Bought, .gold = 300, .prestige = std::numeric_limits<std::int32_t>::min()});
     EXPECT_EQ(raisedTips.back(), commonText("intruder.fight.fireSuccess", std::numeric_limits<int>::min()));

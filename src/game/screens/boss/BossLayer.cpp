@@ -213,9 +213,9 @@ void BossLayer::showTipLayer(TipType type) {
                           {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::YELLOW},
                           words("battle.alert.askBuyArenaTimes")}),
                 // Only an answered question counts the gold: without it the purchase goes out, and the server judges.
-                [asked = g_buyBossItemIdentify.asks()] {
+                [this, asked = g_buyBossItemIdentify.asks()] {
                     if (asked && !canAfford(ATTEMPT_PRICE)) return;
-                    if (buyBossAttempt()) waitFor<Packet_S2C_BossAddAttackCost>({.timeout = WAIT_SECONDS});
+                    if (buyBossAttempt(Asker(*this))) waitFor<Packet_S2C_BossAddAttackCost>({.timeout = WAIT_SECONDS});
                 });
         case TipType::ClearCooldown:
             return confirmPrice(

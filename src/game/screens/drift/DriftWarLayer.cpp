@@ -411,7 +411,10 @@ void DriftWarLayer::refreshIncome() {
 void DriftWarLayer::buyIncome() {
     // Only the full count is refused: one above it that the server has granted is the server's to judge.
     if (g_leadHero.drift_rest_income == MOST_REST_INCOME) return showTip("drift.label.maxTimes");
-    const auto buy = [] { sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{}); };
+    const auto buy = [this] {
+        if (!driftRequests.buyingIncome.begin(Asker(*this))) return;
+        sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{});
+    };
     // The server spends a ticket in the bag before any gold.
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
     // The gold is the server's to count: too little is its refusal, after the question.

@@ -149,6 +149,7 @@ void CastellanInfoLayer::signupCallback(int cityId) {
         if (held != g_cityWarInfo->city_info.end())
             return showTip("citywar.label.hasCaptureOther", warCityName(held->cityID));
     }
+    if (!cityWarApplications.begin(Asker(*this))) return;
     sendAndWait<Packet_S2C_CityWarApplyResult>(Packet_C2S_CityWarApply{cityId});
 }
 

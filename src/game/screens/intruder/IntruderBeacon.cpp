@@ -35,6 +35,7 @@ void IntruderLayer::buyBeacon() {
     InkAlertLayer::showAlert(question, [layer = Handle(*this)](AlertButton button) {
         if (!layer || button != AlertButton::First) return;
         if (g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon) return showTip("intruder.fight.fireIsFired");
+        if (!intruderBeaconPurchases.begin(Asker(*layer))) return;
         sendAndWait<Packet_S2C_IntruderBuyBeaconResult>(Packet_C2S_IntruderBuyBeacon{});
     });
 }
