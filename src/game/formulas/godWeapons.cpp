@@ -27,7 +27,12 @@ GodWeaponSkills godWeaponSkills(const GodWeaponConfig& weapon, int level) {
         const int* id = weapon.skills.find(weaponLevel);
         return id ? std::optional(*id) : std::nullopt;
     };
-    if (level < weapon.openlvl) return {.current = std::nullopt, .next = skillAt(weapon.openlvl)};
+    // A locked weapon tells what its first skill will do, whatever level that skill is listed at.
+    if (level < weapon.openlvl) {
+        const auto first = weapon.skills.begin();
+        return {.current = std::nullopt,
+                .next = first == weapon.skills.end() ? std::nullopt : std::optional(first->second)};
+    }
     if (level >= GOD_WEAPON_TOP_LEVEL) return {.current = skillAt(GOD_WEAPON_TOP_LEVEL), .next = std::nullopt};
     return {.current = skillAt(level), .next = skillAt(level + 1)};
 }

@@ -61,6 +61,11 @@ TEST(GodWeaponRules, OptionalAttributesAndTheSkillComeWithTheLevel) {
     EXPECT_EQ(godWeaponSkills(sword, 4).current, 600700);
     EXPECT_EQ(godWeaponSkills(sword, 4).next, 600701);
     EXPECT_EQ(godWeaponSkills(sword, 10).next, std::nullopt);
+    GodWeaponConfig lateSkill = sword;
+    lateSkill.skills = {"skill", {{5, 600701}, {6, 600702}}};
+    EXPECT_EQ(godWeaponSkills(lateSkill, 2).next, 600701);
+    lateSkill.skills = {"skill", {}};
+    EXPECT_EQ(godWeaponSkills(lateSkill, 2).next, std::nullopt);
     EXPECT_EQ(graveWeaponCount(), g_godWeapon->godWeapon.size() - 1);
     EXPECT_EQ(sword.sealRewards.at(5).item.at(0).count, 10);
 }
