@@ -50,6 +50,14 @@ protected:
         tapAt(figure.toScreen({figure.width() / 2, figure.height() * 0.85}));
     }
 
+    /// The own estate, from the function menu, and its servant's screen.
+    void openOwnServant(int level) {
+        tapMenu(MenuSlot::Estate);
+        waitFor<SelfEstateLayer>();
+        settle();
+        tapServant(level);
+    }
+
     /// Visits the estate of the veteran's first friend, from the friends' list, and opens its servant's screen.
     /// Returns the friend.
     FriendInfo visitAFriendsServant() {
@@ -70,10 +78,7 @@ TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMass
     server.player().state<sandbox::EstateRecord>().servantLvl = 5;
     server.player().state<sandbox::RoleRecord>().stamina_cur = 100;
     enterGameAsVeteran();
-    tapMenu(MenuSlot::Estate);
-    waitFor<SelfEstateLayer>();
-    settle();
-    tapServant(5);
+    openOwnServant(5);
     auto& servant = waitFor<EstateSlaveryLayer>();
     EXPECT_TRUE(shows(picture("Effect/1320093").in(servant))) << "the next level can be paid";
     screenshot("estate/servant");
@@ -164,10 +169,7 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
 TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     server.player().state<sandbox::EstateRecord>().servantLvl = 5;
     enterGameAsVeteran();
-    tapMenu(MenuSlot::Estate);
-    waitFor<SelfEstateLayer>();
-    settle();
-    tapServant(5);
+    openOwnServant(5);
     tap(picture("UI/114_1.png").in(waitFor<EstateSlaveryLayer>()));
     tap(text("estate.level.up").in(waitFor<ServantActionPopup>()));
     server.ignore<Packet_C2S_EstateServantMoneyUpdate>();
@@ -195,10 +197,7 @@ TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
 TEST_F(EstateServantJourney, ALateDancePlaysItsStarOnNoServantsScreenOpenedSince) {
     server.player().state<sandbox::EstateRecord>().servantLvl = 5;
     enterGameAsVeteran();
-    tapMenu(MenuSlot::Estate);
-    waitFor<SelfEstateLayer>();
-    settle();
-    tapServant(5);
+    openOwnServant(5);
     tap(picture("UI/117_1.png").in(waitFor<EstateSlaveryLayer>()));
     server.ignore<Packet_C2S_EstateServantDance>();
     tap(text("estate.label.dance").in(waitFor<ServantActionPopup>()));
