@@ -97,7 +97,7 @@ FishingLayer::FishingLayer() {
     basket = &place(
         add<PictureButton>(ButtonArt{"UI/pet_basket.png", "UI/pet_basket.png"}, Size{40, 40}, [this] { close(); }),
         {26, PANEL.height - 26});
-    place(add<PictureButton>(ButtonArt{"UI/212.png", "UI/212.png"}, Size{48, 20}, [this] { showFishingRule(); }),
+    place(add<PictureButton>(ButtonArt{"UI/212.png", "UI/212.png"}, Size{56, 20}, [this] { showFishingRule(); }),
           {PANEL.width - 70, PANEL.height - 20});
     place(add<TextButton>(commonText("pet.label.feadPet"), [this] { close(); }), {PANEL.width - 50, 20});
     place(add<TextButton>(commonText("common.label.batchBuy"), [] { openScreen<BatchBaitDialog>(); }), {50, 20});
