@@ -91,6 +91,9 @@ void ChatMapLayer::reloadMapMsg() {
 
 void ChatMapLayer::layOut() {
     if (!line) return;
+    // The line, indented in a view that starts after the chat button, ends within the banner: a banner only 26 wider
+    // than the line would cut its last ten units off even where it fits. A line that fits has 2 units to spare at its
+    // end; a longer one scrolls in a view 4 units short of the banner, as its end comes 10 inside the right edge.
     const double contentWidth = CHAT_BUTTON.width + TEXT_INDENT + line->width();
     const double overflow = contentWidth - widthLimit;
 
