@@ -774,6 +774,8 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, GodWeapons) {
     tap(picture("UI/654_1.png"));
     waitFor<MagicArmsLayer>();
     photograph("godweapon");
+    tap(picture("UI/weaponIcon_101.png"));
+    photograph("godweapon-top");
     tap("godWeapon.label.grave");
     waitFor<MagicArmsLayerGrave>();
     photograph("godweapon-grave");

@@ -41,7 +41,8 @@ const Entrance toGodWeapons{Destination::GodWeapons, openGodWeapons};
 
 constexpr Size CELL{100, 38};
 constexpr int CELLS_SHOWN = 5;
-constexpr Point EFFECT_PLACE{215, 170};
+/// High enough that the top level's larger effect, drawn lower, stays above the follow button in the bar's place.
+constexpr Point EFFECT_PLACE{215, 184};
 constexpr Point BAR_PLACE{215, 98};
 constexpr double BAR_WIDTH = 134;
 constexpr Point FOLLOW_PLACE{215, 70};
