@@ -443,6 +443,16 @@ protected:
         waitWhileBusy();
         settle();
     }
+    /// Closes the screen and opens it again by the picture that opened it, once it has what it asked for.
+    template <typename Screen>
+    void reopen(const char* opener) {
+        tapClose(a<Screen>());
+        waitUntilGone(a<Screen>());
+        tap(picture(opener));
+        waitFor<Screen>();
+        waitWhileBusy();
+        settle();
+    }
     /// The ranking activity of a new server, on its current day.
     void openFightRanking() {
         openFromWelfareHub("UI/655_1.png");
@@ -1149,15 +1159,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.tap(text("estate.booth.text").in(a<ManageLayer>()));
                  j.tap("common.label.yes");
              },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<ManageLayer>());
-                 j.waitUntilGone(a<ManageLayer>());
-                 j.tap(picture("UI/131.png"));
-                 j.waitFor<ManageLayer>();
-                 j.waitWhileBusy();
-                 j.settle();
-             },
+         .goOn = [](LateAnswers& j) { j.reopen<ManageLayer>("UI/131.png"); },
          .answerLate = late<Packet_c2s_EstateBoothCreate>(
              Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "Host", 3600, 0})},
         // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
@@ -1202,14 +1204,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
                  j.tap("common.label.yes");
              },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<XinfaAdvanceLayer>());
-                 j.waitUntilGone(a<XinfaAdvanceLayer>());
-                 j.tap(picture("UI/ui_7_124_1.png"));
-                 j.waitFor<XinfaAdvanceLayer>();
-                 j.settle();
-             },
+         .goOn = [](LateAnswers& j) { j.reopen<XinfaAdvanceLayer>("UI/ui_7_124_1.png"); },
          .answerLate = late<Packet_c2s_XinFa_Upgrade>(
              Packet_s2c_XinFa_Upgrade{.result = HeartMethodResult::Done, .xinfa_id = 1, .new_xinfa_id = 3})},
         // An invitation used in the bag, answered once the player has closed the hero window and gone to the arena:
