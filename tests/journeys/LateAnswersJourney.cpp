@@ -109,6 +109,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/fund/FundLayer.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
 #include "game/screens/gang/GangLayer.h"
@@ -165,6 +166,7 @@
 #include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/Fights.h"
+#include "sandbox/GrowthFund.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
@@ -701,6 +703,29 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_Fund_QueryInfos>(Packet_s2c_Fund_Infos{.fund = {{.fund_id = 1}}})},
+        // The claim of the fund's last day closes the screen that claimed it, not the one opened again since.
+        {.name = "GrowthFundLastDay",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 FundDayInfo& fund = j.server.player().state<sandbox::GrowthFund>().funds.front();
+                 fund.current_day_id = static_cast<std::int16_t>(fund.dailyReward.size());
+                 j.enterCity();
+                 j.openFromWelfareHub("UI/515_1.png");
+                 j.waitFor<FundLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FundLayer>());
+                 j.waitUntilGone(a<FundLayer>());
+                 j.openFromWelfareHub("UI/515_1.png");
+                 j.waitFor<FundLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
+         .askersTip = "FUND_8"},
         leftForTheArena(
             "OnlineActivityBoxes", [](LateAnswers&) { OnlineActivityLayer::ask(); },
             late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{})),

@@ -1,5 +1,7 @@
 #include "game/state/FundStore.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -23,15 +25,15 @@ bool askForFundList() {
     return true;
 }
 
-bool buyFund(int position) {
-    if (!fundRequests.buying.begin(position)) return false;
+bool buyFund(int position, Asker asker) {
+    if (!fundRequests.buying.begin(std::move(asker))) return false;
     send(Packet_c2s_Fund_Buy{position});
     return true;
 }
 
-bool claimFund() {
+bool claimFund(Asker asker) {
     if (!g_fund || g_fund->buy_fund_id == 0) return false;
-    if (!fundRequests.claiming.begin(g_fund->buy_fund_id)) return false;
+    if (!fundRequests.claiming.begin(std::move(asker))) return false;
     send(Packet_c2s_Fund_GetReward{g_fund->buy_fund_id});
     return true;
 }
@@ -54,7 +56,7 @@ bool bookFundBought(int position) {
     return true;
 }
 
-bool bookFundClaimed(int position) {
+bool bookFundClaimed(int position, const Asker& asker) {
     if (!g_fund || !g_fund->fund.contains(position)) return false;
     g_fund_reward_status = FundRewardStatus::Taken;
     updateBtnAction(BTN_FUND, false);
@@ -62,7 +64,7 @@ bool bookFundClaimed(int position) {
         if (day.status == FundDayStatus::Due) day.status = FundDayStatus::Taken;
     }
     fundChanged.emit();
-    fundClaimed.emit();
+    fundClaimed.emit(asker);
     return true;
 }
 

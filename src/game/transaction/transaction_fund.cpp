@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "game/protocol/Dispatch.h"
@@ -27,17 +29,29 @@ void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
     if (isAwaited && g_fund) fundListAsked.emit();
 }
 
+// An answer to no request books nothing. One that comes after the screen that sent it has closed, once its wait ran
+// out, is booked and told nowhere: the player has gone on.
 void transaction_Fund_Buy(const Packet_s2c_Fund_Buy& reply) {
-    if (!fundRequests.buying.take()) return;
-    if (reply.result != FundResult::Done) return tellRefusal(reply.result);
+    const std::optional<Asker> asked = fundRequests.buying.take();
+    if (!asked) return;
+    const bool isTold = asked->open<Owner>() != nullptr;
+    if (reply.result != FundResult::Done) {
+        if (isTold) tellRefusal(reply.result);
+        return;
+    }
     // The answer names the fund by its position; one that the list lacks is no purchase to book.
-    if (bookFundBought(reply.fund_id)) showTip("FUND_7");
+    if (bookFundBought(reply.fund_id) && isTold) showTip("FUND_7");
 }
 
 void transaction_Fund_GetReward(const Packet_s2c_Fund_GetReward& reply) {
-    if (!fundRequests.claiming.take()) return;
-    if (reply.result != FundResult::Done) return tellRefusal(reply.result);
-    if (bookFundClaimed(reply.fund_id)) showTip("FUND_8");
+    const std::optional<Asker> asked = fundRequests.claiming.take();
+    if (!asked) return;
+    const bool isTold = asked->open<Owner>() != nullptr;
+    if (reply.result != FundResult::Done) {
+        if (isTold) tellRefusal(reply.result);
+        return;
+    }
+    if (bookFundClaimed(reply.fund_id, *asked) && isTold) showTip("FUND_8");
 }
 
 void transaction_Fund_CheckReward(const Packet_s2c_Fund_CheckReward& reply) {

@@ -18,6 +18,8 @@ namespace {
 
 using enum RewardPackResult;
 
+// The server sends this when it likes, also after the activity bar was built with no step to count down: the bar's
+// countdown starts again here too, or the step's red dot would never light when its wait runs out.
 void transaction_OnlineRewardStatus(const Packet_S2C_OnlineRewardStatus& status) {
     awaitOnlineReward(status.id, status.rest_time);
 }

@@ -84,15 +84,15 @@ TEST_F(FundReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
 
     // Unasked, refused, or for a fund that the list lacks: nothing changes.
     receive(Packet_s2c_Fund_Buy{FundResult::Done, 2, 300});
-    ASSERT_TRUE(buyFund(2));
+    ASSERT_TRUE(buyFund(2, Asker(listener)));
     receive(Packet_s2c_Fund_Buy{static_cast<FundResult>(12), 2, 300});
-    ASSERT_TRUE(buyFund(9));
+    ASSERT_TRUE(buyFund(9, Asker(listener)));
     receive(Packet_s2c_Fund_Buy{FundResult::Done, 9, 300});
     EXPECT_EQ(g_fund->buy_fund_id, 0);
     EXPECT_THAT(tips, testing::IsEmpty()) << "a code without a text shows no tip";
 
-    ASSERT_TRUE(buyFund(2));
-    EXPECT_FALSE(buyFund(1)) << "one purchase at a time";
+    ASSERT_TRUE(buyFund(2, Asker(listener)));
+    EXPECT_FALSE(buyFund(1, Asker(listener))) << "one purchase at a time";
     receive(Packet_s2c_Fund_Buy{FundResult::Done, 2, 800});
     EXPECT_EQ(tips.back(), commonText("FUND_7"));
     EXPECT_EQ(g_fund->buy_fund_id, 2);
@@ -102,12 +102,12 @@ TEST_F(FundReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
     EXPECT_EQ(g_fund->fund.at(2).dailyReward[1].status, FundDayStatus::NotYetDue);
 
     g_fund->fund.at(2).dailyReward[2].status = FundDayStatus::Due;
-    ASSERT_TRUE(claimFund());
+    ASSERT_TRUE(claimFund(Asker(listener)));
     receive(Packet_s2c_Fund_GetReward{static_cast<FundResult>(7), 2, 0, 0});
     EXPECT_EQ(tips.back(), commonText("RESULT_FUND_7"));
     EXPECT_TRUE(isButtonMarked(BTN_FUND));
 
-    ASSERT_TRUE(claimFund());
+    ASSERT_TRUE(claimFund(Asker(listener)));
     receive(Packet_s2c_Fund_GetReward{FundResult::Done, 2, 320, 40});
     EXPECT_EQ(tips.back(), commonText("FUND_8"));
     EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken);
@@ -127,9 +127,9 @@ TEST_F(FundReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
 // A claim sent again after its time-out is answered twice: each answer is booked, the refusal and the claim.
 TEST_F(FundReplies, AClaimSentAgainAfterItsTimeOutBooksBothAnswers) {
     receive(Packet_s2c_Fund_Infos{.buy_fund_id = 1, .fund = {fundOf(3, FundDayStatus::Due)}});
-    ASSERT_TRUE(claimFund());
+    ASSERT_TRUE(claimFund(Asker(listener)));
     advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(claimFund());
+    ASSERT_TRUE(claimFund(Asker(listener)));
     receive(Packet_s2c_Fund_GetReward{static_cast<FundResult>(7), 1, 0, 0});
     receive(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 320, 40});
     EXPECT_THAT(tips, testing::ElementsAre(commonText("RESULT_FUND_7"), commonText("FUND_8")));

@@ -99,8 +99,9 @@ FundLayer::FundLayer() : Dialog(PANEL) {
     if (g_fund->buy_fund_id == 0) addTimeLeft();
     refresh();
     fundChanged.connect(*this, [this] { refresh(); });
-    fundClaimed.connect(*this, [this] {
-        if (hasFundPaidOut()) close();
+    // Only the screen that claimed closes on the answer: one opened since, after the wait ran out, stays open.
+    fundClaimed.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this) && hasFundPaidOut()) close();
     });
 }
 
@@ -141,7 +142,7 @@ void FundLayer::selectFund(int position) {
 
 void FundLayer::pressBuyOrClaim() {
     if (g_fund->buy_fund_id != 0) {
-        if (claimFund()) waitFor<Packet_s2c_Fund_GetReward>();
+        if (claimFund(Asker(*this))) waitFor<Packet_s2c_Fund_GetReward>();
         return;
     }
     const FundDayInfo* fund = g_fund->fund.find(curFundId);
@@ -153,7 +154,7 @@ void FundLayer::pressBuyOrClaim() {
 }
 
 void FundLayer::buySelected() {
-    if (buyFund(curFundId)) waitFor<Packet_s2c_Fund_Buy>();
+    if (buyFund(curFundId, Asker(*this))) waitFor<Packet_s2c_Fund_Buy>();
 }
 
 void FundLayer::refresh() {
@@ -174,6 +175,7 @@ void FundLayer::refresh() {
 
 void FundLayer::showButtonState() {
     const bool hasFund = g_fund->fund.contains(curFundId);
+    // While nothing is bought the button buys, whatever the last claim status said: that only tells of a bought fund.
     const FundRewardStatus status = g_fund->buy_fund_id == 0 ? FundRewardStatus::NothingBought : g_fund_reward_status;
     glow->setVisible(status == FundRewardStatus::Waiting);
     buyOrRewardBtn->setEnabled(hasFund && status != FundRewardStatus::Taken);

@@ -53,6 +53,8 @@ void ChallengeCopyLayer::joinTeam(int copyId, ReportID teamId, const std::functi
     if (!position || isLayerExit<ChallengeCopyLayer>()) return;
     const TeamCopyConfig& copy = g_copyConfig->team.at(*position);
     if (!isUnlocked(copy)) return showTip("challengeCopy.label.levelLimit");
+    // The lobby opens on the linked instance at once: asking first for the teams of the latest one, as a lobby opened
+    // by hand does, would only have that list come in between and be replaced.
     openScreen<ChallengeCopyLayer>(copy, teamId);
     if (onOpened) onOpened();
 }

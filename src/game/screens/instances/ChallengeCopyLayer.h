@@ -62,7 +62,8 @@ private:
     /// Notices about it may still be on their way.
     std::optional<ReportID> leftTeam;
     std::optional<InstanceTeamMembers> teamMember;
-    /// What the last request to create or to join makes of the player.
+    /// What the last request to create or to join makes of the player. Each lobby starts with none: leaving the lobby
+    /// leaves its team, so a member notice that no request of this lobby led to is of no team the player is in.
     TeamMode action = TeamMode::NoTeam;
     Countdown callCD;
 

@@ -46,6 +46,7 @@ void drawTopVipCard(Node& button, int number) {
 }
 
 std::unique_ptr<Label> topVipPurchaseQuestion(int card) {
+    // The price and its unit are one text, so that Vietnamese writes the unit small after a blank.
     const std::vector<TextRun> values{
         {commonText("vip.label.goldAmount", formatWhole(topVipCardPrice(card))), Color::YELLOW},
         {g_topvip->cards.at(card).name, Color::GREEN},
@@ -59,6 +60,7 @@ bool showTopVipBuyResult(BuyTopVipResult result) {
     switch (result) {
         case BuyTopVipResult::Bought: showTip("common.label.buySuccessed"); return true;
         case BuyTopVipResult::Failed: showTip("common.label.buyFailed"); return false;
+        // In the words of the edition, as every tip is.
         default: showTip("common.label.unknowError"); return false;
     }
 }
