@@ -19,6 +19,7 @@ inline constexpr MessageType C2S_DRIFT_WAR_BUY_INCOME = C2S_DRIFT_SEGMENT + 9;
 inline constexpr MessageType C2S_DRIFT_WAR_BUY_GROW = C2S_DRIFT_SEGMENT + 10;
 inline constexpr MessageType C2S_DRIFT_WAR_EXIT_NTF = C2S_DRIFT_SEGMENT + 11;
 inline constexpr MessageType C2S_DRIFT_WAR_USE_TICKET = C2S_DRIFT_SEGMENT + 12;
+inline constexpr MessageType C2S_DRIFT_SEGMENT_END = C2S_DRIFT_SEGMENT + 100;
 
 /// A drift team's id in a request: its length, then the id filled up with "0" to `MAX_TEAM_ID_LEN` characters and no
 /// length of its own. The server reads the id from the length, so a longer id travels whole. The record keeps the

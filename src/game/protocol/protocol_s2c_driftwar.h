@@ -38,6 +38,7 @@ inline constexpr MessageType S2C_DRIFT_WAR_NPC_MOVE_NTF = S2C_DRIFT_SEGMENT + 22
 inline constexpr MessageType S2C_DRIFT_WAR_TEAM_MEMBER_CHANGE_NTF = S2C_DRIFT_SEGMENT + 23;
 inline constexpr MessageType S2C_DRIFT_WAR_EXIT_NTF = S2C_DRIFT_SEGMENT + 24;
 inline constexpr MessageType S2C_DRIFT_WAR_USE_TICKET = S2C_DRIFT_SEGMENT + 25;
+inline constexpr MessageType S2C_DRIFT_SEGMENT_END = S2C_DRIFT_SEGMENT + 100;
 
 /// A team is closed at this many members, although its lists may carry more.
 inline constexpr int DRIFT_TEAM_FULL = 3;

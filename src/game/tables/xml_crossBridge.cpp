@@ -4,7 +4,7 @@
 
 namespace ink {
 
-TABLE_ROW(BridgeCrossingKind, money)
+TABLE_ROW(BridgeCrossingKind, id, money, gold)
 TABLE_ROW(BridgeCrossing, typeList, count, dec_evil)
 TABLE_ROW(BridgeConfig, cross, xmlText)
 

@@ -5,8 +5,11 @@
 namespace ink {
 
 struct BridgeCrossingKind {
+    int id{};
     /// For each role level.
     double money{};
+    /// Unread: the gold price of a paid crossing comes from the price table.
+    double gold{};
 };
 
 struct BridgeCrossing {

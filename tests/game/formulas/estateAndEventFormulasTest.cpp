@@ -191,6 +191,10 @@ TEST(MapEventRules, StreaksAndCoursesGoByBands) {
     }
     EXPECT_THAT(g_drift->courses.at(2).xmlAssassinItems, testing::Not(testing::HasSubstr("*0")));
     EXPECT_EQ(bridgeMoneyPrice(3), 120000);
+    EXPECT_EQ(bridgeGoldPrice(3), 2) << "half a gold a level, rounded up";
+    // The good deeds of a crossing are 0 to 9; from 10 on, its mishaps.
+    EXPECT_TRUE(isGoodBridgeEvent(9));
+    EXPECT_FALSE(isGoodBridgeEvent(10));
 }
 
 TEST(BookHouseRules, FloorsOpenByLevelAndHoldTheirWalkers) {

@@ -146,6 +146,8 @@ DriftFightLayer::DriftFightLayer() {
     addPaidButtons();
     addAutoFight();
     addSideMenu();
+    // The ready count steps once a second; a stall takes all its seconds off, so that the count keeps to the clock on
+    // which the server sets the raft off.
     readyLabel = add<CountdownLabel>(Countdown{}, 15, Color::YELLOW).keepingStep().worded([](int seconds) {
         return commonText("drift.label.ready", seconds);
     });
@@ -244,6 +246,7 @@ void DriftFightLayer::tick(int seconds) {
     const int speed = sceneId ? g_drift->courses.at(*sceneId).xmlSpeed : 0;
     distance = std::max(0, distance - speed);
     distanceNumber->setNumber(distance);
+    // Once the run has ended, under its end panel, auto fight asks for no more fights.
     if (!isFighting && !isDown(g_leadHero.roleid) && fightCoolDownOver() && isDriftAutoFight && isDriftRunOn())
         autoFight();
 }
@@ -362,6 +365,7 @@ void DriftFightLayer::walkMember(std::int64_t roleId, Point web, bool fights) {
     const bool own = roleId == g_leadHero.roleid;
     const int walk = own ? ++ownWalks : 0;
     const auto arrive = [this, own, walk, fights, roleId] {
+        // A member who is down stays lying where the walk has put it.
         if (MapAvatar* arrived = memberFigure(roleId); arrived && !isHeroDie[roleId]) arrived->stand();
         isFighting = false;
         if (!own || walk != ownWalks) return;
