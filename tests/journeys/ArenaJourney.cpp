@@ -402,5 +402,23 @@ TEST_F(ArenaJourney, TheTopTenAnsweredAfterThePlayerLeftTheCityOpensNothing) {
     EXPECT_TRUE(shows(a<ArenaLayer>()));
 }
 
+// The busy indicator gave up on the first ask and the player asked again: the server answers both, and each answer
+// stacks its own list over the city, the later one on top.
+TEST_F(ArenaJourney, TheTopTenAskedAgainAfterItsTimeOutOpensForEachAnswer) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_MapQueryTenRank>();
+    RankingLayer::ask();
+    advance(11);
+    RankingLayer::ask();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_MapQueryTenRank>(), 2);
+    push(Packet_s2c_MapQueryTenRankResult{{{.potential = 90000, .level = 80, .name = "Earlier"}}});
+    push(Packet_s2c_MapQueryTenRankResult{{{.potential = 91000, .level = 81, .name = "Later"}}});
+    settle();
+    EXPECT_EQ(countOf(a<RankingLayer>()), 2);
+    EXPECT_TRUE(shows(text("Later").in(a<RankingLayer>())));
+    EXPECT_TRUE(shows(text("Earlier").in(a<RankingLayer>())));
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -64,8 +64,8 @@ bool exchangePrestige(int modelId, int count, Asker shop) {
     return true;
 }
 
-bool askArenaTopTen() {
-    if (!arenaState.topTen.begin({})) return false;
+bool askArenaTopTen(Asker asker) {
+    if (!arenaState.topTen.begin({asker})) return false;
     send(Packet_C2S_MapQueryTenRank{});
     return true;
 }

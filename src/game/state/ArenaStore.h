@@ -21,7 +21,10 @@ struct ArenaChallenge {
 };
 struct ArenaPurchase {};
 struct ArenaRewardClaim {};
-struct ArenaTopTenAsk {};
+/// The ten best, and the scene whose statue asked for them: only there does the answer open its list.
+struct ArenaTopTenAsk {
+    Asker asker;
+};
 
 /// An exchange of prestige, and the shop that asked: only that shop tells of it.
 struct PrestigeExchangeAsked {
@@ -85,8 +88,8 @@ struct ArenaEvent {
 inline Signal<const ArenaEvent&> arenaChanged;
 /// The answer to the player's own way into the arena has been booked.
 inline Signal<> arenaEntered;
-/// The ten best that the player asked for at the champion's statue.
-inline Signal<const std::vector<TopTenPlace>&> arenaTopTenArrived;
+/// The ten best that the player asked for at the champion's statue, and where he asked.
+inline Signal<const std::vector<TopTenPlace>&, const Asker&> arenaTopTenArrived;
 
 /// Each asks unless the same request waits for its reply; false when nothing was sent.
 bool enterArena();
@@ -94,7 +97,7 @@ bool challengeArena(int ranking);
 bool buyArenaChallenge();
 bool claimArenaReward();
 bool exchangePrestige(int modelId, int count, Asker shop = {});
-bool askArenaTopTen();
+bool askArenaTopTen(Asker asker = {});
 
 /// The challenges bought today.
 int boughtArenaChallenges();

@@ -85,6 +85,8 @@ void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult&
     send(Packet_C2S_RoleStatusNtf{});
 }
 
+// Booked whether or not the wing is still open: the server has opened the box, and a wing opened before the next box
+// query would otherwise show it still ready and offer it again.
 void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
     const std::optional<WingBoxOpening> asked = wingStore.openBox.take();
     if (!asked || reply.result != EstateResult::Ok) return;

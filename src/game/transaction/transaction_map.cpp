@@ -131,7 +131,7 @@ void transaction_MapQueryFirstRankResult(const Packet_s2c_MapQueryFirstRankResul
 
 // Only the ten best asked for at the statue open their list.
 void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult& reply) {
-    if (arenaState.topTen.take()) arenaTopTenArrived.emit(reply.places);
+    if (const auto asked = arenaState.topTen.take()) arenaTopTenArrived.emit(reply.places, asked->asker);
 }
 
 void transaction_MapFirstRankChangeNtf(const Packet_s2c_MapFirstRankChangeNtf& notice) {

@@ -24,8 +24,8 @@ TEST_F(AnswersAskedFor, OnlyTheAnswerToAWaitingRequestIsToldAsSuch) {
     std::vector<std::size_t> topTens;
     std::vector<std::pair<IntruderJoinResult, bool>> joins;
     arenaEntered.connect(listener, [&] { ++entered; });
-    arenaTopTenArrived.connect(listener,
-                               [&](const std::vector<TopTenPlace>& places) { topTens.push_back(places.size()); });
+    arenaTopTenArrived.connect(
+        listener, [&](const std::vector<TopTenPlace>& places, const Asker&) { topTens.push_back(places.size()); });
     gangBossInfoAnswered.connect(listener, [&](const Asker&) { ++bosses; });
     dailyTaskResetDone.connect(listener, [&](const Asker&) { ++resets; });
     intruderJoinAnswered.connect(listener,
@@ -82,8 +82,8 @@ TEST_F(AnswersAskedFor, EachResetOfTheDailyBoxesHasItsOwnAnswer) {
 // later claim's box included.
 TEST_F(AnswersAskedFor, EachAnswerToARequestSentAgainIsBookedByItsOwn) {
     std::vector<std::size_t> topTens;
-    arenaTopTenArrived.connect(listener,
-                               [&](const std::vector<TopTenPlace>& places) { topTens.push_back(places.size()); });
+    arenaTopTenArrived.connect(
+        listener, [&](const std::vector<TopTenPlace>& places, const Asker&) { topTens.push_back(places.size()); });
     const double money = g_leadHero.money;
     const SentAgain rows[] = {
         {.what = "the ten best",

@@ -36,8 +36,8 @@ SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneCo
     taskRewarded.connect(*this, [this] { newTaskStart(); });
     // The ten best were asked for at this city's statue: an answer that comes once the player has gone on, to another
     // scene or into a fight over this one, opens nothing there, nor over a city come back to since.
-    arenaTopTenArrived.connect(*this, [this](const std::vector<TopTenPlace>& places) {
-        if (findOpen<SceneLayer>() == this) RankingLayer::showAnswer(places);
+    arenaTopTenArrived.connect(*this, [this](const std::vector<TopTenPlace>& places, const Asker& asker) {
+        if (findOpen<SceneLayer>() == this && asker.stillOn(runningScene())) RankingLayer::show(places);
     });
 }
 

@@ -1,14 +1,11 @@
 #include "game/screens/rankings/RankingLayer.h"
 
-#include <utility>
-
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/ArenaStore.h"
-#include "game/state/Asker.h"
 #include "game/tables/TextEdition.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/NameButton.h"
@@ -42,23 +39,15 @@ Button& addMedal(Node& parent, int place, Point at) {
     return medal;
 }
 
-/// The scene whose statue asked for the ten best last.
-Asker askedFrom;
-
 }  // namespace
 
 void RankingLayer::ask() {
-    askedFrom = Asker(runningScene());
     waitFor<Packet_s2c_MapQueryTenRankResult>();
-    askArenaTopTen();
+    askArenaTopTen(Asker(runningScene()));
 }
 
 void RankingLayer::show(const std::vector<TopTenPlace>& places) {
     runningScene().add<RankingLayer>(places);
-}
-
-void RankingLayer::showAnswer(const std::vector<TopTenPlace>& places) {
-    if (std::exchange(askedFrom, {}).stillOn(runningScene())) show(places);
 }
 
 RankingLayer::RankingLayer(const std::vector<TopTenPlace>& places) : Dialog(PANEL, "UI/ui_13_391.png") {

@@ -11,11 +11,10 @@ namespace ink {
 /// and third with medals, the others as rows. A place leads into the arena; a name to that player's heroes.
 class RankingLayer : public Dialog {
 public:
-    /// Asks for the ten behind the busy indicator. Each answer to a question stacks a popup of its own.
+    /// Asks for the ten behind the busy indicator, from the running scene. Each answer to an ask stacks a popup of its
+    /// own there, one asked again after the busy indicator gave up on the first too.
     static void ask();
     static void show(const std::vector<TopTenPlace>& places);
-    /// Shows the answer to `ask`, only while the player is still on the scene that asked.
-    static void showAnswer(const std::vector<TopTenPlace>& places);
 
     explicit RankingLayer(const std::vector<TopTenPlace>& places);
 
