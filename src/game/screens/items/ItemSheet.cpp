@@ -222,6 +222,7 @@ void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet se
 }
 
 void ItemSheet::addRequirement(Color color, double fontSize) {
+    // The colon of the edition, as its other captions have it: the wide one in Chinese, ": " in Vietnamese.
     addLine(joinWords({commonText("text.need.level"), "：", item.model.useLevel}), color, fontSize);
 }
 
