@@ -379,6 +379,19 @@ protected:
         waitWhileBusy();
         settle();
     }
+    /// The veteran's alliance window on a tab, with its query answered; and the same closed and opened again.
+    void openAllianceTasks(AllianceTaskLayer::Tab tab, bool again = false) {
+        if (again) {
+            tapClose(a<AllianceTaskLayer>());
+            waitUntilGone(a<AllianceTaskLayer>());
+        } else {
+            enterCity();
+        }
+        AllianceTaskLayer::show(tab);
+        waitFor<AllianceTaskLayer>();
+        waitWhileBusy();
+        settle();
+    }
     void openArenaShop() {
         tap(picture("UI/669.png").in(a<ArenaLayer>()));
         waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
@@ -944,6 +957,25 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_c2s_AlliExit>(Packet_s2c_AlliExit{AlliResult::Ok, 40})},
+        // The alliance window's rewards, answered once the player closed it and opened it again: the window opened
+        // since tells of none, and its commission stays to be taken as its own query said.
+        {.name = "AllianceCommission",
+         .arrive = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Material); },
+         .ask = [](LateAnswers& j) { j.tap("alliance.label.commisionReward"); },
+         .goOn = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Material, true); },
+         .answerLate = late<Packet_c2s_AlliGetMaterialReward>(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok}),
+         .askersTip = "common.label.getSuccessed",
+         .heard =
+             [](LateAnswers& j) {
+                 j.tap("alliance.label.commisionReward");
+                 EXPECT_EQ(j.server.count<Packet_c2s_AlliGetMaterialReward>(), 2);
+             }},
+        {.name = "AllianceTaskReward",
+         .arrive = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Tasks); },
+         .ask = [](LateAnswers& j) { j.tap(text("alliance.label.receive").nth(0)); },
+         .goOn = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Tasks, true); },
+         .answerLate = late<Packet_c2s_AlliGetReward>(Packet_s2c_AlliGetReward{AlliResult::Ok}),
+         .askersTip = "common.label.getSuccessed"},
         {.name = "GangLeft",
          .arrive = [](LateAnswers& j) { j.openGangMembersOutsideAlliances(); },
          .ask =

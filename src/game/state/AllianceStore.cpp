@@ -16,9 +16,15 @@ void bookAllianceTasks(const Packet_s2c_AlliGetTasks& list) {
     if (list.tasks.size() > 1) g_allianceTaskInfo.count2 = list.tasks[1].count;
 }
 
-bool claimAllianceTask(AllianceTask task) {
-    if (!g_alliance.taskReward.begin(task)) return false;
+bool claimAllianceTask(AllianceTask task, Asker asker) {
+    if (!g_alliance.taskReward.begin({task, std::move(asker)})) return false;
     send(Packet_c2s_AlliGetReward{task});
+    return true;
+}
+
+bool claimAllianceCommission(Asker asker) {
+    if (!g_alliance.commission.begin(std::move(asker))) return false;
+    send(Packet_c2s_AlliGetMaterialReward{});
     return true;
 }
 

@@ -29,11 +29,19 @@ struct AlliTaskState {
 
 inline auto& g_allianceTaskInfo = roleStore<AlliTaskState>();
 
+/// A task's reward asked for, and the window that asked: the answer is told there alone.
+struct AllianceClaim {
+    AllianceTask task{};
+    Asker asker;
+};
+
 struct AllianceState {
     /// The last material reply, whatever its result.
     std::optional<Packet_s2c_AlliGetMaterial> material;
-    /// The task whose reward was asked for. A claim sent again after a time-out is answered too, each by its own task.
-    PendingRequestQueue<AllianceTask> taskReward;
+    /// A claim sent again after a time-out is answered too, each by its own task.
+    PendingRequestQueue<AllianceClaim> taskReward;
+    /// The commission asked for, by the window that asked. The server answers each, a refusal too.
+    PendingRequestQueue<Asker> commission;
     /// A paid exit from the alliance, with the window that asked. The server answers each, a refusal too: an exit sent
     /// again after its time-out is answered twice, and the answer that leaves may be the second.
     PendingRequestQueue<Asker> exit;
@@ -100,6 +108,9 @@ inline auto& g_alliSealBoard = roleStore<AllianceSealBoard>();
 inline Signal<> allianceMaterialChanged;
 /// A task list has been booked, or a task's reward taken.
 inline Signal<> allianceTasksChanged;
+/// A task's reward has been answered, taken or refused; and the commission has been taken.
+inline Signal<const AllianceClaim&, bool> allianceTaskClaimAnswered;
+inline Signal<const Asker&> allianceCommissionTaken;
 /// The role has joined an alliance, or follows its gang's choice: the alliance it now has.
 inline Signal<int> allianceChosen;
 /// The role has paid to leave its alliance, as it asked from that screen.
@@ -147,8 +158,9 @@ int allianceStoreCount();
 /// Books a task list; a record the list lacks changes nothing.
 void bookAllianceTasks(const Packet_s2c_AlliGetTasks& list);
 
-/// Asks for a task's reward; false while one is under way.
-bool claimAllianceTask(AllianceTask task);
+/// Asks for a task's reward, and for the commission; false while one is under way.
+bool claimAllianceTask(AllianceTask task, Asker asker = {});
+bool claimAllianceCommission(Asker asker);
 
 /// Books the points of a hand-in: the day's points, held to their most, and one activeness report for each 100
 /// gathered, at most one a hand-in.

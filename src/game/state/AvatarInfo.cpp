@@ -150,6 +150,7 @@ void updateLeadHeroFromMap(const MapRoleInfo& role) {
     g_leadHero.suit_effect = role.suit_effect;
     g_leadHero.inner_force_round = role.innerForceRound;
     g_leadHero.pet_suit_id = role.pet_suit_id;
+    // A record names the pet only when no suit stands in for it; behind a suit the role keeps the pet it had.
     if (role.pet_suit_id != 0) return;
     g_leadHero.pet_id = role.pet_id;
     g_leadHero.pet_lvl = role.pet_lvl;

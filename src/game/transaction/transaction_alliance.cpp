@@ -71,12 +71,21 @@ void transaction_AlliGetMaterial(const Packet_s2c_AlliGetMaterial& reply) {
 }
 
 void transaction_AlliGetReward(const Packet_s2c_AlliGetReward& reply) {
-    const auto task = g_alliance.taskReward.take();
-    if (!task || !reply.ok()) return;
-    // The reward is taken whether or not the window that asked is still open.
-    (*task == AllianceTask::Material ? g_allianceTaskInfo.count1 : g_allianceTaskInfo.count2) = ALLIANCE_TASK_TAKEN;
-    allianceTasksChanged.emit();
-    taskBoardsChanged.emit();
+    const std::optional<AllianceClaim> claim = g_alliance.taskReward.take();
+    if (!claim) return;
+    if (reply.ok()) {
+        // The reward is taken whether or not the window that asked is still open.
+        (claim->task == AllianceTask::Material ? g_allianceTaskInfo.count1 : g_allianceTaskInfo.count2) =
+            ALLIANCE_TASK_TAKEN;
+        allianceTasksChanged.emit();
+        taskBoardsChanged.emit();
+    }
+    allianceTaskClaimAnswered.emit(*claim, reply.ok());
+}
+
+void transaction_AlliGetMaterialReward(const Packet_s2c_AlliGetMaterialReward& reply) {
+    const std::optional<Asker> asker = g_alliance.commission.take();
+    if (asker && reply.ok()) allianceCommissionTaken.emit(*asker);
 }
 
 void transaction_AlliRobNtfAll(const Packet_s2c_AlliRobNtfAll& notice) {
@@ -299,12 +308,11 @@ void transaction_AlliSealLeftTimeBroadcast(const Packet_s2c_AlliSealLeftTimeBroa
     allianceSealBoardChanged.emit();
 }
 
-// The server still sends these; they are read whole and left. The commission's reply is followed by the task window
-// that asked for it, and the fights' own replies say nothing that their notices do not.
+// The server still sends these; they are read whole and left. The fights' own replies say nothing that their notices
+// do not.
 void transaction_AlliJoinNtf(const Packet_s2c_AlliJoinNtf&) {}
 void transaction_AlliSealResistCountUpdate(const Packet_s2c_AlliSealResistCountUpdate&) {}
 void transaction_AlliSealGangSealBroadcast(const Packet_s2c_AlliSealGangSealBroadcast&) {}
-void transaction_AlliGetMaterialReward(const Packet_s2c_AlliGetMaterialReward&) {}
 void transaction_AlliRobEndItem(const Packet_s2c_AlliRobEndItem&) {}
 void transaction_AlliPkNpc(const Packet_s2c_AlliPkNpc&) {}
 void transaction_AlliPkPlayer(const Packet_s2c_AlliPkPlayer&) {}

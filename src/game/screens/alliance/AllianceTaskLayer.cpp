@@ -63,13 +63,15 @@ AllianceTaskLayer::AllianceTaskLayer(Tab tab)
     content = panel().add<Node>(FRAME);
     allianceMaterialChanged.connect(*this, [this] { showMaterial(); });
     allianceTasksChanged.connect(*this, [this] { showTasks(); });
-    s2c_dispatch_all.listen<Packet_s2c_AlliGetMaterialReward>(*this, [this](const auto& reply) {
-        if (!reply.ok()) return;
+    // A reward answered after its window closed is told nowhere, not in one opened since.
+    allianceCommissionTaken.connect(*this, [this](const Asker& asker) {
+        if (!asker.stillOn(*this)) return;
         showTip("common.label.getSuccessed");
         if (commissionButton) commissionButton->setEnabled(false);
     });
-    s2c_dispatch_all.listen<Packet_s2c_AlliGetReward>(*this, [this](const auto& reply) {
-        if (reply.ok()) return showTip("common.label.getSuccessed");
+    allianceTaskClaimAnswered.connect(*this, [this](const AllianceClaim& claim, bool taken) {
+        if (!claim.asker.stillOn(*this)) return;
+        if (taken) return showTip("common.label.getSuccessed");
         m_claimed.reset();
     });
     open(tab);
@@ -99,11 +101,14 @@ void AllianceTaskLayer::buildMaterial() {
     ratio = addLine(tab, "", {LEFT, TOP - 92}, WIDTH);
     contris = addLine(tab, "", {LEFT, TOP - 108}, WIDTH);
     prestige = addLine(tab, "", {LEFT, TOP - 124}, WIDTH);
-    commissionButton =
-        tab.add<TextButton>(
-               commonText("alliance.label.commisionReward"),
-               [] { sendAndWait<Packet_s2c_AlliGetMaterialReward>(Packet_c2s_AlliGetMaterialReward{}); }, Size{120, 28})
-            .at(LEFT + WIDTH / 2, TOP - 150);
+    commissionButton = tab.add<TextButton>(
+                              commonText("alliance.label.commisionReward"),
+                              [this] {
+                                  if (claimAllianceCommission(Asker(*this)))
+                                      waitFor<Packet_s2c_AlliGetMaterialReward>();
+                              },
+                              Size{120, 28})
+                           .at(LEFT + WIDTH / 2, TOP - 150);
     commissionButton->setEnabled(false);
     addLine(tab, commonText("alliance.material.tip0"), {LEFT, TOP - 176}, WIDTH, 10, Color::YELLOW);
     for (int tip = 1; tip <= 5; ++tip) {
@@ -195,7 +200,7 @@ void AllianceTaskLayer::buildTasks() {
         }
         auto& receive = box.add<TextButton>(commonText("alliance.label.receive"),
                                             [this, task] {
-                                                if (!claimAllianceTask(task)) return;
+                                                if (!claimAllianceTask(task, Asker(*this))) return;
                                                 m_claimed = task;
                                                 waitFor<Packet_s2c_AlliGetReward>();
                                             })
