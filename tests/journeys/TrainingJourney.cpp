@@ -78,6 +78,8 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     tap(onTab("stone.kufu.fastUp"));
     settle();
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+    // The sandbox's third training strikes big: its flash stands over the window, not hidden behind it.
+    EXPECT_GT(waitFor(picture("InnerForce/1320037")).zOrder(), waitFor(a<BaseLayer>()).zOrder());
     // Every lit mark flares as it is drawn, not only the last.
     EXPECT_EQ(countOf(picture("Effect/1320192_3").in(a<TrainBookLayer>())), TRAINING_LEVELS_PER_BREAK);
     // The tier is full: training gives way to the breakthrough.

@@ -11,7 +11,8 @@
 
 namespace ink {
 
-/// The role's god weapons; absent until the server has sent them after the login.
+/// The role's god weapons; absent until the server has sent them after the login. A new role record forgets the last
+/// role's, so that a role changed at login never shows the weapons of the one before it while its own are on the way.
 inline auto& godWeaponInfo = roleStore<std::optional<GodWeaponState>>();
 
 /// A reply has changed the record of this weapon, or followed it. 0 when no weapon is followed any more.

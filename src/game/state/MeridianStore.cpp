@@ -199,6 +199,7 @@ void bookMeridianActivation(const Packet_s2c_HeroMeridianActive& reply) {
     const std::optional<MeridianActivation> activation = takeOldest(meridianRequests.activations);
     if (!activation || reply.result != MeridianResult::Done) return;
     setCurrentItemCount(reply.itemID, -1);
+    // The new state is asked for the hero on show; one picked since the activation has had his asked already.
     if (meridianRequests.currentHero == activation->heroId) requestHeroMeridianInfo(activation->heroId);
 }
 

@@ -16,6 +16,7 @@
 #include "game/state/TrainingStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/Stacking.h"
 #include "game/toolkit/TipLayer.h"
 
 namespace ink {
@@ -125,8 +126,9 @@ void TrainBookLayer::followReplies() {
         } else {
             showTipText(commonText("INNERFORCE_32", gains.exp), Color::YELLOW);
         }
+        // Over the window that holds the tab, not behind it.
         if (gains.criticalHits > 0)
-            playEffectOnce(runningScene(), "InnerForce/1320037", USUAL_FRAME_SECONDS).at(SCREEN.center());
+            playEffectOnce(runningScene(), "InnerForce/1320037", USUAL_FRAME_SECONDS).at(SCREEN.center()).z(Z_POPUP);
     });
 }
 
