@@ -134,6 +134,8 @@ void connectServer() {
     if (stored.getString(pref::SER_WALL) == "1") connection.sendRawData(relayHeader(host, port));
     connection.sendRawData(preamble());
 
+    // The timers and subscriptions of the screens shown so far end with those screens, so the connect has none of
+    // theirs to stop; only the chunks of a reply that the old connection left half sent are forgotten.
     s2c_dispatch_all.forgetChunks();
     g_keepLiveTimeOut = false;
     heardSinceKeepLive = false;

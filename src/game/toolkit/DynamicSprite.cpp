@@ -77,9 +77,12 @@ Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture) {
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName) {
     auto& background = parent.add<DynamicSprite>().sized(SCREEN).at(SCREEN_CENTER);
     // The small stand-in is one that an earlier visit left in the cache; the package's copy does not count.
-    if (!smallName.empty() && isInCache(smallName)) background.setFrame(SpriteFrame(findPicture(smallName)));
+    const TexturePtr small = !smallName.empty() && isInCache(smallName) ? findPicture(smallName) : nullptr;
+    if (small) background.setFrame(SpriteFrame(small));
     // The package's copy only stands in: the host's is the one to show.
     background.show(name, {}, PackageCopy::StandsIn);
+    // While the host's is fetched, the small one stands in before the package's.
+    if (small && !isInCache(name)) background.setFrame(SpriteFrame(small));
     return background;
 }
 

@@ -95,6 +95,8 @@ StoneIcon::StoneIcon(int quality, const std::string& iconName) : QualityFrame(qu
 
 ItemButton::ItemButton(int modelId, std::optional<int> quality, std::int64_t count, Callback onTap) {
     addFace<ItemIcon>(Face::Normal, modelId, quality, count, ItemIcon::Count::Always);
+    // The description stands by the icon that it explains, not at its own fixed place, which in a window may cover
+    // the icon or lie far from it.
     const auto describe = [this, modelId, quality] {
         if (FloatingBox* tip = showItemInfoTip(modelId, quality)) tip->placeNear(*this);
     };

@@ -15,6 +15,7 @@ constexpr double WIDTH = 134;
 /// Of the frame's picture, 135 by 266, all but this middle keeps its shape.
 constexpr Rect FRAME_MIDDLE{2, 2, 130, 262};
 
+/// Each text is shrunk to end before what follows it on the line: the coin at 70, and the frame's edge.
 void addTerms(Node& content, const ItemConfig& item, double y) {
     if (item.useLevel > 0) {
         const std::string level = joinWords({commonText("common.label.needLevel"), "：", item.useLevel});
@@ -31,6 +32,7 @@ void addTerms(Node& content, const ItemConfig& item, double y) {
 ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality, double leastHeight) {
     auto& content = add().z(1);
     content.add<QualityStrip>(quality).anchored(Anchor::Top).at(WIDTH / 2, -1);
+    // A long name wraps short of the icon, which stands at 83.
     content.add<Label>(item.itemName, 10, qualityColor(quality))
         .anchored(Anchor::TopLeft)
         .at(5, -5)

@@ -34,6 +34,7 @@ void transaction_GetReward(const Packet_S2C_GetReward& reward) {
 }
 
 void transaction_GetRewardNtf(const Packet_s2c_GetRewardNtf& notice) {
+    // The line tells what came out of an opened item: a notice that names no item has nothing to tell.
     if (notice.reward_type == RewardSource::OpenedItem && notice.opened) {
         announceOpenedItem(notice.opened->item, notice.reward);
     }

@@ -363,12 +363,15 @@ TEST(FrameRange, KeepsWithinTheFrames) {
     EXPECT_THAT(framesFromIndexToIndex({}, 0, -1), testing::IsEmpty());
 }
 
-// While a background is fetched, a small one stands in only if an earlier visit left it in the cache.
+// While a background is fetched, a small one stands in only if an earlier visit left it in the cache, and then it
+// comes before the package's copy of the background.
 TEST_F(Toolkit, ABackgroundsSmallStandInComesFromTheCacheAlone) {
     const std::string SMALL = "UI/478.jpg";
     const std::string BACKDROP = "Map/1230003.jpg";
+    const std::string PACKAGED = "Map/1210030.jpg";
     start();
     server.web.hold(BACKDROP);
+    server.web.hold(PACKAGED);
     const auto& packageOnly = initBackgroungLayer(runningScene(), BACKDROP, SMALL);
     EXPECT_FALSE(packageOnly.hasPicture()) << "the package's copy of the small one does not count";
 
@@ -377,6 +380,9 @@ TEST_F(Toolkit, ABackgroundsSmallStandInComesFromTheCacheAlone) {
     const auto& cached = initBackgroungLayer(runningScene(), BACKDROP, SMALL);
     EXPECT_TRUE(cached.hasPicture());
     EXPECT_EQ(cached.size(), SCREEN);
+    const auto& overPackage = initBackgroungLayer(runningScene(), PACKAGED, SMALL);
+    EXPECT_EQ(overPackage.frame().texture, cached.frame().texture) << "the small one, not the package's copy";
+    EXPECT_EQ(overPackage.size(), SCREEN);
 
     server.web.release();
     settle();
@@ -385,7 +391,10 @@ TEST_F(Toolkit, ABackgroundsSmallStandInComesFromTheCacheAlone) {
         EXPECT_TRUE(background->hasPicture());
         EXPECT_EQ(background->size(), SCREEN);
     }
+    EXPECT_NE(overPackage.frame().texture, cached.frame().texture) << "the host's copy replaces the small one";
+    EXPECT_EQ(overPackage.size(), SCREEN);
     EXPECT_EQ(server.web.count(BACKDROP), 1);
+    EXPECT_EQ(server.web.count(PACKAGED), 1);
 }
 
 TEST_F(Toolkit, EachListEndsByItselfAndNothingIsStoredOutsideTheCacheOrFromAFailure) {
