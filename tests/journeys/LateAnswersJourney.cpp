@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "game/entry/Navigation.h"
 #include "game/formulas/dailyTasks.h"
 #include "game/formulas/tower.h"
@@ -43,6 +45,7 @@
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_c2s_treasure.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_alliance.h"
@@ -79,6 +82,7 @@
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/screens/accounts/FCMAuthLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -100,6 +104,7 @@
 #include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/ManageLayer.h"
@@ -141,6 +146,7 @@
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
+#include "game/state/DriftStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/HallOfFameStore.h"
@@ -156,6 +162,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_world.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/RewardLayer.h"
@@ -166,6 +173,7 @@
 #include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/Fights.h"
+#include "sandbox/GangWars.h"
 #include "sandbox/GrowthFund.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
@@ -280,6 +288,43 @@ protected:
                 lobby.data.scene_id = journey.server.last<Packet_C2S_DriftWarEntry>().scene_id;
             },
             patience, [&] { goOn(journey); }, lobby);
+    }
+
+    /// The veteran alone on a raft that has set off.
+    void setOffAlone() {
+        openDailyMenu();
+        tap(picture("UI/296.png").in(a<DailyLayer>()));
+        tap(text("drift.label.createTeam").in(waitFor<DriftWarLayer>()));
+        tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+        waitFor<DriftFightLayer>();
+        waitUntil([] { return driftRun && driftRun->started; }, 15);
+    }
+    /// Leaves the raft by its side menu for the lobby.
+    void leaveTheRaft() {
+        tap(picture("UI/ui_7_7_1.png").in(a<DriftFightLayer>()));
+        advance(0.5);
+        tap(picture("UI/ui_7_55_1.png").in(a<DriftFightLayer>()));
+        tap("common.label.ok");
+        waitFor<DriftWarLayer>();
+        settle();
+    }
+    /// A raft's paid action, refused once the player has left the raft for the lobby.
+    template <typename Request, typename Refusal>
+    static LatePlace raftRefusal(std::string name, const char* button, Refusal refusal, const char* tip) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        j.setOffAlone();
+                    },
+                .ask =
+                    [button](LateAnswers& j) {
+                        j.tap(picture(button).in(a<DriftFightLayer>()));
+                        j.tap("common.label.yes");
+                    },
+                .goOn = [](LateAnswers& j) { j.leaveTheRaft(); },
+                .answerLate = late<Request>(refusal),
+                .askersTip = tip};
     }
 
     /// The veteran as a common member of a gang that has no alliance, on the gang's members.
@@ -857,6 +902,37 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
          .answerLate = late<Packet_C2S_TreasureWarJoin>(Packet_S2C_TreasureWarJoinResult{{6}}),
          .askersTip = "castelet.join.tip2"},
+        // The raft's boost and assassin, refused once the player has left the raft: the lobby hears nothing of them.
+        raftRefusal<Packet_C2S_DriftWarBuyGrow>("DriftBoostRefused", "UI/ui_7_86_1.png",
+                                                Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, 0},
+                                                "drift.label.jiliOver"),
+        raftRefusal<Packet_C2S_DriftWarCallAssassin>("DriftAssassinRefused", "UI/ui_7_87_1.png",
+                                                     Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused},
+                                                     "drift.label.cannotcallFat"),
+        // The stronghold's application, refused once the player has closed the world map for the city.
+        {.name = "StrongholdApplicationRefused",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.server.state<sandbox::StrongholdStart>().veteranHoldsIt = false;
+                 j.enterGame();
+                 j.tap(picture("UI/ui_13_743.png"));
+                 j.waitFor<WorldMapLayer>();
+                 j.advance(0.3);
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(picture(fmt::format("Map/{}.png", g_worldConfig.at(GANG_CITY_MAP).iconID)));
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_56_1.png").in(a<WorldMapLayer>()));
+                 j.waitFor<SceneLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_WrestWarApply>(Packet_S2C_WrestWarApplyResult{1}),
+         .askersTip = "common.label.unknowError"},
         // A move asked for from an open map, whose floor the player enters again: it shows who is on it once more.
         {.name = "MoveFromAnOpenMap",
          .arrive = [](LateAnswers& j) { j.enterOpenMap(); },

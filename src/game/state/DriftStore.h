@@ -179,6 +179,10 @@ struct DriftRequests {
     /// A purchase of one more paid run, with the lobby that asked: each answer books the run its own purchase bought,
     /// and a refusal is told only over that lobby, not over where the player has gone since.
     PendingRequestQueue<Asker> buyingIncome;
+    /// A boost and an assassin's call, each with the raft that asked: the server answers each one, a refusal too, and
+    /// a refusal is told only over that raft, not over the lobby or the map that the player has gone on to since.
+    PendingRequestQueue<Asker> boosting;
+    PendingRequestQueue<Asker> callingAssassin;
 };
 inline auto& driftRequests = roleStore<DriftRequests>();
 

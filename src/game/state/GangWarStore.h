@@ -63,6 +63,8 @@ inline auto& g_cityWarInfo = roleStore<std::optional<CityWarInfo>>();
 /// An application for a city's war, with the castellans' list that asked: a refusal is told only over that list, not
 /// over where the player has gone since. The server answers each one.
 inline auto& cityWarApplications = roleStore<PendingRequestQueue<Asker>>();
+/// An application for the wrest war's stronghold, with the world map that asked: the same.
+inline auto& wrestWarApplications = roleStore<PendingRequestQueue<Asker>>();
 
 /// Any war's record has changed.
 inline Signal<> gangWarsChanged;

@@ -259,8 +259,12 @@ void transaction_DriftWarNpcMoveNtf(const Packet_S2C_DriftWarNpcMoveNtf& reply) 
 }
 
 void transaction_DriftWarCallAssassinResult(const Packet_S2C_DriftWarCallAssassinResult& reply) {
+    // An answer to no call books nothing; a refusal is told only over the raft that called.
+    const std::optional<Asker> asked = driftRequests.callingAssassin.take();
+    if (!asked) return;
     const int calls = driftRun ? driftRun->callFatTimes : 0;
     if (reply.result != DriftResult::Done) {
+        if (!asked->open<Owner>()) return;
         return showTip(holdsGold(driftAssassinPrice(calls)) ? "drift.label.cannotcallFat"
                                                             : "common.label.notEnoughGold");
     }
@@ -319,10 +323,13 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
 }
 
 void transaction_DriftWarBuyGrowResult(const Packet_S2C_DriftWarBuyGrowResult& reply) {
+    // An answer to no boost books nothing; a refusal is told only over the raft that asked.
+    const std::optional<Asker> asked = driftRequests.boosting.take();
+    if (!asked) return;
     switch (reply.result) {
         case DriftResult::Done: setGold(reply.gold); return showTip("drift.label.costjili");
         case DriftResult::Refused:
-            if (!canAfford(driftGrowPrice())) return;
+            if (!asked->open<Owner>() || !canAfford(driftGrowPrice())) return;
             return showTip(g_leadHero.drift_rest_income == 0 ? "drift.label.cannotjili" : "drift.label.jiliOver");
         default: return;
     }

@@ -48,7 +48,11 @@ void markWar(bool on) {
 }
 
 void transaction_WrestWarApplyResult(const Packet_S2C_WrestWarApplyResult& reply) {
-    raiseTip(reply.result == 0 ? "castelet.enter.tip5" : "common.label.unknowError");
+    // An answer to no application tells nothing; a refusal is told only over the world map that applied.
+    const std::optional<Asker> asked = wrestWarApplications.take();
+    if (!asked) return;
+    if (reply.result == 0) return raiseTip("castelet.enter.tip5");
+    if (asked->open<Owner>()) raiseTip("common.label.unknowError");
 }
 
 void transaction_WrestWarApplyNtf(const Packet_S2C_WrestWarApplyNtf& notice) {

@@ -404,16 +404,44 @@ TEST_F(DriftReplies, TheAssassinsPriceRisesWithTheCallsAndARefusalSaysWhy) {
     EXPECT_EQ(driftAssassinPrice(5), 100);
     EXPECT_EQ(driftAssassinPrice(10), 150);
     startRunWithMate(5);
+    const auto call = [](DriftResult result, double gold = 0) {
+        ASSERT_TRUE(driftRequests.callingAssassin.begin(openLobby()));
+        s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{result, gold});
+    };
     g_leadHero.golds = 60;
-    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Done, 10});
+    call(DriftResult::Done, 10);
     EXPECT_EQ(driftRun->callFatTimes, 1);
     EXPECT_EQ(g_leadHero.golds, 10);
-    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
+    call(DriftResult::Refused);
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     g_leadHero.golds = 500;
-    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
+    call(DriftResult::Refused);
     EXPECT_TRUE(tipped("drift.label.cannotcallFat"));
     EXPECT_EQ(driftRun->callFatTimes, 1);
+    // A refusal once the raft that called has closed is told nowhere.
+    tips.clear();
+    auto raft = std::make_unique<Owner>();
+    ASSERT_TRUE(driftRequests.callingAssassin.begin(Asker(*raft)));
+    raft.reset();
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
+    EXPECT_TRUE(tips.empty());
+}
+
+// A call sent again after its time-out is answered twice: each answer books its own call, and one to no call none.
+TEST_F(DriftReplies, AnAssassinCalledAgainIsBookedByEachAnswer) {
+    startRunWithMate(5);
+    sendAgainAfterTheTimeOut({.what = "assassin",
+                              .send = [](bool) { return driftRequests.callingAssassin.begin(openLobby()); },
+                              .answer =
+                                  [](bool later) {
+                                      s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{
+                                          DriftResult::Done, later ? 40.0 : 90.0});
+                                  },
+                              .expectBoth =
+                                  [] {
+                                      EXPECT_EQ(driftRun->callFatTimes, 2);
+                                      EXPECT_EQ(g_leadHero.golds, 40);
+                                  }});
 }
 
 TEST_F(DriftReplies, ABoostsRefusalSaysWhy) {
@@ -427,10 +455,21 @@ TEST_F(DriftReplies, ABoostsRefusalSaysWhy) {
         SCOPED_TRACE(at.tip);
         g_leadHero.golds = at.gold;
         g_leadHero.drift_rest_income = at.restIncome;
+        ASSERT_TRUE(driftRequests.boosting.begin(openLobby()));
         s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, 0});
         EXPECT_TRUE(tipped(at.tip));
         EXPECT_EQ(g_leadHero.golds, at.gold);
     }
+    // A refusal once the raft that asked has closed is told nowhere; an answer to no boost books nothing.
+    tips.clear();
+    auto raft = std::make_unique<Owner>();
+    ASSERT_TRUE(driftRequests.boosting.begin(Asker(*raft)));
+    raft.reset();
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, 0});
+    EXPECT_TRUE(tips.empty());
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, 75});
+    EXPECT_EQ(g_leadHero.golds, 100);
+    ASSERT_TRUE(driftRequests.boosting.begin(openLobby()));
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, 75});
     EXPECT_TRUE(tipped("drift.label.costjili"));
     EXPECT_EQ(g_leadHero.golds, 75);

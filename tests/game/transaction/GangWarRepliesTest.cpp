@@ -194,6 +194,18 @@ TEST_F(GangWarReplies, NoticesAndAnswersOfTheOwnWarReachThePlayer) {
     }
     EXPECT_THAT(raisedTips, IsEmpty());
     EXPECT_EQ(g_cityWarInfo->apply_cityId, 0) << "the application's notice books it, not the answer";
+    // The stronghold's application the same: a refusal over the world map that applied, and nowhere once it closed.
+    auto worldMap = std::make_unique<Owner>();
+    for (const std::int8_t code : {0, 1}) {
+        ASSERT_TRUE(wrestWarApplications.begin(Asker(*worldMap)));
+        s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{code});
+    }
+    EXPECT_THAT(raisedTips, ElementsAre(commonText("castelet.enter.tip5"), commonText("common.label.unknowError")));
+    raisedTips.clear();
+    ASSERT_TRUE(wrestWarApplications.begin(Asker(*worldMap)));
+    worldMap.reset();
+    for (const std::int8_t code : {1, 0}) s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{code});
+    EXPECT_THAT(raisedTips, IsEmpty());
 
     g_leadHero.money = 100;
     g_leadHero.prestige = 10;

@@ -214,7 +214,10 @@ void DriftFightLayer::boost() {
     if (!isDriftRunOn()) return;
     confirmPrice(*this, g_jiliItemIdentify,
                  goldQuestion(driftGrowPrice(), {TextRun{commonText("drift.label.jinxingjili"), Color::WHITE}}),
-                 [] { sendAndWait<Packet_S2C_DriftWarBuyGrowResult>(Packet_C2S_DriftWarBuyGrow{}); });
+                 [this] {
+                     if (!driftRequests.boosting.begin(Asker(*this))) return;
+                     sendAndWait<Packet_S2C_DriftWarBuyGrowResult>(Packet_C2S_DriftWarBuyGrow{});
+                 });
 }
 
 void DriftFightLayer::callAssassin() {
@@ -222,7 +225,10 @@ void DriftFightLayer::callAssassin() {
     confirmPrice(*this, g_fatItemIdentify,
                  goldQuestion(driftAssassinPrice(driftRun->callFatTimes),
                               {TextRun{commonText("drift.label.callFat"), Color::WHITE}}),
-                 [] { sendAndWait<Packet_S2C_DriftWarCallAssassinResult>(Packet_C2S_DriftWarCallAssassin{}); });
+                 [this] {
+                     if (!driftRequests.callingAssassin.begin(Asker(*this))) return;
+                     sendAndWait<Packet_S2C_DriftWarCallAssassinResult>(Packet_C2S_DriftWarCallAssassin{});
+                 });
 }
 
 }  // namespace ink

@@ -48,22 +48,23 @@ bool isGangFitForFort() {
     return gang && gangLevelOf(gang->iContris).level >= FORT_GANG_LEVEL;
 }
 
-void applyForFort() {
+void applyForFort(const Asker& asker) {
     if (!isGangFitForFort()) return showTip("castelet.enter.tip4");
+    if (!wrestWarApplications.begin(asker)) return;
     sendAndWait<Packet_S2C_WrestWarApplyResult>(Packet_C2S_WrestWarApply{});
 }
 
-void offerWarForFort(const Owner& screen) {
+void offerWarForFort(Owner& screen) {
     if (g_wrestWarInfo && g_wrestWarInfo->count_down.isRunning()) return showTip("CITY_TASK_1_3");
     if (!isGangFitForFort()) return showTip("CITY_TASK_1_2");
     const int position = g_leadHero.gang_position;
     if (position != GANG_POSITION_CHAIRMAN && position != GANG_POSITION_VICE_CHAIRMAN) return showTip("CITY_TASK_1_4");
-    confirm(screen, commonText("castelet.enter.tip3"), applyForFort, yesOrNo());
+    confirm(screen, commonText("castelet.enter.tip3"), [asker = Asker(screen)] { applyForFort(asker); }, yesOrNo());
 }
 
 }  // namespace
 
-bool mayEnter(const WorldMapEntry& entry, const Owner& screen) {
+bool mayEnter(const WorldMapEntry& entry, Owner& screen) {
     if (currentTask.position() == GUEST_LIMIT && isPlayingAsGuest()) {
         confirm(screen, commonText("user.tip.bindAccount"), bindAccount);
         return false;
