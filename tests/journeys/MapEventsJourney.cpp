@@ -55,6 +55,13 @@ protected:
         return waitFor<BridgeLayer>();
     }
 
+    /// A node with all that it holds.
+    static int nodesIn(const Node& node) {
+        int count = 1;
+        for (const Node* child : node.children()) count += nodesIn(*child);
+        return count;
+    }
+
     void watchFight() {
         waitFor<SingleBattleLayer>();
         tap("battle.label.result");
@@ -89,6 +96,12 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     EXPECT_EQ(layer.killerList().size(), 7u);
     EXPECT_EQ(layer.playerCount().text(), fillPlaceholders(texts().player_few_value, {7}));
     screenshot("escapekill/ready");
+    // The lead's figure is one of the crowd: no ring under it and no titles over it, and as narrow as a rival's.
+    const MapAvatar& lead = *layer.findAvatar(g_leadHero.roleid);
+    const MapAvatar& rival = *layer.findAvatar(NEAR_RIVAL);
+    EXPECT_EQ(lead.size().width, 30);
+    EXPECT_EQ(lead.size(), rival.size());
+    EXPECT_EQ(nodesIn(lead), nodesIn(rival));
 
     tap(*layer.findAvatar(FAR_RIVAL));
     EXPECT_TRUE(tipped(texts().cannotFight_value));
