@@ -301,6 +301,13 @@ TEST_F(MapEventsJourney, ARivalsWalkEndsInAStopWhereItWent) {
     const Point there = layer.geometry.pointToMobile({double(walk.dst_x), double(walk.dst_y)});
     EXPECT_NEAR(figure->position().x, there.x, 0.5);
     EXPECT_NEAR(figure->position().y, there.y, 0.5);
+
+    // One who plays the child stands as tall as everyone else: the map looks at no one's hero.
+    constexpr std::int64_t CHILD = 930099;
+    push(Packet_S2C_EscapeKillJoinNtf{
+        .player = {.role_id = CHILD, .hero_id = CHILD_ROLE_HERO_ID, .x = 700, .y = 500, .hp_percent = 100}});
+    ASSERT_TRUE(layer.findAvatar(CHILD));
+    EXPECT_EQ(layer.findAvatar(CHILD)->size(), figure->size());
 }
 
 // Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.

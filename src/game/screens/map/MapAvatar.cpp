@@ -12,15 +12,16 @@ namespace ink {
 namespace {
 
 constexpr double WIDTH = 40;
-/// A figure of a crowd where all look alike is a narrower mark to tap.
-constexpr double LOOK_ALIKE_WIDTH = 30;
+/// A figure of a crowd where all look alike is a narrower mark to tap, and as tall whatever the role's hero.
+constexpr Size LOOK_ALIKE{30, 80};
 constexpr double IDLE_FRAME_SECONDS = 0.3;
 /// How far a standing figure's soles reach below its position.
 constexpr double SOLES_BELOW_POSITION = 8;
 constexpr double EFFECT_FRAME_SECONDS = 0.1;
 
-double figureHeight(int heroId) {
-    return heroId == CHILD_ROLE_HERO_ID ? 65 : 80;
+Size figureSize(int heroId, bool looksAlike) {
+    if (looksAlike) return LOOK_ALIKE;
+    return {WIDTH, heroId == CHILD_ROLE_HERO_ID ? 65.0 : 80.0};
 }
 
 std::vector<OwnedTitle> shownTitles(const AvatarInfo& role, bool looksAlike) {
@@ -31,7 +32,7 @@ std::vector<OwnedTitle> shownTitles(const AvatarInfo& role, bool looksAlike) {
 }  // namespace
 
 MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
-    : Button(Size{options.lookAlike.empty() ? WIDTH : LOOK_ALIKE_WIDTH, figureHeight(role.hero_id)}, options.onTap),
+    : Button(figureSize(role.hero_id, !options.lookAlike.empty()), options.onTap),
       info(std::move(role)),
       isShowHP(options.isShowHP),
       lookAlike(options.lookAlike),

@@ -19,7 +19,7 @@ struct AvatarOptions {
     std::function<void()> onTap;
     bool isMineBattle = false;
     /// Every pose comes from these animations in place of the role's own, as on a map where all look alike:
-    /// "NPCModel/1060234". Such a figure is 30 units wide, waits on "NPCModel/npc.png", and carries no titles, nor the
+    /// "NPCModel/1060234". Such a figure is 30 by 80 units, waits on "NPCModel/npc.png", and carries no titles, nor the
     /// own figure's ring.
     std::string lookAlike;
 };
