@@ -487,6 +487,17 @@ protected:
         settle();
     }
     /// The bosses' panel, from the map's button, with the scores come.
+    /// The veteran on the boss ladder, its cooldown cleared: the fifth boss may be challenged.
+    void openBossLadderOutOfCooldown() {
+        enterCity();
+        BossLayer::enter();
+        waitFor<BossLayer>();
+        waitWhileBusy();
+        tap(findOpen<BossLayer>()->challengeButton());
+        tap("common.label.yes");
+        waitWhileBusy();
+        advance(1);
+    }
     void openBossPanel() {
         tap(containing("BOSS"));
         waitFor<CallBossLayer>();
@@ -723,6 +734,20 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_BossInfoNtf>(Packet_S2C_BossInfoResult{.cur_boss_id = 2}),
          .heard = leftOnce<Packet_C2S_ExitBossNtf>()},
+        // A challenge answered once the player left the ladder and came back to it plays no report over the new one.
+        {.name = "BossLadderFight",
+         .arrive = [](LateAnswers& j) { j.openBossLadderOutOfCooldown(); },
+         .ask = [](LateAnswers& j) { j.tap(findOpen<BossLayer>()->challengeButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<BossLayer>()));
+                 j.waitFor<SceneLayer>();
+                 BossLayer::enter();
+                 j.waitFor<BossLayer>();
+                 j.waitWhileBusy();
+             },
+         .answerLate = late<Packet_C2S_BossInstance>(Packet_S2C_BossFightResult{
+             .result = BossResult::Done, .fight_result = BossFightOutcome::Won, .report_id = 77})},
         // The board closes for the reset of its boxes and opens again on the answer, but not in the arena.
         {.name = "DailyBoxesReset",
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },

@@ -55,6 +55,13 @@ protected:
         return waitFor<BridgeLayer>();
     }
 
+    /// A node with all that it holds.
+    static int nodesIn(const Node& node) {
+        int count = 1;
+        for (const Node* child : node.children()) count += nodesIn(*child);
+        return count;
+    }
+
     void watchFight() {
         waitFor<SingleBattleLayer>();
         tap("battle.label.result");
@@ -89,6 +96,12 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     EXPECT_EQ(layer.killerList().size(), 7u);
     EXPECT_EQ(layer.playerCount().text(), fillPlaceholders(texts().player_few_value, {7}));
     screenshot("escapekill/ready");
+    // The lead's figure is one of the crowd: no ring under it and no titles over it, and as narrow as a rival's.
+    const MapAvatar& lead = *layer.findAvatar(g_leadHero.roleid);
+    const MapAvatar& rival = *layer.findAvatar(NEAR_RIVAL);
+    EXPECT_EQ(lead.size().width, 30);
+    EXPECT_EQ(lead.size(), rival.size());
+    EXPECT_EQ(nodesIn(lead), nodesIn(rival));
 
     tap(*layer.findAvatar(FAR_RIVAL));
     EXPECT_TRUE(tipped(texts().cannotFight_value));
@@ -288,6 +301,13 @@ TEST_F(MapEventsJourney, ARivalsWalkEndsInAStopWhereItWent) {
     const Point there = layer.geometry.pointToMobile({double(walk.dst_x), double(walk.dst_y)});
     EXPECT_NEAR(figure->position().x, there.x, 0.5);
     EXPECT_NEAR(figure->position().y, there.y, 0.5);
+
+    // One who plays the child stands as tall as everyone else: the map looks at no one's hero.
+    constexpr std::int64_t CHILD = 930099;
+    push(Packet_S2C_EscapeKillJoinNtf{
+        .player = {.role_id = CHILD, .hero_id = CHILD_ROLE_HERO_ID, .x = 700, .y = 500, .hp_percent = 100}});
+    ASSERT_TRUE(layer.findAvatar(CHILD));
+    EXPECT_EQ(layer.findAvatar(CHILD)->size(), figure->size());
 }
 
 // Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.

@@ -36,15 +36,17 @@ bool askForBossLadder(double patience) {
     return true;
 }
 
-bool challengeBoss(int bossId) {
-    if (!bossRequests.fight.begin({bossId, BossAttack::BOSS_NO_REACTIVE_FIGHT})) return false;
+bool challengeBoss(int bossId, Asker asker) {
+    if (!bossRequests.fight.begin({bossId, BossAttack::BOSS_NO_REACTIVE_FIGHT, asker})) return false;
     bossInfo.atk_type = BossAttack::BOSS_NO_REACTIVE_FIGHT;
     send(Packet_C2S_BossInstance{bossId, BossAttack::BOSS_NO_REACTIVE_FIGHT});
     return true;
 }
 
-bool askBossReactivation(int bossId) {
-    if (bossRequests.fight.isWaiting() || !bossRequests.reactivation.begin(bossId)) return false;
+bool askBossReactivation(int bossId, Asker asker) {
+    if (bossRequests.fight.isWaiting() ||
+        !bossRequests.reactivation.begin({bossId, BossAttack::BOSS_REACTIVE_FIGHT, asker}))
+        return false;
     send(Packet_C2S_BossReactive{bossId});
     return true;
 }

@@ -39,6 +39,8 @@ inline Signal<> bossInfoChanged;
 struct BossFight {
     int boss_id{};
     BossAttack atk_type{};
+    /// The ladder that asked: its report plays there only, not over a ladder opened since.
+    Asker asker{};
 };
 
 /// The ladder's requests that wait for their replies, which are booked by what was sent. A fight, a purchase or a
@@ -50,8 +52,8 @@ struct BossLadderRequests {
     /// The ladder that asked for an attempt: a refusal is told only there, not over where the player went since.
     PendingRequestQueue<Asker> purchase;
     PendingRequestQueue<BossFight> fight;
-    /// The boss of a re-fight that waits for leave.
-    PendingRequestQueue<int> reactivation;
+    /// The re-fight that waits for leave.
+    PendingRequestQueue<BossFight> reactivation;
 };
 inline auto& bossRequests = roleStore<BossLadderRequests>();
 
@@ -89,9 +91,9 @@ int countBossCooldown();
 /// Announces the player and asks for the ladder, whose reply opens it while the player waits for it, `patience`
 /// seconds at most.
 bool askForBossLadder(double patience);
-bool challengeBoss(int bossId);
+bool challengeBoss(int bossId, Asker asker = {});
 /// Asks leave for a re-fight; the fight follows once it is given.
-bool askBossReactivation(int bossId);
+bool askBossReactivation(int bossId, Asker asker = {});
 bool buyBossAttempt(Asker asker = {});
 
 }  // namespace ink

@@ -98,10 +98,10 @@ void transaction_BossAddAttackCost(const Packet_S2C_BossAddAttackCost& reply) {
 void transaction_BossVipReactive(const Packet_S2C_BossVipReactive& reply) {
     const auto sent = bossRequests.reactivation.take();
     if (!sent || reply.result != BossResult::Done) return;
-    if (!bossRequests.fight.begin({*sent, BossAttack::BOSS_REACTIVE_FIGHT})) return;
+    if (!bossRequests.fight.begin(*sent)) return;
     bossInfo.atk_type = BossAttack::BOSS_REACTIVE_FIGHT;
-    send(Packet_C2S_BossInstance{*sent, BossAttack::BOSS_REACTIVE_FIGHT});
-    send(Packet_C2S_QueryBossInfo{*sent});
+    send(Packet_C2S_BossInstance{sent->boss_id, BossAttack::BOSS_REACTIVE_FIGHT});
+    send(Packet_C2S_QueryBossInfo{sent->boss_id});
 }
 
 /// Posts the first kill of a boss, with the killer's name in the colour of the inner-force level.

@@ -107,7 +107,10 @@ BossLayer::BossLayer() {
     add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 24);
 
     bossInfoChanged.connect(*this, [this] { showSelection(); });
-    bossFightOver.connect(*this, [this](const BossFightOver&) { fightOver(); });
+    // A fight asked for on a ladder since left is booked, and this one shows its marks; its report plays nowhere.
+    bossFightOver.connect(*this, [this](const BossFightOver& over) {
+        if (over.fight.asker.stillOn(this)) fightOver();
+    });
     // A new day asks again about the boss chosen, as a choice does, while the ladder is the scene shown.
     bossDayStarted.connect(*this, [this] {
         if (isRunning() && findAncestor<Scene>() == &runningScene()) refreshBossMsg();
@@ -194,7 +197,7 @@ void BossLayer::showCooldown() {
 void BossLayer::challengeCallBack() {
     if (countBossCooldown() > 0) return showTipLayer(TipType::ClearCooldown);
     if (bossInfo.cur_times >= bossInfo.max_fight_times) return showTip("battle.label.noChallengeTimes");
-    if (challengeBoss(selectedBoss)) waitFor<Packet_S2C_BossFightResult>({.timeout = WAIT_SECONDS});
+    if (challengeBoss(selectedBoss, Asker(*this))) waitFor<Packet_S2C_BossFightResult>({.timeout = WAIT_SECONDS});
 }
 
 void BossLayer::showTipLayer(TipType type) {
@@ -237,7 +240,7 @@ void BossLayer::showTipLayer(TipType type) {
                                          {words("boss.label.activate"), words("boss.label.activateBoss")}),
                                 [this] {
                                     if (!canAfford(bossReactivePrice(bossInfo.vip_used))) return;
-                                    if (askBossReactivation(selectedBoss)) {
+                                    if (askBossReactivation(selectedBoss, Asker(*this))) {
                                         waitFor<Packet_S2C_BossVipReactive>({.timeout = WAIT_SECONDS});
                                     }
                                 });

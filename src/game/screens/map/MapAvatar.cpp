@@ -12,41 +12,48 @@ namespace ink {
 namespace {
 
 constexpr double WIDTH = 40;
-constexpr double MIDDLE = WIDTH / 2;
+/// A figure of a crowd where all look alike is a narrower mark to tap, and as tall whatever the role's hero.
+constexpr Size LOOK_ALIKE{30, 80};
 constexpr double IDLE_FRAME_SECONDS = 0.3;
 /// How far a standing figure's soles reach below its position.
 constexpr double SOLES_BELOW_POSITION = 8;
 constexpr double EFFECT_FRAME_SECONDS = 0.1;
 
-double figureHeight(int heroId) {
-    return heroId == CHILD_ROLE_HERO_ID ? 65 : 80;
+Size figureSize(int heroId, bool looksAlike) {
+    if (looksAlike) return LOOK_ALIKE;
+    return {WIDTH, heroId == CHILD_ROLE_HERO_ID ? 65.0 : 80.0};
 }
 
-std::vector<OwnedTitle> shownTitles(const AvatarInfo& role) {
+std::vector<OwnedTitle> shownTitles(const AvatarInfo& role, bool looksAlike) {
+    if (looksAlike) return {};
     return role.isOwn() ? wornTitles() : role.titles;
 }
 
 }  // namespace
 
 MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
-    : Button(Size{WIDTH, figureHeight(role.hero_id)}, options.onTap),
+    : Button(figureSize(role.hero_id, !options.lookAlike.empty()), options.onTap),
       info(std::move(role)),
       isShowHP(options.isShowHP),
       lookAlike(options.lookAlike),
       barShown(options.isShowHP) {
     setAnchor(Anchor::Bottom);
     setTouchEnabled(options.onTap != nullptr);
+    const double middle = width() / 2;
 
-    if (info.isOwn())
-        add<DynamicActionSprite>("Effect/1320052_1", EFFECT_FRAME_SECONDS).at(MIDDLE, 0).scaled(1.3).z(-1);
+    // Where all look alike, the player's own figure carries no ring and no titles either: only the camera, which
+    // follows it, tells it from the others.
+    const bool looksAlike = !lookAlike.empty();
+    if (info.isOwn() && !looksAlike)
+        add<DynamicActionSprite>("Effect/1320052_1", EFFECT_FRAME_SECONDS).at(middle, 0).scaled(1.3).z(-1);
     petSP = add<DynamicActionSprite>().at(0, height() - 15);
-    body = add<DynamicActionSprite>().anchored(Anchor::Bottom).at(MIDDLE, -40).z(1);
-    body->setPicture("MainRole/npc.png");
+    body = add<DynamicActionSprite>().anchored(Anchor::Bottom).at(middle, -40).z(1);
+    body->setPicture(looksAlike ? "NPCModel/npc.png" : "MainRole/npc.png");
 
-    overhead = add().at(MIDDLE, 0).z(1);
+    overhead = add().at(middle, 0).z(1);
     rankNode = overhead->add().z(1);
-    lifeBar = add<LifeBarNode>().at(MIDDLE, 0).z(1).visible(isShowHP);
-    if (options.isMineBattle) miningBar = add<MineBarNode>().at(MIDDLE, height() + 20).z(1).visible(false);
+    lifeBar = add<LifeBarNode>().at(middle, 0).z(1).visible(isShowHP);
+    if (options.isMineBattle) miningBar = add<MineBarNode>().at(middle, height() + 20).z(1).visible(false);
 
     placeOverhead(height());
     turnDirect(0, 0);
@@ -134,7 +141,7 @@ void MapAvatar::showTitles() {
     constexpr double SPACING = 16;
     rankNode->removeAllChildren();
     double y = 0;
-    for (const OwnedTitle& owned : shownTitles(info)) {
+    for (const OwnedTitle& owned : shownTitles(info, !lookAlike.empty())) {
         const TitleConfig* title = findTitle(owned.type_id, owned.title_id);
         if (!title) continue;
         y += SPACING;
@@ -155,7 +162,7 @@ void MapAvatar::showSuitEffect() {
     if (!effect || effect->source.empty()) return;
     suitEffect = add<DynamicActionSprite>("Effect/" + effect->source, EFFECT_FRAME_SECONDS)
                      .anchored(Anchor::Bottom)
-                     .at(MIDDLE, -30)
+                     .at(width() / 2, -30)
                      .z(2);
 }
 

@@ -19,7 +19,8 @@ struct AvatarOptions {
     std::function<void()> onTap;
     bool isMineBattle = false;
     /// Every pose comes from these animations in place of the role's own, as on a map where all look alike:
-    /// "NPCModel/1060234".
+    /// "NPCModel/1060234". Such a figure is 30 by 80 units, waits on "NPCModel/npc.png", and carries no titles, nor the
+    /// own figure's ring.
     std::string lookAlike;
 };
 
