@@ -44,6 +44,11 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     EXPECT_EQ(dig.shownValue(), 75);
     EXPECT_NEAR(dig.fillHeight(), 158.5 * 75 / 100, 0.01);
     EXPECT_TRUE(shows("75/100"));
+    // The panel's quality is that of the crystal as it would be picked up now: its level's, not the value grown.
+    const auto quality = [](int value) {
+        return containing(commonText("dig.label.quality") + std::to_string(value)).in(a<DigCrystalPanel>());
+    };
+    EXPECT_TRUE(shows(quality(60)));
     screenshot("digging/growing");
 
     // The character button, in its ring, opens the hero window over the digging scene, which stays.
@@ -69,6 +74,7 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     advance(3);
     EXPECT_EQ(diggingState.crystal->level, 4);
     EXPECT_EQ(dig.shownValue(), 100);
+    EXPECT_TRUE(shows(quality(100)));
     EXPECT_TRUE(dig.crystalPanel().pickupButton().isEnabled());
     expectSamePurse();
 
@@ -83,6 +89,7 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     EXPECT_EQ(getCurrentItemCount(COARSE_SAND), sand - 1);
     EXPECT_EQ(diggingState.crystal->value, 110);
     EXPECT_TRUE(shows("110/160"));
+    EXPECT_TRUE(shows(quality(100)));
     expectSameItems();
 
     const int obtained = *diggingState.obtainCount;

@@ -1,6 +1,7 @@
 #include "game/state/TitleStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 
@@ -12,14 +13,14 @@ const RoleTitle* getTitleinfo(int type_id, int title_id) {
     return found == g_titleInfo.end() ? nullptr : &*found;
 }
 
-bool wearTitle(TitleChoice title) {
-    if (!titleRequests.wear.begin(title, TITLE_TIMEOUT)) return false;
+bool wearTitle(TitleChoice title, std::optional<Asker> asker) {
+    if (!titleRequests.wear.begin({title, std::move(asker)}, TITLE_TIMEOUT)) return false;
     send(Packet_c2s_Title_Wearon{title});
     return true;
 }
 
-bool takeOffTitle(TitleChoice title) {
-    if (!titleRequests.takeoff.begin(title, TITLE_TIMEOUT)) return false;
+bool takeOffTitle(TitleChoice title, std::optional<Asker> asker) {
+    if (!titleRequests.takeoff.begin({title, std::move(asker)}, TITLE_TIMEOUT)) return false;
     send(Packet_c2s_Title_Takeoff{title});
     return true;
 }

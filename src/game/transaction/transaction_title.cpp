@@ -3,6 +3,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -22,15 +23,17 @@ void transaction_TitleWearon(const Packet_s2c_Title_Wearon& reply) {
     const auto sent = titleRequests.wear.take();
     if (!sent) return;
     if (reply.result == TitleResult::AtLimit) {
+        // The refusal is told on the tab that asked, not over what the player went on to after the wait gave up.
+        if (sent->asker && !isStillOpen(*sent->asker)) return;
         return showTip(g_leadHero.vip_level > LAST_VIP_WITHOUT_MORE_TITLES ? "TITLE_MAX_USE_COUNT_TIP"
                                                                            : "INNERFORCE_ERROR_5");
     }
-    if (reply.result == TitleResult::Done) setState(*sent, TitleWear::Worn);
+    if (reply.result == TitleResult::Done) setState(sent->title, TitleWear::Worn);
 }
 
 void transaction_TitleTakeoff(const Packet_s2c_Title_Takeoff& reply) {
     const auto sent = titleRequests.takeoff.take();
-    if (sent && reply.result == TitleResult::Done) setState(*sent, TitleWear::Owned);
+    if (sent && reply.result == TitleResult::Done) setState(sent->title, TitleWear::Owned);
 }
 
 const Handlers handlers{transaction_TitleWearon, transaction_TitleTakeoff};

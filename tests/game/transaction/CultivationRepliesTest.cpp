@@ -126,6 +126,10 @@ TEST_F(CultivationReplies, ATitleReplyGoesToTheTitleOfItsRequest) {
         EXPECT_TRUE(tipped(tip)) << vip;
         EXPECT_EQ(getTitleinfo(1, 1)->state, TitleWear::Owned);
     }
+    // Asked from a tab that is no longer open: the refusal tips over nothing the player went on to.
+    ASSERT_TRUE(wearTitle({1, 1}, Asker(listener)));
+    s2c_dispatch_all.deliver(Packet_s2c_Title_Wearon{TitleResult::AtLimit});
+    EXPECT_FALSE(tipped("TITLE_MAX_USE_COUNT_TIP"));
 
     ASSERT_TRUE(takeOffTitle({2, 2}));
     s2c_dispatch_all.deliver(Packet_s2c_Title_Takeoff{TitleResult::Done});

@@ -69,10 +69,10 @@ void TitleLayer::wearOrTakeoff(int titleId) {
     const TitleChoice choice{static_cast<std::int16_t>(titleId), static_cast<std::int16_t>(type)};
     if (held->state == TitleWear::Worn) {
         waitFor<Packet_s2c_Title_Takeoff>({.timeout = TITLE_TIMEOUT});
-        takeOffTitle(choice);
+        takeOffTitle(choice, Asker(*this));
     } else if (held->state == TitleWear::Owned) {
         waitFor<Packet_s2c_Title_Wearon>({.timeout = TITLE_TIMEOUT});
-        wearTitle(choice);
+        wearTitle(choice, Asker(*this));
     }
 }
 
