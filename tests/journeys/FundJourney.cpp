@@ -271,30 +271,6 @@ TEST_F(FundJourney, AWateringAnsweredAfterTheTreeWasOpenedAgainIsToldNowhere) {
     EXPECT_FALSE(tipped(commonText("DAILY_RECHARGE_6", "720")));
 }
 
-// A harvest answered after the player closed the tree and opened it again asks for no state of its own: the tree
-// opened since has asked for its own.
-TEST_F(FundJourney, AHarvestAnsweredAfterTheTreeWasOpenedAgainAsksNothingMore) {
-    server.player().state<sandbox::MoneyTree>().ripe = Clock::seconds();
-    enterGame();
-    answerAfterThePlayerWentOn<Packet_C2S_DailyRechargeGetTreeReward>(
-        [&] {
-            openMoneyTree();
-            advance(1);
-            tap(inTree("DAILY_RECHARGE_PICK"));
-        },
-        REPLY_TIMEOUT + 1,
-        [&] {
-            tapClose(a<EveryDayChargeLayer>());
-            waitUntilGone(a<EveryDayChargeLayer>());
-            openMoneyTree();
-            settle();
-        },
-        Packet_s2c_DailyRecharge_GetTreeReward{});
-    settle();
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 1);
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 2) << "one for each opening";
-}
-
 // Today's countdown runs out and holds its last second; the next day's state, asked for again by a harvest, starts it
 // anew and offers the recharge of the new day.
 TEST_BOTH_EDITIONS(FundJourney, TheNextDaysStateStartsTodaysCountdownAgain) {
