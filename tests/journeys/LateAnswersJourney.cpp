@@ -17,6 +17,7 @@
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_dailyrecharge.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_equipment.h"
@@ -54,6 +55,7 @@
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_citywar.h"
+#include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_equipment.h"
@@ -126,6 +128,7 @@
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
@@ -175,6 +178,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/GrowthFund.h"
+#include "sandbox/MoneyTree.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
@@ -1406,6 +1410,27 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GetPickFirstRechargeReward>(Packet_S2C_RechargePickRewardResult{})},
+        // A harvest of the money tree, answered once the player has closed the tree and opened it again: that one has
+        // asked for its own state, and asks no more.
+        {.name = "MoneyTreeHarvest",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.server.player().state<sandbox::MoneyTree>().ripe = Clock::seconds();
+                 EveryDayChargeLayer::show();
+                 j.settle();
+                 j.advance(1);
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("DAILY_RECHARGE_PICK").in(a<EveryDayChargeLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<EveryDayChargeLayer>());
+                 j.waitUntilGone(a<EveryDayChargeLayer>());
+                 EveryDayChargeLayer::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_DailyRechargeGetTreeReward>(Packet_s2c_DailyRecharge_GetTreeReward{}),
+         .heard = [](LateAnswers& j) { EXPECT_EQ(j.server.count<Packet_C2S_DailyRechargeQueryInfos>(), 2); }},
         // The strategies of the enemy that waited on the tower's floor, answered once the player has beaten it.
         {.name = "TowerStrategiesOfABeatenEnemy",
          .arrive =

@@ -30,8 +30,10 @@ bool waterMoneyTree(Asker asker) {
     return true;
 }
 
-bool harvestMoneyTree() {
-    return sendOnce<Packet_C2S_DailyRechargeGetTreeReward>(moneyTree.harvesting);
+bool harvestMoneyTree(Asker asker) {
+    if (!moneyTree.harvesting.begin(std::move(asker))) return false;
+    send(Packet_C2S_DailyRechargeGetTreeReward{});
+    return true;
 }
 
 }  // namespace ink

@@ -17,9 +17,9 @@ struct MoneyTreeState {
     std::optional<Packet_s2c_DailyRecharge_Infos> info;
     /// The server answers each of these, a refusal too: one sent again after its time-out is answered twice, and the
     /// answer that takes the reward or harvests the tree may be the second. A watering's answers each use a watering.
-    PendingRequestQueue<std::monostate> query, taking, harvesting;
-    /// With the tree that asked: the watering is told there only.
-    PendingRequestQueue<Asker> watering;
+    PendingRequestQueue<std::monostate> query, taking;
+    /// With the tree that asked: the watering is told there only, and only the harvest's own tree asks for the new one.
+    PendingRequestQueue<Asker> watering, harvesting;
 };
 inline auto& moneyTree = roleStore<MoneyTreeState>();
 
@@ -29,13 +29,13 @@ inline Signal<> moneyTreeShown;
 inline Signal<> dailyRechargeTaken;
 /// The tree has been watered: the seconds until it is ripe, and the tree that asked.
 inline Signal<int, const Asker&> moneyTreeWatered;
-/// The tree has been harvested: an open screen asks for the new tree.
-inline Signal<> moneyTreeHarvested;
+/// The tree has been harvested, as that tree asked: it asks for the new tree.
+inline Signal<const Asker&> moneyTreeHarvested;
 
 // Each sends its request, unless the same one still waits for its answer.
 bool queryMoneyTree();
 bool takeDailyRecharge();
 bool waterMoneyTree(Asker asker = {});
-bool harvestMoneyTree();
+bool harvestMoneyTree(Asker asker = {});
 
 }  // namespace ink

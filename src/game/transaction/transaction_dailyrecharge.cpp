@@ -29,8 +29,9 @@ void transaction_DailyRecharge_Water(const Packet_s2c_DailyRecharge_Water& reply
 }
 
 void transaction_DailyRecharge_GetTreeReward(const Packet_s2c_DailyRecharge_GetTreeReward& reply) {
-    if (!moneyTree.harvesting.take() || reply.result != DailyRechargeResult::Done) return;
-    moneyTreeHarvested.emit();
+    const std::optional<Asker> asker = moneyTree.harvesting.take();
+    if (!asker || reply.result != DailyRechargeResult::Done) return;
+    moneyTreeHarvested.emit(*asker);
 }
 
 const Handlers handlers{transaction_DailyRecharge_Infos, transaction_DailyRecharge_GetReward,

@@ -159,7 +159,7 @@ TEST_F(FundReplies, TheMoneyTreeBooksOnlyWhatWasAskedFor) {
     ASSERT_TRUE(harvestMoneyTree());
     int harvests = 0;
     Owner listener;
-    moneyTreeHarvested.connect(listener, [&harvests] { ++harvests; });
+    moneyTreeHarvested.connect(listener, [&harvests](const Asker&) { ++harvests; });
     receive(Packet_s2c_DailyRecharge_GetTreeReward{});
     EXPECT_EQ(harvests, 1) << "a harvest is told, for an open screen to ask for the new tree";
     EXPECT_FALSE(moneyTree.query.isWaiting()) << "with the screen closed nothing is asked";
@@ -191,7 +191,7 @@ TEST_F(FundReplies, TheMoneyTreesRequestsSentAgainAreEachAnswered) {
     int taken = 0, harvests = 0;
     Owner listener;
     dailyRechargeTaken.connect(listener, [&taken] { ++taken; });
-    moneyTreeHarvested.connect(listener, [&harvests] { ++harvests; });
+    moneyTreeHarvested.connect(listener, [&harvests](const Asker&) { ++harvests; });
     const auto refusedFirst = [](bool later) { return later ? DailyRechargeResult::Done : DailyRechargeResult{3}; };
     const SentAgain rows[] = {
         {.what = "the state",

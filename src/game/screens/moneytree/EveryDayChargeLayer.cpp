@@ -38,8 +38,11 @@ EveryDayChargeLayer::EveryDayChargeLayer() : Dialog(PANEL) {
 
     moneyTreeShown.connect(*this, [this] { showState(); });
     dailyRechargeTaken.connect(*this, [this] { checkMenuStatus(); });
-    // The new level, ripening time and fruit come with the whole state; a harvest answered after closing asks nothing.
-    moneyTreeHarvested.connect(*this, [] { queryMoneyTree(); });
+    // The new level, ripening time and fruit come with the whole state. A harvest answered after its screen closed
+    // asks nothing, also on a tree opened since, which asked for its own state.
+    moneyTreeHarvested.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*tree)) queryMoneyTree();
+    });
 }
 
 void EveryDayChargeLayer::onEnter() {

@@ -109,7 +109,7 @@ void MoneyTreePanel::showWaterings(int left) {
 
 void MoneyTreePanel::harvest() {
     if (isRipening()) return showTip("DAILY_RECHARGE_4");
-    harvestMoneyTree();
+    harvestMoneyTree(Asker(*this));
 }
 
 void MoneyTreePanel::water() {
