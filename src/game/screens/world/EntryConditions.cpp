@@ -59,7 +59,8 @@ void offerWarForFort(Owner& screen) {
     if (!isGangFitForFort()) return showTip("CITY_TASK_1_2");
     const int position = g_leadHero.gang_position;
     if (position != GANG_POSITION_CHAIRMAN && position != GANG_POSITION_VICE_CHAIRMAN) return showTip("CITY_TASK_1_4");
-    confirm(screen, commonText("castelet.enter.tip3"), [asker = Asker(screen)] { applyForFort(asker); }, yesOrNo());
+    confirm(
+        screen, commonText("castelet.enter.tip3"), [asker = Asker(screen)] { applyForFort(asker); }, yesOrNo());
 }
 
 }  // namespace
