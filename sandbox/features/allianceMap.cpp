@@ -251,8 +251,10 @@ void beat(Session& session, int visitNumber, std::vector<RoverState> rovers) {
     const auto intruder = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance != map; });
     const auto home = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance == map; });
     int& store = storeOf(session, map);
-    if (visit.beat % 4 == 0 && intruder != rovers.end() && store > 0 && map != BORDER) {
-        intruder->carried += takeFromStore(session, map, 10);
+    // The intruder robs as a player does: never past the load that a figure may carry.
+    if (visit.beat % 4 == 0 && intruder != rovers.end() && intruder->carried < CARRY_LIMIT && store > 0 &&
+        map != BORDER) {
+        intruder->carried += takeFromStore(session, map, std::min(10, CARRY_LIMIT - intruder->carried));
         session.send(Packet_s2c_AlliRobNtf{.characID = intruder->rover.player->id,
                                            .curRobCount = static_cast<std::int16_t>(intruder->carried),
                                            .sceneItemCount = store});

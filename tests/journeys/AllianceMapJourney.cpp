@@ -271,6 +271,10 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
         heard, [&](const Packet_s2c_AlliSceneItemCountNtf& notice) { counted = notice; });
     s2c_dispatch_all.listen<Packet_s2c_AlliRefreshNtf>(
         heard, [&](const Packet_s2c_AlliRefreshNtf& notice) { refilled = refilled || notice.alliID == OWN_BASE; });
+    int mostCarried = 0;
+    s2c_dispatch_all.listen<Packet_s2c_AlliRobNtf>(heard, [&](const Packet_s2c_AlliRobNtf& notice) {
+        mostCarried = std::max<int>(mostCarried, notice.curRobCount);
+    });
     const int wins = g_allianceTaskInfo.count2;
     ASSERT_GE(wins, 0);
     enterOwnBaseFromTheWorldMap();
@@ -317,6 +321,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
     settle();
     EXPECT_EQ(allianceStoreCount(), counted->itemCount);
     EXPECT_EQ(allianceStoreCount(), server.state<sandbox::AllianceWorld>().store(OWN_BASE));
+
+    // However long the intruder robs, he carries no more than a player may.
+    advance(130);
+    EXPECT_GT(mostCarried, 0);
+    EXPECT_LE(mostCarried, ALLIANCE_CARRY_LIMIT);
+    EXPECT_LE(map().carried(ROBBER), ALLIANCE_CARRY_LIMIT);
 }
 
 // The latecomer holds his own against the player's attack: both keep the same life, which the defender wins, so the
@@ -501,6 +511,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     waitUntil([&] { return resisted && gangScored; });
     EXPECT_EQ(map().sealBar()->pointsLine().text(), "310/600");
     EXPECT_EQ(g_alliSealBoard.gangScore, 310) << "as the gang's own line tells it";
+    // A tap on the statue that he seals leaves him at it; a touch anywhere else ends it.
+    tap(*map().statue());
+    EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 0);
+    EXPECT_EQ(server.count<Packet_c2s_alliStartSeal>(), 1);
+    ASSERT_TRUE(map().sealBar());
+    EXPECT_TRUE(map().sealBar()->isReady());
 
     tapAt({240, 200});
     EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 1);

@@ -64,8 +64,9 @@ std::string lineText(const Node& line) {
 
 // Sealing
 
-AlliSealBar::AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::function<void()> onCancel)
-    : onCancel(std::move(onCancel)), readyTime(progress.max_ready_time) {
+AlliSealBar::AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::function<void()> onCancel,
+                         std::function<bool(Point)> spares)
+    : onCancel(std::move(onCancel)), spares(std::move(spares)), readyTime(progress.max_ready_time) {
     setSize(SIZE);
     setAnchor(Anchor::Bottom);
     // Above the chat line.
@@ -126,7 +127,8 @@ void AlliSealBar::cancel() {
     if (ended) ended();
 }
 
-Claim AlliSealBar::onTouchBegan(const Touch&) {
+Claim AlliSealBar::onTouchBegan(const Touch& touch) {
+    if (spares && spares(touch.location)) return Claim::Pass;
     cancel();
     return Claim::Share;
 }
