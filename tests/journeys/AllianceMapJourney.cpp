@@ -465,6 +465,13 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     waitForMap(BORDER);
     ASSERT_TRUE(map().isAlliSeal);
     EXPECT_EQ(server.count<Packet_c2s_alliQueryInfo>(), 1);
+    // The options slide in with their four switches, and no clock: none counts down on the border land now.
+    tap(picture("UI/ui_4_293.png"));
+    advance(0.4);
+    EXPECT_TRUE(shows("LEAGUE_80"));
+    EXPECT_FALSE(shows("battle.label.fightCD"));
+    tap(picture("UI/ui_4_293.png"));
+    advance(0.4);
     // A rival seals the statue for a while: a mark rides over him while he does.
     const auto rivalMarked = [] {
         const MapAvatar* rival = map().findAvatar(BORDER_RIVAL);

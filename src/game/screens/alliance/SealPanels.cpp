@@ -30,7 +30,7 @@ constexpr Color RED{255, 0, 0}, GREEN{0, 255, 0}, PALE{255, 240, 200};
 constexpr int MAX_ROLE_ROWS = 10, COLLAPSED_ROLE_ROWS = 3, FIRST_MEDAL = 576;
 constexpr double ROLE_ROW = 23, GANG_ROW = 12;
 constexpr Size BOARD{150, ROLE_ROW};
-constexpr Size DRAWER = AllianceOptions::SIZE;
+constexpr Size DRAWER = AllianceOptions::SEAL_SIZE;
 constexpr double DRAWER_PEEK = 10, SLIDE_SECONDS = 0.3;
 
 int gangMaxSealPoint() {
