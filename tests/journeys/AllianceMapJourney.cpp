@@ -532,11 +532,26 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     settle();
     EXPECT_FALSE(rivalMarked());
 
+    // A second sealing takes him past one with fewer points: the ranks follow the scores, his own line's too.
+    tap(*map().statue());
+    waitUntil([] { return map().sealBar() != nullptr; }, 30);
+    waitUntil([] { return g_alliSealBoard.ownScore == 190; }, 30);
+    settle();
+    EXPECT_EQ(g_alliSealBoard.ownRank, 2);
+    EXPECT_TRUE(std::ranges::is_sorted(g_alliSealBoard.roles, std::greater{}, &AlliSealRoleRank::score));
+    EXPECT_TRUE(std::ranges::is_sorted(g_alliSealBoard.gangs, std::greater{}, &AlliSealGangRank::score));
+    for (const Point aim : {Point{240, 200}, Point{160, 120}, Point{320, 120}, Point{240, 90}}) {
+        if (!isBareGround(aim)) continue;
+        tapAt(aim);
+        break;
+    }
+    EXPECT_FALSE(map().sealBar());
+
     jump(1800);
     advance(1);
     EXPECT_EQ(g_alliSeal_state, 0);
     waitFor<AlliSealResultPanel>();
-    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
+    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "2")));
     // The whole amount, on a line of the list that begins with a capital.
     EXPECT_TRUE(shows(capitalized(joinWords({commonText("general.tip.money"), "  ", "250000"}))));
     screenshot("alliances/sealResult");
