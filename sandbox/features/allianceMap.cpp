@@ -594,10 +594,12 @@ void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
 
 Packet_s2c_AlliUpdateSealInfo progressOf(Session& session, AlliSealStep step) {
     const AllianceMapVisit& visit = visitOf(session);
+    // A role without a gang seals for himself alone: there are no gang's points to tell.
+    const bool inGang = session.state<RoleRecord>().iGangId != 0;
     return {.charac_id = session.state<RoleRecord>().roleid,
             .state = step,
             .max_ready_time = SEAL_READY,
-            .current_gang_seal_point = ownGangSealScore(visit),
+            .current_gang_seal_point = inGang ? ownGangSealScore(visit) : 0,
             .current_self_seal_point = visit.sealPoints,
             .cur_role_score = ownSealScore(visit),
             .cur_role_rank = ownSealRank(visit)};

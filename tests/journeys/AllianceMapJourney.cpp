@@ -566,6 +566,30 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     EXPECT_FALSE(findOpen<AlliSealResultPanel>());
 }
 
+// A player of an alliance who has no gang seals for himself: the panel's title says so, and its bar counts his own
+// points once the first of them has come.
+TEST_BOTH_EDITIONS(AllianceMapJourney, OneWithoutAGangSealsForHimself) {
+    server.veteranInGang = false;
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    ASSERT_EQ(g_leadHero.iGangId, 0);
+    sandbox::startSealEvent(server);
+    settle();
+    enterOwnBaseFromTheWorldMap();
+    ASSERT_TRUE(map().sealPointer());
+    tap(*map().sealPointer());
+    waitForMap(BORDER);
+    ASSERT_TRUE(map().isAlliSeal);
+    tap(*map().statue());
+    waitUntil([] { return map().sealBar() != nullptr; }, 30);
+    EXPECT_TRUE(shows(text("LEAGUE_92").in(Target(*map().sealBar()))));
+    EXPECT_FALSE(shows(text("LEAGUE_76")));
+    EXPECT_EQ(map().sealBar()->pointsLine().text(), "0/600");
+    waitUntil([] { return map().sealBar() && map().sealBar()->pointsLine().text() == "10/600"; }, 30);
+    EXPECT_TRUE(shows(text(commonText("LEAGUE_77", 10)).in(Target(*map().sealBar()))));
+    screenshot("alliances/sealingAlone");
+}
+
 // The veteran's day brings the seal event by itself a few minutes after his login: he finds the pointer in his base
 // and follows it to the statue on the border land.
 TEST_F(AllianceMapJourney, TheSealEventStartsAFewMinutesIntoTheVeteransDay) {
