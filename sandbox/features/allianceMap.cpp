@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -251,8 +253,10 @@ void beat(Session& session, int visitNumber, std::vector<RoverState> rovers) {
     const auto intruder = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance != map; });
     const auto home = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance == map; });
     int& store = storeOf(session, map);
-    if (visit.beat % 4 == 0 && intruder != rovers.end() && store > 0 && map != BORDER) {
-        intruder->carried += takeFromStore(session, map, 10);
+    // The intruder robs as a player does: never past the load that a figure may carry.
+    if (visit.beat % 4 == 0 && intruder != rovers.end() && intruder->carried < CARRY_LIMIT && store > 0 &&
+        map != BORDER) {
+        intruder->carried += takeFromStore(session, map, std::min(10, CARRY_LIMIT - intruder->carried));
         session.send(Packet_s2c_AlliRobNtf{.characID = intruder->rover.player->id,
                                            .curRobCount = static_cast<std::int16_t>(intruder->carried),
                                            .sceneItemCount = store});
@@ -462,48 +466,76 @@ AlliPlayerInfo sealPlayer(const ScriptedPlayer& player, Edition edition) {
             .name = player.name.in(edition)};
 }
 
+/// The seal scores of the two scripted gangs and of the six scripted sealers, the best first; the role's gang and the
+/// role start below the first two of each and climb as they seal.
+constexpr int SCRIPTED_GANG_SCORES[] = {420, 260};
+constexpr int SCRIPTED_SEALER_SCORES[] = {200, 180, 160, 140, 120, 100};
+
+int ownGangSealScore(const AllianceMapVisit& visit) {
+    return 300 + visit.sealPoints;
+}
+int ownSealScore(const AllianceMapVisit& visit) {
+    return 170 + visit.sealScore;
+}
+
+/// The place of a score among the scripted ones, behind each that has as many.
+int placeAmong(std::span<const int> scripted, int score) {
+    return 1 + static_cast<int>(std::ranges::count_if(scripted, [score](int other) { return other >= score; }));
+}
+/// The place of a scripted score, one further down for each own one that has more.
+int scriptedPlace(std::span<const int> scripted, std::size_t index, std::span<const int> own) {
+    return static_cast<int>(index) + 1 +
+           static_cast<int>(std::ranges::count_if(own, [&](int score) { return score > scripted[index]; }));
+}
+
+int ownSealRank(const AllianceMapVisit& visit) {
+    return placeAmong(SCRIPTED_SEALER_SCORES, ownSealScore(visit));
+}
+
 void tellSealBoard(Session& session) {
     const AllianceMapVisit& visit = visitOf(session);
     const RoleRecord& role = session.state<RoleRecord>();
     const std::string gang = ownGangName(session);
-    const auto scriptedGang = [&](int id, int score, int rank) {
+    // The ranks follow the scores as they stand, as the role's own lines read them.
+    const int gangScore = ownGangSealScore(visit);
+    const std::vector<int> ownGang = gang.empty() ? std::vector<int>{} : std::vector<int>{gangScore};
+    const auto scriptedGang = [&](int id, std::size_t index) {
         const SandboxGang& held = *foundingGang(id);
         return AlliSealGangRank{.gang_id = id,
                                 .name = held.name.in(session.edition),
-                                .score = score,
-                                .rank = rank,
+                                .score = SCRIPTED_GANG_SCORES[index],
+                                .rank = scriptedPlace(SCRIPTED_GANG_SCORES, index, ownGang),
                                 .alli_id = held.alliance};
     };
-    std::vector<AlliSealGangRank> gangs{scriptedGang(SEAL_LEADING_GANG, 420, 1), scriptedGang(SEAL_THIRD_GANG, 260, 3)};
+    std::vector<AlliSealGangRank> gangs{scriptedGang(SEAL_LEADING_GANG, 0), scriptedGang(SEAL_THIRD_GANG, 1)};
+    const int gangRank = placeAmong(SCRIPTED_GANG_SCORES, gangScore);
     if (!gang.empty())
-        gangs.push_back({.gang_id = role.iGangId,
-                         .name = gang,
-                         .score = 300 + visit.sealPoints,
-                         .rank = 2,
-                         .alli_id = role.alliance_id});
+        gangs.push_back(
+            {.gang_id = role.iGangId, .name = gang, .score = gangScore, .rank = gangRank, .alli_id = role.alliance_id});
     session.send(Packet_s2c_AlliSealGangRankUpdate{gangs});
-    if (!gang.empty()) session.send(Packet_s2c_AlliSealSelfGangRankUpdate{.score = 300 + visit.sealPoints, .rank = 2});
+    if (!gang.empty()) session.send(Packet_s2c_AlliSealSelfGangRankUpdate{.score = gangScore, .rank = gangRank});
     std::vector<AlliSealRoleRank> roles;
     const std::vector<Rover>& rovers = allRovers();
-    for (int i = 0; i < 6; ++i) {
-        const ScriptedPlayer& player = *rovers.at(static_cast<std::size_t>(i)).player;
+    const int score = ownSealScore(visit);
+    for (std::size_t i = 0; i < std::size(SCRIPTED_SEALER_SCORES); ++i) {
+        const ScriptedPlayer& player = *rovers.at(i).player;
         roles.push_back({.role_id = player.id,
                          .heroId = player.heroId,
                          .role_name = sealPlayer(player, session.edition),
-                         .score = 200 - 20 * i,
-                         .rank = i + (i >= 2 ? 2 : 1)});
+                         .score = SCRIPTED_SEALER_SCORES[i],
+                         .rank = scriptedPlace(SCRIPTED_SEALER_SCORES, i, std::span(&score, 1))});
     }
     roles.push_back({.role_id = role.roleid,
                      .heroId = role.hero_id,
                      .role_name = {.innerForceLevel = role.inner_force_lvl, .name = role.rolename},
-                     .score = 170 + visit.sealScore,
-                     .rank = 3});
+                     .score = score,
+                     .rank = ownSealRank(visit)});
     session.send(Packet_s2c_AlliSealRoleRankUpdate{roles});
     // The role's own line under the board reads the same score.
     session.send(Packet_s2c_AlliSealRoleBroadcast{.player = {.innerForceRound = role.inner_force_round,
                                                              .innerForceLevel = role.inner_force_lvl,
                                                              .name = role.rolename},
-                                                  .score = 170 + visit.sealScore});
+                                                  .score = score});
 }
 
 /// The end of the event as the role's session hears it, wherever the role is: the winner and the event's status for
@@ -521,11 +553,11 @@ void sendSealResult(Session& session) {
                                     .killer = sealPlayer(*killer.player, session.edition)};
     session.send(Packet_s2c_AlliSealEnd{outcome});
     if (!tookPart) return session.send(Packet_s2c_AlliSealStatusQuery{0});
-    // The third place's reward, booked as the notice tells it.
+    // The same reward at every place, booked as the notice tells it; the notice names the place the role holds.
     const ResourceReward reward{.money = 250000, .prestige = 500, .item = {{.id = 400241, .quality = 1, .count = 10}}};
     grantAndReport(session, reward);
     Packet_s2c_AlliSealEndRoleNtf notice{
-        .outcome = outcome, .my_rank = 3, .money = reward.money, .prestige = reward.prestige};
+        .outcome = outcome, .my_rank = ownSealRank(visit), .money = reward.money, .prestige = reward.prestige};
     for (const ItemReward& item : reward.item) {
         notice.items.push_back({.item_model_id = item.id, .quality = item.quality, .count = item.count});
     }
@@ -562,13 +594,15 @@ void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
 
 Packet_s2c_AlliUpdateSealInfo progressOf(Session& session, AlliSealStep step) {
     const AllianceMapVisit& visit = visitOf(session);
+    // A role without a gang seals for himself alone: there are no gang's points to tell.
+    const bool inGang = session.state<RoleRecord>().iGangId != 0;
     return {.charac_id = session.state<RoleRecord>().roleid,
             .state = step,
             .max_ready_time = SEAL_READY,
-            .current_gang_seal_point = 300 + visit.sealPoints,
+            .current_gang_seal_point = inGang ? ownGangSealScore(visit) : 0,
             .current_self_seal_point = visit.sealPoints,
-            .cur_role_score = 170 + visit.sealScore,
-            .cur_role_rank = 3};
+            .cur_role_score = ownSealScore(visit),
+            .cur_role_rank = ownSealRank(visit)};
 }
 
 void startSealing(Session& session, const Packet_c2s_alliStartSeal&) {
@@ -589,7 +623,7 @@ void startSealing(Session& session, const Packet_c2s_alliStartSeal&) {
                                                         .resist_count = ++now.resists});
         const std::string gang = ownGangName(later);
         if (!gang.empty())
-            later.sandbox.push(Packet_s2c_AlliSealGangSealBroadcast{.name = gang, .score = 300 + now.sealPoints});
+            later.sandbox.push(Packet_s2c_AlliSealGangSealBroadcast{.name = gang, .score = ownGangSealScore(now)});
         tellSealBoard(later);
     });
 }

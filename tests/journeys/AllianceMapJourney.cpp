@@ -271,6 +271,10 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
         heard, [&](const Packet_s2c_AlliSceneItemCountNtf& notice) { counted = notice; });
     s2c_dispatch_all.listen<Packet_s2c_AlliRefreshNtf>(
         heard, [&](const Packet_s2c_AlliRefreshNtf& notice) { refilled = refilled || notice.alliID == OWN_BASE; });
+    int mostCarried = 0;
+    s2c_dispatch_all.listen<Packet_s2c_AlliRobNtf>(heard, [&](const Packet_s2c_AlliRobNtf& notice) {
+        mostCarried = std::max<int>(mostCarried, notice.curRobCount);
+    });
     const int wins = g_allianceTaskInfo.count2;
     ASSERT_GE(wins, 0);
     enterOwnBaseFromTheWorldMap();
@@ -317,6 +321,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARaiderFallsAndTheRobbedStoreIsFilledAgai
     settle();
     EXPECT_EQ(allianceStoreCount(), counted->itemCount);
     EXPECT_EQ(allianceStoreCount(), server.state<sandbox::AllianceWorld>().store(OWN_BASE));
+
+    // However long the intruder robs, he carries no more than a player may.
+    advance(130);
+    EXPECT_GT(mostCarried, 0);
+    EXPECT_LE(mostCarried, ALLIANCE_CARRY_LIMIT);
+    EXPECT_LE(map().carried(ROBBER), ALLIANCE_CARRY_LIMIT);
 }
 
 // The latecomer holds his own against the player's attack: both keep the same life, which the defender wins, so the
@@ -455,6 +465,13 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     waitForMap(BORDER);
     ASSERT_TRUE(map().isAlliSeal);
     EXPECT_EQ(server.count<Packet_c2s_alliQueryInfo>(), 1);
+    // The options slide in with their four switches, and no clock: none counts down on the border land now.
+    tap(picture("UI/ui_4_293.png"));
+    advance(0.4);
+    EXPECT_TRUE(shows("LEAGUE_80"));
+    EXPECT_FALSE(shows("battle.label.fightCD"));
+    tap(picture("UI/ui_4_293.png"));
+    advance(0.4);
     // A rival seals the statue for a while: a mark rides over him while he does.
     const auto rivalMarked = [] {
         const MapAvatar* rival = map().findAvatar(BORDER_RIVAL);
@@ -501,6 +518,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     waitUntil([&] { return resisted && gangScored; });
     EXPECT_EQ(map().sealBar()->pointsLine().text(), "310/600");
     EXPECT_EQ(g_alliSealBoard.gangScore, 310) << "as the gang's own line tells it";
+    // A tap on the statue that he seals leaves him at it; a touch anywhere else ends it.
+    tap(*map().statue());
+    EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 0);
+    EXPECT_EQ(server.count<Packet_c2s_alliStartSeal>(), 1);
+    ASSERT_TRUE(map().sealBar());
+    EXPECT_TRUE(map().sealBar()->isReady());
 
     tapAt({240, 200});
     EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 1);
@@ -509,11 +532,26 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     settle();
     EXPECT_FALSE(rivalMarked());
 
+    // A second sealing takes him past one with fewer points: the ranks follow the scores, his own line's too.
+    tap(*map().statue());
+    waitUntil([] { return map().sealBar() != nullptr; }, 30);
+    waitUntil([] { return g_alliSealBoard.ownScore == 190; }, 30);
+    settle();
+    EXPECT_EQ(g_alliSealBoard.ownRank, 2);
+    EXPECT_TRUE(std::ranges::is_sorted(g_alliSealBoard.roles, std::greater{}, &AlliSealRoleRank::score));
+    EXPECT_TRUE(std::ranges::is_sorted(g_alliSealBoard.gangs, std::greater{}, &AlliSealGangRank::score));
+    for (const Point aim : {Point{240, 200}, Point{160, 120}, Point{320, 120}, Point{240, 90}}) {
+        if (!isBareGround(aim)) continue;
+        tapAt(aim);
+        break;
+    }
+    EXPECT_FALSE(map().sealBar());
+
     jump(1800);
     advance(1);
     EXPECT_EQ(g_alliSeal_state, 0);
     waitFor<AlliSealResultPanel>();
-    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
+    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "2")));
     // The whole amount, on a line of the list that begins with a capital.
     EXPECT_TRUE(shows(capitalized(joinWords({commonText("general.tip.money"), "  ", "250000"}))));
     screenshot("alliances/sealResult");
@@ -526,6 +564,30 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     tap("common.label.ok");
     waitFor<WorldMapLayer>();
     EXPECT_FALSE(findOpen<AlliSealResultPanel>());
+}
+
+// A player of an alliance who has no gang seals for himself: the panel's title says so, and its bar counts his own
+// points once the first of them has come.
+TEST_BOTH_EDITIONS(AllianceMapJourney, OneWithoutAGangSealsForHimself) {
+    server.veteranInGang = false;
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    ASSERT_EQ(g_leadHero.iGangId, 0);
+    sandbox::startSealEvent(server);
+    settle();
+    enterOwnBaseFromTheWorldMap();
+    ASSERT_TRUE(map().sealPointer());
+    tap(*map().sealPointer());
+    waitForMap(BORDER);
+    ASSERT_TRUE(map().isAlliSeal);
+    tap(*map().statue());
+    waitUntil([] { return map().sealBar() != nullptr; }, 30);
+    EXPECT_TRUE(shows(text("LEAGUE_92").in(Target(*map().sealBar()))));
+    EXPECT_FALSE(shows(text("LEAGUE_76")));
+    EXPECT_EQ(map().sealBar()->pointsLine().text(), "0/600");
+    waitUntil([] { return map().sealBar() && map().sealBar()->pointsLine().text() == "10/600"; }, 30);
+    EXPECT_TRUE(shows(text(commonText("LEAGUE_77", 10)).in(Target(*map().sealBar()))));
+    screenshot("alliances/sealingAlone");
 }
 
 // The veteran's day brings the seal event by itself a few minutes after his login: he finds the pointer in his base

@@ -31,8 +31,8 @@ std::string plainCount(int seconds) {
 }  // namespace
 
 AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& handlers) {
-    setSize(SIZE);
-    add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, SIZE).anchored(Anchor::BottomLeft).setOpacity(190);
+    setSize(forSeal ? SEAL_SIZE : SIZE);
+    add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, size()).anchored(Anchor::BottomLeft).setOpacity(190);
     int row = 0;
     addSwitch(row++, "battle.label.showHealth", g_isShowHealthBar, [onHealth = handlers.onHealth](bool isOn) {
         g_isShowHealthBar = isOn;
@@ -47,8 +47,9 @@ AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& han
     }
     addSwitch(row++, "battle.label.showFightReport", g_isShowFightReport,
               [](bool isOn) { g_isShowFightReport = isOn; });
+    if (forSeal) return;
 
-    const double attackY = SIZE.height - 12 - ROW_HEIGHT * row - 2;
+    const double attackY = size().height - 12 - ROW_HEIGHT * row - 2;
     add<Label>(commonText("battle.label.fightCD"), 9, ATTACK).anchored(Anchor::Left).at(8, attackY).fitted(60);
     // The pause shows the second at which it runs out as 00:00:00, and its words from the next one on.
     attackCD = addClock(*this, attackY, ATTACK, [this](int seconds) {
@@ -75,17 +76,19 @@ AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& han
 }
 
 void AllianceOptions::addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange) {
-    const double y = SIZE.height - 12 - ROW_HEIGHT * row;
+    const double y = size().height - 12 - ROW_HEIGHT * row;
     add<TickBox>(isOn, std::move(onChange)).at(16, y);
-    add<Label>(commonText(titleKey), 10, TITLE).anchored(Anchor::Left).at(30, y).fitted(SIZE.width - 34);
+    add<Label>(commonText(titleKey), 10, TITLE).anchored(Anchor::Left).at(30, y).fitted(size().width - 34);
 }
 
 void AllianceOptions::setAttackCooldown(int seconds) {
+    if (!attackCD) return;
     attackEnding = seconds > 0;
     attackCD->count(seconds, CountdownLabel::Shown::AtNextSecond);
 }
 
 void AllianceOptions::setLife(int restoreSeconds, int reviveSeconds) {
+    if (!restoreCD) return;
     restoreCD->count(restoreSeconds, CountdownLabel::Shown::AtNextSecond);
     reviveCD->count(reviveSeconds, CountdownLabel::Shown::AtNextSecond);
 }

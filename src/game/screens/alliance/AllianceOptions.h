@@ -14,13 +14,14 @@ struct AllianceOptionHandlers {
     std::function<void()> onHealth, onHideLeague;
 };
 
-/// The alliance map's options at the left of the screen: life bars, kill mode and fight reports, with the hiding of
-/// the own alliance's players during the seal event, and the player's attack and health clocks below them. It counts
-/// the clocks down itself in the step of the map that builds it, and shows each that the map books from its next
-/// second on, as the map shows its clocks once a second; they stay empty until the first.
+/// The alliance map's options at the left of the screen: life bars, kill mode and fight reports, and the player's
+/// attack and health clocks below them. It counts the clocks down itself in the step of the map that builds it, and
+/// shows each that the map books from its next second on, as the map shows its clocks once a second; they stay empty
+/// until the first. During the seal event it has the hiding of the own alliance's players too, and no clocks, since
+/// the border land counts none down then.
 class AllianceOptions : public Node {
 public:
-    static constexpr Size SIZE{120, 118};
+    static constexpr Size SIZE{120, 118}, SEAL_SIZE{120, 92};
 
     AllianceOptions(bool forSeal, const AllianceOptionHandlers& handlers);
 

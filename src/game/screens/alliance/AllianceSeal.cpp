@@ -114,10 +114,14 @@ void AllianceLayer::updateSealInfo(const Packet_s2c_AlliUpdateSealInfo& progress
     if (!isAlliSeal) return;
     if (sealing) return sealing->update(progress);
     if (progress.state != AlliSealStep::Begins) return;
-    sealing = controls->add<AlliSealBar>(progress, [this] {
-        send(Packet_c2s_alliEndSeal{});
-        markSealing(g_leadHero.roleid, false);
-    });
+    // A tap on the statue that the player seals goes on sealing: the statue does nothing while the panel is open.
+    sealing = controls->add<AlliSealBar>(
+        progress,
+        [this] {
+            send(Packet_c2s_alliEndSeal{});
+            markSealing(g_leadHero.roleid, false);
+        },
+        [this](Point at) { return statueItem && statueItem->hitTest(at); });
     markSealing(g_leadHero.roleid, true);
 }
 

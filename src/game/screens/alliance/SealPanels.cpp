@@ -30,7 +30,7 @@ constexpr Color RED{255, 0, 0}, GREEN{0, 255, 0}, PALE{255, 240, 200};
 constexpr int MAX_ROLE_ROWS = 10, COLLAPSED_ROLE_ROWS = 3, FIRST_MEDAL = 576;
 constexpr double ROLE_ROW = 23, GANG_ROW = 12;
 constexpr Size BOARD{150, ROLE_ROW};
-constexpr Size DRAWER = AllianceOptions::SIZE;
+constexpr Size DRAWER = AllianceOptions::SEAL_SIZE;
 constexpr double DRAWER_PEEK = 10, SLIDE_SECONDS = 0.3;
 
 int gangMaxSealPoint() {
@@ -64,8 +64,9 @@ std::string lineText(const Node& line) {
 
 // Sealing
 
-AlliSealBar::AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::function<void()> onCancel)
-    : onCancel(std::move(onCancel)), readyTime(progress.max_ready_time) {
+AlliSealBar::AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::function<void()> onCancel,
+                         std::function<bool(Point)> spares)
+    : onCancel(std::move(onCancel)), spares(std::move(spares)), readyTime(progress.max_ready_time) {
     setSize(SIZE);
     setAnchor(Anchor::Bottom);
     // Above the chat line.
@@ -126,7 +127,8 @@ void AlliSealBar::cancel() {
     if (ended) ended();
 }
 
-Claim AlliSealBar::onTouchBegan(const Touch&) {
+Claim AlliSealBar::onTouchBegan(const Touch& touch) {
+    if (spares && spares(touch.location)) return Claim::Pass;
     cancel();
     return Claim::Share;
 }

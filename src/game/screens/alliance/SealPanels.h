@@ -15,13 +15,14 @@ class Label;
 class PictureBar;
 
 /// The sealing panel at the foot of the screen: it gets ready over the server's readiness time and shows the seal
-/// points of the gang, or of the player without one. Any touch on the screen ends the sealing; leaving the map closes
-/// it without a word to the server.
+/// points of the gang, or of the player without one. Any touch on the screen ends the sealing but one that `spares`
+/// leaves to what it lands on; leaving the map closes it without a word to the server.
 class AlliSealBar : public Node {
 public:
     static constexpr Size SIZE{220, 62};
 
-    AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::function<void()> onCancel);
+    AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::function<void()> onCancel,
+                std::function<bool(Point)> spares = {});
 
     void update(const Packet_s2c_AlliUpdateSealInfo& progress);
     /// Ends the sealing: runs the cancel operation and closes the panel.
@@ -37,6 +38,7 @@ private:
     void showPoints(int points);
 
     std::function<void()> onCancel;
+    std::function<bool(Point)> spares;
     const int readyTime;
     double elapsed = 0;
     bool ready = false;
