@@ -31,14 +31,16 @@ void transaction_TowerQueryResult(const Packet_S2C_TowerQueryResult& reply) {
 void transaction_TowerFloorEnterResult(const Packet_S2C_TowerFloorEnterResult& reply) {
     if (!towerVisit) return;
     const auto floor = towerVisit->entering.take();
-    if (!floor || !reply.floor || !g_towerInfo) return;
+    if (!floor || *floor == NO_FLOOR || !reply.floor || !g_towerInfo) return;
     towerVisit->towerInfo = *reply.floor;
     g_towerInfo->floor_id = *floor;
     towerFloorEntered.emit();
 }
 
 void transaction_TowerFloorStatueQueryResult(const Packet_S2C_TowerFloorStatueQueryResult& reply) {
-    if (!towerVisit || !towerVisit->statueQuery.take()) return;
+    if (!towerVisit) return;
+    const auto floor = towerVisit->statueQuery.take();
+    if (!floor || *floor == NO_FLOOR) return;
     towerVisit->statue = reply.statue;
     towerStatueChanged.emit();
 }
@@ -162,8 +164,8 @@ void transaction_TowerHangUpLoginNtf(const Packet_S2C_TowerHangUpLoginNtf&) {}
 void transaction_TowerHangUpAccResult(const Packet_S2C_TowerHangUpAccResult& reply) {
     if (!towerHangUp.acceleration.take()) return;
     if (reply.result == SweepAccelerateResult::Finished) return stopTowerSweep();
-    // No summary comes after a refusal, so the next notice is one attack again.
-    if (towerHangUp.running) towerHangUp.running->accelerating = false;
+    // No summary comes after a refusal, so the next notice is one attack again, unless a later acceleration waits.
+    if (towerHangUp.running && !towerHangUp.acceleration.peek()) towerHangUp.running->accelerating = false;
 }
 
 /// The enemies beaten on the floor from where it stood, and the floor marked cleared.
