@@ -100,6 +100,9 @@ struct TowerHangUp {
     /// A start sent again after its time-out is refused once the first runs: the countdown is the first one's.
     PendingRequestQueue<TowerSweep> starting;
     std::optional<TowerSweep> running;
+    /// The last one started, kept once it stops: the notice of an attack fought as it stopped still clears the floor
+    /// shown.
+    std::optional<Packet_C2S_TowerHangUpStart> lastOrder;
     /// Its cost. The server answers each acceleration, a refusal too: one sent again after its time-out is answered
     /// after it, and the answer that finishes the hang-up may be the second.
     PendingRequestQueue<double> acceleration;

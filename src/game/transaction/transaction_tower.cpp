@@ -155,6 +155,7 @@ void transaction_TowerHangUpStartResult(const Packet_S2C_TowerHangUpStartResult&
         // The countdown runs from the sweep as it was ordered, whatever the choices become.
         sweep->timeLeft = Countdown::startingNow(std::int64_t{sweep->attacks} * SECONDS_PER_SWEPT_ATTACK);
         towerHangUp.running = *sweep;
+        towerHangUp.lastOrder = sweep->order;
     }
     towerSweepChanged.emit();
 }
@@ -197,12 +198,12 @@ void bookSweptFloors(const Packet_S2C_TowerHangUpAccumulateReward& reply) {
     }
     for (std::int64_t i = 0; i < beaten; ++i) Activeness::finishTask(Deed::Tower);
 
-    if (sweep) {
-        sweep->accelerating = false;
-        const auto shown = towerVisit ? towerVisit->floorShown() : std::nullopt;
-        if (shown && *shown >= sweep->order.start_floor && *shown <= last)
-            towerVisit->towerInfo->npc_idx = static_cast<std::int16_t>(enemyCount(last) - 1);
-    }
+    if (sweep) sweep->accelerating = false;
+    // Also for an attack that the server fought as the countdown ran out: its notice may come after the stop.
+    const auto shown = towerVisit ? towerVisit->floorShown() : std::nullopt;
+    const std::optional<Packet_C2S_TowerHangUpStart>& order = towerHangUp.lastOrder;
+    if (order && shown && *shown >= order->start_floor && *shown <= last)
+        towerVisit->towerInfo->npc_idx = static_cast<std::int16_t>(enemyCount(last) - 1);
     progress.rest_count = reply.rest_atk_count;
     towerChanged.emit();
     towerSweepChanged.emit();

@@ -312,6 +312,27 @@ TEST_F(Tower, AnAccelerationTheStopButtonForgetsIsStillAnsweredByItsOwn) {
     EXPECT_FALSE(towerHangUp.running) << "the server has finished it";
 }
 
+// The countdown runs out as the server fights the last attack: its notice, coming after the stop, still clears the
+// floor shown within the range swept, so that the progress asked for at the stop finds it beaten.
+TEST_F(Tower, ANoticeAfterTheStopStillClearsTheFloorShown) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(2), .rest_count = 5};
+    beginTowerVisit(FloorNumber{3});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
+    ASSERT_EQ(towerVisit->floorShown(), floorOf(2));
+    const Packet_C2S_TowerHangUpStart order{SweepKind::FloorRange, floorOf(1), floorOf(2), 1};
+    ASSERT_TRUE(towerHangUp.starting.begin({order, 2, 2}));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_TowerHangUpAccumulateReward{.rest_atk_count = 4, .cur_floor_id = floorOf(1), .total_gold = 9});
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN) << "the floor shown is not swept yet";
+
+    stopTowerSweep();
+    s2c_dispatch_all.deliver(
+        Packet_S2C_TowerHangUpAccumulateReward{.rest_atk_count = 3, .cur_floor_id = floorOf(2), .total_gold = 9});
+    EXPECT_EQ(towerVisit->lastBeaten(), enemyCount(floorOf(2)) - 1);
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(2)));
+}
+
 TEST_F(Tower, TheResetPriceClimbsByTheResetsBought) {
     const std::pair<int, double> cases[] = {{0, 10}, {5, 10}, {6, 20}, {10, 20}, {11, 30}};
     for (const auto& [bought, gold] : cases) EXPECT_EQ(towerResetGold(bought), gold) << bought;
