@@ -132,8 +132,11 @@ void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply
     spendGold(reset->price);
     ++g_towerInfo->purchased_reset_count;
     g_towerInfo->atked_floor[reset->floor] = NONE_BEATEN;
-    if (towerVisit->floorShown() == reset->floor) towerVisit->towerInfo->npc_idx = NONE_BEATEN;
-    towerFloorReset.emit();
+    // A floor left since stands again for the next visit: the enemies of the floor shown stay as they are.
+    if (towerVisit->floorShown() == reset->floor) {
+        towerVisit->towerInfo->npc_idx = NONE_BEATEN;
+        towerFloorReset.emit();
+    }
     towerChanged.emit();
 }
 

@@ -146,6 +146,8 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_EQ(g_towerInfo->purchased_atk_count, 2);
 
     // The first reset is refused; the second, of another floor, is made at its own price.
+    int standUp = 0;
+    towerFloorReset.connect(listener, [&standUp] { ++standUp; });
     sendAgain(towerVisit->reset, TowerReset{floorOf(4), 10}, TowerReset{floorOf(2), 20});
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NotFought, floorOf(4)});
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(2)});
@@ -153,6 +155,7 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_EQ(g_leadHero.golds, 50);
     EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(2)), NONE_BEATEN);
     EXPECT_EQ(towerVisit->lastBeaten(), 1) << "the floor shown was not reset";
+    EXPECT_EQ(standUp, 0) << "nor do its enemies stand up again";
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(4)});
     EXPECT_EQ(g_leadHero.golds, 50) << "a third answer answers nothing sent";
 
