@@ -370,7 +370,10 @@ bool payResets(Session& session, int resets, double alsoPaid = 0) {
 void awaitSweptAttack(Session& session) {
     TowerClimb& climb = climbOf(session);
     if (climb.attacksLeft <= 0 || !climb.sweep) return;
-    session.after(SECONDS_PER_SWEPT_ATTACK, [sweep = Witness(*climb.sweep)](Session& later) {
+    // Each attack is fought a moment before its two minutes are up, so that the last one's notice comes before the
+    // player's countdown runs out and stops the hang-up.
+    const double wait = climb.attacksDone == 0 ? SECONDS_PER_SWEPT_ATTACK - 1 : SECONDS_PER_SWEPT_ATTACK;
+    session.after(wait, [sweep = Witness(*climb.sweep)](Session& later) {
         if (!sweep.alive()) return;
         TowerClimb& now = climbOf(later);
         if (!payResets(later, resetsAhead(now, now.order, 1))) {
