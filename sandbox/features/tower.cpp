@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_tower.h"
@@ -78,6 +79,8 @@ struct TowerClimb {
     // The hang-up
     std::unique_ptr<Owner> sweep;
     Packet_C2S_TowerHangUpStart order;
+    /// The floors of a range that still had an enemy standing when it started, in order: one attack each.
+    std::vector<FloorId> rangeFloors;
     int attacksLeft{}, attacksDone{};
     /// When the hang-up started, in whole seconds: its time runs out two minutes an attack after it.
     std::int64_t sweepStarted{};
@@ -345,7 +348,7 @@ void reportSweptAttacks(Session& session, const std::vector<FloorId>& floors) {
 
 FloorId sweptFloor(const TowerClimb& climb, int attack) {
     if (climb.order.hang_type == SweepKind::RepeatFloor) return climb.order.start_floor;
-    return climb.order.start_floor + attack;
+    return climb.rangeFloors.at(static_cast<std::size_t>(attack));
 }
 
 /// The floor resets that the next `runs` runs of the sweep need: a repeated floor is reset before each run but a first
@@ -367,7 +370,10 @@ bool payResets(Session& session, int resets, double alsoPaid = 0) {
 void awaitSweptAttack(Session& session) {
     TowerClimb& climb = climbOf(session);
     if (climb.attacksLeft <= 0 || !climb.sweep) return;
-    session.after(SECONDS_PER_SWEPT_ATTACK, [sweep = Witness(*climb.sweep)](Session& later) {
+    // Each attack is fought a moment before its two minutes are up, so that the last one's notice comes before the
+    // player's countdown runs out and stops the hang-up.
+    const double wait = climb.attacksDone == 0 ? SECONDS_PER_SWEPT_ATTACK - 1 : SECONDS_PER_SWEPT_ATTACK;
+    session.after(wait, [sweep = Witness(*climb.sweep)](Session& later) {
         if (!sweep.alive()) return;
         TowerClimb& now = climbOf(later);
         if (!payResets(later, resetsAhead(now, now.order, 1))) {
@@ -389,14 +395,18 @@ void startSweep(Session& session, const Packet_C2S_TowerHangUpStart& request) {
     if (climb.sweep && climb.attacksLeft > 0) return refuse(3);
     if (request.end_floor > climb.passed || request.start_floor > request.end_floor) return refuse(1);
     const bool isRange = request.hang_type == SweepKind::FloorRange;
-    int attacks = isRange ? 0 : request.hang_count;
-    for (FloorId floor = request.start_floor; isRange && floor <= request.end_floor; floor = floor + 1)
-        attacks += climb.lastBeaten(floor) + 1 < enemyCount(floor) ? 1 : 0;
+    // A range fights only the floors where an enemy still stands, cleared ones in between passed over.
+    std::vector<FloorId> standing;
+    for (FloorId floor = request.start_floor; isRange && floor <= request.end_floor; floor = floor + 1) {
+        if (climb.lastBeaten(floor) + 1 < enemyCount(floor)) standing.push_back(floor);
+    }
+    const int attacks = isRange ? static_cast<int>(standing.size()) : request.hang_count;
     if (attacks <= 0 || attacks > climb.rest) return refuse(2);
     if (session.state<RoleRecord>().golds < towerResetsCost(climb.resets, resetsAhead(climb, request, attacks)))
         return refuse(4);
     climb.sweep = std::make_unique<Owner>();
     climb.order = request;
+    climb.rangeFloors = std::move(standing);
     climb.attacksLeft = attacks;
     climb.attacksDone = 0;
     climb.sweepStarted = Clock::seconds();

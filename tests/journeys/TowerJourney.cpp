@@ -348,6 +348,22 @@ TEST_F(TowerJourney, AnAccelerationCostsTheBegunMinutesThatThePlayerWasAsked) {
     EXPECT_EQ(g_leadHero.golds, gold - 110 - 11);
 }
 
+// A hang-up that has run out prices the next one from the progress that its stop asked for: the reset that it bought
+// makes the next one dearer.
+TEST_F(TowerJourney, TheNextHangUpIsPricedFromTheResetsTheLastOneBought) {
+    enterGameAsVeteran();
+    openTower();
+    repeatAFloor();
+    // The floor is cleared, so its one run takes the fifth reset of the day.
+    EXPECT_TRUE(shows(text(formatNumber(towerResetPrice(5))).in(a<TowerHangUpLayer>())));
+    tap("common.label.start");
+    tap("common.label.yes");
+    advance(SECONDS_PER_SWEPT_ATTACK + 2);
+    ASSERT_TRUE(shows(text("common.label.start").in(a<TowerHangUpLayer>())));
+    EXPECT_EQ(g_towerInfo->purchased_reset_count, 5);
+    EXPECT_TRUE(shows(text(formatNumber(towerResetPrice(6))).in(a<TowerHangUpLayer>())));
+}
+
 TEST_F(TowerJourney, ADropListClosedByATouchBesideItGivesTheTimesBack) {
     enterGameAsVeteran();
     openTower();

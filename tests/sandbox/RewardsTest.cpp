@@ -400,6 +400,25 @@ TEST_F(RewardsTest, AnAcceleratedRepeatSweepChargesItsResetsAndTheMinutesLeft) {
               climb.purchased_reset_count + 2);
 }
 
+// A range fights the floors where an enemy stands, passing over the cleared ones before and between them.
+TEST_F(RewardsTest, ARangeSweepFightsTheFloorsWhereAnEnemyStands) {
+    const FloorId reset{3};
+    ASSERT_EQ(only<Packet_S2C_TowerNpcResetResult>(play(Packet_C2S_TowerNpcReset{reset})).result,
+              TowerResetResult::Reset);
+    ASSERT_EQ(only<Packet_S2C_TowerHangUpStartResult>(
+                  play(Packet_C2S_TowerHangUpStart{SweepKind::FloorRange, FloorId{1}, FloorId{5}, 1}))
+                  .result,
+              SweepStartResult::Started);
+    Clock::advance(SECONDS_PER_SWEPT_ATTACK + 1);
+    const auto notices = all<Packet_S2C_TowerHangUpAccumulateReward>(collect());
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices.front().cur_floor_id, reset);
+    const auto climb = only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{}));
+    const auto swept = std::ranges::find(climb.atked_floor, reset, &AttackedFloor::floor_id);
+    ASSERT_NE(swept, climb.atked_floor.end());
+    EXPECT_EQ(swept->npc_idx, enemyCount(reset) - 1);
+}
+
 TEST_F(RewardsTest, ASecondSweepIsRefusedWhileTheFirstRunsAndTakenOnceItHasStopped) {
     const Packet_C2S_TowerHangUpStart order{SweepKind::RepeatFloor, FloorId{2}, FloorId{2}, 2};
     ASSERT_EQ(only<Packet_S2C_TowerHangUpStartResult>(play(order)).result, SweepStartResult::Started);

@@ -1,6 +1,7 @@
 #include "game/state/TowerStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 
@@ -41,18 +42,35 @@ FloorId highestTowerFloorPassed() {
     return g_towerInfo ? g_towerInfo->floor_id : NO_FLOOR;
 }
 
+namespace {
+
+/// What the visit before asked and has not heard yet. The server answers it before the entry of the visit that begins,
+/// and each answer is taken by its own request: attacks, purchases and resets are booked, with nothing shown on a
+/// floor that is not entered yet, and an entry or a statue of the visit that ended shows nothing.
+void carryUnanswered(TowerVisit& before, TowerVisit& next) {
+    next.attack = std::move(before.attack);
+    next.purchase = std::move(before.purchase);
+    next.reset = std::move(before.reset);
+    next.box = std::move(before.box);
+    while (before.entering.take()) next.entering.queue(NO_FLOOR);
+    while (before.statueQuery.take()) next.statueQuery.queue(NO_FLOOR);
+}
+
+}  // namespace
+
 FloorId beginTowerVisit(std::optional<FloorNumber> number) {
     if (!g_towerInfo) return NO_FLOOR;
     // The visit before, if any, puts the highest floor passed back into the progress.
     g_towerInfo->floor_id = highestTowerFloorPassed();
-    towerVisit.emplace();
+    std::optional<TowerVisit> before = std::exchange(towerVisit, TowerVisit{});
+    if (before) carryUnanswered(*before, *towerVisit);
     towerVisit->passMaxFloor_idx = g_towerInfo->floor_id;
     if (number) g_towerInfo->floor_id = idOf(*number) + -1;
     const FloorId shown = floorToShow(g_towerInfo->floor_id);
     g_towerInfo->floor_id = shown;
-    (void)towerVisit->entering.begin(shown);
+    towerVisit->entering.queue(shown);
     towerVisit->enterNextFloor = shown;
-    (void)towerVisit->statueQuery.begin(shown);
+    towerVisit->statueQuery.queue(shown);
     return shown;
 }
 
@@ -86,8 +104,7 @@ bool accelerateTowerSweep(double cost) {
 }
 
 void dropTowerAcceleration() {
-    while (towerHangUp.acceleration.take()) {
-    }
+    // Its answer is still its own, and one that finishes the hang-up stops it.
     if (towerHangUp.running) towerHangUp.running->accelerating = false;
 }
 

@@ -43,7 +43,8 @@ struct TowerReset {
 };
 
 /// What the tower holds from entering it to entering it again: the last visit stays once the player has left, and the
-/// next one ends it. Replies about a floor are booked in it by what it asked for; before any visit they are dropped.
+/// next one ends it, taking over what it still waits for. Replies about a floor are booked in it by what it asked for;
+/// before any visit they are dropped.
 struct TowerVisit {
     /// The last floor that the server let the player onto.
     std::optional<FloorEntered> towerInfo;
@@ -55,7 +56,7 @@ struct TowerVisit {
     std::optional<FloorStatue> statue;
 
     // An entry asked again after its time-out is answered twice, and neither answer names its floor: each is the
-    // floor of its own request.
+    // floor of its own request. `NO_FLOOR` for one of the visit before, whose answer shows nothing.
     PendingRequestQueue<FloorId> entering, statueQuery;
     // An attack, a purchase or a reset sent again after its time-out is answered twice, and each answer is a fight
     // fought or gold spent: each is booked by its own answer.
@@ -99,6 +100,9 @@ struct TowerHangUp {
     /// A start sent again after its time-out is refused once the first runs: the countdown is the first one's.
     PendingRequestQueue<TowerSweep> starting;
     std::optional<TowerSweep> running;
+    /// The last one started, kept once it stops: the notice of an attack fought as it stopped still clears the floor
+    /// shown.
+    std::optional<Packet_C2S_TowerHangUpStart> lastOrder;
     /// Its cost. The server answers each acceleration, a refusal too: one sent again after its time-out is answered
     /// after it, and the answer that finishes the hang-up may be the second.
     PendingRequestQueue<double> acceleration;
@@ -161,7 +165,7 @@ void stopTowerSweep();
 /// Asks to finish the running sweep at once for `cost` gold: its next reward notice sums up the rest. False, and
 /// nothing is sent, with no sweep running or while another acceleration waits.
 bool accelerateTowerSweep(double cost);
-/// An acceleration that waits is forgotten: the next reward notice is one attack again.
+/// The next reward notice is one attack again, whatever acceleration waits; that acceleration's answer is still booked.
 void dropTowerAcceleration();
 
 }  // namespace ink

@@ -31,14 +31,16 @@ void transaction_TowerQueryResult(const Packet_S2C_TowerQueryResult& reply) {
 void transaction_TowerFloorEnterResult(const Packet_S2C_TowerFloorEnterResult& reply) {
     if (!towerVisit) return;
     const auto floor = towerVisit->entering.take();
-    if (!floor || !reply.floor || !g_towerInfo) return;
+    if (!floor || *floor == NO_FLOOR || !reply.floor || !g_towerInfo) return;
     towerVisit->towerInfo = *reply.floor;
     g_towerInfo->floor_id = *floor;
     towerFloorEntered.emit();
 }
 
 void transaction_TowerFloorStatueQueryResult(const Packet_S2C_TowerFloorStatueQueryResult& reply) {
-    if (!towerVisit || !towerVisit->statueQuery.take()) return;
+    if (!towerVisit) return;
+    const auto floor = towerVisit->statueQuery.take();
+    if (!floor || *floor == NO_FLOOR) return;
     towerVisit->statue = reply.statue;
     towerStatueChanged.emit();
 }
@@ -130,8 +132,11 @@ void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply
     spendGold(reset->price);
     ++g_towerInfo->purchased_reset_count;
     g_towerInfo->atked_floor[reset->floor] = NONE_BEATEN;
-    if (towerVisit->floorShown() == reset->floor) towerVisit->towerInfo->npc_idx = NONE_BEATEN;
-    towerFloorReset.emit();
+    // A floor left since stands again for the next visit: the enemies of the floor shown stay as they are.
+    if (towerVisit->floorShown() == reset->floor) {
+        towerVisit->towerInfo->npc_idx = NONE_BEATEN;
+        towerFloorReset.emit();
+    }
     towerChanged.emit();
 }
 
@@ -153,6 +158,7 @@ void transaction_TowerHangUpStartResult(const Packet_S2C_TowerHangUpStartResult&
         // The countdown runs from the sweep as it was ordered, whatever the choices become.
         sweep->timeLeft = Countdown::startingNow(std::int64_t{sweep->attacks} * SECONDS_PER_SWEPT_ATTACK);
         towerHangUp.running = *sweep;
+        towerHangUp.lastOrder = sweep->order;
     }
     towerSweepChanged.emit();
 }
@@ -162,8 +168,8 @@ void transaction_TowerHangUpLoginNtf(const Packet_S2C_TowerHangUpLoginNtf&) {}
 void transaction_TowerHangUpAccResult(const Packet_S2C_TowerHangUpAccResult& reply) {
     if (!towerHangUp.acceleration.take()) return;
     if (reply.result == SweepAccelerateResult::Finished) return stopTowerSweep();
-    // No summary comes after a refusal, so the next notice is one attack again.
-    if (towerHangUp.running) towerHangUp.running->accelerating = false;
+    // No summary comes after a refusal, so the next notice is one attack again, unless a later acceleration waits.
+    if (towerHangUp.running && !towerHangUp.acceleration.peek()) towerHangUp.running->accelerating = false;
 }
 
 /// The enemies beaten on the floor from where it stood, and the floor marked cleared.
@@ -195,12 +201,12 @@ void bookSweptFloors(const Packet_S2C_TowerHangUpAccumulateReward& reply) {
     }
     for (std::int64_t i = 0; i < beaten; ++i) Activeness::finishTask(Deed::Tower);
 
-    if (sweep) {
-        sweep->accelerating = false;
-        const auto shown = towerVisit ? towerVisit->floorShown() : std::nullopt;
-        if (shown && *shown >= sweep->order.start_floor && *shown <= last)
-            towerVisit->towerInfo->npc_idx = static_cast<std::int16_t>(enemyCount(last) - 1);
-    }
+    if (sweep) sweep->accelerating = false;
+    // Also for an attack that the server fought as the countdown ran out: its notice may come after the stop.
+    const auto shown = towerVisit ? towerVisit->floorShown() : std::nullopt;
+    const std::optional<Packet_C2S_TowerHangUpStart>& order = towerHangUp.lastOrder;
+    if (order && shown && *shown >= order->start_floor && *shown <= last)
+        towerVisit->towerInfo->npc_idx = static_cast<std::int16_t>(enemyCount(last) - 1);
     progress.rest_count = reply.rest_atk_count;
     towerChanged.emit();
     towerSweepChanged.emit();

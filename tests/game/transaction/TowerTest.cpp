@@ -146,6 +146,8 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_EQ(g_towerInfo->purchased_atk_count, 2);
 
     // The first reset is refused; the second, of another floor, is made at its own price.
+    int standUp = 0;
+    towerFloorReset.connect(listener, [&standUp] { ++standUp; });
     sendAgain(towerVisit->reset, TowerReset{floorOf(4), 10}, TowerReset{floorOf(2), 20});
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NotFought, floorOf(4)});
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(2)});
@@ -153,6 +155,7 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_EQ(g_leadHero.golds, 50);
     EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(2)), NONE_BEATEN);
     EXPECT_EQ(towerVisit->lastBeaten(), 1) << "the floor shown was not reset";
+    EXPECT_EQ(standUp, 0) << "nor do its enemies stand up again";
     s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(4)});
     EXPECT_EQ(g_leadHero.golds, 50) << "a third answer answers nothing sent";
 
@@ -243,6 +246,96 @@ TEST_F(Tower, AVisitBeginsAsThePlayerEntersAndEndsAsTheNextBegins) {
     EXPECT_EQ(beginTowerVisit(std::nullopt), NO_FLOOR);
 }
 
+// What a visit still waits for when the next begins is answered before that one's entry, each answer by its own
+// request: the attacks and gold are booked, and the entry and statue of the visit that ended show nothing.
+TEST_F(Tower, AVisitTakesOverWhatTheOneBeforeStillWaitsFor) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(3), .rest_count = 4};
+    g_leadHero.golds = 100;
+    beginTowerVisit(std::nullopt);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorStatueQueryResult{StatueResult{1}});
+    ASSERT_TRUE(towerVisit->attack.begin(Packet_C2S_TowerAtkNpc{floorOf(4), 0}));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(towerVisit->purchase.begin(10));
+    advance(REPLY_TIMEOUT + 1);
+    enterTowerFloor(floorOf(2));
+    advance(REPLY_TIMEOUT + 1);
+    int fights = 0, entries = 0, statues = 0;
+    towerFightReady.connect(listener, [&fights](ReportID, bool) { ++fights; });
+    towerFloorEntered.connect(listener, [&entries] { ++entries; });
+    towerStatueChanged.connect(listener, [&statues] { ++statues; });
+
+    // The player has gone back to the city and comes in again.
+    EXPECT_EQ(beginTowerVisit(std::nullopt), floorOf(4));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::Fought, 7, {{floorOf(4), 0, 3}}});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::Bought});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{2, 1}});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorStatueQueryResult{StatueResult{1}});
+    EXPECT_EQ(g_towerInfo->rest_count, 4) << "the fight took one, the purchase gave one";
+    EXPECT_EQ(g_leadHero.golds, 90);
+    EXPECT_EQ(fights, 0);
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(statues, 0);
+    EXPECT_FALSE(towerVisit->floorShown()) << "the floor of the visit before is not entered";
+
+    // Then this visit's own answers.
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{0, 0}});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorStatueQueryResult{StatueResult{1}});
+    EXPECT_EQ(towerVisit->floorShown(), floorOf(4));
+    EXPECT_EQ(towerVisit->lastBeaten(), 0);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(statues, 1);
+}
+
+// The Start/Stop button forgets that an acceleration waits, but not its answer: one that finishes the hang-up stops
+// it, and a refusal of it leaves a later acceleration's summary to come.
+TEST_F(Tower, AnAccelerationTheStopButtonForgetsIsStillAnsweredByItsOwn) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(5), .rest_count = 8};
+    const Packet_C2S_TowerHangUpStart order{SweepKind::RepeatFloor, floorOf(2), floorOf(2), 3};
+    const auto start = [&order] {
+        ASSERT_TRUE(towerHangUp.starting.begin({order, 3, 3}));
+        s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+        ASSERT_TRUE(towerHangUp.running);
+    };
+    start();
+    ASSERT_TRUE(accelerateTowerSweep(5));
+    advance(REPLY_TIMEOUT + 1);
+    dropTowerAcceleration();
+    ASSERT_TRUE(accelerateTowerSweep(5));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});
+    EXPECT_TRUE(towerHangUp.running->accelerating) << "the later one's summary is still to come";
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
+    EXPECT_FALSE(towerHangUp.running);
+
+    start();
+    ASSERT_TRUE(accelerateTowerSweep(5));
+    advance(REPLY_TIMEOUT + 1);
+    dropTowerAcceleration();
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
+    EXPECT_FALSE(towerHangUp.running) << "the server has finished it";
+}
+
+// The countdown runs out as the server fights the last attack: its notice, coming after the stop, still clears the
+// floor shown within the range swept, so that the progress asked for at the stop finds it beaten.
+TEST_F(Tower, ANoticeAfterTheStopStillClearsTheFloorShown) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(2), .rest_count = 5};
+    beginTowerVisit(FloorNumber{3});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
+    ASSERT_EQ(towerVisit->floorShown(), floorOf(2));
+    const Packet_C2S_TowerHangUpStart order{SweepKind::FloorRange, floorOf(1), floorOf(2), 1};
+    ASSERT_TRUE(towerHangUp.starting.begin({order, 2, 2}));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_TowerHangUpAccumulateReward{.rest_atk_count = 4, .cur_floor_id = floorOf(1), .total_gold = 9});
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN) << "the floor shown is not swept yet";
+
+    stopTowerSweep();
+    s2c_dispatch_all.deliver(
+        Packet_S2C_TowerHangUpAccumulateReward{.rest_atk_count = 3, .cur_floor_id = floorOf(2), .total_gold = 9});
+    EXPECT_EQ(towerVisit->lastBeaten(), enemyCount(floorOf(2)) - 1);
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(2)));
+}
+
 TEST_F(Tower, TheResetPriceClimbsByTheResetsBought) {
     const std::pair<int, double> cases[] = {{0, 10}, {5, 10}, {6, 20}, {10, 20}, {11, 30}};
     for (const auto& [bought, gold] : cases) EXPECT_EQ(towerResetGold(bought), gold) << bought;
@@ -320,7 +413,8 @@ TEST_F(Tower, ASweepCountsDownAndSumsUpFromWhatWasStarted) {
     ASSERT_TRUE(accelerateTowerSweep(5));
     dropTowerAcceleration();
     EXPECT_FALSE(towerHangUp.running->accelerating);
-    EXPECT_FALSE(towerHangUp.acceleration.isWaiting());
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});
+    EXPECT_FALSE(towerHangUp.acceleration.peek());
 
     // The accelerated rest sums up the runs that were ordered; a second acceleration waits for the first.
     ASSERT_TRUE(accelerateTowerSweep(5));

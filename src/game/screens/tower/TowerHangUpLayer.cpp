@@ -78,6 +78,8 @@ TowerHangUpLayer::TowerHangUpLayer() : Dialog(PANEL, "UI/ui_13_186.png", Z_POPUP
     addRows();
     applyMode(SweepKind::FloorRange);
     towerSweepChanged.connect(*this, [this] { redraw(); });
+    // The progress asked for at each stop brings the resets bought meanwhile, which price the next hang-up.
+    towerChanged.connect(*this, [this] { redraw(); });
     towerSweepRewarded.connect(*this, [this] { HangUpAccumulateReward(towerHangUp.gained); });
 }
 
