@@ -72,6 +72,14 @@ protected:
         const Button* statue = map().statue();
         return !statue || !statue->screenBounds().contains(onScreen);
     }
+    /// A spot of bare ground near the screen's middle: a touch there ends a sealing, as one on the statue does not.
+    static Point bareGround() {
+        for (double x = 240; x < SCREEN.width; x += 40) {
+            if (isBareGround({x, 200})) return {x, 200};
+        }
+        ADD_FAILURE() << "no bare ground across the screen";
+        return {240, 200};
+    }
     /// Walks the figure towards the node, tapping bare ground, until the node lies clear of the bars round the
     /// screen's edges. The map may be built anew on the way, as when the figure is felled, and the node with it.
     void bringIntoView(const Node& target) {
@@ -525,7 +533,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     ASSERT_TRUE(map().sealBar());
     EXPECT_TRUE(map().sealBar()->isReady());
 
-    tapAt({240, 200});
+    tapAt(bareGround());
     EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 1);
     EXPECT_FALSE(map().sealBar());
     waitUntil([&] { return rivalStep == AlliSealStep::Stopped; });
@@ -665,7 +673,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ASealerWhoWentHomeReadsTheOutcomeOnHisBas
     waitForMap(BORDER);
     tap(*map().statue());
     waitUntil([] { return map().sealBar() != nullptr; }, 30);
-    tapAt({240, 200});
+    tapAt(bareGround());
     ASSERT_FALSE(map().sealBar());
     // Home through the transfer point's own request: the border land's rovers may fell the player on a walk there.
     AllianceLayer::loadAlliance(AlliEnterWay::ThroughTransfer, OWN_BASE);
