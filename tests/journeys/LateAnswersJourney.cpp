@@ -37,6 +37,7 @@
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
+#include "game/protocol/protocol_c2s_openscene.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_recharge.h"
@@ -75,6 +76,7 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
+#include "game/protocol/protocol_s2c_openscene.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_recharge.h"
@@ -984,6 +986,20 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
                  EXPECT_EQ(j.server.count<Packet_C2S_GetScenePlayers>(), asked + 1);
              }},
+        // The next floor, asked for at its transport point by a floor that has been entered anew since.
+        {.name = "TransportPointOfAnOpenFloor",
+         .arrive = [](LateAnswers& j) { j.enterOpenMap(); },
+         .ask = [](LateAnswers& j) { j.tap("battle.label.allowTransNextFloor"); },
+         .patience = 20,
+         .goOn =
+             [](LateAnswers& j) {
+                 ASSERT_EQ(j.server.count<Packet_C2S_MapEnterPortal>(), 1);
+                 const Handle<Node> left(*findOpen<OpenInstanceLayer>());
+                 OpenInstanceLayer::loadOpenInstance(1);
+                 j.waitUntil([&] { return !left && findOpen<OpenInstanceLayer>(); });
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_MapEnterPortal>(Packet_S2C_MapEnterPortalResult{.layout_id = 2})},
         // The own base, asked for from the world map, which the player closed for the city: the city shows him and
         // those around him again.
         {.name = "AllianceBase",

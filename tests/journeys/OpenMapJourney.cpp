@@ -242,6 +242,45 @@ TEST_BOTH_EDITIONS(OpenMapJourney, AHuntOpensTheNextFloor) {
     EXPECT_FALSE(shows("OPEN_SCENE_61")) << "the first floor has used up the warning";
 }
 
+// A transport point tapped again before its answer has come is answered twice. The role goes up once; the second
+// answer, a refusal too, does nothing on the floor he has reached, and an answer to no tap moves no one.
+TEST_F(OpenMapJourney, ATransportPointTappedTwiceTakesTheRoleOnce) {
+    using Answer = Packet_S2C_MapEnterPortalResult;
+    constexpr EnterPortalResult REFUSED{1};
+    logInOn(1);
+    server.ignore<Packet_C2S_MapEnterPortal>();
+    const auto tapTwice = [&](const Target& first) {
+        const int sent = server.count<Packet_C2S_MapEnterPortal>();
+        tap(first);
+        waitUntil([&] { return server.count<Packet_C2S_MapEnterPortal>() == sent + 1; }, 30);
+        tap(picture("Effect/1320048"));
+        EXPECT_EQ(server.count<Packet_C2S_MapEnterPortal>(), sent + 2)
+            << "standing on it, the second tap sends at once";
+    };
+    const auto entered = [&] { return server.count<Packet_C2S_MapEnterScene>(); };
+
+    tapTwice(text("battle.label.allowTransNextFloor"));
+    int entries = entered();
+    push(Answer{.layout_id = 2});
+    push(Answer{.layout_id = 2});
+    waitForFloor(2);
+    advance(2);
+    EXPECT_EQ(entered(), entries + 1);
+
+    tapTwice(picture("Effect/1320048"));
+    EXPECT_EQ(server.last<Packet_C2S_MapEnterPortal>().floorID, 1);
+    entries = entered();
+    push(Answer{.layout_id = 1});
+    waitForFloor(1);
+    push(Answer{REFUSED});
+    push(Answer{.layout_id = 2});
+    advance(2);
+    EXPECT_EQ(entered(), entries + 1);
+    EXPECT_EQ(map().floor.id, 1);
+    EXPECT_EQ(g_leadHero.floor_id, 1);
+    EXPECT_FALSE(tipped("battle.label.transpointFailed"));
+}
+
 TEST_F(OpenMapJourney, TheTrackerLeadsThroughAHunt) {
     const auto [position, hunt] = firstHunt();
     auto& place = server.player().state<sandbox::StoryPlace>();

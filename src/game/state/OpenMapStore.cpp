@@ -11,4 +11,9 @@ bool askForSceneBossCountdowns(int mapId, double timeout) {
     return true;
 }
 
+void askForPortal(Owner& floor, int toFloor) {
+    portalsAsked.queue(Asker(floor));
+    send(Packet_C2S_MapEnterPortal{.floorID = toFloor});
+}
+
 }  // namespace ink

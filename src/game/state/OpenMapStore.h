@@ -6,6 +6,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -25,6 +26,20 @@ inline Signal<> sceneBossCountdownsChanged;
 
 /// Asks for the countdowns of the timed bosses of `mapId`; false, and nothing sent, while the last ask still waits.
 bool askForSceneBossCountdowns(int mapId, double timeout);
+
+/// The floors whose transport points were tapped and not answered yet, oldest first. A tap on the point that the lead
+/// hero stands on sends at once, so a second tap before the answer sends again; the server answers each.
+inline auto& portalsAsked = roleStore<PendingRequestQueue<Asker>>();
+/// Tells the server that the lead hero steps onto the transport point to that floor, from this floor.
+void askForPortal(Owner& floor, int toFloor);
+
+/// The answer to a tap on a transport point, with the floor that sent it.
+struct PortalAnswer {
+    Asker asker;
+    EnterPortalResult result{};
+    /// The floor that the role was taken to.
+    int layout_id{};
+};
 
 /// When a boss of the floor revives, and how many more of its chests the player may open.
 struct OpenFloorBossCountdown {
@@ -49,6 +64,8 @@ struct OpenFloorState {
     std::optional<Packet_S2C_MapOpenScenePVEResult> fight;
     /// The answer to the last claim of each boss's chest.
     std::map<int, BossRewardResult> claims;
+    /// The answer to the last tap on a transport point.
+    std::optional<PortalAnswer> portal;
 };
 inline auto& openFloor = roleStore<OpenFloorState>();
 
@@ -61,7 +78,7 @@ enum class OpenFloorNews {
     ChestGone,      ///< the chest of that boss is no longer on the floor
     Duel,           ///< `duel`, with 0
     Beaten,         ///< `beaten`, with the boss's id
-    FloorPassed,    ///< a transport point took the role to that floor, now its `floor_id`
+    Portal,         ///< `portal`, with its floor: once passed, the role's `floor_id`
     Fought,         ///< `fight`, with the id of the group or boss fought
     ChestClaimed,   ///< `claims`, with the id of the boss whose chest was claimed
 };

@@ -40,10 +40,13 @@ void transaction_MapGetSceneBossCD(const Packet_s2c_MapGetSceneBossCD& reply) {
     sceneBossCountdownsChanged.emit();
 }
 
+/// Each answer is its own tap's: of two taps on a point before the first answer, only one takes the role up.
 void transaction_MapEnterPortalResult(const Packet_S2C_MapEnterPortalResult& reply) {
-    if (reply.result != EnterPortalResult::Passed) return;
-    g_leadHero.floor_id = reply.layout_id;
-    openFloorChanged.emit(OpenFloorNews::FloorPassed, reply.layout_id);
+    const std::optional<Asker> asker = portalsAsked.take();
+    if (!asker) return;
+    if (reply.result == EnterPortalResult::Passed) g_leadHero.floor_id = reply.layout_id;
+    openFloor.portal = PortalAnswer{*asker, reply.result, reply.layout_id};
+    openFloorChanged.emit(OpenFloorNews::Portal, reply.layout_id);
 }
 
 void transaction_MapOpenSceneNpcEmerge(const Packet_S2C_MapOpenSceneNpcEmerge& notice) {

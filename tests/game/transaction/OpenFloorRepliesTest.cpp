@@ -30,18 +30,24 @@ TEST_F(OpenFloorReplies, BossCountdownsAskedForAgainAreEachBookedUnderTheirOwnMa
         10);
 }
 
-// The floor's notices are booked whether or not a map is shown, each told with what it concerns; only a passed
-// transport point moves the role to another floor, and a duel sets the own evil value only where the role fought.
+// The floor's notices are booked whether or not a map is shown, each told with what it concerns; only a tapped and
+// passed transport point moves the role to another floor, and a duel sets the own evil value only where the role
+// fought.
 TEST_F(OpenFloorReplies, TheFloorsNoticesAreBookedAndToldWithWhatTheyConcern) {
     std::vector<std::pair<OpenFloorNews, int>> told;
     openFloorChanged.connect(listener, [&](OpenFloorNews news, int id) { told.emplace_back(news, id); });
     g_leadHero.floor_id = 2;
     g_leadHero.evil_val = 0;
 
+    s2c_dispatch_all.deliver(Packet_S2C_MapEnterPortalResult{EnterPortalResult::Passed, 4});
+    EXPECT_EQ(g_leadHero.floor_id, 2) << "an answer to no tap";
+    Owner floor;
+    for (int tap = 0; tap < 2; ++tap) portalsAsked.queue(Asker(floor));
     s2c_dispatch_all.deliver(Packet_S2C_MapEnterPortalResult{EnterPortalResult{1}, 3});
     EXPECT_EQ(g_leadHero.floor_id, 2) << "a refused transport point";
     s2c_dispatch_all.deliver(Packet_S2C_MapEnterPortalResult{EnterPortalResult::Passed, 3});
     EXPECT_EQ(g_leadHero.floor_id, 3);
+    EXPECT_TRUE(openFloor.portal->asker.stillOn(floor));
     s2c_dispatch_all.deliver(Packet_S2C_MapOpenSceneNpcEmerge{1, {.id = 7, .hp = 40, .x = 9}});
     s2c_dispatch_all.deliver(Packet_s2c_OpenSceneUpdateBossPos{1, 3, 7, 10, 20, 30, 40});
     s2c_dispatch_all.deliver(Packet_s2c_OpenSceneUpdateBossLife{1, 3, 7, 25});
@@ -69,7 +75,8 @@ TEST_F(OpenFloorReplies, TheFloorsNoticesAreBookedAndToldWithWhatTheyConcern) {
     EXPECT_EQ(g_leadHero.floor_id, 3) << "the map that shows the boss sends the role away";
 
     using enum OpenFloorNews;
-    EXPECT_EQ(told, (std::vector<std::pair<OpenFloorNews, int>>{{FloorPassed, 3},
+    EXPECT_EQ(told, (std::vector<std::pair<OpenFloorNews, int>>{{Portal, 3},
+                                                                {Portal, 3},
                                                                 {Revived, 7},
                                                                 {BossWalks, 7},
                                                                 {BossLife, 7},

@@ -117,9 +117,6 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
 }
 
 void OpenInstanceLayer::followReplies() {
-    s2c_dispatch_all.listen<Packet_S2C_MapEnterPortalResult>(*this, [this](const auto& reply) {
-        if (current() == this && reply.result != EnterPortalResult::Passed) showTip("battle.label.transpointFailed");
-    });
     openFloorChanged.connect(*this, [this](OpenFloorNews news, int id) {
         if (current() == this) showNews(news, id);
     });
@@ -135,7 +132,7 @@ void OpenInstanceLayer::showNews(OpenFloorNews news, int id) {
         case OpenFloorNews::ChestGone: return rewardEndNTf(id);
         case OpenFloorNews::Duel: return PVPResult(*openFloor.duel);
         case OpenFloorNews::Beaten: return attackNoStaminaPlayer(*openFloor.beaten);
-        case OpenFloorNews::FloorPassed: return transpointResult();
+        case OpenFloorNews::Portal: return transpointResult(*openFloor.portal);
         case OpenFloorNews::Fought: return PVEResult(*openFloor.fight);
         case OpenFloorNews::ChestClaimed: return receiveRewardResult(openFloor.claims.at(id), id);
     }
@@ -211,7 +208,7 @@ void OpenInstanceLayer::useTransPoint(const FloorPortal& portal) {
     if (!own) return;
 
     const Point place = geometry.pointToMobile({portal.x, portal.y});
-    const auto enter = [&portal] { send(Packet_C2S_MapEnterPortal{.floorID = portal.floor}); };
+    const auto enter = [this, &portal] { askForPortal(*this, portal.floor); };
     if ((own->position() - place).length() >= STANDING_ON_IT) {
         walkOwnFigure(place, enter, Route::Straight);
         return;
@@ -220,9 +217,13 @@ void OpenInstanceLayer::useTransPoint(const FloorPortal& portal) {
     enter();
 }
 
-void OpenInstanceLayer::transpointResult() {
+void OpenInstanceLayer::transpointResult(const PortalAnswer& answer) {
+    // A second tap's answer comes while the first one's floor is on its way, or there already.
+    if (!answer.asker.stillOn(this) || isLeaving) return;
+    if (answer.result != EnterPortalResult::Passed) return showTip("battle.label.transpointFailed");
+    isLeaving = true;
     assets().evictUnused();
-    loadOpenInstance(g_leadHero.floor_id);
+    loadOpenInstance(answer.layout_id);
 }
 
 void OpenInstanceLayer::autoFindWay() {

@@ -58,8 +58,8 @@ private:
     void createTransPoints();
     void useTransPoint(const FloorPortal& portal);
     void showNews(OpenFloorNews news, int id);
-    /// Loads the floor that a transport point has taken the role to.
-    void transpointResult();
+    /// Loads the floor that a transport point of this floor has taken the role to, or tells why not.
+    void transpointResult(const PortalAnswer& answer);
     /// The usual tip, higher up, where it leaves the figures in sight.
     static void showHighTip(const std::string& text);
     static constexpr Point HIGH_TIP{SCREEN.width / 2, SCREEN.height * 0.75};
@@ -125,6 +125,8 @@ private:
     std::map<int, Chest> boss_rewards;
     /// The boss whose chest was opened last.
     int rewardID = 0;
+    /// A transport point has taken the role off this floor.
+    bool isLeaving = false;
     Handle<Node> npcMenu, transPointMenu;
     Handle<NextFloorSign> nextFloorSign;
     Handle<BossBar> bossBar;
