@@ -1,12 +1,15 @@
 #include <fmt/ranges.h>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/unlocking.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
+#include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
@@ -22,8 +25,10 @@
 #include "game/state/MapSettings.h"
 #include "game/state/MapStore.h"
 #include "game/state/MerchantStore.h"
+#include "game/state/Progress.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_world.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -73,6 +78,31 @@ Rect drawnArea(const Node& node) {
 std::string shown(const Rect& one, const Rect& other) {
     return fmt::format(" at {},{} {}x{} over {},{} {}x{}", one.x, one.y, one.width, one.height, other.x, other.y,
                        other.width, other.height);
+}
+
+bool isInside(const Node& node, const Node& ancestor) {
+    for (const Node* step = &node; step; step = step->parent()) {
+        if (step == &ancestor) return true;
+    }
+    return false;
+}
+
+std::string what(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return fmt::format("\"{}\"", label->text());
+    return node.picturePath().empty() ? "a node" : node.picturePath();
+}
+
+/// The pictures and words shown on the scene, other than those of `node` and the layers as large as the screen.
+std::vector<const Node*> drawnBeside(const Node& node) {
+    std::vector<const Node*> found;
+    for (const Target& kind : {a<Sprite>(), a<Label>()}) {
+        for (const Node* other : kind.all()) {
+            if (isInside(*other, node) || !other->isShown() || other->size() == SCREEN) continue;
+            if (other->screenBounds().empty()) continue;
+            found.push_back(other);
+        }
+    }
+    return found;
 }
 
 std::vector<Rect> labelsOf(const Node& node) {
@@ -560,6 +590,47 @@ TEST_BOTH_EDITIONS(CityJourney, TheWorldMapsNamePlatesStandApart) {
             EXPECT_FALSE(plates[one].second.intersects(banner)) << plates[one].first << " and " << what;
         }
     }
+}
+
+// A city's name comes up on its plate as the player walks in, while the server's news may be running along the top:
+// in every city the plate stands clear of the news band, and of every word on the street, whose signs and names are
+// drawn over it.
+TEST_BOTH_EDITIONS(CityJourney, TheCitysNamePlateStandsClearOfTheNewsAndTheStreet) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    push(Packet_S2C_SystemNoticeNtf{
+        .notices = {{SystemNoticeType::Scrolling, 1, 0, 600, worded("江湖快报", "Tin giang hồ")}}});
+    waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+    int checked = 0;
+    for (const auto& [sceneID, entry] : g_worldConfig) {
+        const bool isCity = entry.type == WorldEntryType::City || entry.type == WorldEntryType::GangStronghold;
+        if (!isCity || !isWorldEntryOpen(entry, roleProgress()) || sceneID == g_leadHero.map_id) continue;
+        WorldMapLayer::enterCity(sceneID);
+        waitForCity(sceneID);
+        const Node& plate = waitFor(picture("UI/0340.png").in(city()));
+        const Rect area = plate.screenBounds();
+        const Rect name = plate.findChild<Label>()->screenBounds();
+        // Each city's scene has a status bar of its own.
+        const Node& band = waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+        // The main city's statue has its name just under the band: there only the name on the plate keeps clear.
+        const Rect& kept = sceneID == MAIN_CITY_MAP ? name : area;
+        EXPECT_FALSE(kept.intersects(band.screenBounds())) << sceneID << shown(kept, band.screenBounds());
+        for (const Node* node : drawnBeside(plate)) {
+            const Rect other = node->screenBounds();
+            if (isInside(*node, city())) {
+                // The seller's glow and sparkles are seen through, round his sign.
+                const std::string picture = node->picturePath();
+                if (picture.starts_with("Effect/") || picture == "UI/520.png") continue;
+                EXPECT_FALSE(name.intersects(other))
+                    << sceneID << " the name under " << what(*node) << shown(name, other);
+            } else if (!isInside(*node, band)) {
+                EXPECT_FALSE(kept.intersects(other)) << sceneID << " under " << what(*node) << shown(kept, other);
+            }
+        }
+        screenshot(fmt::format("city/name-plate-{}", sceneID));
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
 }
 
 // The own figure stands on the place of the role's map, or of the place from which a map without one is reached; the

@@ -24,9 +24,13 @@ constexpr double RESUME_SECONDS = 1;
 
 SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneConfig.at(g_leadHero.map_id)) {
     initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", currentSceneInfo.iconid));
-    // Over the statue's name and under the status bar's panel, and a little left of the middle, where the signs over
-    // the NPCs at the back of a city's street leave a long name whole.
-    showSceneName(ground(), currentSceneInfo.name, {255, 255, 45}, Point{SCREEN.width / 2 - 15, SCREEN.height * 0.76});
+    // Under the news band that runs from the status bar's edge, and a little left of the middle, where the speaker
+    // button leaves the plate whole. In the main city the champion's statue has its name just under the band, with
+    // no room for the plate between: the plate's name stands over the statue's and beside the daily tasks' sign, and
+    // only the top of its brush lies under the band's lower edge and the status bar's.
+    const bool hasStatue = g_leadHero.map_id == MAIN_CITY_MAP;
+    showSceneName(ground(), currentSceneInfo.name, {255, 255, 45},
+                  hasStatue ? Point{203, 241} : Point{SCREEN.width / 2 - 15, SCREEN.height * 0.72});
     createNpc();
     updateNPCState();
     createTransPoint();
