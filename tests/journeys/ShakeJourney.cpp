@@ -164,6 +164,25 @@ TEST_F(ShakeJourney, AShakeAnsweredAfterItWasOpenedAgainRevealsNothingThere) {
     EXPECT_TRUE(shows(picture("UI/ui_4_128.png").in(a<ShakeExchangePage>()))) << "its stamp";
 }
 
+// The player gives up waiting for the shake and asks again: the answer to the query that he gave up opens nothing, that
+// to his new one opens the shake, and one more, to no query, leaves the shake as he has it.
+TEST_F(ShakeJourney, OpensOnlyOnTheAnswerToTheQueryThatStillWaits) {
+    enterGameAsVeteran();
+    const Packet_s2c_ShakeReward_Infos infos{{.icon_id = {9001}, .left_time = 60}};
+    const auto askForTheShake = [this] {
+        tap(picture("UI/003.png"));
+        tap(picture("UI/446_1.png"));
+    };
+    answerAfterThePlayerWentOn<Packet_c2s_ShakeReward_QueryInfo>(askForTheShake, REPLY_TIMEOUT + 1, askForTheShake,
+                                                                 infos);
+    EXPECT_FALSE(findOpen<ShakeLayer>()) << "the answer to the query given up";
+    push(infos);
+    waitFor<ShakeLayer>();
+    tap("shake.label.exchange");
+    push(infos);
+    EXPECT_TRUE(shows(a<ShakeExchangePage>())) << "not replaced by a shake opened anew";
+}
+
 TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {
     server.answerWith<Packet_c2s_ShakeReward_QueryInfo>(
         Packet_s2c_ShakeReward_Infos{{.icon_id = {9001}, .exchange_icon = "../../secret", .left_time = 60}});
