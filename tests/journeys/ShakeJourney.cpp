@@ -7,6 +7,7 @@
 #include "game/state/CrystalStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_suitStone.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
@@ -62,6 +63,9 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     // The exchange draws its gold as the ingot item; the shake page drew the gold it won with the currency's icon.
     EXPECT_TRUE(shows(picture("Equipment/400236.png").in(a<ShakeExchangePage>())));
     EXPECT_FALSE(shows(picture("Equipment/1180003.png").in(a<ShakeExchangePage>())));
+    // Its crystals go by the name that the stones give them.
+    tap(picture("Equipment/1180216.png").in(a<ShakeExchangePage>()));
+    EXPECT_TRUE(shows(text(g_suitStone->crystals.at(1).name + " * 50")));
     tap(picture("UI/302.png").nth(0));
     EXPECT_EQ(server.last<Packet_c2s_ShakeReward_GetReward>().reward_id, 11);
     EXPECT_TRUE(tipped("common.label.getSuccessed"));
