@@ -41,7 +41,7 @@ constexpr double PAUSE_SECONDS = 1;
 /// The shake opens on the server's answer, as its welfare entry opens it.
 void openShake() {
     g_bShowShake = true;
-    // Asked from under the busy indicator.
+    // Where the player asks from, before the busy indicator covers it.
     ShakeInfoQuery query{.asker = Asker(screenOnTop()), .deadline = Clock::now() + REPLY_TIMEOUT, .opens = true};
     waitFor<Packet_s2c_ShakeReward_Infos>();
     queryShakeInfo(std::move(query));
