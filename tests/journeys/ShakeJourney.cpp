@@ -7,6 +7,7 @@
 #include "game/state/CrystalStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_suitStone.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
@@ -62,6 +63,9 @@ TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
     // The exchange draws its gold as the ingot item; the shake page drew the gold it won with the currency's icon.
     EXPECT_TRUE(shows(picture("Equipment/400236.png").in(a<ShakeExchangePage>())));
     EXPECT_FALSE(shows(picture("Equipment/1180003.png").in(a<ShakeExchangePage>())));
+    // Its crystals go by the name that the stones give them.
+    tap(picture("Equipment/1180216.png").in(a<ShakeExchangePage>()));
+    EXPECT_TRUE(shows(text(g_suitStone->crystals.at(1).name + " * 50")));
     tap(picture("UI/302.png").nth(0));
     EXPECT_EQ(server.last<Packet_c2s_ShakeReward_GetReward>().reward_id, 11);
     EXPECT_TRUE(tipped("common.label.getSuccessed"));
@@ -162,6 +166,25 @@ TEST_F(ShakeJourney, AShakeAnsweredAfterItWasOpenedAgainRevealsNothingThere) {
     EXPECT_TRUE(g_shake_icon.front().isClaimed());
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
     EXPECT_TRUE(shows(picture("UI/ui_4_128.png").in(a<ShakeExchangePage>()))) << "its stamp";
+}
+
+// The player gives up waiting for the shake and asks again: the answer to the query that he gave up opens nothing, that
+// to his new one opens the shake, and one more, to no query, leaves the shake as he has it.
+TEST_F(ShakeJourney, OpensOnlyOnTheAnswerToTheQueryThatStillWaits) {
+    enterGameAsVeteran();
+    const Packet_s2c_ShakeReward_Infos infos{{.icon_id = {9001}, .left_time = 60}};
+    const auto askForTheShake = [this] {
+        tap(picture("UI/003.png"));
+        tap(picture("UI/446_1.png"));
+    };
+    answerAfterThePlayerWentOn<Packet_c2s_ShakeReward_QueryInfo>(askForTheShake, REPLY_TIMEOUT + 1, askForTheShake,
+                                                                 infos);
+    EXPECT_FALSE(findOpen<ShakeLayer>()) << "the answer to the query given up";
+    push(infos);
+    waitFor<ShakeLayer>();
+    tap("shake.label.exchange");
+    push(infos);
+    EXPECT_TRUE(shows(a<ShakeExchangePage>())) << "not replaced by a shake opened anew";
 }
 
 TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {

@@ -16,6 +16,8 @@ PLACEHOLDER = re.compile(r"\{\d+\}|#\d+#")
 KEY_LITERAL = re.compile(
     r'(?:\b(commonText|markupText|numberedText|showTip|raiseTip)\(\s*)?"([A-Za-z]\w*(?:\.\w+)+|[A-Z][A-Z0-9]*_\w*)"(\s*\+)?'
 )
+# The font draws these as wide as a Chinese character, which opens gaps in a Vietnamese sentence.
+WIDE_PUNCTUATION = re.compile(r"[\u2018\u2019\u201c\u201d\u3000-\u303f\uff01-\uff5e]")
 NOT_A_KEY = re.compile(r"\.(png|jpg|plist|fnt|mp3|json|xml|txt|zip|php|h|com|cn|vn|net|example|test)$|_TAG$|_LAYER$")
 
 
@@ -33,6 +35,8 @@ def check_tables(entries):
             yield f"{entry.place}: expected `key | Chinese | Vietnamese`"
         elif len({frozenset(PLACEHOLDER.findall(text)) for text in entry.texts}) > 1:
             yield f"{entry.place}: the placeholders of {entry.key} differ between the editions"
+        elif WIDE_PUNCTUATION.search(entry.texts[EDITIONS.index("vi")]):
+            yield f"{entry.place}: the Vietnamese text of {entry.key} has Chinese punctuation; write it the Latin way"
 
 
 def check_code(keys):

@@ -1,6 +1,7 @@
 #include "game/state/ShakeStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/tables/xml_goldconfig.h"
@@ -18,6 +19,12 @@ bool canExchange(const IconReward& reward) {
         if (reward.icon_status.has(word) && !g_shake_infos->icon_status.has(word)) return false;
     }
     return true;
+}
+
+void queryShakeInfo(ShakeInfoQuery query) {
+    pendingShakeInfos.queue(std::move(query));
+    send(Packet_c2s_ShakeReward_QueryInfo{});
+    send(Packet_c2s_ShakeReward_QueryIconReward{});
 }
 
 bool canExchangeAny() {

@@ -46,6 +46,20 @@ inline auto& lastShakeReward = roleStore<ShakeReward>();
 
 /// The next reply with the shake activity's information opens its screen.
 inline auto& g_bShowShake = roleStore<bool>();
+/// A query of the shake's information: where the player asked to see the shake and until when he waits, or nobody for
+/// one fetched in the background.
+struct ShakeInfoQuery {
+    Asker asker;
+    double deadline = 0;
+    bool opens = false;
+};
+/// The queries not yet answered, oldest first, as the server answers them: one that the player sends again after the
+/// last one's wait gave up is answered twice, and each answer opens the shake only for its own query.
+inline auto& pendingShakeInfos = roleStore<PendingRequestQueue<ShakeInfoQuery>>();
+/// The information was answered, for the query that it answers: an answer to no query opens nothing.
+inline Signal<const ShakeInfoQuery&> shakeInfoAnswered;
+/// Asks for the information and what its words are exchanged for.
+void queryShakeInfo(ShakeInfoQuery query = {});
 
 /// The gold that a shake costs without a card.
 double shakePrice();

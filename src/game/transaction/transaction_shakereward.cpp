@@ -22,6 +22,7 @@ namespace {
 void transaction_ShakeReward_Infos(const Packet_s2c_ShakeReward_Infos& reply) {
     g_shake_infos = RunningShakeInfo{reply, Countdown::startingNow(reply.left_time)};
     if (!isPlainFileName(reply.exchange_icon)) g_shake_infos->exchange_icon.clear();
+    shakeInfoAnswered.emit(pendingShakeInfos.take().value_or(ShakeInfoQuery{}));
 }
 
 void transaction_ShakeReward_IconRewards(const Packet_s2c_ShakeReward_IconRewards& reply) {
@@ -53,8 +54,7 @@ void transaction_ShakeReward_GetReward(const Packet_s2c_ShakeReward_GetReward& r
 void fetchShakeInBackground() {
     g_bShowShake = false;
     updateBtnAction(BTN_SHAKEREWARD, true);
-    send(Packet_c2s_ShakeReward_QueryInfo{});
-    send(Packet_c2s_ShakeReward_QueryIconReward{});
+    queryShakeInfo();
 }
 
 void followRunningActivity(int activityId) {

@@ -16,34 +16,35 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
 
-/// The shake opens on its information when the player asked for it.
-AskedFrom askedFrom;
-
-/// An answer that finds the player gone on from where the shake was asked opens nothing, there or later.
-const ReplyListener<Packet_s2c_ShakeReward_Infos> opens{[](const Packet_s2c_ShakeReward_Infos&) {
-    if (!g_bShowShake) return;
-    if (!askedFrom.isOpenAtAnswer()) {
-        g_bShowShake = false;
-        return;
-    }
-    ShakeLayer::show();
-}};
+/// The shake opens on the answer to the player's own query, while he still waits where he asked it. An answer that
+/// finds him gone on opens nothing; nor does the answer to a query that he gave up and sent again, which would replace
+/// the shake opened by the other answer, and a batch running there with it.
+const bool opens = [] {
+    shakeInfoAnswered.connect(Owner::forever(), [](const ShakeInfoQuery& query) {
+        if (!g_bShowShake || !query.opens) return;
+        if (Clock::now() < query.deadline && isStillOpen(query.asker)) ShakeLayer::show();
+    });
+    return true;
+}();
 
 /// Between the shakes of a batch while the exchange page is shown.
 constexpr double PAUSE_SECONDS = 1;
 
 /// The shake opens on the server's answer, as its welfare entry opens it.
 void openShake() {
-    askedFrom.ask();
     g_bShowShake = true;
-    send(Packet_c2s_ShakeReward_QueryInfo{});
-    sendAndWait<Packet_s2c_ShakeReward_Infos>(Packet_c2s_ShakeReward_QueryIconReward{});
+    // Where the player asks from, before the busy indicator covers it.
+    ShakeInfoQuery query{.asker = Asker(screenOnTop()), .deadline = Clock::now() + REPLY_TIMEOUT, .opens = true};
+    waitFor<Packet_s2c_ShakeReward_Infos>();
+    queryShakeInfo(std::move(query));
 }
 
 }  // namespace
