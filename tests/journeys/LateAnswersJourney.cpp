@@ -123,6 +123,7 @@
 #include "game/screens/gang/CreateGangPanel.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
+#include "game/screens/gangwars/TreasureGuardLayer.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
@@ -964,6 +965,22 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_WrestWarApply>(Packet_S2C_WrestWarApplyResult{1}),
          .askersTip = "common.label.unknowError"},
+        // A treasure's application, refused once the player has closed the guard's panel for the city.
+        {.name = "TreasureApplicationRefused",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 TreasureGuardLayer::show();
+                 j.waitFor<TreasureGuardLayer>();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text(commonText("treasure.label.treasure", 2)));
+                 j.tap("treasureGuard.label.gongda");
+             },
+         .goOn = [](LateAnswers& j) { j.tapClose(a<TreasureGuardLayer>()); },
+         .answerLate = late<Packet_C2S_TreasureWarApply>(Packet_S2C_TreasureWarApplyResult{7}),
+         .askersTip = "treasure.enter.tip7"},
         // A move asked for from an open map, whose floor the player enters again: it shows who is on it once more.
         {.name = "MoveFromAnOpenMap",
          .arrive = [](LateAnswers& j) { j.enterOpenMap(); },

@@ -263,6 +263,34 @@ TEST_F(MineBattleJourney, AnAttackFromAPlaceTheServerDoesNotHoldIsRefused) {
     EXPECT_EQ(map.ownAvatar()->position(), MineBattleLayer::pointToMobile({AWAY_X, AWAY_Y}));
 }
 
+// A fight that the player is drawn into on his way stops him where the fight puts him: the mark of where he was going
+// goes too.
+TEST_F(MineBattleJourney, AFightOnTheWayEndsTheWalkAndItsMark) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    MapAvatar* own = map.ownAvatar();
+    ASSERT_TRUE(own);
+    tapAt({300, 90});
+    ASSERT_TRUE(own->isWalking());
+    ASSERT_TRUE(map.showsDestination());
+
+    const Point at = MINE_MAP.pointToWeb(own->position());
+    const auto x = static_cast<std::int16_t>(at.x), y = static_cast<std::int16_t>(at.y);
+    const std::int8_t side = own->info.side;
+    const MineBattlePlayerInfo rival = minePlayer(990001, static_cast<std::int8_t>(3 - side), x + 30, y);
+    push(Packet_S2C_MineBattle_PlayerNtf{rival});
+    push(Packet_S2C_MineBattle_Atk{.fightResult = MINE_FIGHT_ATTACKER_WON,
+                                   .atker = rival,
+                                   .target = minePlayer(g_leadHero.roleid, side, x, y, true, 8)});
+    EXPECT_FALSE(own->isWalking());
+    EXPECT_FALSE(map.showsDestination());
+    advance(1);
+    EXPECT_EQ(own->info.state, AvatarState::Dead);
+    EXPECT_EQ(own->position(), MineBattleLayer::pointToMobile({double(x), double(y)}));
+    EXPECT_FALSE(map.showsDestination());
+}
+
 // A player who leaves the battle loses his figure on the map; when he comes back, the notice of him brings a figure at
 // his place, with its life bar although the switch has hidden the others'.
 TEST_F(MineBattleJourney, APlayerWhoLeavesTheBattleLeavesTheMapAndComesBackAsANewcomer) {

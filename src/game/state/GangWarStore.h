@@ -65,6 +65,9 @@ inline auto& g_cityWarInfo = roleStore<std::optional<CityWarInfo>>();
 inline auto& cityWarApplications = roleStore<PendingRequestQueue<Asker>>();
 /// An application for the wrest war's stronghold, with the world map that asked: the same.
 inline auto& wrestWarApplications = roleStore<PendingRequestQueue<Asker>>();
+/// An application to attack a treasure, with the guard's panel that asked: the same. No indicator holds the panel, so
+/// the player may apply again before the answer comes.
+inline auto& treasureWarApplications = roleStore<PendingRequestQueue<Asker>>();
 
 /// Any war's record has changed.
 inline Signal<> gangWarsChanged;

@@ -107,6 +107,7 @@ void TreasureGuardLayer::select(int treasure) {
 
 void TreasureGuardLayer::attack() {
     if (!selection) return showTip("treasure.label.tip");
+    treasureWarApplications.queue(Asker(*this));
     send(Packet_C2S_TreasureWarApply{*selection});
 }
 

@@ -215,6 +215,9 @@ void MineBattleLayer::pvpResult() {
     MapAvatar& winner = attackerWon ? *attacker : *target;
     MapAvatar& loser = attackerWon ? *target : *attacker;
     loser.info.state = AvatarState::Dead;
+    // The fight ends the player's walk where it puts him, and with it the mark of where he was going and what he meant
+    // to do there.
+    if (winner.info.isOwn() || loser.info.isOwn()) haltOwnFigure();
     for (MapAvatar* figure : {&winner, &loser}) {
         figure->isLock = true;
         const bool falls = figure == &loser;
