@@ -121,7 +121,8 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     EXPECT_FALSE(relationsShown);
 }
 
-// The player gives up waiting for a name, cancels the panel and opens it again: the late yes leaves that one open.
+// The player gives up waiting for a name, cancels the panel and opens it again: the late yes leaves that one open,
+// even once it has sent a name of its own, which only its own yes answers.
 TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
     enterGameAsVeteran();
     FriendLayer::show();
@@ -139,9 +140,13 @@ TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
             tap("common.label.cancel");
             tap("friend.label.add");
             ASSERT_TRUE(shows(a<AddFriendPanel>()));
+            type(a<EditBox>(), townsName("顾寒江"));
+            tap(text("friend.label.add").in(a<AddFriendPanel>()));
         },
         yes);
     EXPECT_TRUE(shows(a<AddFriendPanel>()));
+    push(yes);
+    EXPECT_FALSE(shows(a<AddFriendPanel>()));
 }
 
 TEST_F(FriendsJourney, ClosingTheApplicantsLetsThemGoUntilTheNextApplication) {
