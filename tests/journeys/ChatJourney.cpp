@@ -166,6 +166,25 @@ TEST_F(ChatJourney, AFightIsSharedAsOneLinkOnTheChannelLastChosen) {
               "<font color='#00ff00'>【甲】</font>对战<font color='#ff0000'>【乙&lt;】</font></a></font></textformat>");
 }
 
+// The choice of a public channel hands over the one tapped and closes; a touch beside it closes it with no choice.
+TEST_F(ChatJourney, AChoiceOfChannelsOffersThePublicOnes) {
+    enterGameAsVeteran();
+    std::vector<ChatChannel> chosen;
+    ChatLayer::showChatChnnel([&](ChatChannel channel) { chosen.push_back(channel); });
+    settle();
+    EXPECT_TRUE(shows(text("chat.label.channel4").in(a<ChannelPopup>())));
+    EXPECT_FALSE(shows(text("chat.label.channel5").in(a<ChannelPopup>())));
+    tap(text("chat.label.channel3").in(a<ChannelPopup>()));
+    EXPECT_EQ(chosen, std::vector{ChatChannel::Gang});
+    EXPECT_FALSE(shows(a<ChannelPopup>()));
+
+    ChatLayer::showChatChnnel([&](ChatChannel channel) { chosen.push_back(channel); });
+    settle();
+    tapAt({5, 5});
+    EXPECT_FALSE(shows(a<ChannelPopup>()));
+    EXPECT_EQ(chosen.size(), 1);
+}
+
 TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     enterGameAsVeteran();
     openChat();

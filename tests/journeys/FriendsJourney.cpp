@@ -4,11 +4,13 @@
 #include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/AddFriendPanel.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -19,6 +21,7 @@
 #include "game/screens/friends/OperatePanel.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
+#include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/state/ChatBus.h"
@@ -121,7 +124,8 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     EXPECT_FALSE(relationsShown);
 }
 
-// The player gives up waiting for a name, cancels the panel and opens it again: the late yes leaves that one open.
+// The player gives up waiting for a name, cancels the panel and opens it again: the late yes leaves that one open,
+// even once it has sent a name of its own, which only its own yes answers.
 TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
     enterGameAsVeteran();
     FriendLayer::show();
@@ -139,9 +143,52 @@ TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
             tap("common.label.cancel");
             tap("friend.label.add");
             ASSERT_TRUE(shows(a<AddFriendPanel>()));
+            type(a<EditBox>(), townsName("顾寒江"));
+            tap(text("friend.label.add").in(a<AddFriendPanel>()));
         },
         yes);
     EXPECT_TRUE(shows(a<AddFriendPanel>()));
+    push(yes);
+    EXPECT_FALSE(shows(a<AddFriendPanel>()));
+}
+
+// The card asks for each relation by its own code and closes; on the player's own name it shows his own heroes.
+TEST_F(FriendsJourney, TheNameCardAsksForEachRelationByItsCode) {
+    enterGameAsVeteran();
+    const std::string player = townsName("苏挽月");
+    for (const auto& [label, relation] :
+         {std::pair{"friend.label.shield", Relation::Blacklist}, std::pair{"friend.label.vendetta", Relation::Enemy}}) {
+        PlayerNameCard::showTip({.name = player, .innerQuality = 2});
+        tap(text(label).in(a<PlayerNameCard>()));
+        EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, relation) << label;
+        EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, player);
+        EXPECT_FALSE(shows(a<PlayerNameCard>()));
+        advance(1);
+    }
+    PlayerNameCard::showTip({.name = g_leadHero.rolename});
+    tap(text("friend.label.showInfo").in(a<PlayerNameCard>()));
+    EXPECT_TRUE(shows(a<BaseLayer>()));
+    EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
+}
+
+// The estate's card offers a visit only once the estate is open: before, it tells so and stays.
+TEST_F(FriendsJourney, TheEstateCardVisitsOnlyOnceTheEstateIsOpen) {
+    constexpr std::int64_t MEMBER = 424242;
+    enterGame();
+    PlayerNameCard::showTip_estate({.name = townsName("苏挽月"), .charac_id = MEMBER});
+    tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
+    EXPECT_TRUE(tipped("common.label.functionNotOpen"));
+    EXPECT_TRUE(shows(a<PlayerNameCard>()));
+    EXPECT_EQ(server.count<Packet_C2S_VisitEstate>(), 0);
+}
+
+TEST_F(FriendsJourney, TheEstateCardVisitsTheMemberItWasOpenedOn) {
+    constexpr std::int64_t MEMBER = 424242;
+    enterGameAsVeteran();
+    PlayerNameCard::showTip_estate({.name = townsName("苏挽月"), .charac_id = MEMBER});
+    tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
+    EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, MEMBER);
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
 }
 
 TEST_F(FriendsJourney, ClosingTheApplicantsLetsThemGoUntilTheNextApplication) {

@@ -43,6 +43,12 @@ inline auto& answeredApplicants = roleStore<PendingRequestQueue<ApplicantAnswer>
 /// The server has taken an applicant off the list, in answer to that asker.
 inline Signal<Asker> applicantAnswered;
 
+/// Who asked for each relation by name not yet answered, oldest first: the server answers every such request, a
+/// refusal too, in the order they were sent, and one sent again after its wait ran out is answered twice.
+inline auto& relationRequests = roleStore<PendingRequestQueue<Asker>>();
+/// The server has put a player on a list, or passed on an application, in answer to that asker.
+inline Signal<const Asker&> relationGranted;
+
 /// The friends screens whose deletions the server has yet to answer, oldest first: a failure names no one.
 inline auto& relationDeletions = roleStore<PendingRequestQueue<Asker>>();
 /// The server has taken a player off a list, in answer to that asker.

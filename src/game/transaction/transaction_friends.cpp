@@ -61,8 +61,10 @@ void tipAddResult(FriendResult result, Relation relation) {
 
 void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) {
     const bool isNotice = reply.action == RelationCause::OtherPlayer;
+    const Asker asker = isNotice ? Asker{} : relationRequests.take().value_or(Asker{});
     if (!isNotice) tipAddResult(reply.result, reply.relation);
     if (reply.result != FriendResult::Ok) return;
+    if (!isNotice) relationGranted.emit(asker);
 
     if (isNotice && reply.relation != Relation::Enemy && reply.relation != Relation::Blacklist) {
         showTipText(joinWords({reply.player.charac_name, commonText("friend.label.applyAdd")}));

@@ -71,6 +71,12 @@ void ChatLayer::callPlayer(const Markup& call) {
     sendChatMarkup(call, ChatChannel::Broadcast);
 }
 
+void ChatLayer::showChatChnnel(const std::function<void(ChatChannel)>& onChosen) {
+    auto& channels = runningScene().add<ChannelPopup>(ChatChannel::Alliance, Handle<Node>()).z(Z_OVER_CHAT);
+    channels.offerChoice(onChosen);
+    channels.anchored(Anchor::Center).at(SCREEN_CENTER);
+}
+
 ChatLayer::ChatLayer() : ModalScreen(Z_ORDER) {
     addMessageArea();
     initTopTapBar();

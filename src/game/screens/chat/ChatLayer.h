@@ -27,6 +27,8 @@ public:
                            Color defColor);
     /// Sends a team's call for players to everyone.
     static void callPlayer(const Markup& call);
+    /// Offers the public channels, and hands the one chosen to `onChosen`.
+    static void showChatChnnel(const std::function<void(ChatChannel)>& onChosen);
 
     static inline Signal<> closed;
 

@@ -22,15 +22,14 @@ AddFriendPanel::AddFriendPanel(Relation list) : Dialog({220, 130}), list(list) {
 void AddFriendPanel::addByName() {
     nameInput->endEditing();
     const std::string name = nameInput->text();
-    asked = true;
-    if (list == Relation::Friend) return requestRelation(Relation::Application, name);
-    if (!isFriend(name)) return requestRelation(list, name);
+    if (list == Relation::Friend) return requestRelation(Relation::Application, name, Asker(*this));
+    if (!isFriend(name)) return requestRelation(list, name, Asker(*this));
 
     // The box comes back on either answer: a refused request leaves the panel open for another name.
     const auto showInput = [this] { nameInput->setVisible(true); };
     const auto endFriendship = [this, name, showInput] {
         showInput();
-        requestRelation(list, name);
+        requestRelation(list, name, Asker(*this));
     };
     nameInput->setVisible(false);
     confirm(commonText("friend.label.deleteTips", name), endFriendship, {.onNo = showInput});

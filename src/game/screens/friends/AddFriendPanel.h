@@ -12,15 +12,11 @@ class AddFriendPanel : public Dialog {
 public:
     explicit AddFriendPanel(Relation list);
 
-    /// Whether a name has been sent from this panel: only then does the server's yes to a request close it.
-    bool hasAsked() const { return asked; }
-
 private:
     void addByName();
 
     Relation list;
     Handle<EditBox> nameInput;
-    bool asked = false;
 };
 
 }  // namespace ink

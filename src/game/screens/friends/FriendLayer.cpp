@@ -7,7 +7,6 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
-#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/screens/friends/AddFriendPanel.h"
 #include "game/screens/friends/OperatePanel.h"
@@ -62,10 +61,10 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     relationDeleted.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this)) updateFriendList();
     });
-    s2c_dispatch_all.listen<Packet_S2C_Friends_Add_Friend>(*this, [this](const Packet_S2C_Friends_Add_Friend& reply) {
-        // Only a panel that has sent a name closes: a yes to one that the player gave up waiting for, sent from a
-        // panel since cancelled, leaves a newer one to its typing.
-        if (reply.result == FriendResult::Ok && addPanel && addPanel->hasAsked()) closeAddPanel();
+    // Only the panel that sent the name closes: a yes to one that the player gave up waiting for, sent from a panel
+    // since cancelled, leaves a newer one to its typing, or to the answer to its own name.
+    relationGranted.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(addPanel.get())) closeAddPanel();
     });
 }
 

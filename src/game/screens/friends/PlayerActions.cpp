@@ -64,7 +64,9 @@ void askHeroDetails(const std::string& name) {
     TargetHeroInfoLayer::lookAt(name);
 }
 
-void requestRelation(Relation relation, const std::string& name) {
+void requestRelation(Relation relation, const std::string& name, Asker asker) {
+    // Each is sent whatever waits: the player may ask from a card while the last answer is still to come.
+    relationRequests.queue(std::move(asker));
     sendAndWait<Packet_S2C_Friends_Add_Friend>(Packet_C2S_Friends_Search_Friend{relation, name});
 }
 

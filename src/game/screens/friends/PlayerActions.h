@@ -28,7 +28,8 @@ PlayerAction unavailableAction(std::string label);
 
 /// Asks for a player's heroes behind the busy indicator, the player's own name included: they come back read-only.
 void askHeroDetails(const std::string& name);
-void requestRelation(Relation relation, const std::string& name);
+/// The yes to it comes back as the answer to `asker`.
+void requestRelation(Relation relation, const std::string& name, Asker asker = {});
 /// Asks for a list behind the busy indicator; the list of friends comes back as the answer to `asker`.
 void queryRelations(FriendListKind kind, Asker asker = {});
 
