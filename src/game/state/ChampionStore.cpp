@@ -42,12 +42,14 @@ void refuseOnScreen(int result) {
 /// A new stage's tip, and the promotion's line on the system chat.
 void announceStage(int matchID, ChampionStage stage) {
     if (stage == ChampionStage::None || !championState.watching) return;
+    // A stage that this client has no news for is told by the screen's status line alone, not by a tip of "nil".
+    const std::string* news = findText(fmt::format("champion.status.tip{}", static_cast<int>(stage)));
+    if (!news) return;
     const std::string match = commonText(matchNameKey(matchID));
-    const std::string news = commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage)));
     // Chinese writes the match, the championship and the news together; Vietnamese heads the news with the
     // championship and its match.
-    raiseTipText(writesWordsApart() ? joinWords({commonText("champion.label.title"), match, "：", news})
-                                    : joinWords({match, commonText("champion.label.title"), news}));
+    raiseTipText(writesWordsApart() ? joinWords({commonText("champion.label.title"), match, "：", *news})
+                                    : joinWords({match, commonText("champion.label.title"), *news}));
     if (stage == ChampionStage::Promotion)
         postNotice(ChatChannel::System, joinMarkup({Markup(match), markupText("CHAMPIONSHIP_37")}));
 }
@@ -275,7 +277,8 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
     const bool cleared = reply.result == ChampionResult::Done;
     if (!cleared) refuseOnScreen(static_cast<int>(reply.result));
     if (cleared) {
-        g_leadHero.golds = reply.curGold;
+        // The status bar follows too, also where the answer finds the player gone from the championship.
+        setGold(reply.curGold);
         if (championState.info) championState.info->upload = {};
     }
     changed({.change = ChampionChange::Cleared, .succeeded = cleared, .result = static_cast<int>(reply.result)});

@@ -317,10 +317,13 @@ TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
     ASSERT_TRUE(clearChampionUploadCooldown());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(2), 50});
     EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS) << "a refusal changes nothing";
+    // The gold paid is told to the status bar as well, whichever screen the answer finds.
+    redrawn.clear();
     ASSERT_TRUE(clearChampionUploadCooldown());
     s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, 94});
     EXPECT_EQ(championState.info->upload.left(), 0);
     EXPECT_EQ(g_leadHero.golds, 94);
+    EXPECT_EQ(redrawn, std::vector{RoleValue::Gold});
 
     championState.info->upload = Countdown::startingNow(100);
     events.clear();
@@ -362,6 +365,10 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
     raisedTips.clear();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::None});
     EXPECT_TRUE(raisedTips.empty());
+    // A stage with no news of its own is booked without a tip.
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, static_cast<ChampionStage>(9)});
+    EXPECT_TRUE(raisedTips.empty());
+    EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), static_cast<ChampionStage>(9));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Ended});
     EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::Ended);
     EXPECT_EQ(championState.info->stage.left(), 0);
