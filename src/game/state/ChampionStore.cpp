@@ -33,10 +33,10 @@ void refuse(int result) {
     raiseTip(refusalKey("CHAMPIONSHIP_ERROR_", result));
 }
 
-/// The answers of the championship's own requests tell of themselves on the championship only: one that comes after
-/// the player left it is booked without a word.
-void refuseOnScreen(int result) {
-    if (championState.watching) refuse(result);
+/// The answers of the championship's own requests tell of themselves on the championship that asked only: one that
+/// comes after the player left it, or opened it anew, is booked without a word.
+bool isTold(const Asker& asker) {
+    return asker.open<Owner>() != nullptr;
 }
 
 /// A new stage's tip, and the promotion's line on the system chat.
@@ -153,27 +153,27 @@ bool askPairingFights(int nodeID, Asker asker) {
     return true;
 }
 
-bool applyForChampionship() {
-    if (!championState.apply.begin({})) return false;
+bool applyForChampionship(Asker asker) {
+    if (!championState.apply.begin({asker})) return false;
     send(Packet_c2s_ChampionApply{});
     return true;
 }
 
-bool uploadChampionTeam() {
-    if (!championState.upload.begin({})) return false;
+bool uploadChampionTeam(Asker asker) {
+    if (!championState.upload.begin({asker})) return false;
     send(Packet_c2s_ChampionUpdate{});
     return true;
 }
 
-bool clearChampionUploadCooldown() {
-    if (!championState.clear.begin({})) return false;
+bool clearChampionUploadCooldown(Asker asker) {
+    if (!championState.clear.begin({asker})) return false;
     send(Packet_c2s_ChampionClearCDTime{});
     return true;
 }
 
-bool buyChampionGood(int row) {
+bool buyChampionGood(int row, Asker asker) {
     const ChampionGood* good = g_championConfig->exchangeItems.find(row);
-    if (!good || !championState.buy.begin({row})) return false;
+    if (!good || !championState.buy.begin({row, asker})) return false;
     send(Packet_c2s_ChampionBuy{good->item_id});
     return true;
 }
@@ -250,32 +250,35 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
 }
 
 void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
-    if (!championState.apply.take()) return;
+    const std::optional<ChampionApplyRequest> asked = championState.apply.take();
+    if (!asked) return;
     const bool applied = reply.result == ChampionResult::Done;
-    if (!applied) refuseOnScreen(static_cast<int>(reply.result));
+    if (!applied && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
     if (applied && championState.info) {
         championState.info->isDead = false;
         championState.info->applyedMatchID = matchOfLevel(g_leadHero.level);
-        if (championState.watching) raiseTip("CHAMPIONSHIP_6");
+        if (isTold(asked->asker)) raiseTip("CHAMPIONSHIP_6");
     }
     changed({.change = ChampionChange::Applied, .succeeded = applied, .result = static_cast<int>(reply.result)});
 }
 
 void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
-    if (!championState.upload.take()) return;
+    const std::optional<ChampionUploadRequest> asked = championState.upload.take();
+    if (!asked) return;
     const bool uploaded = reply.result == ChampionAnswer::Done;
-    if (!uploaded) refuseOnScreen(static_cast<int>(reply.result));
+    if (!uploaded && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
     if (uploaded) {
-        if (championState.watching) raiseTip("CHAMPIONSHIP_7");
+        if (isTold(asked->asker)) raiseTip("CHAMPIONSHIP_7");
         if (championState.info) championState.info->upload = Countdown::startingNow(UPLOAD_COOLDOWN_SECONDS);
     }
     changed({.change = ChampionChange::Uploaded, .succeeded = uploaded, .result = static_cast<int>(reply.result)});
 }
 
 void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
-    if (!championState.clear.take()) return;
+    const std::optional<ChampionClearRequest> asked = championState.clear.take();
+    if (!asked) return;
     const bool cleared = reply.result == ChampionResult::Done;
-    if (!cleared) refuseOnScreen(static_cast<int>(reply.result));
+    if (!cleared && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
     if (cleared) {
         // The status bar follows too, also where the answer finds the player gone from the championship.
         setGold(reply.curGold);
@@ -286,12 +289,13 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
 
 void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
+    const bool told = offered && isTold(offered->asker);
     if (reply.result != ChampionAnswer::Done) {
-        refuseOnScreen(static_cast<int>(reply.result));
+        if (told) refuse(static_cast<int>(reply.result));
         return changed(
             {.change = ChampionChange::Bought, .succeeded = false, .result = static_cast<int>(reply.result)});
     }
-    if (championState.watching) raiseTip("recurite.exchange.success");
+    if (told) raiseTip("recurite.exchange.success");
     const ChampionGood* good = offered ? g_championConfig->exchangeItems.find(offered->row) : nullptr;
     if (!good) return changed({.change = ChampionChange::Bought});
     if (const int left = championStockLeft(*good); left > 0) championStock[good->item_id] = left - 1;
