@@ -892,6 +892,13 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
+        // A challenge refused once the player has closed the hall and come back: the hall that asked alone tells it.
+        {.name = "HallOfFameChallengeRefused",
+         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
+         .ask = [](LateAnswers& j) { j.tap(text("common.label.challenge").in(a<HallOfFameLayer>())); },
+         .goOn = [](LateAnswers& j) { j.reopenHallOfFame(); },
+         .answerLate = late<Packet_C2S_PkElite_Fight>(Packet_s2c_PkElite_Fight{.result = HallOfFameResult{7}}),
+         .askersTip = "FAME_ERROR_7"},
         // The hall of fame's challenge and fight list, answered once the player has closed the hall and come back.
         {.name = "HallOfFameChallenge",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
