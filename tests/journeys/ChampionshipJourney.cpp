@@ -249,7 +249,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHe
     EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_51"));
     EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 0);
     // The server refuses such a role as well.
-    applyForChampionship();
+    applyForChampionship(ChampionshipLayer::asker());
     waitWhileBusy();
     EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_51"));
     EXPECT_EQ(championState.info->applyedMatchID, 0);

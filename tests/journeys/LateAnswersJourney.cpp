@@ -107,6 +107,7 @@
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
+#include "game/screens/championship/UploadPopup.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
@@ -177,6 +178,7 @@
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Championship.h"
 #include "sandbox/Estate.h"
 #include "sandbox/Fights.h"
 #include "sandbox/GangWars.h"
@@ -404,6 +406,9 @@ protected:
     /// The veteran's championship, from the daily events, with its state come.
     void openChampionship() {
         enterCity();
+        openChampionshipFromTheCity();
+    }
+    void openChampionshipFromTheCity() {
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         tap(picture("UI/495_1.png").in(a<DailyLayer>()));
         waitFor<ChampionshipLayer>();
@@ -866,6 +871,37 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_ChampionQueryEleminationReport>(Packet_S2C_ChampionQueryEleminationReport{})},
+        // A team upload, answered once the player has left the championship and opened it again.
+        {.name = "ChampionUpload",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.server.player().state<sandbox::Championship>().uploadReady = 0;
+                 j.openChampionship();
+                 j.tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
+                 j.waitFor<UploadPopup>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<UploadPopup>());
+                 j.waitUntilGone(a<UploadPopup>());
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<ChampionshipLayer>()));
+                 j.waitUntilGone(a<ChampionshipLayer>());
+                 j.settle();
+                 j.openChampionshipFromTheCity();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
+         .askersTip = "CHAMPIONSHIP_7"},
+        // A challenge refused once the player has closed the hall and come back: the hall that asked alone tells it.
+        {.name = "HallOfFameChallengeRefused",
+         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
+         .ask = [](LateAnswers& j) { j.tap(text("common.label.challenge").in(a<HallOfFameLayer>())); },
+         .goOn = [](LateAnswers& j) { j.reopenHallOfFame(); },
+         .answerLate = late<Packet_C2S_PkElite_Fight>(Packet_s2c_PkElite_Fight{.result = HallOfFameResult{7}}),
+         .askersTip = "FAME_ERROR_7"},
         // The hall of fame's challenge and fight list, answered once the player has closed the hall and come back.
         {.name = "HallOfFameChallenge",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },

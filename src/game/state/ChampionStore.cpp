@@ -33,21 +33,23 @@ void refuse(int result) {
     raiseTip(refusalKey("CHAMPIONSHIP_ERROR_", result));
 }
 
-/// The answers of the championship's own requests tell of themselves on the championship only: one that comes after
-/// the player left it is booked without a word.
-void refuseOnScreen(int result) {
-    if (championState.watching) refuse(result);
+/// The answers of the championship's own requests tell of themselves on the championship that asked only: one that
+/// comes after the player left it, or opened it anew, is booked without a word.
+bool isTold(const Asker& asker) {
+    return asker.open<Owner>() != nullptr;
 }
 
 /// A new stage's tip, and the promotion's line on the system chat.
 void announceStage(int matchID, ChampionStage stage) {
     if (stage == ChampionStage::None || !championState.watching) return;
+    // A stage that this client has no news for is told by the screen's status line alone, not by a tip of "nil".
+    const std::string* news = findText(fmt::format("champion.status.tip{}", static_cast<int>(stage)));
+    if (!news) return;
     const std::string match = commonText(matchNameKey(matchID));
-    const std::string news = commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage)));
     // Chinese writes the match, the championship and the news together; Vietnamese heads the news with the
     // championship and its match.
-    raiseTipText(writesWordsApart() ? joinWords({commonText("champion.label.title"), match, "：", news})
-                                    : joinWords({match, commonText("champion.label.title"), news}));
+    raiseTipText(writesWordsApart() ? joinWords({commonText("champion.label.title"), match, "：", *news})
+                                    : joinWords({match, commonText("champion.label.title"), *news}));
     if (stage == ChampionStage::Promotion)
         postNotice(ChatChannel::System, joinMarkup({Markup(match), markupText("CHAMPIONSHIP_37")}));
 }
@@ -151,27 +153,27 @@ bool askPairingFights(int nodeID, Asker asker) {
     return true;
 }
 
-bool applyForChampionship() {
-    if (!championState.apply.begin({})) return false;
+bool applyForChampionship(Asker asker) {
+    if (!championState.apply.begin({asker})) return false;
     send(Packet_c2s_ChampionApply{});
     return true;
 }
 
-bool uploadChampionTeam() {
-    if (!championState.upload.begin({})) return false;
+bool uploadChampionTeam(Asker asker) {
+    if (!championState.upload.begin({asker})) return false;
     send(Packet_c2s_ChampionUpdate{});
     return true;
 }
 
-bool clearChampionUploadCooldown() {
-    if (!championState.clear.begin({})) return false;
+bool clearChampionUploadCooldown(Asker asker) {
+    if (!championState.clear.begin({asker})) return false;
     send(Packet_c2s_ChampionClearCDTime{});
     return true;
 }
 
-bool buyChampionGood(int row) {
+bool buyChampionGood(int row, Asker asker) {
     const ChampionGood* good = g_championConfig->exchangeItems.find(row);
-    if (!good || !championState.buy.begin({row})) return false;
+    if (!good || !championState.buy.begin({row, asker})) return false;
     send(Packet_c2s_ChampionBuy{good->item_id});
     return true;
 }
@@ -248,34 +250,38 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
 }
 
 void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
-    if (!championState.apply.take()) return;
+    const std::optional<ChampionApplyRequest> asked = championState.apply.take();
+    if (!asked) return;
     const bool applied = reply.result == ChampionResult::Done;
-    if (!applied) refuseOnScreen(static_cast<int>(reply.result));
+    if (!applied && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
     if (applied && championState.info) {
         championState.info->isDead = false;
         championState.info->applyedMatchID = matchOfLevel(g_leadHero.level);
-        if (championState.watching) raiseTip("CHAMPIONSHIP_6");
+        if (isTold(asked->asker)) raiseTip("CHAMPIONSHIP_6");
     }
     changed({.change = ChampionChange::Applied, .succeeded = applied, .result = static_cast<int>(reply.result)});
 }
 
 void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
-    if (!championState.upload.take()) return;
+    const std::optional<ChampionUploadRequest> asked = championState.upload.take();
+    if (!asked) return;
     const bool uploaded = reply.result == ChampionAnswer::Done;
-    if (!uploaded) refuseOnScreen(static_cast<int>(reply.result));
+    if (!uploaded && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
     if (uploaded) {
-        if (championState.watching) raiseTip("CHAMPIONSHIP_7");
+        if (isTold(asked->asker)) raiseTip("CHAMPIONSHIP_7");
         if (championState.info) championState.info->upload = Countdown::startingNow(UPLOAD_COOLDOWN_SECONDS);
     }
     changed({.change = ChampionChange::Uploaded, .succeeded = uploaded, .result = static_cast<int>(reply.result)});
 }
 
 void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
-    if (!championState.clear.take()) return;
+    const std::optional<ChampionClearRequest> asked = championState.clear.take();
+    if (!asked) return;
     const bool cleared = reply.result == ChampionResult::Done;
-    if (!cleared) refuseOnScreen(static_cast<int>(reply.result));
+    if (!cleared && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
     if (cleared) {
-        g_leadHero.golds = reply.curGold;
+        // The status bar follows too, also where the answer finds the player gone from the championship.
+        setGold(reply.curGold);
         if (championState.info) championState.info->upload = {};
     }
     changed({.change = ChampionChange::Cleared, .succeeded = cleared, .result = static_cast<int>(reply.result)});
@@ -283,12 +289,13 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
 
 void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
+    const bool told = offered && isTold(offered->asker);
     if (reply.result != ChampionAnswer::Done) {
-        refuseOnScreen(static_cast<int>(reply.result));
+        if (told) refuse(static_cast<int>(reply.result));
         return changed(
             {.change = ChampionChange::Bought, .succeeded = false, .result = static_cast<int>(reply.result)});
     }
-    if (championState.watching) raiseTip("recurite.exchange.success");
+    if (told) raiseTip("recurite.exchange.success");
     const ChampionGood* good = offered ? g_championConfig->exchangeItems.find(offered->row) : nullptr;
     if (!good) return changed({.change = ChampionChange::Bought});
     if (const int left = championStockLeft(*good); left > 0) championStock[good->item_id] = left - 1;

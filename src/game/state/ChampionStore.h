@@ -77,12 +77,21 @@ struct ChampionGrade {
 };
 
 struct ChampionLoad {};
-struct ChampionApplyRequest {};
-struct ChampionUploadRequest {};
-struct ChampionClearRequest {};
-/// The score shop's row whose purchase was offered, counted from 1 as the table's rows are.
+/// The championship's screen that asked: its answer tells of itself there only, not on one opened since.
+struct ChampionApplyRequest {
+    Asker asker;
+};
+struct ChampionUploadRequest {
+    Asker asker;
+};
+struct ChampionClearRequest {
+    Asker asker;
+};
+/// The score shop's row whose purchase was offered, counted from 1 as the table's rows are, and the championship's
+/// screen that offered it.
 struct ChampionBuyRequest {
     int row{};
+    Asker asker;
 };
 /// The match whose players or nodes were asked for: the replies do not name it.
 struct ChampionBracketAsk {
@@ -200,11 +209,12 @@ void chooseChampionMatch(int matchID);
 bool askEliminationFights(Asker asker);
 /// Asks for the fights of a pairing of the shown match; false when the bracket lacks it or an earlier ask waits.
 bool askPairingFights(int nodeID, Asker asker = {});
-bool applyForChampionship();
-bool uploadChampionTeam();
-bool clearChampionUploadCooldown();
+// Each asked from the championship's screen `asker`, where alone its answer is told.
+bool applyForChampionship(Asker asker = {});
+bool uploadChampionTeam(Asker asker = {});
+bool clearChampionUploadCooldown(Asker asker = {});
 /// Buys one of a row of the score shop, unless an earlier purchase waits.
-bool buyChampionGood(int row);
+bool buyChampionGood(int row, Asker asker = {});
 
 /// Where a championship fight's report is fetched: from the championship's own host, with the player's server.
 /// Nothing without that host.

@@ -32,38 +32,38 @@ bool enterHallOfFame() {
     return true;
 }
 
-bool askFameLadder() {
-    if (!hallOfFameRequests.ladder.begin({})) return false;
+bool askFameLadder(Asker hall) {
+    if (!hallOfFameRequests.ladder.begin(hall)) return false;
     send(Packet_C2S_PkElite_QueryInfo{});
     return true;
 }
 
-bool worshipElite() {
-    if (!hallOfFame.ladder || !hallOfFameRequests.worship.begin(hallOfFame.ladder->index)) return false;
+bool worshipElite(Asker hall) {
+    if (!hallOfFame.ladder || !hallOfFameRequests.worship.begin({hallOfFame.ladder->index, hall})) return false;
     send(Packet_C2S_PkElite_Worship{hallOfFame.ladder->index});
     return true;
 }
 
-bool challengeElite(Asker asker) {
-    if (!hallOfFame.ladder || !hallOfFameRequests.fight.begin({playersPlace(), asker})) return false;
+bool challengeElite(Asker asker, Asker hall) {
+    if (!hallOfFame.ladder || !hallOfFameRequests.fight.begin({playersPlace(), asker, hall})) return false;
     send(Packet_C2S_PkElite_Fight{hallOfFame.ladder->level, hallOfFame.ladder->index});
     return true;
 }
 
-bool claimFameBox(Asker asker) {
-    if (!hallOfFame.ladder || !hallOfFameRequests.box.begin({hallOfFame.ladder->cur_reward, asker})) return false;
+bool claimFameBox(Asker asker, Asker hall) {
+    if (!hallOfFame.ladder || !hallOfFameRequests.box.begin({hallOfFame.ladder->cur_reward, asker, hall})) return false;
     send(Packet_C2S_PkElite_GetReward{byte(hallOfFame.ladder->cur_reward)});
     return true;
 }
 
-bool askEliteReports(Asker asker) {
-    if (!hallOfFame.ladder || !hallOfFameRequests.reports.begin({playersPlace(), asker})) return false;
+bool askEliteReports(Asker asker, Asker hall) {
+    if (!hallOfFame.ladder || !hallOfFameRequests.reports.begin({playersPlace(), asker, hall})) return false;
     send(Packet_C2S_PkElite_QueryReport{hallOfFame.ladder->level, hallOfFame.ladder->index});
     return true;
 }
 
-bool askWeeklyElites() {
-    if (!hallOfFameRequests.weekly.begin({})) return false;
+bool askWeeklyElites(Asker hall) {
+    if (!hallOfFameRequests.weekly.begin(hall)) return false;
     send(Packet_C2S_PkElite_QueryElites{});
     return true;
 }

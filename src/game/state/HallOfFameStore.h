@@ -32,15 +32,24 @@ struct LadderPlace {
 };
 
 /// A place asked about, and the ladder that asked: its answer plays or opens there only, not on a hall opened since.
+/// `hall` is the hall of fame that asked, where alone a refusal is told.
 struct LadderAsk {
     LadderPlace place;
     Asker asker;
+    Asker hall;
 };
 
 /// A score box asked for: the number of boxes claimed before it, and the ladder that asked, where it opens.
 struct FameBoxClaim {
     int claimedBefore{};
     Asker asker;
+    Asker hall;
+};
+
+/// The place of the elite worshipped, and the hall that worshipped it.
+struct FameWorship {
+    int index{};
+    Asker hall;
 };
 
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
@@ -48,12 +57,13 @@ struct HallOfFameRequests {
     /// One at a time: an entry that the server leaves unanswered closes its screen when the wait ends, and the next
     /// screen's entry takes its place.
     PendingRequest<std::monostate> entering;
-    /// The elites of the week asked for again after a time-out: each answer draws them anew.
-    PendingRequestQueue<std::monostate> weekly;
+    /// The elites of the week asked for again after a time-out: each answer draws them anew. Each by the hall that
+    /// asked.
+    PendingRequestQueue<Asker> weekly;
     /// A ladder asked for again after a time-out is booked as each answer comes, the later one last.
-    PendingRequestQueue<std::monostate> ladder;
-    /// The place of the elite worshipped. A worship answered after its time-out and one sent again are both counted.
-    PendingRequestQueue<int> worship;
+    PendingRequestQueue<Asker> ladder;
+    /// A worship answered after its time-out and one sent again are both counted.
+    PendingRequestQueue<FameWorship> worship;
     /// A challenge sent again after the last one's time-out is answered after it, and each answer plays its fight.
     PendingRequestQueue<LadderAsk> fight;
     /// The place whose fights were asked for: a list that comes after the player has gone on to another elite is kept
@@ -80,8 +90,9 @@ inline Signal<const Asker&> fameBoxClaimed;
 /// The other players' fights of the elite that the player faces now, and the ladder that asked for them.
 inline Signal<Asker> eliteReportsArrived;
 inline Signal<> weeklyElitesArrived;
-/// The server refused a request, with its code.
-inline Signal<FameRequest, int> hallOfFameRefused;
+/// The server refused a request, with its code, and the hall that asked: a refusal that comes after that hall closed is
+/// told on no other. An entry's refusal names no hall: the entry answered is the last one's.
+inline Signal<FameRequest, int, const Asker&> hallOfFameRefused;
 /// The player has left the hall, which may have spent money or gold.
 inline Signal<> hallOfFameLeft;
 
@@ -93,13 +104,14 @@ const EliteInfo* nextElite();
 // The hall of fame's requests. Each gives false, and sends nothing, while one of its kind waits for its reply.
 
 bool enterHallOfFame();
-bool askFameLadder();
+// `hall` is the hall of fame that asks, `asker` the ladder on it.
+bool askFameLadder(Asker hall = {});
 /// Worships the elite at the player's place.
-bool worshipElite();
-bool challengeElite(Asker asker = {});
+bool worshipElite(Asker hall = {});
+bool challengeElite(Asker asker = {}, Asker hall = {});
 /// Claims the next score box.
-bool claimFameBox(Asker asker = {});
-bool askEliteReports(Asker asker = {});
-bool askWeeklyElites();
+bool claimFameBox(Asker asker = {}, Asker hall = {});
+bool askEliteReports(Asker asker = {}, Asker hall = {});
+bool askWeeklyElites(Asker hall = {});
 
 }  // namespace ink

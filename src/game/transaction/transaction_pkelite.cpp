@@ -6,11 +6,11 @@ namespace ink {
 namespace {
 
 // Each reply is booked by the request that the store keeps, whether or not the hall of fame is open. A reply that
-// nothing asked for changes nothing. A refusal goes to whoever shows the hall of fame, which owns the codes' words.
+// nothing asked for changes nothing. A refusal goes to the hall of fame that asked, which owns the codes' words.
 
-bool refused(HallOfFameResult result, FameRequest request) {
+bool refused(HallOfFameResult result, FameRequest request, const Asker& hall = {}) {
     if (result == HallOfFameResult::Ok) return false;
-    hallOfFameRefused.emit(request, static_cast<int>(result));
+    hallOfFameRefused.emit(request, static_cast<int>(result), hall);
     return true;
 }
 
@@ -20,7 +20,8 @@ void transaction_PkElite_Enter(const Packet_s2c_PkElite_Enter& reply) {
 }
 
 void transaction_PkElite_QueryInfo(const EliteLadderInfo& reply) {
-    if (!hallOfFameRequests.ladder.take() || refused(reply.result, FameRequest::Ladder)) return;
+    const std::optional<Asker> hall = hallOfFameRequests.ladder.take();
+    if (!hall || refused(reply.result, FameRequest::Ladder, *hall)) return;
     hallOfFame.ladder = reply;
     fameLadderArrived.emit();
 }
@@ -30,10 +31,10 @@ void transaction_PkElite_QueryElite(const Packet_s2c_PkElite_QueryElite&) {}
 
 void transaction_PkElite_Worship(const Packet_s2c_PkElite_Worship& reply) {
     const auto sent = hallOfFameRequests.worship.take();
-    if (!sent || refused(reply.result, FameRequest::Worship)) return;
+    if (!sent || refused(reply.result, FameRequest::Worship, sent->hall)) return;
     EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
     // A ladder that has moved on since keeps its own elite; the next ladder reply brings the count anyway.
-    if (!ladder || ladder->index != *sent || ladder->elites.empty()) return;
+    if (!ladder || ladder->index != sent->index || ladder->elites.empty()) return;
     const bool wasFree = ladder->free_worship_times > 0;
     if (wasFree) ladder->free_worship_times -= 1;
     ladder->elites.front().worship_times = reply.worship_times;
@@ -42,27 +43,28 @@ void transaction_PkElite_Worship(const Packet_s2c_PkElite_Worship& reply) {
 
 void transaction_PkElite_Fight(const Packet_s2c_PkElite_Fight& reply) {
     const auto sent = hallOfFameRequests.fight.take();
-    if (!sent || refused(reply.result, FameRequest::Fight)) return;
+    if (!sent || refused(reply.result, FameRequest::Fight, sent->hall)) return;
     eliteFought.emit(reply.report_id, sent->asker);
 }
 
 void transaction_PkElite_GetReward(const Packet_s2c_PkElite_GetReward& reply) {
     const auto sent = hallOfFameRequests.box.take();
-    if (!sent || refused(reply.result, FameRequest::Box)) return;
+    if (!sent || refused(reply.result, FameRequest::Box, sent->hall)) return;
     if (hallOfFame.ladder && hallOfFame.ladder->cur_reward == sent->claimedBefore) hallOfFame.ladder->cur_reward += 1;
     fameBoxClaimed.emit(sent->asker);
 }
 
 void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply) {
     const auto asked = hallOfFameRequests.reports.take();
-    if (!asked || refused(reply.result, FameRequest::Reports)) return;
+    if (!asked || refused(reply.result, FameRequest::Reports, asked->hall)) return;
     hallOfFame.reports = reply;
     const EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
     if (ladder && LadderPlace{ladder->level, ladder->index} == asked->place) eliteReportsArrived.emit(asked->asker);
 }
 
 void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply) {
-    if (!hallOfFameRequests.weekly.take() || refused(reply.result, FameRequest::Weekly)) return;
+    const std::optional<Asker> hall = hallOfFameRequests.weekly.take();
+    if (!hall || refused(reply.result, FameRequest::Weekly, *hall)) return;
     hallOfFame.weeklyElites = reply.elites;
     weeklyElitesArrived.emit();
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -39,6 +41,10 @@ protected:
         }
     }
 
+    /// The championship's screen that asks, while it is open.
+    Asker asking() { return screen ? Asker(*screen) : Asker{}; }
+
+    std::optional<Owner> screen{std::in_place};
     std::vector<ChampionChange> events;
     /// The match and the left player of each pairing's fights booked.
     std::vector<std::pair<int, int>> answered;
@@ -233,20 +239,20 @@ TEST_F(ChampionRules, ApplyingTakesTheMatchOfTheLevelAndARefusalShowsItsCode) {
     for (const auto& [level, match] : {std::pair{90, JUNIOR_MATCH}, std::pair{91, MASTER_MATCH}}) {
         g_leadHero.level = level;
         open({.isDead = 1});
-        ASSERT_TRUE(applyForChampionship());
-        EXPECT_FALSE(applyForChampionship()) << "one at a time";
+        ASSERT_TRUE(applyForChampionship(asking()));
+        EXPECT_FALSE(applyForChampionship(asking())) << "one at a time";
         s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{ChampionResult::Done});
         EXPECT_EQ(championState.info->applyedMatchID, match) << level;
         EXPECT_FALSE(championState.info->isDead);
     }
     raisedTips.clear();
-    ASSERT_TRUE(applyForChampionship());
+    ASSERT_TRUE(applyForChampionship(asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(3)});
     EXPECT_EQ(raisedTips, std::vector{commonText("CHAMPIONSHIP_ERROR_3")});
 
     // A code that the texts have no words for is told as an unknown error, not as "nil".
     raisedTips.clear();
-    ASSERT_TRUE(applyForChampionship());
+    ASSERT_TRUE(applyForChampionship(asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(77)});
     EXPECT_EQ(raisedTips, std::vector{commonText("common.label.unknowError")});
 }
@@ -265,7 +271,7 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
 
     sendAgainAfterTheTimeOut(
         {.what = "an application",
-         .send = [](bool) { return applyForChampionship(); },
+         .send = [this](bool) { return applyForChampionship(asking()); },
          .answer =
              [](bool later) {
                  s2c_dispatch_all.deliver(
@@ -279,48 +285,56 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
     raisedTips.clear();
     sendAgainAfterTheTimeOut(
         {.what = "a clearing",
-         .send = [](bool) { return clearChampionUploadCooldown(); },
+         .send = [this](bool) { return clearChampionUploadCooldown(asking()); },
          .answer =
              [](bool later) {
                  s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, later ? 80 : 90});
              },
          .expectBoth = [] { EXPECT_EQ(g_leadHero.golds, 80) << "the later total"; }});
 
-    // An upload answered after the player left the championship is booked without a word.
-    ASSERT_TRUE(uploadChampionTeam());
-    watchChampionship(false);
+    // Answers that come after the player left the championship, or while he looks at one opened anew, are booked
+    // without a word.
+    const auto askThenReopen = [this](const std::function<bool()>& ask) {
+        EXPECT_TRUE(ask());
+        screen.emplace();
+    };
+    askThenReopen([this] { return uploadChampionTeam(asking()); });
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdate{ChampionAnswer::Done});
     EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS);
-    ASSERT_TRUE(applyForChampionship());
+    askThenReopen([this] { return applyForChampionship(asking()); });
     s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(3)});
-    ASSERT_TRUE(clearChampionUploadCooldown());
+    askThenReopen([this] { return clearChampionUploadCooldown(asking()); });
     s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(2), 50});
     // A purchase is booked too, its stock and its score, and tells of itself as little.
     const ChampionGood& good = g_championConfig->exchangeItems.at(1);
     const int stock = championStockLeft(good);
     ASSERT_GT(stock, 0);
-    ASSERT_TRUE(buyChampionGood(1));
+    askThenReopen([this] { return buyChampionGood(1, asking()); });
     s2c_dispatch_all.deliver(
         Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 7, .curPromotionScore = 7});
     EXPECT_EQ(championStockLeft(good), stock - 1);
-    ASSERT_TRUE(buyChampionGood(1));
+    screen.reset();
+    ASSERT_TRUE(buyChampionGood(1, asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = static_cast<ChampionAnswer>(4)});
     EXPECT_TRUE(raisedTips.empty());
 }
 
 TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
     open({.applyedMatchID = 1});
-    ASSERT_TRUE(uploadChampionTeam());
+    ASSERT_TRUE(uploadChampionTeam(asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdate{ChampionAnswer::Done});
     EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS);
 
-    ASSERT_TRUE(clearChampionUploadCooldown());
+    ASSERT_TRUE(clearChampionUploadCooldown(asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(2), 50});
     EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS) << "a refusal changes nothing";
-    ASSERT_TRUE(clearChampionUploadCooldown());
+    // The gold paid is told to the status bar as well, whichever screen the answer finds.
+    redrawn.clear();
+    ASSERT_TRUE(clearChampionUploadCooldown(asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, 94});
     EXPECT_EQ(championState.info->upload.left(), 0);
     EXPECT_EQ(g_leadHero.golds, 94);
+    EXPECT_EQ(redrawn, std::vector{RoleValue::Gold});
 
     championState.info->upload = Countdown::startingNow(100);
     events.clear();
@@ -362,6 +376,10 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
     raisedTips.clear();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::None});
     EXPECT_TRUE(raisedTips.empty());
+    // A stage with no news of its own is booked without a tip.
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, static_cast<ChampionStage>(9)});
+    EXPECT_TRUE(raisedTips.empty());
+    EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), static_cast<ChampionStage>(9));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Ended});
     EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::Ended);
     EXPECT_EQ(championState.info->stage.left(), 0);

@@ -113,7 +113,8 @@ TEST_F(HallOfFameReplies, WeeklyElitesArriveOnceTheirLastChunkHasComeAndACutRepl
 
 TEST_F(HallOfFameReplies, RepliesAreBookedByWhatWasAskedAndUnaskedOnesChangeNothing) {
     std::vector<std::pair<FameRequest, int>> refusals;
-    hallOfFameRefused.connect(listener, [&](FameRequest request, int code) { refusals.emplace_back(request, code); });
+    hallOfFameRefused.connect(
+        listener, [&](FameRequest request, int code, const Asker&) { refusals.emplace_back(request, code); });
 
     s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult::Ok, .level = 1, .index = 5});
     EXPECT_FALSE(hallOfFame.ladder) << "nothing asked for it";
@@ -194,7 +195,8 @@ TEST_F(HallOfFameReplies, FightsAskedForAgainAreEachAnsweredAndShownOnlyForThePl
     std::vector<int> shown;
     eliteReportsArrived.connect(listener, [&](const Asker&) { shown.push_back(hallOfFame.reports->index); });
     std::vector<std::pair<FameRequest, int>> refusals;
-    hallOfFameRefused.connect(listener, [&](FameRequest request, int code) { refusals.emplace_back(request, code); });
+    hallOfFameRefused.connect(
+        listener, [&](FameRequest request, int code, const Asker&) { refusals.emplace_back(request, code); });
 
     ladderAt(5);
     sendAgainAfterTheTimeOut({.what = "the fights of an elite",

@@ -2,6 +2,7 @@
 // and the purchase of one at a time after the player has agreed to its price.
 #include "game/screens/championship/ChampionScoreLayer.h"
 
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/tables/xml_champion.h"
 #include "game/tables/xml_items.h"
@@ -135,7 +136,7 @@ void ChampionScoreLayer::rechargeCallback(int row) {
         return showTip("CHAMPIONSHIP_ERROR_8");
     if (!sellsForChampionScore(good) && static_cast<std::uint32_t>(good.promotion_cost) > supremeScore)
         return showTip("CHAMPIONSHIP_ERROR_9");
-    if (buyChampionGood(row)) waitFor<Packet_S2C_ChampionBuy>();
+    if (buyChampionGood(row, ChampionshipLayer::asker())) waitFor<Packet_S2C_ChampionBuy>();
 }
 
 const UnlistedScreen<ChampionScoreLayer> unlisted{"opened from the championship's screen", [] {

@@ -111,6 +111,11 @@ void ChampionshipLayer::resumeBackgroundMusic() {
     playBackgroundMusic(MUSIC);
 }
 
+Asker ChampionshipLayer::asker() {
+    ChampionshipLayer* open = findOpen<ChampionshipLayer>();
+    return open ? Asker(*open) : Asker{};
+}
+
 ChampionshipLayer::ChampionshipLayer() {
     ChampionInfo& info = *championState.info;
     info.currentMatch = matchOfLevel(g_leadHero.level);
@@ -388,7 +393,7 @@ void ChampionshipLayer::refreshSelfState() {
 void ChampionshipLayer::joinChampion() {
     if (championState.info->applyedMatchID > 0) return;
     if (g_leadHero.level < CHAMPION_APPLY_LEVEL) return showTip("CHAMPIONSHIP_ERROR_51");
-    if (applyForChampionship()) waitFor<Packet_S2C_ChampionApply>();
+    if (applyForChampionship(Asker(*this))) waitFor<Packet_S2C_ChampionApply>();
 }
 
 void ChampionshipLayer::showGrade() {

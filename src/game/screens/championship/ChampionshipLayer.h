@@ -20,6 +20,8 @@ public:
     static void show();
     /// The championship's music, which a fight's playback also gives back.
     static void resumeBackgroundMusic();
+    /// The open championship, as the asker of a request made on it or on one of its popups.
+    static Asker asker();
 
     ChampionshipLayer();
 

@@ -1,6 +1,7 @@
 #include "game/screens/championship/UploadPopup.h"
 
 #include "game/formulas/champion.h"
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/state/ChampionshipChoices.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
@@ -90,7 +91,7 @@ void UploadPopup::changeUploadCDStatus(bool isStart) {
 void UploadPopup::upload() {
     if (cooldownLeft() > 0) return showTip("CHAMPIONSHIP_ERROR_52");
     // The usual time-out: without one, a reply lost on the way would hold the screen for good.
-    if (uploadChampionTeam()) waitFor<Packet_S2C_ChampionUpdate>();
+    if (uploadChampionTeam(ChampionshipLayer::asker())) waitFor<Packet_S2C_ChampionUpdate>();
 }
 
 void UploadPopup::clearCostCD() {
@@ -99,7 +100,7 @@ void UploadPopup::clearCostCD() {
     const int cost = calcChampionClearCDTime(0, left, g_goldconfig.at(CLEAR_PRICE));
     const auto pay = [cost] {
         if (!canAfford(cost)) return;
-        if (clearChampionUploadCooldown()) waitFor<Packet_S2C_ChampionClearCDTime>();
+        if (clearChampionUploadCooldown(ChampionshipLayer::asker())) waitFor<Packet_S2C_ChampionClearCDTime>();
     };
     confirm(g_clearChampionUploadCD, commonText("champion.tip.clearCD", "", cost), pay,
             yesOrAskAgain(g_clearChampionUploadCD));

@@ -67,7 +67,10 @@ CelebrityPanel::CelebrityPanel() {
 
 void CelebrityPanel::onEnter() {
     ModalScreen::onEnter();
-    if (askWeeklyElites()) waitFor<Packet_s2c_PkElite_QueryElites>({.timeout = WAIT_SECONDS});
+    // Asked for the hall beneath, which tells of a refusal.
+    HallOfFameLayer* hall = findOpen<HallOfFameLayer>();
+    if (askWeeklyElites(hall ? Asker(*hall) : Asker{}))
+        waitFor<Packet_s2c_PkElite_QueryElites>({.timeout = WAIT_SECONDS});
 }
 
 void CelebrityPanel::initCelebrityViews() {

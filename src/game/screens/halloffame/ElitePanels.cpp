@@ -122,8 +122,8 @@ ElitePanels::ElitePanels(HallOfFameLayer& hall) : Node(SCREEN), hall(hall) {
         if (asker.stillOn(*this) && hallOfFame.reports && currentElite())
             StrategyPopup::show(*hallOfFame.reports, currentElite()->name);
     });
-    hallOfFameRefused.connect(*this, [this](FameRequest request, int) {
-        if (request != FameRequest::Fight) return;
+    hallOfFameRefused.connect(*this, [this](FameRequest request, int, const Asker& asker) {
+        if (request != FameRequest::Fight || !asker.stillOn(this->hall)) return;
         challengeWait.cancel();
         challengeDone = true;
     });
@@ -232,7 +232,7 @@ void ElitePanels::initMiddleDialogViews(const EliteInfo& elite) {
     fightMethods = panel
                        .add<WordButton>(commonText("boss.label.fightMethod"), 13, Color::GREEN,
                                         [this] {
-                                            if (askEliteReports(Asker(*this)))
+                                            if (askEliteReports(Asker(*this), Asker(hall)))
                                                 waitFor<Packet_s2c_PkElite_QueryReport>({.timeout = WAIT_SECONDS});
                                         })
                        .at(166, 156);
@@ -286,14 +286,14 @@ void ElitePanels::worshipPressed() {
     if (!elite) return;
     if (elite->worship_times >= g_pkelite->worshipMax) return showTip("FAME_ERROR_5");
     if (hallOfFame.ladder->free_worship_times <= 0) return showBuyTips();
-    if (worshipElite()) waitFor<Packet_s2c_PkElite_Worship>({.timeout = WAIT_SECONDS});
+    if (worshipElite(Asker(hall))) waitFor<Packet_s2c_PkElite_Worship>({.timeout = WAIT_SECONDS});
 }
 
 void ElitePanels::showBuyTips() {
     const double price = eliteWorshipPrice(difficultyLevel);
-    const auto buy = [price] {
+    const auto buy = [price, hall = Asker(hall)] {
         if (!canAfford(price)) return;
-        if (worshipElite()) waitFor<Packet_s2c_PkElite_Worship>({.timeout = WAIT_SECONDS});
+        if (worshipElite(hall)) waitFor<Packet_s2c_PkElite_Worship>({.timeout = WAIT_SECONDS});
     };
     confirmPrice(*this, g_buyWorshipTip,
                  {{joinWords({commonText("halloffame.worship_1"), "\n"}), QUESTION_COLOR},
@@ -304,7 +304,7 @@ void ElitePanels::showBuyTips() {
 
 void ElitePanels::challengePressed() {
     if (!challengeDone) return;
-    if (!challengeElite(Asker(*this))) return;
+    if (!challengeElite(Asker(*this), Asker(hall))) return;
     waitFor<Packet_s2c_PkElite_Fight>({.timeout = WAIT_SECONDS});
     challengeDone = false;
     // A fight that is never answered would leave the button dead for good: its wait's end opens it again. The panels
@@ -330,11 +330,11 @@ void ElitePanels::wonFight() {
     if (currentFigure) {
         const Point place = currentFigure->position() + Point{15, 60};
         auto& effect = currentFigure->parent()->add<DynamicActionSprite>().at(place);
-        effect.play("Effect/1320019", playedOnce(effect, 0.1, [&effect] {
+        effect.play("Effect/1320019", playedOnce(effect, 0.1, [&effect, hall = Asker(hall)] {
                         effect.removeFromParent();
-                        if (askFameLadder()) waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
+                        if (askFameLadder(hall)) waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
                     }));
-    } else if (askFameLadder()) {
+    } else if (askFameLadder(Asker(hall))) {
         waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
     }
     playBackgroundMusic("Sound/shashoutang03.mp3");
@@ -347,7 +347,7 @@ void ElitePanels::boxPressed() {
     const FameScoreReward* next = nextFameScoreReward(ladder.cur_reward);
     if (!next) return showTip("halloffame.gotAllRewardsAlready");
     if (ladder.score >= next->score) {
-        if (claimFameBox(Asker(*this))) waitFor<Packet_s2c_PkElite_GetReward>({.timeout = WAIT_SECONDS});
+        if (claimFameBox(Asker(*this), Asker(hall))) waitFor<Packet_s2c_PkElite_GetReward>({.timeout = WAIT_SECONDS});
         return;
     }
     std::vector<TextRun> lines{{moneyName() + "*" + formatWhole(next->money), Color::WHITE}};

@@ -48,7 +48,10 @@ void HallOfFameLayer::load() {
 HallOfFameLayer::HallOfFameLayer() {
     hallOfFameEntered.connect(*this, [this] { enterResult(); });
     fameLadderArrived.connect(*this, [this] { queryInfoResult(); });
-    hallOfFameRefused.connect(*this, [this](FameRequest request, int code) { networkError(request, code); });
+    // A refusal of what an earlier hall asked, which the player has closed since, is not this one's to tell.
+    hallOfFameRefused.connect(*this, [this](FameRequest request, int code, const Asker& hall) {
+        if (request == FameRequest::Enter || hall.stillOn(*this)) networkError(request, code);
+    });
 }
 
 void HallOfFameLayer::onEnter() {
@@ -69,7 +72,7 @@ void HallOfFameLayer::onExit() {
 
 void HallOfFameLayer::enterResult() {
     const bool firstEntry = !std::exchange(framed, true);
-    if (askFameLadder()) waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
+    if (askFameLadder(Asker(*this))) waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
     if (!firstEntry) return;
     initBackgroundViews();
     initExternalButtons(*this);
@@ -104,7 +107,7 @@ void HallOfFameLayer::networkError(FameRequest request, int code) {
 void HallOfFameLayer::rebuildLadder() {
     if (eliteLayer) eliteLayer->removeFromParent();
     eliteLayer = {};
-    if (askFameLadder()) waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
+    if (askFameLadder(Asker(*this))) waitFor<EliteLadderInfo>({.timeout = WAIT_SECONDS});
 }
 
 void HallOfFameLayer::initBackgroundViews() {
