@@ -57,6 +57,8 @@ protected:
         tap("TOWER_BATCH_3");
     }
 
+    const MapAvatar& ownFigure() { return *findOpen<TowerLayer>()->g_role_list().at(g_leadHero.roleid); }
+
     std::string enemyName(FloorId floor, EnemyIndex index) { return towerEnemy(*findTowerFloor(floor), index)->name; }
 
     /// Taps the enemy that waits, lets the figure walk up to it and plays the fight to its win.
@@ -107,8 +109,12 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
 
     // The box of a floor just passed.
     const double money = g_leadHero.money;
+    // The floor hears the tap first: the figure walks there as the box opens its reward.
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
     tap(picture("Effect/1320082_1_0001.png"));
     waitFor<RewardLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1);
+    EXPECT_TRUE(ownFigure().isWalking());
     screenshot("tower/box");
     tap(picture("UI/029.png"));
     // The busy sign stays over the box while it opens, and goes with it.
@@ -448,8 +454,11 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     advance(1);
     EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(4));
     // Every fifth floor shows the statue of its first clearer.
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
     tap(picture("Body/100001_1.png"));
     EXPECT_TRUE(shows(containing(commonText("tower.label.FirstKillLvl"))));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1);
+    EXPECT_TRUE(ownFigure().isWalking());
     screenshot("tower/statue");
 
     // From within the tower, as from the hero screen of its menu, a floor passed opens although the one shown is

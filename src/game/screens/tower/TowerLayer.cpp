@@ -65,6 +65,9 @@ void TowerLayer::loadTower(std::optional<FloorNumber> number) {
 
 TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
     setTag(TOWER_LAYER_TAG);
+    // The floor hears every touch before its enemies, box, statue, teleporter and buttons, which all still get it: a
+    // tap on any of them walks the figure there too, and clears what an earlier tap meant it to do on arrival.
+    setTouchedBeforeChildren(true);
     background = ground().add<DynamicSprite>().anchored(Anchor::BottomLeft).z(-1);
     // Drawn behind the players but, being newer, they get a touch before them.
     npcMenu = ground().add().z(Z_FIGURES - 1);
