@@ -104,6 +104,15 @@ protected:
         tap(picture(fmt::format("Map/{}.png", g_worldConfig.at(ALLIANCE_ID_START + OWN_BASE).iconID)));
         waitForMap(OWN_BASE);
     }
+    /// Opens the seal event, then follows its pointer from the own base to the border land where it is fought.
+    void followTheSealEventToTheBorderLand() {
+        sandbox::startSealEvent(server);
+        settle();
+        enterOwnBaseFromTheWorldMap();
+        ASSERT_TRUE(map().sealPointer());
+        tap(*map().sealPointer());
+        waitForMap(BORDER);
+    }
     /// Taps a transfer point, walks there and waits for the map it leads to.
     void transfer(int toMap) {
         bringIntoView(*map().transferPoint(toMap));
@@ -581,12 +590,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, OneWithoutAGangSealsForHimself) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
     ASSERT_EQ(g_leadHero.iGangId, 0);
-    sandbox::startSealEvent(server);
-    settle();
-    enterOwnBaseFromTheWorldMap();
-    ASSERT_TRUE(map().sealPointer());
-    tap(*map().sealPointer());
-    waitForMap(BORDER);
+    ASSERT_NO_FATAL_FAILURE(followTheSealEventToTheBorderLand());
     ASSERT_TRUE(map().isAlliSeal);
     tap(*map().statue());
     waitUntil([] { return map().sealBar() != nullptr; }, 30);
@@ -665,12 +669,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoStayedInTheCityHearsTheSealEventsWi
 TEST_BOTH_EDITIONS(AllianceMapJourney, ASealerWhoWentHomeReadsTheOutcomeOnHisBase) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
-    sandbox::startSealEvent(server);
-    settle();
-    enterOwnBaseFromTheWorldMap();
-    ASSERT_TRUE(map().sealPointer());
-    tap(*map().sealPointer());
-    waitForMap(BORDER);
+    ASSERT_NO_FATAL_FAILURE(followTheSealEventToTheBorderLand());
     tap(*map().statue());
     waitUntil([] { return map().sealBar() != nullptr; }, 30);
     tapAt(bareGround());
@@ -695,12 +694,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ASealerWhoWentHomeReadsTheOutcomeOnHisBas
 TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoCameWithoutSealingReadsTheOutcomeOnHisBase) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
-    sandbox::startSealEvent(server);
-    settle();
-    enterOwnBaseFromTheWorldMap();
-    ASSERT_TRUE(map().sealPointer());
-    tap(*map().sealPointer());
-    waitForMap(BORDER);
+    ASSERT_NO_FATAL_FAILURE(followTheSealEventToTheBorderLand());
     ASSERT_TRUE(map().isAlliSeal);
     AllianceLayer::loadAlliance(AlliEnterWay::ThroughTransfer, OWN_BASE);
     waitForMap(OWN_BASE);
