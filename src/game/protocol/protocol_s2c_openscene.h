@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/OpenSceneRecords.h"
 #include "game/protocol/RewardEntries.h"
@@ -60,13 +62,15 @@ struct OpenSceneFightReward {
 };
 
 /// A role or a gang that may pick from a boss's reward.
-template <int MAX_NAME_LEN>
+template <std::size_t MAX_NAME_LEN>
 struct BossRewardPicker {
     std::string name;
     std::int8_t pick_count{};
 
     void fields(Wire& wire) {
-        wire.text<std::int8_t>(name, MAX_NAME_LEN);
+        // No more of the name travels than its field holds, whatever its length says.
+        const std::size_t length = wire.length<std::int8_t>(name);
+        wire.fixedText(name, std::min(length, MAX_NAME_LEN));
         wire(pick_count);
     }
 };

@@ -91,6 +91,23 @@ TEST(MapLayouts, AFightCarriesTheRewardsThatItEarned) {
         {{.is_boss = 1, .pk_result = 2}, FIGHT + REWARD + KILL_REWARD},
     };
     for (const auto& [reply, bytes] : cases) EXPECT_EQ(encode(reply).buffer().size(), bytes);
+
+    // A name of the kill reward fills no more than its field, whatever its length says: the pick count and the chest
+    // that follow are still read where they lie.
+    const std::string fight = "00 0000 0000 0100000000000000 01 03000000 00000000 00000000 01" + zeros(8 + 16);
+    const std::string fightReward = zeros(8) + "00 00";
+    const std::string chest = "09000000 00 00" + zeros(16) + "00 0a00 0b00 00";
+    const auto kill = fromBytes<Packet_S2C_MapOpenScenePVEResult>(fight + fightReward + "01 28" + std::string(60, '6') +
+                                                                  "02 01 14" + std::string(36, '7') + "03" + chest);
+    ASSERT_TRUE(kill.boss_reward);
+    ASSERT_EQ(kill.boss_reward->roles.size(), 1U);
+    EXPECT_EQ(kill.boss_reward->roles[0].name, std::string(30, 'f'));
+    EXPECT_EQ(kill.boss_reward->roles[0].pick_count, 2);
+    ASSERT_EQ(kill.boss_reward->gangs.size(), 1U);
+    EXPECT_EQ(kill.boss_reward->gangs[0].name, std::string(18, 'w'));
+    EXPECT_EQ(kill.boss_reward->gangs[0].pick_count, 3);
+    EXPECT_EQ(kill.boss_reward->reward.boss_id, 9);
+    EXPECT_EQ(kill.boss_reward->reward.pos_y, 11);
 }
 
 // A chest's claim carries its gains whatever its result, and counts its items in an unsigned byte: 128 items are
