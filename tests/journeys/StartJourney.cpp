@@ -629,6 +629,26 @@ TEST_F(StartJourney, AFailedCheckOfTheStoredServerLeadsEachSdkBuildBackItsOwnWay
     }
 }
 
+// The busy indicator over the check of the stored server gives up after a minute; the check's late answer still
+// connects.
+TEST_F(StartJourney, ACheckOfTheStoredServerThatOutlastsItsIndicatorStillConnects) {
+    constexpr int XIAOMI = 20017;
+    channel = XIAOMI;
+    launchBare();
+    storeSandboxLogin();
+    server.web.hold("recommond=0");
+    AppStartLayer::show();
+    settle();
+    EXPECT_TRUE(shows(a<ProgressHUD>()));
+    advance(61);
+    EXPECT_FALSE(shows(a<ProgressHUD>()));
+    EXPECT_FALSE(shows(a<InkAlertLayer>())) << "it closes without a word";
+    EXPECT_EQ(logins(), 0);
+
+    server.web.release();
+    waitUntil([&] { return logins() == 1; });
+}
+
 TEST_F(StartJourney, AGuardedSdkBuildForgetsTheAccountWhenTheSdkEndsWithout) {
     const struct {
         int channelId;
