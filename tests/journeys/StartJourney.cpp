@@ -598,6 +598,57 @@ TEST_F(StartJourney, AnSdkChannelChecksItsServerAndComesBackAfterASignOut) {
     EXPECT_EQ(logins(), 2);
 }
 
+// A stored server that fails the check after the SDK's login is reported; the report's button asks the SDK again, and
+// where the build shows its screen at once it builds that anew too. The 91 build builds its screen and asks nothing.
+TEST_F(StartJourney, AFailedCheckOfTheStoredServerLeadsEachSdkBuildBackItsOwnWay) {
+    constexpr int BAIDU = 20003, XIAOMI = 20017;
+    const struct {
+        int channelId;
+        int loginsAsked;
+        bool showsScreen;
+    } cases[] = {{BAIDU, 1, true}, {XIAOMI, 1, false}, {CHANNEL_91, 0, true}};
+    auto& servers = server.state<sandbox::GameServers>().list;
+    const auto stored = std::ranges::find(servers, serverId(), &sandbox::GameServer::id);
+    ASSERT_NE(stored, servers.end());
+    stored->state = 1;
+    stored->message = "closed";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channelId);
+        channel = c.channelId;
+        launchBare();
+        storeSandboxLogin();
+        AppStartLayer::show();
+        waitFor("closed");
+        EXPECT_EQ(shows(a<StartLayer>()), c.channelId == BAIDU) << "only baidu shows its screen before the SDK answers";
+        const auto asked = sdkRequests("login(0)");
+        tap("common.label.ok");
+        settle();
+        EXPECT_EQ(sdkRequests("login(0)"), asked + c.loginsAsked);
+        EXPECT_EQ(shows(a<StartLayer>()), c.showsScreen);
+        EXPECT_EQ(logins(), 0);
+    }
+}
+
+// The busy indicator over the check of the stored server gives up after a minute; the check's late answer still
+// connects.
+TEST_F(StartJourney, ACheckOfTheStoredServerThatOutlastsItsIndicatorStillConnects) {
+    constexpr int XIAOMI = 20017;
+    channel = XIAOMI;
+    launchBare();
+    storeSandboxLogin();
+    server.web.hold("recommond=0");
+    AppStartLayer::show();
+    settle();
+    EXPECT_TRUE(shows(a<ProgressHUD>()));
+    advance(61);
+    EXPECT_FALSE(shows(a<ProgressHUD>()));
+    EXPECT_FALSE(shows(a<InkAlertLayer>())) << "it closes without a word";
+    EXPECT_EQ(logins(), 0);
+
+    server.web.release();
+    waitUntil([&] { return logins() == 1; });
+}
+
 TEST_F(StartJourney, AGuardedSdkBuildForgetsTheAccountWhenTheSdkEndsWithout) {
     const struct {
         int channelId;

@@ -17,6 +17,8 @@ namespace {
 constexpr int USUAL_ROLE_QUERY_PORT = 5280;
 /// Longer than a start screen waits: it reports the delay, and still takes a late reply.
 constexpr double RECOMMENDATION_TIME_OUT = 60;
+/// Longer than the busy indicator over a check of the stored login, which gives up after a minute without a word.
+constexpr double CHECK_LIST_TIME_OUT = 90;
 
 HttpRequest serversRequest(AccountType service, bool recommendedOnly) {
     if (service == AccountType::Publisher) return serviceGet(publisherServersUrl(recommendedOnly));
@@ -63,6 +65,14 @@ void curl_server_list(Owner& owner, OnReply<ServerList> done) {
     const AccountType service = storedAccountType();
     const auto read = [service](std::string_view body) { return readServerList(body, service); };
     askService(owner, serversRequest(service, false), read, std::move(done));
+}
+
+void curl_server_list_for_check(Owner& owner, OnReply<ServerList> done) {
+    const AccountType service = storedAccountType();
+    const auto read = [service](std::string_view body) { return readServerList(body, service); };
+    HttpRequest request = serversRequest(service, false);
+    request.timeOut = CHECK_LIST_TIME_OUT;
+    askService(owner, std::move(request), read, std::move(done));
 }
 
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done) {

@@ -45,6 +45,8 @@ inline constexpr std::size_t MAX_ROLES_PER_SERVER = 3;
 
 /// All servers, the newest first.
 void curl_server_list(Owner& owner, OnReply<ServerList> done);
+/// The same for a check of the stored server, whose answer is still taken after the start screen has stopped waiting.
+void curl_server_list_for_check(Owner& owner, OnReply<ServerList> done);
 /// The one server that a new player is sent to, by the stored account type's service or by the one named.
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done);
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done, AccountType service);

@@ -36,7 +36,7 @@ std::optional<std::string> judgeStoredServer(const std::optional<ServerList>& se
 }
 
 void checkServer(Owner& owner, AccountType service, const CheckCallback& done) {
-    curl_server_list(owner, [service, done](const auto& servers) {
+    curl_server_list_for_check(owner, [service, done](const auto& servers) {
         const auto failure = judgeStoredServer(servers, service);
         done(!failure, failure.value_or(""));
     });
