@@ -434,6 +434,28 @@ TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     waitFor(recommendedServer().name);
 }
 
+// A recommendation that comes once its wait has timed out and the player has gone on to the account form leaves the
+// form's own wait alone, so the form's login button takes no second tap.
+TEST_F(StartJourney, ALateRecommendationLeavesTheAccountFormsWaitAlone) {
+    server.state<sandbox::MakerAccounts>().byName["li"].password = PASSWORD;
+    server.web.hold(RECOMMENDATION);
+    openStartScreen();
+    jump(31);
+    tap("common.label.ok");
+    tap(containing("【"));
+    fill<LoginAccountLayer>({"li", PASSWORD});
+    server.web.hold("player2");
+    tap(picture("UI/078.png").in(a<LoginAccountLayer>()));
+    ASSERT_TRUE(shows(a<ProgressHUD>()));
+
+    server.web.release();
+    server.web.hold("player2");
+    waitFor(recommendedServer().name);
+    EXPECT_TRUE(shows(a<ProgressHUD>()));
+    server.web.release();
+    waitUntilGone(a<LoginAccountLayer>());
+}
+
 // The screen's own fetch, which no indicator covers, and the login button's are both under way: the first answer
 // ends the button's wait.
 TEST_F(StartJourney, AnyRecommendationEndsTheLoginButtonsWait) {
