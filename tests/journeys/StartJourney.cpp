@@ -425,6 +425,33 @@ TEST_F(StartJourney, ALateListOfRolesForTheAccountBeforeIsDropped) {
     EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, "wang_role");
 }
 
+// Nor are those that come once the player, tired of waiting, has opened the chooser or the account form instead.
+TEST_F(StartJourney, ALateListOfRolesLeavesThePlayerInTheChooserOrTheForm) {
+    auto& accounts = server.state<sandbox::MakerAccounts>().byName;
+    accounts["li"].bindings = {{serverId(), "li_role"}};
+    server.state<sandbox::RoleRegistry>().add("li_role", serverId(), server.createRole(sandbox::RoleKind::New));
+    openStartScreen();
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+
+    const auto waitThenGoOn = [this](const std::function<void()>& goOn, const std::function<void()>& leave) {
+        server.web.hold("getRoleInfo");
+        tap(loginButton());
+        jump(21);
+        goOn();
+        server.web.release();
+        advance(1);
+        EXPECT_EQ(logins(), 0);
+        leave();
+        advance(1);
+    };
+    waitThenGoOn([this] { tapAt(SERVER_NAME); }, [this] { tapClose(a<ServerRoleLayer>()); });
+    waitThenGoOn([this] { tap(containing(commonText("login.label.changeAccount"))); },
+                 [this] { tap(picture("UI/form_back.png")); });
+    tap(loginButton());
+    waitUntil([this] { return logins() == 1; });
+}
+
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     server.web.hold(RECOMMENDATION);
     openStartScreen();
