@@ -425,6 +425,33 @@ TEST_F(StartJourney, ALateListOfRolesForTheAccountBeforeIsDropped) {
     EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, "wang_role");
 }
 
+// Nor are those that come once the player, tired of waiting, has opened the chooser or the account form instead.
+TEST_F(StartJourney, ALateListOfRolesLeavesThePlayerInTheChooserOrTheForm) {
+    auto& accounts = server.state<sandbox::MakerAccounts>().byName;
+    accounts["li"].bindings = {{serverId(), "li_role"}};
+    server.state<sandbox::RoleRegistry>().add("li_role", serverId(), server.createRole(sandbox::RoleKind::New));
+    openStartScreen();
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+
+    const auto waitThenGoOn = [this](const std::function<void()>& goOn, const std::function<void()>& leave) {
+        server.web.hold("getRoleInfo");
+        tap(loginButton());
+        jump(21);
+        goOn();
+        server.web.release();
+        advance(1);
+        EXPECT_EQ(logins(), 0);
+        leave();
+        advance(1);
+    };
+    waitThenGoOn([this] { tapAt(SERVER_NAME); }, [this] { tapClose(a<ServerRoleLayer>()); });
+    waitThenGoOn([this] { tap(containing(commonText("login.label.changeAccount"))); },
+                 [this] { tap(picture("UI/form_back.png")); });
+    tap(loginButton());
+    waitUntil([this] { return logins() == 1; });
+}
+
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     server.web.hold(RECOMMENDATION);
     openStartScreen();
@@ -432,6 +459,28 @@ TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     EXPECT_TRUE(shows("network.tip.error1"));
     server.web.release();
     waitFor(recommendedServer().name);
+}
+
+// A recommendation that comes once its wait has timed out and the player has gone on to the account form leaves the
+// form's own wait alone, so the form's login button takes no second tap.
+TEST_F(StartJourney, ALateRecommendationLeavesTheAccountFormsWaitAlone) {
+    server.state<sandbox::MakerAccounts>().byName["li"].password = PASSWORD;
+    server.web.hold(RECOMMENDATION);
+    openStartScreen();
+    jump(31);
+    tap("common.label.ok");
+    tap(containing("【"));
+    fill<LoginAccountLayer>({"li", PASSWORD});
+    server.web.hold("player2");
+    tap(picture("UI/078.png").in(a<LoginAccountLayer>()));
+    ASSERT_TRUE(shows(a<ProgressHUD>()));
+
+    server.web.release();
+    server.web.hold("player2");
+    waitFor(recommendedServer().name);
+    EXPECT_TRUE(shows(a<ProgressHUD>()));
+    server.web.release();
+    waitUntilGone(a<LoginAccountLayer>());
 }
 
 // The screen's own fetch, which no indicator covers, and the login button's are both under way: the first answer

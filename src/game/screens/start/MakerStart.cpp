@@ -111,7 +111,7 @@ void MakerStart::buildScene() {
             if (greets && (has(HAS_SDK) || !storedUserID().empty())) {
                 welcomeAccount();
             } else if (greets) {
-                layer->welcomeGuest(openAccountForm);
+                layer->welcomeGuest([this] { openFormInstead(); });
             }
 
             if (isSdkAccount) showLastServer();
@@ -121,7 +121,8 @@ void MakerStart::buildScene() {
 }
 
 void MakerStart::welcomeAccount() {
-    layer->welcomeBack(storedUserID(), isSdkAccount ? openSdkLogin : openAccountForm);
+    if (isSdkAccount) return layer->welcomeBack(storedUserID(), openSdkLogin);
+    layer->welcomeBack(storedUserID(), [this] { openFormInstead(); });
 }
 
 void MakerStart::onAccountStored() {
@@ -140,8 +141,16 @@ void MakerStart::onServerStored(const ServerEntry& server) {
 }
 
 void MakerStart::onServerName() {
+    // The player has gone on from a login whose wait timed out: its roles, should they still come, enter no role
+    // from under the chooser or the form.
+    dropRequests();
     if (wantsAccount() && isLoginDataInvalid()) return openAccountForm();
     openChooser();
+}
+
+void MakerStart::openFormInstead() {
+    dropRequests();
+    openAccountForm();
 }
 
 void MakerStart::onLoginButton() {

@@ -28,6 +28,7 @@ private:
     void prepareRecord();
     void buildScene();
     void welcomeAccount();
+    void openFormInstead();
     void logInWithoutAccount();
     void askForRoles(RoleWanted wanted);
     void enterAs(const std::vector<RoleEntry>& roles, RoleWanted wanted);

@@ -60,14 +60,15 @@ void RecommendingStart::fetchServerAndWait() {
 
 void RecommendingStart::fetchServerAndWait(Wait wait) {
     if (!layer) return;
-    curl_recommended_server(*pendingFetches,
-                            busyUntilDone(std::move(wait), [this](const auto& server) { takeServer(server); }));
+    fetchWait = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
+    curl_recommended_server(*pendingFetches, [this](const auto& server) { takeServer(server); });
 }
 
 void RecommendingStart::takeServer(const std::optional<ServerEntry>& server) {
     if (!layer) return;
-    // Any recommendation also ends the wait of the login button's fetch, which would otherwise report a time-out.
-    ProgressHUD::closeQuietly();
+    // Any recommendation also ends the wait of the login button's fetch, which would otherwise report a time-out; but
+    // once that wait has ended, the indicator open now is another request's, such as the account form's.
+    if (fetchWait) ProgressHUD::closeQuietly();
     ink_closeProgress();
     if (!server) return showNotice(commonText("server.tip.noServer"));
 

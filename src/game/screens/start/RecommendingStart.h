@@ -58,6 +58,8 @@ protected:
 private:
     void takeServer(const std::optional<ServerEntry>& server);
 
+    /// The indicator of the latest fetch that the player waits for, while it is open.
+    Handle<ProgressHUD> fetchWait;
     std::optional<Owner> pendingRequests{std::in_place};
     /// Outlive a new layer, not a connection.
     std::optional<Owner> pendingFetches{std::in_place};
