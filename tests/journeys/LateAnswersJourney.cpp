@@ -26,6 +26,7 @@
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
+#include "game/protocol/protocol_c2s_fashion.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_c2s_fund.h"
@@ -65,6 +66,7 @@
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/protocol/protocol_s2c_fashion.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/protocol/protocol_s2c_fund.h"
@@ -115,6 +117,7 @@
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
@@ -821,6 +824,23 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
          .askersTip = "FUND_8"},
+        {.name = "CostumeWornAfterItsPopupClosed",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.enterGame();
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.tap(picture("UI/bag_costume_1.png"));
+                 j.waitFor<FashionLayer>();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("common.text.use").in(a<FashionLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<FashionLayer>());
+                 j.waitUntilGone(a<FashionLayer>());
+             },
+         .answerLate = late<Packet_C2S_Fashion_Wear>(Packet_S2C_FashionWearResult{FashionResult::Done}),
+         .askersTip = "FASHION_0"},
         leftForTheArena(
             "OnlineActivityBoxes", [](LateAnswers&) { OnlineActivityLayer::ask(); },
             late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{})),

@@ -1,5 +1,7 @@
 #include "game/state/FashionStore.h"
 
+#include <utility>
+
 #include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_fashion.h"
@@ -16,8 +18,8 @@ void storeFashions(const std::vector<FashionState>& fashions) {
     for (FashionState& fashion : g_fashionInfo) fashion.time_stamp = Clock::seconds();
 }
 
-void wearFashion(int fashionId) {
-    fashionRequests.wear.push_back(fashionId);
+void wearFashion(int fashionId, Asker asker) {
+    fashionRequests.wear.push_back({fashionId, std::move(asker)});
     send(Packet_C2S_Fashion_Wear{fashionId});
 }
 

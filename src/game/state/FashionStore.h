@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/protocol/CultivationRecords.h"
+#include "game/state/Asker.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -12,10 +13,17 @@ namespace ink {
 
 inline auto& g_fashionInfo = roleStore<std::vector<FashionState>>();
 
+/// A costume asked to be worn, and the popup that asked: only there is the player told that it is on.
+struct WearRequest {
+    int fashionId{};
+    Asker asker;
+};
+
 /// The costumes asked to be worn and taken off, oldest first. Nothing waits while they do, so each reply answers the
 /// oldest of its kind.
 struct FashionRequests {
-    std::deque<int> wear, takeoff;
+    std::deque<WearRequest> wear;
+    std::deque<int> takeoff;
 };
 inline auto& fashionRequests = roleStore<FashionRequests>();
 
@@ -46,7 +54,7 @@ std::int64_t fashionTimeLeft(const FashionState& fashion);
 /// Stores a list that the server sent, with the time of its receipt.
 void storeFashions(const std::vector<FashionState>& fashions);
 
-void wearFashion(int fashionId);
+void wearFashion(int fashionId, Asker asker = {});
 void takeOffFashion(int fashionId);
 
 }  // namespace ink

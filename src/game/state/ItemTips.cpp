@@ -32,6 +32,8 @@ void showAddItemRewardTip(int modelId, int count) {
     const ItemConfig* config = g_items.find(modelId);
     if (!config || std::ranges::any_of(mutingScreens, &Witness::alive)) return;
     if (std::ranges::any_of(quietRequests(), [modelId](const auto& quiet) { return quiet(modelId); })) return;
+    // A single item is named alone, as the game has always told it: one refresh token from a shake reads as its name,
+    // and only two or more read "name * 2".
     if (count > 1) return raiseGainTip(config->itemName, count);
     raiseTipText(config->itemName);
 }

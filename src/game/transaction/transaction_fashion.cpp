@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_fashion.h"
 #include "game/state/FashionStore.h"
@@ -8,17 +10,18 @@ namespace {
 
 // Neither reply names the costume, and nothing waits for them: each answers the oldest request of its kind.
 
-std::optional<int> oldest(std::deque<int>& requests) {
+template <typename Request>
+std::optional<Request> oldest(std::deque<Request>& requests) {
     if (requests.empty()) return std::nullopt;
-    const int fashionId = requests.front();
+    Request request = std::move(requests.front());
     requests.pop_front();
-    return fashionId;
+    return request;
 }
 
 void transaction_FashionWearResult(const Packet_S2C_FashionWearResult& reply) {
     const auto sent = oldest(fashionRequests.wear);
     if (!sent || reply.result != FashionResult::Done) return;
-    FashionState* worn = findFashion(*sent);
+    FashionState* worn = findFashion(sent->fashionId);
     if (!worn) return;
     // One is worn at a time. A costume that is not owned stays so.
     for (FashionState& fashion : g_fashionInfo) {
@@ -26,7 +29,9 @@ void transaction_FashionWearResult(const Packet_S2C_FashionWearResult& reply) {
     }
     worn->state = FashionWear::Worn;
     fashionsChanged.emit();
-    showTip("FASHION_0");
+    // Told on the popup that asked. Once the player has closed it the costume is on all the same, and the hero screen
+    // shows it, but a tip of it there would tell of something he is no longer looking at.
+    if (sent->asker.open<Owner>()) showTip("FASHION_0");
 }
 
 void transaction_FashionTakeoffResult(const Packet_S2C_FashionTakeoffResult& reply) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Palette.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -84,6 +85,7 @@ InkAlertLayer::InkAlertLayer(std::unique_ptr<Node> content, Callback callback, c
                     std::max(content->bounds().height, SMALLEST_CONTENT.height) + 2 * MARGIN};
     Node& panel =
         add<RoundedBox>(Size{well.width + 2 * MARGIN, footer + well.height + MARGIN}, FRAME).at(SCREEN_CENTER);
+    box = panel;
     Node& wash = panel.add<RoundedBox>(well, Palette::INK_WASH).at(MARGIN, footer).anchored(Anchor::BottomLeft);
     wash.addChild(std::move(content)).at(well.center()).anchored(Anchor::Center);
     if (hasCheckBox) addCheckBox(panel, options);
@@ -112,6 +114,13 @@ void InkAlertLayer::addButton(Node& panel, AlertButton which, std::string_view l
 void InkAlertLayer::onEnter() {
     // Keys must not go on reaching a field that the box covers.
     director().clearTextFocus();
+    // Tips that come while the question is open, such as the gains of shakes that go on while it asks whether to stop
+    // them, stand above the box and leave its question and its buttons to be read. A box that fills the screen leaves
+    // them nowhere else to go.
+    constexpr double ROOM_FOR_A_TIP = 30;
+    if (box && box->screenBounds().top() + ROOM_FOR_A_TIP <= SCREEN.height) {
+        InkTipLayer::sharedTip().keepClearOf(*box, InkTipLayer::Side::Above);
+    }
 }
 
 }  // namespace ink

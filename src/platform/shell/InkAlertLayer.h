@@ -43,6 +43,7 @@ private:
     void addButton(Node& panel, AlertButton which, std::string_view label, double fromMiddle);
 
     Callback onButton;
+    Handle<Node> box;
 };
 
 }  // namespace ink

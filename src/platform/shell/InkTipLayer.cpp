@@ -68,8 +68,13 @@ void InkTipLayer::show(std::unique_ptr<Label> label, Point center) {
     const double seconds = READING_SECONDS_PER_LINE * static_cast<double>(label->layout().lines.size());
 
     center = {keptInside(center.x, size.width, SCREEN.width), keptInside(center.y, size.height, SCREEN.height)};
-    // When the screen is full, the oldest tips make room.
-    while (freePlace(center, size).y < size.height / 2 && !children().empty()) children().front()->removeFromParent();
+    // When the screen is full, or the room left of it would put the tip on a node kept clear, the oldest tips make
+    // room.
+    const auto crowded = [&] {
+        const Point free = freePlace(center, size);
+        return free.y < size.height / 2 || meetsKeptClear({free - size.center(), size});
+    };
+    while (crowded() && !children().empty()) children().front()->removeFromParent();
     const Point place = freePlace(center, size);
 
     Node& tip = add<RoundedBox>(size, Palette::INK_WASH).at(place);
@@ -86,13 +91,26 @@ void InkTipLayer::keepClearOf(const Node& node, Side side) {
     for (Node* tip : tips) tip->setPosition(freePlace(tip->position(), tip->size(), tip));
 }
 
+bool InkTipLayer::leavesRoom(const Kept& kept, Size size) {
+    if (!kept.node || kept.node->isRemoved()) return false;
+    // A node that a tip of this size fits neither above nor below, such as a box that fills the screen, it may cover.
+    const Rect area = kept.node->screenBounds();
+    return area.top() + GAP + size.height <= SCREEN.height || area.y - GAP - size.height >= 0;
+}
+
+bool InkTipLayer::meetsKeptClear(const Rect& box) const {
+    return std::ranges::any_of(keptClear, [&box](const Kept& kept) {
+        return leavesRoom(kept, box.size()) && kept.node->screenBounds().intersects(box);
+    });
+}
+
 Point InkTipLayer::freePlace(Point center, Size size, const Node* self) const {
     std::vector<Rect> taken, over;
     for (const Node* tip : children()) {
         if (tip != self) taken.push_back(tip->bounds());
     }
     for (const Kept& kept : keptClear) {
-        if (!kept.node || kept.node->isRemoved()) continue;
+        if (!leavesRoom(kept, size)) continue;
         const Rect area = kept.node->screenBounds();
         const bool fitsAbove = area.top() + GAP + size.height <= SCREEN.height;
         (kept.side == Side::Above && fitsAbove ? over : taken).push_back(area);

@@ -36,12 +36,15 @@ private:
     /// The nearest place at or below `center` that meets neither a tip nor a node kept clear, but `self`; or, for a
     /// node whose tips go above it, the place just above that node.
     Point freePlace(Point center, Size size, const Node* self = nullptr) const;
+    bool meetsKeptClear(const Rect& box) const;
 
     struct Kept {
         Handle<const Node> node;
         Side side = Side::Below;
     };
     std::vector<Kept> keptClear;
+
+    static bool leavesRoom(const Kept& kept, Size size);
 };
 
 }  // namespace ink

@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 
 #include "game/formulas/heartMethods.h"
 #include "game/protocol/Dispatch.h"
@@ -219,10 +220,11 @@ TEST_F(CultivationReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn)
 
 TEST_F(CultivationReplies, CostumeRepliesAnswerTheirRequestsInOrder) {
     g_fashionInfo = {{1, FashionWear::Worn, 100}, {2, FashionWear::Owned, 100}, {3, FashionWear::NotOwned, 0}};
-    wearFashion(2);
+    wearFashion(2, Asker(listener));
     wearFashion(1);
     s2c_dispatch_all.deliver(Packet_S2C_FashionWearResult{FashionResult::Done});
     EXPECT_EQ(wornFashion()->fashion_id, 2);
+    EXPECT_TRUE(tipped("FASHION_0"));
     EXPECT_EQ(fashionState(1), FashionWear::Owned);
     EXPECT_EQ(fashionState(3), FashionWear::NotOwned);
     s2c_dispatch_all.deliver(Packet_S2C_FashionWearResult{FashionResult::Failed});
@@ -233,7 +235,14 @@ TEST_F(CultivationReplies, CostumeRepliesAnswerTheirRequestsInOrder) {
     takeOffFashion(2);
     s2c_dispatch_all.deliver(Packet_S2C_FashionTakeoffResult{FashionResult::Done});
     EXPECT_EQ(wornFashion(), nullptr);
-    EXPECT_TRUE(tipped("FASHION_0"));
+
+    // Worn after the popup that asked has closed: on, and told nowhere.
+    auto popup = std::make_unique<Owner>();
+    wearFashion(1, Asker(*popup));
+    popup.reset();
+    s2c_dispatch_all.deliver(Packet_S2C_FashionWearResult{FashionResult::Done});
+    EXPECT_EQ(wornFashion()->fashion_id, 1);
+    EXPECT_FALSE(tipped("FASHION_0"));
 
     storeFashions({{1, FashionWear::Owned, 90}});
     Clock::advance(100);

@@ -126,6 +126,25 @@ TEST_F(ShellWidgets, TipsStandClearOfAKeptNodeUntilItIsRemoved) {
     EXPECT_EQ(tips.children().back()->position(), InkTipLayer::DEFAULT_PLACE);
 }
 
+TEST_F(ShellWidgets, TipsThatComeWhileAnAlertAsksLeaveItsBoxToBeRead) {
+    InkTipLayer& tips = InkTipLayer::sharedTip();
+    auto& alert = InkAlertLayer::showAlert("Stop the shakes?", {}, {.checkBoxText = "Don't ask again"});
+    play(0.1);
+    const Node& box = *alert.children().back();
+    for (int gain = 1; gain <= 6; ++gain) tips.showText("Silver * " + std::to_string(gain * 1000));
+    play(0.1);
+
+    ASSERT_FALSE(tips.children().empty());
+    for (const Node* tip : tips.children()) {
+        EXPECT_FALSE(tip->bounds().intersects(box.screenBounds())) << tip->bounds().y;
+        EXPECT_LE(tip->bounds().top(), SCREEN.height);
+    }
+    alert.removeFromParent();
+    play(30);
+    tips.showText("later");
+    EXPECT_EQ(tips.children().back()->position(), InkTipLayer::DEFAULT_PLACE);
+}
+
 TEST_F(ShellWidgets, LoadingBarRunsToItsTargetAndReportsFullOnce) {
     auto& bar = runningScene().add<InkLoadingBar>(Size{100, 10});
     int reports = 0;

@@ -139,7 +139,7 @@ Countdown FashionLayer::selectedTimeLeft() const {
 void FashionLayer::act() {
     if (!selected) return;
     const FashionWear state = fashionState(*selected);
-    if (state == FashionWear::Owned) wearFashion(*selected);
+    if (state == FashionWear::Owned) wearFashion(*selected, Asker(*this));
     if (state == FashionWear::Worn) takeOffFashion(*selected);
 }
 
