@@ -34,6 +34,7 @@
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -74,6 +75,7 @@
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_instance.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -111,6 +113,7 @@
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/city/TransportPoint.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/estate/EstateLayer.h"
@@ -132,8 +135,10 @@
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
+#include "game/screens/map/FigureMap.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
@@ -396,6 +401,14 @@ protected:
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         waitFor<DailyLayer>();
         settle();
+    }
+    /// The veteran on the hang-up of the first cleared story instance of his city.
+    void openHangUp() {
+        waitUntil([] { return FigureMap::current()->ownAvatar() != nullptr; });
+        transPointCallback();
+        settle();
+        tap(text("battle.label.hangUp").nth(0));
+        waitFor<HangUpLayer>();
     }
     /// The veteran on the first floor of an open map.
     void enterOpenMap() {
@@ -1573,6 +1586,27 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_RankActivity_QueryRank>(Packet_s2c_RankActivity_QueryRank{
              .day_id = 3, .info = {.day_id = 3, .type = 3, .rankPlayers = {{.rank = 1, .playerName = "Early"}}}})},
+        // A hang-up refused once the player has closed its screen and opened it again: the new one may still start.
+        {.name = "HangUpStartOnTheScreenOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openHangUp();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("common.label.start").in(a<HangUpLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("common.label.exit").in(a<HangUpLayer>()));
+                 j.waitUntilGone(a<HangUpLayer>());
+                 j.openHangUp();
+             },
+         .answerLate = late<Packet_C2S_ReqHangUp>(Packet_S2C_HangUpResult{HangUpStart::NoStamina}),
+         .askersTip = "battle.label.needStamina1",
+         .heard =
+             [](LateAnswers& j) {
+                 j.tap(text("common.label.start").in(a<HangUpLayer>()));
+                 EXPECT_EQ(j.server.count<Packet_C2S_ReqHangUp>(), 2);
+             }},
     };
 }
 

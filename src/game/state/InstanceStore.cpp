@@ -23,8 +23,10 @@ auto& askedFights = roleStore<PendingRequestQueue<AskedFight>>();
 
 }  // namespace
 
-void requestHangUp(int instanceId, int count) {
+void requestHangUp(Owner& asker, int instanceId, int count) {
     hungUpInstance = instanceId;
+    // No busy indicator keeps the player from a second start: the server answers each.
+    hangUpStartsAsked.queue(Asker(asker));
     send(Packet_C2S_ReqHangUp{.instance_id = instanceId, .count = static_cast<std::int16_t>(count)});
 }
 

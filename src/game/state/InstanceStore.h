@@ -6,6 +6,8 @@
 #include "game/formulas/instanceCosts.h"
 #include "game/protocol/InstanceRecords.h"
 #include "game/protocol/protocol_s2c_instance.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -29,8 +31,12 @@ inline auto& loginHangUpData = roleStore<std::vector<HangUpRewardRound>>();
 /// The instance last hung up, or resumed, since the login. Runs that are reported before there is one are old: the
 /// role's record includes their gains.
 inline auto& hungUpInstance = roleStore<std::optional<int>>();
-/// Asks to hang up `count` runs of the story instance, whose runs the role is then credited with.
-void requestHangUp(int instanceId, int count);
+/// Asks, for the screen `asker`, to hang up `count` runs of the story instance, whose runs the role is then credited
+/// with.
+void requestHangUp(Owner& asker, int instanceId, int count);
+/// The screens whose starts wait for their answers, oldest first: a start answered after its screen closed tells the
+/// screen opened since of nothing.
+inline auto& hangUpStartsAsked = roleStore<PendingRequestQueue<Asker>>();
 
 /// The hang-up under way as the server last told of it: its gains so far and the seconds it has left.
 struct StoryHangUp {
@@ -38,8 +44,8 @@ struct StoryHangUp {
     int restTime{};
 };
 inline auto& storyHangUp = roleStore<StoryHangUp>();
-/// The answer to a start; the gains go back to none when it has started.
-inline Signal<HangUpStart> storyHangUpStarted;
+/// The answer to a start, for the screen that asked; the gains go back to none when it has started.
+inline Signal<HangUpStart, const Asker&> storyHangUpStarted;
 /// A run is done: the gains and the time left are the server's.
 inline Signal<> storyHangUpRan;
 /// The answer to the acceleration; when it is done, its gains are in.

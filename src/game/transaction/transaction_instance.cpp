@@ -22,8 +22,10 @@ void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult&
 }
 
 void transaction_HangUpResult(const Packet_S2C_HangUpResult& reply) {
+    const std::optional<Asker> asker = hangUpStartsAsked.take();
+    if (!asker) return;
     if (reply.result == HangUpStart::Started) storyHangUp.money = storyHangUp.exp = 0;
-    storyHangUpStarted.emit(reply.result);
+    storyHangUpStarted.emit(reply.result, *asker);
 }
 
 void transaction_GetCompletedInstanceResult(const Packet_S2C_GetCompletedInstanceResult& page) {

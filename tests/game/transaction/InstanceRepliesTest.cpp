@@ -19,6 +19,10 @@ TEST_F(InstanceReplies, AHangUpsGainsFollowItsNotices) {
     EXPECT_EQ(storyHangUp.money, 7);
     EXPECT_EQ(storyHangUp.restTime, 40);
 
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpResult{HangUpStart::Started});
+    EXPECT_EQ(storyHangUp.money, 7) << "a start that nobody asked for books nothing";
+    Owner screen;
+    for (int start = 0; start < 2; ++start) requestHangUp(screen, 3, 1);
     s2c_dispatch_all.deliver(Packet_S2C_HangUpResult{HangUpStart::AlreadyRunning});
     EXPECT_EQ(storyHangUp.money, 7) << "a refused start leaves the gains";
     s2c_dispatch_all.deliver(Packet_S2C_HangUpResult{HangUpStart::Started});
@@ -46,7 +50,8 @@ TEST_F(InstanceReplies, OnlyTheRunsOfAHangUpAskedForAreCredited) {
     const Packet_S2C_HangUpDataNtf page{.reward = {{.money = 5, .exp = 3}}};
     s2c_dispatch_all.deliver(page);
     EXPECT_EQ(g_leadHero.money, 100);
-    requestHangUp(instance, 2);
+    Owner screen;
+    requestHangUp(screen, instance, 2);
     EXPECT_EQ(hungUpInstance, instance);
     s2c_dispatch_all.deliver(page);
     EXPECT_EQ(g_leadHero.money, 105);

@@ -47,7 +47,9 @@ HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : HangUpForm("", true, USU
 }
 
 void HangUpLayer::followReplies() {
-    storyHangUpStarted.connect(*this, [this](HangUpStart result) { hangUpResult(result); });
+    storyHangUpStarted.connect(*this, [this](HangUpStart result, const Asker& asker) {
+        if (asker.stillOn(this)) hangUpResult(result);
+    });
     storyHangUpRan.connect(*this, [this] { hangUpNtf(); });
     storyHangUpFinished.connect(*this, [this](HangUpAcceleration result) { hangUpAccResult(result); });
     storyHangUpRunsCame.connect(*this, [this](const auto& runs) { hangUpDataNtf(runs); });
@@ -62,7 +64,7 @@ void HangUpLayer::hangUp() {
     if (typedTimes() < 1) return refuseForStamina();
     order.closeChoices();
     totalTimes = typedTimes();
-    requestHangUp(hangUpInstance->id, totalTimes);
+    requestHangUp(*this, hangUpInstance->id, totalTimes);
 }
 
 void HangUpLayer::resume(const HangUpLoginState& state) {
