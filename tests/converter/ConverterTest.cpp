@@ -145,6 +145,10 @@ TEST_F(ConverterRun, AFailedRunLeavesTheOldOutputWhole) {
 }
 
 TEST_F(ConverterRun, DoesNotReplaceAFolderOfOtherFiles) {
+    writeFile(folder.path() / "notes" / "plan.txt", "mine");
+    EXPECT_THAT([&] { XML_TO_DATA_2({sources}, folder.path() / "notes", log); },
+                ThrowsMessage<TableError>(HasSubstr("plan.txt is no module")));
+    EXPECT_EQ(readFile(folder.path() / "notes" / "plan.txt"), "mine");
     EXPECT_THROW(XML_TO_DATA_2({sources}, sources, log), TableError);
     EXPECT_TRUE(fs::exists(sources / "heroes.xml"));
 
