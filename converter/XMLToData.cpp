@@ -1,5 +1,6 @@
 #include "converter/XMLToData.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -63,6 +64,14 @@ void requireOnlyModules(const fs::path& output) {
     }
 }
 
+/// The output is built from the sources and then replaces its folder, so inside the sources it would replace what it
+/// was built from: the hand-kept modules, in another edition's words.
+void requireOutsideSources(const fs::path& sources, const fs::path& output) {
+    const fs::path root = (fs::weakly_canonical(fs::absolute(sources)) / "").parent_path();
+    if (std::mismatch(root.begin(), root.end(), output.begin(), output.end()).first != root.end()) return;
+    throw TableError(fmt::format("{} lies in the sources {}, so it is not replaced", output.string(), root.string()));
+}
+
 void logStart(std::ostream& log) {
     log << "---XML_TO_DATA---\n--XML_START--XML_END\t1\t" << xml_table_list().size() << '\n';
 }
@@ -81,6 +90,7 @@ TableModule convertSource(const Source& source, XmlConfigStore& store) {
 void XML_TO_DATA_2(const RunInput& input, const fs::path& output, std::ostream& log) {
     const fs::path target = (fs::weakly_canonical(fs::absolute(output)) / "").parent_path();
     log << "---INIT_XML_OUTPUT_DIR---\n" << target.string() << '\n';
+    requireOutsideSources(input.sources, target);
     requireOnlyModules(target);
     fs::create_directories(target.parent_path());
     const TemporaryFolder workspace(target.parent_path());
@@ -96,6 +106,9 @@ void XML_TO_DATA_2(const RunInput& input, const fs::path& output, std::ostream& 
         writeFile(staged / fileName, text);
     }
     for (const fs::path& file : filesIn(input.sources / "modules", TABLE_MODULE_EXTENSION)) {
+        // A hand-kept module must not silently take the place of one that a source makes.
+        if (fs::exists(staged / file.filename()))
+            throw TableError(fmt::format("{} is made by a source", file.string()));
         writeFile(staged / file.filename(), run.handKeptText(file));
     }
     run.finish();

@@ -145,8 +145,28 @@ TEST_F(ConverterRun, AFailedRunLeavesTheOldOutputWhole) {
 }
 
 TEST_F(ConverterRun, DoesNotReplaceAFolderOfOtherFiles) {
+    writeFile(folder.path() / "notes" / "plan.txt", "mine");
+    EXPECT_THAT([&] { XML_TO_DATA_2({sources}, folder.path() / "notes", log); },
+                ThrowsMessage<TableError>(HasSubstr("plan.txt is no module")));
+    EXPECT_EQ(readFile(folder.path() / "notes" / "plan.txt"), "mine");
     EXPECT_THROW(XML_TO_DATA_2({sources}, sources, log), TableError);
     EXPECT_TRUE(fs::exists(sources / "heroes.xml"));
+
+    // The hand-kept modules are a folder of modules too, and the output would put another edition in their place.
+    const auto handKept = readFile(sources / "modules" / "xml_KeyWord.table");
+    EXPECT_THAT(
+        [&] {
+            XML_TO_DATA_2({sources, sources / "glossary"}, sources / "modules", log);
+        },
+        ThrowsMessage<TableError>(HasSubstr("lies in the sources")));
+    EXPECT_EQ(readFile(sources / "modules" / "xml_KeyWord.table"), handKept);
+}
+
+TEST_F(ConverterRun, AHandKeptModuleMayNotTakeThePlaceOfAConvertedOne) {
+    writeFile(sources / "modules" / "xml_items.table", "g_items = {\n}\n");
+    EXPECT_THAT([&] { XML_TO_DATA_2({sources}, output, log); },
+                ThrowsMessage<TableError>(HasSubstr("xml_items.table is made by a source")));
+    EXPECT_FALSE(fs::exists(output));
 }
 
 }  // namespace
