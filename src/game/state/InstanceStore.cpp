@@ -20,6 +20,7 @@ struct AskedFight {
     bool isPaid{};
 };
 auto& askedFights = roleStore<PendingRequestQueue<AskedFight>>();
+auto& askedStrategies = roleStore<PendingRequestQueue<StrategyAsk>>();
 
 }  // namespace
 
@@ -35,6 +36,21 @@ bool requestStoryFight(int instanceId, int npcId, bool isPaid) {
     // The charge goes only with a fight that is sent: on its own, the server would take the gold for no fight.
     if (isPaid) send(Packet_C2S_SingleInstancePKCostNtf{});
     send(Packet_C2S_SingleInstanceFight{.instance_id = instanceId, .npc_id = npcId});
+    return true;
+}
+
+bool askStoryStrategies(int instanceId, int npcId) {
+    if (!askedStrategies.begin({.instanceId = instanceId, .npcId = npcId}, STRATEGY_TIMEOUT)) return false;
+    send(Packet_C2S_InstanceNpcGuide{.instance_id = instanceId, .npc_id = npcId});
+    return true;
+}
+
+bool bookStoryStrategies(const std::vector<StrategyEntry>& players) {
+    const std::optional<StrategyAsk> asked = askedStrategies.take();
+    if (!asked) return false;
+    storyStrategies = players;
+    storyStrategiesOf = asked;
+    storyStrategiesArrived.emit();
     return true;
 }
 

@@ -18,9 +18,21 @@ bool bookStoryFight(InstanceFightResult result);
 /// The report of the last story fight; raised when one has been fought.
 inline auto& storyFightReport = roleStore<std::optional<ReportID>>();
 inline Signal<> storyFought;
-/// How other players beat the story's opponent that was asked about last.
+inline constexpr double STRATEGY_TIMEOUT = 15;
+/// Asks how other players beat an opponent of a story instance; false, sending nothing, while the last ask waits.
+bool askStoryStrategies(int instanceId, int npcId);
+/// The opponent that an ask for strategies named.
+struct StrategyAsk {
+    int instanceId{}, npcId{};
+    bool operator==(const StrategyAsk&) const = default;
+};
+/// How other players beat the opponent whose answer came last; the answers carry no names, so each is the answer to
+/// the oldest ask not answered yet.
 inline auto& storyStrategies = roleStore<std::vector<StrategyEntry>>();
+inline auto& storyStrategiesOf = roleStore<std::optional<StrategyAsk>>();
 inline Signal<> storyStrategiesArrived;
+/// Books the answer to the oldest ask; false, booking nothing, when nothing was asked.
+bool bookStoryStrategies(const std::vector<StrategyEntry>& players);
 
 /// The hang-up that the server reported at login, until a screen has resumed it.
 inline auto& loginHangUpResult = roleStore<std::optional<HangUpLoginState>>();

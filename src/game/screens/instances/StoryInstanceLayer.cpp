@@ -51,7 +51,6 @@ constexpr double FIGHTING_DISTANCE = 20;
 /// From this level on, every fight can be skipped.
 constexpr int SKIPPING_LEVEL = 21;
 constexpr int GUIDE_STEP_FIRST_FIGHT = 202;
-constexpr double STRATEGY_TIMEOUT = 15;
 
 const GuidedScreen<StoryInstanceLayer> guided{"StoryInstanceLayer"};
 
@@ -103,10 +102,10 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
 }
 
 void StoryInstanceLayer::queryStrategyResult() {
-    // Named after the opponent asked about, who may have fallen while the answer was late; nothing shows for an
-    // answer that this visit did not ask for.
-    if (const std::optional<std::string> name = std::exchange(strategyAskedFor, std::nullopt))
-        StrategyLayer::show(*name, storyStrategies);
+    // Nothing shows for an answer that this visit did not ask for or stopped waiting for, nor for the late answer to
+    // an ask about another opponent.
+    if (!strategyAskedFor || storyStrategiesOf != StrategyAsk{copy.id, strategyAskedFor->id}) return;
+    StrategyLayer::show(std::exchange(strategyAskedFor, std::nullopt)->name, storyStrategies);
 }
 
 void StoryInstanceLayer::addControls() {
@@ -239,9 +238,15 @@ void StoryInstanceLayer::fightFailed() {
 void StoryInstanceLayer::queryStrategy() {
     if (opponents.empty()) return;
     expandMenuCallback();
-    strategyAskedFor = currentNPC().name;
-    sendAndWait<Packet_S2C_InstanceNpcGuideResult>(
-        Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id}, {.timeout = STRATEGY_TIMEOUT});
+    const CopyNpc& opponent = currentNPC();
+    if (!askStoryStrategies(copy.id, opponent.id)) return;
+    strategyAskedFor = opponent;
+    const StrategyAsk asked{copy.id, opponent.id};
+    // An answer that comes after the busy indicator gave up shows nothing: the player has gone on meanwhile.
+    waitUntil<Packet_S2C_InstanceNpcGuideResult>([asked] { return storyStrategiesOf == asked; },
+                                                 {.timeout = STRATEGY_TIMEOUT, .onTimeout = [story = Handle(this)] {
+                                                      if (story) story->strategyAskedFor.reset();
+                                                  }});
 }
 
 /// Once the last opponent is gone and the reward has arrived, whichever comes later.
