@@ -138,6 +138,39 @@ TEST_BOTH_EDITIONS(InstancesJourney, StudiesAStrategyLosesPaysAndClearsAnInstanc
     expectBooksAgree();
 }
 
+// A fight on the second opponent goes unanswered and the player leaves; on his next visit its answer comes while he
+// waits for a fight on the first: it is booked, and replays nothing there.
+TEST_F(InstancesJourney, AFightOfTheLastVisitIsNotReplayedOnTheNext) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    waitFor<StoryInstanceLayer>();
+    advance(1.5);
+    tap(a<StoryOpponent>());
+    watchFight("common.label.conform");
+    advance(3);
+    server.ignore<Packet_C2S_SingleInstanceFight>();
+    tap(a<StoryOpponent>());
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("ui_7_55_1.png"));
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    waitFor<StoryInstanceLayer>();
+    advance(3);
+    tap(a<StoryOpponent>());
+    advance(3);
+    ASSERT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 3);
+    const ReportID old = sandbox::recordFight(server.player(), {.won = false});
+    s2c_dispatch_all.deliver(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Lost, old});
+    advance(1);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "the answer was for another opponent";
+    server.restore<Packet_C2S_SingleInstanceFight>();
+}
+
 TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     server.player().state<sandbox::StoryPlace>().task_status = TaskStatus::Running;
     record().guid_step = 202;

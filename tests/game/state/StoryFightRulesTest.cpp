@@ -51,13 +51,13 @@ TEST_F(StoryFightRules, EachStrategyAnswerTellsOfTheOpponentItsAskNamed) {
          .answer =
              [](bool later) {
                  s2c_dispatch_all.deliver(Packet_S2C_InstanceNpcGuideResult{.players = {{.name = later ? "B" : "A"}}});
-                 if (storyStrategiesOf == StrategyAsk{1001, 7}) {
+                 if (storyStrategiesOf == AskedOpponent{1001, 7}) {
                      EXPECT_EQ(storyStrategies.at(0).name, "A");
                  }
              },
          .expectBoth =
              [] {
-                 EXPECT_EQ(storyStrategiesOf, (StrategyAsk{1001, 8})) << "an answer to no ask books nothing";
+                 EXPECT_EQ(storyStrategiesOf, (AskedOpponent{1001, 8})) << "an answer to no ask books nothing";
                  EXPECT_EQ(storyStrategies.at(0).name, "B");
              }},
         STRATEGY_TIMEOUT);

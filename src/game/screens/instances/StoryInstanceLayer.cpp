@@ -104,7 +104,7 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
 void StoryInstanceLayer::queryStrategyResult() {
     // Nothing shows for an answer that this visit did not ask for or stopped waiting for, nor for the late answer to
     // an ask about another opponent.
-    if (!strategyAskedFor || storyStrategiesOf != StrategyAsk{copy.id, strategyAskedFor->id}) return;
+    if (!strategyAskedFor || storyStrategiesOf != AskedOpponent{copy.id, strategyAskedFor->id}) return;
     StrategyLayer::show(std::exchange(strategyAskedFor, std::nullopt)->name, storyStrategies);
 }
 
@@ -208,8 +208,9 @@ void StoryInstanceLayer::fight(bool isPaid) {
 
 void StoryInstanceLayer::showReport(ReportID report) {
     // The answer to a fight asked for again after a time-out, or to one of an earlier visit, is fought and booked but
-    // not replayed: the opponent that it was for has been met already.
-    if (!isOnRunningScene() || !std::exchange(awaitsFight, false)) return;
+    // not replayed: the opponent that it was for has been met already, or is not the one open now.
+    if (!isOnRunningScene() || !awaitsFight || storyFightOf != AskedOpponent{copy.id, currentNPC().id}) return;
+    awaitsFight = false;
     closeScreen<ChatLayer>();
     SingleBattleLayer::playReport({.id = report,
                                    .isGetReward = true,
@@ -241,7 +242,7 @@ void StoryInstanceLayer::queryStrategy() {
     const CopyNpc& opponent = currentNPC();
     if (!askStoryStrategies(copy.id, opponent.id)) return;
     strategyAskedFor = opponent;
-    const StrategyAsk asked{copy.id, opponent.id};
+    const AskedOpponent asked{copy.id, opponent.id};
     // An answer that comes after the busy indicator gave up shows nothing: the player has gone on meanwhile.
     waitUntil<Packet_S2C_InstanceNpcGuideResult>([asked] { return storyStrategiesOf == asked; },
                                                  {.timeout = STRATEGY_TIMEOUT, .onTimeout = [story = Handle(this)] {
