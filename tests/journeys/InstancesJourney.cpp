@@ -23,6 +23,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
@@ -168,6 +169,7 @@ TEST_F(InstancesJourney, AFightOfTheLastVisitIsNotReplayedOnTheNext) {
     s2c_dispatch_all.deliver(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Lost, old});
     advance(1);
     EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "the answer was for another opponent";
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "this visit's fight is still awaited";
     server.restore<Packet_C2S_SingleInstanceFight>();
 }
 

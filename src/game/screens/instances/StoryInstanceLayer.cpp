@@ -201,9 +201,11 @@ void StoryInstanceLayer::offerPaidFight() {
 }
 
 void StoryInstanceLayer::fight(bool isPaid) {
-    if (!requestStoryFight(copy.id, currentNPC().id, isPaid)) return;
+    const AskedOpponent opponent{copy.id, currentNPC().id};
+    if (!requestStoryFight(opponent.instanceId, opponent.npcId, isPaid)) return;
     awaitsFight = true;
-    waitFor<Packet_S2C_SingleInstanceFightResult>();
+    // The answer to a fight of an earlier visit leaves the player waiting for this one's.
+    waitUntil<Packet_S2C_SingleInstanceFightResult>([opponent] { return storyFightOf == opponent; });
 }
 
 void StoryInstanceLayer::showReport(ReportID report) {
