@@ -23,6 +23,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
@@ -136,6 +137,40 @@ TEST_BOTH_EDITIONS(InstancesJourney, StudiesAStrategyLosesPaysAndClearsAnInstanc
     EXPECT_EQ(g_leadHero.golds, gold - 3 * 20);
     EXPECT_EQ(server.count<Packet_C2S_LeaveSingleInstanceNtf>(), 1);
     expectBooksAgree();
+}
+
+// A fight on the second opponent goes unanswered and the player leaves; on his next visit its answer comes while he
+// waits for a fight on the first: it is booked, and replays nothing there.
+TEST_F(InstancesJourney, AFightOfTheLastVisitIsNotReplayedOnTheNext) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    waitFor<StoryInstanceLayer>();
+    advance(1.5);
+    tap(a<StoryOpponent>());
+    watchFight("common.label.conform");
+    advance(3);
+    server.ignore<Packet_C2S_SingleInstanceFight>();
+    tap(a<StoryOpponent>());
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("ui_7_55_1.png"));
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    waitFor<StoryInstanceLayer>();
+    advance(3);
+    tap(a<StoryOpponent>());
+    advance(3);
+    ASSERT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 3);
+    const ReportID old = sandbox::recordFight(server.player(), {.won = false});
+    s2c_dispatch_all.deliver(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Lost, old});
+    advance(1);
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "the answer was for another opponent";
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "this visit's fight is still awaited";
+    server.restore<Packet_C2S_SingleInstanceFight>();
 }
 
 TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {

@@ -103,6 +103,7 @@
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/battle/BattleViewer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
@@ -136,6 +137,8 @@
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
+#include "game/screens/instances/StoryInstanceLayer.h"
+#include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/map/FigureMap.h"
@@ -166,7 +169,9 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/HallOfFameStore.h"
 #include "game/state/HeroStore.h"
+#include "game/state/InstanceStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MapSettings.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
@@ -237,6 +242,8 @@ constexpr const char* CLAIM = "UI/029.png";
 /// A city whose war the player joins, the veteran's alliance and a city other than his.
 constexpr int WAR_CITY = 2, OWN_ALLIANCE = 1, FAR_CITY = 700005;
 constexpr int OPEN_MAP = 900001;
+/// The first story instance of the veteran's city.
+constexpr int LANTERN_STREET = 800016;
 /// Someone whose estate the player visits.
 constexpr std::int64_t VISITED = 7001;
 /// A recipe of the smith's and its three materials, all in the veteran's bag.
@@ -1569,6 +1576,31 @@ std::vector<LatePlace> LateAnswers::places() {
                      },
                      patience, [&] { goOn(j); }, strategies);
              }},
+        // The strategies of a story instance's first opponent, answered once the player has beaten it.
+        {.name = "StoryStrategiesOfABeatenOpponent",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 g_autoFightTip = false;
+                 j.waitUntil([] { return FigureMap::current()->ownAvatar() != nullptr; });
+                 transPointCallback();
+                 j.tap(g_copyConfig->story.at(LANTERN_STREET).Name);
+                 j.waitFor<StoryInstanceLayer>();
+                 j.advance(1.5);
+             },
+         .ask = [](LateAnswers& j) { j.tap("boss.label.fightMethod"); },
+         .patience = STRATEGY_TIMEOUT + 1,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(a<StoryOpponent>());
+                 j.tap("battle.label.result");
+                 j.tap("common.label.conform");
+                 j.waitUntilGone(a<SingleBattleLayer>());
+                 j.advance(2);
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_InstanceNpcGuide>(
+             Packet_S2C_InstanceNpcGuideResult{.players = {{.name = "Climber", .role_lvl = 40}}})},
         // A day's whole ranking, answered once the player has closed the activity and opened it again on that day.
         {.name = "FightRankingReopened",
          .arrive =

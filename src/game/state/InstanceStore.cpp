@@ -17,9 +17,11 @@ auto& lastFightTime = runStore<std::int64_t>();
 /// Whether each fight asked for and not answered yet was paid for. A fight asked for again after the last one's
 /// time-out is fought as well: its answer is paid for only when its own request was.
 struct AskedFight {
+    AskedOpponent opponent;
     bool isPaid{};
 };
 auto& askedFights = roleStore<PendingRequestQueue<AskedFight>>();
+auto& askedStrategies = roleStore<PendingRequestQueue<AskedOpponent>>();
 
 }  // namespace
 
@@ -32,11 +34,26 @@ void requestHangUp(Owner& asker, int instanceId, int count) {
 
 bool requestStoryFight(int instanceId, int npcId, bool isPaid) {
     if (Clock::seconds() - lastFightTime <= SECONDS_BETWEEN_FIGHTS) return false;
-    if (!askedFights.begin({.isPaid = isPaid}, SECONDS_BETWEEN_FIGHTS)) return false;
+    if (!askedFights.begin({.opponent = {instanceId, npcId}, .isPaid = isPaid}, SECONDS_BETWEEN_FIGHTS)) return false;
     lastFightTime = Clock::seconds();
     // The charge goes only with a fight that is sent: on its own, the server would take the gold for no fight.
     if (isPaid) send(Packet_C2S_SingleInstancePKCostNtf{});
     send(Packet_C2S_SingleInstanceFight{.instance_id = instanceId, .npc_id = npcId});
+    return true;
+}
+
+bool askStoryStrategies(int instanceId, int npcId) {
+    if (!askedStrategies.begin({.instanceId = instanceId, .npcId = npcId}, STRATEGY_TIMEOUT)) return false;
+    send(Packet_C2S_InstanceNpcGuide{.instance_id = instanceId, .npc_id = npcId});
+    return true;
+}
+
+bool bookStoryStrategies(const std::vector<StrategyEntry>& players) {
+    const std::optional<AskedOpponent> asked = askedStrategies.take();
+    if (!asked) return false;
+    storyStrategies = players;
+    storyStrategiesOf = asked;
+    storyStrategiesArrived.emit();
     return true;
 }
 
@@ -45,6 +62,7 @@ bool bookStoryFight(InstanceFightResult result) {
     if (!asked) return false;
     if (result == InstanceFightResult::Won) costStamina(STORY_FIGHT_STAMINA);
     if (asked->isPaid) spendGold(paidFightPrice());
+    storyFightOf = asked->opponent;
     return true;
 }
 

@@ -13,16 +13,30 @@
 
 namespace ink {
 
+/// The opponent of a story instance that a request named.
+struct AskedOpponent {
+    int instanceId{}, npcId{};
+    bool operator==(const AskedOpponent&) const = default;
+};
+
 /// Asks for the fight, unless the last one was asked for a moment ago; tells whether it did.
 bool requestStoryFight(int instanceId, int npcId, bool isPaid);
 /// Books the answer to the oldest fight not answered yet; false, booking nothing, when no fight was asked for.
 bool bookStoryFight(InstanceFightResult result);
-/// The report of the last story fight; raised when one has been fought.
+/// The report of the last story fight, and the opponent that its request named; raised when one has been fought.
 inline auto& storyFightReport = roleStore<std::optional<ReportID>>();
+inline auto& storyFightOf = roleStore<std::optional<AskedOpponent>>();
 inline Signal<> storyFought;
-/// How other players beat the story's opponent that was asked about last.
+inline constexpr double STRATEGY_TIMEOUT = 15;
+/// Asks how other players beat an opponent of a story instance; false, sending nothing, while the last ask waits.
+bool askStoryStrategies(int instanceId, int npcId);
+/// How other players beat the opponent whose answer came last; the answers carry no names, so each is the answer to
+/// the oldest ask not answered yet.
 inline auto& storyStrategies = roleStore<std::vector<StrategyEntry>>();
+inline auto& storyStrategiesOf = roleStore<std::optional<AskedOpponent>>();
 inline Signal<> storyStrategiesArrived;
+/// Books the answer to the oldest ask; false, booking nothing, when nothing was asked.
+bool bookStoryStrategies(const std::vector<StrategyEntry>& players);
 
 /// The hang-up that the server reported at login, until a screen has resumed it.
 inline auto& loginHangUpResult = roleStore<std::optional<HangUpLoginState>>();

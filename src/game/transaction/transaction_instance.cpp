@@ -17,8 +17,7 @@ void transaction_SingleInstanceFightResult(const Packet_S2C_SingleInstanceFightR
 }
 
 void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult& reply) {
-    storyStrategies = reply.players;
-    storyStrategiesArrived.emit();
+    bookStoryStrategies(reply.players);
 }
 
 void transaction_HangUpResult(const Packet_S2C_HangUpResult& reply) {

@@ -5,6 +5,7 @@
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Clock.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -39,6 +40,27 @@ TEST_F(StoryFightRules, FightsComeAtLeastTwoSecondsApart) {
     EXPECT_FALSE(requestStoryFight(1001, 7, false));
     Clock::advance(1);
     EXPECT_TRUE(requestStoryFight(1001, 7, false));
+}
+
+// The answers name no opponent: an ask made again after the time-out, about the next one, is answered by the second
+// answer, and the first tells of the opponent that was asked about first.
+TEST_F(StoryFightRules, EachStrategyAnswerTellsOfTheOpponentItsAskNamed) {
+    sendAgainAfterTheTimeOut(
+        {.what = "strategies",
+         .send = [](bool later) { return askStoryStrategies(1001, later ? 8 : 7); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_S2C_InstanceNpcGuideResult{.players = {{.name = later ? "B" : "A"}}});
+                 if (storyStrategiesOf == AskedOpponent{1001, 7}) {
+                     EXPECT_EQ(storyStrategies.at(0).name, "A");
+                 }
+             },
+         .expectBoth =
+             [] {
+                 EXPECT_EQ(storyStrategiesOf, (AskedOpponent{1001, 8})) << "an answer to no ask books nothing";
+                 EXPECT_EQ(storyStrategies.at(0).name, "B");
+             }},
+        STRATEGY_TIMEOUT);
 }
 
 }  // namespace

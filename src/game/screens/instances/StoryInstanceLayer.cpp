@@ -51,7 +51,6 @@ constexpr double FIGHTING_DISTANCE = 20;
 /// From this level on, every fight can be skipped.
 constexpr int SKIPPING_LEVEL = 21;
 constexpr int GUIDE_STEP_FIRST_FIGHT = 202;
-constexpr double STRATEGY_TIMEOUT = 15;
 
 const GuidedScreen<StoryInstanceLayer> guided{"StoryInstanceLayer"};
 
@@ -103,10 +102,10 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
 }
 
 void StoryInstanceLayer::queryStrategyResult() {
-    // Named after the opponent asked about, who may have fallen while the answer was late; nothing shows for an
-    // answer that this visit did not ask for.
-    if (const std::optional<std::string> name = std::exchange(strategyAskedFor, std::nullopt))
-        StrategyLayer::show(*name, storyStrategies);
+    // Nothing shows for an answer that this visit did not ask for or stopped waiting for, nor for the late answer to
+    // an ask about another opponent.
+    if (!strategyAskedFor || storyStrategiesOf != AskedOpponent{copy.id, strategyAskedFor->id}) return;
+    StrategyLayer::show(std::exchange(strategyAskedFor, std::nullopt)->name, storyStrategies);
 }
 
 void StoryInstanceLayer::addControls() {
@@ -202,15 +201,18 @@ void StoryInstanceLayer::offerPaidFight() {
 }
 
 void StoryInstanceLayer::fight(bool isPaid) {
-    if (!requestStoryFight(copy.id, currentNPC().id, isPaid)) return;
+    const AskedOpponent opponent{copy.id, currentNPC().id};
+    if (!requestStoryFight(opponent.instanceId, opponent.npcId, isPaid)) return;
     awaitsFight = true;
-    waitFor<Packet_S2C_SingleInstanceFightResult>();
+    // The answer to a fight of an earlier visit leaves the player waiting for this one's.
+    waitUntil<Packet_S2C_SingleInstanceFightResult>([opponent] { return storyFightOf == opponent; });
 }
 
 void StoryInstanceLayer::showReport(ReportID report) {
     // The answer to a fight asked for again after a time-out, or to one of an earlier visit, is fought and booked but
-    // not replayed: the opponent that it was for has been met already.
-    if (!isOnRunningScene() || !std::exchange(awaitsFight, false)) return;
+    // not replayed: the opponent that it was for has been met already, or is not the one open now.
+    if (!isOnRunningScene() || !awaitsFight || storyFightOf != AskedOpponent{copy.id, currentNPC().id}) return;
+    awaitsFight = false;
     closeScreen<ChatLayer>();
     SingleBattleLayer::playReport({.id = report,
                                    .isGetReward = true,
@@ -239,9 +241,15 @@ void StoryInstanceLayer::fightFailed() {
 void StoryInstanceLayer::queryStrategy() {
     if (opponents.empty()) return;
     expandMenuCallback();
-    strategyAskedFor = currentNPC().name;
-    sendAndWait<Packet_S2C_InstanceNpcGuideResult>(
-        Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id}, {.timeout = STRATEGY_TIMEOUT});
+    const CopyNpc& opponent = currentNPC();
+    if (!askStoryStrategies(copy.id, opponent.id)) return;
+    strategyAskedFor = opponent;
+    const AskedOpponent asked{copy.id, opponent.id};
+    // An answer that comes after the busy indicator gave up shows nothing: the player has gone on meanwhile.
+    waitUntil<Packet_S2C_InstanceNpcGuideResult>([asked] { return storyStrategiesOf == asked; },
+                                                 {.timeout = STRATEGY_TIMEOUT, .onTimeout = [story = Handle(this)] {
+                                                      if (story) story->strategyAskedFor.reset();
+                                                  }});
 }
 
 /// Once the last opponent is gone and the reward has arrived, whichever comes later.

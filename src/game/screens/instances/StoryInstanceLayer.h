@@ -4,14 +4,13 @@
 #include <string>
 
 #include "game/screens/map/FigureMap.h"
+#include "game/tables/xml_copy.h"
 #include "platform/base/List.h"
 #include "platform/net/ProtocolPacket.h"
 
 namespace ink {
 
 class StoryOpponent;
-struct CopyNpc;
-struct StoryCopyConfig;
 
 /// Leaves a walkable instance for the role's map: a kill target that is met advances the quest, and the way-finding
 /// follows the quest from there.
@@ -67,8 +66,8 @@ private:
     bool fightsOnArrival = false;
     /// A fight was asked for on this visit and its replay has not begun.
     bool awaitsFight = false;
-    /// The name of the opponent whose strategies were asked for, until they come.
-    std::optional<std::string> strategyAskedFor;
+    /// The opponent whose strategies were asked for, until they come.
+    std::optional<CopyNpc> strategyAskedFor;
     bool awaitsPassReward = false;
     Handle<Node> destinationMarker;
     Handle<Toggle> autoFight;
