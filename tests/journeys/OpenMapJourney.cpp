@@ -404,6 +404,27 @@ TEST_F(OpenMapJourney, AGroupStillDownWhenTheFloorIsEnteredComesBackLater) {
     EXPECT_EQ(waitFor(npc(1)).position(), map().geometry.pointToMobile({revived.x, revived.y}));
 }
 
+// The news of another floor, late or not, leaves the floor shown as it is; its own news still draws it anew.
+TEST_F(OpenMapJourney, TheNewsOfAnotherFloorLeavesThisOneAsItIs) {
+    logInOn(1);
+    const Point placed = waitFor(npc(1)).position();
+    const OpenSceneNpc boss{.id = VALLEY_BOSS, .hp = 100, .x = 2100, .y = 600};
+    const OpenSceneBossReward chest{.boss_id = VALLEY_BOSS, .rec_count_down = 120, .pos_x = 600, .pos_y = 600};
+    const OpenFloorInfo bossFloor{
+        .npcs = {{.id = 1, .hp = 1, .x = 300, .y = 700}}, .boss = {boss}, .boss_rewards = {chest}};
+    push(Packet_S2C_MapSceneInfoNtf{.sceneId = VALLEY, .floorId = BOSS_FLOOR, .floor = bossFloor});
+    push(Packet_S2C_MapSceneInfoNtf{.sceneId = 900002, .floorId = 1, .floor = bossFloor});
+    settle();
+    EXPECT_EQ(map().floor.id, 1);
+    EXPECT_EQ(waitFor(npc(2)).position(), map().geometry.pointToMobile({800, 640})) << "still on its own floor";
+    EXPECT_EQ(waitFor(npc(1)).position(), placed);
+    EXPECT_FALSE(shows(picture("Effect/1320047")));
+
+    push(Packet_S2C_MapSceneInfoNtf{.sceneId = VALLEY, .floorId = 1, .floor = OpenFloorInfo{.npcs = {}}});
+    settle();
+    EXPECT_FALSE(shows(npc(1)));
+}
+
 // A scene pushed over the floor, as a chat link's fight playback is, covers it; the floor's step goes on under it, so
 // that the figures' records still keep to the clock when the player comes back.
 TEST_F(OpenMapJourney, TheFloorsStepGoesOnUnderASceneThatCoversIt) {

@@ -146,8 +146,11 @@ void OpenInstanceLayer::playMusic() const {
     playBackgroundMusic(fmt::format("Sound/{}.mp3", openCopy.sound));
 }
 
+// Only the news of this floor draws it: that of another floor, such as a late answer to an earlier entry, would put
+// that floor's monsters and chests on this one.
 void OpenInstanceLayer::updateMapSceneInfo() {
     if (!mapCrowd.scene || !mapCrowd.scene->floor) return;
+    if (mapCrowd.scene->sceneId != openCopy.id || mapCrowd.scene->floorId != floor.id) return;
     const OpenFloorInfo& entered = *mapCrowd.scene->floor;
     createAllNPC(entered);
     for (const OpenSceneBossReward& reward : entered.boss_rewards) addReward(reward);
