@@ -1,6 +1,7 @@
 #include "game/screens/activity/ShakeBatchPanel.h"
 #include "game/screens/activity/ShakeExchangePage.h"
 #include "game/screens/activity/ShakeLayer.h"
+#include "game/state/ActivityChoices.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
@@ -126,6 +127,28 @@ TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     settle();
     tap("shake.label.shake");
     EXPECT_TRUE(isIdle());
+}
+
+// The stop question of a batch that ends by itself while it is asked goes with it: its yes would stop nothing. Asked on
+// closing, the screen then closes, as closing does once no batch runs.
+TEST_F(ShakeJourney, TheStopQuestionGoesWhenTheBatchEndsByItself) {
+    enterGameAsVeteran();
+    openShake();
+    startBatch("2");
+    tap(picture("UI/458.png"));
+    tap("common.alert.notip");
+    advance(10);
+    EXPECT_EQ(shakesSent(), 2) << "no answer stopped it";
+    EXPECT_FALSE(shows("shake.label.batching"));
+    EXPECT_TRUE(isIdle());
+    EXPECT_TRUE(g_bShakeStop.asks()) << "the box ticked counts only with a yes";
+
+    startBatch("1");
+    tapClose(a<ShakeLayer>());
+    ASSERT_TRUE(shows("shake.label.batching"));
+    advance(10);
+    EXPECT_FALSE(shows("shake.label.batching"));
+    EXPECT_FALSE(findOpen<ShakeLayer>());
 }
 
 // A shake answered once the player has closed the shake and opened it again: the word is booked, but the screen opened

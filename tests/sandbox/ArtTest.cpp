@@ -208,6 +208,20 @@ TEST_F(ArtTest, CaptionsFollowTheEdition) {
     EXPECT_NE(art.file("UI/key.png", Edition::Chinese), art.file("UI/key.png", Edition::Vietnamese));
 }
 
+// A caption wider than a round button's foot keeps its size and stands on a ribbon, so none of its letters lies bare
+// beside the disc; one that keeps to the disc needs none.
+TEST_F(ArtTest, ACaptionWiderThanItsDiscStandsOnARibbon) {
+    const Art art = artOf("UI/back.png button 42x42 round motif=back zh=返 vi=\"Trở về\"\n");
+    // Beside the disc, at the height of the caption.
+    const auto besideTheDisc = [&](Edition edition) {
+        writeFile(files.path() / "UI/back.png", art.file("UI/back.png", edition).value());
+        assets().forget("UI/back.png");
+        return assets().texture("UI/back.png")->pixel(2, 70).a;
+    };
+    EXPECT_GT(besideTheDisc(Edition::Vietnamese), 200);
+    EXPECT_EQ(besideTheDisc(Edition::Chinese), 0);
+}
+
 TEST_F(ArtTest, TheWordsDrawnIntoAMotifAreTheEditions) {
     const Art art = artOf("UI/shop.png icon 40x40 motif=shop\nUI/house.png icon 40x40 motif=house\n");
     EXPECT_NE(art.file("UI/shop.png", Edition::Chinese), art.file("UI/shop.png", Edition::Vietnamese));

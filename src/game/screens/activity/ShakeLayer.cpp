@@ -119,12 +119,16 @@ void ShakeLayer::showBatchShake() {
 }
 
 void ShakeLayer::stopShake(std::function<void()> then) {
-    const auto stop = [this, then = std::move(then)] {
+    const auto stop = [this, then] {
+        afterStop = {};
         shakes.stop();
         updateButtons();
         if (then) then();
     };
-    confirm(g_bShakeStop, commonText("shake.label.batching"), stop, yesOrNo());
+    if (!g_bShakeStop.asks()) return stop();
+    confirm(g_bShakeStop, commonText("shake.label.batching"), stop, yesOrNo([this] { afterStop = {}; }));
+    stopQuestion = findOpen<InkAlertLayer>();
+    afterStop = std::move(then);
 }
 
 void ShakeLayer::showShakeResult(ShakeOutcome result) {
@@ -151,6 +155,15 @@ void ShakeLayer::proceed() {
 
 void ShakeLayer::updateButtons() {
     if (shakePage) shakePage->showRun(shakes);
+    if (shakes.isBatch()) return;
+    // The batch has ended by itself: the question whether to stop it would stop nothing, and what the player asked for
+    // once it stopped, such as closing, happens now.
+    auto* question = stopQuestion.get();
+    if (!question) return;
+    question->removeFromParent();
+    // Unanswered, its box has not been ticked with a yes.
+    g_bShakeStop.setAsks(true);
+    if (auto then = std::exchange(afterStop, {})) then();
 }
 
 void ShakeLayer::updateCD() {

@@ -4,6 +4,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/toolkit/Clocks.h"
 #include "game/toolkit/Window.h"
+#include "platform/shell/InkAlertLayer.h"
 
 namespace ink {
 
@@ -39,6 +40,10 @@ private:
     Handle<ShakePage> shakePage;
     CountdownEnd eventEnd;
     Timer pause;
+    /// Asked while a batch runs; it goes when the batch ends by itself.
+    Handle<InkAlertLayer> stopQuestion;
+    /// What the player asked to happen once the batch stops: closing asks so.
+    std::function<void()> afterStop;
 };
 
 }  // namespace ink
