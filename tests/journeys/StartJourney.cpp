@@ -209,7 +209,7 @@ TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {
 // A long account name pushes the green link past the line's least tap width; a tap on the link's end still counts.
 TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLinksEndTakesATapHoweverLongTheName) {
     launchBare();
-    for (const double leastWidth : {160.0, 190.0}) {
+    for (const double leastWidth : {160.0, 190.0, 220.0}) {
         auto& start = runningScene().add<StartLayer>(
             StartLayer::Options{.welcomeWidth = leastWidth}, [] {}, [] {});
         bool tapped = false;
