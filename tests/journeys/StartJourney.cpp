@@ -24,6 +24,7 @@
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/InkAlertLayer.h"
+#include "platform/shell/InkColorLabel.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -202,6 +203,32 @@ TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {
     screenshot("start/welcome-back");
     if (vietnamese) {
         EXPECT_THAT(scriptFaults(start), testing::IsEmpty());
+    }
+}
+
+// A long account name pushes the green link past the line's least tap width; a tap on the link's end still counts.
+TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLinksEndTakesATapHoweverLongTheName) {
+    launchBare();
+    for (const double leastWidth : {160.0, 190.0, 220.0}) {
+        auto& start = runningScene().add<StartLayer>(
+            StartLayer::Options{.welcomeWidth = leastWidth}, [] {}, [] {});
+        bool tapped = false;
+        const auto tapTheLinksEnd = [&] {
+            advance(0.1);
+            const Rect drawn = a<InkColorLabel>().in(start).find()->screenBounds();
+            tapAt({drawn.x + drawn.width - 2, drawn.y + drawn.height / 2});
+            return std::exchange(tapped, false);
+        };
+        start.welcomeBack(SDK_ACCOUNT, [&] { tapped = true; });
+        EXPECT_TRUE(tapTheLinksEnd()) << "an account's link, at least " << leastWidth;
+        screenshot(fmt::format("start/welcome-long-name-{}", leastWidth));
+        start.welcomeGuest([&] { tapped = true; });
+        EXPECT_TRUE(tapTheLinksEnd()) << "a guest's link, at least " << leastWidth;
+        start.welcomeBack("Li", [&] { tapped = true; });
+        advance(0.1);
+        tapAt({12 + leastWidth - 2, SCREEN.height - 12});
+        EXPECT_TRUE(tapped) << "a short line keeps its least width " << leastWidth;
+        start.removeFromParent();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/start/StartLayer.h"
 
+#include <algorithm>
+
 #include "game/screens/start/StartArt.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/Palette.h"
@@ -14,6 +16,8 @@ constexpr Size SERVER_NAME_BOX{150, 25};
 constexpr Color SERVER_TIP{152, 47, 1};
 constexpr Color SERVER_NAME{35, 140, 0};
 constexpr Color GREETING{255, 255, 153};
+constexpr double WELCOME_TAP_LEFT = 12;
+constexpr double WELCOME_TAP_HEIGHT = 96;
 
 /// The plates hang from the top corners: what lies outside the screen hides their other rounded corners.
 constexpr Size PLATE{250, 32};
@@ -42,15 +46,15 @@ void StartLayer::addServerLine(Callback onServerName) {
 }
 
 void StartLayer::addWelcomeLine(double tapWidth) {
-    constexpr double TAP_HEIGHT = 96;
+    leastWelcomeWidth = tapWidth;
     welcomeLine = add().visible(false);
     welcomeLine->add<RoundedBox>(PLATE, Palette::INK_WASH).anchored(Anchor::Right).at(238, PLATE_Y);
     welcomeLine->add<DynamicSprite>("UI/ui_4_69.png").at(12, TOP_LINE);
     welcomeLabel = welcomeLine->add<InkColorLabel>(std::vector<TextRun>(), 12).anchored(Anchor::Left).at(22, TOP_LINE);
     welcomeLabel->fitted(210);
-    welcomeItem = welcomeLine->add<Button>(Size{tapWidth, TAP_HEIGHT}, Callback())
+    welcomeItem = welcomeLine->add<Button>(Size{tapWidth, WELCOME_TAP_HEIGHT}, Callback())
                       .anchored(Anchor::TopLeft)
-                      .at(12, SCREEN.height);
+                      .at(WELCOME_TAP_LEFT, SCREEN.height);
 }
 
 void StartLayer::showServer(const std::string& caption, const std::string& name) {
@@ -73,6 +77,11 @@ void StartLayer::setWelcome(const std::string& greeting, const std::string& name
     welcomeLine->setVisible(true);
     welcomeLabel->setRuns({{greeting, GREETING}, {name, GREETING}, {offer, Color::GREEN}});
     welcomeItem->setOnTap(std::move(onTap));
+    // The tap area keeps its least width, but a long account name pushes the green link past it: the area reaches
+    // the line's drawn end, so that the link takes a tap wherever it shows.
+    const Rect drawn = welcomeLabel->bounds();
+    const double drawnWidth = drawn.x + drawn.width - WELCOME_TAP_LEFT;
+    welcomeItem->setSize({std::max(leastWelcomeWidth, drawnWidth), WELCOME_TAP_HEIGHT});
 }
 
 const UnlistedScreen<StartLayer> unlisted{"comes before the city"};

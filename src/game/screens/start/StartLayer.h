@@ -17,6 +17,7 @@ public:
     struct Options {
         /// The button invites a guest to play, rather than an account to log in.
         bool invitesGuest = false;
+        /// The welcome tap area's least width; it grows to the end of a longer line.
         double welcomeWidth = 160;
     };
 
@@ -44,6 +45,7 @@ private:
     Handle<Label> serverTipLabel, serverNameLabel;
     Handle<InkColorLabel> welcomeLabel;
     Handle<Button> welcomeItem;
+    double leastWelcomeWidth = 0;
 };
 
 }  // namespace ink
