@@ -103,8 +103,13 @@ TableValue readWing(const Element& wing) {
     return mapOf(levels, "level", readWingLevel).merge(wing.record("escortTime")).set("iMaxLvl", std::ssize(levels));
 }
 
+TableValue readServants(const Element& servant) {
+    const Elements levels = servant.children("level");
+    return mapOf(levels, "id", readServant).set("iMaxLvl", std::ssize(levels));
+}
+
+/// Sections are read in the order of the file, so a source that lacks several is refused for the first of them.
 TableValue parse_estate_xml(const Element& root) {
-    const Elements servants = root.child("servant").children("level");
     return root.child("config")
         .record(
             "rewardTimes rewardTimesStep rewardTimeLimit rewardCDTime accTimes filchTimes raidTimes "
@@ -112,7 +117,7 @@ TableValue parse_estate_xml(const Element& root) {
             "enemyRewardCount wingPracCDLimit")
         .set("visitorPositions", ifPresent(root, "visitorPositions", readVisitorPositions))
         .set("foundLimit", ifPresent(root, "foundLimit", readFoundLimit))
-        .set("servant", mapOf(servants, "id", readServant).set("iMaxLvl", std::ssize(servants)))
+        .set("servant", readServants(root.child("servant")))
         .set("hallInfo", mapOf(root.child("hallInfo").child("levels").children("level"), "level", readHall))
         .set("boothsItem", mapOf(root.child("boothsItem").children("boothItem"), "id", readBooth))
         .set("targetItemScore", ifPresent(root, "targetItemScore", readScores))

@@ -337,6 +337,7 @@ TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {
     EXPECT_EQ(estate["servant"]["iMaxLvl"], TableValue(2));
     EXPECT_EQ(estate["estateWing"][2]["cardArray"], table(R"({ "13_452", "13_453" })"));
     EXPECT_TRUE(estate["foundLimit"].isNothing());
+    EXPECT_THAT([&] { converted("estate", "<wing/>"); }, failsWith("the child <config> is missing"));
 }
 
 TEST_F(FeatureSources, ABoothKeepsItsRatiosAsNumbersAndAHallPlacesItsObjectsByName) {
