@@ -4,14 +4,17 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_openscene.h"
 #include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/openmap/AutoFightNPCLayer.h"
 #include "game/screens/openmap/BossBar.h"
 #include "game/screens/openmap/HellionValueLayer.h"
 #include "game/screens/openmap/MapNpc.h"
+#include "game/screens/openmap/NextFloorSign.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapCrowd.h"
@@ -21,6 +24,7 @@
 #include "game/state/Task.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemInfoTip.h"
 #include "game/toolkit/RewardLayer.h"
@@ -784,6 +788,69 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {
     tapClose(a<CallBossLayer>());
     tap(picture("UI/008.png"));
     EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, GANG_CITY_MAP);
+}
+
+/// How far above its feet a figure reaches, its name and life bar included. Its animation's frames leave room around
+/// the body: the figure's own box stands for the body.
+double reachAboveFeet(const Node& figure) {
+    const double feet = figure.parent()->toScreen(figure.position()).y;
+    double top = figure.screenBounds().top();
+    std::vector<const Node*> open{&figure};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible() || dynamic_cast<const DynamicActionSprite*>(node)) continue;
+        top = std::max(top, node->screenBounds().top());
+        for (const Node* child : node->children()) open.push_back(child);
+    }
+    return top - feet;
+}
+
+// The buttons of what waits for the player stand over an open map clear of where its figures walk and of the floor's
+// own signs, with the warning of a fighting floor and with the boss's bar.
+TEST_BOTH_EDITIONS(OpenMapJourney, TheWaitingButtonsStandClearOfTheFiguresAndTheFloorsSigns) {
+    for (const int floor : {2, BOSS_FLOOR}) {
+        if (floor == 2) {
+            logInOn(floor);
+            EXPECT_TRUE(shows("OPEN_SCENE_61"));
+        } else {
+            OpenInstanceLayer::loadOpenInstance(floor);
+            waitForFloor(floor);
+            EXPECT_TRUE(shows(a<BossBar>()));
+        }
+        screenshot(fmt::format("openmap/waiting-buttons-{}", floor));
+
+        double reach = 0;
+        for (const Node* figure : a<MapAvatar>().all()) reach = std::max(reach, reachAboveFeet(*figure));
+        for (const Node* figure : a<MapNpc>().all()) reach = std::max(reach, reachAboveFeet(*figure));
+        const double highestFeet = map().geometry.pointToMobile({0, double(map().floor.fy)}).y;
+        const Rect walked{0, 0, SCREEN.width, highestFeet + reach};
+
+        std::vector<Node*> waiting = a<Button>().in(a<SystemNTFLayer>()).all();
+        waiting.push_back(&waitFor(a<FriendNoticeButton>()));
+        std::erase_if(waiting, [](const Node* button) { return !button->isVisible(); });
+        ASSERT_EQ(waiting.size(), 4U) << "the visitor, a box, the mail and the friends";
+
+        std::vector<std::pair<std::string, Rect>> signs{
+            {"the floor's name", text(map().floor.name).find()->screenBounds()}};
+        for (const Node* node : a<Node>().in(a<NextFloorSign>()).all())
+            if (node->isVisible()) signs.emplace_back("the next floor's sign", node->screenBounds());
+        for (const Node* node : a<Node>().in(a<BossBar>()).all())
+            if (node->isVisible()) signs.emplace_back("the boss's bar", node->screenBounds());
+        if (const Node* warning = text("OPEN_SCENE_61").find())
+            signs.emplace_back("the warning", warning->screenBounds());
+        for (const Node* button : a<Button>().all())
+            if (button->isVisible() && std::ranges::find(waiting, button) == waiting.end())
+                signs.emplace_back("a control", button->screenBounds());
+
+        for (const Node* button : waiting) {
+            const Rect place = button->screenBounds();
+            EXPECT_FALSE(place.intersects(walked))
+                << floor << ": reach " << walked.top() << " at " << place.x << ", " << place.y;
+            for (const auto& [what, bounds] : signs)
+                EXPECT_FALSE(place.intersects(bounds)) << floor << ": " << what << " at " << place.x << ", " << place.y;
+        }
+    }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 namespace ink {
 
-FriendNoticeButton::FriendNoticeButton()
+FriendNoticeButton::FriendNoticeButton(Point place)
     : PictureButton(buttonPair("UI/friends_notice"), {34.5, 34.5}, FriendNoticeLayer::show) {
-    at(200, 85).visible(!AllApplyeds.empty());
+    at(place).visible(!AllApplyeds.empty());
 }
 
 }  // namespace ink

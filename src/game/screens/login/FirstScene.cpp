@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/MapIds.h"
 #include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"
@@ -40,6 +41,18 @@ void addWaitingRewards(Scene& scene) {
     }
 }
 
+/// The friends' notice stands before the row of the waiting rewards, on an open map as in the city.
+void addWaitingButtons(Scene& scene) {
+    if (mapKindOf(g_leadHero.map_id) != MapKind::OpenMap) {
+        scene.add<SystemNTFLayer>();
+        scene.add<FriendNoticeButton>();
+        return;
+    }
+    constexpr double ROW_PITCH = 40;
+    scene.add<SystemNTFLayer>(SystemNTFLayer::OPEN_MAP_NOTICE_PLACE, SystemNTFLayer::OPEN_MAP_ROW_START);
+    scene.add<FriendNoticeButton>(SystemNTFLayer::OPEN_MAP_ROW_START - Point{ROW_PITCH, 0});
+}
+
 void addAllianceDialog(Scene& scene) {
     if (g_leadHero.alliance_id > 0 || !functionIsOpen(GameFunction::League)) return;
     if (g_leadHero.iGangId == 0) return ChooseAlliancesLayer::create(scene);
@@ -75,8 +88,7 @@ void resumeOfflineActivities(Scene& scene) {
 void firstOPenInScene(Scene& scene) {
     trap("overlays of a new scene", [&scene] {
         addWaitingRewards(scene);
-        scene.add<SystemNTFLayer>();
-        scene.add<FriendNoticeButton>();
+        addWaitingButtons(scene);
         addAllianceDialog(scene);
         addAntiAddictionNotice(scene);
         resumeOfflineActivities(scene);
