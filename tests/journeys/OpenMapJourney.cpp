@@ -539,10 +539,15 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     // The dialog's title is the switch's, so the switch is looked for in the panel.
     const Target autoFightSwitch =
         a<TickBox>().in(a<HellionValueLayer>()).near(text("battle.label.autoFightNPCSet").in(a<HellionValueLayer>()));
+    // The tap flips the switch before it opens the dialog: it stays ticked while the dialog is open, though auto
+    // fight starts only from the dialog; the dialog's own close takes the panel with it.
     tap(autoFightSwitch);
     EXPECT_TRUE(shows(a<AutoFightNPCLayer>()));
+    EXPECT_TRUE(dynamic_cast<Button&>(*autoFightSwitch.find()).isSelected());
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
     tap(autoFightSwitch);
     EXPECT_FALSE(shows(a<AutoFightNPCLayer>()));
+    EXPECT_FALSE(dynamic_cast<Button&>(*autoFightSwitch.find()).isSelected());
     EXPECT_TRUE(shows(a<HellionValueLayer>()));
     EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
     closePanel();
