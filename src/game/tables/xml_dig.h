@@ -25,7 +25,7 @@ struct DigLevel {
 
 struct DigConfig {
     std::string sBackground;
-    /// Unread: the screen opens from the function table.
+    /// Unread.
     int iOpenLvl{};
     double iDigMoneyCost{};
     /// Unread: raising by gold is priced from the price table.
