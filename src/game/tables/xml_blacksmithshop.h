@@ -11,7 +11,7 @@ inline constexpr int BLACKSMITH_TOP_LEVEL = 80;
 struct BlacksmithProduct {
     int id{};
     int exp{};
-    /// Unread: the grade's tab opens by the shop's level.
+    /// Unread.
     int needlvl{};
     /// The materials; a build takes one of each.
     List<int> good;

@@ -12,7 +12,7 @@ struct BookHouseArea {
     int x{};
     int y{};
     int r{};
-    /// Unread: the server pays a guardian's defeat.
+    /// Unread.
     int reward{};
 };
 
@@ -57,7 +57,7 @@ struct BookHouseLot {
     std::string tip;
     /// The refusal when this lot cannot raise the draw level any more.
     std::string maxTips;
-    /// Unread: the kind itself says whether money or gold pays.
+    /// Unread.
     int buy_type{};
 };
 

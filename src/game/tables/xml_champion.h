@@ -16,11 +16,11 @@ struct ChampionWeekTime {
 
 struct ChampionNotice {
     std::string msg;
-    /// Unread: the server sends each notice when it falls due.
+    /// Unread: the server sends the notice.
     ChampionWeekTime when;
 };
 
-/// The stages' times, unread: the server runs the championship and names its stages.
+/// The stages' times. Unread.
 struct ChampionApplyStage {
     ChampionWeekTime applyStart;
     ChampionWeekTime applyEnd;

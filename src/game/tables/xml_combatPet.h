@@ -12,13 +12,13 @@ struct PetFruit {
     int speed{};
     /// By attribute: 0 attack, 2 defence, 4 life.
     TableMap<UseGain> attries;
-    /// Unread, as the two below: the server refuses a fruit that the role may not use yet.
+    /// Unread, as the two below.
     int needinnerforceround{};
     int needinnerforcelvl{};
     int needrolelvl{};
 };
 
-/// When the pet opens: a quest position and a level. Unread: the server says when it opens.
+/// When the pet opens: a quest position and a level. Unread.
 struct CombatPetOpening {
     int id{};
     int chapter_id{};
@@ -77,7 +77,7 @@ struct CombatPetTable {
     List<std::string> name_color;
     std::string evolutionTip;
     std::string evolutionLimit;
-    /// Unread: a stage is ten levels wherever the screens count them.
+    /// Unread: the screens count ten levels to a stage.
     int evolutionPerLevel{};
     /// By item model.
     TableMap<PetFruit> fruit;

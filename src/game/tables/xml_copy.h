@@ -25,14 +25,14 @@ struct CopyNpc {
 };
 
 struct CopyStage {
-    /// Unread, as `Name`, `tx` and `ty`: a copy has one stage, and it has no label or exit.
+    /// Unread, as `Name`, `tx` and `ty`.
     int id{};
     std::string Name;
     int tx{};
     int ty{};
     /// The background, "Map/<filePath>.jpg".
     std::string filePath;
-    /// Unread: the fights of a story copy draw the stage's own background.
+    /// Unread.
     std::string battleBg;
     Road road;
     /// In fighting order.
@@ -47,7 +47,7 @@ struct CopyConfig {
     int FrontID{};
     /// The place in the story that the role must have reached.
     QuestPosition opensAt;
-    /// Unread: "true" or "false", and no copy has a difficulty.
+    /// Unread: "true" or "false".
     std::string isopendifficulty;
     std::string sound;
     /// The city from which it is entered.

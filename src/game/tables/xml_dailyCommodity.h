@@ -13,7 +13,7 @@ struct DailyCommodity {
     double old_sell_money{};
     double cur_sell_gold{};
     double cur_sell_money{};
-    /// Unread: 1 for goods always in the day's stock, which the server picks.
+    /// Unread: 1 for goods always in the day's stock.
     int must_drop{};
 };
 

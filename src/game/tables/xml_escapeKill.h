@@ -10,7 +10,7 @@ struct EscapeSettings {
     int con_entry_key{};
     /// Where players may walk.
     MapArea scope;
-    /// Unread, as the ten below: the server holds the event's rules and places the players.
+    /// Unread, as the ten below.
     int con_open_lvl{};
     int con_pk_bg{};
     int con_fh_cd{};

@@ -8,7 +8,7 @@ namespace ink {
 struct HuntArrowKind {
     int arrowType{};
     int needHuntLvl{};
-    /// Unread, as `rate`: the server prices and aims the arrows.
+    /// Unread, as `rate`.
     int cost{};
     double rate{};
 };
@@ -32,7 +32,7 @@ struct HuntBirdKind {
     int stone1{};
     int stone2{};
     std::vector<ItemReward> item;
-    /// Unread, as `stone2rate`: the server draws the drops.
+    /// Unread, as `stone2rate`.
     int stone1rate{};
     int stone2rate{};
 };
@@ -53,7 +53,7 @@ struct HuntFlock {
 struct HuntLevelConfig {
     /// The total score at which the level begins.
     int areaExp{};
-    /// Unread, as `birdGroup`: the server sends the birds that fly.
+    /// Unread, as `birdGroup`: the birds that fly come from the server.
     int areaLvl{};
     HuntFlock birdGroup;
 };

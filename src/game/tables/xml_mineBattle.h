@@ -68,7 +68,7 @@ struct MineMaterialConfig {
     /// The seconds that gathering takes.
     int mineCd{};
     MineMaterialReward reward;
-    /// Unread: the box's picture comes from its type.
+    /// Unread: a box is drawn by its type.
     std::string source;
 };
 
@@ -81,7 +81,7 @@ struct MineBattleConfig {
     /// The seconds that a fight takes off the winner's and the loser's pause between gatherings.
     int mineIntervalReduceOneKill{};
     int mineIntervalReduceOneKillFail{};
-    /// Unread, as the seven below: the server sends the running values and pays the bands.
+    /// Unread, as the seven below: the server sends the running values.
     std::string battleStartTime;
     int prepareNoticeTime{};
     int battleDuration{};

@@ -39,7 +39,7 @@ struct MonsterArea : SpawnArea {
 
 struct BossDropKind {
     std::vector<ItemReward> items;
-    /// Unread, as the three below: the server draws the drops.
+    /// Unread, as the three below.
     int id{};
     std::string name;
     int min_count{};
@@ -63,7 +63,7 @@ struct OpenMapBoss : SpawnArea {
     List<BossDropKind> typeList;
     /// Only for the bosses that a gang can call.
     std::optional<BossCallCondition> callboss;
-    /// Unread, as `move_speed`: the server moves the boss.
+    /// Unread, as `move_speed`.
     int type_id{};
     double move_speed{};
 };
@@ -142,7 +142,7 @@ struct OpenMapConfig {
 struct OpenMapRules {
     /// The money for one contribution to a gang boss.
     int money_call_price{};
-    /// Unread, as the eight below: the server holds the open maps' rules.
+    /// Unread, as the eight below.
     int auto_per{};
     int attack_cd{};
     int hr_cd{};

@@ -24,18 +24,18 @@ struct TravelBuilding {
     /// The picture below "UI/".
     std::string resource;
     double innTax{};
-    /// Unread, as `y`: the board places a building by its grid.
+    /// Unread, as `y`: a building stands on its grid.
     int x{};
     int y{};
 };
 
-/// A boss fight's reward, drawn by the server.
+/// A reward with its chance.
 struct TravelFightOutcome : ResourceReward {
     /// Unread.
     double probability{};
 };
 
-/// Unread, as `groups`: the server reports the fight and its reward.
+/// A boss's rewards for a won and a lost fight.
 struct TravelNpcRewards {
     List<TravelFightOutcome> success;
     List<TravelFightOutcome> fail;
@@ -82,7 +82,7 @@ struct TravelBoardConfig {
 };
 
 struct TravelRewardList {
-    /// Unread: the server draws the reward.
+    /// Unread.
     int rand{};
     List<TravelFightOutcome> reward;
 };
@@ -110,8 +110,7 @@ struct TravelConfig {
     double maxInnBuyCost{};
     int meditationRewardInterval{};
     int goodsAtkRewardsRate{};
-    /// Unread, as the ten below: the server refills the action points, times meditations and inns, and draws
-    /// the robberies.
+    /// Unread, as the ten below.
     int actionPointsAddInterval{};
     int actionPointsAddPerInterval{};
     int maxMeditationTime{};
