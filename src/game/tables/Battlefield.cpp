@@ -10,6 +10,9 @@ void readCell(const Cell& cell, BattlefieldAreas& areas) {
     areas.npc_origin = readFlatArea(cell, "npc_origin");
 }
 
-TABLE_ROW(BattlefieldNpc, name, modelID)
+void readCell(const Cell& cell, BattlefieldNpc& row) {
+    READ_FIELDS(cell, row, name, modelID);
+    READ_OPTIONAL_FIELDS(cell, row, id);
+}
 
 }  // namespace ink

@@ -16,6 +16,8 @@ struct BattlefieldAreas {
 
 /// A soldier that the server places on a battlefield. The figure is "NPCModel/" and `modelID`.
 struct BattlefieldNpc {
+    /// Unread: the row's key is the same id.
+    int id{};
     std::string name;
     int modelID{};
 };

@@ -10,7 +10,7 @@ std::string WorkshopMaterial::sourceHint() const {
     return hint.substr(0, hint.find("<br>"));
 }
 
-TABLE_ROW(BlacksmithProduct, id, exp, good)
+TABLE_ROW(BlacksmithProduct, id, exp, needlvl, good)
 TABLE_ROW(WorkshopMaterial, id, text)
 TABLE_ROW(BlacksmithConfig, produce_level, produce_item, produce_good, upgrade_level)
 

@@ -11,6 +11,8 @@ inline constexpr int BLACKSMITH_TOP_LEVEL = 80;
 struct BlacksmithProduct {
     int id{};
     int exp{};
+    /// Unread.
+    int needlvl{};
     /// The materials; a build takes one of each.
     List<int> good;
 };

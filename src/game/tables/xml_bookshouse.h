@@ -12,6 +12,8 @@ struct BookHouseArea {
     int x{};
     int y{};
     int r{};
+    /// Unread.
+    int reward{};
 };
 
 struct BookHouseFloor {
@@ -30,6 +32,9 @@ struct BookHouseFloor {
     int area_a{};
     int area_b{};
     TableMap<BookHouseArea> kAreas;
+    /// Unread, as `lots_type`.
+    int drawlots{};
+    int lots_type{};
 };
 
 struct BookHouseGuardian {
@@ -52,6 +57,8 @@ struct BookHouseLot {
     std::string tip;
     /// The refusal when this lot cannot raise the draw level any more.
     std::string maxTips;
+    /// Unread.
+    int buy_type{};
 };
 
 struct BookHouseConfig {
@@ -65,6 +72,15 @@ struct BookHouseConfig {
     std::string dialog_name;
     int dialog_head{};
     std::string dialog_content;
+    /// The number of floors, which `kHouses` holds; its screens count the list.
+    int iHouseCount{};
+    /// Unread, as the five below.
+    int iNpcGroupCount{};
+    std::string keyTips;
+    std::string free_key_tips;
+    std::string exchanged_background;
+    int hung_cost{};
+    int free_key_count{};
     List<BookHouseFloor> kHouses;
     TableMap<BookHouseGuardian> kNpcGroup;
     /// By floor.

@@ -4,6 +4,11 @@
 
 namespace ink {
 
+void readCell(const Cell& cell, BossBlessingItem& item) {
+    readCell(cell, static_cast<ItemReward&>(item));
+    READ_OPTIONAL_FIELDS(cell, item, prob, blessingprob, blessingpoint);
+}
+
 void readCell(const Cell& cell, BossConfig& boss) {
     READ_FIELDS(cell, boss, body_id, main_id, name, desc, item);
     readCell(cell["specialrewards"]["item"], boss.specialrewards);

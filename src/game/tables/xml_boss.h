@@ -5,6 +5,14 @@
 
 namespace ink {
 
+/// A blessing reward of a boss.
+struct BossBlessingItem : ItemReward {
+    /// Unread, as the next two: the server draws the reward and counts the blessing points.
+    double prob{};
+    double blessingprob{};
+    int blessingpoint{};
+};
+
 /// A boss of the ladder.
 struct BossConfig {
     /// The path of its portrait.
@@ -16,7 +24,7 @@ struct BossConfig {
     /// The item models that it can drop.
     List<int> item;
     /// The blessing rewards, of which the first is shown. Most bosses have none.
-    std::vector<ItemReward> specialrewards;
+    std::vector<BossBlessingItem> specialrewards;
 };
 
 struct BossLadder {

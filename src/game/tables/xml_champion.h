@@ -4,8 +4,41 @@
 
 namespace ink {
 
+/// A time of the week: `day_of_week` 0 is Sunday.
+struct ChampionWeekTime {
+    int day_of_week{};
+    int hour{};
+    int min{};
+    int sec{};
+    /// Its words, where a stage gives them.
+    std::string des;
+};
+
 struct ChampionNotice {
     std::string msg;
+    /// Unread: the server sends the notice.
+    ChampionWeekTime when;
+};
+
+/// The stages' times. Unread.
+struct ChampionApplyStage {
+    ChampionWeekTime applyStart;
+    ChampionWeekTime applyEnd;
+    std::string comment;
+    int cost{};
+};
+
+struct ChampionEliminationStage {
+    ChampionWeekTime eleminationStart;
+    ChampionWeekTime eleminationInterval;
+    std::string comment;
+};
+
+struct ChampionPromotionStage {
+    ChampionWeekTime promotionStart;
+    ChampionWeekTime promotionInterval;
+    int player_count{};
+    std::string comment;
 };
 
 /// The two currencies of the championship shop; each has its own tab.
@@ -29,6 +62,11 @@ struct ChampionGood {
 struct ChampionConfig {
     TableMap<ChampionNotice> ntfs;
     List<ChampionGood> exchangeItems;
+    /// The length of `exchangeItems`, which the list holds.
+    int exchangeItemsCount{};
+    ChampionApplyStage apply;
+    ChampionEliminationStage elemination;
+    ChampionPromotionStage promotion;
 };
 
 extern const Table<ChampionConfig> g_championConfig;

@@ -18,6 +18,7 @@ void readCell(const Cell& cell, WarCityConfig& city) {
     city.attack_origin = readFlatArea(cell, "attack_origin");
     city.battle_field = readFlatArea(cell, "battle_field");
     city.defence_origin = readFlatArea(cell, "defence_origin");
+    READ_OPTIONAL_FIELDS(cell, city, bgMusic, pk_hp, reward);
 }
 
 TABLE_ROW(CityWarTable, citys)

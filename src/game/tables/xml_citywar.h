@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tables/Battlefield.h"
+#include "game/tables/ResourceReward.h"
 #include "game/tables/Table.h"
 
 namespace ink {
@@ -20,6 +21,10 @@ struct WarCityConfig {
     MapArea battle_field;
     MapArea defence_origin;
     TableMap<BattlefieldNpc> npcList;
+    /// Unread, as `pk_hp` and `reward`.
+    std::string bgMusic;
+    int pk_hp{};
+    ResourceReward reward;
 
     int mapId() const { return MAP_ID_BASE + id; }
 

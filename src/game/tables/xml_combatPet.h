@@ -12,6 +12,22 @@ struct PetFruit {
     int speed{};
     /// By attribute: 0 attack, 2 defence, 4 life.
     TableMap<UseGain> attries;
+    /// Unread, as the two below.
+    int needinnerforceround{};
+    int needinnerforcelvl{};
+    int needrolelvl{};
+};
+
+/// When the pet opens: a quest position and a level. Unread.
+struct CombatPetOpening {
+    int id{};
+    int chapter_id{};
+    int task_id{};
+    int value{};
+};
+
+struct CombatPetConditions : TableMap<CombatPetOpening> {
+    std::string comment;
 };
 
 struct CombatPetConfig {
@@ -38,6 +54,19 @@ struct CombatPetConfig {
     List<std::string> sounds;
     List<std::string> descImgs;
     List<std::string> heads;
+    /// Unread, as the eleven below.
+    int initActiveVal{};
+    List<std::string> bodyPics;
+    std::string lvl_exp_name;
+    std::string skill_lvl_name;
+    std::string assist_lvl_name;
+    std::string assist_attr_name;
+    std::string fightSpeeds_name;
+    std::string critPer_name;
+    std::string critVal_name;
+    std::string critPer;
+    std::string critVal;
+    CombatPetConditions condition;
 };
 
 struct CombatPetTable {
@@ -48,6 +77,8 @@ struct CombatPetTable {
     List<std::string> name_color;
     std::string evolutionTip;
     std::string evolutionLimit;
+    /// Unread: the screens count ten levels to a stage.
+    int evolutionPerLevel{};
     /// By item model.
     TableMap<PetFruit> fruit;
     TableMap<CombatPetConfig> petList;

@@ -16,6 +16,7 @@ constexpr std::string_view BODY_MODEL_PREFIX = "101";
 void readSharedFields(const Cell& cell, CopyConfig& copy) {
     READ_FIELDS(cell, copy, Name, FrontID, sound, mapid, background);
     copy.opensAt = readQuestGate(cell, "front");
+    READ_OPTIONAL_FIELDS(cell, copy, isopendifficulty);
 }
 
 /// Quests follow `FrontID` backward, so a chain that runs in a circle would never let go.
@@ -30,11 +31,13 @@ void requireChainEnds(const TableMap<StoryCopyConfig>& story, int id, const Cell
 
 void readCell(const Cell& cell, CopyNpc& npc) {
     READ_FIELDS(cell, npc, id, name, level, frontID, x, y, modelID, headID);
+    READ_OPTIONAL_FIELDS(cell, npc, dialog, bg, scale);
     npc.modelID.replace(0, BODY_MODEL_PREFIX.size(), BODY_MODEL_PREFIX);
 }
 
 void readCell(const Cell& cell, CopyStage& stage) {
     READ_FIELDS(cell, stage, filePath, battleBg, road, npc);
+    READ_OPTIONAL_FIELDS(cell, stage, id, Name, tx, ty);
     // The background is named by its number: "01220009" shows the map 1220009.
     const std::optional<double> number = parseNumber(stage.filePath);
     if (number && *number >= 0 && *number < 1e15 && *number == std::trunc(*number))
@@ -52,7 +55,7 @@ void readCell(const Cell& cell, CopyTables& copies) {
         StoryCopyConfig& copy = story[id];
         copy.id = id;
         readSharedFields(row, copy);
-        READ_OPTIONAL_FIELDS(row, copy, level);
+        READ_OPTIONAL_FIELDS(row, copy, levelID, level);
     }
     copies.story = {cell[STORY_COPIES].path(), std::move(story)};
     for (const auto& [id, row] : cell[STORY_COPIES].numbered()) requireChainEnds(copies.story, id, row["FrontID"]);

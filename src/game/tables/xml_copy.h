@@ -17,12 +17,22 @@ struct CopyNpc {
     int y{};
     /// The body figure, "NPCBody/<modelID>": it begins with 101 whatever the source says.
     std::string modelID;
+    /// Unread, as the three below.
     int headID{};
+    std::string dialog;
+    std::string bg;
+    double scale{};
 };
 
 struct CopyStage {
+    /// Unread, as `Name`, `tx` and `ty`.
+    int id{};
+    std::string Name;
+    int tx{};
+    int ty{};
     /// The background, "Map/<filePath>.jpg".
     std::string filePath;
+    /// Unread.
     std::string battleBg;
     Road road;
     /// In fighting order.
@@ -37,6 +47,8 @@ struct CopyConfig {
     int FrontID{};
     /// The place in the story that the role must have reached.
     QuestPosition opensAt;
+    /// Unread: "true" or "false".
+    std::string isopendifficulty;
     std::string sound;
     /// The city from which it is entered.
     int mapid{};
@@ -45,6 +57,8 @@ struct CopyConfig {
 };
 
 struct StoryCopyConfig : CopyConfig {
+    /// Unread: carried into the story scene's entry, where nothing depends on it.
+    int levelID{};
     CopyStage level;
 };
 

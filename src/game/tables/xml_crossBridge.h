@@ -15,6 +15,7 @@ struct BridgeCrossingKind {
 struct BridgeCrossing {
     /// Kind 1 is paid in money; the gold price of kind 0 comes from the price table.
     TableMap<BridgeCrossingKind> typeList;
+    /// Unread, as `dec_evil`.
     int count{};
     int dec_evil{};
 };

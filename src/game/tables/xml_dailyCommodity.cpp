@@ -4,7 +4,7 @@
 
 namespace ink {
 
-TABLE_ROW(DailyCommodity, item_id, item_count, old_sell_gold, old_sell_money, cur_sell_gold, cur_sell_money)
+TABLE_ROW(DailyCommodity, item_id, item_count, old_sell_gold, old_sell_money, cur_sell_gold, cur_sell_money, must_drop)
 TABLE_ROW(CommodityMerchant, id, name, pos)
 TABLE_ROW(DailyCommodityTable, npc, itemList)
 

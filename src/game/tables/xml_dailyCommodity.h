@@ -13,6 +13,8 @@ struct DailyCommodity {
     double old_sell_money{};
     double cur_sell_gold{};
     double cur_sell_money{};
+    /// Unread: 1 for goods always in the day's stock.
+    int must_drop{};
 };
 
 struct CommodityMerchant {

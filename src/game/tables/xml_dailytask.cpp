@@ -37,6 +37,7 @@ void readCell(const Cell& cell, DailyTaskTrigger& trigger) {
 void readCell(const Cell& cell, DailyTaskConfig& config) {
     READ_FIELDS(cell, config, buy_price, refreshs, heads, dialogs, dialogtypes, qualities, score, points, triggers,
                 levels);
+    READ_OPTIONAL_FIELDS(cell, config, quickly_finish_cost, addition_price);
     requireRising(cell["score"]);
 }
 

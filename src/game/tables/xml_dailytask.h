@@ -59,6 +59,9 @@ struct DailyTaskTargets {
 struct DailyTaskConfig {
     /// The gold for one more task.
     int buy_price{};
+    /// Unread, as `addition_price`.
+    int quickly_finish_cost{};
+    int addition_price{};
     TableMap<DailyTaskRefresh> refreshs;
     TableMap<DailyTaskGiver> heads;
     TableMap<DailyTaskDialog> dialogs;

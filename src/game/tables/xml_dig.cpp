@@ -4,9 +4,9 @@
 
 namespace ink {
 
-TABLE_ROW(DigGrowth, type, itemID, grow)
+TABLE_ROW(DigGrowth, type, itemID, grow, gold, ratio, probability)
 TABLE_ROW(DigLevel, id, item_id, type)
-TABLE_ROW(DigConfig, sBackground, iDigMoneyCost, kIdentify, kItems)
+TABLE_ROW(DigConfig, sBackground, iOpenLvl, iDigMoneyCost, fGoldIdentRatio, kIdentify, kItems)
 
 const Table<DigConfig> g_dig{"xml_dig", "g_dig"};
 

@@ -9,6 +9,10 @@ struct DigGrowth {
     int itemID{};
     /// The value that one growth item adds.
     int grow{};
+    /// Unread, as the next two: 0 in every row.
+    double gold{};
+    double ratio{};
+    double probability{};
 };
 
 struct DigLevel {
@@ -21,7 +25,11 @@ struct DigLevel {
 
 struct DigConfig {
     std::string sBackground;
+    /// Unread.
+    int iOpenLvl{};
     double iDigMoneyCost{};
+    /// Unread: raising by gold is priced from the price table.
+    double fGoldIdentRatio{};
     TableMap<DigGrowth> kIdentify;
     List<DigLevel> kItems;
 };

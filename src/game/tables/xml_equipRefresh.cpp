@@ -4,6 +4,12 @@
 
 namespace ink {
 
+template <typename Value>
+void readCell(const Cell& cell, CommentedRatios<Value>& ratios) {
+    readCell(cell, static_cast<TableMap<Value>&>(ratios));
+    READ_OPTIONAL_FIELDS(cell, ratios, comment);
+}
+
 TABLE_ROW(EquipRefresh::Limit, start_quality, maxCostMoney)
 TABLE_ROW(EquipRefresh, content, limit, equipLevelCostRatio, lockCostRatio, lockCostGoldRatio)
 

@@ -10,6 +10,18 @@ struct EscapeSettings {
     int con_entry_key{};
     /// Where players may walk.
     MapArea scope;
+    /// Unread, as the ten below.
+    int con_open_lvl{};
+    int con_pk_bg{};
+    int con_fh_cd{};
+    int con_reset_life_cd{};
+    int con_pk_cd{};
+    int con_max_entercount{};
+    int con_pk_distance{};
+    int con_active_attack{};
+    int con_passtive_attack{};
+    int con_remind_time{};
+    MapArea player_origin;
 };
 
 struct EscapeLevelBand {
@@ -29,6 +41,9 @@ struct EscapeStateTexts {
 
 struct EscapeLine {
     std::string value;
+    /// Unread, as `name`.
+    int id{};
+    std::string name;
 };
 
 struct EscapeTexts {
@@ -47,6 +62,14 @@ struct EscapeTexts {
     TableMap<EscapeLine> defenceLogs;
     /// By the result code of joining.
     TableMap<EscapeLine> joinResults;
+    /// Unread, as the six below.
+    TableMap<EscapeLine> attackRefusals;
+    std::string open_level;
+    std::string player_many_value;
+    std::string player_little_value;
+    int player_few_count{};
+    int player_many_count{};
+    int player_little_count{};
 };
 
 struct EscapeStreak {

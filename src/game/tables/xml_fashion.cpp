@@ -4,7 +4,10 @@
 
 namespace ink {
 
-TABLE_ROW(CostumeConfig, modal, time, attries, info)
+void readCell(const Cell& cell, CostumeConfig& costume) {
+    READ_FIELDS(cell, costume, modal, time, attries, info);
+    READ_OPTIONAL_FIELDS(cell, costume, iconmale, iconfemale);
+}
 
 const IdTable<CostumeConfig> g_fashion{"xml_fashion", "g_fashion"};
 

@@ -13,6 +13,9 @@ struct CostumeConfig {
     TableMap<double> attries;
     /// Where the costume is obtained.
     std::string info;
+    /// Unread, as `iconfemale`.
+    std::string iconmale;
+    std::string iconfemale;
 };
 
 extern const IdTable<CostumeConfig> g_fashion;

@@ -11,6 +11,8 @@ void readCell(const Cell& cell, FirstRechargeGift& gift) {
     READ_FIELDS(cell, gift, above_money);
     readCell(cell["notificatioan"]["content"], gift.notificatioan);
     readCell(cell["rewards"]["reward"], gift.rewards);
+    readOptionalCell(cell["rewards"]["recruitTxt"], gift.recruitTxt);
+    readOptionalCell(cell["rewards"]["inPubTxt"], gift.inPubTxt);
 }
 
 TABLE_ROW(FirstRechargeTable, time)

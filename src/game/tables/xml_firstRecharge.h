@@ -25,6 +25,9 @@ struct FirstRechargeGift {
     std::string notificatioan;
     /// In the order of their ids.
     std::vector<FirstRechargeReward> rewards;
+    /// Unread, as `inPubTxt`.
+    std::string recruitTxt;
+    std::string inPubTxt;
 
     bool isEarnedBy(double paidSum) const { return paidSum > above_money; }
 

@@ -16,6 +16,8 @@ struct FishConfig {
     std::string iconID;
     /// "{0}" is emptied; "{1}" to "{3}" take the three gains.
     std::string tips;
+    /// Unread.
+    int value{};
 };
 
 enum class BaitCurrency { Money = 1, Gold = 2 };
@@ -27,12 +29,19 @@ struct BaitConfig {
     /// The list price; `baitPrice` gives what is charged.
     double price{};
     BaitCurrency price_type{};
+    /// Unread, as `description`.
+    int time{};
+    int description{};
 };
 
 /// The baits in display order.
 struct BaitTable : List<BaitConfig> {
     /// The fishing rules; points are separated by "<br>".
     std::string text;
+    /// The number of baits, which the list holds.
+    int count{};
+    /// Unread.
+    double ratio{};
 };
 
 extern const Table<List<FishConfig>> g_fish;

@@ -11,15 +11,24 @@ const HuntBirdKind* HuntBirdConfig::findBird(int birdType) const {
     return found == birds.end() ? nullptr : &*found;
 }
 
-TABLE_ROW(HuntArrowKind, arrowType, needHuntLvl)
+void readCell(const Cell& cell, HuntArrowKind& arrow) {
+    READ_FIELDS(cell, arrow, arrowType, needHuntLvl);
+    READ_OPTIONAL_FIELDS(cell, arrow, cost, rate);
+}
 TABLE_ROW(HuntArrows, speed, arrow)
 
 void readCell(const Cell& cell, HuntBirdKind& bird) {
     READ_FIELDS(cell, bird, birdType, model, name, quality, speed, needHuntLvl, score, stone1, stone2, item);
-    READ_OPTIONAL_FIELDS(cell, bird, killPro);
+    READ_OPTIONAL_FIELDS(cell, bird, killPro, stone1rate, stone2rate);
 }
 
-TABLE_ROW(HuntLevelConfig, areaExp)
+TABLE_ROW(HuntFlockBird, birdType, count, pro, goldPro)
+TABLE_ROW(HuntFlock, id, bird)
+
+void readCell(const Cell& cell, HuntLevelConfig& level) {
+    READ_FIELDS(cell, level, areaExp);
+    READ_OPTIONAL_FIELDS(cell, level, areaLvl, birdGroup);
+}
 TABLE_ROW(HuntShopGood, itemId, quality, stone1, stone2, max)
 
 void readCell(const Cell& cell, HuntRankTier& tier) {
@@ -34,7 +43,7 @@ void readCell(const Cell& cell, HuntRankTier& tier) {
 
 void readCell(const Cell& cell, HuntBirdConfig& hunt) {
     READ_FIELDS(cell, hunt, price, refreshCD, rankMinScore, birds, areas, shop, ranks);
-    READ_OPTIONAL_FIELDS(cell, hunt, arrows);
+    READ_OPTIONAL_FIELDS(cell, hunt, arrows, maxBirdGoup);
     std::ranges::stable_sort(hunt.birds, {}, &HuntBirdKind::needHuntLvl);
 }
 

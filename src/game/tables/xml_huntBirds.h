@@ -8,6 +8,9 @@ namespace ink {
 struct HuntArrowKind {
     int arrowType{};
     int needHuntLvl{};
+    /// Unread, as `rate`.
+    int cost{};
+    double rate{};
 };
 
 struct HuntArrows {
@@ -29,11 +32,30 @@ struct HuntBirdKind {
     int stone1{};
     int stone2{};
     std::vector<ItemReward> item;
+    /// Unread, as `stone2rate`.
+    int stone1rate{};
+    int stone2rate{};
+};
+
+/// A bird of a level's flock.
+struct HuntFlockBird {
+    int birdType{};
+    int count{};
+    double pro{};
+    double goldPro{};
+};
+
+struct HuntFlock {
+    int id{};
+    TableMap<HuntFlockBird> bird;
 };
 
 struct HuntLevelConfig {
     /// The total score at which the level begins.
     int areaExp{};
+    /// Unread, as `birdGroup`: the birds that fly come from the server.
+    int areaLvl{};
+    HuntFlock birdGroup;
 };
 
 struct HuntShopGood {
@@ -63,6 +85,8 @@ struct HuntBirdConfig {
     List<HuntLevelConfig> areas;
     List<HuntShopGood> shop;
     List<HuntRankTier> ranks;
+    /// Unread.
+    int maxBirdGoup{};
 
     const HuntBirdKind* findBird(int birdType) const;
 };

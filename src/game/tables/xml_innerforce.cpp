@@ -6,8 +6,17 @@ namespace ink {
 
 TABLE_ROW(InnerForceLevel, life, atk, def, knowing, crit, back, dodge, exp, roleLvlLimit)
 TABLE_ROW(InnerForceRound, showLevel, changeLevel, force)
-TABLE_ROW(MarrowWash, needinnerforceround, needinnerforcelvl, attries)
-TABLE_ROW(InnerForceConfig, round, wash)
+void readCell(const Cell& cell, MarrowWash& wash) {
+    READ_FIELDS(cell, wash, needinnerforceround, needinnerforcelvl, attries);
+    READ_OPTIONAL_FIELDS(cell, wash, needrolelvl);
+}
+
+TABLE_ROW(InnerForcePractice, cost, rewardExp, crit, critAdd, costSplit, costStep, costMax)
+
+void readCell(const Cell& cell, InnerForceConfig& force) {
+    READ_FIELDS(cell, force, round, wash);
+    READ_OPTIONAL_FIELDS(cell, force, practice);
+}
 
 const Table<InnerForceConfig> g_innerforce{"xml_innerforce", "g_innerforce"};
 

@@ -36,6 +36,19 @@ enum class WashAttribute { Attack, Defence, Life, Knowing, Crit, Dodge, Back };
 struct MarrowWash : InnerForceNeed {
     /// By `WashAttribute`.
     TableMap<UseGain> attries;
+    /// Unread.
+    int needrolelvl{};
+};
+
+/// A kind of practice. Unread: the practices are priced from the price table and paid by the server.
+struct InnerForcePractice {
+    double cost{};
+    int rewardExp{};
+    int crit{};
+    int critAdd{};
+    int costSplit{};
+    double costStep{};
+    double costMax{};
 };
 
 struct InnerForceConfig {
@@ -43,6 +56,7 @@ struct InnerForceConfig {
     TableMap<InnerForceRound> round;
     /// By the item model of the pill.
     TableMap<MarrowWash> wash;
+    TableMap<InnerForcePractice> practice;
 };
 
 extern const Table<InnerForceConfig> g_innerforce;

@@ -12,17 +12,39 @@ void readCell(const Cell& cell, AllianceSceneConfig& scene) {
                 materials_rob_cd);
     scene.walkBounds = {cell["fx"].as<double>(), cell["fy"].as<double>(), cell["ex"].as<double>(),
                         cell["ey"].as<double>()};
+    READ_OPTIONAL_FIELDS(cell, scene, materials_carry_volume, dispatchs, width, height, is_alli, enabled_pk, icon,
+                         sound, mark, land_zone);
 }
 
-TABLE_ROW(AllianceTaskConfig, id, name, description, count, reward)
-TABLE_ROW(AllianceTaskTable, taskList)
+TABLE_ROW(AllianceDispatch, x, y, id, name, model, r)
+TABLE_ROW(AllianceZone, left, top, right, bottom)
+
+void readCell(const Cell& cell, AllianceSealReward& reward) {
+    READ_OPTIONAL_FIELDS(cell, reward, id, money, gold, prestige, item);
+}
+
+void readCell(const Cell& cell, AllianceTaskConfig& task) {
+    READ_FIELDS(cell, task, id, name, description, count, reward);
+    READ_OPTIONAL_FIELDS(cell, task, track_txt, icon, target_type);
+}
+
+void readCell(const Cell& cell, AllianceTaskTable& tasks) {
+    READ_FIELDS(cell, tasks, taskList);
+    READ_OPTIONAL_FIELDS(cell, tasks, mission_complete, mission_delivered);
+}
 
 void readCell(const Cell& cell, AllianceSealRules& seal) {
     READ_FIELDS(cell, seal, gangMaxSealPoint);
     cell["gangMaxSealPoint"].requirePositive();
+    READ_OPTIONAL_FIELDS(cell, seal, startTime, duration, earlierNoticeTime, sealReadyCd, sealMaxReadyCd,
+                         sealReadyCdAddStep, sealReadyCdDecStep, sealRate, statueMaxSealPoint, score, sealNTF);
+    readOptionalCell(cell["sealRewards"]["rewards"], seal.sealRewards);
 }
 
-TABLE_ROW(LeagueConfig, scene, tasks, seal)
+void readCell(const Cell& cell, LeagueConfig& league) {
+    READ_FIELDS(cell, league, scene, tasks, seal);
+    READ_OPTIONAL_FIELDS(cell, league, exit_alli_cost, exit_alli_cost_mod);
+}
 
 const Table<LeagueConfig> g_leagueConfig{"xml_league", "g_leagueConfig"};
 

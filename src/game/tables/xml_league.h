@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tables/MapArea.h"
+#include "game/tables/ResourceReward.h"
 #include "game/tables/Table.h"
 
 namespace ink {
@@ -22,6 +23,19 @@ struct AllianceFigure : MapSpot {
     std::string model;
 };
 
+/// A figure of the border land that nothing reads.
+struct AllianceDispatch : AllianceFigure {
+    int r{};
+};
+
+/// A ground of the land; unread.
+struct AllianceZone {
+    int left{};
+    int top{};
+    int right{};
+    int bottom{};
+};
+
 struct AllianceSceneConfig {
     int map_id{};
     std::string name;
@@ -36,6 +50,17 @@ struct AllianceSceneConfig {
     int materials_value{};
     /// The seconds that a robbery takes.
     int materials_rob_cd{};
+    /// Unread, as the ten below.
+    int materials_carry_volume{};
+    TableMap<AllianceDispatch> dispatchs;
+    int width{};
+    int height{};
+    int is_alli{};
+    int enabled_pk{};
+    std::string icon;
+    std::string sound;
+    std::string mark;
+    std::optional<AllianceZone> land_zone;
 };
 
 struct AllianceTaskConfig {
@@ -46,18 +71,51 @@ struct AllianceTaskConfig {
     int count{};
     /// A row of `g_rewardConfig`.
     int reward{};
+    /// Unread, as the two below.
+    std::string track_txt;
+    std::string icon;
+    int target_type{};
 };
 
 struct AllianceTaskTable {
     TableMap<AllianceTaskConfig> taskList;
+    /// Unread, as `mission_delivered`.
+    std::string mission_complete;
+    std::string mission_delivered;
+};
+
+/// A rank's seal reward; unread.
+struct AllianceSealReward {
+    int id{};
+    double money{};
+    double gold{};
+    int prestige{};
+    std::optional<ItemReward> item;
 };
 
 struct AllianceSealRules {
     /// The points at which a gang's seal bar is full.
     int gangMaxSealPoint{};
+    /// Unread, as the rest: texts, also where they hold numbers.
+    std::string startTime;
+    std::string duration;
+    std::string earlierNoticeTime;
+    std::string sealReadyCd;
+    std::string sealMaxReadyCd;
+    std::string sealReadyCdAddStep;
+    std::string sealReadyCdDecStep;
+    std::string sealRate;
+    std::string statueMaxSealPoint;
+    TableMap<std::string, std::string> score;
+    TableMap<std::string, std::string> sealNTF;
+    /// The rewards by rank.
+    TableMap<AllianceSealReward> sealRewards;
 };
 
 struct LeagueConfig {
+    /// Unread, as `exit_alli_cost_mod`.
+    double exit_alli_cost{};
+    double exit_alli_cost_mod{};
     TableMap<AllianceSceneConfig> scene;
     AllianceTaskTable tasks;
     AllianceSealRules seal;

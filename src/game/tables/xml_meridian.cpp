@@ -9,7 +9,7 @@ TABLE_ROW(MeridianPointConfig, name, pre, costs, effect)
 TABLE_ROW(MeridianThroughEffect, id, name, value)
 
 void readCell(const Cell& cell, MeridianConfig& meridian) {
-    READ_FIELDS(cell, meridian, name, endPoint, throughEffect, points);
+    READ_FIELDS(cell, meridian, name, img, endPoint, throughEffect, points);
     readCell(cell["condition"][1], meridian.heroLevel);
     readCell(cell["condition"][2], meridian.activationItem);
 }

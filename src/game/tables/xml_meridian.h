@@ -36,6 +36,8 @@ struct MeridianThroughEffect {
 
 struct MeridianConfig {
     std::string name;
+    /// Unread: the screens draw each meridian from a picture of their own.
+    std::string img;
     int endPoint{};
     /// The hero level from which the meridian is listed.
     int heroLevel{};

@@ -44,12 +44,34 @@ void readCell(const Cell& cell, MineRoad& road) {
 void readCell(const Cell& cell, MineSceneConfig& scene) {
     READ_FIELDS(cell, scene, bg, road);
     scene.entryArea = readCamps(cell["entryArea"]);
+    READ_OPTIONAL_FIELDS(cell, scene, sound, battleBg, width, height, materialAreas);
 }
 
-TABLE_ROW(MineMaterialReward, money, item)
-TABLE_ROW(MineMaterialConfig, type, score, mineCd, reward)
-TABLE_ROW(MineBattleConfig, scene, materials, clearReviveCdCost, reEntryCd, mineIntervalReduceOneKill,
-          mineIntervalReduceOneKillFail)
+TABLE_ROW(MineMaterialRate, type, rate)
+TABLE_ROW(MineMaterialArea, id, x, y, w, h, materialRates)
+
+void readCell(const Cell& cell, MineMaterialReward& reward) {
+    READ_FIELDS(cell, reward, money, item);
+    READ_OPTIONAL_FIELDS(cell, reward, exp, antecedent, probability);
+}
+
+void readCell(const Cell& cell, MineCategory& category) {
+    READ_FIELDS(cell, category, minLvl, maxLvl);
+    readCell(cell["success"]["reward"], category.success);
+    readCell(cell["fail"]["reward"], category.fail);
+}
+
+void readCell(const Cell& cell, MineMaterialConfig& material) {
+    READ_FIELDS(cell, material, type, score, mineCd, reward);
+    READ_OPTIONAL_FIELDS(cell, material, source);
+}
+
+void readCell(const Cell& cell, MineBattleConfig& mine) {
+    READ_FIELDS(cell, mine, scene, materials, clearReviveCdCost, reEntryCd, mineIntervalReduceOneKill,
+                mineIntervalReduceOneKillFail);
+    READ_OPTIONAL_FIELDS(cell, mine, battleStartTime, prepareNoticeTime, battleDuration, atkCd, reviveCd, mineInterval,
+                         materialCount, categories);
+}
 
 const Table<MineBattleConfig> g_mineBattle{"xml_mineBattle", "g_mineBattle"};
 

@@ -17,16 +17,49 @@ struct MineRoad {
     MapSpot clamped(MapSpot target) const;
 };
 
+/// Where boxes appear: the server places them.
+struct MineMaterialRate {
+    int type{};
+    int rate{};
+};
+
+struct MineMaterialArea {
+    int id{};
+    int x{};
+    int y{};
+    int w{};
+    int h{};
+    TableMap<MineMaterialRate> materialRates;
+};
+
 struct MineSceneConfig {
     int bg{};
     MineRoad road;
     /// The two camps, where nobody can be attacked.
     TableMap<MapArea> entryArea;
+    /// Unread, as the four below.
+    std::string sound;
+    std::string battleBg;
+    int width{};
+    int height{};
+    TableMap<MineMaterialArea> materialAreas;
 };
 
 struct MineMaterialReward {
     double money{};
     ItemReward item;
+    /// Unread, as the two below.
+    int exp{};
+    int antecedent{};
+    double probability{};
+};
+
+/// A level band's reward for the war's winners and losers.
+struct MineCategory {
+    int minLvl{};
+    int maxLvl{};
+    MineMaterialReward success;
+    MineMaterialReward fail;
 };
 
 struct MineMaterialConfig {
@@ -35,6 +68,8 @@ struct MineMaterialConfig {
     /// The seconds that gathering takes.
     int mineCd{};
     MineMaterialReward reward;
+    /// Unread: a box is drawn by its type.
+    std::string source;
 };
 
 struct MineBattleConfig {
@@ -46,6 +81,15 @@ struct MineBattleConfig {
     /// The seconds that a fight takes off the winner's and the loser's pause between gatherings.
     int mineIntervalReduceOneKill{};
     int mineIntervalReduceOneKillFail{};
+    /// Unread, as the seven below: the server sends the running values.
+    std::string battleStartTime;
+    int prepareNoticeTime{};
+    int battleDuration{};
+    int atkCd{};
+    int reviveCd{};
+    int mineInterval{};
+    int materialCount{};
+    TableMap<MineCategory> categories;
 };
 
 extern const Table<MineBattleConfig> g_mineBattle;

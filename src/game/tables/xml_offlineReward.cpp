@@ -5,7 +5,10 @@
 namespace ink {
 
 TABLE_ROW(OfflineRewardChoice, id, vipLvl, multiple, reward)
-TABLE_ROW(OfflineRewardConfig, offlineReward)
+void readCell(const Cell& cell, OfflineRewardConfig& config) {
+    READ_FIELDS(cell, config, offlineReward);
+    READ_OPTIONAL_FIELDS(cell, config, minOfflineHours, maxOfflineHours);
+}
 
 const Table<OfflineRewardConfig> g_offlineReward{"xml_offlineReward", "g_offlineReward"};
 

@@ -15,6 +15,9 @@ struct OfflineRewardChoice {
 };
 
 struct OfflineRewardConfig {
+    /// Unread, as `maxOfflineHours`: the reward's formula holds its own cap.
+    int minOfflineHours{};
+    int maxOfflineHours{};
     TableMap<OfflineRewardChoice> offlineReward;
 };
 

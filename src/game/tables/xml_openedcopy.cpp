@@ -70,15 +70,33 @@ std::vector<OpenMapDrop> readDrops(const Cell& dropTip) {
 TABLE_ROW(BattlePosition, id, npc)
 TABLE_ROW(MonsterGroup, id, name, model, pos)
 TABLE_ROW(MonsterArea, id, x, y, r, refresh_time, npcs)
-TABLE_ROW(BossDropKind, items)
+void readCell(const Cell& cell, BossDropKind& kind) {
+    READ_FIELDS(cell, kind, items);
+    READ_OPTIONAL_FIELDS(cell, kind, id, name, min_count, max_count);
+}
 TABLE_ROW(BossCallCondition, need_score, need_level)
-TABLE_ROW(OpenMapBoss, id, x, y, r, refresh_time, name, model, icon, ring, npc, typeList, callboss)
-TABLE_ROW(FloorCondition, level, killed_npcid, killed_count)
-TABLE_ROW(OpenMapFloor, id, name, background, fx, fy, ex, ey, enabled_pk, cd_boss, entries, condition, areas, bosses)
+void readCell(const Cell& cell, OpenMapBoss& boss) {
+    READ_FIELDS(cell, boss, id, x, y, r, refresh_time, name, model, icon, ring, npc, typeList, callboss);
+    READ_OPTIONAL_FIELDS(cell, boss, type_id, move_speed);
+}
+
+void readCell(const Cell& cell, FloorCondition& condition) {
+    READ_FIELDS(cell, condition, level, killed_npcid, killed_count);
+    READ_OPTIONAL_FIELDS(cell, condition, chapter, task);
+}
+
+TABLE_ROW(OpenMapSafeZone, left, top, right, bottom)
+
+void readCell(const Cell& cell, OpenMapFloor& floor) {
+    READ_FIELDS(cell, floor, id, name, background, fx, fy, ex, ey, enabled_pk, cd_boss, entries, condition, areas,
+                bosses);
+    READ_OPTIONAL_FIELDS(cell, floor, entry, pkbackgroud, safe_zone);
+}
 
 void readCell(const Cell& cell, OpenMapCondition& condition) {
     READ_FIELDS(cell, condition, need_level);
     readCell(cell, condition.task);
+    READ_OPTIONAL_FIELDS(cell, condition, suggest_level);
 }
 
 void readCell(const Cell& cell, OpenMapConfig& map) {
@@ -86,7 +104,11 @@ void readCell(const Cell& cell, OpenMapConfig& map) {
     map.dropTip = readDrops(cell["dropTip"]);
 }
 
-TABLE_ROW(OpenMapRules, money_call_price)
+void readCell(const Cell& cell, OpenMapRules& rules) {
+    READ_FIELDS(cell, rules, money_call_price);
+    READ_OPTIONAL_FIELDS(cell, rules, auto_per, attack_cd, hr_cd, pve_fhcd, pvp_fhcd, min_boss_floor, max_boss_floor,
+                         fee_call_times, gold_call_price);
+}
 TABLE_ROW(OpenMapTables, config, copyList)
 
 const Table<OpenMapTables> g_openedCopyConfig{"xml_openedcopy", "g_openedCopyConfig"};

@@ -39,6 +39,11 @@ struct MonsterArea : SpawnArea {
 
 struct BossDropKind {
     std::vector<ItemReward> items;
+    /// Unread, as the three below.
+    int id{};
+    std::string name;
+    int min_count{};
+    int max_count{};
 };
 
 struct BossCallCondition {
@@ -58,6 +63,9 @@ struct OpenMapBoss : SpawnArea {
     List<BossDropKind> typeList;
     /// Only for the bosses that a gang can call.
     std::optional<BossCallCondition> callboss;
+    /// Unread, as `move_speed`.
+    int type_id{};
+    double move_speed{};
 };
 
 /// What a role must achieve on the floor below.
@@ -65,6 +73,17 @@ struct FloorCondition {
     int level{};
     int killed_npcid{};
     int killed_count{};
+    /// Unread, as `task`.
+    int chapter{};
+    int task{};
+};
+
+/// A floor's safe ground; no shipped floor has one.
+struct OpenMapSafeZone {
+    int left{};
+    int top{};
+    int right{};
+    int bottom{};
 };
 
 struct OpenMapFloor {
@@ -84,6 +103,10 @@ struct OpenMapFloor {
     std::optional<FloorCondition> condition;
     TableMap<MonsterArea> areas;
     List<OpenMapBoss> bosses;
+    /// Unread, as the two below.
+    int entry{};
+    std::string pkbackgroud;
+    std::optional<OpenMapSafeZone> safe_zone;
 };
 
 /// An entry of an open map's drop list: an item, or a whole group of drops with a picture and texts of its own.
@@ -99,6 +122,8 @@ struct OpenMapDrop {
 struct OpenMapCondition {
     int need_level{};
     QuestPosition task;
+    /// Unread.
+    int suggest_level{};
 };
 
 /// A shared dungeon map. Whether a role has entered it before belongs to a store.
@@ -117,6 +142,16 @@ struct OpenMapConfig {
 struct OpenMapRules {
     /// The money for one contribution to a gang boss.
     int money_call_price{};
+    /// Unread, as the eight below.
+    int auto_per{};
+    int attack_cd{};
+    int hr_cd{};
+    int pve_fhcd{};
+    int pvp_fhcd{};
+    int min_boss_floor{};
+    int max_boss_floor{};
+    int fee_call_times{};
+    int gold_call_price{};
 };
 
 struct OpenMapTables {

@@ -6,8 +6,11 @@ namespace ink {
 
 TABLE_ROW(PetSuitFactors, speedpercent, attrpercent)
 TABLE_ROW(PetSuitUpgrades, maxlevel, upgradeLevel)
-TABLE_ROW(PetSuitConfig, id, name, color, run_model, fight_model, ui_model, sound, plus_speed, plus_skill_lvl,
-          pet_need_lvl, gold, attr, upgrades, title_id)
+void readCell(const Cell& cell, PetSuitConfig& suit) {
+    READ_FIELDS(cell, suit, id, name, color, run_model, fight_model, ui_model, sound, plus_speed, plus_skill_lvl,
+                pet_need_lvl, gold, attr, upgrades, title_id);
+    READ_OPTIONAL_FIELDS(cell, suit, headID, rely_id);
+}
 
 const PetSuitConfig* findPetSuit(int suitId) {
     const PetSuitConfig* bought = g_buySuit.find(suitId);

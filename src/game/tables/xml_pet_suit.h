@@ -24,6 +24,9 @@ struct PetSuitConfig {
     std::string fight_model;
     std::string ui_model;
     std::string sound;
+    /// Unread, as `rely_id`.
+    std::string headID;
+    int rely_id{};
     int plus_speed{};
     int plus_skill_lvl{};
     int pet_need_lvl{};

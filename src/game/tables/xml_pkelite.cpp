@@ -12,7 +12,10 @@ void readCell(const Cell& cell, FameScoreReward& reward) {
     cell["score"].requirePositive();
 }
 
-TABLE_ROW(PkEliteConfig, levels, single_rewards, pk_rewards, worshipMax, freeWorship, mapid)
+void readCell(const Cell& cell, PkEliteConfig& elite) {
+    READ_FIELDS(cell, elite, levels, single_rewards, pk_rewards, worshipMax, freeWorship, mapid);
+    READ_OPTIONAL_FIELDS(cell, elite, worshipPercent);
+}
 
 const Table<PkEliteConfig> g_pkelite{"xml_pkelite", "g_pkelite"};
 

@@ -29,7 +29,9 @@ struct PkEliteConfig {
     /// Claimed in order.
     List<FameScoreReward> pk_rewards;
     int worshipMax{};
+    /// Unread, as `worshipPercent` and `mapid`.
     int freeWorship{};
+    int worshipPercent{};
     int mapid{};
 };
 

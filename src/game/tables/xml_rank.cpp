@@ -4,7 +4,10 @@
 
 namespace ink {
 
-TABLE_ROW(RankHelp, label, text)
+void readCell(const Cell& cell, RankHelp& help) {
+    READ_FIELDS(cell, help, label, text);
+    READ_OPTIONAL_FIELDS(cell, help, max);
+}
 
 const Table<RankHelp> g_rank{"xml_rank", "g_rank"};
 

@@ -6,6 +6,8 @@ namespace ink {
 
 /// The help of the leaderboards.
 struct RankHelp {
+    /// Unread.
+    int max{};
     std::string label;
     /// Lines are separated by "<br>".
     std::string text;

@@ -5,7 +5,11 @@
 
 namespace ink {
 
-using AllianceReward = ResourceReward;
+struct AllianceReward : ResourceReward {
+    /// Unread, as `is_gang_add`: a description for the table's editors.
+    std::string comment;
+    int is_gang_add{};
+};
 
 /// The row that the daily commission multiplies.
 inline constexpr int ALLIANCE_COMMISSION_REWARD = 6;

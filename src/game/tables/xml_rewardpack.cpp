@@ -25,7 +25,12 @@ void readCell(const Cell& cell, RewardPackStep& step) {
 }
 
 TABLE_ROW(RewardPackChain, level)
-TABLE_ROW(RewardPackConfig, onlineReward, offlineReward)
+TABLE_ROW(FaviconReward, role_level, chapter, task, rewards)
+
+/// Each section is there only when the source has one.
+void readCell(const Cell& cell, RewardPackConfig& config) {
+    READ_OPTIONAL_FIELDS(cell, config, onlineReward, offlineReward, favicon_reward);
+}
 
 const Table<RewardPackConfig> g_rewardpack{"xml_rewardpack", "g_rewardpack"};
 

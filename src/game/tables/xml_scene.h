@@ -44,6 +44,12 @@ struct SceneNpcConfig {
     /// Nothing when the story never hides it.
     std::optional<QuestPosition> hiddenAfter;
     std::optional<NpcFunction> fun;
+    /// Unread, as the four below.
+    int fight{};
+    int level{};
+    int frontID{};
+    int figureNum{};
+    std::string fightBKPath;
 };
 
 /// A city map.
@@ -55,9 +61,12 @@ struct SceneConfig {
     /// The transport point.
     int tx{};
     int ty{};
-    /// A point on the road.
+    /// Unread: a point on the road.
     int x{};
     int y{};
+    /// Unread, as `safe`.
+    int transID{};
+    int safe{};
     WalkGrid path;
     TableMap<SceneNpcConfig> npc;
 };

@@ -12,10 +12,10 @@ int SectNpc::bodyModel() const {
 TABLE_ROW(SectNpc, id, name, modelID, x, y)
 TABLE_ROW(SectFloor, id, name, sound, background, road, npcs, entry)
 TABLE_ROW(SectReward, money, antecedent, items)
-TABLE_ROW(SectConfig, id, name, level, scene, rewards)
+TABLE_ROW(SectConfig, id, name, level, nameIcon, scene, rewards)
 
 void readCell(const Cell& cell, SectTables& sects) {
-    READ_FIELDS(cell, sects, batchTime, list);
+    READ_FIELDS(cell, sects, batchTime, clearCdGold, list);
     cell["batchTime"].requirePositive();
 }
 

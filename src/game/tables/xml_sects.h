@@ -44,6 +44,8 @@ struct SectConfig {
     int id{};
     std::string name;
     int level{};
+    /// Unread.
+    std::string nameIcon;
     /// The floors.
     TableMap<SectFloor> scene;
     /// By difficulty.
@@ -53,6 +55,8 @@ struct SectConfig {
 struct SectTables {
     /// The seconds of one hang-up run.
     int batchTime{};
+    /// Unread.
+    int clearCdGold{};
     TableMap<SectConfig> list;
 };
 

@@ -4,7 +4,10 @@
 
 namespace ink {
 
-TABLE_ROW(SellerGood, id, modelid, gold, is_activity)
+void readCell(const Cell& cell, SellerGood& good) {
+    READ_FIELDS(cell, good, id, modelid, gold, is_activity);
+    READ_OPTIONAL_FIELDS(cell, good, sellNum, money);
+}
 TABLE_ROW(SellerConfig, npcid, kItem)
 
 const Table<SellerConfig> g_seller{"xml_seller", "g_seller"};

@@ -10,6 +10,9 @@ struct SellerGood {
     /// The price of one piece before discounts.
     int gold{};
     bool is_activity{};
+    /// Unread, as `money`: -1 and 0 in every row, and the units left come from the server.
+    int sellNum{};
+    int money{};
 };
 
 struct SellerConfig {

@@ -6,7 +6,7 @@ namespace ink {
 
 TABLE_ROW(TalkLine, head, name, text)
 TABLE_ROW(TaskStep, id, map, npcid, dialog)
-TABLE_ROW(TaskTarget, type, trackmapid, trackfloorid, trackmodelid, trackstr, killnum, step)
+TABLE_ROW(TaskTarget, type, trackmapid, trackfloorid, trackmodelid, tracknpcid, trackstr, killnum, step)
 TABLE_ROW(TaskConfig, id, name, level, reward, target)
 TABLE_ROW(TaskChapter, id, name, tasks)
 

@@ -41,6 +41,8 @@ struct TaskTarget {
     int trackfloorid{};
     /// The NPC that a hunt heads for.
     int trackmodelid{};
+    /// Unread: the tracker heads for `trackmodelid`.
+    int tracknpcid{};
     /// The tracker's text, with the names to highlight in square brackets.
     std::string trackstr;
     int killnum{};

@@ -10,6 +10,8 @@ struct TowerEnemy {
     std::string name;
     /// "NPCBody/<modelID>".
     std::string modelID;
+    /// Unread.
+    int type{};
     int posX{};
     int posY{};
 };
@@ -21,11 +23,19 @@ struct TowerTeleporter {
 
 struct TowerBox {
     int rewardID{};
+    /// Unread.
+    int frontID{};
 };
 
 struct TowerFloor {
     /// From 0; the player sees it plus 1.
     int id{};
+    /// Unread, as the four below.
+    int showOwer{};
+    int openlevel{};
+    std::string pkBg;
+    int birthX{};
+    int birthY{};
     std::string floorBG;
     /// Which half of the floor's tall picture "Map/<floorBG>.jpg" shows and where the players walk: 0 the upper half,
     /// on the right; any other value the lower half, on the left. Until the picture has come, the package's
@@ -53,6 +63,9 @@ struct TowerConfig {
     std::string rule;
     /// The most attacks that a player can hold.
     int atkChanceBound{};
+    /// Unread, as `boxPickUpCount`.
+    int atkCDSeconds{};
+    int boxPickUpCount{};
     int atkResetChance{};
     int atkInitChance{};
     /// The item that adds one attack.

@@ -4,7 +4,7 @@
 
 namespace ink {
 
-TABLE_ROW(TrainingItemConfig, modelid, normalexp)
+TABLE_ROW(TrainingItemConfig, modelid, normalexp, smallcritexp, smallcritprob)
 TABLE_ROW(BreakthroughConfig, needinnerforceround, needinnerforcelvl, tupoitemid, count, needrolelvel, useitemid, info,
           attries)
 

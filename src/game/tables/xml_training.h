@@ -9,6 +9,9 @@ struct TrainingItemConfig {
     int modelid{};
     /// The training experience of one item.
     int normalexp{};
+    /// Unread, as the next: the server's rule for a critical training.
+    int smallcritexp{};
+    double smallcritprob{};
 };
 
 struct BreakthroughConfig : InnerForceNeed {

@@ -24,6 +24,27 @@ struct TravelBuilding {
     /// The picture below "UI/".
     std::string resource;
     double innTax{};
+    /// Unread, as `y`: a building stands on its grid.
+    int x{};
+    int y{};
+};
+
+/// A reward with its chance.
+struct TravelFightOutcome : ResourceReward {
+    /// Unread.
+    double probability{};
+};
+
+/// A boss's rewards for a won and a lost fight.
+struct TravelNpcRewards {
+    List<TravelFightOutcome> success;
+    List<TravelFightOutcome> fail;
+};
+
+/// A place of a boss's fight formation.
+struct TravelFormationPlace {
+    int id{};
+    int npc{};
 };
 
 struct TravelNpc {
@@ -32,14 +53,22 @@ struct TravelNpc {
     int modelID{};
     int headID{};
     std::string dialog;
+    /// Unread, as `scale`, `rewards` and `groups`.
+    int y{};
+    double scale{};
+    std::optional<TravelNpcRewards> rewards;
+    TableMap<TravelFormationPlace> groups;
 };
 
 struct TravelGrid {
     TravelGridType type{};
+    /// Unread, as `digRewardsId` and `desc`.
+    int battleBgId{};
     /// A key of the table's `rewards`.
     int rewardsId{};
     /// The key of what digging the grid finds. The server's business: only the sandbox reads it.
     int digRewardsId{};
+    std::string desc;
     std::optional<TravelBuilding> obj;
     /// The escort master of a goods start, or the bosses of a boss grid.
     TableMap<TravelNpc> npc;
@@ -53,11 +82,16 @@ struct TravelBoardConfig {
 };
 
 struct TravelRewardList {
-    List<ResourceReward> reward;
+    /// Unread.
+    int rand{};
+    List<TravelFightOutcome> reward;
 };
 
 struct TravelConfig {
+    /// Unread, as `sound`.
+    int type{};
     int background{};
+    std::string sound;
     int maxActionPoints{};
     /// The gold for action points: the first price, its step and its cap.
     double addActionCost{};
@@ -76,6 +110,18 @@ struct TravelConfig {
     double maxInnBuyCost{};
     int meditationRewardInterval{};
     int goodsAtkRewardsRate{};
+    /// Unread, as the ten below.
+    int actionPointsAddInterval{};
+    int actionPointsAddPerInterval{};
+    int maxMeditationTime{};
+    int meditationAtkInterval{};
+    int innTime{};
+    double innPayBack{};
+    int innPayBackRate{};
+    int maxEventsNum{};
+    int goodsAtkRate{};
+    int goodsAtkMaxCount{};
+    int playerAliveTime{};
     TravelBoardConfig grids;
     TableMap<TravelRewardList> rewards;
 };

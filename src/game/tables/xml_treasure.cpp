@@ -7,9 +7,13 @@ namespace ink {
 void readCell(const Cell& cell, TreasureGuard& guard) {
     readCell(cell, static_cast<BattlefieldAreas&>(guard));
     READ_FIELDS(cell, guard, id, name, head, npcList);
+    READ_OPTIONAL_FIELDS(cell, guard, description, level, reward);
 }
 
-TABLE_ROW(TreasureMapConfig, id, bg, guard)
+void readCell(const Cell& cell, TreasureMapConfig& map) {
+    READ_FIELDS(cell, map, id, bg, guard);
+    READ_OPTIONAL_FIELDS(cell, map, bgEffect, bgMusic);
+}
 
 const Table<List<TreasureMapConfig>> g_treasureConfig{"xml_treasure", "g_treasureConfig"};
 

@@ -6,6 +6,7 @@ namespace ink {
 
 void readCell(const Cell& cell, WorldMapEntry& entry) {
     READ_FIELDS(cell, entry, sceneID, id, type, name, iconID, itemX, itemY, openLv);
+    READ_OPTIONAL_FIELDS(cell, entry, enterLv, openQuest, occupyAble, frontID, openTime, closeTime);
     entry.opensAt = readQuestGate(cell, "open");
 }
 

@@ -26,6 +26,13 @@ struct WorldMapEntry {
     int itemY{};
     int openLv{};
     QuestPosition opensAt;
+    /// Unread, as the five below: an icon opens by `openLv` and `opensAt`.
+    int enterLv{};
+    int openQuest{};
+    int occupyAble{};
+    int frontID{};
+    std::string openTime;
+    std::string closeTime;
 };
 
 /// By scene id.

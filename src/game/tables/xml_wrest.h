@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tables/Battlefield.h"
+#include "game/tables/ResourceReward.h"
 #include "game/tables/Table.h"
 
 namespace ink {
@@ -12,6 +13,10 @@ struct WrestFieldConfig : BattlefieldAreas {
     int id{};
     std::string bg;
     TableMap<BattlefieldNpc> npcList;
+    /// Unread, as `bgEffect` and `bgMusic`.
+    ResourceReward reward;
+    std::string bgEffect;
+    std::string bgMusic;
 };
 
 extern const IdTable<WrestFieldConfig> g_wrestConfig;

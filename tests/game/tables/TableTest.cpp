@@ -6,6 +6,8 @@
 #include "game/formulas/estateRules.h"
 #include "game/tables/Cell.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_crossBridge.h"
+#include "game/tables/xml_dig.h"
 #include "game/tables/xml_discount.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_herobeauty.h"
@@ -13,8 +15,15 @@
 #include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_loadingTip.h"
+#include "game/tables/xml_mineBattle.h"
+#include "game/tables/xml_offlineReward.h"
+#include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_pkelite.h"
+#include "game/tables/xml_rank.h"
 #include "game/tables/xml_rankActivity.h"
 #include "game/tables/xml_tasks.h"
+#include "game/tables/xml_towerScene.h"
+#include "game/tables/xml_travel.h"
 #include "game/tables/xml_vip.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
@@ -40,6 +49,34 @@ TEST(Tables, EveryPackagedTableHasATypeAndLoadsInBothEditions) {
                 EXPECT_TRUE(typed.contains(each.name)) << each.name;
             }
         }
+    }
+}
+
+// Fields that nothing reads are read only where present, so a misspelt one would stay 0 without a word.
+TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
+    for (const std::string_view edition : {"vi", "zh"}) {
+        useTables(edition);
+        EXPECT_EQ(g_travel->innPayBackRate, 75) << edition;
+        EXPECT_EQ(g_travel->goodsAtkMaxCount, 5) << edition;
+        EXPECT_EQ(g_travel->actionPointsAddInterval, 60) << edition;
+        EXPECT_EQ(g_travel->grids.grid.at(1).battleBgId, 1230009) << edition;
+        EXPECT_EQ(g_dig->iOpenLvl, 20) << edition;
+        EXPECT_EQ(g_dig->fGoldIdentRatio, 1) << edition;
+        EXPECT_EQ(g_bridge->cross.count, 5) << edition;
+        EXPECT_EQ(g_bridge->cross.dec_evil, 25) << edition;
+        EXPECT_EQ(g_tower->boxPickUpCount, 1) << edition;
+        EXPECT_EQ(g_tower->floorList.at(0).openlevel, 10) << edition;
+        EXPECT_EQ(g_tower->floorList.at(0).pkBg, "1230008") << edition;
+        EXPECT_EQ(g_openedCopyConfig->config.auto_per, 80) << edition;
+        EXPECT_EQ(g_openedCopyConfig->config.gold_call_price, 50) << edition;
+        EXPECT_EQ(g_mineBattle->battleStartTime, "20:00") << edition;
+        EXPECT_EQ(g_mineBattle->battleDuration, 600) << edition;
+        EXPECT_EQ(g_mineBattle->scene.width, 2560) << edition;
+        EXPECT_EQ(g_mineBattle->categories.at(1).minLvl, 30) << edition;
+        EXPECT_EQ(g_pkelite->freeWorship, 3) << edition;
+        EXPECT_EQ(g_offlineReward->minOfflineHours, 72) << edition;
+        EXPECT_EQ(g_offlineReward->maxOfflineHours, 480) << edition;
+        EXPECT_EQ(g_rank->max, 10) << edition;
     }
 }
 
