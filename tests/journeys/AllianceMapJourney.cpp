@@ -37,6 +37,7 @@
 #include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -521,6 +522,10 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
         EXPECT_LE(box.right(), backing.right());
         EXPECT_GE(box.y, backing.y) << "the own line lies on the backing";
         EXPECT_LE(box.top(), backing.top() - ROLE_ROW_HEIGHT * 3) << "below the three ranked rows";
+    }
+    // The options wait pushed off the left edge, as they should; nothing else on the panels may be out of place.
+    for (const std::string& fault : allLayoutFaults(panels)) {
+        if (!fault.ends_with("in AlliSealPanels > AllianceOptions lies outside the window")) ADD_FAILURE() << fault;
     }
 
     Owner heard;
