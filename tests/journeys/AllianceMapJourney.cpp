@@ -37,11 +37,14 @@
 #include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
 
 constexpr int OWN_BASE = 1, ENEMY_BASE = 2, BORDER = 4;
+/// The height of a row of the roles' seal ranking.
+constexpr double ROLE_ROW_HEIGHT = 23;
 /// A player of the third alliance who walks the border land.
 /// A traveller of the third alliance who roves the border land, and one of the second who robs the first's base.
 const std::int64_t BORDER_RIVAL = sandbox::scriptedNamed("唐不二")->id;
@@ -510,6 +513,20 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     advance(1.1);
     EXPECT_NE(panels.timeLeft(), "00:00:00");
     EXPECT_EQ(panels.roleLines().size(), 3u) << "collapsed";
+    // His own line reads on the board's backing, below the ranked rows, and not over the figures' names on the map.
+    const Rect backing = panels.roleBoardBacking().screenBounds();
+    for (const Node* text : panels.ownRoleLine().children()) {
+        const Rect box = text->screenBounds();
+        if (box.empty()) continue;
+        EXPECT_GE(box.x, backing.x);
+        EXPECT_LE(box.right(), backing.right());
+        EXPECT_GE(box.y, backing.y) << "the own line lies on the backing";
+        EXPECT_LE(box.top(), backing.top() - ROLE_ROW_HEIGHT * 3) << "below the three ranked rows";
+    }
+    // The options wait pushed off the left edge, as they should; nothing else on the panels may be out of place.
+    for (const std::string& fault : allLayoutFaults(panels)) {
+        if (!fault.ends_with("in AlliSealPanels > AllianceOptions lies outside the window")) ADD_FAILURE() << fault;
+    }
 
     Owner heard;
     bool resisted = false, gangScored = false;

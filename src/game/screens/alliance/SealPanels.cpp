@@ -177,9 +177,9 @@ AlliSealPanels::AlliSealPanels(const AllianceOptionHandlers& options) {
     expand.anchored(Anchor::TopRight);
     roleBoard = roles.add().at(-BOARD.width, -20);
     ownLine = roles.add();
-    ownRank = ownLine->add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left);
-    ownName = ownLine->add<Label>(g_leadHero.rolename, 9, Color::YELLOW).anchored(Anchor::Left).at(22, 0).fitted(64);
-    ownScore = ownLine->add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left).at(90, 0).fitted(58);
+    ownRank = ownLine->add<Label>("", 9, Color::YELLOW).at(8, 0);
+    ownName = ownLine->add<Label>(g_leadHero.rolename, 9, Color::YELLOW).anchored(Anchor::Left).at(20, 0).fitted(64);
+    ownScore = ownLine->add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left).at(88, 0).fitted(56);
 
     redraw();
     allianceSealBoardChanged.connect(*this, [this] { redraw(); });
@@ -219,12 +219,13 @@ void AlliSealPanels::drawRoles() {
     const auto& ranked = g_alliSealBoard.roles;
     const int rows = std::min<int>(static_cast<int>(ranked.size()), most);
     const double height = ROLE_ROW * (rows + 1);
-    roleBoard->add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{BOARD.width, height})
-        .anchored(Anchor::TopLeft)
-        .setOpacity(150);
+    auto& backing = roleBoard->add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{BOARD.width, height});
+    backing.anchored(Anchor::TopLeft).setOpacity(150);
+    roleBacking = backing;
     roleRows = roleBoard->add();
-    // The player's own line, under the board.
-    ownLine->setPosition({-BOARD.width + 4, -20 - height - 10});
+    // The player's own line takes the board's last row, under the ranked ones, so that it reads on the board's
+    // backing and not over the names of the figures on the map.
+    ownLine->setPosition({-BOARD.width + 4, -20 - ROLE_ROW * (rows + 0.5)});
     for (int i = 0; i < rows; ++i) {
         const AlliSealRoleRank& role = ranked[i];
         auto& row = roleRows->add().at(4, -ROLE_ROW * (i + 0.5));

@@ -56,6 +56,8 @@ public:
     /// What the journeys read.
     std::string timeLeft() const;
     std::vector<std::string> roleLines() const;
+    const Node& roleBoardBacking() const { return *roleBacking; }
+    const Node& ownRoleLine() const { return *ownLine; }
 
 private:
     void redraw();
@@ -65,7 +67,7 @@ private:
 
     Handle<CountdownLabel> timeValue;
     Handle<Label> gangRank, gangScore, gangName, ownRank, ownName, ownScore;
-    Handle<Node> gangEmblem, gangRows, roleBoard, roleRows, ownLine, optionDrawer;
+    Handle<Node> gangEmblem, gangRows, roleBoard, roleBacking, roleRows, ownLine, optionDrawer;
     bool isExpandScorRank = false, optionsShown = false;
 };
 
