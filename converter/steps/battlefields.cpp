@@ -15,12 +15,18 @@ TableValue readArea(const Element& field, const char* leftCamp = "player_origin"
     return edges;
 }
 
-/// The reward of a battlefield and its defenders. Their grouping is not kept.
+TableValue readWarReward(const Element& field) {
+    return field.child("reward").record("money prestige");
+}
+
+/// The defenders of a battlefield. Their grouping is not kept.
+TableValue readDefenders(const Element& field) {
+    return mapOf(childrenOfAll(field.child("groups").children()), "id", "id name:text modelID=model:text");
+}
+
+/// The reward of a battlefield and its defenders.
 TableValue readGarrison(const Element& field) {
-    return TableValue::table()
-        .set("reward", field.child("reward").record("money prestige"))
-        .set("npcList",
-             mapOf(childrenOfAll(field.child("groups").children()), "id", "id name:text modelID=model:text"));
+    return TableValue::table().set("reward", readWarReward(field)).set("npcList", readDefenders(field));
 }
 
 TableValue readStronghold(const Element& city) {
@@ -55,11 +61,13 @@ TableValue parse_intruder_xml(const Element& root) {
         .set("npcList", mapOf(root.child("npc_types").children(), "type", soldier));
 }
 
+/// A city is read in the order of its file, so one that lacks several parts is refused for the first.
 TableValue readCity(const Element& city) {
     return city.record("id name:text bg:text bgMusic:text")
         .merge(city.child("fort").record("attack_hp defence_hp pk_hp attack_x attack_y defence_x defence_y"))
+        .set("reward", readWarReward(city))
         .merge(readArea(city, "attack_origin", "defence_origin"))
-        .merge(readGarrison(city));
+        .set("npcList", readDefenders(city));
 }
 
 TableValue parse_citywar_xml(const Element& root) {

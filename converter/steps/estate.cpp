@@ -147,14 +147,16 @@ TableValue readServantTexts(const Element& servant) {
     return texts;
 }
 
+/// The sections are read in the order of the file, so a source that lacks several is refused for the first.
 TableValue parse_mountainvilla_xml(const Element& root) {
     const Element language = root.child("language");
-    return prefixed("Slavey_", readServantTexts(language.child("Slavey")))
-        .set("Result", mapOf(language.child("Result").children("info"), "id", textOf("vlue")))
+    TableValue texts = TableValue::table();
+    texts.set("Result", mapOf(language.child("Result").children("info"), "id", textOf("vlue")))
         .set("execresult", mapByText(language.child("execresult").children("info"), "id", textOf("vlue")))
         .set("exectip", mapByText(language.child("exectip").children("info"), "id", textOf("vlue")))
-        .set("updatelevel", readLevelUpTexts(language.child("updatelevel")))
-        .set("wing", mapByText(language.child("wing").children("info"), "id", textOf("value")));
+        .set("updatelevel", readLevelUpTexts(language.child("updatelevel")));
+    texts.merge(prefixed("Slavey_", readServantTexts(language.child("Slavey"))));
+    return texts.set("wing", mapByText(language.child("wing").children("info"), "id", textOf("value")));
 }
 
 const Source ESTATE{23, "estate", "g_XmlEstate", parse_estate_xml};

@@ -45,13 +45,16 @@ TableValue parse_foundryshop_xml(const Element& root) {
     return TableValue::table().set("level", mapOf(root.children("level"), "id", "id exp"));
 }
 
+TableValue readMerchant(const Element& npc) {
+    return npc.record("id name:text").set("pos", mapOf(npc.children(), "level_id", "x y"));
+}
+
 TableValue parse_dailyCommodity_xml(const Element& root) {
-    const Element npc = root.child("npc");
     return TableValue::table()
         .set("itemList",
              mapOf(root.child("items").children(), "id",
                    "item_id item_count old_sell_money old_sell_gold cur_sell_money cur_sell_gold must_drop"))
-        .set("npc", npc.record("id name:text").set("pos", mapOf(npc.children(), "level_id", "x y")));
+        .set("npc", readMerchant(root.child("npc")));
 }
 
 const Source DAILY_COMMODITY{30, "dailyCommodity", "g_dailyCommodityConfig", parse_dailyCommodity_xml};

@@ -8,11 +8,11 @@ TableValue readGiftItem(const Element& gift) {
 }
 
 TableValue readRechargeStep(const Element& step) {
+    TableValue row =
+        step.record("above_money").set("notificatioan", step.child("notificatioan").record("content:text"));
     const Element rewards = step.child("rewards");
     const TableValue gifts = mapOf(rewards.children(), "id", readGiftItem);
-    return step.record("above_money")
-        .set("notificatioan", step.child("notificatioan").record("content:text"))
-        .set("rewards", rewards.record("recruitTxt:text inPubTxt:text").set("reward", gifts));
+    return row.set("rewards", rewards.record("recruitTxt:text inPubTxt:text").set("reward", gifts));
 }
 
 TableValue parse_firstRecharge_xml(const Element& root) {

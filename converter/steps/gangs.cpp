@@ -82,21 +82,21 @@ TableValue parse_gang_xml(const Element& root) {
         .set("skills", readGangSkills(root.child("skills")));
 }
 
+/// A scene is read in the order of its file, so one that lacks several parts is refused for the first.
 TableValue readAllianceScene(const Element& scene) {
     constexpr std::string_view FIGURE = "id name:text model:text x y";
-    const Element materials = scene.child("materials");
     TableValue row = scene.record(
         "map_id name:text width height is_alli enabled_pk background:text fx fy ex ey icon:text sound:text mark:text");
     row.set("land_zone", scene.child("land_zone").record("left top right bottom"))
-        .set("entries", listOf(scene.child("entries").children(), "x y scene alli_id"))
-        .set("dispatchs", mapOf(scene.child("dispatchs").children(), "id", "id name:text model:text x y r"))
-        .set("materials", mapOf(materials.children(), "id", FIGURE))
-        .merge(prefixed("materials_", materials.record("value carry_volume rob_cd")));
+        .set("entries", listOf(scene.child("entries").children(), "x y scene alli_id"));
     if (scene.integer("id") < BORDER_LAND) {
         row.set("guards", listOf(scene.child("guards").children(), "id x y name:text model:text refresh_time"));
         row.set("envoys", mapOf(scene.child("envoys").children(), "id", FIGURE));
     }
-    return row;
+    row.set("dispatchs", mapOf(scene.child("dispatchs").children(), "id", "id name:text model:text x y r"));
+    const Element materials = scene.child("materials");
+    return row.set("materials", mapOf(materials.children(), "id", FIGURE))
+        .merge(prefixed("materials_", materials.record("value carry_volume rob_cd")));
 }
 
 TableValue readAllianceTasks(const Element& tasks) {

@@ -37,14 +37,15 @@ TableValue readTargets(const Element& section) {
     });
 }
 
+/// The sections are read in the order of the file, so a source that lacks several is refused for the first.
 TableValue parse_dailyTask_xml(const Element& root) {
-    const Elements points = root.child("points").children("point");
-    return root.record("quickly_finish_cost buy_price addition_price")
-        .set("refreshs", mapOf(root.child("refreshs").children(), "type", "type name:text cost"))
+    TableValue daily = root.record("quickly_finish_cost buy_price addition_price");
+    daily.set("refreshs", mapOf(root.child("refreshs").children(), "type", "type name:text cost"))
         .set("heads", mapOf(root.child("heads").children("head"), "id", "head:text name:text"))
         .set("qualities", mapOf(root.child("qualities").children("quality"), "id", readQuality))
-        .set("dialogs", mapOf(root.child("dialogs").children("dialog"), "id", "name:text type str2:text"))
-        .set("score", mapOf(points, "id", integerOf("score")))
+        .set("dialogs", mapOf(root.child("dialogs").children("dialog"), "id", "name:text type str2:text"));
+    const Elements points = root.child("points").children("point");
+    return daily.set("score", mapOf(points, "id", integerOf("score")))
         .set("points", mapOf(points, "id", readScoreBox))
         .set("dialogtypes", mapOf(root.child("dialogtypes").children("type"), "id", "str:text"))
         .set("triggers", readTriggers(root.child("triggers")))

@@ -18,10 +18,10 @@ TableValue readBonus(const Element& bonus) {
 }
 
 TableValue parse_topvip_xml(const Element& root) {
-    const Elements cards = root.child("cards").children("item");
     return TableValue::table()
         .set("bonus", readBonus(root.child("bonus")))
-        .set("cards", listOf(cards, "id name:text price rebate duration icon:text rebateicon:text"))
+        .set("cards", listOf(root.child("cards").children("item"),
+                             "id name:text price rebate duration icon:text rebateicon:text"))
         .set("showlist", listOf(root.child("showlist").children("show"), "id type text:text"));
 }
 

@@ -222,6 +222,24 @@ TEST_F(FeatureSources, BookHouseListsGoByIdAndAHouseWithoutAreasKeepsItsEllipse)
         EXPECT_EQ(open[field], TableValue(value)) << field;
     }
     EXPECT_EQ(house["kHouses"][2]["kAreas"][1]["r"], TableValue(9));
+
+    // A source that lacks several sections is refused for the first of them in the file's order.
+    const std::pair<std::string_view, std::string> incomplete[] = {
+        {"<cdtime/>", "<total>"},
+        {"<cdtime><total/><fight/><life/></cdtime><ui><entry/></ui>", "<exchanged>"},
+        {"<cdtime><total/><fight/><life/></cdtime><ui><entry/><exchanged/></ui><dialog><name/><head/></dialog>",
+         "<content>"},
+        {"<cdtime><total/><fight/><life/></cdtime><ui><entry/><exchanged/></ui><dialog><name/><head/><content/>"
+         "</dialog><draw><drawlotses><drawlots/></drawlotses></draw><npcgroups/>",
+         "<rewards>"},
+        {"<cdtime><total/><fight/><life/></cdtime><ui><entry/><exchanged/></ui><dialog><name/><head/><content/>"
+         "</dialog><draw><drawlotses><drawlots/></drawlotses></draw><npcgroups/><rewards/>"
+         "<houses><house id='1'/></houses>",
+         "<enter>"},
+    };
+    for (const auto& [xml, missing] : incomplete) {
+        EXPECT_THAT([&] { converted("bookshouse", xml); }, failsWith("the child " + missing + " is missing")) << xml;
+    }
 }
 
 TEST_F(FeatureSources, RefiningCostsKeepTheirCommentsAndOnlyTheMoneyFactorKeepsItsFraction) {
@@ -472,6 +490,10 @@ TEST_F(FeatureSources, EstateTextsKeepTheirMarkupAndOnlyResultsAreKeyedByNumber)
     EXPECT_EQ(texts["Slavey_roletalk"], table("{}"));
     EXPECT_EQ(texts["Slavey_roletalk_dalliance1"], table(R"({ "d" })"));
     EXPECT_EQ(texts["Slavey_roletalk_chat"], table(R"({ "c1", "c2" })"));
+    // The sections are read in the file's order: a source that lacks several is refused for the first.
+    EXPECT_THAT([&] { converted("MountainVilla", "<language/>"); }, failsWith("the child <Result> is missing"));
+    EXPECT_THAT([&] { converted("MountainVilla", "<language><Result/><execresult/><exectip/></language>"); },
+                failsWith("the child <updatelevel> is missing"));
 
     const TableValue shop = converted("dailyCommodity", R"(<items><good id="0" item_id="5" cur_sell_gold="9"/></items>
         <npc id="3" name="m"><p level_id="1" x="10" y="20"/><p level_id="4" x="1"/></npc>)");
@@ -524,6 +546,25 @@ TEST_F(FeatureSources, OnlyTheAlliancesOwnScenesHaveGuardsAndTheSealKeepsItsValu
     EXPECT_EQ(city["attack_origin_left"], TableValue(3));
     EXPECT_EQ(city["npcList"][6]["modelID"], TableValue("12"));
     EXPECT_EQ(std::ssize(city["npcList"].pairs()), 3);
+    EXPECT_THAT([&] { converted("citywar", "<citys><city id='2'><fort/><groups/></city></citys>"); },
+                failsWith("the child <reward> is missing"));
+}
+
+TEST_F(FeatureSources, ASourceThatLacksSeveralPartsIsRefusedForTheFirstInItsFile) {
+    const struct {
+        std::string_view source, xml, missing;
+    } cases[] = {
+        {"dailyCommodity", "", "<items>"},
+        {"firstRecharge", "<time/>", "<notificatioan>"},
+        {"topvip", "", "<bonus>"},
+        {"dailytask", "", "<refreshs>"},
+        {"league", "<scenes><s id='1'><land_zone/><entries/><materials/></s></scenes>", "<guards>"},
+        {"league", "<scenes><s id='4'><land_zone/><entries/><materials/></s></scenes>", "<dispatchs>"},
+    };
+    for (const auto& [source, xml, missing] : cases) {
+        EXPECT_THAT([&] { converted(source, xml); }, failsWith(fmt::format("the child {} is missing", missing)))
+            << source << ": " << xml;
+    }
 }
 
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
