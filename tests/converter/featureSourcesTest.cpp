@@ -705,6 +705,26 @@ TEST_F(FeatureSources, HallOfFameItemsCountFromZeroAndOnlySingleRewardsLogTheirI
     EXPECT_LT(log.find("itemsCount="), log.find("pk_rewards="));
 }
 
+TEST_F(FeatureSources, OfflineTiersKeepEveryRewardAndPrestigeGoodsKeepEveryRow) {
+    rootValues = R"(minOfflineHours="72" maxOfflineHours="480")";
+    EXPECT_EQ(converted("offlineReward", R"(<tier id="2" vipLvl="1" multiple="2"><rewards>
+        <r><items><i id="5" count="3"/><i id="4"/></items></r><r><items/></r></rewards></tier>
+        <other id="2" vipLvl="3" multiple="4"><rewards/></other>)"),
+              table("{ minOfflineHours = 72, maxOfflineHours = 480, offlineReward = "
+                    "{ [2] = { id = 2, vipLvl = 3, multiple = 4, reward = {} } } }"));
+    EXPECT_EQ(converted("offlineReward", R"(<t id="1"><rewards><r><items><i id="5" count="3"/><i id="4"/></items></r>
+        <r><items/></r></rewards></t>)")["offlineReward"][1]["reward"],
+              table("{ { item = { { id = 5, count = 3 }, { id = 4, count = 0 } } }, { item = {} } }"));
+    EXPECT_THAT([&] { converted("offlineReward", R"(<t id="1"><rewards><r/></rewards></t>)"); }, failsWith("<items>"));
+
+    rootValues = "";
+    EXPECT_EQ(converted("prestExchange", R"(<exchangeItems><g item_id="7" need="900" cost="5"/>
+        <h item_id="7" count="1" quality="4" need="100" cost="2"/></exchangeItems>)"),
+              table("{ { item_id = 7, count = 0, quality = 0, need = 900, cost = 5 }, "
+                    "{ item_id = 7, count = 1, quality = 4, need = 100, cost = 2 } }"));
+    EXPECT_THAT([&] { converted("prestExchange", "<items/>"); }, failsWith("<exchangeItems>"));
+}
+
 TEST_F(FeatureSources, TheHuntBirdLoadsSortedWithTheQualityOfItsRankRewards) {
     EXPECT_EQ(converted("huntBirds", ""), table("{ maxBirdGoup = 0, refreshCD = 0, price = 0, rankMinScore = {} }"));
 
@@ -733,6 +753,11 @@ TEST_F(FeatureSources, TheHuntBirdTestsEachPartAndSplitsScoresOnlyAtACommaAndABl
               table("{ [5] = { birdType = 3, count = 2, pro = 0.25, goldPro = 0.5 } }"));
     EXPECT_EQ(hunt["shop"], table("{ { itemId = 8, quality = 0, stone1 = 0, stone2 = 40, max = 0 } }"));
     EXPECT_EQ(hunt["ranks"], table("{ { minRank = 1 } }"));
+
+    rootValues = R"(rankMinScore="5000, 4000, 30")";
+    EXPECT_EQ(converted("huntBirds", "")["rankMinScore"], table(R"({ "5000", "4000", "30" })"));
+    rootValues = R"(rankMinScore="5000,4000, ")";
+    EXPECT_EQ(converted("huntBirds", "")["rankMinScore"], table(R"({ "5000,4000" })"));
 }
 
 }  // namespace
