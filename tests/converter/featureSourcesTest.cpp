@@ -575,6 +575,15 @@ TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
     EXPECT_EQ(
         travel["rewards"][2]["reward"][1],
         table("{ money = 0, antecedent = 0, probability = 0.25, items = { {id = 5, count = 1, probability = 0} } }"));
+
+    // An NPC's sections are kept once present, even empty; an outcome's chance is a whole number.
+    const TableValue npc = converted("travel", R"(<grids><grid id="1"><npcs><npc id="3"><rewards/><groups/></npc>
+        <npc id="4"><rewards><fail><reward probability="1.5"/></fail></rewards></npc></npcs></grid></grids>)")
+        ["grids"]["grid"][1]["npc"];
+    EXPECT_EQ(npc[3]["rewards"], table("{}"));
+    EXPECT_EQ(npc[3]["groups"], table("{}"));
+    EXPECT_EQ(npc[4]["rewards"],
+              table("{ fail = { reward = { {exp = 0, money = 0, antecedent = 0, probability = 1} } } }"));
 }
 
 TEST_F(FeatureSources, ActivenessTakesOnlyItsNamedRowsAndKeysChestItemsById) {
