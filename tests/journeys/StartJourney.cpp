@@ -895,6 +895,27 @@ TEST_F(StartJourney, AVietnameseBuildThatLogsInByItselfShowsNoStartScreen) {
     waitFor<RegisterLayer>();
 }
 
+// The server word sits on a plate with a server mark; a tap anywhere on the plate opens the list, as on the word.
+TEST_F(StartJourney, TheVietnameseServerPlateTakesATapAllOver) {
+    edition = Edition::Vietnamese;
+    openStartScreen();
+    tapClose(a<ServerListLayer>());
+    waitUntilGone(a<ServerListLayer>());
+    const Rect mark = picture("UI/server_mark.png").find()->screenBounds();
+    const Rect word = text("account.label.server").find()->screenBounds();
+    const Point spots[]{{mark.x + mark.width / 2, mark.y + mark.height / 2},
+                        {word.x + word.width + 1, word.y + word.height / 2},
+                        {mark.x + mark.width / 2, mark.y - 1}};
+    for (const Point spot : spots) {
+        SCOPED_TRACE(fmt::format("{}, {}", spot.x, spot.y));
+        tapAt(spot);
+        EXPECT_TRUE(shows(a<ServerListLayer>()));
+        if (spot.x == spots[0].x && spot.y == spots[0].y) screenshot("start/vi-server-plate");
+        tapClose(a<ServerListLayer>());
+        waitUntilGone(a<ServerListLayer>());
+    }
+}
+
 // Thirteen servers take seven rows of two, the last alone on the left, in content that scrolls from its top.
 TEST_F(StartJourney, TheVietnameseChooserPairsItsServersInRowsThatScroll) {
     edition = Edition::Vietnamese;

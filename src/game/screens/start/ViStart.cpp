@@ -20,6 +20,7 @@ constexpr Color SERVER_TEXT{35, 140, 0};
 constexpr Size SERVER_BUTTON{90, 18};
 constexpr Point SERVER_PLACE{310 + SERVER_BUTTON.width / 2, 145};
 constexpr Point LOGIN_PLACE{345, 100};
+constexpr Size SERVER_PLATE{116, 26};
 
 void requestLogin() {
     InkChannel_Help::sharedInstance().login(0);
@@ -46,9 +47,13 @@ void ViStart::buildScene() {
             Node& layer = scene.add<Layer>();
             startLayer = Asker(layer);
             addHeroScenery(layer);
-            Node& plate = layer.add<RoundedBox>(Size{116, 26}, Palette::PAPER).at(LOGIN_PLACE.x, SERVER_PLACE.y);
-            plate.add<Sprite>("UI/server_mark.png").at(17, 13);
             const auto onServer = [this] { showServerList(); };
+            Node& plate = layer.add<RoundedBox>(SERVER_PLATE, Palette::PAPER).at(LOGIN_PLACE.x, SERVER_PLACE.y);
+            // The word's own tap area is 90 x 18, but the plate around it, server mark and edges included, looks
+            // like one button: the whole plate takes the tap too, and the word's area, which lies inside it, stays
+            // on top.
+            plate.add<Button>(SERVER_PLATE, onServer).at(SERVER_PLATE.width / 2, SERVER_PLATE.height / 2);
+            plate.add<Sprite>("UI/server_mark.png").at(17, 13);
             layer.add<WordButton>(commonText("account.label.server"), 18, SERVER_TEXT, onServer, SERVER_BUTTON)
                 .at(SERVER_PLACE);
             addLoginButton(layer, [this] { loginGame(); }).at(LOGIN_PLACE);
