@@ -6,6 +6,7 @@
 #include "game/formulas/estateRules.h"
 #include "game/tables/Cell.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_discount.h"
@@ -91,6 +92,7 @@ TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
         EXPECT_EQ(g_XmlEstate->estateWing.at(3).costgold, 40) << edition;
         EXPECT_EQ(g_XmlEstate->estateWing.at(1).reward.at(2).probability, 0.2) << edition;
         EXPECT_EQ(g_XmlEstate->estateWing.at(1).boxreward.at(1).obtain.at(0).type, 1) << edition;
+        EXPECT_EQ(g_XmlMountainVilla->Slavey_updateinfo.leading, 5) << edition;
     }
 }
 
