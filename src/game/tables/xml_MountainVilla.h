@@ -27,6 +27,12 @@ struct HallLevelUpTexts {
     HallConditionText updatecondition;
 };
 
+/// By servant level.
+struct ServantLevelTexts : TableMap<std::string> {
+    /// Unread: every level's text is shown whole.
+    int leading{};
+};
+
 /// The texts of the estate screens, with placeholders and "<br>" for line breaks.
 struct EstateTexts {
     /// By the result code of a reply.
@@ -34,8 +40,7 @@ struct EstateTexts {
     TextsByKey execresult;
     TextsByKey exectip;
     HallLevelUpTexts updatelevel;
-    /// By servant level.
-    TableMap<std::string> Slavey_updateinfo;
+    ServantLevelTexts Slavey_updateinfo;
     TextsByKey Slavey_info;
     TextsByKey wing;
 

@@ -12,6 +12,8 @@ struct HallConditions {
     int workshopLvl{};
     int blacksmithLvl{};
     int foundryLvl{};
+    /// Unread: the gold price comes from the price table.
+    double gold{};
 };
 
 struct HallManagement {
@@ -19,6 +21,16 @@ struct HallManagement {
     int maxTimes{};
     /// What one action yields.
     ResourceReward manager;
+    /// Unread, as `cleaner`: the server counts the actions done for others and pays for them.
+    int maxManagedTimes{};
+    ResourceReward cleaner;
+};
+
+/// A building's place on the estate map.
+struct BuildingSpot {
+    int id{};
+    double x{};
+    double y{};
 };
 
 struct HallLevelConfig {
@@ -29,6 +41,8 @@ struct HallLevelConfig {
     /// By the name of the object, such as "workshopPos".
     TableMap<MapSpot, std::string> ObjPos;
     HallManagement manage;
+    /// Unread: the buildings stand where the estate's map draws them.
+    List<BuildingSpot> BuildingPos;
 };
 
 struct BoothGoodsConfig {
@@ -53,6 +67,14 @@ struct BoothGoodsConfig {
     std::string boothImage;
     /// The share of `costs_money` that clearing the booth's litter pays; goods that name none pay the whole of it.
     double cleanRatio = 1;
+    /// Unread, as the six below: the server shares out what a demolished booth pays and draws its litter.
+    double removeMasterRatio{};
+    double forcerRatio{};
+    double forcedRatio{};
+    int targetLvl{};
+    int reward_id{};
+    int quality_id{};
+    std::string forcedImage;
 };
 
 struct ServantLevelConfig {
@@ -73,6 +95,11 @@ struct ServantLevelConfig {
     double effect_molestmoney{};
     /// What the workshop's times are multiplied by.
     double effect_workshopRatio = 1;
+    /// Unread, as the three below: the server applies them to booths, estate rewards and the foundry.
+    double effect_boothCDTimeRatio{};
+    double effect_boothRewardAddtion{};
+    double effect_estateRewardAddtion{};
+    double effect_foundryAddtion{};
 };
 
 struct WingCrystal {
@@ -81,13 +108,27 @@ struct WingCrystal {
 
 struct WingPracticeReward {
     TableMap<WingCrystal> crystal;
+    /// Unread, as the five below: the server draws a practice's reward and reports what it gave.
+    double money{};
+    int exp{};
+    double gold{};
+    int prestige{};
+    int xiuwei{};
+    double probability{};
+};
+
+struct WingBoxItem : ItemReward {
+    /// Unread: every entry is an item.
+    int type{};
 };
 
 struct WingBoxConfig {
     /// The points that one opening needs and takes.
     int needcount{};
     int maxcount{};
-    std::vector<ItemReward> obtain;
+    std::vector<WingBoxItem> obtain;
+    /// Unread: the server decides what a box holds.
+    double probability{};
 };
 
 struct WingLevelConfig {
@@ -100,12 +141,38 @@ struct WingLevelConfig {
     TableMap<WingPracticeReward> reward;
     /// By wing level; a level uses its own entry.
     TableMap<WingBoxConfig> boxreward;
+    /// Unread, as the four below: the server opens the cards, takes the gold, counts the practices and times them.
+    int defactive{};
+    int costgold{};
+    int practiceTimes{};
+    int cdtime{};
+    int triggernextLevel{};
 };
 
 /// Rows by level, up to `iMaxLvl`.
 template <typename Row>
 struct EstateLevels : TableMap<Row> {
     int iMaxLvl{};
+};
+
+struct EstateWing : EstateLevels<WingLevelConfig> {
+    /// Unread: the server times an escort.
+    int escortTime{};
+};
+
+/// What a visitor to an estate gets or gives in one post. Unread.
+struct VisitorReward {
+    int rewardType{};
+    int value{};
+    int percent{};
+};
+
+/// A post that a visitor can take in an estate. Unread: the server hands out the posts and their rewards.
+struct VisitorPosition {
+    int id{};
+    std::string name;
+    VisitorReward self;
+    VisitorReward target;
 };
 
 /// Equipment of a use level below `need_lvl` is founded at `quality` at most.
@@ -116,6 +183,8 @@ struct FoundingLimit {
 
 struct FoundingLimits {
     List<FoundingLimit> limit;
+    /// Unread: a note for whoever edits the table.
+    std::string comment;
 };
 
 struct FoundingScore {
@@ -135,10 +204,27 @@ struct EstateConfig {
     TableMap<HallLevelConfig> hallInfo;
     TableMap<BoothGoodsConfig> boothsItem;
     EstateLevels<ServantLevelConfig> servant;
-    EstateLevels<WingLevelConfig> estateWing;
+    EstateWing estateWing;
     FoundingLimits foundLimit;
     /// By the use level of the equipment.
     TableMap<FoundingScores> targetItemScore;
+
+    /// Unread, as the rest: the server holds the rules of rewards, raids, steals, escorts and practice times.
+    int rewardTimes{};
+    int rewardTimesStep{};
+    int rewardTimeLimit{};
+    int rewardCDTime{};
+    int accTimes{};
+    int raidTimes{};
+    int filchResourceCDTime{};
+    int trainProtectTime{};
+    int raidCDTime{};
+    int raidTrainInterval{};
+    int enemyRewardStart{};
+    int enemyRewardEnd{};
+    int enemyRewardCount{};
+    int wingPracCDLimit{};
+    TableMap<VisitorPosition> visitorPositions;
 };
 
 extern const Table<EstateConfig> g_XmlEstate;

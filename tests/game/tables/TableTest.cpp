@@ -6,9 +6,11 @@
 #include "game/formulas/estateRules.h"
 #include "game/tables/Cell.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_discount.h"
+#include "game/tables/xml_estate.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_heroes.h"
@@ -77,6 +79,20 @@ TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
         EXPECT_EQ(g_offlineReward->minOfflineHours, 72) << edition;
         EXPECT_EQ(g_offlineReward->maxOfflineHours, 480) << edition;
         EXPECT_EQ(g_rank->max, 10) << edition;
+        EXPECT_EQ(g_XmlEstate->raidTimes, 5) << edition;
+        EXPECT_EQ(g_XmlEstate->wingPracCDLimit, 3600) << edition;
+        EXPECT_EQ(g_XmlEstate->visitorPositions.at(2).self.value, 1000) << edition;
+        EXPECT_EQ(g_XmlEstate->hallInfo.at(2).conditions->gold, 200) << edition;
+        EXPECT_EQ(g_XmlEstate->hallInfo.at(2).manage.maxManagedTimes, 7) << edition;
+        EXPECT_EQ(g_XmlEstate->hallInfo.at(2).manage.cleaner.money, 2000) << edition;
+        EXPECT_EQ(g_XmlEstate->boothsItem.at(1).forcedImage, "booth_litter") << edition;
+        EXPECT_EQ(g_XmlEstate->boothsItem.at(1).forcedRatio, 0.5) << edition;
+        EXPECT_EQ(g_XmlEstate->servant.at(2).effect_boothCDTimeRatio, 1) << edition;
+        EXPECT_EQ(g_XmlEstate->estateWing.escortTime, 3600) << edition;
+        EXPECT_EQ(g_XmlEstate->estateWing.at(3).costgold, 40) << edition;
+        EXPECT_EQ(g_XmlEstate->estateWing.at(1).reward.at(2).probability, 0.2) << edition;
+        EXPECT_EQ(g_XmlEstate->estateWing.at(1).boxreward.at(1).obtain.at(0).type, 1) << edition;
+        EXPECT_EQ(g_XmlMountainVilla->Slavey_updateinfo.leading, 5) << edition;
     }
 }
 
