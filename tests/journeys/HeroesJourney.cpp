@@ -540,6 +540,19 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     tap(picture("UI/ui_4_12_1_1.png"));
     tapClose(a<BaseLayer>());
     EXPECT_TRUE(view.isAtStart());
+
+    // A refused invitation leaves its place to the next list, which is the next tavern's once the player has left.
+    server.answerWith<Packet_C2S_HeroInviteNtf>(Packet_S2C_HeroRecruiteResult{.ret = RecruitResult::Failed});
+    recruit(sorteRecuriteHeroesList().back());
+    tap("common.label.ok");
+    waitWhileBusy();
+    server.restore<Packet_C2S_HeroInviteNtf>();
+    for (const bool isKept : {true, false}) {
+        tap(picture("UI/ui_7_55_1.png"));
+        waitFor<SceneLayer>();
+        enterTavern();
+        EXPECT_EQ(findOpen<HeroPubLayer>()->findChild<ScrollView>()->isAtStart(), !isKept);
+    }
 }
 
 // The exchange's answer names the four counts: a refusal leaves them as they are, and an answer after the popup has

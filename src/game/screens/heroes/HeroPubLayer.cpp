@@ -75,7 +75,7 @@ void HeroPubLayer::recruitedHeroByID(int heroId) {
         waitUntilDone<Packet_S2C_HeroRecruiteResult>(
             [](const Packet_S2C_HeroRecruiteResult& reply) { return reply.ret == RecruitResult::Recruited; });
         inviteHero(heroId);
-        keepScroll = true;
+        if (HeroPubLayer* tavern = findOpen<HeroPubLayer>()) tavern->keepScroll();
         NewGuideLayer::removeGuideLaye();
     };
     const std::optional<RecruitTokens> tokens = recruitTerms(heroId).tokens;
@@ -114,6 +114,10 @@ void HeroPubLayer::onEnter() {
     NewGuideLayer::showCurrentStep(*this);
 }
 
+void HeroPubLayer::keepScroll() {
+    keptDepth = view->offset().y - view->minOffset().y;
+}
+
 void HeroPubLayer::updateResourceInfo(const TokenCounts& tokens) {
     orderType = tokens;
     purse->showTokens(tokens);
@@ -133,7 +137,11 @@ void HeroPubLayer::updateHeroList() {
         const Point topLeft{column * CARD_PITCH.width, height - 2 - row * CARD_PITCH.height};
         view->content().add<TavernCard>(heroList[index], orderType).anchored(Anchor::TopLeft).at(topLeft);
     }
-    if (!std::exchange(keepScroll, false)) view->scrollToStart();
+    if (const std::optional<double> depth = std::exchange(keptDepth, std::nullopt)) {
+        view->setOffset({0, view->minOffset().y + *depth});
+    } else {
+        view->scrollToStart();
+    }
 }
 
 }  // namespace ink

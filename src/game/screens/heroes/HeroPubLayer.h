@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/screens/heroes/TavernScreen.h"
 
@@ -29,15 +31,18 @@ protected:
 
 private:
     void onReturn() override { updateHeroList(); }
-    void onExchangeOpening() override { keepScroll = true; }
+    void onExchangeOpening() override { keepScroll(); }
+    /// Notes how far down the list the player has scrolled, for the next build of the list.
+    void keepScroll();
     void updateResourceInfo(const TokenCounts& tokens);
 
     Handle<TavernPurse> purse;
     Handle<ScrollView> view;
     /// The tokens as last counted or reported, which colour the cards' prices.
     TokenCounts orderType{};
-    /// Set when a recruitment is sent or the exchange opens; the next build of the list keeps the view, once.
-    static inline bool keepScroll = false;
+    /// How far below its top the list stood when a recruitment was sent or the exchange opened. The next build of the
+    /// list returns there, once, in this tavern or in the next one: a refused recruitment leaves it for later.
+    static inline std::optional<double> keptDepth;
 };
 
 }  // namespace ink

@@ -138,6 +138,8 @@ void SuitStoneEffectLayer::loadEffect(int id) {
 }
 
 void SuitStoneAttrLayer::show(Point place, int model, int levelSum) {
+    // Its top middle is the touch, held within the room above; near the window's sides the box, wider than the room
+    // leaves there, moves in by the few units it would stick out, so that its figures stay whole.
     runningScene().add<SuitStoneAttrLayer>(model, levelSum).anchored(Anchor::Top).at(place).z(3).keepOnScreen();
 }
 
