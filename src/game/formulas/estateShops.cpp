@@ -43,6 +43,8 @@ EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, cons
 
 double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProgress progress, int neededExp,
                                          double basePrice) {
+    // A level that needs no experience (the table's last, say) counts as nothing gathered: the division by zero would
+    // make the price infinite or not a number.
     const double gathered = neededExp > 0 ? std::floor(static_cast<double>(progress.exp) / neededExp * 100) / 100 : 0;
     double factor = 0;
     switch (building) {
@@ -55,12 +57,14 @@ double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProg
 }
 
 double calcProduceCDTimeToGold(int secondsLeft, double goldPerMinute) {
-    // In doubles, in this order, with nothing taken off before the rounding up.
+    // In doubles, in this order, with nothing taken off before the rounding up. A production already over costs
+    // nothing, rather than a price below zero.
     return std::ceil(std::max(secondsLeft, 0) / 60.0 * goldPerMinute);
 }
 
 int calcEstateWingPracCDTimeToGold(int secondsLeft) {
     constexpr int UNIT_SECONDS = 720;
+    // Whole seconds, so this is the rounding up of the seconds over 720; a cooldown already over costs no unit.
     return (std::max(secondsLeft, 0) + UNIT_SECONDS - 1) / UNIT_SECONDS;
 }
 

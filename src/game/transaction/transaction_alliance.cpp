@@ -236,6 +236,8 @@ void transaction_AlliSceneItemCountNtf(const Packet_s2c_AlliSceneItemCountNtf& n
     allianceSceneChanged.emit();
 }
 
+// A win of the player's counts whether or not the map still shows the guard or the figures: the server has counted it
+// for the task already, as it does a win told after the player has left the map.
 void transaction_AlliPkNpcNtf(const Packet_s2c_AlliPkNpcNtf& notice) {
     if (notice.roleID == g_leadHero.roleid && notice.pkResult == AlliFightOutcome::Won) countOwnWin();
     allianceGuardFought.emit(notice);
