@@ -27,6 +27,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Audio.h"
@@ -142,6 +143,13 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     fill<AccountSafeLayer>({PASSWORD, "13800000000", "000000"});
     advance(3);
     screenshot("accounts/phone");
+    // With no code sent the password is checked and nothing is bound; the indicator waits to its time-out.
+    tap(picture("UI/475.png"));
+    advance(5);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(6);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_EQ(server.web.count("restnew/bindPhone/"), 0);
     tap("account.label.getPhoneCode");
     EXPECT_TRUE(tipped("phone.tip.error0"));
     EXPECT_FALSE(shows("account.label.getPhoneCode"));

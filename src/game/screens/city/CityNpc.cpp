@@ -11,6 +11,8 @@ constexpr Size BUBBLE{34, 24};
 
 Node& addBubble(Node& parent, const std::string& icon) {
     auto& bubble = parent.add<DynamicSprite>("UI/398.png").sized(BUBBLE);
+    // The icon stands on (17, 5.5) rather than being centred there: centred, its lower part would hang below the
+    // bubble.
     bubble.add<DynamicSprite>(icon).anchored(Anchor::Bottom).at(17, 5.5);
     return bubble;
 }

@@ -9,6 +9,7 @@
 #include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int RESEND_SECONDS = 60;
 constexpr double CHECK_PATIENCE = 5;
 constexpr double CODE_PATIENCE = 2;
+constexpr double BIND_PATIENCE = 10;
 constexpr double MIDDLE = SettingsDialog::PANEL.width / 2;
 constexpr Color HINT{255, 249, 207};
 constexpr Color CALM{0, 204, 102};
@@ -191,17 +193,23 @@ bool AccountSafeLayer::checkFields() {
 
 void AccountSafeLayer::checkPasswordAndBind() {
     if (!checkFields()) return;
-    if (isSocialLogin()) return bind(bindings);
+    // A social login has no password to check, and waits for its binding with no indicator.
+    if (isSocialLogin()) return bind(bindings, std::nullopt);
 
+    // One indicator waits for the check and the binding; when no code has been sent, nothing more is asked and it
+    // stays up to its time-out.
+    const ProgressHUD::Hold wait = busyUntilReleased({.timeout = BIND_PATIENCE});
     curl_vesk_login(*this, storedUserID(), passwordBox->text(),
-                    busyUntilDone({}, [this, boundWhenAsked = bindings](const auto& reply) {
-                        if (!hasArrived(reply)) return;
-                        if (!reply->accepted) return showTipText(*failureText(reply));
-                        bind(boundWhenAsked);
-                    }));
+                    [this, wait, boundWhenAsked = bindings](const auto& reply) {
+                        if (const auto refusal = failureText(reply)) {
+                            wait.release();
+                            return showTipText(*refusal);
+                        }
+                        bind(boundWhenAsked, wait);
+                    });
 }
 
-void AccountSafeLayer::bind(int boundWhenAsked) {
+void AccountSafeLayer::bind(int boundWhenAsked, std::optional<ProgressHUD::Hold> wait) {
     if (!smsid) return;
     const PhoneBinding binding{.userID = storedUserID(),
                                .loginID = storedLoginID(),
@@ -209,11 +217,12 @@ void AccountSafeLayer::bind(int boundWhenAsked) {
                                .phoneNum = phoneBox->text(),
                                .vdcode = codeBox->text(),
                                .smsid = *smsid};
-    curl_bind_phone(*this, binding, busyUntilDone({}, [this, boundWhenAsked](const auto& reply) {
+    curl_bind_phone(*this, binding, [this, wait, boundWhenAsked](const auto& reply) {
+        if (wait) wait->release();
         if (bindings != boundWhenAsked || !hasArrived(reply)) return;
         if (reply->status == 0) ++bindings;
         showStatusTip("verify.tip.error", reply->status);
-    }));
+    });
 }
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 
 #include "game/channel/MakerService.h"
 #include "game/toolkit/Clocks.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/SettingsDialog.h"
 
 namespace ink {
@@ -31,7 +32,8 @@ private:
     bool checkFields();
     void checkPasswordAndBind();
     /// `boundWhenAsked`: the bindings told when the player asked for this one.
-    void bind(int boundWhenAsked);
+    /// `wait`: the busy indicator that waits for the binding, if any.
+    void bind(int boundWhenAsked, std::optional<ProgressHUD::Hold> wait);
 
     Handle<EditBox> passwordBox, phoneBox, codeBox;
     Handle<Label> passwordHint, codeHint;

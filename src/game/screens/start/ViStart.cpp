@@ -30,6 +30,7 @@ void requestLogin() {
 
 void ViStart::show(bool /*isNotLogin*/) {
     preferences().setInteger(pref::ROLE_ID, NO_ROLE);
+    // Written through at once, as the other start screens do: no role of an earlier login is asked for after a crash.
     preferences().flush();
     if (g_platform.isAutoLogin && !isUserDataInvalid() && !isLoginDataInvalid()) return connectServer();
 
