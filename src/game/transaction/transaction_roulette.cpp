@@ -18,6 +18,13 @@ namespace {
 // The spin, the cards and the score mall's purchases are booked here by what was asked for, whether or not their
 // screens are open: a screen only shows them.
 
+/// The state that a log or a notice changes. One that comes before the state's answer works on an empty state, in
+/// which the event does not run: a win heard of first opens no roulette.
+RouletteInfo& rouletteState() {
+    if (!g_kRoulette) g_kRoulette = RouletteInfo{.result = RouletteResult::ROULETTE_NOT_START};
+    return *g_kRoulette;
+}
+
 void transaction_RouletteQueryInfoResult(const Packet_S2C_RouletteQueryInfoResult& reply) {
     g_kRoulette = reply.info;
     if (reply.info.single_credits > 0) g_isOpenMall = true;
@@ -26,8 +33,7 @@ void transaction_RouletteQueryInfoResult(const Packet_S2C_RouletteQueryInfoResul
 }
 
 void transaction_RouletteAwardLogResult(const Packet_S2C_RouletteAwardLogResult& reply) {
-    if (!g_kRoulette) g_kRoulette.emplace();
-    g_kRoulette->g_log = reply.logs;
+    rouletteState().g_log = reply.logs;
     rouletteChanged.emit();
 }
 
@@ -72,8 +78,7 @@ Markup rewardMarkup(int rewardId) {
 }
 
 void transaction_RouletteAwardLogNtf(const Packet_S2C_RouletteAwardLogNtf& notice) {
-    if (!g_kRoulette) g_kRoulette.emplace();
-    auto& logs = g_kRoulette->g_log;
+    auto& logs = rouletteState().g_log;
     if (logs.size() == GLOBAL_LOG_DISPLAY_COUNT) logs.erase(logs.begin());
     logs.push_back(notice.log);
     rouletteChanged.emit();
@@ -93,8 +98,7 @@ void transaction_RouletteAwardLogNtf(const Packet_S2C_RouletteAwardLogNtf& notic
 }
 
 void transaction_RouletteOpNtf(const Packet_S2C_RouletteOpNtf& notice) {
-    if (!g_kRoulette) g_kRoulette.emplace();
-    g_kRoulette->result = notice.status;
+    rouletteState().result = notice.status;
     if (notice.status == RouletteResult::ROULETTE_OK) {
         send(Packet_C2S_RouletteQueryInfo{});
         return updateBtnAction(BTN_ROULETTE, true);

@@ -78,6 +78,13 @@ TEST(RouletteLayouts, ListsThatEndAMessageReadNoMoreThanTheyKeep) {
 
 // The state holds its three lists as sent; a win notice trims the global log only at exactly six.
 TEST_F(RouletteReplies, TheGlobalLogKeepsItsNewestWinsAndTellsThemInTheChat) {
+    // Wins heard of before the state's answer are logged on the empty state, in which the event does not run.
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogResult{{winBy("x", 0)}});
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("y", 0)});
+    ASSERT_TRUE(g_kRoulette);
+    EXPECT_EQ(g_kRoulette->g_log.size(), 2u);
+    EXPECT_FALSE(g_kRoulette->isPlayable()) << "a win heard of first opens no roulette";
+
     RouletteInfo info = wheel();
     info.g_log = {winBy("a", 0), winBy("b", 1), winBy("c", 2)};
     s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{info});
