@@ -224,6 +224,8 @@ void MagicArmsLayer::showLevel(const OwnedGodWeapon& owned, const GodWeaponLevel
     expBar->setFraction(filled - std::floor(filled));
 
     const bool top = owned.gold_weapon_level >= GOD_WEAPON_TOP_LEVEL;
+    // The experience text goes with its bar: at the top level there is none to fill, and the follow buttons stand
+    // where both were.
     for (Node* node : std::initializer_list<Node*>{&*expBar, &*expCaption, &*expText, &*suppress, &*sacrifice})
         node->setVisible(!top);
     effect->setScale(top ? TOP_EFFECT_SCALE : 1);
