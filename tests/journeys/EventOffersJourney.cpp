@@ -59,6 +59,20 @@ TEST_BOTH_EDITIONS(EventOffersJourney, BuysTheRebatesOffersUntilTheirLimits) {
     EXPECT_TRUE(shows(inPage(window, left(0, 50)))) << "sold out";
     EXPECT_TRUE(shows(inPage(window, left(50, 50))));
     screenshot("events/rebate");
+    // Each offer's icon is ringed while it is held, as the other pages' icons are.
+    const Target offerIcons{"an offer's icon", [](const Node& node) {
+                                const auto* icon = dynamic_cast<const Button*>(&node);
+                                const Node* face = icon ? icon->face(Face::Normal) : nullptr;
+                                return face && face->picturePath().starts_with("Equipment/11000");
+                            }};
+    const std::vector<Node*> icons = offerIcons.in(window.pageBox()).all();
+    EXPECT_GE(icons.size(), 4u) << "the special offer and the listed ones in view";
+    for (const Node* icon : icons) {
+        const Node* held = static_cast<const Button*>(icon)->face(Face::Selected);
+        ASSERT_NE(held, nullptr);
+        EXPECT_TRUE(std::ranges::any_of(held->children(),
+                                        [](const auto& child) { return child->picturePath() == "UI/ui_4_62.png"; }));
+    }
 
     const Target specialBuy = inPage(window, text("INCENTIVE_8").near(text("INCENTIVE_5")));
     const Target cheapBuy = inPage(window, text("INCENTIVE_8").in(a<EventRowList>()).nth(1));

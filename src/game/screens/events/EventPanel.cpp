@@ -129,6 +129,10 @@ std::vector<RewardIconInfo> rewardIconsOf(const std::vector<EventReward>& reward
     return icons;
 }
 
+void showCurrencyTip(const std::string& text) {
+    TipLayer::show(text).at(CURRENCY_TIP_AT);
+}
+
 EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}) {
     for (const Face face : {Face::Normal, Face::Selected}) {
         auto& frame = addFace<QualityFrame>(face, reward.quality);
@@ -140,11 +144,7 @@ EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}
         }
     }
     setOnTap([reward] {
-        // A currency's name and count, in the box that the event panels keep at one place until a touch elsewhere.
-        if (reward.modelId == 0) {
-            TipLayer::show(reward.name + "*" + std::to_string(reward.count)).at(CURRENCY_TIP_AT);
-            return;
-        }
+        if (reward.modelId == 0) return showCurrencyTip(reward.name + "*" + std::to_string(reward.count));
         // A hero's invitation too is described as an item.
         ItemsInformationLayer::show(reward.modelId, reward.quality);
     });

@@ -20,7 +20,6 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
-#include "game/toolkit/Messages.h"
 #include "game/toolkit/Style.h"
 
 namespace ink {
@@ -42,11 +41,27 @@ struct Offer {
     const DiscountGood* row;
 };
 
-void describe(int model, int quality) {
-    if (model >= FIRST_ITEM_MODEL) return ItemsInformationLayer::show(model, quality);
-    const ItemConfig* item = g_items.find(model);
-    showTipText(fmt::format("{}*0", item ? item->itemName : ""));
-}
+/// The offer's item in the frame of its quality, ringed while it is held down; a tap describes it.
+class OfferIcon : public Button {
+public:
+    OfferIcon(int model, const ItemConfig& item) : Button(QualityFrame::SIZE, {}) {
+        for (const Face face : {Face::Normal, Face::Selected}) {
+            auto& frame = addFace<QualityFrame>(face, item.quality);
+            frame.addPicture(item.iconPath());
+            if (face == Face::Selected) {
+                frame.add<DynamicSprite>("UI/ui_4_62.png")
+                    .sized(QualityFrame::SIZE)
+                    .at(QualityFrame::SIZE.center())
+                    .z(2)
+                    .setScale(0.9);
+            }
+        }
+        setOnTap([model, quality = item.quality, name = item.itemName] {
+            if (model >= FIRST_ITEM_MODEL) return ItemsInformationLayer::show(model, quality);
+            showCurrencyTip(name + "*0");
+        });
+    }
+};
 
 constexpr Size GOLD_SIGN{12, 12};
 constexpr Size PRICE_CAPTION{36, 14};
@@ -153,8 +168,7 @@ private:
     }
 
     Node& addIcon(Node& parent, const Offer& offer, Point at) {
-        const int model = offer.model, quality = offer.item->quality;
-        return parent.add<ItemButton>(model, quality, 0, [model, quality] { describe(model, quality); }).at(at);
+        return parent.add<OfferIcon>(offer.model, *offer.item).at(at);
     }
 
     /// The buy button and, under it, the units left of the limit.
