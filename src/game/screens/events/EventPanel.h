@@ -83,10 +83,10 @@ std::optional<RewardIconInfo> rewardIconOf(const EventReward& reward);
 /// The icons of the rewards in order, without those that have none.
 std::vector<RewardIconInfo> rewardIconsOf(const std::vector<EventReward>& rewards);
 
-/// A reward's icon with its count: a tap on a currency tips its name and amount, one on an item describes it.
 /// A currency's name and count, in the box that the pages keep at one place until a touch elsewhere.
 void showCurrencyTip(const std::string& text);
 
+/// A reward's icon with its count: a tap on a currency tips its name and amount, one on an item describes it.
 class EventRewardIcon : public Button {
 public:
     static constexpr Size SIZE{40, 40};
