@@ -789,6 +789,16 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+        // Nor a second time over the board that the player has opened again from its giver.
+        {.name = "DailyBoxesResetOverTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
+         .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 DailyTaskLayer::show();
+                 j.waitFor<DailyTaskLayer>();
+             },
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
         // The number refused is one that the form closed since held: the form opened again holds nothing to correct.
         {.name = "RealNameRefused",
          .arrive =

@@ -26,6 +26,7 @@ namespace {
 /// the model 1020254.
 std::vector<std::string> targetNames(const OpenMapFloor& floor, const std::vector<int>& models) {
     std::vector<std::string> names;
+    // A figure is named once, also where two of the listed models share its name.
     for (const int model : models) {
         for (const auto& [id, area] : floor.areas) {
             for (const MonsterGroup& group : area.npcs) {

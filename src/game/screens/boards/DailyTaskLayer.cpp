@@ -92,11 +92,13 @@ void forgetEffects() {
 const ListedScreen<DailyTaskLayer> listed;
 
 /// Resetting the boxes closes the board; it opens again on the answer to the player's own request, unless the player
-/// has gone on meanwhile: to another scene, or to the activeness window, in whose place the board would stand.
+/// has gone on meanwhile: to another scene, or to the activeness window, in whose place the board would stand. A board
+/// that the player has opened again from its giver stays, and shows the emptied boxes itself.
 const int reopens =
     (dailyTaskResetDone.connect(Owner::forever(),
                                 [](const Asker& asker) {
-                                    if (asker.stillOn(runningScene()) && !isLayerExit<ActivenessLayer>())
+                                    if (asker.stillOn(runningScene()) && !isLayerExit<ActivenessLayer>() &&
+                                        !isLayerExit<DailyTaskLayer>())
                                         openScreen<DailyTaskLayer>();
                                 }),
      0);
