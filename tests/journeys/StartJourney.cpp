@@ -452,31 +452,42 @@ TEST_F(StartJourney, ALateListOfRolesForTheAccountBeforeIsDropped) {
     EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, "wang_role");
 }
 
-// Nor are those that come once the player, tired of waiting, has opened the chooser or the account form instead.
+// Nor are those that come once the player, tired of waiting, has opened the chooser or the account form instead: in a
+// maker's build or a publisher's.
 TEST_F(StartJourney, ALateListOfRolesLeavesThePlayerInTheChooserOrTheForm) {
     auto& accounts = server.state<sandbox::MakerAccounts>().byName;
     accounts["li"].bindings = {{serverId(), "li_role"}};
     server.state<sandbox::RoleRegistry>().add("li_role", serverId(), server.createRole(sandbox::RoleKind::New));
-    openStartScreen();
-    logInThroughTheForm();
-    waitFor(recommendedServer().name);
+    const std::pair<std::optional<int>, const char*> builds[] = {{std::nullopt, "getRoleInfo"},
+                                                                 {CHANNEL_DROMEL, "account_query"}};
+    for (const auto& [channelId, roleList] : builds) {
+        SCOPED_TRACE(roleList);
+        channel = channelId;
+        if (channelId) clearStoredAccount();
+        openStartScreen();
+        logInThroughTheForm();
+        waitFor(recommendedServer().name);
+        const int before = logins();
 
-    const auto waitThenGoOn = [this](const std::function<void()>& goOn, const std::function<void()>& leave) {
-        server.web.hold("getRoleInfo");
+        const auto waitThenGoOn = [&](const std::function<void()>& goOn, const std::function<void()>& leave) {
+            server.web.hold(roleList);
+            tap(loginButton());
+            jump(21);
+            goOn();
+            server.web.release();
+            advance(1);
+            EXPECT_EQ(logins(), before);
+            leave();
+            advance(1);
+            EXPECT_EQ(logins(), before);
+        };
+        waitThenGoOn([this] { tapAt(SERVER_NAME); }, [this] { tapClose(a<ServerRoleLayer>()); });
+        waitThenGoOn([this] { tap(containing(commonText("login.label.changeAccount"))); },
+                     [this] { tap(picture("UI/form_back.png")); });
+        waitFor(recommendedServer().name);
         tap(loginButton());
-        jump(21);
-        goOn();
-        server.web.release();
-        advance(1);
-        EXPECT_EQ(logins(), 0);
-        leave();
-        advance(1);
-    };
-    waitThenGoOn([this] { tapAt(SERVER_NAME); }, [this] { tapClose(a<ServerRoleLayer>()); });
-    waitThenGoOn([this] { tap(containing(commonText("login.label.changeAccount"))); },
-                 [this] { tap(picture("UI/form_back.png")); });
-    tap(loginButton());
-    waitUntil([this] { return logins() == 1; });
+        waitUntil([&] { return logins() == before + 1; });
+    }
 }
 
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {

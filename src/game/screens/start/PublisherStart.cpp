@@ -24,7 +24,7 @@ void PublisherStart::buildScene() {
     openLayer(
         [this] {
             if (storedUserID().empty()) {
-                layer->welcomeGuest(openAccountForm);
+                layer->welcomeGuest([this] { openFormInstead(); });
             } else {
                 onAccountStored();
             }
@@ -43,12 +43,20 @@ void PublisherStart::buildScene() {
 void PublisherStart::onAccountStored() {
     if (!layer) return;
     dropRequests();
-    layer->welcomeBack(storedUserID(), openAccountForm);
+    layer->welcomeBack(storedUserID(), [this] { openFormInstead(); });
 }
 
 void PublisherStart::onServerName() {
+    // The player has gone on from a login whose wait timed out: its roles, should they still come, enter no role
+    // from under the chooser or the form.
+    dropRequests();
     if (g_platform.isHaveGuest) return openChooser();
     isLoginDataInvalid() ? openAccountForm() : openChooser();
+}
+
+void PublisherStart::openFormInstead() {
+    dropRequests();
+    openAccountForm();
 }
 
 void PublisherStart::onLoginButton() {

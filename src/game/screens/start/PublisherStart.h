@@ -17,6 +17,7 @@ private:
     void onServerStored(const ServerEntry& server) override { storeRelayFlag(server); }
 
     void buildScene();
+    void openFormInstead();
     static void enterAsFirstRole(const std::optional<RoleListReply>& reply);
 };
 
