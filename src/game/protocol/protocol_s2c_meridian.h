@@ -38,7 +38,9 @@ struct Packet_s2c_HeroMeridianInfo {
     static constexpr MessageType MESSAGE = S2C_HERO_MERIDIAN_INFO;
     MeridianState meridians;
 
-    void fields(Wire& wire) { wire.list<std::int8_t>(meridians, MAX_LISTED_MERIDIANS); }
+    /// Nothing follows the meridians, so those beyond the twentieth are left unread; the points of each are read in
+    /// whole, as the next meridian starts after them.
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(meridians, MAX_LISTED_MERIDIANS); }
 };
 
 enum class MeridianResult : std::int8_t { Failed = 0, Done = 1 };

@@ -40,6 +40,12 @@ constexpr int SWORD = 402000;
 TEST(HeroLayouts, MeridianInheritanceAndTokenMessages) {
     EXPECT_EQ(hexOf(Packet_c2s_HeroMeridianUpdate{1, 2, 3}), hex("01000000 02 03"));
     EXPECT_EQ(hexOf(Packet_s2c_HeroMeridianInfo{{{4, {}}, {1, {{2, 10}}}}}), hex("02 04 00 01 01 02 0a"));
+    // The meridians end the state: beyond the twentieth none is read, so a count above what the body holds still gives
+    // the twenty. The points of a meridian are all read, since the next meridian follows them.
+    EXPECT_EQ(fromBytes<Packet_s2c_HeroMeridianInfo>("16" + repeated("04 00", 20)).meridians.size(), 20U);
+    const auto crowded = fromBytes<Packet_s2c_HeroMeridianInfo>("02 01 33" + repeated("02 01", 51) + "05 00");
+    EXPECT_EQ(crowded.meridians.at(0).points.size(), 50U);
+    EXPECT_EQ(crowded.meridians.at(1).meridianID, 5);
     EXPECT_EQ(hexOf(Packet_s2c_HeroMeridianActive{MeridianResult::Done, 5}), hex("01 0500000000000000"));
     EXPECT_EQ(hexOf(Packet_s2c_InheritInfo{{1, 2, 3, 4}, {}}), hex("01000000 02000000 03000000 04" + zeros(13)));
     EXPECT_EQ(hexOf(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Failed, {1, 2, 3, 4}}),
