@@ -9,6 +9,7 @@
 #include "game/state/GangTechnology.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
@@ -178,7 +179,7 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
          },
          [] { EXPECT_EQ(g_leadHero.iGangId, 0); }},
         {"acceptings of all: the first is refused, the second reopens the applicants",
-         [](bool) { return acceptAllGangApplicants(); },
+         [](bool) { return acceptAllGangApplicants(Asker(runningScene())); },
          [](bool later) {
              s2c_dispatch_all.deliver(Packet_S2C_GangAgreeAll{{later ? GANG_OK : GANG_ERR_NO_PERMISSION}});
          },
