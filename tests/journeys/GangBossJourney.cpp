@@ -186,6 +186,31 @@ TEST_BOTH_EDITIONS(GangBossJourney, AMembersGoldContributionRaisesABossOnTheOpen
     EXPECT_FALSE(tipped(commonText("CALL_BOSS_17", GOLD_BOSS_CONTRIBUTION_POINTS)));
 }
 
+// The panel asked for again after the wait ran out opens on each answer, the later in place of the earlier: the one
+// left standing still follows the scores.
+TEST_F(GangBossJourney, APanelOpenedByTheSecondOfTwoAnswersFollowsTheScores) {
+    openPanel();
+    tapClose(a<CallBossLayer>());
+    waitUntilGone(a<CallBossLayer>());
+    server.ignore<Packet_C2S_GangBossInfo>();
+    tap(containing("BOSS"));
+    advance(REPLY_TIMEOUT + 1);
+    server.restore<Packet_C2S_GangBossInfo>();
+    tap(containing("BOSS"));
+    waitFor<CallBossLayer>();
+    waitWhileBusy();
+    push(Packet_s2c_GangBossInfo{.used_times = 3, .boss = {{FULL_BOSS, 100}, {HALF_BOSS, 90}}});
+    advance(1);
+    ASSERT_TRUE(findOpen<CallBossLayer>());
+
+    tap(findCallableBoss(callableGangBosses(), HALF_BOSS)->name);
+    tap("callboss.label.xiubu");
+    waitWhileBusy();
+    const int score = std::min(90 + calcCallBossScore(1, g_leadHero.level), 200);
+    EXPECT_EQ(scoreOf(HALF_BOSS), score);
+    EXPECT_TRUE(shows(text(std::to_string(score) + "/200").in(a<CallBossLayer>())));
+}
+
 TEST_F(GangBossJourney, AHallMasterCannotCallAndAnUnaskedReplyOpensNothing) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().gang_position = GANG_POSITION_TANG;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/screens/gang/CreateGangPanel.h"
 #include "game/screens/gang/GangDrawing.h"
@@ -233,6 +234,34 @@ TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_GangAlterBoardcast>().sBoardCast, longBoard);
     EXPECT_EQ(ownGang()->sBoardCast, longBoard);
+}
+
+// A declaration saved once the chairman gave up waiting and opened the window again comes into the box of the window
+// opened since; a board that he has typed and not yet saved stays as he typed it when the gang's level goes up.
+TEST_F(GangJourney, ASavedDeclarationReachesTheBoxOpenedSinceAndATypedBoardStays) {
+    enterGameAsVeteran();
+    openGangs();
+    waitFor<GangInfoPage>();
+    waitWhileBusy();
+    type(a<EditBox>().in(a<GangInfoPage>()).nth(0), "明日午时集合");
+    answerAfterThePlayerWentOn<Packet_C2S_GangAlterDeclear>([&] { tap("gang.label.editDeclaration"); },
+                                                            REPLY_TIMEOUT + 1,
+                                                            [&] {
+                                                                closeScreen<GangLayer>();
+                                                                openGangs();
+                                                                waitFor<GangInfoPage>();
+                                                                waitWhileBusy();
+                                                            },
+                                                            Packet_S2C_GangAlterDeclear{{GangResult::GANG_OK}});
+    settle();
+    EXPECT_EQ(ownGang()->sGangDeclare, "明日午时集合");
+    auto& declaration = dynamic_cast<EditBox&>(waitFor(a<EditBox>().in(a<GangInfoPage>()).nth(0)));
+    EXPECT_EQ(declaration.text(), "明日午时集合");
+
+    type(a<EditBox>().in(a<GangInfoPage>()).nth(1), "未存之言");
+    push(wrapBroadcast(ChatChannel::Gang, Update_Gang_LevelInc{ownGang()->iContris + 10}));
+    settle();
+    EXPECT_TRUE(shows("未存之言"));
 }
 
 TEST(GangDrawing, EachTwentyLevelsRaiseThePlateUpToTheFifth) {

@@ -127,6 +127,7 @@
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/fund/FundLayer.h"
+#include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
 #include "game/screens/gang/GangLayer.h"
@@ -359,6 +360,13 @@ protected:
         enterGame();
         settle();
         ChooseAlliancesLayer::closeOpen();
+        GangLayer::show(GangTab::Chengyuan);
+        waitFor<GangMembersPage>();
+        waitWhileBusy();
+    }
+
+    /// The veteran's gang on its members.
+    void openGangMembers() {
         GangLayer::show(GangTab::Chengyuan);
         waitFor<GangMembersPage>();
         waitWhileBusy();
@@ -1234,6 +1242,25 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers& j) { j.tap("gang.label.apply"); },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_C2S_GangApply>(Packet_S2C_Gang_Apply{GangResult::GANG_OK})},
+        // Every applicant accepted, answered once the chairman closed the window and opened its members again: no
+        // applicant panel comes up there unasked.
+        {.name = "GangApplicantsAllAccepted",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openGangMembers();
+                 j.tap("gang.label.applyList");
+                 j.waitFor<ApplyListPannel>();
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("gang.label.passAll").in(a<ApplyListPannel>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<ApplyListPannel>());
+                 closeScreen<GangLayer>();
+                 j.openGangMembers();
+             },
+         .answerLate = late<Packet_C2S_gangApplyAgreeAll>(Packet_S2C_GangAgreeAll{{GangResult::GANG_OK}})},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),

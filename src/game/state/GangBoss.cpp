@@ -26,7 +26,7 @@ const CallableBoss* findCallableBoss(const std::vector<CallableBoss>& bosses, in
 }
 
 GangBossScore* shownGangBoss(int bossId, const std::vector<CallableBoss>& bosses) {
-    if (!gangBossPanelShown || !gangBossInfo) return nullptr;
+    if (gangBossPanelsShown <= 0 || !gangBossInfo) return nullptr;
     for (GangBossScore& boss : gangBossInfo->boss) {
         const CallableBoss* rules = boss.boss_id == bossId ? findCallableBoss(bosses, bossId) : nullptr;
         if (rules && g_leadHero.level >= rules->need_level) return &boss;

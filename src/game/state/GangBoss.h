@@ -51,9 +51,10 @@ inline auto& gangBossWait = roleStore<GangBossWait>();
 /// The bosses' scores that the panel asked for have been booked, with the scene that asked.
 inline Signal<const Asker&> gangBossInfoAnswered;
 
-/// While the panel is shown, the members' contributions and summons reach the scores of the bosses that it lists; while
-/// it is closed they change none, for the next opening asks for them afresh.
-inline bool gangBossPanelShown = false;
+/// While a panel is shown, the members' contributions and summons reach the scores of the bosses that it lists; while
+/// none is they change none, for the next opening asks for them afresh. Panels are counted: one that opens in place of
+/// another comes before the other has gone.
+inline int gangBossPanelsShown = 0;
 /// The booked score of a boss as the panel lists it: the first with that id whose level the lead hero has reached,
 /// and only while the panel is shown; null otherwise.
 GangBossScore* shownGangBoss(int bossId, const std::vector<CallableBoss>& bosses);

@@ -101,8 +101,8 @@ bool refuseGangApplicant(std::int64_t applicantId) {
     return begin(gangRequests.refuse, applicantId, Packet_C2S_applyDisagree{applicantId});
 }
 
-bool acceptAllGangApplicants() {
-    return begin(gangRequests.acceptAll, true, Packet_C2S_gangApplyAgreeAll{});
+bool acceptAllGangApplicants(Asker askedBy) {
+    return begin(gangRequests.acceptAll, std::move(askedBy), Packet_C2S_gangApplyAgreeAll{});
 }
 
 bool inviteToGang() {

@@ -53,7 +53,10 @@ bool expelGangMember(std::int64_t memberId);
 bool raiseOwnGangPost();
 bool acceptGangApplicant(std::int64_t applicantId);
 bool refuseGangApplicant(std::int64_t applicantId);
-bool acceptAllGangApplicants();
+/// `askedBy` is the applicant panel: only while it is open does the answer bring it back with those who are left.
+bool acceptAllGangApplicants(Asker askedBy);
+/// All applicants were accepted, as asked from that panel.
+inline Signal<const Asker&> gangApplicantsAllAccepted;
 bool inviteToGang();
 
 }  // namespace ink

@@ -125,8 +125,8 @@ struct GangRequests {
     /// Only one exit or disbanding can be carried out, and a refusal shows nothing; but the one carried out may answer
     /// the second request, after a refusal of the first. Each keeps the screen that asked.
     PendingRequestQueue<Asker> exit, disband;
-    /// An accepting of all asks for the member list.
-    PendingRequestQueue<bool> acceptAll;
+    /// An accepting of all asks for the member list; each keeps the applicant panel that asked.
+    PendingRequestQueue<Asker> acceptAll;
     /// The skill to raise.
     PendingRequestQueue<int> skillUpgrade;
     /// How many donations.

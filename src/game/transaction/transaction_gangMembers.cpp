@@ -9,6 +9,7 @@
 #include "game/state/Notices.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -106,10 +107,13 @@ void transaction_GangApplyDisagree(const Packet_s2c_GangApplyDisagree& reply) {
 }
 
 void transaction_GangAgreeAll(const Packet_S2C_GangAgreeAll& reply) {
-    if (!gangRequests.acceptAll.take() || reply.cResult != GANG_OK) return;
-    // The next member list reopens the applicant panel with those who are left.
-    g_kGangInfo.bShowApplyList = true;
+    const std::optional<Asker> asked = gangRequests.acceptAll.take();
+    if (!asked || reply.cResult != GANG_OK) return;
+    // The next member list reopens the applicant panel with those who are left, unless the player closed the panel that
+    // asked before the answer came: then nothing opens over where he went, and the list only brings the new members.
+    if (isStillOpen(*asked)) g_kGangInfo.bShowApplyList = true;
     send(Packet_c2s_getGangAllMember{});
+    gangApplicantsAllAccepted.emit(*asked);
 }
 
 const Handlers handlers{transaction_Gang_TransPosition, transaction_GangExitResult,    transaction_Gang_Dismiss,

@@ -9,6 +9,7 @@
 #include "game/state/GangTechnology.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
@@ -178,7 +179,7 @@ TEST_F(GangTabsReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
          },
          [] { EXPECT_EQ(g_leadHero.iGangId, 0); }},
         {"acceptings of all: the first is refused, the second reopens the applicants",
-         [](bool) { return acceptAllGangApplicants(); },
+         [](bool) { return acceptAllGangApplicants(Asker(runningScene())); },
          [](bool later) {
              s2c_dispatch_all.deliver(Packet_S2C_GangAgreeAll{{later ? GANG_OK : GANG_ERR_NO_PERMISSION}});
          },
@@ -235,7 +236,7 @@ TEST_F(GangTabsReplies, BossBroadcastsChangeOnlyTheScoresThatTheOpenPanelLists) 
     EXPECT_EQ(score(0), 0);
     EXPECT_EQ(g_chatMsg.size(), lines + 1);
 
-    gangBossPanelShown = true;
+    ++gangBossPanelsShown;
     contribute(61201, 40);
     contribute(61202, 900);  // above the needed 200: the needed score is kept
     contribute(61203, 40);   // needs level 70: not listed, so not changed
@@ -246,7 +247,7 @@ TEST_F(GangTabsReplies, BossBroadcastsChangeOnlyTheScoresThatTheOpenPanelLists) 
 
     s2c_dispatch_all.deliver(Packet_s2c_GangBossCallUpdate{61202, "caller"});
     EXPECT_EQ(score(1), 0);
-    gangBossPanelShown = false;
+    --gangBossPanelsShown;
     s2c_dispatch_all.deliver(Packet_s2c_GangBossCallUpdate{61201, "caller"});
     EXPECT_EQ(score(0), 40);
     EXPECT_EQ(g_chatMsg.size(), lines + 6);

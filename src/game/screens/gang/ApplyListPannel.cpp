@@ -56,9 +56,10 @@ ApplyListPannel::ApplyListPannel() : Dialog(PANEL, "UI/ui_13_58.png") {
         if (change.kind == GangChange::Kind::Applicants) updateApplyerList();
     });
     // Once all are accepted the panel goes; the member list that follows, asked for again, holds the tab behind the
-    // busy sign and brings the panel back with any who are left.
-    s2c_dispatch_all.listen<Packet_S2C_GangAgreeAll>(*this, [this](const Packet_S2C_GangAgreeAll& reply) {
-        if (reply.cResult != GangResult::GANG_OK) return;
+    // busy sign and brings the panel back with any who are left. A panel opened after the one that asked stays, and
+    // asks again for the applicants, whom that accepting has changed.
+    gangApplicantsAllAccepted.connect(*this, [this](const Asker& asker) {
+        if (!asker.stillOn(*this)) return send(Packet_c2s_GangApplyMembers{});
         waitFor<Packet_S2C_Gang_Seg_MemberInfo>();
         close();
     });
@@ -110,7 +111,7 @@ void ApplyListPannel::refuseCallback() {
 void ApplyListPannel::passAllCallback() {
     if (applicants().empty()) return;
     if (gangChangeRefused("CITY_TASK_1_13", "CITY_TASK_1_8", "") || gangIsFull()) return;
-    if (acceptAllGangApplicants()) waitFor<Packet_S2C_GangAgreeAll>();
+    if (acceptAllGangApplicants(Asker(*this))) waitFor<Packet_S2C_GangAgreeAll>();
 }
 
 }  // namespace ink

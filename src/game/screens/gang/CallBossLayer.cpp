@@ -64,7 +64,7 @@ int CallBossLayer::bossHead(int bossId) {
 }
 
 CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
-    gangBossPanelShown = true;
+    ++gangBossPanelsShown;
     dimBackground();
     Node& panel = add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, PANEL).at(SCREEN.width / 2, SCREEN.height / 2);
     panel.add<CloseButton>([this] { close(); }).at(PANEL.width - 14, PANEL.height - 14);
@@ -140,7 +140,7 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
 }
 
 CallBossLayer::~CallBossLayer() {
-    gangBossPanelShown = false;
+    --gangBossPanelsShown;
 }
 
 void CallBossLayer::addRow(int index, const GangBossScore& boss, const CallableBoss& rules, double y) {

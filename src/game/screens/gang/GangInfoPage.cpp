@@ -60,7 +60,10 @@ GangInfoPage::GangInfoPage() {
 
     gangChanged.connect(*this, [this](const GangChange& change) {
         using enum GangChange::Kind;
-        if (change.kind == Details || change.kind == Board || change.kind == Level || change.kind == City) showGang();
+        if (change.kind == Details || change.kind == Board || change.kind == Declaration || change.kind == Level ||
+            change.kind == City) {
+            showGang();
+        }
     });
 
     if (isChairman()) {
@@ -73,6 +76,8 @@ GangInfoPage::GangInfoPage() {
             .at(BOARD.center().x, BUTTON_Y);
         m_pDeclareText = add<EditBox>(Size{215, 22}, "", 10).at(0, 0).limited(MAX_DECLEAR_CONTENT_LEN).bare();
         m_pBoardcastText = add<EditBox>(BOARD_BOX, "", 10).at(BOARD.center()).multiline().bare(TEXT_PLAIN);
+        m_pDeclareText->began.connect(*this, [this] { declarationEditing = true; });
+        m_pDeclareText->ended.connect(*this, [this] { declarationEditing = false; });
         // Outside editing the label holds the board, which the button sends.
         m_pBoardcastText->began.connect(*this, [this] {
             boardEditing = true;
@@ -86,10 +91,6 @@ GangInfoPage::GangInfoPage() {
         });
     }
     showGang();
-    if (const GangRecord* gang = ownGang()) {
-        if (m_pBoardcastLabel) m_pBoardcastLabel->setText(gang->sBoardCast);
-        if (m_pDeclareText) m_pDeclareText->setText(gang->sGangDeclare);
-    }
 }
 
 void GangInfoPage::showGang() {
@@ -100,8 +101,14 @@ void GangInfoPage::showGang() {
         // The chairman edits the declaration in the box over its row.
         header->details().value(GangDetails::Declaration).setText("");
         m_pDeclareText->setPosition(header->declarationValueCenter());
+        // A save answered after the window was opened again comes into the box that still shows the older text.
+        if (!declarationEditing && m_pDeclareText->text() == shownDeclaration) {
+            m_pDeclareText->setText(gang->sGangDeclare);
+        }
+        shownDeclaration = gang->sGangDeclare;
     }
-    if (!boardEditing) m_pBoardcastLabel->setText(gang->sBoardCast);
+    if (!boardEditing && m_pBoardcastLabel->text() == shownBoard) m_pBoardcastLabel->setText(gang->sBoardCast);
+    shownBoard = gang->sBoardCast;
     note->setVisible(calulateGangLevel(gang->iContris) < CITY_LEVEL);
     addCityButtons(*gang);
 }

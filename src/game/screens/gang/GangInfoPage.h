@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/screens/gang/GangPage.h"
 
 namespace ink {
@@ -24,7 +26,10 @@ private:
 
     Handle<GangHeader> header;
     Handle<Node> cityButtons;
-    bool boardEditing = false;
+    bool boardEditing = false, declarationEditing = false;
+    /// The declaration and the board as the page last took them from the store: while the chairman's box and the
+    /// board's label still show those, a text booked since replaces them; one that he typed stays.
+    std::string shownDeclaration, shownBoard;
     Handle<Label> m_pBoardcastLabel, note;
     Handle<EditBox> m_pDeclareText, m_pBoardcastText;
 };
