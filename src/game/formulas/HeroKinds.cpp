@@ -45,6 +45,7 @@ const BeautyModel* getBeautyInfoByfeelingLevel(int feelingLevel) {
     // Her first change comes with the second step, so the row of level 50 never shows.
     const int steps = feelingLevel / LEVELS_PER_LOOK;
     const int wanted = steps > 1 ? steps * LEVELS_PER_LOOK : 1;
+    // Past her last change (from level 250) she keeps the looks of the highest row below, rather than none.
     const BeautyModel* nearest = nullptr;
     for (const BeautyModel& model : companion->models) {
         if (model.openlvl <= wanted && (!nearest || model.openlvl > nearest->openlvl)) nearest = &model;

@@ -46,6 +46,8 @@ void holdHeroesToLeadLevel() {
     for (OwnedHero& hero : allHeros) {
         if (hero.id == g_leadHero.hero_id || hero.level <= g_leadHero.level) continue;
         hero.level = g_leadHero.level;
+        // One point short of the lead's next level; at the top level, where the lead needs none, no experience at all
+        // rather than a count below zero.
         hero.exp = std::max(g_leadHero.exp_upgrade, 1) - 1;
     }
 }

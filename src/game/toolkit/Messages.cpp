@@ -14,13 +14,15 @@
 namespace ink {
 namespace {
 
-/// The question is a text or a node.
+/// The question is a text or a node. The answers run only while the asker lasts; `onAnyNo` runs even after it ended.
 template <typename Question>
-void ask(const Owner& owner, Question question, std::function<void()> onYes, Answers answers, AlertOptions options) {
+void ask(const Owner& owner, Question question, std::function<void()> onYes, Answers answers, AlertOptions options,
+         std::function<void()> onAnyNo = {}) {
     options.firstLabel = std::move(answers.yesLabel);
     options.secondLabel = std::move(answers.noLabel);
-    const auto onButton = [asker = Witness(owner), onYes = std::move(onYes),
-                           onNo = std::move(answers.onNo)](AlertButton button) {
+    const auto onButton = [asker = Witness(owner), onYes = std::move(onYes), onNo = std::move(answers.onNo),
+                           onAnyNo = std::move(onAnyNo)](AlertButton button) {
+        if (button != AlertButton::First && onAnyNo) onAnyNo();
         const auto& answer = button == AlertButton::First ? onYes : onNo;
         if (asker.alive() && answer) answer();
     };
@@ -75,14 +77,12 @@ void confirmUnlessDeclined(const Owner& owner, ConfirmChoice& choice, Question q
                            Answers answers) {
     if (!choice.asks()) return onYes();
 
-    // Otherwise the next tap would spend, unasked, what the player has just refused to.
-    answers.onNo = [&choice, onNo = std::move(answers.onNo)] {
-        choice.setAsks(true);
-        if (onNo) onNo();
-    };
     std::string checkLabel = answers.checkLabel.empty() ? commonText("common.alert.notip") : answers.checkLabel;
+    // Otherwise the next tap would spend, unasked, what the player has just refused to: also where the screen that
+    // asked has closed behind the question.
     ask(owner, std::move(question), std::move(onYes), std::move(answers),
-        {.checkBoxText = std::move(checkLabel), .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
+        {.checkBoxText = std::move(checkLabel), .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }},
+        [&choice] { choice.setAsks(true); });
 }
 
 }  // namespace

@@ -206,6 +206,13 @@ TEST_F(Toolkit, AConfirmationRemembersItsTickAndEndsWithItsScreen) {
     screen.removeFromParent();
     tap("common.label.ok");
     EXPECT_EQ(bought, 2);
+
+    Node& closing = runningScene().add<Screen>();
+    confirm(closing, g_bRoulette, "Spin?", [&] { ++bought; });
+    tap(a<Toggle>());
+    closing.removeFromParent();
+    tap("common.label.cancel");
+    EXPECT_TRUE(g_bRoulette.asks()) << "a refusal takes the tick back also behind a screen that has closed";
 }
 
 TEST_F(Toolkit, ATouchOutsideATipClosesItAndGoesOn) {
