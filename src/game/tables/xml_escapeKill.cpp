@@ -37,7 +37,7 @@ void readCell(const Cell& cell, EscapeTexts& texts) {
     readCell(cell["logs"][2], texts.defenceLogs);
     readCell(cell["enum"][1], texts.joinResults);
     readOptionalCell(cell["enum"][2], texts.attackRefusals);
-    READ_OPTIONAL_FIELDS(cell, texts, open_level, player_many_value, player_little_value, player_few_count,
+    READ_OPTIONAL_FIELDS(cell, texts, leave_quit, open_level, player_many_value, player_little_value, player_few_count,
                          player_many_count, player_little_count);
 }
 

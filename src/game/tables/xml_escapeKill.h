@@ -62,8 +62,9 @@ struct EscapeTexts {
     TableMap<EscapeLine> defenceLogs;
     /// By the result code of joining.
     TableMap<EscapeLine> joinResults;
-    /// Unread, as the six below.
+    /// Unread, as the seven below.
     TableMap<EscapeLine> attackRefusals;
+    std::string leave_quit;
     std::string open_level;
     std::string player_many_value;
     std::string player_little_value;
