@@ -48,7 +48,13 @@ void readCell(const Cell& cell, EscapeKillTexts& texts) {
     READ_FIELDS(cell, texts, kill_firstBlood, kill_firstSound);
 }
 
-TABLE_ROW(EscapeConfig, config, scene, text, kill)
+TABLE_ROW(EscapeClockTime, hour, minute, second)
+TABLE_ROW(EscapeRound, ready_, start_, end_)
+
+void readCell(const Cell& cell, EscapeConfig& escape) {
+    READ_FIELDS(cell, escape, config, scene, text, kill);
+    READ_OPTIONAL_FIELDS(cell, escape, round);
+}
 
 const Table<EscapeConfig> g_escapeConfig{"xml_escapeKill", "g_escapeConfig"};
 

@@ -87,8 +87,22 @@ struct EscapeKillTexts : TableMap<EscapeStreak> {
     const EscapeStreak& streakFor(int kills) const;
 };
 
+struct EscapeClockTime {
+    int hour{};
+    int minute{};
+    int second{};
+};
+
+/// A round of the day; unread: the server announces the rounds.
+struct EscapeRound {
+    EscapeClockTime ready_;
+    EscapeClockTime start_;
+    EscapeClockTime end_;
+};
+
 struct EscapeConfig {
     EscapeSettings config;
+    List<EscapeRound> round;
     TableMap<EscapeLevelBand> scene;
     EscapeTexts text;
     EscapeKillTexts kill;

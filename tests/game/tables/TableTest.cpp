@@ -115,6 +115,7 @@ TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
         EXPECT_EQ(g_suitStone->stones.at(1).type, 1) << edition;
         EXPECT_FALSE(g_funcBtnNameList->at("Tower").npcWords.empty()) << edition;
         EXPECT_FALSE(g_escapeConfig->text.leave_quit.empty()) << edition;
+        EXPECT_EQ(g_escapeConfig->round.at(3).start_.minute, 2) << edition;
     }
 }
 
