@@ -6,7 +6,7 @@ namespace ink {
 
 void readCell(const Cell& cell, ItemReward& item) {
     READ_FIELDS(cell, item, id);
-    READ_OPTIONAL_FIELDS(cell, item, quality, count, autowearheroid);
+    READ_OPTIONAL_FIELDS(cell, item, quality, count, autowearheroid, probability);
 }
 
 void readCell(const Cell& cell, ResourceReward& reward) {

@@ -12,6 +12,8 @@ struct ItemReward {
     int count{};
     /// In quest rewards: not 0 for an item that the hero who joins after the task puts on.
     int autowearheroid{};
+    /// In the travel board's and the bird hunt's drops: the item's chance; unread.
+    double probability{};
 };
 
 /// The reward row of many tables. What a table leaves out is 0.

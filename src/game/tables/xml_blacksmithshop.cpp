@@ -11,7 +11,10 @@ std::string WorkshopMaterial::sourceHint() const {
 }
 
 TABLE_ROW(BlacksmithProduct, id, exp, needlvl, good)
-TABLE_ROW(WorkshopMaterial, id, text)
+void readCell(const Cell& cell, WorkshopMaterial& material) {
+    READ_FIELDS(cell, material, id, text);
+    READ_OPTIONAL_FIELDS(cell, material, count, type, value);
+}
 TABLE_ROW(BlacksmithConfig, produce_level, produce_item, produce_good, upgrade_level)
 
 const Table<BlacksmithConfig> g_blacksmithshop{"xml_blacksmithshop", "g_blacksmithshop"};

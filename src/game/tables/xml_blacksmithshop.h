@@ -21,6 +21,10 @@ struct WorkshopMaterial {
     int id{};
     /// Where the material is obtained, with markup and the indentation of its source.
     std::string text;
+    /// Unread, as `type` and `value`.
+    int count{};
+    int type{};
+    int value{};
 
     /// The first line of `text`, for the material's tip.
     std::string sourceHint() const;

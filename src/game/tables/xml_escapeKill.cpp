@@ -37,7 +37,7 @@ void readCell(const Cell& cell, EscapeTexts& texts) {
     readCell(cell["logs"][2], texts.defenceLogs);
     readCell(cell["enum"][1], texts.joinResults);
     readOptionalCell(cell["enum"][2], texts.attackRefusals);
-    READ_OPTIONAL_FIELDS(cell, texts, open_level, player_many_value, player_little_value, player_few_count,
+    READ_OPTIONAL_FIELDS(cell, texts, leave_quit, open_level, player_many_value, player_little_value, player_few_count,
                          player_many_count, player_little_count);
 }
 
@@ -48,7 +48,13 @@ void readCell(const Cell& cell, EscapeKillTexts& texts) {
     READ_FIELDS(cell, texts, kill_firstBlood, kill_firstSound);
 }
 
-TABLE_ROW(EscapeConfig, config, scene, text, kill)
+TABLE_ROW(EscapeClockTime, hour, minute, second)
+TABLE_ROW(EscapeRound, ready_, start_, end_)
+
+void readCell(const Cell& cell, EscapeConfig& escape) {
+    READ_FIELDS(cell, escape, config, scene, text, kill);
+    READ_OPTIONAL_FIELDS(cell, escape, round);
+}
 
 const Table<EscapeConfig> g_escapeConfig{"xml_escapeKill", "g_escapeConfig"};
 

@@ -62,8 +62,9 @@ struct EscapeTexts {
     TableMap<EscapeLine> defenceLogs;
     /// By the result code of joining.
     TableMap<EscapeLine> joinResults;
-    /// Unread, as the six below.
+    /// Unread, as the seven below.
     TableMap<EscapeLine> attackRefusals;
+    std::string leave_quit;
     std::string open_level;
     std::string player_many_value;
     std::string player_little_value;
@@ -86,8 +87,22 @@ struct EscapeKillTexts : TableMap<EscapeStreak> {
     const EscapeStreak& streakFor(int kills) const;
 };
 
+struct EscapeClockTime {
+    int hour{};
+    int minute{};
+    int second{};
+};
+
+/// A round of the day; unread: the server announces the rounds.
+struct EscapeRound {
+    EscapeClockTime ready_;
+    EscapeClockTime start_;
+    EscapeClockTime end_;
+};
+
 struct EscapeConfig {
     EscapeSettings config;
+    List<EscapeRound> round;
     TableMap<EscapeLevelBand> scene;
     EscapeTexts text;
     EscapeKillTexts kill;

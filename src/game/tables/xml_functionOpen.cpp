@@ -21,7 +21,10 @@ void readCell(const Cell& cell, FunctionOpenConfig& function) {
     }
 }
 
-TABLE_ROW(FunctionOpenText, text)
+void readCell(const Cell& cell, FunctionOpenText& row) {
+    READ_FIELDS(cell, row, text);
+    READ_OPTIONAL_FIELDS(cell, row, npcWords);
+}
 
 const Table<TableMap<FunctionOpenConfig, GameFunction>> g_funcOpenConfig{"xml_functionOpen", "g_funcOpenConfig"};
 const Table<TableMap<FunctionOpenText, std::string>> g_funcBtnNameList{"xml_functionOpen", "g_funcBtnNameList"};

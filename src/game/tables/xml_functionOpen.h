@@ -68,6 +68,8 @@ struct FunctionOpenConfig {
 /// The popup that announces a function.
 struct FunctionOpenText {
     std::string text;
+    /// Unread.
+    std::string npcWords;
 };
 
 extern const Table<TableMap<FunctionOpenConfig, GameFunction>> g_funcOpenConfig;

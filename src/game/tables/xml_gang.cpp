@@ -4,7 +4,12 @@
 
 namespace ink {
 
-TABLE_ROW(GangSkillConfig, iId, sName, sDesc, sIcon, sCreateText, infotext, iMaxLvl, kEffect)
+TABLE_ROW(GangSkillCondition, iType, iValue)
+
+void readCell(const Cell& cell, GangSkillConfig& skill) {
+    READ_FIELDS(cell, skill, iId, sName, sDesc, sIcon, sCreateText, infotext, iMaxLvl, kEffect);
+    READ_OPTIONAL_FIELDS(cell, skill, iType, iStudyLvl, effect_id, kCondition);
+}
 void readCell(const Cell& cell, GangSkillTable& skills) {
     READ_FIELDS(cell, skills, kDefSkillsID, kSkillsInfo);
     READ_OPTIONAL_FIELDS(cell, skills, iDefSkillsCount, iSkillsCount);

@@ -4,6 +4,12 @@
 
 namespace ink {
 
+/// What learning a gang skill needs; unread.
+struct GangSkillCondition {
+    int iType{};
+    int iValue{};
+};
+
 struct GangSkillConfig {
     int iId{};
     std::string sName;
@@ -15,6 +21,11 @@ struct GangSkillConfig {
     int iMaxLvl{};
     /// By skill level.
     List<double, 0> kEffect;
+    /// Unread, as the three below.
+    int iType{};
+    int iStudyLvl{};
+    int effect_id{};
+    List<GangSkillCondition> kCondition;
 };
 
 struct GangSkillTable {

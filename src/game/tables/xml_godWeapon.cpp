@@ -36,6 +36,8 @@ TABLE_ROW(GodWeaponLevel, id, exp, atk, def, life, critPer, critValue, dodge, ba
 
 void readCell(const Cell& cell, GodWeaponConfig& weapon) {
     READ_FIELDS(cell, weapon, id, name, itemId, effectId, head, level);
+    READ_OPTIONAL_FIELDS(cell, weapon, type, battleBgId, suppressMinExp, suppressMaxExp, sacrificeAddExp,
+                         sacrificeCritPer, sacrificeCritTimes);
     READ_FIELDS(cell.first("skills"), weapon, openlvl);
     weapon.skills = readSkills(cell.first("skills")["skill"]);
     weapon.sealRewards = readSealRewards(cell.first("target")["npc"]);

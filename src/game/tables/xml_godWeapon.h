@@ -34,6 +34,14 @@ struct GodWeaponConfig {
     std::string effectId;
     /// The portrait below "TaskHead/".
     std::string head;
+    /// Unread, as the six below: texts, also where they hold numbers.
+    std::string type;
+    std::string battleBgId;
+    std::string suppressMinExp;
+    std::string suppressMaxExp;
+    std::string sacrificeAddExp;
+    std::string sacrificeCritPer;
+    std::string sacrificeCritTimes;
     List<GodWeaponLevel> level;
     /// The weapon level from which the skill works.
     int openlvl{};

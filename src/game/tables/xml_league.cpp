@@ -7,6 +7,11 @@ namespace ink {
 TABLE_ROW(AllianceEntry, x, y, scene, alli_id)
 TABLE_ROW(AllianceFigure, x, y, id, name, model)
 
+void readCell(const Cell& cell, AllianceGuard& guard) {
+    readCell(cell, static_cast<AllianceFigure&>(guard));
+    READ_OPTIONAL_FIELDS(cell, guard, refresh_time);
+}
+
 void readCell(const Cell& cell, AllianceSceneConfig& scene) {
     READ_FIELDS(cell, scene, map_id, name, background, entries, envoys, guards, materials, materials_value,
                 materials_rob_cd);
@@ -23,6 +28,11 @@ void readCell(const Cell& cell, AllianceSealReward& reward) {
     READ_OPTIONAL_FIELDS(cell, reward, id, money, gold, prestige, item);
 }
 
+void readCell(const Cell& cell, AllianceSealRewards& rewards) {
+    READ_OPTIONAL_FIELDS(cell, rewards, name, desc, additionTime, allianceLeaderAddition, killManAddition,
+                         allianceAddition, moneyBase, killMoneyRate, killedMoneyRate, sealMoneyRate, rewards);
+}
+
 void readCell(const Cell& cell, AllianceTaskConfig& task) {
     READ_FIELDS(cell, task, id, name, description, count, reward);
     READ_OPTIONAL_FIELDS(cell, task, track_txt, icon, target_type);
@@ -37,8 +47,8 @@ void readCell(const Cell& cell, AllianceSealRules& seal) {
     READ_FIELDS(cell, seal, gangMaxSealPoint);
     cell["gangMaxSealPoint"].requirePositive();
     READ_OPTIONAL_FIELDS(cell, seal, startTime, duration, earlierNoticeTime, sealReadyCd, sealMaxReadyCd,
-                         sealReadyCdAddStep, sealReadyCdDecStep, sealRate, statueMaxSealPoint, score, sealNTF);
-    readOptionalCell(cell["sealRewards"]["rewards"], seal.sealRewards);
+                         sealReadyCdAddStep, sealReadyCdDecStep, sealRate, statueMaxSealPoint, score, sealNTF,
+                         sealRewards);
 }
 
 void readCell(const Cell& cell, LeagueConfig& league) {

@@ -23,6 +23,11 @@ struct AllianceFigure : MapSpot {
     std::string model;
 };
 
+struct AllianceGuard : AllianceFigure {
+    /// Unread: the server says when a guard is back.
+    int refresh_time{};
+};
+
 /// A figure of the border land that nothing reads.
 struct AllianceDispatch : AllianceFigure {
     int r{};
@@ -44,7 +49,7 @@ struct AllianceSceneConfig {
     List<AllianceEntry> entries;
     /// The border land has no envoys and no guards.
     TableMap<AllianceFigure> envoys;
-    List<AllianceFigure> guards;
+    List<AllianceGuard> guards;
     TableMap<AllianceFigure> materials;
     /// The stock after a refill.
     int materials_value{};
@@ -93,6 +98,22 @@ struct AllianceSealReward {
     std::optional<ItemReward> item;
 };
 
+/// The seal rewards with their texts, all unread and texts also where they hold numbers.
+struct AllianceSealRewards {
+    std::string name;
+    std::string desc;
+    std::string additionTime;
+    std::string allianceLeaderAddition;
+    std::string killManAddition;
+    std::string allianceAddition;
+    std::string moneyBase;
+    std::string killMoneyRate;
+    std::string killedMoneyRate;
+    std::string sealMoneyRate;
+    /// By rank.
+    TableMap<AllianceSealReward> rewards;
+};
+
 struct AllianceSealRules {
     /// The points at which a gang's seal bar is full.
     int gangMaxSealPoint{};
@@ -108,8 +129,7 @@ struct AllianceSealRules {
     std::string statueMaxSealPoint;
     TableMap<std::string, std::string> score;
     TableMap<std::string, std::string> sealNTF;
-    /// The rewards by rank.
-    TableMap<AllianceSealReward> sealRewards;
+    AllianceSealRewards sealRewards;
 };
 
 struct LeagueConfig {

@@ -4,7 +4,10 @@
 
 namespace ink {
 
-TABLE_ROW(NpcConfig, id, name, quality, headID, modelID, level, life, skill)
+void readCell(const Cell& cell, NpcConfig& npc) {
+    READ_FIELDS(cell, npc, id, name, quality, headID, modelID, level, life, skill);
+    READ_OPTIONAL_FIELDS(cell, npc, sound);
+}
 
 const IdTable<NpcConfig> g_npcList{"xml_npc", "g_npcList"};
 

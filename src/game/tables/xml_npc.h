@@ -15,7 +15,9 @@ struct NpcConfig {
     std::string modelID;
     int level{};
     int life{};
+    /// Unread, as `sound`.
     std::string skill;
+    std::string sound;
 };
 
 extern const IdTable<NpcConfig> g_npcList;

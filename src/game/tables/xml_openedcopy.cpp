@@ -91,6 +91,7 @@ void readCell(const Cell& cell, OpenMapFloor& floor) {
     READ_FIELDS(cell, floor, id, name, background, fx, fy, ex, ey, enabled_pk, cd_boss, entries, condition, areas,
                 bosses);
     READ_OPTIONAL_FIELDS(cell, floor, entry, pkbackgroud, safe_zone);
+    readOptionalCell(cell["entries"]["next"], floor.entriesNext);
 }
 
 void readCell(const Cell& cell, OpenMapCondition& condition) {

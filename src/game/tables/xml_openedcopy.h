@@ -100,6 +100,8 @@ struct OpenMapFloor {
     /// The boss whose countdown is shown; 0 for none.
     int cd_boss{};
     List<FloorPortal> entries;
+    /// Unread: the source's `next` beside the transport points; the next floor is found among them.
+    int entriesNext{};
     std::optional<FloorCondition> condition;
     TableMap<MonsterArea> areas;
     List<OpenMapBoss> bosses;

@@ -9,7 +9,12 @@ int SectNpc::bodyModel() const {
     return modelID - BATTLE_MODEL_OFFSET;
 }
 
-TABLE_ROW(SectNpc, id, name, modelID, x, y)
+TABLE_ROW(SectFormationPlace, id, npc)
+
+void readCell(const Cell& cell, SectNpc& npc) {
+    READ_FIELDS(cell, npc, id, name, modelID, x, y);
+    READ_OPTIONAL_FIELDS(cell, npc, pos);
+}
 TABLE_ROW(SectFloor, id, name, sound, background, road, npcs, entry)
 TABLE_ROW(SectReward, money, antecedent, items)
 TABLE_ROW(SectConfig, id, name, level, nameIcon, scene, rewards)

@@ -10,6 +10,12 @@ namespace ink {
 inline constexpr int SECT_NORMAL = 1;
 inline constexpr int SECT_HARD = 2;
 
+/// A place of an NPC's fight formation; no shipped NPC has one.
+struct SectFormationPlace {
+    int id{};
+    int npc{};
+};
+
 struct SectNpc {
     int id{};
     std::string name;
@@ -17,6 +23,8 @@ struct SectNpc {
     int modelID{};
     int x{};
     int y{};
+    /// Unread.
+    List<SectFormationPlace> pos;
 
     /// The figure on the floor, "NPCBody/<bodyModel>".
     int bodyModel() const;

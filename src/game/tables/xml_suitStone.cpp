@@ -10,7 +10,10 @@ TABLE_ROW(StoneUpgradeCost, crystal, count, money, gold)
 TABLE_ROW(SuitStoneLevel, upgrade, resolve)
 TABLE_ROW(SuitStoneBonus, id, value)
 TABLE_ROW(SuitStoneSetEffect, id, needCount)
-TABLE_ROW(SuitStoneConfig, name, description, tip, quality, inlayCost, removeCost, levels, conditions, effects)
+void readCell(const Cell& cell, SuitStoneConfig& stone) {
+    READ_FIELDS(cell, stone, name, description, tip, quality, inlayCost, removeCost, levels, conditions, effects);
+    READ_OPTIONAL_FIELDS(cell, stone, type);
+}
 TABLE_ROW(CrystalConfig, name, source)
 TABLE_ROW(SetEffectConfig, source)
 TABLE_ROW(SuitStoneAdvance, postid, itemid, need_count)

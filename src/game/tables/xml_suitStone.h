@@ -44,6 +44,8 @@ struct SuitStoneConfig {
     /// How the stone is obtained.
     std::string tip;
     int quality{};
+    /// Unread.
+    int type{};
     StoneCost inlayCost;
     StoneCost removeCost;
     /// By level, from 0.

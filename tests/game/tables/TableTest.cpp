@@ -7,15 +7,22 @@
 #include "game/tables/Cell.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_discount.h"
+#include "game/tables/xml_escapeKill.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_functionOpen.h"
+#include "game/tables/xml_gang.h"
+#include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
+#include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_league.h"
 #include "game/tables/xml_loadingTip.h"
 #include "game/tables/xml_mineBattle.h"
 #include "game/tables/xml_offlineReward.h"
@@ -23,6 +30,7 @@
 #include "game/tables/xml_pkelite.h"
 #include "game/tables/xml_rank.h"
 #include "game/tables/xml_rankActivity.h"
+#include "game/tables/xml_suitStone.h"
 #include "game/tables/xml_tasks.h"
 #include "game/tables/xml_towerScene.h"
 #include "game/tables/xml_travel.h"
@@ -93,6 +101,21 @@ TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
         EXPECT_EQ(g_XmlEstate->estateWing.at(1).reward.at(2).probability, 0.2) << edition;
         EXPECT_EQ(g_XmlEstate->estateWing.at(1).boxreward.at(1).obtain.at(0).type, 1) << edition;
         EXPECT_EQ(g_XmlMountainVilla->Slavey_updateinfo.leading, 5) << edition;
+        EXPECT_EQ(g_travel->grids.reward.at(1).item.at(0).probability, 1) << edition;
+        EXPECT_EQ(g_travel->rewards.at(2).reward.at(1).item.at(0).probability, 1) << edition;
+        EXPECT_EQ(g_huntBird->birds.at(1).item.at(0).probability, 0.1) << edition;
+        EXPECT_EQ(g_openedCopyConfig->copyList.at(900001).floor.at(1).entriesNext, 2) << edition;
+        EXPECT_EQ(g_leagueConfig->seal.sealRewards.moneyBase, "10000") << edition;
+        EXPECT_EQ(g_leagueConfig->seal.sealRewards.rewards.at(1).money, 500000) << edition;
+        EXPECT_EQ(g_leagueConfig->scene.at(1).guards.at(1).refresh_time, 300) << edition;
+        EXPECT_EQ(g_gang->skills.kSkillsInfo.at(1).iStudyLvl, 1) << edition;
+        EXPECT_EQ(g_gang->skills.kSkillsInfo.at(5).kCondition.at(1).iValue, 1) << edition;
+        EXPECT_EQ(g_blacksmithshop->produce_good.at(400122).count, 1) << edition;
+        EXPECT_EQ(g_godWeapon->godWeapon.at(1).sacrificeAddExp, "20") << edition;
+        EXPECT_EQ(g_suitStone->stones.at(1).type, 1) << edition;
+        EXPECT_FALSE(g_funcBtnNameList->at("Tower").npcWords.empty()) << edition;
+        EXPECT_FALSE(g_escapeConfig->text.leave_quit.empty()) << edition;
+        EXPECT_EQ(g_escapeConfig->round.at(3).start_.minute, 2) << edition;
     }
 }
 
