@@ -357,6 +357,24 @@ TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
     EXPECT_EQ(storedUserID(), "li");
 }
 
+// A binding whose wait has given up leaves the form to the player: a second tap logs in and binds anew.
+TEST_F(AccountsJourney, AGuestBindsAgainOnceTheBindingsWaitHasGivenUp) {
+    addMakerAccount();
+    enterOn(MAKER_CHANNEL);
+    openSettings("UI/315_1.png");
+    fill<AccountLoginLayer>({"li", PASSWORD});
+    server.web.hold("serverEx/");
+    tap(picture("UI/078.png"));
+    advance(21);
+    tap(picture("UI/078.png"));
+    waitUntil([this] { return server.web.count("serverEx/") == 2; });
+    server.web.release();
+    waitFor<AccountInfoLayer>();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(storedUserID(), "li");
+}
+
 TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
     sandbox::MakerAccount& account = addMakerAccount();
     account.bindings.push_back({serverId(), LOGIN_NAME});
