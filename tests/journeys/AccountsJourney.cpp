@@ -460,6 +460,30 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
     EXPECT_EQ(preferences().getString(pref::SER_NAME), "S1");
 }
 
+// A new role tells the game's web side of each step, and a publisher account records the server it was made on.
+TEST_F(AccountsJourney, APublisherAccountsNewRoleIsRecordedAsPlayedOnItsServer) {
+    channel = PUBLISHER_CHANNEL;
+    enterGame();
+    sandbox::PublisherAccount& account = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD));
+    server.state<sandbox::RoleRegistry>().add(std::to_string(account.uid), serverId(), server.player());
+    storePublisherAccount({.uid = std::to_string(account.uid), .username = "li"}, PASSWORD);
+    server.web.forgetRequests();
+
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    tap(NEW_SERVER);
+    tap(picture("UI/ui_7_221_1.png"));
+    type(waitFor<EditBox>(), "林风");
+    tap("login.label.create");
+    waitUntilGone(a<RegisterLayer>());
+    advance(1);
+    ASSERT_FALSE(account.playedServers.empty());
+    EXPECT_EQ(account.playedServers.front(), "4");
+    std::vector<std::string> steps;
+    for (const sandbox::WebRequest& report : server.web.requests("/state.php")) steps.push_back(report.param("step"));
+    EXPECT_THAT(steps, testing::IsSupersetOf({"2", "3"}));
+}
+
 // The player who backs out while the new role's answer is late goes back to the role he played: the answer that comes
 // meanwhile neither names that role after the new one nor takes him into the new one.
 TEST_F(AccountsJourney, ANewRoleAnsweredAfterThePlayerBackedOutIsNotEntered) {
