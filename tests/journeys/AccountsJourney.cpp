@@ -650,6 +650,27 @@ TEST_F(AccountsJourney, AGuestsRegistrationOrAPasswordChangeAskedForAgainIsToldO
     EXPECT_FALSE(shows(a<InkAlertLayer>())) << "the second answer's refusal";
 }
 
+// A social button tapped twice is answered twice; the start screen hears of the account once.
+TEST_F(AccountsJourney, ASocialLoginAnsweredTwiceTellsTheStartScreenOnce) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    g_platform.sns = {{.name = "qq"}};
+    settings().set("bridge.account", std::string("friend"));
+    int stored = 0;
+    Owner listener;
+    accountStored.connect(listener, [&stored] { ++stored; });
+    LoginAccountLayer::show();
+    server.web.hold("sns/login");
+    tap(picture("UI/login_qq.png"));
+    tap(picture("UI/login_qq.png"));
+    server.web.release();
+    waitUntilGone(a<LoginAccountLayer>());
+    advance(1);
+    EXPECT_EQ(countOf("授权登录成功"), 1);
+    EXPECT_TRUE(isSocialLogin());
+    EXPECT_EQ(stored, 1);
+}
+
 TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {
     channel = MAKER_CHANNEL;
     launchBare();
