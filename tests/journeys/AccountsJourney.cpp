@@ -357,6 +357,24 @@ TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
     EXPECT_EQ(storedUserID(), "li");
 }
 
+// A binding whose wait has given up leaves the form to the player: a second tap logs in and binds anew.
+TEST_F(AccountsJourney, AGuestBindsAgainOnceTheBindingsWaitHasGivenUp) {
+    addMakerAccount();
+    enterOn(MAKER_CHANNEL);
+    openSettings("UI/315_1.png");
+    fill<AccountLoginLayer>({"li", PASSWORD});
+    server.web.hold("serverEx/");
+    tap(picture("UI/078.png"));
+    advance(21);
+    tap(picture("UI/078.png"));
+    waitUntil([this] { return server.web.count("serverEx/") == 2; });
+    server.web.release();
+    waitFor<AccountInfoLayer>();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(storedUserID(), "li");
+}
+
 TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
     sandbox::MakerAccount& account = addMakerAccount();
     account.bindings.push_back({serverId(), LOGIN_NAME});
@@ -440,6 +458,30 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, roleId);
     EXPECT_EQ(preferences().getString(pref::SER_HOST), "127.0.0.1");
     EXPECT_EQ(preferences().getString(pref::SER_NAME), "S1");
+}
+
+// A new role tells the game's web side of each step, and a publisher account records the server it was made on.
+TEST_F(AccountsJourney, APublisherAccountsNewRoleIsRecordedAsPlayedOnItsServer) {
+    channel = PUBLISHER_CHANNEL;
+    enterGame();
+    sandbox::PublisherAccount& account = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD));
+    server.state<sandbox::RoleRegistry>().add(std::to_string(account.uid), serverId(), server.player());
+    storePublisherAccount({.uid = std::to_string(account.uid), .username = "li"}, PASSWORD);
+    server.web.forgetRequests();
+
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    tap(NEW_SERVER);
+    tap(picture("UI/ui_7_221_1.png"));
+    type(waitFor<EditBox>(), "林风");
+    tap("login.label.create");
+    waitUntilGone(a<RegisterLayer>());
+    advance(1);
+    ASSERT_FALSE(account.playedServers.empty());
+    EXPECT_EQ(account.playedServers.front(), "4");
+    std::vector<std::string> steps;
+    for (const sandbox::WebRequest& report : server.web.requests("/state.php")) steps.push_back(report.param("step"));
+    EXPECT_THAT(steps, testing::IsSupersetOf({"2", "3"}));
 }
 
 // The player who backs out while the new role's answer is late goes back to the role he played: the answer that comes
@@ -606,6 +648,27 @@ TEST_F(AccountsJourney, AGuestsRegistrationOrAPasswordChangeAskedForAgainIsToldO
     advance(1);
     EXPECT_EQ(readCredential(), "second2");
     EXPECT_FALSE(shows(a<InkAlertLayer>())) << "the second answer's refusal";
+}
+
+// A social button tapped twice is answered twice; the start screen hears of the account once.
+TEST_F(AccountsJourney, ASocialLoginAnsweredTwiceTellsTheStartScreenOnce) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    g_platform.sns = {{.name = "qq"}};
+    settings().set("bridge.account", std::string("friend"));
+    int stored = 0;
+    Owner listener;
+    accountStored.connect(listener, [&stored] { ++stored; });
+    LoginAccountLayer::show();
+    server.web.hold("sns/login");
+    tap(picture("UI/login_qq.png"));
+    tap(picture("UI/login_qq.png"));
+    server.web.release();
+    waitUntilGone(a<LoginAccountLayer>());
+    advance(1);
+    EXPECT_EQ(countOf("授权登录成功"), 1);
+    EXPECT_TRUE(isSocialLogin());
+    EXPECT_EQ(stored, 1);
 }
 
 TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {

@@ -27,14 +27,14 @@ void AccountLoginLayer::logIn() {
     const std::string password = fields->password();
     curl_vesk_login(*this, userID, password,
                     busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                        if (!isBinding && fields->wentThrough(reply)) bindIfThereIsRoom(userID, password);
+                        if (!isBinding() && fields->wentThrough(reply)) bindIfThereIsRoom(userID, password);
                     }));
 }
 
 void AccountLoginLayer::bindIfThereIsRoom(const std::string& userID, const std::string& password) {
     curl_role_list(*this, storedServerID(), userID, {},
                    busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                       if (isBinding || !fields->wentThrough(reply)) return;
+                       if (isBinding() || !fields->wentThrough(reply)) return;
                        if (reply->roles.size() >= MAX_ROLES_PER_SERVER)
                            return fields->showFailure(commonText("account.tip.maxBind"));
                        bind(userID, password);

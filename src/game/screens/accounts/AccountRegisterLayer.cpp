@@ -24,7 +24,7 @@ void AccountRegisterLayer::submit() {
     const std::string password = fields->password();
     curl_vesk_register(*this, userID, password,
                        busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                           if (!isBinding && fields->wentThrough(reply)) bind(userID, password);
+                           if (!isBinding() && fields->wentThrough(reply)) bind(userID, password);
                        }));
 }
 

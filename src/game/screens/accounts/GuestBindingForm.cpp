@@ -6,6 +6,7 @@
 #include "game/state/LoginChecks.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 
@@ -30,12 +31,16 @@ void GuestBindingForm::addLink(const std::string& text, std::function<void()> op
     panel().add<WordButton>(text, 12, Color::YELLOW, follow, Size{300, 24}).at(PANEL.width / 2, 32);
 }
 
+bool GuestBindingForm::isBinding() const {
+    return Clock::now() < bindingUntil;
+}
+
 void GuestBindingForm::bind(const std::string& userID, const std::string& password) {
-    isBinding = true;
+    bindingUntil = Clock::now() + AccountFields::PATIENCE;
     curl_vesk_bind(*this, userID, password, storedLoginID(), storedServerID(),
                    busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
                        if (!fields->wentThrough(reply)) {
-                           isBinding = false;
+                           bindingUntil = 0;
                            return;
                        }
                        storeMakerAccount(userID, password);

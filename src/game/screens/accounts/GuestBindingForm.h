@@ -18,10 +18,16 @@ protected:
     void addLink(const std::string& text, std::function<void()> openOtherForm);
     void bind(const std::string& userID, const std::string& password);
 
+    /// While the binding waits for its answer. A login or registration asked for again after its time-out is
+    /// answered twice: once one has gone on to the binding, the other is neither told nor bound again. Once the
+    /// binding's own wait has given up, the form is the player's again and a new tap binds anew.
+    bool isBinding() const;
+
     Handle<AccountFields> fields;
-    /// From the binding's request until its refusal. A login or registration asked for again after its time-out is
-    /// answered twice: once one has gone on to the binding, the other is neither told nor bound again.
-    bool isBinding = false;
+
+private:
+    /// When the binding under way stops holding the form; 0 when none is.
+    double bindingUntil = 0;
 };
 
 }  // namespace ink

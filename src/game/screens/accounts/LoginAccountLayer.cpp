@@ -121,6 +121,8 @@ void LoginAccountLayer::logInThrough(SnsNetwork network) {
 void LoginAccountLayer::onSocialResult(const SnsResult& result) {
     constexpr double TIP_DELAY = 1;
     constexpr double PAUSE_AFTER_360 = 4;
+    // A button tapped twice is answered twice: once the account is in, the other answer is not told.
+    if (isLoggedIn) return;
     // After a success the form has gone by then.
     if (!result.message.empty()) {
         scheduler().after(Owner::forever(), TIP_DELAY, [message = result.message] { showTipText(message); });
