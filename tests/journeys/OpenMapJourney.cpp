@@ -3,7 +3,9 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_openscene.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -789,9 +791,11 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {
     logInOn(1, GANG_BOSS_MAP);
     EXPECT_EQ(map().geometry.ground, SCREEN);
     screenshot("openmap/gang");
-    // The call stands in the middle of the station, clear of every other control.
+    // The call stands in the middle of the station, clear of every other control and of the notice board.
     const Node& call = *containing("BOSS").find()->findAncestor<Button>();
     EXPECT_EQ(call.screenBounds().center().x, SCREEN.width / 2);
+    push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "notice"}}});
+    EXPECT_FALSE(call.screenBounds().intersects(waitFor(a<ColorLayer>().in(a<NoticeMarquee>())).screenBounds()));
     for (const Node* button : a<Button>().all()) {
         if (button == &call || !button->isVisible()) continue;
         EXPECT_FALSE(call.screenBounds().intersects(button->screenBounds()))
@@ -844,6 +848,9 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheWaitingButtonsStandClearOfTheFiguresAndThe
             waitForFloor(floor);
             EXPECT_TRUE(shows(a<BossBar>()));
         }
+        // The notice board shows while a notice scrolls.
+        push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "notice"}}});
+        waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
         screenshot(fmt::format("openmap/waiting-buttons-{}", floor));
 
         double reach = 0;
@@ -868,6 +875,8 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheWaitingButtonsStandClearOfTheFiguresAndThe
             if (node->isVisible()) signs.emplace_back("the next floor's sign", node->screenBounds());
         for (const Node* node : a<Node>().in(a<BossBar>()).all())
             if (node->isVisible()) signs.emplace_back("the boss's bar", node->screenBounds());
+        for (const Node* board : a<ColorLayer>().in(a<NoticeMarquee>()).all())
+            if (board->isVisible()) signs.emplace_back("the notice board", board->screenBounds());
         if (const Node* warning = text("OPEN_SCENE_61").find())
             signs.emplace_back("the warning", warning->screenBounds());
         for (const Node* button : a<Button>().all())

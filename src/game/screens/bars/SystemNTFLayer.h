@@ -23,12 +23,13 @@ public:
     /// Over the city the row starts at the centre line; a long row goes on above, clear of the function menu's column.
     static constexpr Row CITY_ROW{{240, 85}, 5, 40};
     /// Over an open map the figures walk the whole width up to the height of the floor's name, and the city's places
-    /// would stand on them. The visitor's button takes the sky between the status bar and the activities, the row
-    /// runs under the activities, right of the next floor's sign and of the friends' notice: clear of the figures, the
-    /// sign, the boss's bar and the shop for two buttons. A third would meet the shop, so the row goes on below, still
-    /// clear of the floor's signs and the shop, over the sky of the floor's far edge.
-    static constexpr Point OPEN_MAP_NOTICE_PLACE{252, 285};
-    static constexpr Row OPEN_MAP_ROW{{340, 249}, 2, -40};
+    /// would stand on them. The visitor's button takes the sky between the status bar and the activities, above the
+    /// notice board; the row runs between the board and the figures' reach, right of the next floor's sign and of the
+    /// friends' notice: clear of the figures, the board, the sign, the boss's bar and the shop for two buttons. A third
+    /// would meet the shop, so the row goes on below, still clear of the floor's signs and the shop, over the sky of
+    /// the floor's far edge.
+    static constexpr Point OPEN_MAP_NOTICE_PLACE{252, 292.5};
+    static constexpr Row OPEN_MAP_ROW{{340, 232.5}, 2, -40};
 
     explicit SystemNTFLayer(Point noticePlace = CITY_NOTICE_PLACE, Row row = CITY_ROW);
     /// The city's row from another start.
