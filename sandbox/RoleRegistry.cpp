@@ -48,6 +48,11 @@ bool RoleRegistry::holds(const Role& role) const {
     return std::ranges::find(entries, &role, &Entry::role) != entries.end();
 }
 
+bool RoleRegistry::holdsVeteranOf(Edition edition) const {
+    return std::ranges::any_of(
+        entries, [edition](const Entry& entry) { return entry.role->isVeteran() && entry.role->edition == edition; });
+}
+
 std::string RoleRegistry::serverOf(const Role& role) const {
     const auto found = std::ranges::find(entries, &role, &Entry::role);
     return found == entries.end() ? std::string{} : found->serverId;

@@ -16,6 +16,8 @@ public:
     /// Oldest first. The empty server id stands for every server.
     std::vector<Role*> rolesOf(const std::string& loginName, const std::string& serverId = {}) const;
     bool holds(const Role& role) const;
+    /// Whether a veteran has been registered on a server of that edition.
+    bool holdsVeteranOf(Edition edition) const;
     /// The id of the server that the role lives on; empty for a role that no login has registered.
     std::string serverOf(const Role& role) const;
 

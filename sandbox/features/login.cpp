@@ -49,11 +49,14 @@ bool isNameTaken(Sandbox& sandbox, const std::string& name) {
     return sandbox.state<Gate>().takenNames.contains(name) || isWorldName(sandbox, name);
 }
 
-/// A sandbox that plays the veteran hands it to the first login that has no role.
+/// A sandbox that plays the veteran hands one to the first login of each edition that has no role, so that a player
+/// of both editions reaches every function in either: the played role to the first, one of his own to the other.
 void offerVeteran(Sandbox& sandbox, const Packet_C2S_Login& login) {
     auto& registry = sandbox.state<RoleRegistry>();
-    if (sandbox.playerKind != RoleKind::Veteran || registry.holds(sandbox.player())) return;
-    registry.add(login.loginname, login.serverid, sandbox.player());
+    if (sandbox.playerKind != RoleKind::Veteran) return;
+    if (registry.holdsVeteranOf(sandbox.state<GameServers>().editionOf(login.serverid))) return;
+    Role& veteran = registry.holds(sandbox.player()) ? sandbox.createRole(RoleKind::Veteran) : sandbox.player();
+    registry.add(login.loginname, login.serverid, veteran);
 }
 
 Role* roleFor(Sandbox& sandbox, const Packet_C2S_Login& login) {

@@ -226,5 +226,31 @@ TEST_F(GangBossJourney, AHallMasterCannotCallAndAnUnaskedReplyOpensNothing) {
     EXPECT_FALSE(shows(a<CallBossLayer>()));
 }
 
+// The bosses asked for again after the wait gave up: the second answer finds the panel that the first opened, in use,
+// and redraws it where the player left it.
+TEST_F(GangBossJourney, ASecondAnswerLeavesTheOpenPanelOnItsBoss) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = GANG_BOSS_MAP;
+    record().floor_id = 1;
+    enterGame();
+    waitUntil([] { return findOpen<OpenInstanceLayer>() != nullptr; }, 30);
+    settle();
+    server.ignore<Packet_C2S_GangBossInfo>();
+    tap(containing("BOSS"));
+    advance(REPLY_TIMEOUT + 1);
+    server.restore<Packet_C2S_GangBossInfo>();
+    tap(containing("BOSS"));
+    CallBossLayer& panel = waitFor<CallBossLayer>();
+    waitWhileBusy();
+    tap(findCallableBoss(callableGangBosses(), HALF_BOSS)->name);
+    ASSERT_EQ(panel.currentIndex(), 2);
+
+    push(Packet_s2c_GangBossInfo{.used_times = 5, .boss = gangBossInfo->boss});
+    ASSERT_TRUE(shows(a<CallBossLayer>()));
+    EXPECT_EQ(&waitFor<CallBossLayer>(), &panel);
+    EXPECT_EQ(panel.currentIndex(), 2);
+    EXPECT_EQ(gangBossInfo->used_times, 5);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -3,7 +3,9 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_openscene.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -22,6 +24,7 @@
 #include "game/state/OpenMapStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
+#include "game/state/UnreceivedRewards.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/DynamicAction.h"
@@ -788,6 +791,22 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {
     logInOn(1, GANG_BOSS_MAP);
     EXPECT_EQ(map().geometry.ground, SCREEN);
     screenshot("openmap/gang");
+    // The call stands in the middle of the station, clear of every other control and of the notice board.
+    const Node& call = *containing("BOSS").find()->findAncestor<Button>();
+    EXPECT_EQ(call.screenBounds().center().x, SCREEN.width / 2);
+    push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "notice"}}});
+    EXPECT_FALSE(call.screenBounds().intersects(waitFor(a<ColorLayer>().in(a<NoticeMarquee>())).screenBounds()));
+    for (const Node* button : a<Button>().all()) {
+        if (button == &call || !button->isVisible()) continue;
+        EXPECT_FALSE(call.screenBounds().intersects(button->screenBounds()))
+            << "a control at " << button->screenBounds().x << ", " << button->screenBounds().y;
+    }
+
+    const int level = std::exchange(g_leadHero.level, 49);
+    tap(containing("BOSS"));
+    EXPECT_TRUE(tipped("common.callboss.limit"));
+    EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 0);
+    g_leadHero.level = level;
     tap(containing("BOSS"));
     EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 1);
     tapClose(a<CallBossLayer>());
@@ -819,10 +838,19 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheWaitingButtonsStandClearOfTheFiguresAndThe
             logInOn(floor);
             EXPECT_TRUE(shows("OPEN_SCENE_61"));
         } else {
+            // Two more boxes wait on the next floor: the row takes a second line.
+            for (const std::int64_t id : {7001, 7002}) {
+                UnreceivedReward another = g_unreceivedReward.front();
+                another.id = id;
+                g_unreceivedReward.push_back(another);
+            }
             OpenInstanceLayer::loadOpenInstance(floor);
             waitForFloor(floor);
             EXPECT_TRUE(shows(a<BossBar>()));
         }
+        // The notice board shows while a notice scrolls.
+        push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "notice"}}});
+        waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
         screenshot(fmt::format("openmap/waiting-buttons-{}", floor));
 
         double reach = 0;
@@ -834,7 +862,12 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheWaitingButtonsStandClearOfTheFiguresAndThe
         std::vector<Node*> waiting = a<Button>().in(a<SystemNTFLayer>()).all();
         waiting.push_back(&waitFor(a<FriendNoticeButton>()));
         std::erase_if(waiting, [](const Node* button) { return !button->isVisible(); });
-        ASSERT_EQ(waiting.size(), 4U) << "the visitor, a box, the mail and the friends";
+        ASSERT_EQ(waiting.size(), floor == 2 ? 4U : 6U) << "the visitor, the boxes, the mail and the friends";
+        for (const Node* button : waiting)
+            for (const Node* other : waiting)
+                EXPECT_TRUE(button == other || !button->screenBounds().intersects(other->screenBounds()))
+                    << floor << ": two waiting buttons at " << button->screenBounds().x << ", "
+                    << button->screenBounds().y;
 
         std::vector<std::pair<std::string, Rect>> signs{
             {"the floor's name", text(map().floor.name).find()->screenBounds()}};
@@ -842,6 +875,8 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheWaitingButtonsStandClearOfTheFiguresAndThe
             if (node->isVisible()) signs.emplace_back("the next floor's sign", node->screenBounds());
         for (const Node* node : a<Node>().in(a<BossBar>()).all())
             if (node->isVisible()) signs.emplace_back("the boss's bar", node->screenBounds());
+        for (const Node* board : a<ColorLayer>().in(a<NoticeMarquee>()).all())
+            if (board->isVisible()) signs.emplace_back("the notice board", board->screenBounds());
         if (const Node* warning = text("OPEN_SCENE_61").find())
             signs.emplace_back("the warning", warning->screenBounds());
         for (const Node* button : a<Button>().all())
@@ -850,7 +885,9 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheWaitingButtonsStandClearOfTheFiguresAndThe
 
         for (const Node* button : waiting) {
             const Rect place = button->screenBounds();
-            EXPECT_FALSE(place.intersects(walked))
+            // The row's further lines stand over the sky of the floor's far edge.
+            const bool onFirstLine = place.top() >= SystemNTFLayer::OPEN_MAP_ROW.start.y;
+            EXPECT_FALSE(onFirstLine && place.intersects(walked))
                 << floor << ": reach " << walked.top() << " at " << place.x << ", " << place.y;
             for (const auto& [what, bounds] : signs)
                 EXPECT_FALSE(place.intersects(bounds)) << floor << ": " << what << " at " << place.x << ", " << place.y;

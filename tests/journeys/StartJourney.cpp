@@ -31,6 +31,7 @@
 #include "platform/shell/Settings.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/RoleRegistry.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -846,6 +847,24 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
     tap(loginButton());
     waitFor<SceneLayer>();
     EXPECT_EQ(g_leadHero.rolename, "LongNữ");
+}
+
+// A sandbox that plays the veteran has him in each edition: who plays both editions on it finds every function open in
+// either, and his second edition's login creates no role.
+TEST_F(StartJourney, AVeteranSandboxGivesEachEditionsFirstLoginTheVeteran) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    const std::int64_t chinese = g_leadHero.roleid;
+    const int level = g_leadHero.level;
+
+    edition = Edition::Vietnamese;
+    launch();
+    tap(server.state<sandbox::GameServers>().viList.back().name);
+    waitFor<SceneLayer>();
+    EXPECT_FALSE(shows(a<RegisterLayer>()));
+    EXPECT_NE(g_leadHero.roleid, chinese);
+    EXPECT_EQ(g_leadHero.rolename, sandbox::VETERAN_NAME.vietnamese);
+    EXPECT_EQ(g_leadHero.level, level);
 }
 
 // Only an account that the edition's login stored under both keys opens the list; a cleared pair, as after a logout,

@@ -20,7 +20,11 @@ constexpr Size NOTICE_BUTTON{50, 50};
 
 }  // namespace
 
-SystemNTFLayer::SystemNTFLayer(Point noticePlace, Point rowStart) : rowStart(rowStart) {
+Point SystemNTFLayer::Row::place(int index) const {
+    return start + Point{double(index % perLine) * ROW_PITCH, double(index / perLine) * lineStep};
+}
+
+SystemNTFLayer::SystemNTFLayer(Point noticePlace, Row row) : row(row) {
     setTouchPriority(TOUCH_MAP - 1);
     noticeButton =
         add<PictureButton>(buttonPair("UI/ui_7_93"), NOTICE_BUTTON, [this] { loadSystemNTFInfo(); }).at(noticePlace);
@@ -47,11 +51,7 @@ SystemNTFLayer::SystemNTFLayer(Point noticePlace, Point rowStart) : rowStart(row
 }
 
 Button& SystemNTFLayer::addRowButton(std::string_view stem) {
-    // A long row goes on above, clear of the function menu's column.
-    constexpr int PER_LINE = 5;
-    const Point place = rowStart + Point{rowLength % PER_LINE, rowLength / PER_LINE} * ROW_PITCH;
-    ++rowLength;
-    return add<EmblemButton>("UI/ui_7_136", stem, ROW_BUTTON, nullptr).at(place);
+    return add<EmblemButton>("UI/ui_7_136", stem, ROW_BUTTON, nullptr).at(row.place(rowLength++));
 }
 
 void SystemNTFLayer::showOrHideNotificationButton() {

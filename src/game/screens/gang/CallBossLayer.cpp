@@ -28,10 +28,12 @@ const UnlistedScreen<CallBossLayer> unlisted{"opens on the gang station, when th
                                              [] { openScreen<CallBossLayer>(); }};
 
 /// The reply to the panel's own request opens it; one that nobody asked for opens nothing, nor one that comes after the
-/// player gave up waiting and left the map that asked.
+/// player gave up waiting and left the map that asked. The second answer to a request asked again after the wait gave
+/// up finds the panel that the first opened, which redraws its boss from the store.
 const int opens = (gangBossInfoAnswered.connect(Owner::forever(),
                                                 [](const Asker& asked) {
-                                                    if (asked.stillOn(runningScene())) openScreen<CallBossLayer>();
+                                                    if (asked.stillOn(runningScene()) && !findOpen<CallBossLayer>())
+                                                        openScreen<CallBossLayer>();
                                                 }),
                    0);
 

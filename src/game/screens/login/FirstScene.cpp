@@ -49,8 +49,8 @@ void addWaitingButtons(Scene& scene) {
         return;
     }
     constexpr double ROW_PITCH = 40;
-    scene.add<SystemNTFLayer>(SystemNTFLayer::OPEN_MAP_NOTICE_PLACE, SystemNTFLayer::OPEN_MAP_ROW_START);
-    scene.add<FriendNoticeButton>(SystemNTFLayer::OPEN_MAP_ROW_START - Point{ROW_PITCH, 0});
+    scene.add<SystemNTFLayer>(SystemNTFLayer::OPEN_MAP_NOTICE_PLACE, SystemNTFLayer::OPEN_MAP_ROW);
+    scene.add<FriendNoticeButton>(SystemNTFLayer::OPEN_MAP_ROW.start - Point{ROW_PITCH, 0});
 }
 
 void addAllianceDialog(Scene& scene) {

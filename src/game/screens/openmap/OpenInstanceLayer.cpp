@@ -13,6 +13,7 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/map/BackToCity.h"
@@ -188,11 +189,15 @@ void OpenInstanceLayer::addCallBossButton() {
         if (g_leadHero.level < CALL_BOSS_LEVEL) return showTip("common.callboss.limit");
         goTo(Destination::GangBossCall);
     };
-    // The daily board's button, with its smaller pale caption.
+    // The daily board's button, with its smaller pale caption, in the middle of the station. At four fifths of the
+    // height it would stand on the visitor's button, the notice board and the status bar's edge; it stands below them,
+    // on the line of the waiting buttons, where the floor's sign and the boss's bar would be, which the station has
+    // not: it has no floor above and no boss countdown. The station is one window wide, so the screen's own layer is
+    // the ground's place, and it draws over the figures.
     constexpr Size BUTTON{68.5, 27.5};
     const std::string caption = joinWords({commonText("common.callboss.call"), "BOSS"});
     add<TextButton>(buttonPair("UI/ui_7_66"), caption, callBoss, BUTTON)
-        .at(UNDER_STATUS_BAR)
+        .at(SCREEN.width / 2, SystemNTFLayer::OPEN_MAP_ROW.start.y)
         .captioned(caption, 10, TEXT_PLAIN);
 }
 
