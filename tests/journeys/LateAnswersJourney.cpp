@@ -45,6 +45,7 @@
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
+#include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_travel.h"
@@ -121,6 +122,8 @@
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/events/EventPanel.h"
+#include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -1556,6 +1559,28 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GetPickFirstRechargeReward>(Packet_S2C_RechargePickRewardResult{})},
+        // A claim of an accumulated recharge row, answered once the player has chosen the daily consumption's page:
+        // the row, which the recharge covers again, keeps the event's glow.
+        {.name = "AccumulatedRechargeClaim",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 WonderfulActivityLayer::show();
+                 j.waitUntil([] { return findOpen<WonderfulActivityLayer>()->selectedEvent() != 0; });
+                 j.waitWhileBusy();
+                 j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(GRAND_TOTAL_ACTIVITY));
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap(a<ClaimButton>().in(a<WonderfulActivityLayer>()).nth(0)); },
+         .patience = EVENTS_PATIENCE + 1,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(DAY_CONSUMPTION_ACTIVITY));
+                 j.waitWhileBusy();
+             },
+         .answerLate = late<Packet_c2s_AccreCharege_Get_Gift>(
+             Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1}),
+         .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<WonderfulActivityLayer>()->glows(GRAND_TOTAL_ACTIVITY)); }},
         // A harvest of the money tree, answered once the player has closed the tree and opened it again: that one has
         // asked for its own state, and asks no more.
         {.name = "MoneyTreeHarvest",

@@ -138,6 +138,9 @@ struct EventsWindowState {
     StatusEventStates states;
     /// The content that arrived last, for the page that asked for it.
     std::optional<EventContent> newActivityData;
+    /// The accumulated recharge's content as it came last. Its claims are judged by the thresholds and most claims of
+    /// its rows, also when the answer comes once the player has chosen another page.
+    std::optional<EventContent> accumulatedContent;
 
     /// The event list that the window asked for, which the status list follows. Each of these is asked for anew in
     /// the place of the last, with no queue: the window shows what it asked for last, an older ask's answer must not

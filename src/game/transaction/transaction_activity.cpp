@@ -116,6 +116,7 @@ void bookContent(int eventId, const std::string& json) {
         logWarning("event {}: its content is not a JSON object", eventId);
         return;
     }
+    if (eventId == GRAND_TOTAL_ACTIVITY) g_eventsWindow.accumulatedContent = g_eventsWindow.newActivityData;
     paidEventsChanged.emit({.change = EventsChange::Content, .eventId = eventId});
 }
 
@@ -181,7 +182,7 @@ void bookAccumulatedClaim(int giftId) {
     if (!state) return;
     int most = 0;
     int threshold = 0;
-    if (const EventContent* content = contentOf(GRAND_TOTAL_ACTIVITY)) {
+    if (const auto& content = g_eventsWindow.accumulatedContent) {
         for (const AccumulatedRow& row : accumulatedRows(*content)) {
             if (row.id != giftId) continue;
             most = row.number;

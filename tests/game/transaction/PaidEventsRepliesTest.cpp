@@ -271,7 +271,8 @@ TEST_F(PaidEventsReplies, StateAndContentArriveOnlyForThePageThatAsked) {
 TEST_F(PaidEventsReplies, AnAccumulatedRowStaysClaimableWhileTheRechargeCoversIt) {
     g_eventsWindow.allCheckStatusPack = {{GRAND_TOTAL_ACTIVITY, 0, 1}};
     g_eventsWindow.states.accreCharegPeack = Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 0}}};
-    g_eventsWindow.newActivityData = parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);
+    g_eventsWindow.accumulatedContent = g_eventsWindow.newActivityData =
+        parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);
     const auto claim = [](int result) {
         ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}));
         s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(result), 1});
@@ -296,10 +297,31 @@ TEST_F(PaidEventsReplies, AnAccumulatedRowStaysClaimableWhileTheRechargeCoversIt
     EXPECT_TRUE(tipped("LOGIN_5"));
 }
 
+// A claim whose answer comes once the player has chosen another page, whose content has taken the accumulated
+// recharge's place, is still judged by the accumulated recharge's own rows.
+TEST_F(PaidEventsReplies, AnAccumulatedClaimAnsweredOnAnotherPageIsJudgedByItsOwnRows) {
+    g_eventsWindow.allCheckStatusPack = {{GRAND_TOTAL_ACTIVITY, 0, 1}};
+    askStatusEvent(GRAND_TOTAL_ACTIVITY);
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 0}}});
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Content{RECHARGE_CONTENT});
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}));
+
+    askStatusEvent(DAY_CONSUMPTION_ACTIVITY);
+    s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Query_Consume{.consume_gold = 5});
+    s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Content{R"({"content": {"content": []}})"});
+    ASSERT_TRUE(contentOf(DAY_CONSUMPTION_ACTIVITY));
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1});
+    const AccumulatedGiftState& row = g_eventsWindow.states.accreCharegPeack->infos[0];
+    EXPECT_EQ(row.number, 1);
+    EXPECT_EQ(row.state, 1) << "1000 is more than 1 x 500, and two of its three claims are left";
+    EXPECT_EQ(statusEntryOf(GRAND_TOTAL_ACTIVITY)->state, 1) << "the event keeps its glow";
+}
+
 TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWindowClosedLeavesTheEventsButtonsDot) {
     g_eventsWindow.allCheckStatusPack = {{DAY_CONSUMPTION_ACTIVITY, 0, 1}, {GRAND_TOTAL_ACTIVITY, 0, 1}};
     g_eventsWindow.states.accreCharegPeack = Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 2}}};
-    g_eventsWindow.newActivityData = parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);
+    g_eventsWindow.accumulatedContent = g_eventsWindow.newActivityData =
+        parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);
     updateEventsButton();
     ASSERT_TRUE(isButtonMarked(BTN_ACTIVITY));
     ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}));
