@@ -182,6 +182,7 @@ void ServerRoleLayer::fetchRecentServers() {
 }
 
 void ServerRoleLayer::select(Place place, const ServerEntry& server) {
+    ++latestBind;
     if (place != Place::Recent && !canEnter(server)) return;
 
     const std::string userID = g_platform.isSingleUser ? storedLoginID() : storedUserID();
@@ -207,6 +208,7 @@ void ServerRoleLayer::showRoles(Place place, const ServerEntry& server, const st
 }
 
 void ServerRoleLayer::enterAs(const ServerEntry& server, const RoleEntry& role) {
+    ++latestBind;
     if (!canEnter(server)) return;
     if (isInPlay(role, accountType)) return showTip("role.tip.change");
     disconnectServer();
@@ -223,7 +225,8 @@ void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
 
     // Until the bind has succeeded, the role in play keeps its connection and its place in the preferences.
     // A bind that outlasts the busy indicator may be asked for again: only the latest leads on, as two would log in
-    // twice and keep the first new role's place, instead of the role in play, to come back to.
+    // twice and keep the first new role's place, instead of the role in play, to come back to. Nor does one lead on
+    // once the player has turned to another server or role.
     const std::string loginID = ink_makeUUID();
     const int bind = ++latestBind;
     curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id,

@@ -50,6 +50,7 @@ private:
     std::optional<ServerEntry> current;
     /// A slow reply must not replace the roles of a server that was tapped later.
     int latestRoleQuery = 0;
+    /// Nor a slow bind start a new role once the player has picked a server or a role since.
     int latestBind = 0;
 
     Handle<Node> recommendedPane, allServersPane;
