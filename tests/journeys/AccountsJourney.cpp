@@ -449,6 +449,35 @@ TEST_F(AccountsJourney, ABindAnsweredAfterThePlayerChoseSomethingElseStartsNoNew
     }
 }
 
+// Nor does a login whose wait gave up enter its role once the player has looked at another server or begun a new
+// role instead.
+TEST_F(AccountsJourney, ALoginAnsweredAfterThePlayerWentOnInTheChooserEntersNoRole) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    addRole(account, "柳如烟", serverId());
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    const auto& servers = server.state<sandbox::GameServers>().list;
+    const std::string firstServer = std::ranges::find(servers, serverId(), &sandbox::GameServer::id)->name;
+    const int roleRecords = server.count<Packet_C2S_GetRoleInfo>();
+    const auto pickRoleThen = [&](const std::function<void()>& goOn) {
+        answerAfterThePlayerWentOn<Packet_C2S_Login>([&] { tap("柳如烟"); }, 16, goOn,
+                                                     Packet_S2C_LoginResult{.isnew = 1});
+        advance(1);
+        EXPECT_EQ(server.count<Packet_C2S_GetRoleInfo>(), roleRecords);
+        EXPECT_TRUE(shows(a<ServerRoleLayer>()));
+        server.restore<Packet_C2S_Login>();
+    };
+    pickRoleThen([&] { tap(NEW_SERVER); });
+    tap(firstServer);
+    server.web.hold("serverEx/");
+    pickRoleThen([&] { tap(picture("UI/ui_7_221_1.png")); });
+    server.web.release();
+    waitFor<RegisterLayer>();
+}
+
 TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole) {
     channel = PUBLISHER_CHANNEL;
     enterGame();
