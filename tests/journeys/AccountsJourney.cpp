@@ -432,6 +432,70 @@ TEST_F(AccountsJourney, ABindAskedForAgainAfterItsTimeOutLogsInOnceAndKeepsTheRo
     EXPECT_EQ(preferences().getString("t_" + std::string(pref::ROLE_NAME)), roleInPlay);
 }
 
+// Tired of waiting for the bind, the player looks at another server, or picks a role that he has: the bind's late
+// answer then starts no new role.
+TEST_F(AccountsJourney, ABindAnsweredAfterThePlayerChoseSomethingElseStartsNoNewRole) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    addRole(account, "柳如烟", serverId());
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    server.ignore<Packet_C2S_Login>();
+    openSettings("UI/315_1.png");
+    for (const bool picksRole : {false, true}) {
+        SCOPED_TRACE(picksRole ? "a role" : "a server");
+        account.bindings.resize(2);
+        tap(picture("UI/325.png"));
+        const int logins = server.count<Packet_C2S_Login>();
+
+        server.web.hold("serverEx/");
+        tap(picture("UI/ui_7_221_1.png"));
+        advance(21);
+        tap(picksRole ? "柳如烟" : NEW_SERVER);
+        server.web.release();
+        advance(2);
+        EXPECT_FALSE(shows(a<RegisterLayer>()));
+        EXPECT_EQ(server.count<Packet_C2S_Login>(), logins + (picksRole ? 1 : 0));
+        if (picksRole) {
+            EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, "login_柳如烟");
+        }
+        EXPECT_EQ(preferences().getString("t_" + std::string(pref::LOGIN_ID)), "") << "no role to come back to";
+        if (!picksRole) {
+            tapClose(a<ServerRoleLayer>());
+            waitUntilGone(a<ServerRoleLayer>());
+        }
+    }
+}
+
+// Nor does a login whose wait gave up enter its role once the player has looked at another server or begun a new
+// role instead.
+TEST_F(AccountsJourney, ALoginAnsweredAfterThePlayerWentOnInTheChooserEntersNoRole) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    addRole(account, "柳如烟", serverId());
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    const auto& servers = server.state<sandbox::GameServers>().list;
+    const std::string firstServer = std::ranges::find(servers, serverId(), &sandbox::GameServer::id)->name;
+    const int roleRecords = server.count<Packet_C2S_GetRoleInfo>();
+    const auto pickRoleThen = [&](const std::function<void()>& goOn) {
+        answerAfterThePlayerWentOn<Packet_C2S_Login>([&] { tap("柳如烟"); }, 16, goOn,
+                                                     Packet_S2C_LoginResult{.isnew = 1});
+        advance(1);
+        EXPECT_EQ(server.count<Packet_C2S_GetRoleInfo>(), roleRecords);
+        EXPECT_TRUE(shows(a<ServerRoleLayer>()));
+        server.restore<Packet_C2S_Login>();
+    };
+    pickRoleThen([&] { tap(NEW_SERVER); });
+    tap(firstServer);
+    server.web.hold("serverEx/");
+    pickRoleThen([&] { tap(picture("UI/ui_7_221_1.png")); });
+    server.web.release();
+    waitFor<RegisterLayer>();
+}
+
 TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole) {
     channel = PUBLISHER_CHANNEL;
     enterGame();

@@ -737,6 +737,34 @@ TEST_F(StartJourney, ACheckOfTheStoredServerThatOutlastsItsIndicatorStillConnect
     waitUntil([&] { return logins() == 1; });
 }
 
+// Where the screen is there meanwhile, the player may open the chooser instead: the late answer then leaves him there,
+// whether it lets him in or not.
+TEST_F(StartJourney, ALateCheckOfTheStoredServerLeavesThePlayerInTheChooser) {
+    constexpr int BAIDU = 20003;
+    channel = BAIDU;
+    auto& servers = server.state<sandbox::GameServers>().list;
+    const auto stored = std::ranges::find(servers, serverId(), &sandbox::GameServer::id);
+    ASSERT_NE(stored, servers.end());
+    stored->message = "closed";
+    for (const bool usable : {true, false}) {
+        SCOPED_TRACE(usable);
+        stored->state = usable ? 0 : 1;
+        launchBare();
+        storeSandboxLogin();
+        server.web.hold("recommond=0");
+        AppStartLayer::show();
+        settle();
+        advance(61);
+        tapAt(SERVER_NAME);
+        waitFor<ServerRoleLayer>();
+        server.web.release();
+        advance(3);
+        EXPECT_EQ(logins(), 0);
+        EXPECT_TRUE(shows(a<ServerRoleLayer>()));
+        EXPECT_EQ(countOf(a<InkAlertLayer>()), usable ? 0 : 1) << "the chooser's own word on the closed server only";
+    }
+}
+
 TEST_F(StartJourney, AGuardedSdkBuildForgetsTheAccountWhenTheSdkEndsWithout) {
     const struct {
         int channelId;

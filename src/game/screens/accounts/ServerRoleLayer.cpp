@@ -1,6 +1,7 @@
 #include "game/screens/accounts/ServerRoleLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/MakerService.h"
@@ -63,11 +64,6 @@ bool isInPlay(const RoleEntry& role, AccountType accountType) {
     return role.roleID == preferences().getInteger(pref::ROLE_ID);
 }
 
-void logInTo(const ServerEntry& server) {
-    SaveServerInfoToLocal(server);
-    connectAndWaitForLogin(LOGIN_PATIENCE);
-}
-
 void addHeader(Node& pane, const std::string& picture, double y) {
     pane.add<DynamicSprite>(picture).anchored(Anchor::Left).at(LEFT, y);
 }
@@ -83,6 +79,8 @@ ServerRoleLayer::ServerRoleLayer(bool isAnimation, bool isFromMainLayer)
     addTabs();
     addRecommendedPane();
     addAllServersPane();
+    // An answered login's connection belongs to the role that it enters.
+    loginAnswered.connect(*this, [this](const Packet_S2C_LoginResult&) { isLoggingIn = false; });
 }
 
 void ServerRoleLayer::addTabs() {
@@ -129,6 +127,8 @@ void ServerRoleLayer::showAllServers() {
     if (!servers) return fetchServers();
 
     grid->show(*servers);
+    // The server in focus is kept by its id across the tabs: its place in the row of recently played servers would
+    // name another server in the grid.
     const ServerEntry* server = findServer(*servers, current ? current->id : storedServerID());
     // The list's arrival has closed the busy indicator already: with nothing to ask for, the player picks at once.
     if (!server) return;
@@ -182,6 +182,8 @@ void ServerRoleLayer::fetchRecentServers() {
 }
 
 void ServerRoleLayer::select(Place place, const ServerEntry& server) {
+    ++latestBind;
+    dropLoginUnderWay();
     if (place != Place::Recent && !canEnter(server)) return;
 
     const std::string userID = g_platform.isSingleUser ? storedLoginID() : storedUserID();
@@ -207,6 +209,7 @@ void ServerRoleLayer::showRoles(Place place, const ServerEntry& server, const st
 }
 
 void ServerRoleLayer::enterAs(const ServerEntry& server, const RoleEntry& role) {
+    ++latestBind;
     if (!canEnter(server)) return;
     if (isInPlay(role, accountType)) return showTip("role.tip.change");
     disconnectServer();
@@ -216,6 +219,7 @@ void ServerRoleLayer::enterAs(const ServerEntry& server, const RoleEntry& role) 
 
 void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
     if (!canEnter(server)) return;
+    dropLoginUnderWay();
     // With no account to remember it, a login id that is replaced takes its roles with it.
     if (g_platform.isSingleUser || isUserDataInvalid()) {
         return enterWithNewRole(server, storedLoginID().empty() ? ink_makeUUID() : storedLoginID());
@@ -223,7 +227,8 @@ void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
 
     // Until the bind has succeeded, the role in play keeps its connection and its place in the preferences.
     // A bind that outlasts the busy indicator may be asked for again: only the latest leads on, as two would log in
-    // twice and keep the first new role's place, instead of the role in play, to come back to.
+    // twice and keep the first new role's place, instead of the role in play, to come back to. Nor does one lead on
+    // once the player has turned to another server or role.
     const std::string loginID = ink_makeUUID();
     const int bind = ++latestBind;
     curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id,
@@ -241,6 +246,17 @@ void ServerRoleLayer::enterWithNewRole(const ServerEntry& server, const std::str
     preferences().setString(pref::LOGIN_ID, loginID);
     if (isFromGame) preferences().setBool(pref::ROLE_STORE_TEMPORARY, true);
     logInTo(server);
+}
+
+void ServerRoleLayer::logInTo(const ServerEntry& server) {
+    SaveServerInfoToLocal(server);
+    connectAndWaitForLogin(LOGIN_PATIENCE);
+    isLoggingIn = true;
+}
+
+void ServerRoleLayer::dropLoginUnderWay() {
+    // Its connection is this window's own, the role in play having left with the one that it replaced.
+    if (std::exchange(isLoggingIn, false)) disconnectServer();
 }
 
 const UnlistedScreen<ServerRoleLayer> unlisted{"comes before the city"};

@@ -42,6 +42,9 @@ private:
     void enterAs(const ServerEntry& server, const RoleEntry& role);
     void createRoleOn(const ServerEntry& server);
     void enterWithNewRole(const ServerEntry& server, const std::string& loginID);
+    void logInTo(const ServerEntry& server);
+    /// A login whose wait has given up enters no role once the player has gone on to another server or a new role.
+    void dropLoginUnderWay();
 
     const AccountType accountType = storedAccountType();
     const bool isFromGame;
@@ -50,7 +53,9 @@ private:
     std::optional<ServerEntry> current;
     /// A slow reply must not replace the roles of a server that was tapped later.
     int latestRoleQuery = 0;
+    /// Nor a slow bind start a new role once the player has picked a server or a role since.
     int latestBind = 0;
+    bool isLoggingIn = false;
 
     Handle<Node> recommendedPane, allServersPane;
     Handle<ServerRow> recommendedRow, recentRow;

@@ -140,6 +140,9 @@ void SdkStart::onLoginButton() {
 }
 
 void SdkStart::onServerName() {
+    // The player has gone on from a check of the stored login whose wait timed out: should it still answer, it
+    // neither logs in from under the chooser nor rebuilds the screen.
+    dropRequests();
     if (!g_platform.isHaveGuest && needsLogin()) return login.requestByTap();
     openChooser();
 }
