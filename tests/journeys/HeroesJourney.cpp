@@ -427,6 +427,31 @@ TEST_F(HeroesJourney, RepliesAreBookedByWhatWasSentAfterTheirScreensHaveClosed) 
     expectBooksAgree();
 }
 
+// A preview that comes once its popup has closed shows nothing on the popup opened since for another receiver; that
+// one's own preview shows there.
+TEST_F(HeroesJourney, APreviewShowsOnlyOnThePopupOfItsOwnReceiver) {
+    enterGameAsVeteran();
+    const std::vector<int> receivers = inheritCandidates(GUIDE_HERO_ID);
+    ASSERT_GE(receivers.size(), 2U);
+    const Packet_s2c_InheritInfo preview{.normal_info = {.level = 7, .exp = 7654}, .usegold_info = {.level = 8}};
+    answerAfterThePlayerWentOn<Packet_c2s_requestInheritInfo>(
+        [&] {
+            InheritLayer::show(GUIDE_HERO_ID);
+            chooseReceiver(receivers[0]);
+        },
+        1,
+        [&] {
+            tapClose(a<InheritLayer>());
+            waitUntilGone(a<InheritLayer>());
+            InheritLayer::show(GUIDE_HERO_ID);
+            chooseReceiver(receivers[1]);
+        },
+        preview);
+    EXPECT_FALSE(shows(text("7654").in(a<InheritLayer>())));
+    push(preview);
+    EXPECT_TRUE(shows(text("7654").in(a<InheritLayer>())));
+}
+
 // The player gives up waiting for a paid invitation and invites a hero who costs no tokens: when both join, the
 // tokens of the first are taken all the same.
 TEST_F(HeroesJourney, AnInvitationAnsweredAfterTheWaitRanOutPaysItsOwnTokens) {

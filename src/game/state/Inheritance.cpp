@@ -32,6 +32,12 @@ std::vector<int> inheritCandidates(int giver) {
     return ids;
 }
 
+void requestInheritPreview(const InheritPair& pair) {
+    // Each choice and each tick of the box asks again, whatever is still out: the player cannot be kept from it.
+    inheritance.previewsAsked.queue(pair);
+    send(Packet_c2s_requestInheritInfo{.fromheroid = pair.giver, .targetheroid = pair.receiver});
+}
+
 void requestInheritance(const InheritOrder& order) {
     const int price = order.withGold ? inheritGoldPrice() : 0;
     if (order.withGold && !canAfford(price)) return;

@@ -7,6 +7,9 @@ namespace ink {
 namespace {
 
 void transaction_InheritInfo(const Packet_s2c_InheritInfo& preview) {
+    const std::optional<InheritPair> asked = inheritance.previewsAsked.take();
+    if (!asked) return;
+    inheritance.previewed = asked;
     inheritance.preview = preview;
     inheritPreviewed.emit();
 }

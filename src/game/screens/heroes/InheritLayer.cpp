@@ -4,7 +4,6 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_s2c_inherit.h"
 #include "game/screens/heroes/HeroHead.h"
 #include "game/state/HeroChoices.h"
@@ -131,9 +130,11 @@ InheritLayer::InheritLayer(int giverId) : Dialog(FRAME, "UI/ui_13_191.png"), fro
             commonText("inherit.label.text"), [this] { inheritRequest(); }, Size{90, 26})
         .at(FRAME.width / 2, 26);
 
+    // A preview asked for by a popup closed since, or for the receiver chosen before, does not tell of this one's.
     inheritPreviewed.connect(*this, [this] {
+        if (!targetheroid || inheritance.previewed != InheritPair{fromHeroId, *targetheroid}) return;
         const Hero_Info& outcome = inheritance.preview->outcome(isGoldSelected);
-        if (targetheroid) receiverPanel->showOutcome(outcome.level, outcome.exp);
+        receiverPanel->showOutcome(outcome.level, outcome.exp);
     });
 }
 
@@ -186,7 +187,7 @@ void InheritLayer::chooseReceiver(int heroId) {
 }
 
 void InheritLayer::inheritInfoRequest() {
-    if (targetheroid) send(Packet_c2s_requestInheritInfo{.fromheroid = fromHeroId, .targetheroid = *targetheroid});
+    if (targetheroid) requestInheritPreview({fromHeroId, *targetheroid});
 }
 
 void InheritLayer::inheritRequest() {
