@@ -27,7 +27,8 @@ private:
 
     /// The flags that the role's state calls for now, in their order along the row.
     static std::vector<Flag> flagsNow();
-    /// Lays the row out anew, but only when other flags are due: a flag under a finger stays.
+    /// Lays the row out anew, but only when other flags are due: a flag under a finger stays. A flag that comes after
+    /// the build so takes a slot of its own, rather than the first one, over the flag that already stands there.
     void rebuild();
     void addFlag(const Flag& flag);
 

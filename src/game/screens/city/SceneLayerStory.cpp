@@ -50,6 +50,8 @@ void reportTalkDone(int npcId) {
     send(Packet_C2S_TaskSubmitStep{.npc_id = npcId, .task_step = TASK_STEP_RUNNING});
 }
 
+// A claim sent again after the busy indicator gave up waits for one answer only: the answer has no result, so the
+// server leaves a claim of a reward already paid unanswered, and whichever claim it answers is booked.
 void claimTaskReward() {
     if (!pendingTaskReward.begin(currentTask.position())) return;
     sendAndWait<Packet_S2C_GetRewardResult>(Packet_C2S_GetTaskReward{});
@@ -93,6 +95,8 @@ void SceneLayer::endTalk() {
     }
 
     const bool isAccepting = currentTask.task_step == TASK_STEP_ACCEPT;
+    // The level is looked at before the step moves on, so that a task that cannot be accepted does not run here
+    // without the server's having heard of it.
     if (isAccepting && !Task::checkTaskCondition()) return Task::showTaskConditionTip();
     const int npcId = step->npcid;
     Task::nextStep();

@@ -13,6 +13,9 @@
 namespace ink {
 namespace {
 
+/// Just over the top edge of the function menu's bottom row. The bubble stands above that point and bobs down into
+/// the button; it hangs on the city, under the menu, so the settings button lies over the right end of a bubble that
+/// points at the hero button beside it.
 constexpr double ABOVE_MENU = 52;
 /// Where a series without a menu button points: under the daily events, at the window's top right.
 constexpr Point TOP_RIGHT{SCREEN.width - 148, SCREEN.height - 45};
