@@ -139,7 +139,8 @@ void HeroInfoLayer::onLevelUp(int oldLevel) {
 }
 
 void HeroInfoLayer::celebrate(int oldLevel) {
-    // Levels gained during a talk are celebrated together when it ends, rather than over its box.
+    // Levels gained during a talk are celebrated together when it ends, rather than over its box. A fight's result
+    // is not waited for: the celebration plays at once over it, its banner above the popup's title.
     if (celebrationWait.active()) return;
     if (!findOpen<NPCTalkDialog>()) {
         runningScene().add<LevelUpCelebration>(oldLevel);

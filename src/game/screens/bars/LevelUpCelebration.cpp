@@ -45,6 +45,8 @@ LevelUpCelebration::LevelUpCelebration(int oldLevel) : ModalScreen(Z_TIP) {
     InkTipLayer::sharedTip().keepClearOf(
         figures->add().sized(ROW.width, highest - lowest).at(SCREEN_CENTER.x - ROW.width / 2, lowest));
 
+    // The level stands 72 right of the banner's middle, past the end of its word. The banner is a thin streak, so the
+    // level keeps to its middle height rather than standing 95 over its foot, where it would float clear of it.
     const auto showLevel = [this, level = std::to_string(g_leadHero.level)] {
         auto& plate =
             figures->add<DynamicSprite>("UI/level_up_plate.png").sized(26, 26).at(EFFECT_PLACE + Point{72, 0});
