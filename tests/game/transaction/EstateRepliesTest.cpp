@@ -192,7 +192,7 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
 
-    twice(boothRequests.clean, Packet_c2s_EstateBoothClean{HOST_A, 1}, Packet_c2s_EstateBoothClean{HOST_B, 1});
+    twice(boothRequests.clean, BoothCleaning{{HOST_A, 1}}, BoothCleaning{{HOST_B, 1}});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 30, SELLER, HOST_A, 1});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 40, SELLER, HOST_B, 1});
     EXPECT_EQ(g_leadHero.money, 770);
