@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/screens/estate/DrawMoneyPanel.h"
 #include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
@@ -300,6 +301,36 @@ TEST_F(EstateHallJourney, TheServerChargesItsOwnPriceForTheEstatesCooldowns) {
         EXPECT_EQ(role.golds, held) << id;
         EXPECT_EQ(g_leadHero.golds, shown) << id;
     }
+}
+
+// A raise granted after the player gave up the wait and opened the level-up window again: that window stays open,
+// drawn again for the level reached.
+TEST_F(EstateHallJourney, ARaiseGrantedOnceItsWindowWasOpenedAgainRedrawsTheWindowOpenedSince) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+    waitFor<EstateLevelUpLayer>();
+    answerAfterThePlayerWentOn<Packet_C2S_EstateHallUpdateByGold>(
+        [&] {
+            tap(text("estate.level.forceup").in(a<EstateLevelUpLayer>()));
+            tap("common.label.yes");
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            tapClose(a<EstateLevelUpLayer>());
+            waitUntilGone(a<EstateLevelUpLayer>());
+            tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+            waitFor<EstateLevelUpLayer>();
+            settle();
+        },
+        Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    waitUntil([] { return EstateInfo.hallLvl == 4; });
+    settle();
+    ASSERT_TRUE(shows(a<EstateLevelUpLayer>()));
+    EXPECT_TRUE(shows(picture("UI/126.png").in(a<EstateLevelUpLayer>()))) << "the top level reached";
+    EXPECT_FALSE(shows(text("estate.level.forceup").in(a<EstateLevelUpLayer>())));
 }
 
 TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {

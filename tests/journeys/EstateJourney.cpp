@@ -288,6 +288,39 @@ TEST_F(EstateJourney, ABoothWhoseTimeIsOverIsTakenBackAndItsLitterSwept) {
     EXPECT_EQ(countOf(picture("Effect/1320091_2")), litter);
 }
 
+// Litter cleared after the player gave up the wait and left the estate and came back: the estate entered since draws
+// the booths as they now stand, and no sweep plays on it.
+TEST_F(EstateJourney, LitterClearedOnceThePlayerCameBackIsSweptOnNoEstateEnteredSince) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const auto ended = std::ranges::find(EstateInfo.targetBooths, BoothStatus::Ended, &EstateBoothInfo::status);
+    ASSERT_NE(ended, EstateInfo.targetBooths.end());
+    const EstateBoothInfo litter = *ended;
+    const int litters = countOf(picture("Effect/1320091_2"));
+    answerAfterThePlayerWentOn<Packet_c2s_EstateBoothClean>(
+        [&] {
+            tap(picture("Effect/1320091_2"));
+            tap(text("estate.label.clean").in(a<BoothInfoLayer>()));
+        },
+        REPLY_TIMEOUT + 1,
+        [&] {
+            EstateLayer::exitEstate();
+            waitFor<SceneLayer>();
+            settle();
+            EstateLayer::show();
+            waitFor<SelfEstateLayer>();
+            settle();
+        },
+        Packet_s2c_EstateBoothClean{.result = EstateResult::Ok,
+                                    .money = 10,
+                                    .ownnerID = litter.targetID,
+                                    .masterID = g_leadHero.roleid,
+                                    .boothID = litter.boothID});
+    waitUntil([&] { return findBooth(EstateInfo.targetBooths, litter.boothID)->status == BoothStatus::Cleaned; });
+    EXPECT_FALSE(shows(picture("Effect/1320091_1"))) << "the sweep's dust";
+    EXPECT_EQ(countOf(picture("Effect/1320091_2")), litters - 1);
+}
+
 // The litter of a booth that the player took back is cleared by a passer-by; a booth that a stern host drives out
 // pays half of its cost back, and the server sweeps its litter.
 TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
@@ -301,7 +334,7 @@ TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
     ASSERT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);
     // Its own litter is not the player's to clean: the server says so, and the litter stays.
     const Packet_c2s_EstateBoothClean ownLitter{friendly, 1};
-    ASSERT_TRUE(boothRequests.clean.begin(ownLitter));
+    ASSERT_TRUE(boothRequests.clean.begin({ownLitter}));
     sendAndWait<Packet_s2c_EstateBoothClean>(ownLitter);
     waitWhileBusy();
     EXPECT_TRUE(tipped(estateResultText(EstateResult::BoothCleanOwn)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/protocol/protocol_s2c_estate_hall.h"
@@ -68,10 +69,12 @@ int drawCooldownLeft();
 /// The gold that clears the draw's cooldown now: the price shown, checked and sent.
 double drawCooldownClearPrice();
 
-/// A raise of the hall asked for: the level it was asked at, and the raises granted by then.
+/// A raise of the hall asked for: the level it was asked at, the raises granted by then, and the level-up window that
+/// asked, which alone a grant closes.
 struct HallRaise {
     int from{};
     int grantedBefore{};
+    Asker asker;
 };
 
 /// The raises of the hall's level that wait for their answers. The price is taken by the level from which it rose.
@@ -82,13 +85,15 @@ struct HallLevelRequests {
     /// Raises granted, in money or in gold.
     int granted = 0;
 
-    [[nodiscard]] bool ask(PendingRequestQueue<HallRaise>& way, int from) { return way.begin({from, granted}); }
+    [[nodiscard]] bool ask(PendingRequestQueue<HallRaise>& way, int from, Asker asker = {}) {
+        return way.begin({from, granted, std::move(asker)});
+    }
     int risenFrom(const HallRaise& asked) const { return asked.from + granted - asked.grantedBefore; }
 };
 
 inline auto& hallLevelRequests = roleStore<HallLevelRequests>();
-/// A raise of the hall was refused or granted; the level-up window closes on a grant.
-inline Signal<EstateResult> hallRaised;
+/// A raise of the hall was refused or granted, as asked from that level-up window; the window closes on a grant.
+inline Signal<EstateResult, const Asker&> hallRaised;
 
 /// The estate's log, in the order received.
 inline auto& estateEvents = roleStore<std::vector<EstateEvent>>();

@@ -101,12 +101,19 @@ bool visitEstate(std::int64_t owner);
 inline Signal<> estateBoothsChanged;
 /// A booth that was asked from that window stands.
 inline Signal<const Asker&> estateBoothSetUp;
-/// A booth has been cleaned of its litter: the owner of the estate that it stands in, and the booth.
-inline Signal<std::int64_t, std::int8_t> estateBoothSwept;
+/// A booth has been cleaned of its litter, as asked from that estate's ground: the owner of the estate that it stands
+/// in, and the booth. Only the ground that asked sweeps it away; one shown since draws the booths as they now stand.
+inline Signal<const Asker&, std::int64_t, std::int8_t> estateBoothSwept;
 
 /// A booth asked for, and the window that asked, which alone closes once the booth stands.
 struct BoothSetUp {
     Packet_c2s_EstateBoothCreate sent;
+    Asker asker;
+};
+
+/// A litter asked to be cleaned, and the estate's ground that showed it.
+struct BoothCleaning {
+    Packet_c2s_EstateBoothClean sent;
     Asker asker;
 };
 
@@ -115,7 +122,7 @@ struct BoothSetUp {
 struct BoothRequests {
     PendingRequestQueue<BoothSetUp> create;
     PendingRequestQueue<Packet_c2s_EstateBoothRemove> remove;
-    PendingRequestQueue<Packet_c2s_EstateBoothClean> clean;
+    PendingRequestQueue<BoothCleaning> clean;
     PendingRequestQueue<Packet_c2s_EstateBoothForceRemove> force;
     PendingRequestQueue<bool> forceCooldown;
 };

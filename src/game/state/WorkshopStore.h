@@ -25,10 +25,12 @@ struct Workshop {
     /// The share done when the countdown began, in per cent.
     int startPercent{};
 
-    /// The good asked for, the entry collected, and whether a finish for gold waits. One sent again after the busy
-    /// indicator's time-out is answered too: each answer books its own good, entry or gold.
-    PendingRequestQueue<std::int32_t> produce, collect;
-    PendingRequestQueue<bool> clear;
+    /// The good asked for, the entry collected, and the entry that produced when a finish for gold was asked. One sent
+    /// again after the busy indicator's time-out is answered too: each answer books its own good, entry or gold.
+    PendingRequestQueue<std::int32_t> produce, collect, clear;
+    /// The entry that the last finish for gold ended. A finish asked again while the first waited reaches the server
+    /// after the first has ended that entry, and ends the one that the first set going.
+    std::optional<std::int32_t> finishedForGold;
     /// Cancels sent and not answered yet. They go without a wait, several at once; each answer gives back the money
     /// of one, and an answer to none gives nothing.
     int cancelsUnanswered = 0;

@@ -147,9 +147,10 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
 }
 
 void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
-    const std::optional<Packet_c2s_EstateBoothClean> sent = boothRequests.clean.take();
-    if (!sent) return;
+    const std::optional<BoothCleaning> asked = boothRequests.clean.take();
+    if (!asked) return;
     if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
+    const Packet_c2s_EstateBoothClean* sent = &asked->sent;
 
     const std::string* pay = g_XmlMountainVilla->execresult.find("clear_booths_money");
     if (pay) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
@@ -160,7 +161,7 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
     }
     if (auto* shown = visitedBooth(sent->masterID, sent->boothID)) shown->status = BoothStatus::Cleaned;
     boothsChanged();
-    estateBoothSwept.emit(reply.masterID, reply.boothID);
+    estateBoothSwept.emit(asked->asker, reply.masterID, reply.boothID);
 }
 
 void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove& reply) {

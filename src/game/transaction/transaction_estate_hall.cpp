@@ -72,11 +72,11 @@ void transaction_GetEstateEventResult(const Packet_S2C_GetEstateEventResult& pag
 
 /// The reply names no level: the hall rises by one from the level that the request was sent at, or that a raise
 /// granted since gave.
-void raiseHall(int from) {
+void raiseHall(const HallRaise& asked, int from) {
     EstateInfo.hallLvl = from + 1;
     ++hallLevelRequests.granted;
     estateChanged.emit();
-    hallRaised.emit(EstateResult::Ok);
+    hallRaised.emit(EstateResult::Ok, asked.asker);
 }
 
 const HallConditions* conditionsAbove(int level) {
@@ -98,7 +98,7 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
     switch (reply.result) {
         case EstateResult::Ok:
             if (needs) spendMoney(needs->money);
-            return raiseHall(from);
+            return raiseHall(*asked, from);
         case EstateResult::Err: raiseTip("estate.update.error"); break;
         case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
         case EstateResult::UpdateWorkshopLvl:
@@ -113,7 +113,7 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
         case EstateResult::Money: raiseTip("RESULT_TRAVEL_23"); break;
         default: break;
     }
-    hallRaised.emit(reply.result);
+    hallRaised.emit(reply.result, asked->asker);
 }
 
 void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold& reply) {
@@ -122,10 +122,10 @@ void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold&
     const int from = hallLevelRequests.risenFrom(*asked);
     if (reply.result == EstateResult::Ok) {
         spendGold(hallGoldPrice(from));
-        return raiseHall(from);
+        return raiseHall(*asked, from);
     }
     if (reply.result == EstateResult::Gold) raiseTip("common.label.notEnoughGold");
-    hallRaised.emit(reply.result);
+    hallRaised.emit(reply.result, asked->asker);
 }
 
 const Handlers handlers{transaction_GetHallInfoResult,     transaction_GetEstateRewardResult,

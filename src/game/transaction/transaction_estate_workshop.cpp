@@ -69,10 +69,18 @@ void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
     workshopChanged.emit();
 }
 
+// A finish for gold ends the production that ran when it was asked for, or, asked again, the one that the first finish
+// set going. One answered after the countdown has ended that production here ends nothing more: the next one, started
+// by the clock meanwhile, still runs.
 void transaction_ClearProduceTimeResult(const Packet_S2C_ClearProduceTimeResult& reply) {
-    if (!g_kWorkShopInfo.clear.take() || reply.result != WorkshopResult::Ok) return;
+    const std::optional<std::int32_t> asked = g_kWorkShopInfo.clear.take();
+    if (!asked || reply.result != WorkshopResult::Ok) return;
     spendGold(reply.gold);
-    g_kWorkShopInfo.production = {};
+    Workshop& workshop = g_kWorkShopInfo;
+    const WorkshopEntry* running = workshop.producing();
+    if (!running || (running->res_id != *asked && workshop.finishedForGold != *asked)) return;
+    workshop.finishedForGold = running->res_id;
+    workshop.production = {};
     if (!advanceWorkshopQueue()) workshopChanged.emit();
 }
 

@@ -159,7 +159,9 @@ void transaction_EstateServantCardUpdate(const Packet_s2c_EstateServantCardUpdat
     const auto use = takeUse(ItemType::ServantCard, reply.result == EstateResult::Ok);
     if (!use) return;
     useUp(*use);
+    // The own estate's ground, shown under the bag, follows the servant's new level.
     EstateInfo.servantLvl = reply.servantLvl;
+    estateChanged.emit();
     showTip("MOUNTAIN_VILLA_154");
 }
 

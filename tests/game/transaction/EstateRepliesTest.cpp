@@ -1,7 +1,9 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/state/BagStore.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
 #include "platform/base/Clock.h"
@@ -190,7 +192,7 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
 
-    twice(boothRequests.clean, Packet_c2s_EstateBoothClean{HOST_A, 1}, Packet_c2s_EstateBoothClean{HOST_B, 1});
+    twice(boothRequests.clean, BoothCleaning{{HOST_A, 1}}, BoothCleaning{{HOST_B, 1}});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 30, SELLER, HOST_A, 1});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 40, SELLER, HOST_B, 1});
     EXPECT_EQ(g_leadHero.money, 770);
@@ -227,6 +229,17 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     EXPECT_EQ(EstateInfo.filch_times, 3);
     EXPECT_EQ(fights, 1);
     Clock::release();
+}
+
+// A servant card used from the bag raises the own servant, and the estate under the bag follows her new level.
+TEST_F(EstateReplies, AServantCardRaisesTheServantWhereTheEstateSeesIt) {
+    int changes = 0;
+    estateChanged.connect(listener, [&] { ++changes; });
+    EstateInfo.servantLvl = 2;
+    ASSERT_TRUE(bagRequests.beginUse(ItemType::ServantCard, {.itemId = 40}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantCardUpdate{.result = EstateResult::Ok, .id = 40, .servantLvl = 3});
+    EXPECT_EQ(EstateInfo.servantLvl, 3);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {

@@ -103,11 +103,30 @@ TEST_F(WorkshopReplies, ProductionCancelAndFinishKeepTheQueueInStep) {
     // Finished for gold: the price follows the time left, and the answer takes the gold it names.
     EXPECT_EQ(produceClearPrice(), 2);
     g_leadHero.golds = 10;
-    ASSERT_TRUE(g_kWorkShopInfo.clear.begin(true));
+    ASSERT_TRUE(g_kWorkShopInfo.clear.begin(6));
     s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 2});
     EXPECT_EQ(g_leadHero.golds, 8);
     EXPECT_EQ(g_kWorkShopInfo.queue->at(0).status, WorkshopStatus::Finished);
     EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 0);
+}
+
+// A finish for gold answered after the player gave up the wait, once the countdown had ended that production here,
+// takes its gold and ends nothing more: the good that the clock set going meanwhile still produces.
+TEST_F(WorkshopReplies, AFinishAnsweredAfterTheClockEndedItsProductionEndsNoOther) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{
+        5, 60, {entry(1, WorkshopStatus::Producing), entry(2, WorkshopStatus::Waiting, SLOW)}});
+    g_leadHero.golds = 10;
+    ASSERT_TRUE(g_kWorkShopInfo.clear.begin(1));
+    Clock::advance(REPLY_TIMEOUT);
+    tickWorkshop();
+    ASSERT_EQ(g_kWorkShopInfo.producing()->res_id, 2);
+
+    s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 1});
+    EXPECT_EQ(g_leadHero.golds, 9);
+    EXPECT_EQ(g_kWorkShopInfo.queue->at(1).status, WorkshopStatus::Producing);
+    EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 900);
+    Clock::release();
 }
 
 // Sent again after the busy indicator's time-out, a workshop or wing request is answered twice: each answer books its
@@ -133,7 +152,7 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     EXPECT_EQ(g_kWorkShopInfo.queue->size(), 3U);
     EXPECT_EQ(g_leadHero.money, 1400) << "both goods paid";
 
-    twice(g_kWorkShopInfo.clear, true, true);
+    twice(g_kWorkShopInfo.clear, 5, 5);
     s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 2});
     s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 3});
     EXPECT_EQ(g_leadHero.golds, 5);

@@ -7,6 +7,7 @@
 #include "game/formulas/estateRules.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/screens/estate/EstateGround.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
@@ -125,7 +126,11 @@ void BoothInfoLayer::takeBack() {
 
 void BoothInfoLayer::sweep() {
     const Packet_c2s_EstateBoothClean request{.masterID = host, .boothID = booth.boothID};
-    if (boothRequests.clean.begin(request)) sendAndWait<Packet_s2c_EstateBoothClean>(request);
+    // The ground under this dialog sweeps the litter away once it is cleaned, if it is still shown then.
+    EstateGround* ground = findOpen<EstateGround>();
+    if (boothRequests.clean.begin({request, ground ? Asker(*ground) : Asker{}})) {
+        sendAndWait<Packet_s2c_EstateBoothClean>(request);
+    }
 }
 
 // The cooldown of the last drive-out must be over, or bought off first; the player taps again after that.

@@ -82,9 +82,12 @@ EstateLevelUpLayer::EstateLevelUpLayer()
         addPriceButtons();
         addOffers(current + 1);
     }
-    // A grant closes the window; the estate follows the new level by itself.
-    hallRaised.connect(*this, [this](EstateResult result) {
-        if (result == EstateResult::Ok) removeFromParent();
+    // A grant closes the window that asked for it; one opened since offers the raise that is past, and is drawn again
+    // for the level reached. The estate follows the new level by itself.
+    hallRaised.connect(*this, [this](EstateResult result, const Asker& asker) {
+        if (result != EstateResult::Ok) return;
+        if (asker.stillOn(*this)) return removeFromParent();
+        show();
     });
 }
 
@@ -152,15 +155,18 @@ void EstateLevelUpLayer::addOffers(int level) {
 
 // The server checks the buildings and the money; nothing is asked first.
 void EstateLevelUpLayer::raiseByMoney() {
-    if (hallLevelRequests.ask(hallLevelRequests.byMoney, current)) send(Packet_C2S_EstateHallUpdateByMoney{});
+    if (hallLevelRequests.ask(hallLevelRequests.byMoney, current, Asker(*this))) {
+        send(Packet_C2S_EstateHallUpdateByMoney{});
+    }
 }
 
 // The server checks the gold.
 void EstateLevelUpLayer::raiseByGold() {
     const int from = current;
     confirmPrice(*this, g_upgradEstateByGold,
-                 goldQuestion(hallGoldPrice(from), {{commonText("common.alert.upgradeEstate"), Color::WHITE}}), [from] {
-                     if (hallLevelRequests.ask(hallLevelRequests.byGold, from))
+                 goldQuestion(hallGoldPrice(from), {{commonText("common.alert.upgradeEstate"), Color::WHITE}}),
+                 [from, asker = Asker(*this)] {
+                     if (hallLevelRequests.ask(hallLevelRequests.byGold, from, asker))
                          send(Packet_C2S_EstateHallUpdateByGold{});
                  });
 }

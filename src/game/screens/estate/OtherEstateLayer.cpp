@@ -41,8 +41,8 @@ OtherEstateLayer::OtherEstateLayer(const Packet_S2C_VisitResult& visited)
 
     estateBoothsChanged.connect(*this, [this] { redrawBooths(); });
     visitedEstateChanged.connect(*this, [this] { showWorkshopBag(); });
-    estateBoothSwept.connect(*this, [this](std::int64_t owner, std::int8_t booth) {
-        if (owner == visit.charac_id) sweepBooth(booth);
+    estateBoothSwept.connect(*this, [this](const Asker& asker, std::int64_t owner, std::int8_t booth) {
+        if (asker.stillOn(*this) && owner == visit.charac_id) sweepBooth(booth);
     });
     estateGuardFought.connect(*this, [] {
         if (estateVisits.guardFight) SingleBattleLayer::playReport({.id = *estateVisits.guardFight});

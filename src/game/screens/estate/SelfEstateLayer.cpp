@@ -73,8 +73,8 @@ SelfEstateLayer::SelfEstateLayer()
 
     estateBoothsChanged.connect(*this, [this] { redrawBooths(); });
     estateChanged.connect(*this, [this] { followLevels(); });
-    estateBoothSwept.connect(*this, [this](std::int64_t owner, std::int8_t booth) {
-        if (owner == g_leadHero.roleid) sweepBooth(booth);
+    estateBoothSwept.connect(*this, [this](const Asker& asker, std::int64_t owner, std::int8_t booth) {
+        if (asker.stillOn(*this) && owner == g_leadHero.roleid) sweepBooth(booth);
     });
 }
 

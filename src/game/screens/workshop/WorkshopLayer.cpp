@@ -250,7 +250,8 @@ void WorkshopLayer::clearProduceTime() {
     const double price = produceClearPrice();
     if (!canAfford(price)) return;
     const auto finish = [] {
-        if (g_kWorkShopInfo.clear.begin(true)) send(Packet_C2S_ClearProduceTime{});
+        const WorkshopEntry* running = g_kWorkShopInfo.producing();
+        if (running && g_kWorkShopInfo.clear.begin(running->res_id)) send(Packet_C2S_ClearProduceTime{});
     };
     const std::string question =
         joinWords({commonText("common.alert.askCost"), goldAmount(price), commonText("common.alert.askCleanCD")});
