@@ -136,6 +136,7 @@
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
@@ -567,6 +568,14 @@ protected:
         settle();
     }
     /// Closes the reward popup that claimed and opens another reward's.
+    /// From the bird hunt's open tab, or its menu, back to the menu and into that tab.
+    void openHuntBirdTab(HuntBirdTab tab) {
+        HuntBirdLayer& lobby = waitFor<HuntBirdLayer>();
+        if (lobby.content()) tap(lobby.backButton());
+        tap(lobby.tabButton(tab));
+        settle();
+    }
+
     void openAnotherReward() {
         tapClose(a<RewardLayer>());
         waitUntilGone(a<RewardLayer>());
@@ -608,6 +617,22 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate =
              late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5})},
+        // An exchange asked from the bird-hunt shop that the player left and opened again: that one tells nothing.
+        {.name = "BirdHuntExchange",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGameAsVeteran();
+                 HuntBirdLayer::loadHuntBird();
+                 j.openHuntBirdTab(HuntBirdTab::Shop);
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(j.waitFor<HuntBirdShop>().exchangeButton(1));
+                 j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.openHuntBirdTab(HuntBirdTab::Shop); },
+         .answerLate = late<Packet_c2s_BuyItem>(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 100, .stone2Cnt = 14}),
+         .askersTip = "recurite.exchange.success"},
         {.name = "WingRecord",
          .arrive =
              [](LateAnswers& j) {

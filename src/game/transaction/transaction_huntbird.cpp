@@ -185,7 +185,8 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         if (stock != info->itemTable.end()) stock->leftCnt = std::max(0, stock->leftCnt - sent->count);
         info->stone1Num = reply.stone1Cnt;
         info->stone2Num = reply.stone2Cnt;
-        showTip("recurite.exchange.success");
+        // The chat keeps the exchange wherever the player is; the shop that asked tells of it (a shop opened since
+        // shows only what is left).
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
             postNotice(ChatChannel::System,
                        joinWords({capitalized(commonText("recurite.text.exchange")), commonText("innerforce.tip.got"),
