@@ -617,6 +617,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate =
              late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5})},
+        {.name = "BirdHuntOver",
+         .arrive = [](LateAnswers& j) { j.enterGame(); },
+         .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
+         .patience = 21,
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 0}),
+         .askersTip = "huntBirds.text.huntActivityEnd"},
         // An exchange asked from the bird-hunt shop that the player left and opened again: that one tells nothing.
         {.name = "BirdHuntExchange",
          .arrive =
