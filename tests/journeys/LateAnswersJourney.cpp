@@ -568,6 +568,21 @@ protected:
         settle();
     }
     /// Closes the reward popup that claimed and opens another reward's.
+    /// Into the treasure hunt and its hammer purchase, with one hammer typed.
+    void openHammerPurchase() {
+        enterGame();
+        HuntLayer::checkResource();
+        tap(waitFor<HuntLayer>().buyButton());
+        type(waitFor<BuyHammerLayer>().countBox(), "1");
+    }
+
+    void leaveTreasureHunt() {
+        tap("common.label.cancel");
+        waitFor<HuntLayer>().close();
+        waitUntilGone(a<HuntLayer>());
+        settle();
+    }
+
     /// From the bird hunt's open tab, or its menu, back to the menu and into that tab.
     void openHuntBirdTab(HuntBirdTab tab) {
         HuntBirdLayer& lobby = waitFor<HuntBirdLayer>();
@@ -610,6 +625,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
              Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::NotEnoughGold, .count = 1}),
          .askersTip = "common.label.notEnoughGold"},
+        {.name = "TreasureHammersBought",
+         .arrive = [](LateAnswers& j) { j.openHammerPurchase(); },
+         .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
+         .goOn = [](LateAnswers& j) { j.leaveTreasureHunt(); },
+         .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
+             Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::Bought, .cost = 20, .count = 1}),
+         .askersTip = "common.label.buySuccessed"},
         {.name = "BirdHuntState",
          .arrive = [](LateAnswers& j) { j.enterGame(); },
          .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
