@@ -140,6 +140,7 @@
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
@@ -578,6 +579,29 @@ protected:
         settle();
     }
     /// Closes the reward popup that claimed and opens another reward's.
+    /// Into the treasure hunt and its hammer purchase, with one hammer typed.
+    void openHammerPurchase() {
+        enterGame();
+        HuntLayer::checkResource();
+        tap(waitFor<HuntLayer>().buyButton());
+        type(waitFor<BuyHammerLayer>().countBox(), "1");
+    }
+
+    void leaveTreasureHunt() {
+        tap("common.label.cancel");
+        waitFor<HuntLayer>().close();
+        waitUntilGone(a<HuntLayer>());
+        settle();
+    }
+
+    /// From the bird hunt's open tab, or its menu, back to the menu and into that tab.
+    void openHuntBirdTab(HuntBirdTab tab) {
+        HuntBirdLayer& lobby = waitFor<HuntBirdLayer>();
+        if (lobby.content()) tap(lobby.backButton());
+        tap(lobby.tabButton(tab));
+        settle();
+    }
+
     void openAnotherReward() {
         tapClose(a<RewardLayer>());
         waitUntilGone(a<RewardLayer>());
@@ -612,6 +636,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
              Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::NotEnoughGold, .count = 1}),
          .askersTip = "common.label.notEnoughGold"},
+        {.name = "TreasureHammersBought",
+         .arrive = [](LateAnswers& j) { j.openHammerPurchase(); },
+         .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
+         .goOn = [](LateAnswers& j) { j.leaveTreasureHunt(); },
+         .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
+             Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::Bought, .cost = 20, .count = 1}),
+         .askersTip = "common.label.buySuccessed"},
         {.name = "BirdHuntState",
          .arrive = [](LateAnswers& j) { j.enterGame(); },
          .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
@@ -619,6 +650,29 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate =
              late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5})},
+        {.name = "BirdHuntOver",
+         .arrive = [](LateAnswers& j) { j.enterGame(); },
+         .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
+         .patience = 21,
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 0}),
+         .askersTip = "huntBirds.text.huntActivityEnd"},
+        // An exchange asked from the bird-hunt shop that the player left and opened again: that one tells nothing.
+        {.name = "BirdHuntExchange",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGameAsVeteran();
+                 HuntBirdLayer::loadHuntBird();
+                 j.openHuntBirdTab(HuntBirdTab::Shop);
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(j.waitFor<HuntBirdShop>().exchangeButton(1));
+                 j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.openHuntBirdTab(HuntBirdTab::Shop); },
+         .answerLate = late<Packet_c2s_BuyItem>(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 100, .stone2Cnt = 14}),
+         .askersTip = "recurite.exchange.success"},
         {.name = "WingRecord",
          .arrive =
              [](LateAnswers& j) {

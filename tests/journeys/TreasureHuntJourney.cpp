@@ -15,6 +15,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_fossickItem.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Download.h"
@@ -320,6 +321,22 @@ TEST_F(TreasureHuntJourney, AGrowAnsweredLateShowsNoEffectsOnTheBoardEnteredSinc
     EXPECT_EQ(fossickState.boxInfo->box(1).level, level + 1);
     EXPECT_TRUE(shows(text(std::to_string(level + 1)).in(again.box(1))));
     EXPECT_EQ(countOf(a<DynamicActionSprite>().in(again)), effects);
+}
+
+// A grow waits for its answer only as long as its busy indicator: after it a tap grows again, and each answer is
+// charged by its own grow.
+TEST_F(TreasureHuntJourney, AGrowUnansweredPastItsIndicatorMayBeAskedAgain) {
+    enterGame();
+    HuntLayer& hunt = openHunt();
+    const double money = g_leadHero.money;
+    server.holdReplies();
+    tap(hunt.growButton(GrowType::Money));
+    advance(1);
+    tap(hunt.growButton(GrowType::Money));
+    EXPECT_EQ(server.count<Packet_C2S_FossickGrowup>(), 2);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(g_leadHero.money, money - 2 * g_fossickItem->costMoney.at(1));
 }
 
 // A new role, off the usual path: no hammer at first, a purchase the gold cannot pay, boxes broken from the last to the

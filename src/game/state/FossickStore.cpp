@@ -77,10 +77,10 @@ bool openHuntBox(int number) {
     return true;
 }
 
-bool growBoard(GrowType type, Asker asker) {
+bool growBoard(GrowType type, Asker asker, double wait) {
     const std::optional<int> run =
         fossickState.autoRun ? std::optional<int>(fossickState.autoRun->number) : std::nullopt;
-    if (!fossickState.growth.begin({.type = type, .run = run, .asker = std::move(asker)})) return false;
+    if (!fossickState.growth.begin({.type = type, .run = run, .asker = std::move(asker)}, wait)) return false;
     send(Packet_C2S_FossickGrowup{.grow_type = static_cast<std::int8_t>(type)});
     return true;
 }

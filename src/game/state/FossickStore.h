@@ -166,7 +166,8 @@ void startAutoHuntRun(GrowType growType, int level, int endCount);
 bool enterTreasureHunt();
 /// False while that box's request is in flight; with no hammers nothing is sent either.
 bool openHuntBox(int number);
-bool growBoard(GrowType type, Asker asker = {});
+/// `wait` is as long as the busy indicator that the grow shows, if any: after it the player may grow again.
+bool growBoard(GrowType type, Asker asker = {}, double wait = REPLY_TIMEOUT);
 bool useGrowCard(int level, Asker asker = {});
 bool buyHammers(int count, Asker asker = {});
 bool resetBoard();

@@ -1,6 +1,7 @@
 #include "game/state/HuntBirdStore.h"
 
 #include <numeric>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
@@ -88,8 +89,9 @@ bool queryHuntScoreRank() {
     return true;
 }
 
-bool exchangeHuntGoods(int itemId, int count) {
-    if (!huntBirdState.entered || count <= 0 || !huntBirdState.exchange.begin({itemId, count})) return false;
+bool exchangeHuntGoods(int itemId, int count, Asker shop) {
+    if (!huntBirdState.entered || count <= 0 || !huntBirdState.exchange.begin({itemId, count, std::move(shop)}))
+        return false;
     send(Packet_c2s_BuyItem{.itemID = itemId, .count = count});
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -32,9 +33,10 @@ struct HuntBirdInfo {
     std::vector<HuntBirdStock> itemTable;
 };
 
-/// An exchange of the shop that waits for its answer.
+/// An exchange of the shop that waits for its answer, and the shop that asked: only that one tells of it.
 struct HuntBirdExchange {
     int itemId{}, count{};
+    Asker shop;
 };
 
 struct HuntBirdState {
@@ -115,6 +117,6 @@ bool callHuntFlock();
 void askHuntFlockTime();
 bool queryHuntScoreRank();
 /// Lowers nothing until the server has answered.
-bool exchangeHuntGoods(int itemId, int count);
+bool exchangeHuntGoods(int itemId, int count, Asker shop = {});
 
 }  // namespace ink

@@ -102,7 +102,7 @@ void transaction_Fossick_Log(const Packet_S2C_Fossick_Log&) {}
 void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
     const auto asked = fossickState.purchase.take();
     if (!asked) return;
-    // A refusal is told over the hunt that asked; the player who has left it since hears nothing of it.
+    // The answer is told over the hunt that asked; the player who has left it since hears nothing of it.
     const bool askerOpen = asked->asker.open<Owner>() != nullptr;
     switch (reply.result) {
         case FossickBuyResult::Bought:
@@ -112,7 +112,8 @@ void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
             }
             spendGold(reply.cost);
             fossickChanged.emit({.kind = Kind::Bought});
-            return showTip("common.label.buySuccessed");
+            if (askerOpen) showTip("common.label.buySuccessed");
+            return;
         case FossickBuyResult::TooMany:
             if (askerOpen) showTip("common.label.hammerCount");
             return;

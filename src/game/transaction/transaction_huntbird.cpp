@@ -18,7 +18,6 @@ namespace {
 // the field is shown; they touch no widget. Those that answer a request are booked only for one that waits.
 
 using Kind = HuntBirdChange::Kind;
-constexpr Color RED{255, 0, 0};
 constexpr int NO_FURTHER_FLOCK = -1;
 
 HuntBirdInfo* entered() {
@@ -39,10 +38,8 @@ void installFlock(HuntBirdInfo& info, const std::vector<HuntBirdEntry>& birds) {
 
 void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
     if (!huntBirdState.query.take() || !huntBirdState.entered) return;
-    if (reply.actLeftTime <= 0) {
-        showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
-        return huntBirdChanged.emit({.kind = Kind::Over});
-    }
+    // A hunt that is over is told where the player asked for it (the lobby's module does so).
+    if (reply.actLeftTime <= 0) return huntBirdChanged.emit({.kind = Kind::Over});
     HuntBirdInfo info{.event = Countdown::startingNow(reply.actLeftTime),
                       .hunt_Lvl = reply.hunt_Lvl,
                       .hunt_score = reply.hunt_score,
@@ -185,7 +182,8 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         if (stock != info->itemTable.end()) stock->leftCnt = std::max(0, stock->leftCnt - sent->count);
         info->stone1Num = reply.stone1Cnt;
         info->stone2Num = reply.stone2Cnt;
-        showTip("recurite.exchange.success");
+        // The chat keeps the exchange wherever the player is; the shop that asked tells of it (a shop opened since
+        // shows only what is left).
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
             postNotice(ChatChannel::System,
                        joinWords({capitalized(commonText("recurite.text.exchange")), commonText("innerforce.tip.got"),

@@ -99,9 +99,11 @@ TEST_F(HuntBirdFieldTest, AKillTellsWhatItBroughtAndASurvivedHitKeepsTheBirdFlyi
     }
 }
 
-// A bird that died in the server's count after it had crossed back into the queue never flies again.
+// A bird that died in the server's count after it had crossed back into the queue never flies again; its score
+// raises the level as any kill's does.
 TEST_F(HuntBirdFieldTest, ABirdCountedDeadWhileItWaitsFliesNoMore) {
     HuntBirdMainLayer& field = fieldWith(12);
+    huntBirdState.info->hunt_score = g_huntBird->areas.at(2).areaExp - g_huntBird->findBird(1)->score;
     advance(40);
     int waiting = 0;
     for (int id = 1; id <= 12 && waiting == 0; ++id) {
@@ -110,6 +112,8 @@ TEST_F(HuntBirdFieldTest, ABirdCountedDeadWhileItWaitsFliesNoMore) {
     ASSERT_NE(waiting, 0);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(waiting), .isDead = 1});
     EXPECT_EQ(huntBirdState.info->leftBirdCnt, 11);
+    EXPECT_EQ(huntBirdState.info->hunt_Lvl, 2);
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_32", 2)));
     for (int second = 0; second < 300; ++second) {
         advance(1);
         ASSERT_EQ(std::ranges::count(field.flyingBirdIds(), waiting), 0) << "after " << second << " s";

@@ -163,7 +163,8 @@ TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
         }
     }
     EXPECT_FALSE(buyHammers(0));
-    ASSERT_TRUE(buyHammers(5));
+    const auto hunt = std::make_unique<Owner>();
+    ASSERT_TRUE(buyHammers(5, Asker(*hunt)));
     s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{FossickBuyResult::Bought, 90, 5});
     EXPECT_EQ(fossickState.boxInfo->cur_count, 6);
     EXPECT_EQ(fossickState.boxInfo->left_count, 35);

@@ -93,7 +93,7 @@ TEST_F(HuntBirdReplies, TheExchangeLowersTheStockOnlyOnSuccess) {
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 10, .stone2Cnt = 5});
     EXPECT_EQ(huntBirdState.info->itemTable.front().leftCnt, 1);
     EXPECT_EQ(huntBirdState.info->stone1Num, 10);
-    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    EXPECT_FALSE(tipped("recurite.exchange.success")) << "no shop asked, and none tells of it";
     ASSERT_EQ(g_chatMsg.size(), 1U);
     EXPECT_NE(g_chatMsg.back().message.find("*2"), std::string::npos) << g_chatMsg.back().message;
 }

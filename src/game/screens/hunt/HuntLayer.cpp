@@ -318,7 +318,8 @@ void HuntLayer::tapGrow(GrowType type) {
         return showTip(growPaysGold(type) ? "common.label.notEnoughGold" : "common.label.notEnoughMoney");
     }
     if (type == GrowType::Money) {
-        if (growBoard(type, Asker(*this))) waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
+        if (growBoard(type, Asker(*this), GROW_WAIT))
+            waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
         return;
     }
     showTipLayerGrow(type);
@@ -330,7 +331,7 @@ void HuntLayer::showTipLayerGrow(GrowType type) {
                                   {goldAmount(growPrice(type)), YELLOW},
                                   {commonText("hunt.label.grow"), Color::WHITE}};
     confirmPrice(*this, choice, std::move(question), [type, asker = Asker(*this)] {
-        if (growBoard(type, asker)) waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
+        if (growBoard(type, asker, GROW_WAIT)) waitFor<>({.timeout = GROW_WAIT, .look = ProgressHUD::Look::Hidden});
     });
 }
 

@@ -22,6 +22,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
@@ -38,7 +39,7 @@ namespace {
 const Entrance toHuntBird{Destination::HuntBird, HuntBirdLayer::loadHuntBird};
 
 constexpr double QUERY_WAIT = 20;
-constexpr Color GREEN{0, 255, 0}, CAPTION{255, 255, 160};
+constexpr Color GREEN{0, 255, 0}, CAPTION{255, 255, 160}, RED{255, 0, 0};
 constexpr Size TAB_BUTTON{116, 177.5};
 const std::string MUSIC = "Sound/qingcuishanzhuang04.mp3";
 
@@ -67,16 +68,21 @@ const ListedScreen<HuntBirdLayer> listed{[] {
 /// Nothing when the store was entered by another way.
 std::optional<Asker> askedFrom;
 
-/// The reply to the way in opens the lobby over whatever shows in the scene that asked.
-const int opensOnEntry = (huntBirdChanged.connect(Owner::forever(),
-                                                  [](const HuntBirdChange& change) {
-                                                      if (change.kind != HuntBirdChange::Kind::Entered) return;
-                                                      const auto asked = std::exchange(askedFrom, std::nullopt);
-                                                      if (asked && !asked->stillOn(runningScene()))
-                                                          return leaveHuntBird();
-                                                      HuntBirdLayer::show();
-                                                  }),
-                          0);
+/// The reply to the way in opens the lobby over whatever shows in the scene that asked, or tells there that the hunt is
+/// over.
+void answerEntry(const HuntBirdChange& change) {
+    using Kind = HuntBirdChange::Kind;
+    if (change.kind != Kind::Entered && change.kind != Kind::Over) return;
+    const auto asked = std::exchange(askedFrom, std::nullopt);
+    const bool stillThere = !asked || asked->stillOn(runningScene());
+    if (change.kind == Kind::Over) {
+        if (stillThere) showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
+        return;
+    }
+    if (!stillThere) return leaveHuntBird();
+    HuntBirdLayer::show();
+}
+const int opensOnEntry = (huntBirdChanged.connect(Owner::forever(), answerEntry), 0);
 
 }  // namespace
 

@@ -267,9 +267,11 @@ void HuntBirdMainLayer::killBirdResult(const HuntBirdChange& change) {
     }
     if (way < 0) {
         // A bird that the server counts dead after it had crossed back into the queue, its first hit survived, flies
-        // no more.
-        if (change.deadSlot)
+        // no more; its score is the store's already, and the bar and the level follow it.
+        if (change.deadSlot) {
             std::erase_if(berySource, [&](const FieldBird& bird) { return bird.slot == *change.deadSlot; });
+            updateScoreShow(change.levelsRisen);
+        }
         return;
     }
     auto& shown = *beryShow[static_cast<std::size_t>(way)];

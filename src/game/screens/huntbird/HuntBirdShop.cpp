@@ -65,6 +65,7 @@ HuntBirdShop::HuntBirdShop() : Node(SCREEN) {
     showPage(1);
     huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) {
         if (change.kind == HuntBirdChange::Kind::Exchanged && change.exchange && change.accepted) {
+            if (change.exchange->shop.stillOn(*this)) showTip("recurite.exchange.success");
             for (const auto& [index, label] : itemLeftNumLabelTable) {
                 if (goodAt(index).itemId == change.exchange->itemId) showLeft(index);
             }
@@ -165,7 +166,8 @@ void HuntBirdShop::exchange(int index, int count, int stone1, int stone2) {
     if (count * good.stone1 > stone1) return showTipText(joinWords({stoneName(1), commonText("HUNT_BIRD_12")}));
     if (count * good.stone2 > stone2) return showTipText(joinWords({stoneName(2), commonText("HUNT_BIRD_12")}));
     // The stock falls, and the exchange is told in the chat, when the server has taken it.
-    if (exchangeHuntGoods(good.itemId, count)) waitFor<Packet_s2c_HuntBird_BuyItem>({.timeout = EXCHANGE_WAIT});
+    if (exchangeHuntGoods(good.itemId, count, Asker(*this)))
+        waitFor<Packet_s2c_HuntBird_BuyItem>({.timeout = EXCHANGE_WAIT});
 }
 
 }  // namespace ink
