@@ -177,6 +177,8 @@ void HuntLayer::addRules() {
 
 /// The board, with the purse in its top row.
 void HuntLayer::addBoard() {
+    // The board's window first and its inset over it: the window is a whole panel, not a hollow frame, and drawn over
+    // the inset it would hide it.
     add<DynamicSprite>("UI/ui_13_167.png").sized(236, 262).at(352, 182);
     add<DynamicSprite>("UI/ui_13_168.png").sized(228, 214).at(352, 182);
     add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(258, 300);
