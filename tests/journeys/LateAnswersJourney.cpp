@@ -936,6 +936,22 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_Fashion_Wear>(Packet_S2C_FashionWearResult{FashionResult::Done}),
          .askersTip = "FASHION_0"},
+        // Asked twice, the second time after the first wait ran out; the player stays in the city and opens a panel.
+        {.name = "OnlineActivityBoxesAskedAgain",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask =
+             [](LateAnswers& j) {
+                 OnlineActivityLayer::ask();
+                 j.advance(REPLY_TIMEOUT + 1);
+                 OnlineActivityLayer::ask();
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 GiftCodePanel::show();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{},
+                                                                 Packet_s2c_OnlineActivityDetailInfo{})},
         leftForTheArena(
             "OnlineActivityBoxes", [](LateAnswers&) { OnlineActivityLayer::ask(); },
             late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{})),

@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_online_activity.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -19,5 +21,17 @@ inline auto& claimedOnlineBox = roleStore<PendingRequestQueue<BoxReward>>();
 /// The boxes asked for again after a claim that was granted, which the claim's busy indicator waits for too. Their
 /// report is booked whether asked for or not: this only tells the indicator to wait.
 inline auto& onlineActivityRefresh = roleStore<PendingRequest<bool>>();
+
+/// An ask for the day's boxes: where the player asked, and until when he waits there. The report that a granted claim
+/// asks for has nobody: it opens wherever the player is.
+struct OnlineBoxesAsked {
+    std::optional<Asker> from;
+    double deadline = 0;
+};
+/// The asks not answered yet, oldest first. The server answers each, in order: one asked again after the wait ran out
+/// does not stand for the earlier one.
+inline auto& onlineBoxesAsked = roleStore<PendingRequestQueue<OnlineBoxesAsked>>();
+/// The day's boxes have come whole, for that ask; nothing for a report that was not asked for.
+inline Signal<const std::optional<OnlineBoxesAsked>&> onlineBoxesReported;
 
 }  // namespace ink

@@ -23,6 +23,7 @@ void transaction_OnlineActivityDetailInfo(const Packet_s2c_OnlineActivityDetailI
     onlineActivityRefresh.take();
     Daily_Reward& day = g_online_activity_detail.emplace(reply.reward);
     for (BoxReward& box : day.rewards) box.timeStamp = Clock::seconds();
+    if (reply.header.isLast()) onlineBoxesReported.emit(onlineBoxesAsked.take());
 }
 
 void creditBox(const BoxReward& box) {
@@ -45,6 +46,7 @@ void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetRewar
     send(Packet_c2s_OnlineActivityBaseInfo{});
     onlineActivityRefresh.take();
     static_cast<void>(onlineActivityRefresh.begin(true));
+    onlineBoxesAsked.queue({});
     send(Packet_c2s_OnlineActivityDetailInfo{});
 }
 

@@ -19,6 +19,8 @@
 namespace ink {
 namespace {
 
+// A grant closes the screen, also one opened again after the claim's wait ran out: it offers the same reward, which is
+// taken now, and any option tapped there would only be refused.
 const ReplyListener<Packet_S2C_GetOfflineRewardResult> claimed{[](const Packet_S2C_GetOfflineRewardResult& reply) {
     if (reply.result == RewardPackResult::RET_OK) closeScreen<OfflineRewardLayer>();
 }};

@@ -11,31 +11,34 @@
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/screens/welfare/RewardTips.h"
+#include "game/state/Asker.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
-/// Where the boxes were asked for from the welfare hub: they open there while it is still open. Nothing when they were
-/// asked another way, as a granted claim asks for them again: that report opens them wherever the player is.
-std::optional<Asker> askedFrom;
+bool opensNow(const OnlineBoxesAsked& asked) {
+    return !asked.from || (Clock::now() < asked.deadline && isStillOpen(*asked.from));
+}
 
-const ReplyListener<Packet_s2c_OnlineActivityDetailInfo> opens{[](const Packet_s2c_OnlineActivityDetailInfo& page) {
-    if (!page.header.isLast()) return;
-    const std::optional<Asker> asked = std::exchange(askedFrom, std::nullopt);
-    if (g_online_activity_detail && (!asked || isStillOpen(*asked)))
-        OnlineActivityLayer::show(*g_online_activity_detail);
-}};
+/// Asked by the player, the boxes open where he asked while he still waits there.
+const int opensOnReport = (onlineBoxesReported.connect(Owner::forever(),
+                                                       [](const std::optional<OnlineBoxesAsked>& asked) {
+                                                           if (g_online_activity_detail && (!asked || opensNow(*asked)))
+                                                               OnlineActivityLayer::show(*g_online_activity_detail);
+                                                       }),
+                           0);
 
 // A granted claim asks for the boxes again, and the indicator waits its own full time for them, also after a claim
 // whose reply came once the claim's wait was over.
 const ReplyListener<Packet_s2c_OnlineActivityGetReward> refreshes{[](const Packet_s2c_OnlineActivityGetReward&) {
     if (!onlineActivityRefresh.isWaiting()) return;
-    askedFrom.reset();
     waitFor<Packet_s2c_OnlineActivityDetailInfo>();
 }};
 
@@ -126,7 +129,7 @@ private:
 }  // namespace
 
 void OnlineActivityLayer::ask() {
-    askedFrom = Asker(screenOnTop());
+    onlineBoxesAsked.queue({Asker(screenOnTop()), Clock::now() + REPLY_TIMEOUT});
     sendAndWait<Packet_s2c_OnlineActivityDetailInfo>(Packet_c2s_OnlineActivityDetailInfo{});
 }
 
