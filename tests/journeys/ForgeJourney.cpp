@@ -592,6 +592,28 @@ TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
     expectSameBooks();
 }
 
+// A reroll answered after its time-out is paid for, but a refine page opened since, on which the player has chosen
+// the same item, shows no new attributes of it and offers nothing to save.
+TEST_F(Forge, ALateRerollOffersNothingOnARefinePageOpenedSince) {
+    enterWithPage(Page::Refine);
+    tap(listed(0));
+    tap(lock(0));
+    server.holdReplies();
+    tap(picture("UI/335.png"));
+    jump(REPLY_TIMEOUT + 1);
+    tapClose();
+
+    open(Page::Refine);
+    tap(listed(0));
+    server.releaseReplies();
+    settle();
+
+    expectSameBooks();
+    EXPECT_FALSE(shows(picture("UI/ui_4_84.png")));
+    tap(text("text.strengthen.label").nth(0));
+    EXPECT_FALSE(shows("equip.alert.saveNewAttr")) << "nothing was rerolled on this page";
+}
+
 // A build answered after its time-out gains its experience, but the blacksmith's page opened since has built nothing
 // and keeps its panel empty; a build made there then fills it.
 TEST_F(Forge, ALateBuildLeavesThePanelOfAPageOpenedSinceEmpty) {

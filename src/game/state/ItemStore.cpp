@@ -18,6 +18,8 @@ ItemInstance* findPermanentStack(int modelId) {
 void changeCount(ItemInstance* item, std::int64_t change) {
     if (!item) return;
     item->count = saturatingAdd(item->count, change);
+    // A stack that more was taken from than it held is gone too: a count below nothing would show, and be used, as
+    // a stack of its own.
     if (item->count <= 0) allEquipments.erase(allEquipments.begin() + (item - allEquipments.data()));
     itemsChanged.emit();
 }

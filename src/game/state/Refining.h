@@ -7,6 +7,7 @@
 #include "game/formulas/Attributes.h"
 #include "game/formulas/reroll.h"
 #include "game/protocol/ItemRecords.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -24,6 +25,8 @@ struct RerollOrder {
     /// The locked attributes, with their present values.
     ItemExtras kept;
     RerollCost cost;
+    /// The page that asked: only there are the new attributes offered for saving.
+    Asker asker;
 };
 
 /// Sent again after a time-out, each reroll and each saving is answered, and booked by its own request: its price,

@@ -196,7 +196,7 @@ void EquipReplaceLayer::showCost() {
 }
 
 void EquipReplaceLayer::reroll() {
-    const RerollOrder order{{current.itemId, locked}, cost()};
+    const RerollOrder order{{current.itemId, locked}, cost(), Asker(*this)};
     if (order.cost.gold == 0) return replaceEquipAttr(order);
 
     // Vietnamese parts the two prices with a comma, where Chinese writes them together.
@@ -210,7 +210,8 @@ void EquipReplaceLayer::reroll() {
 
 void EquipReplaceLayer::showReroll(const RerollOrder& order, const AttrMap& rolled) {
     showCost();
-    if (order.kept.itemId != current.itemId) return;
+    // A page opened since, or another item chosen, has asked for nothing: it is only charged.
+    if (!order.asker.stillOn(*this) || order.kept.itemId != current.itemId) return;
 
     unsaved = ItemExtras{current.itemId, rolled};
     saveButton->setEnabled(true);

@@ -232,6 +232,7 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
         strengthenWholeBody(heroId);
         NewGuideLayer::completeIfAt({452, 502});
     };
+    // The button's caption names the deed; the question has a text of its own, which asks it in both editions.
     confirm(costQuestion(cost, "text.alert.strengthenbodyAsk"), strengthen,
             yesOrNoOfStrengthening(NewGuideLayer::leaveSeries));
 }
