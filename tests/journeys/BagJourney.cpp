@@ -320,6 +320,25 @@ TEST_F(BagJourney, TheTemporaryPackagesTimeRunsOnTheServer) {
     expectSameItemsAsServer();
 }
 
+// The role details asked for from the city, whose bar's pictures come only once the player has opened the hero window
+// there, do not open over that window; asked for again from it, they open.
+TEST_F(BagJourney, TheRoleDetailsOpenNothingOverAWindowOpenedWhileTheirBarComes) {
+    enterGame();
+    Download::discard("UI/ui_4_276_1.png");
+    Download::discard("UI/ui_4_276_2.png");
+    server.web.hold("UI/ui_4_276_");
+    MainHeroAttrLayer::show();
+    settle();
+    openBag();
+    server.web.release();
+    settle();
+    EXPECT_FALSE(shows(a<MainHeroAttrLayer>()));
+
+    tap("ROLE_DETAIL_PROP");
+    settle();
+    EXPECT_TRUE(shows(a<MainHeroAttrLayer>()));
+}
+
 // The role details wait for their bar's pictures in the cache; when one of them is missing, both are fetched anew.
 TEST_F(BagJourney, TheRoleDetailsFetchTheirBarWholeWhenAPictureIsMissing) {
     constexpr const char* TRACK = "UI/ui_4_276_1.png";
