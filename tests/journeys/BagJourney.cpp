@@ -828,6 +828,24 @@ TEST_F(BagJourney, TheGuidePointsAtNothingWhenItsItemIsGone) {
     EXPECT_EQ(g_leadHero.guid_step, 613);
 }
 
+// A book for a hero who knows its skill already teaches nothing: the server leaves it unanswered and keeps the book.
+TEST_F(BagJourney, TheServerKeepsABookThatTeachesNothingNew) {
+    constexpr int OTHER_BOOK = 402201;
+    const std::int64_t book = serverItems().create(OTHER_BOOK, 3).id;
+    enterBag();
+    ASSERT_FALSE(findLearntSkill(NOVICE, g_items.at(OTHER_BOOK).skillID));
+    send(Packet_C2S_SkillBookStudy{NOVICE, book});
+    settle();
+    ASSERT_TRUE(findLearntSkill(NOVICE, g_items.at(OTHER_BOOK).skillID));
+    const std::size_t skills = allSkillInfo.size();
+
+    send(Packet_C2S_SkillBookStudy{NOVICE, book});
+    settle();
+    EXPECT_EQ(serverItems().find(book)->count, 2);
+    EXPECT_EQ(allSkillInfo.size(), skills);
+    EXPECT_FALSE(tipped("general.tip.studysuccess"));
+}
+
 // A new role's bag as the guide finds it, with a row of goods.
 TEST_BOTH_EDITIONS(BagJourney, TheGuidesBubbleHidesNoTextThatItPointsPast) {
     server.playerKind = sandbox::RoleKind::New;
