@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/PartyTypes.h"
 #include "game/formulas/dailyTasks.h"
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/heroExperience.h"
@@ -14,6 +15,7 @@
 #include "game/protocol/protocol_s2c_skill.h"
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Adornments.h"
@@ -127,9 +129,21 @@ void invite(Session& session, const Packet_C2S_OpenInviteHeroItem& request) {
     session.send(Packet_S2C_OpenInviteHeroItemResult{verdict(invited)});
 }
 
+bool fitsTheSect(const ItemConfig& book, int heroId) {
+    if (book.partyrestrict.value_or(EVERY_PARTY) == EVERY_PARTY) return true;
+    const HeroConfig* hero = g_heroes.find(heroId);
+    return hero && hero->party != ALL_PARTY_TYPES && book.admitsParty(hero->party);
+}
+
+/// A book of the bag, for a hero of the roster of a sect that it fits and who does not know its skill yet. The answer
+/// has no refusal: a study refused is left unanswered, and the book kept.
 void study(Session& session, const Packet_C2S_SkillBookStudy& request) {
-    const ItemConfig* book = g_items.find(spend(session, request.skill_book_id, 1));
-    if (!book) return;
+    const ItemInstance* item = session.state<Inventory>().find(request.skill_book_id);
+    const ItemConfig* book = item ? g_items.find(item->model_id) : nullptr;
+    const bool learns = book && book->itemType == ItemType::SkillBook && item->isInBag() &&
+                        session.state<Roster>().find(request.hero_id) && fitsTheSect(*book, request.hero_id) &&
+                        !session.state<LearntSkills>().find(request.hero_id, book->skillID);
+    if (!learns || spend(session, request.skill_book_id, 1) == 0) return;
     const auto now = static_cast<std::int32_t>(Clock::seconds());
     session.state<LearntSkills>().learn(request.hero_id, book->skillID, now);
     session.send(Packet_S2C_SkillBookStudyResult{request.hero_id, book->skillID, now});

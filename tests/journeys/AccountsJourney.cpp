@@ -116,6 +116,9 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     tap(picture("UI/255.png"));
     EXPECT_TRUE(tipped("user.tip.repwdError"));
     fill<AccountRegisterLayer>({"li", "first1", "first1"});
+    // The field is named as the start screen's registration names it, not as its login form does on this build.
+    EXPECT_TRUE(shows(text("common.label.account").in(a<AccountRegisterLayer>())));
+    EXPECT_FALSE(shows(text("account.name.vesk")));
     advance(3);
     screenshot("accounts/bind");
     tap(picture("UI/255.png"));

@@ -320,6 +320,25 @@ TEST_F(BagJourney, TheTemporaryPackagesTimeRunsOnTheServer) {
     expectSameItemsAsServer();
 }
 
+// The role details asked for from the city, whose bar's pictures come only once the player has opened the hero window
+// there, do not open over that window; asked for again from it, they open.
+TEST_F(BagJourney, TheRoleDetailsOpenNothingOverAWindowOpenedWhileTheirBarComes) {
+    enterGame();
+    Download::discard("UI/ui_4_276_1.png");
+    Download::discard("UI/ui_4_276_2.png");
+    server.web.hold("UI/ui_4_276_");
+    MainHeroAttrLayer::show();
+    settle();
+    openBag();
+    server.web.release();
+    settle();
+    EXPECT_FALSE(shows(a<MainHeroAttrLayer>()));
+
+    tap("ROLE_DETAIL_PROP");
+    settle();
+    EXPECT_TRUE(shows(a<MainHeroAttrLayer>()));
+}
+
 // The role details wait for their bar's pictures in the cache; when one of them is missing, both are fetched anew.
 TEST_F(BagJourney, TheRoleDetailsFetchTheirBarWholeWhenAPictureIsMissing) {
     constexpr const char* TRACK = "UI/ui_4_276_1.png";
@@ -807,6 +826,24 @@ TEST_F(BagJourney, TheGuidePointsAtNothingWhenItsItemIsGone) {
     EXPECT_TRUE(waitFor(text("item.text.prop").in(a<BagPanel>())).findAncestor<Button>()->isSelected());
     EXPECT_EQ(countOf(a<GuideBubble>()), 0);
     EXPECT_EQ(g_leadHero.guid_step, 613);
+}
+
+// A book for a hero who knows its skill already teaches nothing: the server leaves it unanswered and keeps the book.
+TEST_F(BagJourney, TheServerKeepsABookThatTeachesNothingNew) {
+    constexpr int OTHER_BOOK = 402201;
+    const std::int64_t book = serverItems().create(OTHER_BOOK, 3).id;
+    enterBag();
+    ASSERT_FALSE(findLearntSkill(NOVICE, g_items.at(OTHER_BOOK).skillID));
+    send(Packet_C2S_SkillBookStudy{NOVICE, book});
+    settle();
+    ASSERT_TRUE(findLearntSkill(NOVICE, g_items.at(OTHER_BOOK).skillID));
+    const std::size_t skills = allSkillInfo.size();
+
+    send(Packet_C2S_SkillBookStudy{NOVICE, book});
+    settle();
+    EXPECT_EQ(serverItems().find(book)->count, 2);
+    EXPECT_EQ(allSkillInfo.size(), skills);
+    EXPECT_FALSE(tipped("general.tip.studysuccess"));
 }
 
 // A new role's bag as the guide finds it, with a row of goods.

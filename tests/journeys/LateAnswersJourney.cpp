@@ -103,6 +103,7 @@
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
+#include "game/screens/bag/SwapPopup.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
@@ -1609,6 +1610,26 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.enterArena();
              },
          .answerLate = late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_OK})},
+        // A quick swap answered once the player has closed the hero window and opened it again: the heroes change
+        // what they wear, and the window opened since does not tell of it.
+        {.name = "QuickSwapOverTheHeroWindowOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.settle();
+                 j.tap("common.text.swapFast");
+             },
+         .ask = [](LateAnswers& j) { j.tap(a<Button>().in(j.waitFor<SwapPopup>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<BaseLayer>());
+                 j.waitUntilGone(a<BaseLayer>());
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_SwapHeroItem>(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK}),
+         .askersTip = "tip.swap.success"},
         // The first recharge's gift, answered once the player has closed its screen and opened it again: that one
         // stays, and is built for the next stage.
         {.name = "FirstRechargeGift",

@@ -40,6 +40,12 @@ struct ItemUse {
     const ItemConfig& model() const { return g_items.at(modelId); }
 };
 
+/// A quick swap as it was sent, and the hero page that asked for it: only that page tells of the answer.
+struct HeroSwap {
+    Packet_c2s_SwapHeroItem request;
+    Asker asker;
+};
+
 /// The bag's requests that wait for their replies, one of each kind at a time. One sent again after the last one's
 /// time-out waits beside it: the server answers both, in order, and each answer books what its own request sent.
 struct BagRequests {
@@ -49,7 +55,7 @@ struct BagRequests {
     PendingRequest<Packet_C2S_SellEquip> sale;
     PendingRequestQueue<Packet_C2S_EquipHeroNtf> wearing;
     PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;
-    PendingRequestQueue<Packet_c2s_SwapHeroItem> swap;
+    PendingRequestQueue<HeroSwap> swap;
 
     /// Remembers a use of that kind. False, and nothing must be sent, while an earlier one of its kind waits.
     [[nodiscard]] bool beginUse(ItemType kind, ItemUse sent, double timeout = REPLY_TIMEOUT) {
@@ -76,7 +82,8 @@ private:
 
 inline auto& bagRequests = roleStore<BagRequests>();
 
-/// Two heroes have changed what they wear at the player's request; an answer that no request waits for is not told.
-inline Signal<> heroItemsSwapped;
+/// Two heroes have changed what they wear at the request of that page; an answer that no request waits for is not
+/// told.
+inline Signal<const Asker&> heroItemsSwapped;
 
 }  // namespace ink

@@ -82,7 +82,8 @@ struct ItemConfig {
     bool isSellable() const { return sellPrice != 0 || sellAntecedent != 0; }
     /// `party` is a hero's party bit.
     bool admitsParty(int party) const { return (partyrestrict.value_or(EVERY_PARTY) & party) != 0; }
-    /// The bag cells that a stack of `count` units fills.
+    /// The bag cells that a stack of `count` units fills. The stack limit is above 0: the table refuses a row with
+    /// none, so no stack is ever left unsplit for the want of one.
     int cellsFor(int count) const { return count > stackLimit ? (count - 1) / stackLimit + 1 : 1; }
     std::string iconPath() const { return "Equipment/" + itemIcon + ".png"; }
 };

@@ -96,8 +96,8 @@ void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {
 void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {
     const auto sent = bagRequests.swap.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
-    const OwnedHero* one = findOwnedHero(sent->swaperID);
-    const OwnedHero* other = findOwnedHero(sent->swapedID);
+    const OwnedHero* one = findOwnedHero(sent->request.swaperID);
+    const OwnedHero* other = findOwnedHero(sent->request.swapedID);
     if (!one || !other) return;
 
     swapWornItems(allEquipments, *one, *other);
@@ -109,7 +109,7 @@ void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {
         }
     }
     itemsChanged.emit();
-    heroItemsSwapped.emit();
+    heroItemsSwapped.emit(sent->asker);
 }
 
 const Handlers handlers{transaction_BuyPosResult, transaction_SellEquipResult, transaction_EquipHeroResult,

@@ -58,7 +58,7 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         // The heart methods go with a swap, as the equipment does.
         {"swaps",
          [](bool later) {
-             return bagRequests.swap.begin({.swaperID = LEAD, .swapedID = later ? THIRD_HERO : SECOND_HERO});
+             return bagRequests.swap.begin({{.swaperID = LEAD, .swapedID = later ? THIRD_HERO : SECOND_HERO}});
          },
          [=](bool) { s2c_dispatch_all.deliver(Packet_s2c_SwapHeroItem{equipOk}); },
          [] {

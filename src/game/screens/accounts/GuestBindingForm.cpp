@@ -16,6 +16,9 @@ bool isPlayingAsGuest() {
 
 GuestBindingForm::GuestBindingForm(const std::string& titlePicture) : SettingsDialog(titlePicture) {
     fields = panel().add<AccountFields>().at(245, 205);
+    // Both binding forms, and the start screen's registration, name the field plainly "account"; only the start
+    // screen's login form on the App Store build names it after the game, since that form also takes the publisher's
+    // accounts there.
     fields->addName(commonText("common.label.account"));
 }
 

@@ -14,6 +14,7 @@ void RegisterAccountLayer::show(AccountType type) {
 }
 
 RegisterAccountLayer::RegisterAccountLayer(AccountType type) : SlidingForm("UI/321.png"), accountType(type) {
+    // Named plainly for either kind of account: only the login form tells the two kinds apart by the field's name.
     fields->addName(commonText("common.label.account"));
     fields->addPassword(commonText("common.label.password"));
     fields->addRepetition(commonText("common.label.secondPassword"));

@@ -8,6 +8,8 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/screens/bag/GeneralInfoLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/BagCells.h"
 #include "game/state/BagChoices.h"
@@ -115,7 +117,8 @@ void takeoffGeneralEq(std::int64_t itemId) {
 
 void swapHeroItems(int heroId, int otherHeroId) {
     const Packet_c2s_SwapHeroItem request{.swaperID = heroId, .swapedID = otherHeroId};
-    if (bagRequests.swap.begin(request)) send(request);
+    GeneralInfoLayer* page = BaseLayer::findPage<GeneralInfoLayer>();
+    if (bagRequests.swap.begin({request, page ? Asker(*page) : Asker()})) send(request);
 }
 
 }  // namespace ink

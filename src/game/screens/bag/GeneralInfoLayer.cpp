@@ -33,7 +33,11 @@ GeneralInfoLayer::GeneralInfoLayer() {
     leadHeroAttrsRaised.connect(*this, [](const AttrMap& change) {
         showGrowthTips(attrValue(change, ATTR_LIFE), attrValue(change, ATTR_ATK), attrValue(change, ATTR_DEF));
     });
-    heroItemsSwapped.connect(*this, [] { showTip("tip.swap.success"); });
+    // A swap answered once the player has closed the window, or turned to another of its pages, and come back tells
+    // nothing there: the page that asked is gone.
+    heroItemsSwapped.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) showTip("tip.swap.success");
+    });
 
     // Over the panels for the dragged item's sake. It takes no touch away from them.
     add<ItemGestures>(*hero, *bag).z(1);

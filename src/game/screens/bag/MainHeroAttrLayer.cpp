@@ -41,12 +41,14 @@ const ListedScreen<MainHeroAttrLayer> listed;
 
 void MainHeroAttrLayer::show() {
     // The bar's pictures come into the download cache before the popup opens: when one is missing, both are asked for.
-    // The wait belongs to the screen that asked, the hero window or the scene: closed meanwhile, it opens nothing over
-    // what the player went on to.
+    // The wait belongs to the screen that asked, the hero window or the scene: closed meanwhile, or covered by a window
+    // that the player has opened on the scene since, it opens nothing over what the player went on to.
     const std::vector<std::string> bar{BAR_TRACK, BAR_FILL};
     const bool isCached = Download::missingFromCache(bar).empty();
-    Download::downloadFilesList(isCached ? std::vector<std::string>{} : bar, screenOnTop(),
-                                [] { openScreen<MainHeroAttrLayer>(); });
+    Node& asker = screenOnTop();
+    Download::downloadFilesList(isCached ? std::vector<std::string>{} : bar, asker, [from = Asker(asker)] {
+        if (from.stillOn(screenOnTop())) openScreen<MainHeroAttrLayer>();
+    });
 }
 
 MainHeroAttrLayer::MainHeroAttrLayer() : Dialog(HeroAttrPopup::SIZE, "UI/ui_13_712.png", HeroAttrPopup::Z_ORDER) {
