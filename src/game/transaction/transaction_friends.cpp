@@ -101,7 +101,9 @@ void transaction_Friends_AnswerOne(const Reply& reply) {
 
 template <typename Reply>
 void transaction_Friends_AnswerAll(const Reply&) {
-    AllApplyeds.clear();
+    const std::optional<std::vector<std::int64_t>> answered = applicantsAnsweredAtOnce.take();
+    if (!answered) return;
+    for (const std::int64_t applicant : *answered) removeRelation(AllApplyeds, applicant);
     applicantsChanged.emit();
 }
 
