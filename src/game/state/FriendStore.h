@@ -42,6 +42,9 @@ struct ApplicantAnswer {
 inline auto& answeredApplicants = roleStore<PendingRequestQueue<ApplicantAnswer>>();
 /// The server has taken an applicant off the list, in answer to that asker.
 inline Signal<Asker> applicantAnswered;
+/// The applicants listed when each answer to all of them was sent, oldest first: its result names nobody, and one who
+/// applied after it still waits for an answer.
+inline auto& applicantsAnsweredAtOnce = roleStore<PendingRequestQueue<std::vector<std::int64_t>>>();
 
 /// Who asked for each relation by name not yet answered, oldest first: the server answers every such request, a
 /// refusal too, in the order they were sent, and one sent again after its wait ran out is answered twice.

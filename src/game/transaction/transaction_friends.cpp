@@ -43,6 +43,8 @@ void transaction_Friends_Info_Applyeds(const Packet_S2C_Friends_Info_Applyeds& p
     if (receivePage(AllApplyeds, page)) applicantsChanged.emit();
 }
 
+// Codes 7 and 8 have an empty text: a blank tip would tell the player nothing, so they show none, as a code that no
+// text names does.
 void tipAddResult(FriendResult result, Relation relation) {
     switch (result) {
         case FriendResult::Failed: return showTip("friend.label.addFailed");
@@ -99,7 +101,9 @@ void transaction_Friends_AnswerOne(const Reply& reply) {
 
 template <typename Reply>
 void transaction_Friends_AnswerAll(const Reply&) {
-    AllApplyeds.clear();
+    const std::optional<std::vector<std::int64_t>> answered = applicantsAnsweredAtOnce.take();
+    if (!answered) return;
+    for (const std::int64_t applicant : *answered) removeRelation(AllApplyeds, applicant);
     applicantsChanged.emit();
 }
 

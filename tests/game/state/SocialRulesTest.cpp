@@ -220,6 +220,23 @@ TEST_F(StateTest, EachAnswerToAnApplicantIsBookedByItsOwnRequest) {
     sendAgainAfterTheTimeOut(sent);
 }
 
+// An answer to all applicants takes off those who were listed when it went: one who applied since still waits, also
+// when the answer comes late, and a result that answers nothing takes nobody.
+TEST_F(StateTest, AnAnswerToAllApplicantsLeavesThoseWhoAppliedSince) {
+    const SentAgain sent{"agree to all, then refuse all",
+                         [](bool later) {
+                             return applicantsAnsweredAtOnce.begin(later ? std::vector<std::int64_t>{3}
+                                                                         : std::vector<std::int64_t>{1, 2});
+                         },
+                         [](bool later) {
+                             if (later) return s2c_dispatch_all.deliver(Packet_S2C_Friends_DisagreeAll{});
+                             s2c_dispatch_all.deliver(Packet_S2C_Friends_AgreeAll{});
+                         },
+                         [] { EXPECT_THAT(namesIn(AllApplyeds), ElementsAre("d")); }};
+    AllApplyeds = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}};
+    sendAgainAfterTheTimeOut(sent);
+}
+
 TEST_F(StateTest, FriendsKeepTheServersOrderAndTheOtherListsPutThoseOnlineFirst) {
     const std::vector<FriendInfo> sent{{1, "away"}, {.charac_id = 2, .charac_name = "here", .status = 1}};
     s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Friends{{.is_end = 0}, sent});

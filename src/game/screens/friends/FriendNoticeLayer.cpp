@@ -92,6 +92,9 @@ FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
 
 template <typename Answer, typename Reply>
 void FriendNoticeLayer::answerAll() {
+    std::vector<std::int64_t> listed;
+    for (const FriendInfo& applicant : AllApplyeds) listed.push_back(applicant.charac_id);
+    if (!applicantsAnsweredAtOnce.begin(std::move(listed))) return;
     answeringAll = true;
     sendAndWait<Reply>(Answer{});
 }
