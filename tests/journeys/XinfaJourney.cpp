@@ -292,6 +292,27 @@ TEST_F(XinfaJourney, APractiseAnsweredAfterItsScreenClosedPlaysNothingOnTheNextO
         tips, [&](const std::string& tip) { return tip.find(std::to_string(REFUND)) != std::string::npos; }));
 }
 
+// One practise waits at a time: another hero picked meanwhile shows his practise buttons off, not on for a tap that
+// would send nothing, until the answer comes.
+TEST_F(XinfaJourney, WhileAPractiseWaitsAnotherHerosPractiseButtonsStayOff) {
+    enterGame();
+    openXinfa();
+    server.ignore<Packet_c2s_XinFa_Update>();
+    tap(waitFor<XinfaCultivation>().practiseButton());
+    tap(*waitFor<HeroStrip>().findHead(STRONGMAN));
+    const XinfaCultivation& panel = waitFor<XinfaCultivation>();
+    ASSERT_EQ(waitFor<XinfaLayer>().worn()->id, 4);
+    EXPECT_FALSE(panel.practiseButton().isEnabled());
+    EXPECT_FALSE(panel.tenTimesButton().isEnabled());
+
+    server.restore<Packet_c2s_XinFa_Update>();
+    push(Packet_s2c_XinFa_Update{.result = HeartMethodResult::Done, .xinfa_id = 1, .lvl = 49});
+    EXPECT_EQ(findHeartMethod(1)->lvl, 49);
+    EXPECT_TRUE(panel.practiseButton().isEnabled());
+    tap(panel.practiseButton());
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Update>().xinfa_id, 4);
+}
+
 // Back from the hero window the screen shows the lead hero again, at the top of a hero list that starts anew.
 TEST_F(XinfaJourney, AfterTheHeroWindowTheListStartsAgainAtTheLeadHero) {
     for (auto& hero : server.player().state<sandbox::Roster>().heroes) hero.recruited = true;

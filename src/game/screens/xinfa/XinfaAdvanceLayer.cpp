@@ -60,6 +60,7 @@ XinfaAdvanceLayer::XinfaAdvanceLayer() : Dialog(SIZE) {
     description = box.add<Label>("", 8, Color::GREEN).at(80, 120).anchored(Anchor::Left).fitted(SIZE.width - 100);
     box.add<Label>(commonText("HEART_METHOD_39"), 9, TEXT_HEADING).at(SIZE.width / 2, 100);
     candidates = box.add<ScrollView>(LIST, Scrolling::Horizontal).at((SIZE.width - LIST.width) / 2, 43);
+    // Named for what it does: the stones' "upgrade stone" wording, which the button once borrowed, would mislead here.
     advanceButton =
         box.add<TextButton>(commonText("xinfa.label.advance"), [this] { advance(); }).at(SIZE.width / 2, 22);
     fillCandidates();

@@ -177,8 +177,11 @@ void XinfaCultivation::showNeeds(const OwnedHeartMethod* worn) {
     }
     const int oneCost = practiseCost(worn->id, worn->lvl, worn->lvl + 1);
     const int tenCost = practiseCost(worn->id, worn->lvl, worn->lvl + tenPracticeLevels(worn->lvl));
-    once->setEnabled(g_leadHero.xiuwei >= oneCost);
-    ten->setEnabled(g_leadHero.xiuwei >= tenCost);
+    // One practise waits at a time, whichever hero's it is: another hero picked meanwhile may not send his, so his
+    // buttons stay off until the answer, which refreshes them with the points.
+    const bool free = !heartMethodRequests.practise.isWaiting();
+    once->setEnabled(free && g_leadHero.xiuwei >= oneCost);
+    ten->setEnabled(free && g_leadHero.xiuwei >= tenCost);
     needOnce->setText(joinWords({commonText("xinfa.label.needXiuwei"), std::to_string(oneCost)}));
     needTen->setText(joinWords({commonText("xinfa.label.needXiuwei"), std::to_string(tenCost)}));
     needOnce->setColor(Color::YELLOW);
