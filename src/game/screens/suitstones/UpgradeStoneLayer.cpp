@@ -245,10 +245,11 @@ void UpgradeStoneLayer::afterChange(const SuitStoneChange& change) {
     clearSelection();
     loadSuitStoneList();
     // An answer to this tab's own operation on the chosen stone leaves the tab as built anew. Any other change, and an
-    // answer that comes after the player chose another stone or opened the tab again, keeps what is chosen, where the
-    // list still holds it.
+    // answer that comes after the player chose another stone or opened the tab again (even on the same stone), keeps
+    // what is chosen, where the list still holds it.
     const bool ownOperation =
-        change.kind == Upgraded || change.kind == Resolved || change.kind == Degraded || change.kind == Advanced;
+        (change.kind == Upgraded || change.kind == Resolved || change.kind == Degraded || change.kind == Advanced) &&
+        change.asker.stillOn(*this);
     if (!before) return;
     if (!ownOperation || before->stone != change.sent || before->item != change.item) {
         const bool sameCell = cellBefore && *cellBefore < std::ssize(listed) && listed[*cellBefore] == *before;
