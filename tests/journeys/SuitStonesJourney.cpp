@@ -211,6 +211,14 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
 
     tap(owned(9));
     EXPECT_EQ(countOf(picture("UI/ui_4_19.png").in(a<ItemPager>())), 1) << "one of the three stones of (1, 0)";
+    {
+        // The frame of the chosen stone shows whole, beside its neighbours and not under them.
+        const Rect frame = waitFor(picture("UI/ui_4_19.png").in(a<ItemPager>())).screenBounds();
+        EXPECT_EQ(visibleArea(waitFor(picture("UI/ui_4_19.png").in(a<ItemPager>()))), frame);
+        for (const int neighbour : {5, 8, 10}) {
+            EXPECT_FALSE(frame.intersects(owned(neighbour).find()->screenBounds())) << neighbour;
+        }
+    }
     advance(0.3);
     tap(owned(6));
     EXPECT_TRUE(shows(text("text.suit.starFull"))) << "(3, 9) is at the top";
