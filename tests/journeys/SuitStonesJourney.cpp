@@ -115,7 +115,8 @@ TEST_BOTH_EDITIONS(SuitStones, InlaysAStoneWithoutBeingAskedAgainAndTakesItOut) 
 }
 
 // An inlay's answer shows again the equipment of the hero who wears the piece, whichever hero is picked by then, and
-// the piece stays chosen. One that comes after the tab was closed and opened again leaves the new tab as it is.
+// the piece stays chosen. One that comes after the tab was closed and opened again leaves the new tab as it is, and
+// tells nothing there.
 TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgainOnTheTabThatSentIt) {
     enterWithPage(Page::SuitStone);
     const auto inlayInto = [this](int slot, int cell) {
@@ -139,6 +140,7 @@ TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgainOnTheTabThatSentIt) {
     EXPECT_EQ(worn(3).stone_id, GREEN.wire());
     EXPECT_EQ(waitFor<EquipmentList>().items(), sortHeroEquipments(g_leadHero.hero_id));
     EXPECT_TRUE(shows(badgedStone));
+    EXPECT_TRUE(tipped("tip.inlay.success"));
 
     // The last stone of (1, 0) but one.
     inlayInto(4, 6);
@@ -149,6 +151,7 @@ TEST_F(SuitStones, AnInlayShowsTheWearersEquipmentAgainOnTheTabThatSentIt) {
     settle();
     EXPECT_EQ(worn(4).stone_id, GREEN.wire()) << "booked all the same";
     EXPECT_FALSE(shows(badgedStone)) << "no piece is chosen on the new tab";
+    EXPECT_FALSE(tipped("tip.inlay.success"));
 }
 
 TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
@@ -208,6 +211,14 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
 
     tap(owned(9));
     EXPECT_EQ(countOf(picture("UI/ui_4_19.png").in(a<ItemPager>())), 1) << "one of the three stones of (1, 0)";
+    {
+        // The frame of the chosen stone shows whole, beside its neighbours and not under them.
+        const Rect frame = waitFor(picture("UI/ui_4_19.png").in(a<ItemPager>())).screenBounds();
+        EXPECT_EQ(visibleArea(waitFor(picture("UI/ui_4_19.png").in(a<ItemPager>()))), frame);
+        for (const int neighbour : {5, 8, 10}) {
+            EXPECT_FALSE(frame.intersects(owned(neighbour).find()->screenBounds())) << neighbour;
+        }
+    }
     advance(0.3);
     tap(owned(6));
     EXPECT_TRUE(shows(text("text.suit.starFull"))) << "(3, 9) is at the top";
@@ -263,7 +274,8 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
 }
 
 // An upgrade answered after its wait has ended raises the stone it was sent for, and leaves chosen the stone that the
-// player chose since, or none on a tab opened again since.
+// player chose since, or none on a tab opened again since, even where he chose the same stone there again. A resolve
+// answered on a tab opened again since tells nothing there.
 TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
     enterWithPage(Page::UpgradeStone);
     const auto upgradeLate = [this] {
@@ -292,6 +304,31 @@ TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
     EXPECT_EQ(g_stones.held({2, 6}), 1);
     EXPECT_FALSE(waitFor<UpgradeStoneLayer>().selection());
     EXPECT_FALSE(shows(picture("Effect/1320023")));
+
+    upgradeLate();
+    tapClose();
+    BaseLayer::show(Page::UpgradeStone);
+    settle();
+    tap(owned(7));
+    ASSERT_EQ(waitFor<UpgradeStoneLayer>().selection()->stone, (SuitStoneId{2, 6}));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(g_stones.held({2, 7}), 1);
+    EXPECT_FALSE(waitFor<UpgradeStoneLayer>().selection()) << "the stone chosen there is gone";
+    EXPECT_FALSE(shows(picture("Effect/1320023")));
+
+    advance(0.3);
+    carry(3, Zone::Resolve);
+    server.holdReplies();
+    tap("common.label.yes");
+    advance(6);
+    tapClose();
+    BaseLayer::show(Page::UpgradeStone);
+    settle();
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(g_stones.held({12, 0}), 1) << "booked all the same";
+    EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
     expectSameStones();
 }
 

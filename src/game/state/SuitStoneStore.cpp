@@ -59,37 +59,38 @@ std::optional<CrystalAmount> resolveGain(SuitStoneId stone) {
     return level ? std::optional{level->resolve} : std::nullopt;
 }
 
-void inlaySuitStone(SuitStoneId stone, std::int64_t itemId) {
-    keepForReply(suitStoneRequests.inlays, StoneInlay{stone, itemId, inlayMoney(stone)});
+void inlaySuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker) {
+    keepForReply(suitStoneRequests.inlays, StoneInlay{stone, itemId, inlayMoney(stone), asker});
     send(Packet_C2S_SuitStoneInlay{stone, itemId});
 }
 
-void removeSuitStone(std::int64_t itemId) {
+void removeSuitStone(std::int64_t itemId, Asker asker) {
     const ItemInstance* item = findOwnedItem(itemId);
     if (!item || item->stone_id == NO_STONE) return;
     const SuitStoneId stone = SuitStoneId::unpacked(item->stone_id);
-    keepForReply(suitStoneRequests.removals, StoneRemoval{itemId, stone, removalMoney(stone)});
+    keepForReply(suitStoneRequests.removals, StoneRemoval{itemId, stone, removalMoney(stone), asker});
     send(Packet_C2S_SuitStoneRemove{itemId});
 }
 
-void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId) {
+void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker) {
     const StoneUpgradeCost cost = upgradeCost(stone).value_or(StoneUpgradeCost{});
-    keepForReply(suitStoneRequests.upgrades, StoneUpgrade{stone, itemId, {cost.crystal, cost.count}, cost.money});
+    keepForReply(suitStoneRequests.upgrades,
+                 StoneUpgrade{stone, itemId, {cost.crystal, cost.count}, cost.money, asker});
     send(Packet_C2S_SuitStoneUpgrade{stone, itemId});
 }
 
-void resolveSuitStone(SuitStoneId stone) {
-    keepForReply(suitStoneRequests.resolves, StoneResolve{stone, resolveGain(stone).value_or(CrystalAmount{})});
+void resolveSuitStone(SuitStoneId stone, Asker asker) {
+    keepForReply(suitStoneRequests.resolves, StoneResolve{stone, resolveGain(stone).value_or(CrystalAmount{}), asker});
     send(Packet_C2S_SuitStoneResolve{stone});
 }
 
-void degradeSuitStone(SuitStoneId stone) {
-    keepForReply(suitStoneRequests.degrades, stone);
+void degradeSuitStone(SuitStoneId stone, Asker asker) {
+    keepForReply(suitStoneRequests.degrades, StoneChangeSent{stone, asker});
     send(Packet_C2S_SuitStoneDegrade{stone});
 }
 
-void advanceSuitStone(SuitStoneId stone) {
-    keepForReply(suitStoneRequests.advances, stone);
+void advanceSuitStone(SuitStoneId stone, Asker asker) {
+    keepForReply(suitStoneRequests.advances, StoneChangeSent{stone, asker});
     send(Packet_C2S_SuitStoneAdvance{stone});
 }
 

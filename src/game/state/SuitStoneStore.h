@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_suitstone.h"
+#include "game/state/Asker.h"
 #include "game/state/RequestQueue.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_suitStone.h"
@@ -30,13 +31,14 @@ struct SuitStoneStore {
 };
 inline auto& g_stones = roleStore<SuitStoneStore>();
 
-// The requests that wait for their replies, as they were sent. A reply names neither the stone nor the equipment, and
-// the server answers in order, so each reply answers the oldest of its kind.
+// The requests that wait for their replies, as they were sent, each with the tab that sent it. A reply names neither
+// the stone nor the equipment, and the server answers in order, so each reply answers the oldest of its kind.
 
 struct StoneInlay {
     SuitStoneId stone;
     std::int64_t item{};
     double money{};
+    Asker asker;
 };
 
 struct StoneRemoval {
@@ -44,6 +46,7 @@ struct StoneRemoval {
     /// The stone that the equipment held when the request went.
     SuitStoneId stone;
     double money{};
+    Asker asker;
 };
 
 struct StoneUpgrade {
@@ -52,11 +55,19 @@ struct StoneUpgrade {
     std::int64_t item{};
     CrystalAmount crystals;
     double money{};
+    Asker asker;
 };
 
 struct StoneResolve {
     SuitStoneId stone;
     CrystalAmount crystals;
+    Asker asker;
+};
+
+/// A degrade or an advance.
+struct StoneChangeSent {
+    SuitStoneId stone;
+    Asker asker;
 };
 
 struct SuitStoneRequests {
@@ -64,7 +75,7 @@ struct SuitStoneRequests {
     std::deque<StoneRemoval> removals;
     std::deque<StoneUpgrade> upgrades;
     std::deque<StoneResolve> resolves;
-    std::deque<SuitStoneId> degrades, advances;
+    std::deque<StoneChangeSent> degrades, advances;
 };
 inline auto& suitStoneRequests = roleStore<SuitStoneRequests>();
 
@@ -77,6 +88,8 @@ struct SuitStoneChange {
     std::int64_t item{};
     /// The stone that the request was sent for, as it was then.
     SuitStoneId sent;
+    /// The tab that sent it; nobody for the lists.
+    Asker asker;
 };
 inline Signal<const SuitStoneChange&> suitStonesChanged;
 
@@ -93,13 +106,14 @@ std::optional<StoneUpgradeCost> upgradeCost(SuitStoneId stone);
 /// What resolving the stone gives; nothing for a stone that the table lacks.
 std::optional<CrystalAmount> resolveGain(SuitStoneId stone);
 
-// Each sends its request and keeps it for the reply, with the costs that the table gives now.
-void inlaySuitStone(SuitStoneId stone, std::int64_t itemId);
+// Each sends its request and keeps it for the reply, with the costs that the table gives now and the tab that asks:
+// the answer's tip shows over that tab alone, and the player who has closed it since hears nothing of it.
+void inlaySuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
 /// Nothing for an item that holds no stone.
-void removeSuitStone(std::int64_t itemId);
-void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId);
-void resolveSuitStone(SuitStoneId stone);
-void degradeSuitStone(SuitStoneId stone);
-void advanceSuitStone(SuitStoneId stone);
+void removeSuitStone(std::int64_t itemId, Asker asker = {});
+void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
+void resolveSuitStone(SuitStoneId stone, Asker asker = {});
+void degradeSuitStone(SuitStoneId stone, Asker asker = {});
+void advanceSuitStone(SuitStoneId stone, Asker asker = {});
 
 }  // namespace ink

@@ -11,7 +11,8 @@ namespace ink {
 namespace {
 
 // Each reply answers the oldest request of its kind, and is booked by what that request sent, whether or not a tab of
-// the suit stones is open. A refusal changes nothing and shows nothing.
+// the suit stones is open. A refusal changes nothing and shows nothing. What was done is told over the tab that asked;
+// the player who has closed it since hears nothing of it, apart from the crystals' own gain tips.
 
 using enum SuitStoneChange::Kind;
 
@@ -22,6 +23,10 @@ void setStoneOf(std::int64_t itemId, std::int16_t stoneId) {
     if (!item) return;
     item->stone_id = stoneId;
     itemsChanged.emit();
+}
+
+void tipTheAsker(const Asker& asker, const char* textKey) {
+    if (asker.open<Owner>()) showTip(textKey);
 }
 
 void transaction_SuitStoneGetAllResult(const Packet_S2C_SuitStoneGetAllResult& reply) {
@@ -42,8 +47,9 @@ void transaction_SuitStoneInlayResult(const Packet_S2C_SuitStoneInlayResult& rep
     spendMoney(sent->money);
     g_stones.take(sent->stone);
     setStoneOf(sent->item, sent->stone.wire());
-    suitStonesChanged.emit({.kind = Inlaid, .stone = sent->stone, .item = sent->item, .sent = sent->stone});
-    showTip("tip.inlay.success");
+    suitStonesChanged.emit(
+        {.kind = Inlaid, .stone = sent->stone, .item = sent->item, .sent = sent->stone, .asker = sent->asker});
+    tipTheAsker(sent->asker, "tip.inlay.success");
 }
 
 void transaction_SuitStoneRemoveResult(const Packet_S2C_SuitStoneRemoveResult& reply) {
@@ -52,8 +58,9 @@ void transaction_SuitStoneRemoveResult(const Packet_S2C_SuitStoneRemoveResult& r
     spendMoney(sent->money);
     g_stones.add(sent->stone);
     setStoneOf(sent->item, NO_STONE);
-    suitStonesChanged.emit({.kind = Removed, .stone = sent->stone, .item = sent->item, .sent = sent->stone});
-    showTip("IT_50");
+    suitStonesChanged.emit(
+        {.kind = Removed, .stone = sent->stone, .item = sent->item, .sent = sent->stone, .asker = sent->asker});
+    tipTheAsker(sent->asker, "IT_50");
 }
 
 void transaction_SuitStoneUpgradeResult(const Packet_S2C_SuitStoneUpgradeResult& reply) {
@@ -68,7 +75,8 @@ void transaction_SuitStoneUpgradeResult(const Packet_S2C_SuitStoneUpgradeResult&
     } else {
         setStoneOf(sent->item, raised.wire());
     }
-    suitStonesChanged.emit({.kind = Upgraded, .stone = raised, .item = sent->item, .sent = sent->stone});
+    suitStonesChanged.emit(
+        {.kind = Upgraded, .stone = raised, .item = sent->item, .sent = sent->stone, .asker = sent->asker});
 }
 
 void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult& reply) {
@@ -76,18 +84,18 @@ void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult&
     if (!sent || reply.result != SuitStoneResult::Done) return;
     updateCrystalByID(sent->crystals.crystal, sent->crystals.count);
     g_stones.take(sent->stone);
-    suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone, .sent = sent->stone});
-    showTip("tip.stone.resolveSuccess");
+    suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone, .sent = sent->stone, .asker = sent->asker});
+    tipTheAsker(sent->asker, "tip.stone.resolveSuccess");
 }
 
 void transaction_SuitStoneDegradeResult(const Packet_S2C_SuitStoneDegradeResult& reply) {
     const auto sent = takeOldest(suitStoneRequests.degrades);
     if (!sent || reply.result != SuitStoneResult::Done) return;
-    const SuitStoneId lowest = SuitStoneId::fromModel(sent->model);
-    g_stones.take(*sent);
+    const SuitStoneId lowest = SuitStoneId::fromModel(sent->stone.model);
+    g_stones.take(sent->stone);
     g_stones.add(lowest);
     for (const CrystalInfo& given : reply.crystal) updateCrystalByID(given.id, given.num);
-    suitStonesChanged.emit({.kind = Degraded, .stone = lowest, .sent = *sent});
+    suitStonesChanged.emit({.kind = Degraded, .stone = lowest, .sent = sent->stone, .asker = sent->asker});
 }
 
 void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult& reply) {
@@ -97,9 +105,9 @@ void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult&
     // This reply names the stone given up.
     g_stones.take(reply.stone_id);
     g_stones.add(advanced);
-    showTip("tip.upgradeHero.upgradeSuccess");
+    tipTheAsker(sent->asker, "tip.upgradeHero.upgradeSuccess");
     updateCrystalByID(ADVANCE_REFUND_CRYSTAL, reply.crystal);
-    suitStonesChanged.emit({.kind = Advanced, .stone = advanced, .sent = *sent});
+    suitStonesChanged.emit({.kind = Advanced, .stone = advanced, .sent = sent->stone, .asker = sent->asker});
 }
 
 /// A role's set effect, on whichever map shows its figure.

@@ -37,14 +37,14 @@ protected:
 };
 
 // Each reply answers the oldest request of its kind, with what that request sent: a second inlay sent before the
-// first reply does not take the first one's place.
+// first reply does not take the first one's place. Its tip shows only while the tab that asked is open.
 TEST_F(SuitStoneBooks, InlaysAreBookedOldestFirstByWhatWasSent) {
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneInlayResult{DONE});
     EXPECT_EQ(stoneOf(SWORD), NO_STONE) << "nobody asked";
 
-    removeSuitStone(HELMET);
-    inlaySuitStone(GREEN, SWORD);
-    inlaySuitStone(RED, HELMET);
+    removeSuitStone(HELMET, Asker(listener));
+    inlaySuitStone(GREEN, SWORD, Asker(listener));
+    inlaySuitStone(RED, HELMET, Asker(listener));
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneRemoveResult{DONE});
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneInlayResult{DONE});
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneInlayResult{REFUSED});
@@ -57,6 +57,14 @@ TEST_F(SuitStoneBooks, InlaysAreBookedOldestFirstByWhatWasSent) {
     EXPECT_THAT(suitStoneRequests.inlays, IsEmpty());
     EXPECT_TRUE(tipped("IT_50"));
     EXPECT_TRUE(tipped("tip.inlay.success"));
+
+    {
+        Owner closedTab;
+        resolveSuitStone(GREEN, Asker(closedTab));
+    }
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneResolveResult{DONE});
+    EXPECT_EQ(g_stones.held(GREEN), 1) << "booked all the same";
+    EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
 }
 
 TEST_F(SuitStoneBooks, TheLastStoneOfAnIdTakesItsEntryAndComesBackAtTheEnd) {

@@ -167,10 +167,7 @@ void SuitStoneLayer::suitStoneInlay(SuitStoneId stone) {
 
     const double cost = inlayMoney(stone);
     const auto inlay = [this, cost, stone, itemId = chosen] {
-        payAndSend(cost, [this, stone, itemId] {
-            awaited.push_back(itemId);
-            inlaySuitStone(stone, itemId);
-        });
+        payAndSend(cost, [this, stone, itemId] { inlaySuitStone(stone, itemId, Asker(*this)); });
     };
     confirm(g_suitInlay_money, costQuestion(cost, "tip.suit.inlayEquip"), inlay, yesOrNo());
 }
@@ -181,10 +178,7 @@ void SuitStoneLayer::suitStoneRemove() {
 
     const double cost = removalMoney(SuitStoneId::unpacked(item->stone_id));
     const auto remove = [this, cost, itemId = chosen] {
-        payAndSend(cost, [this, itemId] {
-            awaited.push_back(itemId);
-            removeSuitStone(itemId);
-        });
+        payAndSend(cost, [this, itemId] { removeSuitStone(itemId, Asker(*this)); });
     };
     confirm(g_suitRemove_money, costQuestion(cost, "tip.suit.removeStone"), remove, yesOrNo());
 }
@@ -195,9 +189,7 @@ void SuitStoneLayer::afterChange(const SuitStoneChange& change) {
     if (change.kind != Inlaid && change.kind != Removed) return;
     // The answer to a request that an earlier opening of the tab sent leaves this one as the player has it: the grid
     // only draws its stones again.
-    const auto asked = std::ranges::find(awaited, change.item);
-    if (asked == awaited.end()) return list->refresh();
-    awaited.erase(asked);
+    if (!change.asker.stillOn(*this)) return list->refresh();
     // The grid shows the piece's owner again, the bag from its first page, and the piece stays chosen. After an inlay
     // that is the hero who wears the piece; after a removal, the hero shown.
     const ItemInstance* item = findOwnedItem(change.item);

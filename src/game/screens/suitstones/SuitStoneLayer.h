@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include "game/protocol/ItemRecords.h"
@@ -53,8 +52,6 @@ private:
     std::optional<int> hero;
     std::optional<int> markedStone;
     int stoneCount = 0;
-    /// The pieces of the inlays and removals that this tab sent and that wait for their answers, oldest first.
-    std::deque<std::int64_t> awaited;
 };
 
 }  // namespace ink

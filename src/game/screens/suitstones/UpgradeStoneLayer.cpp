@@ -37,6 +37,9 @@ constexpr Point LEVEL_UP_AT = NEXT_SLOT;
 /// On the first slot's upper left corner, within the middle panel: the list's last column ends at its edge.
 constexpr Point ADVANCE_AT = FIRST_SLOT + Point{-19, 28};
 constexpr Point BOB{0, 6};
+/// Just outside the stone's picture: the list's stones stand 2 units apart, so the frame of the chosen one reaches to
+/// its neighbours' edges and no neighbour covers it.
+constexpr Size SELECTION_FRAME{44, 44};
 /// The crystal kinds at the top, with their pictures.
 constexpr std::pair<int, const char*> SHOWN_CRYSTALS[] = {{0, "suitStone/xuanjing2.png"},
                                                           {1, "suitStone/xuanjing0.png"}};
@@ -169,7 +172,7 @@ void UpgradeStoneLayer::loadSuitStoneList() {
     pager->setSwipeable(!listed.empty());
     pager->setCells(static_cast<int>(listed.size()), [this](Node& cell, int index) {
         const OwnedStone& entry = listed[index];
-        if (selectedCell == index) cell.add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52);
+        if (selectedCell == index) cell.add<DynamicSprite>("UI/ui_4_19.png").sized(SELECTION_FRAME);
         auto& picture = cell.add<SuitStonePicture>(entry.stone);
         picture.addWearer(entry.hero, entry.item);
         if (canAdvanceNow(entry.stone)) {
@@ -245,10 +248,11 @@ void UpgradeStoneLayer::afterChange(const SuitStoneChange& change) {
     clearSelection();
     loadSuitStoneList();
     // An answer to this tab's own operation on the chosen stone leaves the tab as built anew. Any other change, and an
-    // answer that comes after the player chose another stone or opened the tab again, keeps what is chosen, where the
-    // list still holds it.
+    // answer that comes after the player chose another stone or opened the tab again (even on the same stone), keeps
+    // what is chosen, where the list still holds it.
     const bool ownOperation =
-        change.kind == Upgraded || change.kind == Resolved || change.kind == Degraded || change.kind == Advanced;
+        (change.kind == Upgraded || change.kind == Resolved || change.kind == Degraded || change.kind == Advanced) &&
+        change.asker.stillOn(*this);
     if (!before) return;
     if (!ownOperation || before->stone != change.sent || before->item != change.item) {
         const bool sameCell = cellBefore && *cellBefore < std::ssize(listed) && listed[*cellBefore] == *before;

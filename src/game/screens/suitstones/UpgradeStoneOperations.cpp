@@ -34,7 +34,7 @@ void UpgradeStoneLayer::upgradeStone(const OwnedStone& entry) {
     // The button is enabled only below the top level with both costs met.
     if (!upgradeCost(entry.stone)) return;
     untilDone<Packet_S2C_SuitStoneUpgradeResult>(UPGRADE_PATIENCE);
-    upgradeSuitStone(entry.stone, entry.item);
+    upgradeSuitStone(entry.stone, entry.item, Asker(*this));
 }
 
 void UpgradeStoneLayer::resolveStone(const OwnedStone& entry) {
@@ -45,9 +45,9 @@ void UpgradeStoneLayer::resolveStone(const OwnedStone& entry) {
         {commonText("confirm.stone.resolve"), levelAndName(entry.stone, *model), commonText("common.text.question")});
     confirm(
         question,
-        [stone = entry.stone] {
+        [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneResolveResult>(RESOLVE_PATIENCE);
-            resolveSuitStone(stone);
+            resolveSuitStone(stone, Asker(*this));
         },
         yesOrNo());
 }
@@ -65,9 +65,9 @@ void UpgradeStoneLayer::degradeSuitStone(const OwnedStone& entry) {
          commonText("tip.stone.return"), (crystal ? crystal->name : std::string{}), fmt::format("*{}", refund.count)});
     confirm(
         question,
-        [stone = entry.stone] {
+        [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneDegradeResult>(RESOLVE_PATIENCE);
-            ink::degradeSuitStone(stone);
+            ink::degradeSuitStone(stone, Asker(*this));
         },
         yesOrNo());
 }
@@ -83,9 +83,9 @@ void UpgradeStoneLayer::upgradeTospecialStone(const OwnedStone& entry) {
         commonText("IT_68", fmt::format("{} * {}", item->itemName, row->need_count), model->name, item->itemName);
     confirm(
         question,
-        [stone = entry.stone] {
+        [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneAdvanceResult>(UPGRADE_PATIENCE);
-            advanceSuitStone(stone);
+            advanceSuitStone(stone, Asker(*this));
         },
         yesOrNo());
 }
