@@ -101,6 +101,7 @@
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/arena/ArenaExchangeLayer.h"
 #include "game/screens/arena/ArenaExchangePopup.h"
+#include "game/screens/arena/ArenaLadder.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/SwapPopup.h"
@@ -168,6 +169,7 @@
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
 #include "game/state/DriftStore.h"
@@ -256,6 +258,8 @@ constexpr std::int64_t VISITED = 7001;
 constexpr int ORANGE_SWORD = 402040, PURPLE_SWORD = 402030, ORE = 402103, BOSS_GOOD = 400131;
 /// A hero's invitation in the veteran's bag.
 constexpr int INVITATION = 400794;
+/// The card right above the veteran's on the arena's ladder.
+constexpr int RIVAL_ABOVE = 117;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -484,6 +488,25 @@ protected:
         waitFor<AllianceTaskLayer>();
         waitWhileBusy();
         settle();
+    }
+    /// Leaves the arena by its close button for the city and goes in again.
+    void reopenArena() {
+        tap(picture("UI/ui_7_55_1.png").in(a<ArenaLayer>()));
+        waitUntilGone(a<ArenaLayer>());
+        settle();
+        enterArena();
+        waitWhileBusy();
+        settle();
+    }
+    /// Challenges the card of that ranking, scrolling the ladder back until it is in view.
+    void challengeInArena(int ranking) {
+        Button* head = waitFor<ArenaLayer>().opponents().headOf(ranking);
+        ASSERT_NE(head, nullptr) << ranking;
+        for (int page = 0; page < 3 && !shows(*head); ++page) {
+            tap(picture("UI/pager_previous_1.png").in(a<ArenaLayer>()));
+            advance(0.5);
+        }
+        tap(*head);
     }
     void openArenaShop() {
         tap(picture("UI/669.png").in(a<ArenaLayer>()));
@@ -1455,6 +1478,53 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
+        // A challenge fought, and one refused, answered once the player has left the arena and gone in again: the
+        // arena he is in plays no fight and tells nothing.
+        {.name = "ArenaChallengeOnTheArenaEnteredAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.enterArena();
+             },
+         .ask = [](LateAnswers& j) { j.challengeInArena(RIVAL_ABOVE); },
+         .goOn = [](LateAnswers& j) { j.reopenArena(); },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 const ReportID fight = sandbox::recordFight(j.server.player(), {.won = true});
+                 late<Packet_C2S_ArenaPK>(Packet_S2C_ArenaPKResult{.cd_id = CD_ARENA_CHALLENGE,
+                                                                   .cd_time = 600,
+                                                                   .pk_position = RIVAL_ABOVE,
+                                                                   .result = ATTACKER_WON,
+                                                                   .report_id = fight,
+                                                                   .prestige = 60})(j, ask, patience, goOn);
+             },
+         .askersTip = "common.label.getReward"},
+        {.name = "ArenaChallengeRefusedOnTheArenaEnteredAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.enterArena();
+             },
+         .ask = [](LateAnswers& j) { j.challengeInArena(RIVAL_ABOVE); },
+         .goOn = [](LateAnswers& j) { j.reopenArena(); },
+         .answerLate = late<Packet_C2S_ArenaPK>(Packet_S2C_ArenaPKResult{.op_result = ArenaPKResult::CoolingDown}),
+         .askersTip = "battle.label.arenaCDing"},
+        // A challenge bought in an arena that the player left and went into again: that one tells nothing.
+        {.name = "ArenaPurchaseOnTheArenaEnteredAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.enterArena();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text("common.label.buy").in(a<ArenaLayer>()));
+                 j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.reopenArena(); },
+         .answerLate =
+             late<Packet_C2S_BuyChallengeCount>(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, 100}),
+         .askersTip = "common.label.buySuccessed"},
         // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.
         {.name = "ArenaShopExchange",
          .arrive =

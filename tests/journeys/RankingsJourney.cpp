@@ -108,6 +108,29 @@ TEST_F(RankingsJourney, APageAnsweredAfterAnotherBoardWasChosenStaysOffIt) {
     EXPECT_TRUE(shows(text("1/3").in(a<RankLayer>()))) << "the page shown before stays";
 }
 
+// The next page comes only once the player has given up waiting, closed the leaderboards and opened them again: the
+// dialog opened since waits for its own first page and shows none of the old one's.
+TEST_F(RankingsJourney, APageAnsweredAfterTheLeaderboardsWereOpenedAgainStaysOffThem) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    settle();
+    ASSERT_TRUE(shows(text("1/3").in(a<RankLayer>())));
+    server.holdReplies();
+    tap(picture("UI/pager_next_1.png").in(a<RankLayer>()));
+    advance(11);
+    tapClose(a<RankLayer>());
+    waitUntilGone(a<RankLayer>());
+    server.ignore<Packet_C2S_RankQueryRank>();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_RankQueryRank>(), 3);
+    EXPECT_FALSE(shows(text("2/3").in(a<RankLayer>()))) << "the old dialog's page";
+    EXPECT_TRUE(shows(text("0/0").in(a<RankLayer>())));
+}
+
 TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPastOne) {
     enterGameAsVeteran();
     openFromWelfareHub("UI/655_1.png");

@@ -39,14 +39,14 @@ bool enterArena() {
     return true;
 }
 
-bool challengeArena(int ranking) {
-    if (!arenaState.challenge.begin({ranking})) return false;
+bool challengeArena(int ranking, Asker arena) {
+    if (!arenaState.challenge.begin({ranking, std::move(arena)})) return false;
     send(Packet_C2S_ArenaPK{ranking});
     return true;
 }
 
-bool buyArenaChallenge() {
-    if (!arenaState.purchase.begin({})) return false;
+bool buyArenaChallenge(Asker arena) {
+    if (!arenaState.purchase.begin({std::move(arena)})) return false;
     send(Packet_C2S_BuyChallengeCount{});
     return true;
 }
@@ -85,9 +85,11 @@ void bookArenaOpening(const Packet_S2C_LoginArenaResult& reply) {
 }
 
 void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {
-    if (!arenaState.challenge.take()) return;
+    const auto asked = arenaState.challenge.take();
+    if (!asked) return;
     if (reply.op_result != ArenaPKResult::Fought) {
-        changed({.change = ArenaChange::Challenged, .succeeded = false, .refusal = reply.op_result});
+        changed(
+            {.change = ArenaChange::Challenged, .succeeded = false, .refusal = reply.op_result, .asker = asked->asker});
         return;
     }
     const int rankingBefore = g_leadHero.areaLvl;
@@ -120,7 +122,8 @@ void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {
     changed({.change = ArenaChange::Challenged,
              .prestige = reply.prestige,
              .report = reply.report_id,
-             .newLadder = newLadder});
+             .newLadder = newLadder,
+             .asker = asked->asker});
 }
 
 void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply) {
@@ -172,14 +175,15 @@ void bookArenaRewardGranted(const Packet_S2C_ArenaRankRewardForceRevNtf& notice)
 }
 
 void bookArenaPurchase(const Packet_S2C_BuyChallengeCountResult& reply) {
-    if (!arenaState.purchase.take()) return;
+    const auto asked = arenaState.purchase.take();
+    if (!asked) return;
     if (reply.result != ArenaBuyResult::Bought) {
-        changed({.change = ArenaChange::Bought, .succeeded = false});
+        changed({.change = ArenaChange::Bought, .succeeded = false, .asker = asked->asker});
         return;
     }
     if (arenaState.info) ++arenaState.info->max_pk_count;
     setGold(reply.gold);
-    changed({ArenaChange::Bought});
+    changed({.change = ArenaChange::Bought, .asker = asked->asker});
 }
 
 void bookExchangesLeft(const Packet_S2C_Query_EPNumber& reply) {

@@ -15,11 +15,16 @@
 namespace ink {
 
 struct ArenaEntry {};
+/// A challenge, and the arena that sent it: only there is its fight played and its outcome told.
 struct ArenaChallenge {
     /// The opponent's ranking, as sent.
     int ranking{};
+    Asker asker;
 };
-struct ArenaPurchase {};
+/// A challenge bought, and the arena that bought it: only that one tells of it.
+struct ArenaPurchase {
+    Asker asker;
+};
 struct ArenaRewardClaim {};
 /// The ten best, and the scene whose statue asked for them: only there does the answer open its list.
 struct ArenaTopTenAsk {
@@ -81,7 +86,7 @@ struct ArenaEvent {
     int modelId{};
     /// A fight's answer brought a new ladder; one without leaves the shown ladder as it stands.
     bool newLadder = false;
-    /// Exchanged: the shop that asked.
+    /// Challenged, Bought: the arena that asked; Exchanged: the shop that asked.
     Asker asker;
 };
 
@@ -93,8 +98,8 @@ inline Signal<const std::vector<TopTenPlace>&, const Asker&> arenaTopTenArrived;
 
 /// Each asks unless the same request waits for its reply; false when nothing was sent.
 bool enterArena();
-bool challengeArena(int ranking);
-bool buyArenaChallenge();
+bool challengeArena(int ranking, Asker arena = {});
+bool buyArenaChallenge(Asker arena = {});
 bool claimArenaReward();
 bool exchangePrestige(int modelId, int count, Asker shop = {});
 bool askArenaTopTen(Asker asker = {});

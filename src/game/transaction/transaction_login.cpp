@@ -103,9 +103,15 @@ void transaction_RankQuerySelfRankResult(const Packet_S2C_RankQuerySelfRankResul
 }
 
 void transaction_RankQueryRankResult(const Packet_S2C_RankQueryRankResult& page) {
-    if (page.cResult != RankQueryResult::Found) return;
+    // A refusal names no board: it answers the oldest ask, and shows nothing.
+    if (page.cResult != RankQueryResult::Found) {
+        rankState.pageAsked.take();
+        return;
+    }
+    const std::optional<RankPageAsked> asked =
+        rankState.pageAsked.takeFirst([&page](const RankPageAsked& ask) { return ask.board == page.cRankType; });
     rankState.page = page;
-    rankPageChanged.emit();
+    rankPageChanged.emit(asked ? asked->asker : Asker{});
 }
 
 const Handlers handlers{

@@ -235,30 +235,37 @@ void ArenaLayer::showGold() {
 
 void ArenaLayer::changed(const ArenaEvent& event) {
     switch (event.change) {
-        case ArenaChange::Challenged:
+        case ArenaChange::Challenged: {
+            // Only the arena that challenged tells the outcome and plays the fight; one entered since only draws
+            // what the answer booked.
+            const bool asked = event.asker.stillOn(this);
             if (!event.succeeded) {
+                if (!asked) return;
                 if (event.refusal == ArenaPKResult::CoolingDown) showTip("battle.label.arenaCDing");
                 if (event.refusal == ArenaPKResult::CannotChallenge) showTip("RACE_9");
                 return;
             }
             // The server has fought the challenge and paid its prestige, won or lost, with this answer: the gain is
             // told as the playback begins, and is already in the prestige on show behind it.
-            showPrestigeGain(event.prestige);
+            if (asked) showPrestigeGain(event.prestige);
             reports->addOwnFight(arenaState.info->report_list.back());
             if (event.newLadder) ladder->show(arenaState.info->receiver_list);
             refreshUI();
             refreshCDState();
-            playFight(event.report);
+            if (asked) playFight(event.report);
             return;
+        }
         case ArenaChange::Defended:
             reports->addOwnFight(arenaState.info->report_list.back());
             if (event.newLadder) ladder->show(arenaState.info->receiver_list);
             refreshUI();
             return;
         case ArenaChange::Bought:
+            refreshUI();
+            // An arena entered since the purchase was sent has its own button, and tells nothing of it.
+            if (!event.asker.stillOn(this)) return showGold();
             showTip(event.succeeded ? "common.label.buySuccessed" : "common.label.buyFailed");
             buyButton->setEnabled(true);
-            refreshUI();
             if (event.succeeded) gold->run(createRefreshBenifitAction([this] { showGold(); }));
             return;
         case ArenaChange::RewardClaimed:
@@ -278,7 +285,7 @@ void ArenaLayer::challenge(const ArenaPKObject& card) {
     if (card.target_id == g_leadHero.roleid) return showTip("RACE_9");
     if (info.pk_count >= info.max_pk_count) return showTip("battle.label.notEnoughArenaTimes");
     waitFor<Packet_S2C_ArenaPKResult>();
-    challengeArena(card.ranking);
+    challengeArena(card.ranking, Asker(*this));
 }
 
 void ArenaLayer::buyChallengeTimes() {
@@ -295,7 +302,7 @@ void ArenaLayer::buyChallengeTimes() {
         {commonText("battle.alert.askBuyArenaTimes"), Color::WHITE},
     };
     confirmPrice(*this, g_buyArenaTimesTip, question, [this] {
-        if (buyArenaChallenge()) buyButton->setEnabled(false);
+        if (buyArenaChallenge(Asker(*this))) buyButton->setEnabled(false);
     });
 }
 

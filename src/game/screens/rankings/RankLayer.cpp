@@ -79,7 +79,10 @@ RankLayer::RankLayer() : BaseDialog("UI/246.png", tabNames(), [this](int tab) { 
     buildPlayerPanel();
     buildListPanel();
     ownRanksChanged.connect(*this, [this] { updateSelfRank(rankState.ownRanks); });
-    rankPageChanged.connect(*this, [this] { updateList(*rankState.page); });
+    // A page asked for by a dialog closed since, after its wait ran out, is not this one's.
+    rankPageChanged.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) updateList(*rankState.page);
+    });
 
     send(Packet_C2S_RankQuerySelfRank{});
     selectTab(m_iCurType);
@@ -145,6 +148,7 @@ void RankLayer::selectBoard(int tab) {
 }
 
 void RankLayer::getNewPageList() {
+    rankState.pageAsked.queue({currentBoard(), Asker(*this)});
     sendAndWait<Packet_S2C_RankQueryRankResult>(Packet_C2S_RankQueryRank{.cType = currentBoard(), .iPage = m_iCurPage});
 }
 
@@ -156,6 +160,8 @@ void RankLayer::turnPage(int step) {
 }
 
 void RankLayer::updateSelfRank(const std::vector<SelfRank>& ranks) {
+    // Each rank goes to the row of its own board, found by its type: the evil value, the fourth board of the server's
+    // list, has no row and is left out as such, and a list that lacks it or comes in another order loses no rank.
     for (const SelfRank& own : ranks) {
         const auto row = ownRanks.find(own.type);
         if (row == ownRanks.end()) continue;
