@@ -103,6 +103,7 @@
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
+#include "game/screens/bag/CountPopups.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -256,6 +257,8 @@ constexpr std::int64_t VISITED = 7001;
 constexpr int ORANGE_SWORD = 402040, PURPLE_SWORD = 402030, ORE = 402103, BOSS_GOOD = 400131;
 /// A hero's invitation in the veteran's bag.
 constexpr int INVITATION = 400794;
+/// A wash pill in the veteran's bag.
+constexpr int MARROW_PILL = 403510;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -1630,6 +1633,35 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_SwapHeroItem>(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK}),
          .askersTip = "tip.swap.success"},
+        // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
+        {.name = "WashPillOverTheHeroWindowOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.settle();
+                 j.tap("item.text.prop");
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(MARROW_PILL).value()).value());
+                 j.type(a<EditBox>().in(j.waitFor<CountPopup>()), "1");
+                 j.tap(text("common.text.use").in(a<CountPopup>()));
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<BaseLayer>());
+                 j.waitUntilGone(a<BaseLayer>());
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_UseXisuidanItem>(Packet_S2C_UseXisuidanItemResult{ItemResult::RESULT_OK}),
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_FALSE(std::ranges::any_of(j.tips, [](const std::string& tip) {
+                     return tip.starts_with(commonText("item.text.atk"));
+                 })) << fmt::format("{}", fmt::join(j.tips, " | "));
+             }},
         // The first recharge's gift, answered once the player has closed its screen and opened it again: that one
         // stays, and is built for the next stage.
         {.name = "FirstRechargeGift",
