@@ -44,6 +44,7 @@
 #include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
@@ -86,6 +87,7 @@
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -157,6 +159,7 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
+#include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/tower/TowerLayer.h"
@@ -189,6 +192,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_sects.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemPager.h"
@@ -1824,6 +1828,26 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.tap(text("common.label.start").in(a<HangUpLayer>()));
                  EXPECT_EQ(j.server.count<Packet_C2S_ReqHangUp>(), 2);
              }},
+        // A sect's hang-up refused once the player has closed its screen and opened it again: the new one may start.
+        {.name = "SectHangUpStartOnTheScreenOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 SectsHangUpLayer::show(1, SECT_NORMAL);
+                 j.waitFor<SectsHangUpLayer>();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("common.label.start").in(a<SectsHangUpLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("common.label.exit").in(a<SectsHangUpLayer>()));
+                 j.waitUntilGone(a<SectsHangUpLayer>());
+                 SectsHangUpLayer::show(1, SECT_NORMAL);
+                 j.waitFor<SectsHangUpLayer>();
+             },
+         .answerLate = late<Packet_C2S_Scene_Hangup_Start>(
+             Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::KeysShort, SCENE_SECT_TRIALS}}),
+         .askersTip = "sects.label.keyNot",
+         .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<SectsHangUpLayer>()->startOrStopButton().isEnabled()); }},
     };
 }
 
