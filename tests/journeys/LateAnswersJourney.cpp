@@ -44,6 +44,7 @@
 #include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
@@ -86,6 +87,7 @@
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -104,6 +106,7 @@
 #include "game/screens/arena/ArenaLadder.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
+#include "game/screens/bag/CountPopups.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -157,6 +160,7 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
+#include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/tower/TowerLayer.h"
@@ -190,6 +194,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_sects.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemPager.h"
@@ -260,6 +265,8 @@ constexpr int ORANGE_SWORD = 402040, PURPLE_SWORD = 402030, ORE = 402103, BOSS_G
 constexpr int INVITATION = 400794;
 /// The card right above the veteran's on the arena's ladder.
 constexpr int RIVAL_ABOVE = 117;
+/// A wash pill in the veteran's bag.
+constexpr int MARROW_PILL = 403510;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -1700,6 +1707,35 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_SwapHeroItem>(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK}),
          .askersTip = "tip.swap.success"},
+        // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
+        {.name = "WashPillOverTheHeroWindowOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.settle();
+                 j.tap("item.text.prop");
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(MARROW_PILL).value()).value());
+                 j.type(a<EditBox>().in(j.waitFor<CountPopup>()), "1");
+                 j.tap(text("common.text.use").in(a<CountPopup>()));
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<BaseLayer>());
+                 j.waitUntilGone(a<BaseLayer>());
+                 BaseLayer::show(Page::GeneralInfo);
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_UseXisuidanItem>(Packet_S2C_UseXisuidanItemResult{ItemResult::RESULT_OK}),
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_FALSE(std::ranges::any_of(j.tips, [](const std::string& tip) {
+                     return tip.starts_with(commonText("item.text.atk"));
+                 })) << fmt::format("{}", fmt::join(j.tips, " | "));
+             }},
         // The first recharge's gift, answered once the player has closed its screen and opened it again: that one
         // stays, and is built for the next stage.
         {.name = "FirstRechargeGift",
@@ -1862,6 +1898,26 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.tap(text("common.label.start").in(a<HangUpLayer>()));
                  EXPECT_EQ(j.server.count<Packet_C2S_ReqHangUp>(), 2);
              }},
+        // A sect's hang-up refused once the player has closed its screen and opened it again: the new one may start.
+        {.name = "SectHangUpStartOnTheScreenOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 SectsHangUpLayer::show(1, SECT_NORMAL);
+                 j.waitFor<SectsHangUpLayer>();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("common.label.start").in(a<SectsHangUpLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("common.label.exit").in(a<SectsHangUpLayer>()));
+                 j.waitUntilGone(a<SectsHangUpLayer>());
+                 SectsHangUpLayer::show(1, SECT_NORMAL);
+                 j.waitFor<SectsHangUpLayer>();
+             },
+         .answerLate = late<Packet_C2S_Scene_Hangup_Start>(
+             Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::KeysShort, SCENE_SECT_TRIALS}}),
+         .askersTip = "sects.label.keyNot",
+         .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<SectsHangUpLayer>()->startOrStopButton().isEnabled()); }},
     };
 }
 

@@ -33,8 +33,8 @@ struct ItemUse {
     int heroId{};
     /// Whether the reply tells of the gain in a tip; a screen that shows the new count itself leaves it out.
     bool tipsGain = true;
-    /// The window that the use was asked from, for an answer that opens screens: it opens them only while that window
-    /// is still open.
+    /// The window (or, for a pill, the hero page) that the use was asked from, for an answer that opens screens or
+    /// tells of a gain there: it does so only while that one is still open.
     Asker asker;
 
     const ItemConfig& model() const { return g_items.at(modelId); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/formulas/Attributes.h"
+#include "game/state/Asker.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
@@ -17,7 +18,8 @@ HeroProperty getHeroPropertyByID(int heroId);
 /// The sums of a hero of the player in `g_otherHeroInfo`.
 AttrMap getTargetHeroProperptyByID(int heroId);
 
-/// A used item has raised the lead hero's attributes by so much; the hero's page tells of it.
-inline Signal<const AttrMap&> leadHeroAttrsRaised;
+/// A used item has raised the lead hero's attributes by so much; the hero page that used it tells of it, and one opened
+/// since does not.
+inline Signal<const AttrMap&, const Asker&> leadHeroAttrsRaised;
 
 }  // namespace ink

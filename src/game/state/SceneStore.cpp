@@ -41,12 +41,17 @@ bool claimScenePassReward(const Packet_C2S_Scene_Get_PassReward& request) {
     return ask(sceneRequests.passReward, request);
 }
 
-bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request) {
-    return ask(sceneRequests.hangUpStart, request);
+bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request, const Asker& asker) {
+    if (!sceneRequests.hangUpStart.begin({request, asker})) return false;
+    send(request);
+    return true;
 }
 
-bool finishSceneHangUpAtOnce(std::int32_t sceneId) {
-    return ask(sceneRequests.hangUpAcc, Packet_C2S_Scene_Hangup_Acc{sceneId});
+bool finishSceneHangUpAtOnce(std::int32_t sceneId, const Asker& asker) {
+    const Packet_C2S_Scene_Hangup_Acc request{sceneId};
+    if (!sceneRequests.hangUpAcc.begin({request, asker})) return false;
+    send(request);
+    return true;
 }
 
 void stopSceneHangUp(std::int32_t sceneId) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_s2c_scene.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -21,8 +23,9 @@ struct SceneRequests {
     PendingRequestQueue<Packet_C2S_Scene_Reset> reset;
     PendingRequestQueue<Packet_C2S_Scene_PK_Npc> fight;
     PendingRequestQueue<Packet_C2S_Scene_Get_PassReward> passReward;
-    PendingRequestQueue<Packet_C2S_Scene_Hangup_Start> hangUpStart;
-    PendingRequestQueue<Packet_C2S_Scene_Hangup_Acc> hangUpAcc;
+    /// With the hang-up screen that asked: only that one follows the answer.
+    PendingRequestQueue<std::pair<Packet_C2S_Scene_Hangup_Start, Asker>> hangUpStart;
+    PendingRequestQueue<std::pair<Packet_C2S_Scene_Hangup_Acc, Asker>> hangUpAcc;
 };
 inline auto& sceneRequests = roleStore<SceneRequests>();
 
@@ -32,8 +35,8 @@ bool leaveScene(const Packet_C2S_Scene_Leave& request);
 bool resetSubscene(const Packet_C2S_Scene_Reset& request);
 bool fightSceneNpc(const Packet_C2S_Scene_PK_Npc& request);
 bool claimScenePassReward(const Packet_C2S_Scene_Get_PassReward& request);
-bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request);
-bool finishSceneHangUpAtOnce(std::int32_t sceneId);
+bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request, const Asker& asker = {});
+bool finishSceneHangUpAtOnce(std::int32_t sceneId, const Asker& asker = {});
 /// Stopping waits for nothing: its reply changes nothing.
 void stopSceneHangUp(std::int32_t sceneId);
 
@@ -47,10 +50,10 @@ inline Signal<std::int32_t> sceneLeft;
 inline Signal<const Packet_S2C_Scene_PK_Npc&, std::int32_t> sectFightAnswered;
 /// The pass reward of a sect has been taken, as asked.
 inline Signal<> sectPassRewardTaken;
-/// The server has answered a hang-up's start.
-inline Signal<SceneHangUpStart> sectHangUpStarted;
-/// The server has answered a hang-up's finishing at once.
-inline Signal<SceneResult> sectHangUpFinished;
+/// The server has answered a hang-up's start asked from that screen.
+inline Signal<SceneHangUpStart, const Asker&> sectHangUpStarted;
+/// The server has answered a hang-up's finishing at once asked from that screen.
+inline Signal<SceneResult, const Asker&> sectHangUpFinished;
 /// The sweeps of a complete data notice.
 inline Signal<const std::vector<SceneHangupReward>&> sectHangUpSwept;
 

@@ -115,7 +115,7 @@ void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const
     if (use.heroId != g_leadHero.hero_id) return;
     AttrMap change = getHeroPropertyByID(g_leadHero.hero_id).attrs;
     addAttrs(change, before, -1);
-    leadHeroAttrsRaised.emit(change);
+    leadHeroAttrsRaised.emit(change, use.asker);
 }
 
 void transaction_UseXisuidanItemResult(const Packet_S2C_UseXisuidanItemResult& reply) {

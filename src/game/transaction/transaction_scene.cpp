@@ -66,15 +66,15 @@ void transaction_Scene_Get_PassReward(const Packet_S2C_Scene_Get_PassReward& rep
 
 void transaction_Scene_Hangup_Start(const Packet_S2C_Scene_Hangup_Start& reply) {
     const auto sent = sceneRequests.hangUpStart.take();
-    if (!sent || sent->scene_id != SCENE_SECT_TRIALS) return;
-    sectHangUpStarted.emit(reply.result);
+    if (!sent || sent->first.scene_id != SCENE_SECT_TRIALS) return;
+    sectHangUpStarted.emit(reply.result, sent->second);
 }
 
 void transaction_Scene_Hangup_Stop(const Packet_S2C_Scene_Hangup_Stop&) {}
 
 void transaction_Scene_Hangup_Acc(const Packet_S2C_Scene_Hangup_Acc& reply) {
     const auto sent = sceneRequests.hangUpAcc.take();
-    if (sent && sent->scene_id == SCENE_SECT_TRIALS) sectHangUpFinished.emit(reply.result);
+    if (sent && sent->first.scene_id == SCENE_SECT_TRIALS) sectHangUpFinished.emit(reply.result, sent->second);
 }
 
 void transaction_Scene_Hangup_DataNtf(const Packet_S2C_Scene_Hangup_DataNtf& notice) {

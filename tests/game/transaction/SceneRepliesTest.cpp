@@ -163,9 +163,9 @@ TEST_F(SceneReplies, ALeaveOrHangUpSentAgainHasEachAnswerHeard) {
     std::vector<std::int32_t> left;
     sceneLeft.connect(listener, [&](std::int32_t scene) { left.push_back(scene); });
     std::vector<SceneHangUpStart> started;
-    sectHangUpStarted.connect(listener, [&](SceneHangUpStart result) { started.push_back(result); });
+    sectHangUpStarted.connect(listener, [&](SceneHangUpStart result, const Asker&) { started.push_back(result); });
     std::vector<SceneResult> finished;
-    sectHangUpFinished.connect(listener, [&](SceneResult result) { finished.push_back(result); });
+    sectHangUpFinished.connect(listener, [&](SceneResult result, const Asker&) { finished.push_back(result); });
     const SentAgain rows[] = {
         {.what = "a leave",
          .send = [](bool) { return leaveScene({.scene_id = SCENE_MINE_BATTLE}); },

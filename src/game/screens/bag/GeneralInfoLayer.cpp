@@ -30,11 +30,12 @@ GeneralInfoLayer::GeneralInfoLayer() {
     setTag(GENERALINFO_LAYER_TAG);
     hero = add<HeroPanel>().at(61, 8);
     bag = add<BagPanel>().at(271, 8);
-    leadHeroAttrsRaised.connect(*this, [](const AttrMap& change) {
+    // A pill or a swap answered once the player has closed the window, or turned to another of its pages, and come
+    // back tells nothing there: the page that asked is gone.
+    leadHeroAttrsRaised.connect(*this, [this](const AttrMap& change, const Asker& asker) {
+        if (!asker.stillOn(*this)) return;
         showGrowthTips(attrValue(change, ATTR_LIFE), attrValue(change, ATTR_ATK), attrValue(change, ATTR_DEF));
     });
-    // A swap answered once the player has closed the window, or turned to another of its pages, and come back tells
-    // nothing there: the page that asked is gone.
     heroItemsSwapped.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this)) showTip("tip.swap.success");
     });

@@ -106,6 +106,10 @@ void sendRequest(const ItemUse& use) {
 void confirmUseItemWithID(ItemUse use, int count = 1) {
     use.count = count;
     const ItemType kind = use.model().itemType;
+    // The gain of a pill or a fruit is told on the hero page that used it.
+    if (kind == ItemType::MarrowPill || kind == ItemType::PetFruit) {
+        if (auto* page = BaseLayer::findPage<GeneralInfoLayer>()) use.asker = Asker(*page);
+    }
     const std::optional<double> busy = busySeconds(kind);
     if (!bagRequests.beginUse(kind, use, busy.value_or(REPLY_TIMEOUT))) return;
     if (busy) waitForUse(kind, *busy);

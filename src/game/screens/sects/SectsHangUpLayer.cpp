@@ -60,8 +60,14 @@ SectsHangUpLayer::SectsHangUpLayer(int sectId) : HangUpForm("UI/074.png", false,
 }
 
 void SectsHangUpLayer::followReplies() {
-    sectHangUpStarted.connect(*this, [this](SceneHangUpStart result) { hangUpResult(result, false); });
-    sectHangUpFinished.connect(*this, [this](SceneResult result) { hangUpAccResult(result); });
+    // A start or a finish answered once the player has closed the screen and opened it again leaves the new one as
+    // it stands: the request was not its own.
+    sectHangUpStarted.connect(*this, [this](SceneHangUpStart result, const Asker& asker) {
+        if (asker.stillOn(this)) hangUpResult(result, false);
+    });
+    sectHangUpFinished.connect(*this, [this](SceneResult result, const Asker& asker) {
+        if (asker.stillOn(this)) hangUpAccResult(result);
+    });
     sectHangUpSwept.connect(*this, [this](const auto& sweeps) { hangUpDataNtf(sweeps); });
 }
 
@@ -82,7 +88,8 @@ void SectsHangUpLayer::hangUp() {
     }
     order.closeChoices();
     const int sect = g_sectSelection.hangUpSect;
-    startSceneHangUp({SCENE_SECT_TRIALS, sect, sect, static_cast<std::int8_t>(g_sectCurrentHard), sweeps});
+    startSceneHangUp({SCENE_SECT_TRIALS, sect, sect, static_cast<std::int8_t>(g_sectCurrentHard), sweeps},
+                     Asker(*this));
 }
 
 void SectsHangUpLayer::hangUpResult(SceneHangUpStart result, bool keepsList) {
@@ -121,7 +128,7 @@ void SectsHangUpLayer::killAllCDTimes() {
     const double price = sectHangUpFinishPrice(timeLeft());
     askToFinishAtOnce(price, [this, price] {
         if (!isHangUping || !canAfford(price)) return;
-        if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS)) {
+        if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS, Asker(*this))) {
             waitFor<Packet_S2C_Scene_Hangup_Acc>({.timeout = FINISH_TIMEOUT});
         }
     });
