@@ -300,6 +300,34 @@ TEST_F(HallOfFameJourney, ABoxClaimedAfterTheHallWasOpenedAgainOpensNothingThere
     EXPECT_EQ(ladder(*hall).scoreShown()->shownText(), "24/32");
 }
 
+// The week's elites that a panel asked for, answered once the player has closed it and opened another: the new panel
+// draws the answer to its own question only.
+TEST_F(HallOfFameJourney, ACelebritiesPanelOpenedAgainDrawsTheAnswerToItsOwnQuestion) {
+    enterGame();
+    openHall();
+    server.ignore<Packet_C2S_PkElite_QueryElites>();
+    const auto openPanel = [this] {
+        tap(text("halloffame.celebrityThisWeek").in(a<HallOfFameLayer>()));
+        return &waitFor<CelebrityPanel>();
+    };
+    openPanel();
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("UI/ui_7_56_1.png").in(a<CelebrityPanel>()));
+    waitUntilGone(a<CelebrityPanel>());
+    CelebrityPanel* panel = openPanel();
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryElites>(), 2);
+
+    const auto elites = [](int count) {
+        Packet_s2c_PkElite_QueryElites reply{.result = HallOfFameResult::Ok, .count = static_cast<std::int8_t>(count)};
+        for (int at = 1; at <= count; ++at) reply.elites.push_back({.name = fmt::format("Elite{}", at)});
+        return reply;
+    };
+    push(elites(1));
+    EXPECT_EQ(panel->title(), nullptr) << "the closed panel's answer";
+    push(elites(6));
+    waitUntil([&] { return panel->cardCount() == 6; });
+}
+
 TEST_BOTH_EDITIONS(HallOfFameJourney, AFullScoreEndsTheChallengesAndALadderWithoutElitesShowsNoPanels) {
     enterGame();
     Packet_s2c_PkElite_QueryInfo full{

@@ -117,6 +117,7 @@
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
+#include "game/screens/championship/ChampionScoreLayer.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/city/SceneLayer.h"
@@ -141,6 +142,7 @@
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/gangwars/TreasureGuardLayer.h"
+#include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
@@ -1057,6 +1059,30 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
+        // A purchase from the score shop, answered once the player has closed the shop and opened it again.
+        {.name = "ChampionScoreShopPurchase",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.openChampionship();
+                 j.tap(picture("UI/682_1.png"));
+                 j.waitFor<ChampionScoreLayer>();
+                 j.settle();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(1));
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<ChampionScoreLayer>());
+                 j.waitUntilGone(a<ChampionScoreLayer>());
+                 j.tap(picture("UI/682_1.png"));
+                 j.waitFor<ChampionScoreLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionBuy>(Packet_S2C_ChampionBuy{ChampionAnswer::Done, 830, 120}),
+         .askersTip = "recurite.exchange.success"},
         // A challenge refused once the player has closed the hall and come back: the hall that asked alone tells it.
         {.name = "HallOfFameChallengeRefused",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
@@ -1075,6 +1101,21 @@ std::vector<LatePlace> LateAnswers::places() {
                  late<Packet_C2S_PkElite_Fight>(Packet_s2c_PkElite_Fight{.result = HallOfFameResult::Ok,
                                                                          .report_id = fight})(j, ask, patience, goOn);
              }},
+        // The week's elites, refused once the player has closed the celebrities panel and opened it again.
+        {.name = "HallOfFameCelebritiesRefused",
+         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
+         .ask = [](LateAnswers& j) { j.tap(text("halloffame.celebrityThisWeek").in(a<HallOfFameLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_56_1.png").in(a<CelebrityPanel>()));
+                 j.waitUntilGone(a<CelebrityPanel>());
+                 j.tap(text("halloffame.celebrityThisWeek").in(a<HallOfFameLayer>()));
+                 j.waitFor<CelebrityPanel>();
+                 j.advance(REPLY_TIMEOUT + 1);
+             },
+         .answerLate =
+             late<Packet_C2S_PkElite_QueryElites>(Packet_s2c_PkElite_QueryElites{.result = HallOfFameResult{3}}),
+         .askersTip = "FAME_ERROR_3"},
         {.name = "HallOfFameFightList",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
          .ask = [](LateAnswers& j) { j.tap(text("boss.label.fightMethod").in(a<HallOfFameLayer>())); },

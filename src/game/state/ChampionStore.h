@@ -87,8 +87,8 @@ struct ChampionUploadRequest {
 struct ChampionClearRequest {
     Asker asker;
 };
-/// The score shop's row whose purchase was offered, counted from 1 as the table's rows are, and the championship's
-/// screen that offered it.
+/// The score shop's row whose purchase was offered, counted from 1 as the table's rows are, and the shop that offered
+/// it.
 struct ChampionBuyRequest {
     int row{};
     Asker asker;

@@ -62,8 +62,8 @@ bool askEliteReports(Asker asker, Asker hall) {
     return true;
 }
 
-bool askWeeklyElites(Asker hall) {
-    if (!hallOfFameRequests.weekly.begin(hall)) return false;
+bool askWeeklyElites(Asker panel) {
+    if (!hallOfFameRequests.weekly.begin(panel)) return false;
     send(Packet_C2S_PkElite_QueryElites{});
     return true;
 }

@@ -57,8 +57,8 @@ struct HallOfFameRequests {
     /// One at a time: an entry that the server leaves unanswered closes its screen when the wait ends, and the next
     /// screen's entry takes its place.
     PendingRequest<std::monostate> entering;
-    /// The elites of the week asked for again after a time-out: each answer draws them anew. Each by the hall that
-    /// asked.
+    /// The elites of the week asked for again after a time-out are each booked. Each by the celebrities panel that
+    /// asked, which alone draws its answer or tells its refusal: not one opened since, which waits for its own.
     PendingRequestQueue<Asker> weekly;
     /// A ladder asked for again after a time-out is booked as each answer comes, the later one last.
     PendingRequestQueue<Asker> ladder;
@@ -89,9 +89,11 @@ inline Signal<ReportID, Asker> eliteFought;
 inline Signal<const Asker&> fameBoxClaimed;
 /// The other players' fights of the elite that the player faces now, and the ladder that asked for them.
 inline Signal<Asker> eliteReportsArrived;
-inline Signal<> weeklyElitesArrived;
-/// The server refused a request, with its code, and the hall that asked: a refusal that comes after that hall closed is
-/// told on no other. An entry's refusal names no hall: the entry answered is the last one's.
+/// The elites of the week, and the celebrities panel that asked for them.
+inline Signal<const Asker&> weeklyElitesArrived;
+/// The server refused a request, with its code, and the hall that asked (for the elites of the week, the celebrities
+/// panel): a refusal that comes after that one closed is told on no other. An entry's refusal names no hall: the entry
+/// answered is the last one's.
 inline Signal<FameRequest, int, const Asker&> hallOfFameRefused;
 /// The player has left the hall, which may have spent money or gold.
 inline Signal<> hallOfFameLeft;
@@ -112,6 +114,7 @@ bool challengeElite(Asker asker = {}, Asker hall = {});
 /// Claims the next score box.
 bool claimFameBox(Asker asker = {}, Asker hall = {});
 bool askEliteReports(Asker asker = {}, Asker hall = {});
-bool askWeeklyElites(Asker hall = {});
+/// Asked from the celebrities panel `panel`.
+bool askWeeklyElites(Asker panel = {});
 
 }  // namespace ink

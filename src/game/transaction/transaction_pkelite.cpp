@@ -63,10 +63,10 @@ void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply
 }
 
 void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply) {
-    const std::optional<Asker> hall = hallOfFameRequests.weekly.take();
-    if (!hall || refused(reply.result, FameRequest::Weekly, *hall)) return;
+    const std::optional<Asker> panel = hallOfFameRequests.weekly.take();
+    if (!panel || refused(reply.result, FameRequest::Weekly, *panel)) return;
     hallOfFame.weeklyElites = reply.elites;
-    weeklyElitesArrived.emit();
+    weeklyElitesArrived.emit(*panel);
 }
 
 const Handlers handlers{transaction_PkElite_Enter,       transaction_PkElite_QueryInfo,  transaction_PkElite_QueryElite,

@@ -90,7 +90,7 @@ ProtocolPacket chunk(bool last, int offset, const std::string& data) {
 
 TEST_F(HallOfFameReplies, WeeklyElitesArriveOnceTheirLastChunkHasComeAndACutReplyIsForgotten) {
     int arrivals = 0;
-    weeklyElitesArrived.connect(listener, [&] { arrivals += 1; });
+    weeklyElitesArrived.connect(listener, [&](const Asker&) { arrivals += 1; });
     const std::string body = bytesOf("00 03 " + elites(3));
 
     ASSERT_TRUE(askWeeklyElites());

@@ -2,7 +2,6 @@
 // and the purchase of one at a time after the player has agreed to its price.
 #include "game/screens/championship/ChampionScoreLayer.h"
 
-#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/tables/xml_champion.h"
 #include "game/tables/xml_items.h"
@@ -22,7 +21,7 @@ namespace {
 
 constexpr Size PANEL{470, 300}, CELL{108, 64};
 /// Twelve goods to a page, four across and three down; the pages lie side by side, two units apart.
-constexpr PagerLayout GRID{{456, 210}, 4, 3, {113, 69}, 60};
+constexpr PagerLayout GRID{.page = {454, 210}, .columns = 4, .rows = 3, .pitch = {113, 69}, .swipe = 60, .gap = 2};
 constexpr int CHAMPION_TAB = 1, SUPREME_TAB = 2;
 
 bool isOnTab(const ChampionGood& good, int tab) {
@@ -136,7 +135,9 @@ void ChampionScoreLayer::rechargeCallback(int row) {
         return showTip("CHAMPIONSHIP_ERROR_8");
     if (!sellsForChampionScore(good) && static_cast<std::uint32_t>(good.promotion_cost) > supremeScore)
         return showTip("CHAMPIONSHIP_ERROR_9");
-    if (buyChampionGood(row, ChampionshipLayer::asker())) waitFor<Packet_S2C_ChampionBuy>();
+    // The answer tells of itself on this shop only: one that comes once the player has closed it, or opened the shop
+    // anew, only lowers the stock and sets the score.
+    if (buyChampionGood(row, Asker(*this))) waitFor<Packet_S2C_ChampionBuy>();
 }
 
 const UnlistedScreen<ChampionScoreLayer> unlisted{"opened from the championship's screen", [] {

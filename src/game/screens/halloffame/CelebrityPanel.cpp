@@ -62,15 +62,17 @@ CelebrityPanel::CelebrityPanel() {
     plate.add<DynamicSprite>("UI/679.png").at(plate.size().center());
     addFameCloseButton(*this, [this] { close(); });
     initExternalButtons(*this);
-    weeklyElitesArrived.connect(*this, [this] { initCelebrityViews(); });
+    // The elites that an earlier panel asked for, which the player has closed since, are not this one's: it draws those
+    // of its own question.
+    weeklyElitesArrived.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) initCelebrityViews();
+    });
 }
 
 void CelebrityPanel::onEnter() {
     ModalScreen::onEnter();
-    // Asked for the hall beneath, which tells of a refusal.
-    HallOfFameLayer* hall = findOpen<HallOfFameLayer>();
-    if (askWeeklyElites(hall ? Asker(*hall) : Asker{}))
-        waitFor<Packet_s2c_PkElite_QueryElites>({.timeout = WAIT_SECONDS});
+    // The hall beneath tells of a refusal of this panel's question.
+    if (askWeeklyElites(Asker(*this))) waitFor<Packet_s2c_PkElite_QueryElites>({.timeout = WAIT_SECONDS});
 }
 
 void CelebrityPanel::initCelebrityViews() {

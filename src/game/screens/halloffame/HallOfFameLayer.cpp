@@ -48,9 +48,11 @@ void HallOfFameLayer::load() {
 HallOfFameLayer::HallOfFameLayer() {
     hallOfFameEntered.connect(*this, [this] { enterResult(); });
     fameLadderArrived.connect(*this, [this] { queryInfoResult(); });
-    // A refusal of what an earlier hall asked, which the player has closed since, is not this one's to tell.
-    hallOfFameRefused.connect(*this, [this](FameRequest request, int code, const Asker& hall) {
-        if (request == FameRequest::Enter || hall.stillOn(*this)) networkError(request, code);
+    // A refusal of what an earlier hall or celebrities panel asked, which the player has closed since, is not this
+    // one's to tell.
+    hallOfFameRefused.connect(*this, [this](FameRequest request, int code, const Asker& asker) {
+        const bool ownPanel = request == FameRequest::Weekly && asker.open<CelebrityPanel>() != nullptr;
+        if (request == FameRequest::Enter || ownPanel || asker.stillOn(*this)) networkError(request, code);
     });
 }
 
