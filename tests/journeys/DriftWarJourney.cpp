@@ -284,10 +284,11 @@ TEST_F(DriftWarJourney, TheEndPanelLeadsOnThroughTheItemsPopupOnlyWhenItemsWereW
     tap(text("common.label.ok").in(plain));
     EXPECT_EQ(ledOn, 1);
     EXPECT_FALSE(shows(a<RewardLayer>()));
-    // The panel stays until the lobby comes: a second tap spends no second run.
+    // The panel stays until the lobby comes: a second tap leads on again, with no popup.
     tap(text("common.label.ok").in(plain));
-    EXPECT_EQ(ledOn, 1);
+    EXPECT_EQ(ledOn, 2);
     plain.removeFromParent();
+    ledOn = 1;
 
     RewardBundle won;
     won.item.push_back({.id = 400061, .quality = 1, .count = 2});
@@ -304,7 +305,32 @@ TEST_F(DriftWarJourney, TheEndPanelLeadsOnThroughTheItemsPopupOnlyWhenItemsWereW
     waitUntilGone(a<RewardLayer>());
     tap(text("common.label.ok").in(withItems));
     EXPECT_FALSE(shows(a<RewardLayer>())) << "the items were claimed once";
-    EXPECT_EQ(ledOn, 2);
+    EXPECT_EQ(ledOn, 3);
+}
+
+// The lobby's answer to the end panel is lost: once the wait has given up, the button asks for the lobby again, and the
+// run that pays is spent and the run left once.
+TEST_F(DriftWarJourney, TheEndPanelAsksAgainForALobbyWhoseAnswerWasLost) {
+    enterGameAsVeteran();
+    const int runsBefore = g_leadHero.drift_rest_income;
+    ASSERT_GT(runsBefore, 0);
+    setOffWithAFullTeam();
+    waitFor<DriftEndLayer>(90);
+    server.ignore<Packet_C2S_DriftWarEntry>();
+    const int entries = server.count<Packet_C2S_DriftWarEntry>();
+    tap(text("common.label.ok").in(a<DriftEndLayer>()));
+    if (countOf(a<RewardLayer>()) > 0) tap(picture("UI/029.png").in(a<RewardLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarEntry>(), entries + 1);
+    tap(text("common.label.ok").in(a<DriftEndLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarEntry>(), entries + 1) << "nothing more while the answer is awaited";
+    advance(11);
+    server.restore<Packet_C2S_DriftWarEntry>();
+    tap(text("common.label.ok").in(a<DriftEndLayer>()));
+    EXPECT_FALSE(shows(a<RewardLayer>())) << "the items were claimed once";
+    waitFor<DriftWarLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarExitNtf>(), 1);
+    EXPECT_EQ(g_leadHero.drift_rest_income, runsBefore - 1);
 }
 
 // A bandit comes aboard in two hops: its jump out of the water, then its landing on the logs, and only then does it

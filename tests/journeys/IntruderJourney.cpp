@@ -331,6 +331,26 @@ TEST_F(IntruderJourney, TheEndAlertAfterTheCloseButtonLeavesOnce) {
     EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 1);
 }
 
+// A join asked again once the first one's wait gave up is answered twice: the map that the first answer opened stays,
+// and the server hears of no leaving.
+TEST_F(IntruderJourney, AJoinAskedAgainAfterItsWaitOpensTheMapOnce) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_IntruderJoin>();
+    IntruderLayer::loadIntruder();
+    advance(11);
+    server.restore<Packet_C2S_IntruderJoin>();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    settle();
+    ASSERT_EQ(server.count<Packet_C2S_IntruderJoin>(), 2);
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined,
+                                                           .field = IntruderField{.defense_val = 800}});
+    settle();
+    EXPECT_EQ(&waitFor<IntruderLayer>(), &layer) << "the map is not built again";
+    EXPECT_EQ(countOf(a<IntruderLayer>()), 1);
+    EXPECT_EQ(server.count<Packet_C2S_IntruderExit>(), 0);
+}
+
 // Each time that he leaves the running defence he waits before he may come back; after the third time he may not
 // come back that day.
 TEST_F(IntruderJourney, OneWhoLeavesTheRunningDefenceThreeTimesIsKeptOffForTheDay) {

@@ -56,7 +56,9 @@ inline Signal<IntruderJoinResult, bool> intruderJoinAnswered;
 
 /// The row of the gold price table for a paid revival.
 inline constexpr int INTRUDER_REVIVAL_PRICE = 222;
-/// A paid revival has been asked for, and no revival notice has come since.
+/// A paid revival has been asked for, and no revival notice has come since. One flag, not a queue: a revival asked
+/// again after the first one's time-out is answered by one notice at most, since the server leaves a revival of a
+/// player already standing, or one that the purse cannot pay, unanswered.
 inline auto& g_isGoldFh = roleStore<bool>(false);
 /// Asks to revive for gold: the first revival notice after it takes the price.
 void reviveIntruderForGold();

@@ -158,7 +158,9 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     const std::optional<Asker> asked = intruderBeaconPurchases.take();
     if (!asked) return;
     if (reply.result != IntruderBeaconResult::Bought) {
-        if (asked->open<Owner>()) raiseTip("common.label.notEnoughGold");
+        // A purchase asked again after the first one's wait gave up is refused once that one has lit the beacon.
+        const bool litAlready = g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon;
+        if (asked->open<Owner>()) raiseTip(litAlready ? "intruder.fight.fireIsFired" : "common.label.notEnoughGold");
         return;
     }
     const int gained = saturatingDifference(reply.prestige, g_leadHero.prestige);

@@ -264,6 +264,13 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
     s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{
         .result = IntruderBeaconResult::Bought, .gold = 300, .prestige = std::numeric_limits<std::int32_t>::min()});
     EXPECT_EQ(raisedTips.back(), commonText("intruder.fight.fireSuccess", std::numeric_limits<int>::min()));
+
+    // A purchase asked again before the first one's answer came is refused once that one lit the beacon: the purse is
+    // not to blame.
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{1}});
+    EXPECT_EQ(raisedTips.back(), commonText("intruder.fight.fireIsFired"));
+    EXPECT_EQ(g_leadHero.golds, 300);
 }
 
 TEST_F(IntruderReplies, OnlyTheFirstPendingRewardIsOfferedAndAnyClaimResultClearsIt) {

@@ -48,7 +48,9 @@ DriftEndLayer::DriftEndLayer(int myScore, int otherScore, int xiuwei, const Rewa
     board
         .add<TextButton>(buttonTrio("UI/ui_7_9"), "",
                          [this, bundle = reward, onOk = std::move(onOk)] {
-                             if (ledOn) return;
+                             // Once led on, a tap leads on again, with no popup: the lobby's answer may have been
+                             // lost, and the player would be held on the panel.
+                             if (ledOn) return onOk();
                              const auto leadOn = [panel = Handle<DriftEndLayer>(*this), onOk] {
                                  if (!panel || std::exchange(panel->ledOn, true)) return;
                                  onOk();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -404,8 +405,8 @@ void DriftFightLayer::showEnd() {
         bundle.item.push_back({.id = item.id, .quality = item.quality, .count = item.count});
     }
     add<DriftEndLayer>(end.self_score, end.friend_score, end.xiuwei, bundle, [this] {
-        leaving = true;
-        leaveEndedDriftRun();
+        // The run is left once; a tap after the lobby's answer failed to come asks for the lobby again.
+        if (!std::exchange(leaving, true)) leaveEndedDriftRun();
         DriftWarLayer::enter();
     }).z(20);
 }

@@ -140,8 +140,8 @@ public:
     DriftEndLayer(int myScore, int otherScore, int xiuwei, const RewardBundle& reward, std::function<void()> onOk);
 
 private:
-    /// The panel leads on once: it stays up until the lobby's answer replaces the raft, and a second tap meanwhile
-    /// would spend another of the runs that pay.
+    /// The items are claimed once: the panel stays up until the lobby's answer replaces the raft, and a later tap only
+    /// leads on again.
     bool ledOn = false;
 };
 

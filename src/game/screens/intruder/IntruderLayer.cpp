@@ -55,6 +55,9 @@ AskedFrom joinAskedFrom;
 /// The answer to the player's own join opens the map, or tells why not. One that comes after he gave up waiting and
 /// went on shows nothing over where he went; the server, which has put him on the map, hears that he left it.
 void answerJoin(IntruderJoinResult result, bool hasField) {
+    // A join asked again after the first one's wait gave up is answered twice: the map that one answer opened stays,
+    // and the other's field is booked already.
+    if (isLayerExit<IntruderLayer>()) return;
     if (!joinAskedFrom.isOpenAtAnswer()) {
         if (result == IntruderJoinResult::Joined) send(Packet_C2S_IntruderExit{});
         return;
