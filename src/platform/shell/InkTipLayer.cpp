@@ -75,12 +75,35 @@ void InkTipLayer::show(std::unique_ptr<Label> label, Point center) {
         return free.y < size.height / 2 || meetsKeptClear({free - size.center(), size});
     };
     while (crowded() && !children().empty()) children().front()->removeFromParent();
-    const Point place = freePlace(center, size);
+    std::optional<Rect> above;
+    const Point place = freePlace(center, size, nullptr, &above);
 
     Node& tip = add<RoundedBox>(size, Palette::INK_WASH).at(place);
     tip.addChild(std::move(label)).at(size.center());
     tip.run(sequence(delay(seconds), spawn(fadeOut(FADE_SECONDS), moveBy(FADE_SECONDS, {0, RISE})), removeSelf()));
+    if (above) liftOver(tip, *above);
     shown.emit(text);
+}
+
+void InkTipLayer::liftOver(const Node& newest, const Rect& area) {
+    const Rect strip = newest.bounds();
+    std::vector<Node*> column;
+    for (Node* tip : children()) {
+        const Rect box = tip->bounds();
+        const bool sameColumn = box.x < strip.right() && strip.x < box.right();
+        if (tip != &newest && sameColumn && box.top() > area.top()) column.push_back(tip);
+    }
+    // The lowest first: each stands on the one below it, which came after it.
+    std::ranges::sort(column, {}, [](const Node* tip) { return tip->position().y; });
+    double floor = strip.top();
+    for (Node* tip : column) {
+        const double lowest = floor + GAP + tip->height() / 2;
+        if (tip->position().y < lowest) tip->setPosition({tip->position().x, lowest});
+        floor = tip->bounds().top();
+    }
+    for (Node* tip : column) {
+        if (tip->bounds().top() > SCREEN.height) tip->removeFromParent();
+    }
 }
 
 void InkTipLayer::keepClearOf(const Node& node, Side side) {
@@ -88,7 +111,13 @@ void InkTipLayer::keepClearOf(const Node& node, Side side) {
     keptClear.push_back({node, side});
     std::vector<Node*> tips = children();
     std::ranges::sort(tips, std::greater{}, [](const Node* tip) { return tip->position().y; });
-    for (Node* tip : tips) tip->setPosition(freePlace(tip->position(), tip->size(), tip));
+    // The oldest first, so that one that goes above the node is lifted by those that came after it.
+    for (Node* tip : tips) {
+        if (tip->isRemoved()) continue;
+        std::optional<Rect> above;
+        tip->setPosition(freePlace(tip->position(), tip->size(), tip, &above));
+        if (above) liftOver(*tip, *above);
+    }
 }
 
 bool InkTipLayer::leavesRoom(const Kept& kept, Size size) {
@@ -104,7 +133,7 @@ bool InkTipLayer::meetsKeptClear(const Rect& box) const {
     });
 }
 
-Point InkTipLayer::freePlace(Point center, Size size, const Node* self) const {
+Point InkTipLayer::freePlace(Point center, Size size, const Node* self, std::optional<Rect>* above) const {
     std::vector<Rect> taken, over;
     for (const Node* tip : children()) {
         if (tip != self) taken.push_back(tip->bounds());
@@ -117,13 +146,10 @@ Point InkTipLayer::freePlace(Point center, Size size, const Node* self) const {
     }
     for (const Rect& area : over) {
         if (!area.intersects({center - size.center(), size})) continue;
-        // Above it, and above the tips that are there already, as long as the screen lasts.
-        Point above{center.x, area.top() + GAP + size.height / 2};
-        std::ranges::sort(taken, {}, &Rect::y);
-        for (const Rect& tip : taken) {
-            if (tip.intersects({above - size.center(), size})) above.y = tip.top() + GAP + size.height / 2;
-        }
-        if (above.y + size.height / 2 <= SCREEN.height) return above;
+        // Just above it: the tips that are there already make room by rising, so that the column reads from the top
+        // in the order the tips came.
+        if (above) *above = area;
+        return {center.x, area.top() + GAP + size.height / 2};
     }
     std::ranges::sort(taken, std::greater{}, &Rect::top);
     for (const Rect& area : taken) {

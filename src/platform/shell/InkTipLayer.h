@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/Owner.h"
@@ -34,8 +35,11 @@ public:
 private:
     void show(std::unique_ptr<Label> label, Point center);
     /// The nearest place at or below `center` that meets neither a tip nor a node kept clear, but `self`; or, for a
-    /// node whose tips go above it, the place just above that node.
-    Point freePlace(Point center, Size size, const Node* self = nullptr) const;
+    /// node whose tips go above it, the place just above that node, whose box then goes to `above`.
+    Point freePlace(Point center, Size size, const Node* self = nullptr, std::optional<Rect>* above = nullptr) const;
+    /// Lifts the tips that stand above `area`, over the column of `newest`, so that they clear it and still read from
+    /// the top in the order they came; those that it lifts off the screen go.
+    void liftOver(const Node& newest, const Rect& area);
     bool meetsKeptClear(const Rect& box) const;
 
     struct Kept {

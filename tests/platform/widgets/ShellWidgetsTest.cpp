@@ -107,6 +107,38 @@ TEST_F(ShellWidgets, TipsGoAboveATitleKeptClearAndBelowOneAtTheTopOfTheScreen) {
     EXPECT_LE(third->bounds().top(), title.screenBounds().y);
 }
 
+/// Tips shown together read from the top in the order they came, clear of each other and of the title.
+void expectReadInOrder(const InkTipLayer& tips, const Node& title) {
+    const Node* earlier = nullptr;
+    for (const Node* tip : tips.children()) {
+        EXPECT_GE(tip->bounds().y, title.screenBounds().top()) << "a tip lies on the title";
+        EXPECT_LE(tip->bounds().top(), SCREEN.height);
+        if (earlier) {
+            EXPECT_LE(tip->bounds().top(), earlier->bounds().y) << "a later tip stands above an earlier one";
+        }
+        earlier = tip;
+    }
+}
+
+TEST_F(ShellWidgets, GainTipsAboveATitleReadInTheOrderTheyCameAndKeepItWhenAnotherTitleOpens) {
+    InkTipLayer& tips = InkTipLayer::sharedTip();
+    auto& title = runningScene().add().sized(100, 14).at(190, 194);
+    tips.keepClearOf(title, InkTipLayer::Side::Above);
+    for (const char* gain : {"Redeemed", "Gold * 100", "Silver * 20000", "Herb * 3"}) tips.showText(gain);
+    play(0.1);
+    ASSERT_EQ(tips.children().size(), 4U);
+    expectReadInOrder(tips, title);
+
+    // The panel closes and the window under it shows its own title a little lower, where the tips already stand.
+    title.removeFromParent();
+    auto& next = runningScene().add().sized(120, 14).at(180, 188);
+    tips.keepClearOf(next, InkTipLayer::Side::Above);
+    ASSERT_EQ(tips.children().size(), 4U);
+    expectReadInOrder(tips, next);
+    tips.showText("later");
+    expectReadInOrder(tips, next);
+}
+
 TEST_F(ShellWidgets, TipsStandClearOfAKeptNodeUntilItIsRemoved) {
     InkTipLayer& tips = InkTipLayer::sharedTip();
     tips.showText("before");
