@@ -115,6 +115,7 @@
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/boss/BossLayer.h"
+#include "game/screens/boss/BossPanels.h"
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionScoreLayer.h"
@@ -881,6 +882,31 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_BossInstance>(Packet_S2C_BossFightResult{
              .result = BossResult::Done, .fight_result = BossFightOutcome::Won, .report_id = 77})},
+        // Leave for a re-fight that comes once the player left the ladder and came back to it sends no fight.
+        {.name = "BossRefightLeave",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.openBossLadderOutOfCooldown();
+                 j.tap(*findOpen<BossLayer>()->list().item(1));
+                 j.advance(1);
+                 j.tapAt({460, 300});
+                 j.waitWhileBusy();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(findOpen<BossLayer>()->refightButton());
+                 j.tap("common.label.yes");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_55_1.png").in(a<BossLayer>()));
+                 j.waitFor<SceneLayer>();
+                 BossLayer::enter();
+                 j.waitFor<BossLayer>();
+                 j.waitWhileBusy();
+             },
+         .answerLate = late<Packet_C2S_BossReactive>(Packet_S2C_BossVipReactive{BossResult::Done}),
+         .heard = [](LateAnswers& j) { EXPECT_EQ(j.server.count<Packet_C2S_BossInstance>(), 0); }},
         // The board closes for the reset of its boxes and opens again on the answer, but not in the arena.
         {.name = "DailyBoxesReset",
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },

@@ -216,6 +216,40 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     EXPECT_TRUE(shows("tower.label.clearAllEnemy"));
 }
 
+// A floor that the server refuses, or never answers, leaves the floor shown as it was: the figure that left for it
+// stands again where it set off, and walks.
+TEST_F(TowerJourney, AFloorRefusedOrNeverAnsweredLeavesTheFigureStandingWhereItLeft) {
+    enterGameAsVeteran();
+    openTower();
+    // Where the figure stands once it has walked to the teleporter, and sets off from.
+    Point standing;
+    const auto leaveForTheSixth = [this, &standing] {
+        tap(picture("Effect/1320048"));
+        advance(6);
+        waitFor<TowerListLayer>();
+        standing = ownFigure().position();
+        tap(text(commonText("tower.label.floorTip", "", 6)).in(a<TowerListLayer>()));
+        server.ignore<Packet_C2S_TowerFloorEnter>();
+        tap("tower.label.enterFloor");
+        advance(1);
+        ASSERT_FALSE(ownFigure().sprite().isVisible()) << "gone down";
+    };
+
+    leaveForTheSixth();
+    push(Packet_S2C_TowerFloorEnterResult{.result = FloorEnterResult{1}});
+    settle();
+    EXPECT_TRUE(ownFigure().sprite().isVisible());
+    EXPECT_FALSE(ownFigure().isLock);
+    EXPECT_EQ(ownFigure().position(), standing);
+    EXPECT_TRUE(shows(commonText("tower.label.floorTip", "", 7)));
+
+    leaveForTheSixth();
+    advance(REPLY_TIMEOUT + 1);
+    EXPECT_TRUE(ownFigure().sprite().isVisible());
+    EXPECT_FALSE(ownFigure().isLock);
+    EXPECT_EQ(ownFigure().position(), standing);
+}
+
 // A stone in the bag pays for the attack; the tower shows the new count, and only a use from the bag tells of it in a
 // tip.
 TEST_F(TowerJourney, BuysAnAttackWithAStoneAndShowsTheCountWithoutATip) {

@@ -120,6 +120,8 @@ inline Signal<> towerStoneUsed;
 inline Signal<> towerProgressAnswered;
 /// The server let the player onto a floor: it is built anew.
 inline Signal<> towerFloorEntered;
+/// The server kept the player off a floor asked for: the floor shown stays.
+inline Signal<> towerFloorRefused;
 /// The statue of the floor shown has been answered.
 inline Signal<> towerStatueChanged;
 /// A fight of the player's to play; whether the playback offers to close by itself.

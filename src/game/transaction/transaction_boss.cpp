@@ -94,10 +94,11 @@ void transaction_BossAddAttackCost(const Packet_S2C_BossAddAttackCost& reply) {
     if (asked->open<Owner>()) raiseTip("common.label.buyMax");
 }
 
-/// With leave given, the re-fight itself goes out.
+/// With leave given, the re-fight itself goes out, from the ladder that asked for it. Leave that comes once the player
+/// has left that ladder, or opened it again, sends no fight: it would be paid for and played nowhere.
 void transaction_BossVipReactive(const Packet_S2C_BossVipReactive& reply) {
     const auto sent = bossRequests.reactivation.take();
-    if (!sent || reply.result != BossResult::Done) return;
+    if (!sent || reply.result != BossResult::Done || !sent->asker.open<Owner>()) return;
     if (!bossRequests.fight.begin(*sent)) return;
     bossInfo.atk_type = BossAttack::BOSS_REACTIVE_FIGHT;
     send(Packet_C2S_BossInstance{sent->boss_id, BossAttack::BOSS_REACTIVE_FIGHT});

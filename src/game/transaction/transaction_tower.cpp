@@ -31,7 +31,8 @@ void transaction_TowerQueryResult(const Packet_S2C_TowerQueryResult& reply) {
 void transaction_TowerFloorEnterResult(const Packet_S2C_TowerFloorEnterResult& reply) {
     if (!towerVisit) return;
     const auto floor = towerVisit->entering.take();
-    if (!floor || *floor == NO_FLOOR || !reply.floor || !g_towerInfo) return;
+    if (!floor || *floor == NO_FLOOR || !g_towerInfo) return;
+    if (!reply.floor) return towerFloorRefused.emit();
     towerVisit->towerInfo = *reply.floor;
     g_towerInfo->floor_id = *floor;
     towerFloorEntered.emit();

@@ -10,6 +10,7 @@
 #include "game/state/BossStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
+#include "platform/engine/Node.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -125,7 +126,8 @@ TEST_F(BossFights, ALossOfEitherKindUsesNoAttemptButANormalOneCoolsDown) {
 
 TEST_F(BossFights, AWonRefightTakesItsGoldAndNothingElse) {
     bossInfo.vip_used = 1;
-    ASSERT_TRUE(askBossReactivation(1));
+    Node ladder;
+    ASSERT_TRUE(askBossReactivation(1, Asker(ladder)));
     s2c_dispatch_all.deliver(Packet_S2C_BossVipReactive{DONE});
     EXPECT_EQ(bossInfo.atk_type, BossAttack::BOSS_REACTIVE_FIGHT);
     s2c_dispatch_all.deliver(result(BossFightOutcome::Won));
@@ -156,9 +158,10 @@ TEST_F(BossFights, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAns
     EXPECT_EQ(bossInfo.max_fight_times, 7);
     EXPECT_EQ(g_leadHero.golds, 0);
 
-    ASSERT_TRUE(askBossReactivation(1));
+    Node ladder;
+    ASSERT_TRUE(askBossReactivation(1, Asker(ladder)));
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(askBossReactivation(2));
+    ASSERT_TRUE(askBossReactivation(2, Asker(ladder)));
     s2c_dispatch_all.deliver(Packet_S2C_BossVipReactive{DONE});
     ASSERT_NE(bossRequests.fight.peek(), nullptr);
     EXPECT_EQ(bossRequests.fight.peek()->boss_id, 1) << "the first leave is for the first boss asked";

@@ -154,7 +154,8 @@ SkillStoneExchangeLayer::SkillStoneExchangeLayer(std::function<void()> closed)
     : Dialog(PANEL), onClosed(std::move(closed)) {
     Node& board = panel();
     score = board.add<IconLabel>("UI/ui_4_185.png", "", 11, Color::GREEN).at(20, PANEL.height - 22);
-    tabs = board.add<TabRow>(Size{TabButton::USUAL_SIZE.width, 22}, 76).at(60, PANEL.height - 50);
+    // The tabs stand on the first row, their names clear of its frame.
+    tabs = board.add<TabRow>(Size{TabButton::USUAL_SIZE.width, 22}, 76).at(60, PANEL.height - 46);
     for (int tab = 1; tab <= 3; ++tab) {
         tabs->addTab(numberedText("color.skill.index", tab), [this, tab] { loadExchangeItems(tab); });
     }

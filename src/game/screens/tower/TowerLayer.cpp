@@ -79,6 +79,7 @@ TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
     towerChanged.connect(*this, [this] { refreshUILayer(); });
     towerStoneUsed.connect(*this, [this] { showAttackCount(); });
     towerFloorEntered.connect(*this, [this] { enterFloorResult(); });
+    towerFloorRefused.connect(*this, [this] { standAgain(); });
     towerStatueChanged.connect(*this, [this] { queryFloorStatueResult(); });
     towerFightReady.connect(*this, [this](ReportID report, bool closes) { playFight(report, closes); });
     towerFloorReset.connect(*this, [this] { npcResetResult(); });
@@ -160,6 +161,7 @@ void TowerLayer::buildSideButtons() {
 }
 
 void TowerLayer::enterFloorResult() {
+    departure.reset();
     for (const auto& [roleId, figure] : std::map(g_role_list())) loginOut(roleId);
     send(Packet_C2S_GetScenePlayers{});
     refreshUILayer();

@@ -27,6 +27,8 @@ public:
     void expandMenuCallback();
     /// What the floor list sends the player off to: the figure leaves upward or downward, then the floor is asked for.
     void leaveForFloor(FloorId next);
+    /// The own figure stands again where it left from: the floor it set off for was refused, or never answered.
+    void standAgain();
 
 protected:
     void onEnter() override;
@@ -91,6 +93,8 @@ private:
     Handle<Node> npcMenu, arrow;
     /// Holds the download of the full background.
     std::optional<Owner> backgroundWait;
+    /// Where the own figure stood when it set off for another floor, until that floor is drawn or refused.
+    std::optional<Point> departure;
 };
 
 }  // namespace ink

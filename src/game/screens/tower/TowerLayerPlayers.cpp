@@ -1,4 +1,6 @@
 // Walking on a floor, the other players who come, walk and go, and the teleporter to the floor list.
+#include <utility>
+
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/state/AvatarInfo.h"
@@ -81,6 +83,17 @@ void TowerLayer::freeLoginOutPlayer(const Packet_S2C_TowerFloorLogoutNtf& notice
     figure->run(sequence(moveTo(SINKING_SECONDS, {figure->position().x, 0}), call(remove)));
 }
 
+void TowerLayer::standAgain() {
+    const std::optional<Point> from = std::exchange(departure, std::nullopt);
+    MapAvatar* own = ownAvatar();
+    if (!from || !own) return;
+    own->stopAllActions();
+    own->setPosition(*from);
+    own->sprite().setVisible(true);
+    own->isLock = false;
+    own->stand();
+}
+
 void TowerLayer::createTransPoint() {
     if (transPoint) transPoint->removeFromParent();
     const TowerFloor* shown = floor();
@@ -110,9 +123,12 @@ void TowerLayer::leaveForFloor(FloorId next) {
     const auto ask = [this, next] {
         // The body alone goes: the name stays where the figure left until the floor is drawn anew.
         if (MapAvatar* figure = ownAvatar()) figure->sprite().setVisible(false);
-        waitFor<Packet_S2C_TowerFloorEnterResult>();
+        waitFor<Packet_S2C_TowerFloorEnterResult>({.onTimeout = [shown = Handle<TowerLayer>(*this)] {
+            if (shown) shown->standAgain();
+        }});
         enterTowerFloor(next);
     };
+    if (own) departure = own->position();
     if (!own || !g_towerInfo) return ask();
     haltOwnFigure();
     own->isLock = true;
