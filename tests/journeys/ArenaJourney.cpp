@@ -24,10 +24,12 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
 #include "sandbox/Language.h"
 #include "tests/support/Journey.h"
 
@@ -387,6 +389,49 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheAr
     tap(picture("UI/306_1.png").in(a<RankingLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_LoginArena>(), 1);
     waitFor<ArenaLayer>();
+}
+
+// The busy indicator gave up on a challenge and the player challenged again in the same arena: the server fights both.
+// Both are booked, but only the later one's fight plays, and the earlier answer leaves the player waiting for it.
+TEST_F(ArenaJourney, AChallengeSentAgainAfterItsWaitGaveUpPlaysOnlyTheLaterFight) {
+    enterGameAsVeteran();
+    ArenaLayer& arena = openArena();
+    const std::size_t fights = arenaState.info->report_list.size();
+    server.ignore<Packet_C2S_ArenaPK>();
+    challenge(arena, RIVAL_ABOVE);
+    advance(REPLY_TIMEOUT + 1);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    challenge(arena, RIVAL_ABOVE);
+    EXPECT_EQ(server.count<Packet_C2S_ArenaPK>(), 2);
+    const auto fought = [this](bool won) {
+        return Packet_S2C_ArenaPKResult{.cd_id = CD_ARENA_CHALLENGE,
+                                        .cd_time = 600,
+                                        .pk_position = RIVAL_ABOVE,
+                                        .result = static_cast<std::int8_t>(won ? ATTACKER_WON : 1),
+                                        .report_id = sandbox::recordFight(server.player(), {.won = won}),
+                                        .prestige = won ? 60 : 20};
+    };
+    // "Gained 20 prestige", as this edition writes it.
+    const auto gained = [](int prestige) {
+        return commonText("common.label.getReward") + std::to_string(prestige) + commonText("common.label.prestige");
+    };
+    push(fought(false));
+    settle();
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "the later challenge still waits";
+    EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "the earlier fight is not played";
+    EXPECT_FALSE(tipped(gained(20)));
+    EXPECT_TRUE(shows(text("1/10").in(a<ArenaLayer>())));
+    push(fought(true));
+    waitFor<SingleBattleLayer>();
+    EXPECT_EQ(countOf(a<SingleBattleLayer>()), 1);
+    EXPECT_TRUE(tipped(gained(60)));
+    tap("battle.label.result");
+    EXPECT_TRUE(shows(a<FightWonPopup>())) << "the later fight, which was won";
+    tap("common.label.conform");
+    waitUntilGone(a<SingleBattleLayer>());
+    EXPECT_TRUE(shows(text("2/10").in(a<ArenaLayer>())));
+    EXPECT_EQ(arenaState.info->report_list.size(), fights + 2);
+    server.restore<Packet_C2S_ArenaPK>();
 }
 
 TEST_F(ArenaJourney, TheTopTenAnsweredAfterThePlayerLeftTheCityOpensNothing) {

@@ -70,6 +70,10 @@ bool askArenaTopTen(Asker asker) {
     return true;
 }
 
+bool awaitsArenaChallenge() {
+    return arenaState.challenge.peek() != nullptr;
+}
+
 int boughtArenaChallenges() {
     return arenaState.info ? arenaState.info->max_pk_count - FREE_CHALLENGES : 0;
 }
@@ -85,8 +89,11 @@ void bookArenaOpening(const Packet_S2C_LoginArenaResult& reply) {
 }
 
 void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {
-    const auto asked = arenaState.challenge.take();
+    auto asked = arenaState.challenge.take();
     if (!asked) return;
+    // A challenge sent again after this one's wait gave up is the one the arena waits for now: this answer is booked
+    // and drawn, but only the later one's is told and played.
+    if (arenaState.challenge.peek()) asked->asker = {};
     if (reply.op_result != ArenaPKResult::Fought) {
         changed(
             {.change = ArenaChange::Challenged, .succeeded = false, .refusal = reply.op_result, .asker = asked->asker});

@@ -104,6 +104,9 @@ bool claimArenaReward();
 bool exchangePrestige(int modelId, int count, Asker shop = {});
 bool askArenaTopTen(Asker asker = {});
 
+/// Whether a challenge sent waits for its answer, even after its busy indicator gave up on it.
+bool awaitsArenaChallenge();
+
 /// The challenges bought today.
 int boughtArenaChallenges();
 

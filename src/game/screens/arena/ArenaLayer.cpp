@@ -284,7 +284,8 @@ void ArenaLayer::challenge(const ArenaPKObject& card) {
     const ArenaInfo& info = *arenaState.info;
     if (card.target_id == g_leadHero.roleid) return showTip("RACE_9");
     if (info.pk_count >= info.max_pk_count) return showTip("battle.label.notEnoughArenaTimes");
-    waitFor<Packet_S2C_ArenaPKResult>();
+    // The answer to a challenge whose wait gave up before this one was sent leaves the player waiting for this one's.
+    waitUntil<Packet_S2C_ArenaPKResult>([] { return !awaitsArenaChallenge(); });
     challengeArena(card.ranking, Asker(*this));
 }
 
