@@ -745,6 +745,34 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     for (const EstateList list : ESTATE_LISTS) EXPECT_FALSE(membersOf(list).held) << static_cast<int>(list);
 }
 
+// The friends' next page, answered once the player gave up its wait and went on to the gang's tab, leaves the gang's
+// list shown; back on the friends, it is there.
+TEST_F(EstateJourney, AFriendsPageAnsweredAfterTheGangsTabWasChosenLeavesTheGangShown) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/ui_13_461.png"));
+    auto& lists = waitFor<MorePlayerLayer>();
+    advance(1);
+    const std::vector<FriendInfo> others = sandbox::otherPlayers(edition);
+    server.holdReplies();
+    auto& strip = dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(lists)));
+    strip.scrollToEnd();
+    strip.scrolled.emit();
+    advance(6);
+    tap(text("estate.gang.title").in(lists));
+    settle();
+    const std::vector<std::string> gangShown = shownTexts();
+    server.releaseReplies();
+    settle();
+    ASSERT_EQ(membersOf(EstateList::Friends).held->members.size(), 8U) << "the page is kept";
+    EXPECT_EQ(shownTexts(), gangShown);
+    EXPECT_FALSE(shows(text(others[13].charac_name).in(lists)));
+    tap(text("estate.friend.title").in(lists));
+    strip.scrollToEnd();
+    settle();
+    EXPECT_TRUE(shows(text(others[13].charac_name).in(lists)));
+}
+
 // A friend's head in the strip invites him to be a guest of the hall: the server's answer floats up as a tip, whether
 // the invitation went out, waits already, or finds every place of the hall taken.
 TEST_BOTH_EDITIONS(EstateJourney, InvitesAFriendAsAGuestAndReadsTheAnswer) {

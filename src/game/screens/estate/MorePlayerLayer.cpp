@@ -182,16 +182,14 @@ void MorePlayerLayer::openList(EstateList list) {
     strip->scrollToStart();
 }
 
-// The first pages show the friends; a later page of any list is shown when it answers a scroll.
+// The first pages show the friends, the list shown at first; a later page is shown at its end, as it answers a scroll.
+// A page of a list that the player has left for another tab meanwhile waits for his coming back to it: the friends too
+// leave the list he chose since.
 void MorePlayerLayer::listArrived(EstateList list) {
-    if (list == EstateList::Friends || didScroll) {
-        if (list != EstateList::Friends && list != shown) return;
-        openList(list);
-        if (didScroll) strip->scrollToEnd();
-        didScroll = false;
-    } else if (list == shown) {
-        openList(list);
-    }
+    if (list != shown) return;
+    openList(list);
+    if (didScroll) strip->scrollToEnd();
+    didScroll = false;
 }
 
 void MorePlayerLayer::askNextPage() {
