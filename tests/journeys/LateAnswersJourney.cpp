@@ -16,6 +16,7 @@
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_champion.h"
+#include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_dailyrecharge.h"
 #include "game/protocol/protocol_c2s_dailytask.h"
@@ -59,6 +60,7 @@
 #include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/protocol/protocol_s2c_boss.h"
 #include "game/protocol/protocol_s2c_champion.h"
+#include "game/protocol/protocol_s2c_citytask.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
@@ -112,6 +114,7 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
+#include "game/screens/boards/CityTaskLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/boss/BossLayer.h"
@@ -523,6 +526,33 @@ protected:
         waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
         settle();
     }
+    /// The city board of the veteran's gang, which holds a city; and the same closed and opened again.
+    void openCityBoard(bool again = false) {
+        if (again) {
+            tapClose(a<CityTaskLayer>());
+            waitUntilGone(a<CityTaskLayer>());
+        } else {
+            enterCity();
+            g_leadHero.gangCityID = 9;
+        }
+        CityTaskLayer::show();
+        waitFor<CityTaskLayer>();
+        settle();
+    }
+    /// The veteran's daily board with his task standing so; and the same closed and opened again.
+    void openDailyBoard(DailyStatus status, bool again = false) {
+        if (again) {
+            tapClose(a<DailyTaskLayer>());
+            waitUntilGone(a<DailyTaskLayer>());
+        } else {
+            server.playerKind = sandbox::RoleKind::Veteran;
+            server.player().state<sandbox::DailyBoard>().status = status;
+            enterCity();
+        }
+        DailyTaskLayer::show();
+        waitFor<DailyTaskLayer>();
+        settle();
+    }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
         server.player().state<sandbox::DailyBoard>().point = DAILY_SCORE_BOXES;
@@ -923,6 +953,31 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.waitFor<DailyTaskLayer>();
              },
          .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+        // The daily task taken, or given up, from a board that the player closed and opened again: that one is not
+        // told.
+        {.name = "DailyTaskTakenOnTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered); },
+         .ask = [](LateAnswers& j) { j.tap(picture("UI/259.png").in(a<DailyTaskLayer>())); },
+         .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
+         .answerLate = late<Packet_c2s_DailyTask_Accept>(Packet_s2c_DailyTask_Accept{DailyResult::Ok}),
+         .askersTip = "dailytask.label.acceptSuc"},
+        {.name = "DailyTaskGivenUpOnTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Accepted); },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/308.png").in(a<DailyTaskLayer>()));
+                 j.tap("common.label.ok");
+             },
+         .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Accepted, true); },
+         .answerLate = late<Packet_c2s_DailyTask_Cancel>(Packet_s2c_DailyTask_Cancel{DailyResult::Ok}),
+         .askersTip = "dailytask.label.giveupSuc"},
+        // A task refused to a board that the player closed and opened again: that one tells nothing.
+        {.name = "CityTaskRefusedOnTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openCityBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(text("cityTask.label.accept").nth(0)); },
+         .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
+         .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
+         .askersTip = "cityTask.label.chaoguo"},
         // The number refused is one that the form closed since held: the form opened again holds nothing to correct.
         {.name = "RealNameRefused",
          .arrive =

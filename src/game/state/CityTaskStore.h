@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_citytask.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -12,9 +13,14 @@ namespace ink {
 /// The last information reply, as patched by the later ones.
 using CityTaskState = Packet_S2C_CityTask_Info;
 inline auto& cityTaskInfo = roleStore<CityTaskState>();
-/// The slot whose task was asked for: the reply names none. One asked for after the last one's time-out is answered
-/// too, and each answer accepts its own slot.
-inline auto& cityTaskAcceptance = roleStore<PendingRequestQueue<int>>();
+/// The slot whose task was asked for, since the reply names none, and the board that asked, which alone tells a
+/// refusal.
+struct CityTaskAsk {
+    int slot = 0;
+    Asker board;
+};
+/// One asked for after the last one's time-out is answered too, and each answer accepts its own slot.
+inline auto& cityTaskAcceptance = roleStore<PendingRequestQueue<CityTaskAsk>>();
 /// The board asked for again after a hand-in or a redraw, which the busy indicator of that request waits for too. The
 /// board is booked whether asked for or not: this only tells the indicator to wait.
 inline auto& cityTaskRefresh = roleStore<PendingRequest<bool>>();

@@ -25,6 +25,10 @@ inline Signal<const Asker&> dailyTaskResetDone;
 inline auto& dailyTaskHandIns = roleStore<PendingRequestQueue<Asker>>();
 /// A hand-in has been booked, from the board that asked; `taskBoardsChanged` follows.
 inline Signal<const Asker&> dailyTaskHandedIn;
+/// The player's acceptances of the task and give-ups of it, each with the board that asked, which alone tells of the
+/// answer. The server answers a refusal too.
+inline auto& dailyTaskAcceptances = roleStore<PendingRequestQueue<Asker>>();
+inline auto& dailyTaskGiveUps = roleStore<PendingRequestQueue<Asker>>();
 /// The player's rolls for a new task, each with the board that asked. The server answers a refusal too.
 inline auto& dailyTaskRolls = roleStore<PendingRequestQueue<Asker>>();
 /// A new task is on offer, from a roll asked there. The board that asked shows it after an effect, one opened since at

@@ -29,11 +29,19 @@ void transaction_CityTask_Info(const Packet_S2C_CityTask_Info& reply) {
 }
 
 void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
-    const std::optional<int> slot = cityTaskAcceptance.take();
-    if (reply.result == CityTaskResult::AcceptedTooMany) return showTip("cityTask.label.chaoguo");
-    if (reply.result == CityTaskResult::NoMoreToday) return showTip("cityTask.label.taskOver");
+    const std::optional<CityTaskAsk> asked = cityTaskAcceptance.take();
+    // A refusal is told while the board that asked is open: one closed since, or opened again, hears nothing.
+    const bool isAskerOpen = asked && asked->board.open<Owner>();
+    if (reply.result == CityTaskResult::AcceptedTooMany) {
+        if (isAskerOpen) showTip("cityTask.label.chaoguo");
+        return;
+    }
+    if (reply.result == CityTaskResult::NoMoreToday) {
+        if (isAskerOpen) showTip("cityTask.label.taskOver");
+        return;
+    }
 
-    CityTask* task = slot ? cityTaskAt(*slot) : nullptr;
+    CityTask* task = asked ? cityTaskAt(asked->slot) : nullptr;
     if (reply.result != CityTaskResult::Ok || !task) return;
     task->status = CityTaskStatus::Accepted;
     taskBoardsChanged.emit();

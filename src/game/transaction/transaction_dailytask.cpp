@@ -42,17 +42,20 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     dailyTaskRolled.emit(asked);
 }
 
+// The task is taken or given up whether or not the board that asked is still open; only that board is told so.
 void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
+    const Asker asked = dailyTaskAcceptances.take().value_or(Asker{});
     if (reply.result != DailyResult::Ok) return;
     dailyTaskData.complete = 0;
     setStatus(DailyStatus::Accepted);
-    showTip("dailytask.label.acceptSuc");
+    if (asked.open<Owner>()) showTip("dailytask.label.acceptSuc");
 }
 
 void transaction_DailyTask_Cancel(const Packet_s2c_DailyTask_Cancel& reply) {
+    const Asker asked = dailyTaskGiveUps.take().value_or(Asker{});
     if (reply.result != DailyResult::Ok) return;
     setStatus(DailyStatus::Offered);
-    showTip("dailytask.label.giveupSuc");
+    if (asked.open<Owner>()) showTip("dailytask.label.giveupSuc");
 }
 
 void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice) {

@@ -309,9 +309,9 @@ TEST_F(TaskBoards, ACityTaskAskedForAgainAfterItsTimeOutAcceptsEachSlotAnswered)
     using enum CityTaskStatus;
     const CityTask open{.index = 4, .type = CityTaskType::Hunt, .status = Open, .max_count = 3};
     cityTaskInfo.tasks = {open, open, open};
-    ASSERT_TRUE(cityTaskAcceptance.begin(1));
+    ASSERT_TRUE(cityTaskAcceptance.begin({.slot = 1}));
     advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(cityTaskAcceptance.begin(3));
+    ASSERT_TRUE(cityTaskAcceptance.begin({.slot = 3}));
     for (int answer = 0; answer < 3; ++answer) s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accept{CityTaskResult::Ok});
     EXPECT_EQ(cityTaskAt(1)->status, Accepted);
     EXPECT_EQ(cityTaskAt(2)->status, Open) << "a third answer answers nothing sent";

@@ -197,7 +197,8 @@ void CityTaskLayer::addActions(int slot, const CityTask& task, Node& picture) {
 
 void CityTaskLayer::accept(int slot, std::int8_t index) {
     select(slot);
-    if (cityTaskAcceptance.begin(slot)) sendAndWait<Packet_S2C_CityTask_Accept>(Packet_C2S_CityTask_Accept{index});
+    if (cityTaskAcceptance.begin({slot, Asker(*this)}))
+        sendAndWait<Packet_S2C_CityTask_Accept>(Packet_C2S_CityTask_Accept{index});
 }
 
 void CityTaskLayer::handIn(int slot, std::int8_t index) {

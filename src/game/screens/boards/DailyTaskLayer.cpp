@@ -159,12 +159,15 @@ void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, B
 
 void DailyTaskLayer::addTaskButtons() {
     const auto giveUp = [this] {
-        confirm(commonText("dailytask.label.giveup"),
-                [] { sendAndWait<Packet_s2c_DailyTask_Cancel>(Packet_c2s_DailyTask_Cancel{}); });
+        confirm(commonText("dailytask.label.giveup"), [board = Asker(*this)] {
+            if (dailyTaskGiveUps.begin(board)) sendAndWait<Packet_s2c_DailyTask_Cancel>(Packet_c2s_DailyTask_Cancel{});
+        });
     };
     constexpr double X = 357;
-    acceptButton =
-        addTaskButton("UI/259.png", X, [] { sendAndWait<Packet_s2c_DailyTask_Accept>(Packet_c2s_DailyTask_Accept{}); });
+    acceptButton = addTaskButton("UI/259.png", X, [this] {
+        if (dailyTaskAcceptances.begin(Asker(*this)))
+            sendAndWait<Packet_s2c_DailyTask_Accept>(Packet_c2s_DailyTask_Accept{});
+    });
     claimButton = addTaskButton("UI/029.png", X, [this] { handIn(DailySubmit::Claim); });
     giveUpButton = addTaskButton("UI/308.png", X - 45, giveUp);
     quickButton = addTaskButton("UI/364.png", X + 45, [this] { quickFinish(); });
