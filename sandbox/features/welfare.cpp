@@ -235,6 +235,8 @@ void redeemGiftCode(Session& session, const Packet_C2S_ExternalAccountGiftPay& r
 
     const Packet_S2C_ExternalAccountGiftPayResult gift{.gold = 100, .money = 20'000, .items = {{400144, 1, 3}}};
     grantReward(session, {.money = static_cast<double>(gift.money), .gold = static_cast<double>(gift.gold)});
+    // The reply only announces the items, so the bag learns of them here. A stack that grows raises its own gain tip
+    // before the reply's: a player who already holds the item sees it named twice, as the client's rules make it.
     ItemChangeList changes;
     for (const GrantedItem& item : gift.items) session.state<Inventory>().give(item.id, item.count, changes);
     reportQuietly(session, changes);

@@ -53,6 +53,8 @@ void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGi
     creditQuietly({.money = static_cast<double>(reply.money), .gold = static_cast<double>(reply.gold)});
     announceGift("common.label.gold", reply.gold);
     announceGift("common.label.money", reply.money);
+    // The items are booked by the bag's own notice, which the server sends first and which tips a stack that grew:
+    // each item is announced here all the same, so a held item is named twice.
     for (const GrantedItem& item : reply.items) announceGift(item);
     giftCodeRedeemed.emit(*asker);
 }
