@@ -1059,6 +1059,28 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
+        // A team upload, answered once the player has closed the popup and opened it again over the same championship.
+        {.name = "ChampionUploadPopupReopened",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.server.player().state<sandbox::Championship>().uploadReady = 0;
+                 j.openChampionship();
+                 j.tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
+                 j.waitFor<UploadPopup>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<UploadPopup>());
+                 j.waitUntilGone(a<UploadPopup>());
+                 j.tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
+                 j.waitFor<UploadPopup>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
+         .askersTip = "CHAMPIONSHIP_7"},
         // A purchase from the score shop, answered once the player has closed the shop and opened it again.
         {.name = "ChampionScoreShopPurchase",
          .arrive =
