@@ -113,6 +113,7 @@
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/championship/BracketReports.h"
@@ -484,6 +485,17 @@ protected:
         waitFor<BookshouseLayer>();
         waitWhileBusy();
         settle();
+    }
+    /// The hang-up panel of the second house, which the veteran has cleared.
+    void openHangupPanel() {
+        openBookHouse();
+        BookshouseLayer& lobby = *findOpen<BookshouseLayer>();
+        drag(lobby.houseButton(3), {0, 200});
+        settle();
+        tap(lobby.houseButton(2));
+        tapAt({240, 160});
+        tap(lobby.autoDiveButton());
+        waitFor<AutoDiveBookshouseLayer>();
     }
     /// The veteran's alliance window on a tab, with its query answered; and the same closed and opened again.
     void openAllianceTasks(AllianceTaskLayer::Tab tab, bool again = false) {
@@ -1548,6 +1560,24 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
+        // A hang-up's start refused once the player has closed its panel and opened another: that one tells nothing.
+        {.name = "BookHouseHangupStartRefused",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openHangupPanel();
+             },
+         .ask = [](LateAnswers& j) { j.tap(findOpen<AutoDiveBookshouseLayer>()->startButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<AutoDiveBookshouseLayer>());
+                 j.waitUntilGone(a<AutoDiveBookshouseLayer>());
+                 j.tap(findOpen<BookshouseLayer>()->autoDiveButton());
+                 j.waitFor<AutoDiveBookshouseLayer>();
+             },
+         .answerLate = late<Packet_c2s_BooksHouse_HangupStart>(
+             Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::NotEnoughGold, 2}),
+         .askersTip = "common.label.notEnoughGold"},
         // A challenge fought, and one refused, answered once the player has left the arena and gone in again: the
         // arena he is in plays no fight and tells nothing.
         {.name = "ArenaChallengeOnTheArenaEnteredAgain",
