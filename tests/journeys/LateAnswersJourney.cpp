@@ -116,6 +116,7 @@
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/boards/CityTaskLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/boss/BossPanels.h"
@@ -488,6 +489,17 @@ protected:
         waitFor<BookshouseLayer>();
         waitWhileBusy();
         settle();
+    }
+    /// The hang-up panel of the second house, which the veteran has cleared.
+    void openHangupPanel() {
+        openBookHouse();
+        BookshouseLayer& lobby = *findOpen<BookshouseLayer>();
+        drag(lobby.houseButton(3), {0, 200});
+        settle();
+        tap(lobby.houseButton(2));
+        tapAt({240, 160});
+        tap(lobby.autoDiveButton());
+        waitFor<AutoDiveBookshouseLayer>();
     }
     /// The veteran's alliance window on a tab, with its query answered; and the same closed and opened again.
     void openAllianceTasks(AllianceTaskLayer::Tab tab, bool again = false) {
@@ -1140,6 +1152,28 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
+        // A team upload, answered once the player has closed the popup and opened it again over the same championship.
+        {.name = "ChampionUploadPopupReopened",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.server.player().state<sandbox::Championship>().uploadReady = 0;
+                 j.openChampionship();
+                 j.tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
+                 j.waitFor<UploadPopup>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<UploadPopup>());
+                 j.waitUntilGone(a<UploadPopup>());
+                 j.tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
+                 j.waitFor<UploadPopup>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
+         .askersTip = "CHAMPIONSHIP_7"},
         // A purchase from the score shop, answered once the player has closed the shop and opened it again.
         {.name = "ChampionScoreShopPurchase",
          .arrive =
@@ -1607,6 +1641,24 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
+        // A hang-up's start refused once the player has closed its panel and opened another: that one tells nothing.
+        {.name = "BookHouseHangupStartRefused",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openHangupPanel();
+             },
+         .ask = [](LateAnswers& j) { j.tap(findOpen<AutoDiveBookshouseLayer>()->startButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<AutoDiveBookshouseLayer>());
+                 j.waitUntilGone(a<AutoDiveBookshouseLayer>());
+                 j.tap(findOpen<BookshouseLayer>()->autoDiveButton());
+                 j.waitFor<AutoDiveBookshouseLayer>();
+             },
+         .answerLate = late<Packet_c2s_BooksHouse_HangupStart>(
+             Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::NotEnoughGold, 2}),
+         .askersTip = "common.label.notEnoughGold"},
         // A challenge fought, and one refused, answered once the player has left the arena and gone in again: the
         // arena he is in plays no fight and tells nothing.
         {.name = "ArenaChallengeOnTheArenaEnteredAgain",

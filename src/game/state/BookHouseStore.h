@@ -97,6 +97,12 @@ struct BookExchangeAsked {
     Asker asker;
 };
 
+/// A hang-up's start, and the panel that sent it: a refusal is told on that panel only.
+struct HangupStartAsked {
+    Packet_c2s_BooksHouse_HangupStart order;
+    Asker asker;
+};
+
 /// The requests that wait for their replies, by what they asked for.
 struct BookHouseRequests {
     /// A check sent again after its time-out is answered too, and each one let in takes a dive.
@@ -115,7 +121,7 @@ struct BookHouseRequests {
     PendingRequest<bool> totals;
     /// A start, a stop or a claim of the hang-up sent again after its time-out is answered after it: a refused first
     /// does not take the place of a second that was granted.
-    PendingRequestQueue<Packet_c2s_BooksHouse_HangupStart> hangupStart;
+    PendingRequestQueue<HangupStartAsked> hangupStart;
     PendingRequestQueue<bool> hangupStop, hangupReward;
     /// Booked whether asked for or not, as the totals are.
     PendingRequest<bool> hangupConfig;

@@ -163,21 +163,27 @@ void transaction_BooksHouse_GotRes(const Packet_s2c_BooksHouse_GotRes& reply) {
 }
 
 void transaction_BooksHouse_HangupStartRes(const Packet_s2c_BooksHouse_HangupStartRes& reply) {
-    const auto order = bookHouseRequests.hangupStart.take();
-    if (!order) return;
+    const auto asked = bookHouseRequests.hangupStart.take();
+    if (!asked) return;
+    // A refusal is told while the panel that asked is open: not on the lobby, nor on a panel opened since.
+    const bool told = asked->asker.open<Owner>() != nullptr;
     switch (reply.result) {
         case HangupStartResult::Started: {
-            bookHouseHangup = BookHouseHangup{.order = *order};
+            bookHouseHangup = BookHouseHangup{.order = asked->order};
             // The settings sent are the saved ones from now on; whether a lot is on stays as the server said.
-            HangupSettings saved = order->settings;
+            HangupSettings saved = asked->order.settings;
             const HangupSettings before = bookHouseChoices.l_kHangupConfig.value_or(HangupSettings{});
             saved.has_drawlot = before.has_drawlot;
             saved.has_special_drawlot = before.has_special_drawlot;
             bookHouseChoices.l_kHangupConfig = saved;
             break;
         }
-        case HangupStartResult::NotEnoughMoney: showTip("text.money.notenough"); break;
-        case HangupStartResult::NotEnoughGold: showTip("common.label.notEnoughGold"); break;
+        case HangupStartResult::NotEnoughMoney:
+            if (told) showTip("text.money.notenough");
+            break;
+        case HangupStartResult::NotEnoughGold:
+            if (told) showTip("common.label.notEnoughGold");
+            break;
         default: break;
     }
     bookHouseHangupChanged.emit();

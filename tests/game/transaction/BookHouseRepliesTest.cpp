@@ -226,7 +226,7 @@ TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {
                               .lot_value = 20,
                               .special_drawlot_type = BookHouseLotKind::Gold,
                               .special_drawlot_value = 1};
-    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 3, .count = 2, .settings = sent}));
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 3, .count = 2, .settings = sent}}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 3});
     HangupSettings saved = sent;
     saved.has_drawlot = 1;
@@ -262,11 +262,15 @@ TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {
         const char* tip;
     };
     for (const Case& refusal : {Case{11, "text.money.notenough"}, Case{12, "common.label.notEnoughGold"}}) {
-        ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 1, .count = 5}));
+        ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 1, .count = 5}, Asker(listener)}));
         s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult{refusal.code}, 1});
         EXPECT_TRUE(tipped(refusal.tip)) << refusal.code;
+        // Once the panel that asked has closed, the refusal is told to nobody.
+        ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 1, .count = 5}}));
+        s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult{refusal.code}, 1});
+        EXPECT_FALSE(tipped(refusal.tip)) << refusal.code;
     }
-    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 1, .count = 5}));
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 1, .count = 5}}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult{5}, 1});
     EXPECT_FALSE(bookHouseHangup);
     EXPECT_TRUE(tips.empty()) << "another code has no text";
@@ -374,9 +378,9 @@ TEST_F(BookHouse, ChecksAndStartsSentAgainAfterTheirTimeOutsAreEachBookedByTheir
 
     const HangupSettings moneyLot{.has_drawlot = 1, .drawlot_type = BookHouseLotKind::Money, .drawlot_value = 1};
     const HangupSettings goldLot{.has_drawlot = 1, .drawlot_type = BookHouseLotKind::Gold, .drawlot_value = 2};
-    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 1, .count = 2, .settings = moneyLot}));
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 1, .count = 2, .settings = moneyLot}}));
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 2, .count = 5, .settings = goldLot}));
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 2, .count = 5, .settings = goldLot}}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 1});
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult{1}, 2});
     ASSERT_TRUE(bookHouseHangup);
@@ -413,9 +417,9 @@ TEST_F(BookHouse, AnEntryAnsweredAfterItsTimeOutIsBookedForItsOwnDive) {
 // A hang-up started or stopped again after a time-out is answered twice: a refused first answer does not take the place
 // of the second, which was granted.
 TEST_F(BookHouse, AHangupStartedOrStoppedAgainAfterItsTimeOutBooksEachAnswerByItsOwn) {
-    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 2, .count = 5}));
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 2, .count = 5}}));
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 2, .count = 3}));
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 2, .count = 3}}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::NotEnoughGold, 2});
     EXPECT_FALSE(bookHouseHangup);
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 2});
@@ -469,7 +473,7 @@ TEST_F(BookHouse, AHangupReportedInPartsIsKeptOnlyWhenItsLastPartJoins) {
 TEST_F(BookHouse, EachHangupRunAddsItsResourcesAndUsesADive) {
     g_pBookshouseInfo.iFreeKeys = 1;
     g_pBookshouseInfo.kReses = {{2, 10}};
-    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 2, .count = 2}));
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 2, .count = 2}}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 2});
     ASSERT_TRUE(bookHouseHangup);
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupRewardNtf{

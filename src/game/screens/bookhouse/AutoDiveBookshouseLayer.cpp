@@ -186,7 +186,7 @@ void AutoDiveBookshouseLayer::startCallback() {
         .house_id = house,
         .count = static_cast<std::int16_t>(runs),
         .settings = hangupSettingsOf(l_kHangupSet, houseResourceKinds(house))};
-    if (!bookHouseRequests.hangupStart.begin(order)) return;
+    if (!bookHouseRequests.hangupStart.begin({order, Asker(*this)})) return;
     ++startsAwaited;
     sendAndWait<Packet_s2c_BooksHouse_HangupStartRes>(order);
 }

@@ -1,7 +1,6 @@
 #include "game/screens/championship/UploadPopup.h"
 
 #include "game/formulas/champion.h"
-#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/state/ChampionshipChoices.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
@@ -90,17 +89,20 @@ void UploadPopup::changeUploadCDStatus(bool isStart) {
 
 void UploadPopup::upload() {
     if (cooldownLeft() > 0) return showTip("CHAMPIONSHIP_ERROR_52");
-    // The usual time-out: without one, a reply lost on the way would hold the screen for good.
-    if (uploadChampionTeam(ChampionshipLayer::asker())) waitFor<Packet_S2C_ChampionUpdate>();
+    // The usual time-out: without one, a reply lost on the way would hold the screen for good. The answer tells of
+    // itself on this popup only: one that comes once the player has closed it, or opened it anew, only starts the
+    // cooldown, which the newer popup shows.
+    if (uploadChampionTeam(Asker(*this))) waitFor<Packet_S2C_ChampionUpdate>();
 }
 
 void UploadPopup::clearCostCD() {
     const int left = cooldownLeft();
     if (left <= 0) return;
     const int cost = calcChampionClearCDTime(0, left, g_goldconfig.at(CLEAR_PRICE));
-    const auto pay = [cost] {
+    // A refusal is told on this popup only, like the upload's.
+    const auto pay = [cost, asker = Asker(*this)] {
         if (!canAfford(cost)) return;
-        if (clearChampionUploadCooldown(ChampionshipLayer::asker())) waitFor<Packet_S2C_ChampionClearCDTime>();
+        if (clearChampionUploadCooldown(asker)) waitFor<Packet_S2C_ChampionClearCDTime>();
     };
     confirm(g_clearChampionUploadCD, commonText("champion.tip.clearCD", "", cost), pay,
             yesOrAskAgain(g_clearChampionUploadCD));
