@@ -52,7 +52,7 @@ bool buyArenaChallenge(Asker arena) {
 }
 
 bool claimArenaReward() {
-    if (!arenaState.rewardClaim.begin({})) return false;
+    if (!arenaState.rewardClaim.begin({arenaState.rewardClaimsGranted})) return false;
     send(Packet_C2S_ReceiveRankingReward{});
     return true;
 }
@@ -152,12 +152,17 @@ void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply) {
 }
 
 void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
-    if (!arenaState.rewardClaim.take()) return;
+    const auto asked = arenaState.rewardClaim.take();
+    if (!asked) return;
     if (reply.result != ArenaRewardResult::Claimed) {
+        // A claim sent again after its wait gave up, refused because the first one was granted meanwhile: the reward
+        // is the player's, and nothing failed.
+        if (asked->grantedBefore < arenaState.rewardClaimsGranted) return;
         raiseTip("common.label.getRewardFailed");
         changed({.change = ArenaChange::RewardClaimed, .succeeded = false});
         return;
     }
+    ++arenaState.rewardClaimsGranted;
     updateRewardData({.prestige = reply.prestige});
     g_leadHero.day_reward_state = 0;
     if (arenaState.info) arenaState.info->day_reward_state = 0;

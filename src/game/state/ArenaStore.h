@@ -25,7 +25,10 @@ struct ArenaChallenge {
 struct ArenaPurchase {
     Asker asker;
 };
-struct ArenaRewardClaim {};
+/// A claim of the daily reward, and how many claims had been granted when it was sent.
+struct ArenaRewardClaim {
+    int grantedBefore{};
+};
 /// The ten best, and the scene whose statue asked for them: only there does the answer open its list.
 struct ArenaTopTenAsk {
     Asker asker;
@@ -53,6 +56,9 @@ struct ArenaState {
     PendingRequestQueue<ArenaPurchase> purchase;
     PendingRequestQueue<ArenaRewardClaim> rewardClaim;
     PendingRequestQueue<PrestigeExchangeAsked> exchange;
+    /// Claims of the daily reward granted this login: a claim refused after an earlier one was granted since it was
+    /// sent was refused only because the reward had been taken.
+    int rewardClaimsGranted = 0;
     /// The ten best, asked for at the champion's statue. The server answers each ask: one sent again after its
     /// time-out is answered twice, and each answer is its own.
     PendingRequestQueue<ArenaTopTenAsk> topTen;

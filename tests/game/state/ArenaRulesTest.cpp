@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "game/protocol/Dispatch.h"
 #include "game/state/Activeness.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/RedDots.h"
+#include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -152,6 +155,30 @@ TEST_F(ArenaRules, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAns
     EXPECT_EQ(arenaState.exchangesLeft.at(402100), 3);
     s2c_dispatch_all.deliver(Packet_S2C_ExchangePrestige{PrestigeExchangeResult::Exchanged, 3'600, 402100, 2});
     EXPECT_EQ(g_leadHero.prestige, 3'800) << "a third answer answers nothing sent";
+}
+
+// The server grants the first claim and refuses the one sent again after its wait gave up: the reward is the player's,
+// and no tip tells him the claim failed. A claim refused with no grant since it was sent still says so.
+TEST_F(ArenaRules, AClaimSentAgainAndRefusedAfterTheFirstWasGrantedTellsNoFailure) {
+    g_leadHero.day_reward_state = 1;
+    const std::string failed = commonText("common.label.getRewardFailed");
+    sendAgainAfterTheTimeOut({.what = "the daily reward",
+                              .send = [](bool) { return claimArenaReward(); },
+                              .answer =
+                                  [](bool later) {
+                                      s2c_dispatch_all.deliver(Packet_S2C_ReceiveRankingRewardResult{
+                                          later ? ArenaRewardResult::Failed : ArenaRewardResult::Claimed, 600});
+                                  },
+                              .expectBoth =
+                                  [&] {
+                                      EXPECT_EQ(g_leadHero.prestige, 4'800) << "granted once";
+                                      EXPECT_EQ(g_leadHero.day_reward_state, 0);
+                                      EXPECT_EQ(std::count(raisedTips.begin(), raisedTips.end(), failed), 0);
+                                  }});
+
+    ASSERT_TRUE(claimArenaReward());
+    s2c_dispatch_all.deliver(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Failed});
+    EXPECT_EQ(raisedTips.back(), failed) << "sent after the grant, refused on its own";
 }
 
 }  // namespace
