@@ -468,6 +468,15 @@ protected:
         waitFor<ChampionshipLayer>();
         waitWhileBusy();
     }
+    /// The veteran's upload popup over his championship, its team ready to go up at once.
+    void openUploadPopup() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        server.player().state<sandbox::Championship>().uploadReady = 0;
+        openChampionship();
+        tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
+        waitFor<UploadPopup>();
+        settle();
+    }
     /// The veteran's hall of fame, through the championship, with its ladder shown.
     void openHallOfFame() {
         openChampionship();
@@ -1130,15 +1139,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_ChampionQueryEleminationReport>(Packet_S2C_ChampionQueryEleminationReport{})},
         // A team upload, answered once the player has left the championship and opened it again.
         {.name = "ChampionUpload",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.server.player().state<sandbox::Championship>().uploadReady = 0;
-                 j.openChampionship();
-                 j.tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
-                 j.waitFor<UploadPopup>();
-                 j.settle();
-             },
+         .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
          .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
          .goOn =
              [](LateAnswers& j) {
@@ -1154,15 +1155,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .askersTip = "CHAMPIONSHIP_7"},
         // A team upload, answered once the player has closed the popup and opened it again over the same championship.
         {.name = "ChampionUploadPopupReopened",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.server.player().state<sandbox::Championship>().uploadReady = 0;
-                 j.openChampionship();
-                 j.tap(text("CHAMPIONSHIP_2").in(a<ChampionshipLayer>()));
-                 j.waitFor<UploadPopup>();
-                 j.settle();
-             },
+         .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
          .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
          .goOn =
              [](LateAnswers& j) {
