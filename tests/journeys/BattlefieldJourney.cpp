@@ -728,6 +728,45 @@ TEST_F(BattlefieldJourney, AJoinAskedAgainOpensTheFieldOnceWithItsOwnAnswer) {
     EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), 0);
 }
 
+// The same for the treasure war's field and the wrest war's.
+TEST_F(BattlefieldJourney, AJoinOfEachSingleFieldAskedAgainOpensItOnceWithItsOwnAnswer) {
+    enterAsAChallenger();
+    g_treasureWarInfo.emplace().state = WAR_READY;
+    g_wrestWarInfo.emplace().state = WAR_READY;
+    server.ignore<Packet_C2S_TreasureWarJoin>();
+    server.ignore<Packet_C2S_WrestWarJoin>();
+    const auto joinTwice = [&]<typename Join, typename Answer, typename Exit>(const std::string& war,
+                                                                              const std::function<void()>& load) {
+        SCOPED_TRACE(war);
+        const int exits = server.count<Exit>();
+        load();
+        advance(REPLY_TIMEOUT + 1);
+        load();
+        settle();
+        ASSERT_EQ(server.count<Join>(), 2);
+        const auto answer = [&] {
+            server.forEachSession([](sandbox::Session& session) {
+                session.send(Answer{{.snapshot = SingleFieldSnapshot{.state = WAR_READY, .count_down = 600}}});
+            });
+            settle();
+        };
+        answer();
+        EXPECT_FALSE(findOpen<BattlefieldLayer>());
+        answer();
+        const Handle<Node> opened(field());
+        settle();
+        EXPECT_TRUE(opened) << "the field is built once";
+        EXPECT_EQ(server.count<Exit>(), exits);
+    };
+    joinTwice.operator()<Packet_C2S_TreasureWarJoin, Packet_S2C_TreasureWarJoinResult, Packet_C2S_TreasureWarExit>(
+        "the treasure war", TreasureWarLayer::loadTreasureWar);
+    tap(picture("UI/ui_7_56_1.png").in(a<BattlefieldLayer>()));
+    waitFor<SceneLayer>();
+    settle();
+    joinTwice.operator()<Packet_C2S_WrestWarJoin, Packet_S2C_WrestWarJoinResult, Packet_C2S_WrestWarExit>(
+        "the wrest war", WrestWarLayer::loadWrestWar);
+}
+
 // A city that its own army holds: its soldiers stand in the defence camp with the names of the city's rules, and once
 // the war is fought they march on the attackers, the attackers fight them, and each fight moves the ranking. A walk
 // of the player's that ends at a soldier fights him too: the first he wins, the soldier falling for good, the second

@@ -110,6 +110,18 @@ inline auto& cityWarJoins = roleStore<PendingRequestQueue<CityWarJoinAsked>>();
 /// The join that the last answer was for; nothing for an answer that no join asked for.
 inline auto& cityWarJoinAnswered = roleStore<std::optional<CityWarJoinAsked>>();
 
+/// A join of the treasure war's field or the wrest war's: where the player asked for it, and when he stops waiting.
+struct FieldJoinAsked {
+    Asker asker;
+    double deadline{};
+};
+/// The joins of each of the two not answered yet, oldest first, and the one that the last answer was for, as for the
+/// city war's.
+inline auto& treasureWarJoins = roleStore<PendingRequestQueue<FieldJoinAsked>>();
+inline auto& treasureWarJoinAnswered = roleStore<std::optional<FieldJoinAsked>>();
+inline auto& wrestWarJoins = roleStore<PendingRequestQueue<FieldJoinAsked>>();
+inline auto& wrestWarJoinAnswered = roleStore<std::optional<FieldJoinAsked>>();
+
 /// Asks to join a city's war from `asker`; the city asked for is the one whose field the reply builds. False, and
 /// nothing is sent, while the last join waits for its answer.
 bool joinCityWar(int cityId, Asker asker = {});

@@ -101,6 +101,8 @@ void transaction_TreasureWarQueryResult(const Packet_S2C_TreasureWarQueryResult&
 }
 
 void transaction_TreasureWarJoinResult(const Packet_S2C_TreasureWarJoinResult& reply) {
+    // Refused or not, the answer is its own request's.
+    treasureWarJoinAnswered = treasureWarJoins.take();
     if (!reply.snapshot) return;
     TreasureWarInfo& war = treasureWar();
     war.state = reply.snapshot->state;

@@ -84,6 +84,8 @@ void transaction_WrestWarQueryResult(const Packet_S2C_WrestWarQueryResult& reply
 }
 
 void transaction_WrestWarJoinResult(const Packet_S2C_WrestWarJoinResult& reply) {
+    // Refused or not, the answer is its own request's.
+    wrestWarJoinAnswered = wrestWarJoins.take();
     if (!reply.snapshot) return;
     WrestWarInfo& war = wrestWar();
     war.state = reply.snapshot->state;

@@ -2,6 +2,9 @@
 // frame's clocks and the ranking, and leaving.
 #include "game/screens/battlefield/BattlefieldLayer.h"
 
+#include <optional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
@@ -30,6 +33,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
@@ -56,18 +60,23 @@ void joinRefused(std::int8_t result) {
     if (result == 5) return showTip("castelet.join.tip1");
 }
 
-/// Where the player asked to enter a war's field.
-AskedFrom joinAskedFrom;
+PendingRequestQueue<FieldJoinAsked>& joinsOf(FieldWar war) {
+    return war == FieldWar::Treasure ? treasureWarJoins : wrestWarJoins;
+}
 
 /// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
-/// tells nothing there; the server, which has put him on the field, hears that he left it.
+/// tells nothing there; the server, which has put him on the field, hears that he left it, unless a later join waits:
+/// its answer puts him there again. An answer to no join opens, as one sent another way.
 bool stillWaitsForTheField(FieldWar war, bool letIn, std::int8_t result) {
-    const bool waits = joinAskedFrom.isOpenAtAnswer();
+    const std::optional<FieldJoinAsked> asked =
+        std::exchange(war == FieldWar::Treasure ? treasureWarJoinAnswered : wrestWarJoinAnswered, std::nullopt);
+    const bool waits = !asked || (Clock::now() < asked->deadline && isStillOpen(asked->asker));
     if (!letIn) {
         if (waits) joinRefused(result);
         return false;
     }
     if (waits) return true;
+    if (joinsOf(war).peek()) return false;
     if (war == FieldWar::Treasure) {
         send(Packet_C2S_TreasureWarExit{});
     } else {
@@ -99,7 +108,7 @@ void TreasureWarLayer::loadTreasureWar() {
 
 void BattlefieldLayer::load(FieldWar war) {
     if (stateOf(war) < WAR_READY) return showTip(war == FieldWar::Treasure ? "castelet.join.tip3" : "CITY_TASK_1_3");
-    joinAskedFrom.ask();
+    if (!joinsOf(war).begin({Asker(screenOnTop()), Clock::now() + REPLY_TIMEOUT})) return;
     if (war == FieldWar::Treasure) return sendAndWait<Packet_S2C_TreasureWarJoinResult>(Packet_C2S_TreasureWarJoin{});
     sendAndWait<Packet_S2C_WrestWarJoinResult>(Packet_C2S_WrestWarJoin{});
 }
