@@ -468,6 +468,22 @@ protected:
         waitFor<ChampionshipLayer>();
         waitWhileBusy();
     }
+    /// The hero window over the city, on its first page.
+    void openHeroWindow() {
+        enterCity();
+        BaseLayer::show(Page::GeneralInfo);
+        settle();
+    }
+    /// The hero window closed and opened again, on its first page.
+    void reopenHeroWindow() {
+        closeHeroWindow();
+        BaseLayer::show(Page::GeneralInfo);
+        settle();
+    }
+    void closeHeroWindow() {
+        tapClose(a<BaseLayer>());
+        waitUntilGone(a<BaseLayer>());
+    }
     /// The veteran's upload popup over his championship, its team ready to go up at once.
     void openUploadPopup() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -1838,9 +1854,7 @@ std::vector<LatePlace> LateAnswers::places() {
         {.name = "HeroInvitation",
          .arrive =
              [](LateAnswers& j) {
-                 j.enterCity();
-                 BaseLayer::show(Page::GeneralInfo);
-                 j.settle();
+                 j.openHeroWindow();
                  j.tap("item.text.prop");
              },
          .ask =
@@ -1849,8 +1863,7 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn =
              [](LateAnswers& j) {
-                 j.tapClose(a<BaseLayer>());
-                 j.waitUntilGone(a<BaseLayer>());
+                 j.closeHeroWindow();
                  j.enterArena();
              },
          .answerLate = late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_OK})},
@@ -1859,28 +1872,18 @@ std::vector<LatePlace> LateAnswers::places() {
         {.name = "QuickSwapOverTheHeroWindowOpenedAgain",
          .arrive =
              [](LateAnswers& j) {
-                 j.enterCity();
-                 BaseLayer::show(Page::GeneralInfo);
-                 j.settle();
+                 j.openHeroWindow();
                  j.tap("common.text.swapFast");
              },
          .ask = [](LateAnswers& j) { j.tap(a<Button>().in(j.waitFor<SwapPopup>())); },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<BaseLayer>());
-                 j.waitUntilGone(a<BaseLayer>());
-                 BaseLayer::show(Page::GeneralInfo);
-                 j.settle();
-             },
+         .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
          .answerLate = late<Packet_c2s_SwapHeroItem>(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK}),
          .askersTip = "tip.swap.success"},
         // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
         {.name = "WashPillOverTheHeroWindowOpenedAgain",
          .arrive =
              [](LateAnswers& j) {
-                 j.enterCity();
-                 BaseLayer::show(Page::GeneralInfo);
-                 j.settle();
+                 j.openHeroWindow();
                  j.tap("item.text.prop");
              },
          .ask =
@@ -1889,13 +1892,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.type(a<EditBox>().in(j.waitFor<CountPopup>()), "1");
                  j.tap(text("common.text.use").in(a<CountPopup>()));
              },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<BaseLayer>());
-                 j.waitUntilGone(a<BaseLayer>());
-                 BaseLayer::show(Page::GeneralInfo);
-                 j.settle();
-             },
+         .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
          .answerLate = late<Packet_C2S_UseXisuidanItem>(Packet_S2C_UseXisuidanItemResult{ItemResult::RESULT_OK}),
          .heard =
              [](LateAnswers& j) {
