@@ -73,6 +73,8 @@ void bookSceneCost(const Packet_S2C_Scene_Dec_Resource& notice) {
         case SceneCost::Cultivation:
             g_leadHero.xiuwei = saturatingDifference(g_leadHero.xiuwei, num);
             return updateTotalXiuwei();
+        // The trials screen follows every change of the bag and shows the count of the sect keys, the one model that
+        // the floors take; another model taken here leaves that count as it is.
         case SceneCost::Items: return setCurrentItemCountByModelId(notice.modelID, saturatingDifference(0, num));
         case SceneCost::Crystals:
             if (auto held = g_crystal.find(notice.modelID); held != g_crystal.end()) {

@@ -44,6 +44,8 @@ void transaction_SubTask_Complete(const Packet_S2C_SubTask_Complete& notice) {
 void transaction_SubTask_Submit_Result(const Packet_S2C_SubTask_Submit_Result& reply) {
     if (reply.result != SubTaskResult::Ok) return;
 
+    // Antecedents that a server pays are the role's like the rest; the experience named here belongs to no hero, so
+    // it is left out.
     updateRewardData(
         {.gold = reply.gold, .money = reply.money, .antecedents = reply.antecedent, .prestige = reply.prestige});
     if (SubTaskEntry* task = findSubTask(reply.task_index)) {
