@@ -393,7 +393,7 @@ TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone
     EXPECT_TRUE(tipped("role.tip.change"));
     tap("二服 烟雨江南");
     EXPECT_TRUE(shows("服务器维护中"));
-    EXPECT_FALSE(shows("common.label.cancel")) << "an error has nothing to cancel";
+    EXPECT_TRUE(shows("common.label.cancel")) << "the chooser's errors are told in an alert of two buttons";
     tap("common.label.ok");
 
     server.web.fail("serverEx/");

@@ -30,8 +30,9 @@ constexpr double BIND_PATIENCE = 20;
 constexpr double LOGIN_PATIENCE = 15;
 constexpr double LEFT = (ChooserWindow::FRAME.width - ServerRow::WIDTH) / 2;
 
+/// The chooser's errors are told in the shell's alert of "OK" and "Cancel", neither of which does anything more.
 void showError(const std::string& message) {
-    showNotice(message);
+    confirm(Owner::forever(), message, {});
 }
 
 /// Tells the player why not.
