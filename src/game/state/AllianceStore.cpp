@@ -16,6 +16,18 @@ void bookAllianceTasks(const Packet_s2c_AlliGetTasks& list) {
     if (list.tasks.size() > 1) g_allianceTaskInfo.count2 = list.tasks[1].count;
 }
 
+bool requestAllianceJoin(int alliance) {
+    if (!g_alliance.join.begin(alliance)) return false;
+    send(Packet_c2s_AlliJoin{alliance});
+    return true;
+}
+
+bool requestAllianceFollow() {
+    if (!g_alliance.follow.begin(true)) return false;
+    send(Packet_c2s_AlliJoinFollow{});
+    return true;
+}
+
 bool claimAllianceTask(AllianceTask task, Asker asker) {
     if (!g_alliance.taskReward.begin({task, std::move(asker)})) return false;
     send(Packet_c2s_AlliGetReward{task});

@@ -38,6 +38,10 @@ struct AllianceClaim {
 struct AllianceState {
     /// The last material reply, whatever its result.
     std::optional<Packet_s2c_AlliGetMaterial> material;
+    /// A join and a follow of the gang's alliance asked for. The server answers each, a refusal too; an answer that
+    /// nothing asked for changes no alliance and grants no gold.
+    PendingRequestQueue<int> join;
+    PendingRequestQueue<bool> follow;
     /// A claim sent again after a time-out is answered too, each by its own task.
     PendingRequestQueue<AllianceClaim> taskReward;
     /// The commission asked for, by the window that asked. The server answers each, a refusal too.
@@ -157,6 +161,10 @@ int allianceStoreCount();
 
 /// Books a task list; a record the list lacks changes nothing.
 void bookAllianceTasks(const Packet_s2c_AlliGetTasks& list);
+
+/// Asks to join an alliance (1 to 3, or any), and to follow the one the gang's owner chose; false while one waits.
+bool requestAllianceJoin(int alliance);
+bool requestAllianceFollow();
 
 /// Asks for a task's reward, and for the commission; false while one is under way.
 bool claimAllianceTask(AllianceTask task, Asker asker = {});

@@ -24,7 +24,7 @@ namespace ink {
 namespace {
 
 void transaction_AlliJoin(const Packet_s2c_AlliJoin& reply) {
-    if (reply.result != AlliResult::Ok) return;
+    if (!g_alliance.join.take() || reply.result != AlliResult::Ok) return;
     g_leadHero.alliance_id = reply.alliID;
     if (reply.gold != 0) {
         g_leadHero.golds += reply.gold;
@@ -36,7 +36,7 @@ void transaction_AlliJoin(const Packet_s2c_AlliJoin& reply) {
 }
 
 void transaction_AlliJoinFollow(const Packet_s2c_AlliJoinFollow& reply) {
-    if (reply.result != AlliResult::Ok) return;
+    if (!g_alliance.follow.take() || reply.result != AlliResult::Ok) return;
     g_leadHero.alliance_id = reply.alliID;
     allianceChosen.emit(reply.alliID);
 }

@@ -57,15 +57,37 @@ TEST_F(AllianceReplies, MaterialIsBookedWhateverItsResultAndATakenRewardByWhatWa
 
 TEST_F(AllianceReplies, JoiningAddsItsGoldAndLeavingTakesTheGangFieldsWithIt) {
     g_leadHero.golds = 50;
+    s2c_dispatch_all.deliver(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = 100, .alliID = 2});
+    s2c_dispatch_all.deliver(Packet_s2c_AlliJoinFollow{AlliResult::Ok, 3});
+    EXPECT_EQ(g_leadHero.alliance_id, 0) << "nothing was asked";
+    EXPECT_EQ(g_leadHero.golds, 50);
+    ASSERT_TRUE(requestAllianceJoin(2));
     s2c_dispatch_all.deliver(Packet_s2c_AlliJoin{.result = AlliResult::Refused, .gold = 100, .alliID = 2});
     EXPECT_EQ(g_leadHero.alliance_id, 0);
+    ASSERT_TRUE(requestAllianceJoin(2));
     s2c_dispatch_all.deliver(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = 0, .alliID = 2});
     EXPECT_EQ(g_leadHero.golds, 50) << "no gold granted";
     EXPECT_EQ(g_leadHero.alliance_id, 2);
+    ASSERT_TRUE(requestAllianceFollow());
     s2c_dispatch_all.deliver(Packet_s2c_AlliJoinFollow{AlliResult::Ok, ALLIANCE_NOT_CHOSEN});
     EXPECT_EQ(g_leadHero.alliance_id, ALLIANCE_NOT_CHOSEN);
-    s2c_dispatch_all.deliver(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = 100, .alliID = 3});
-    EXPECT_EQ(g_leadHero.golds, 150);
+    // A random join sent again after its wait gave up: the first answer grants the gold, the refusal of the second
+    // changes nothing, and a third answer finds nothing asked.
+    sendAgainAfterTheTimeOut(
+        {.what = "join",
+         .send = [](bool) { return requestAllianceJoin(ANY_ALLIANCE); },
+         .answer =
+             [](bool later) {
+                 s2c_dispatch_all.deliver(Packet_s2c_AlliJoin{
+                     .result = later ? AlliResult::Refused : AlliResult::Ok, .gold = 100, .alliID = 3});
+             },
+         .expectBoth =
+             [] {
+                 EXPECT_EQ(g_leadHero.alliance_id, 3);
+                 EXPECT_EQ(g_leadHero.golds, 150);
+             }});
+    s2c_dispatch_all.deliver(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = 100, .alliID = 1});
+    EXPECT_EQ(g_leadHero.golds, 150) << "an answer to no join grants nothing";
 
     g_leadHero.gang_flag = "澜";
     g_leadHero.gangCityID = 4;

@@ -142,8 +142,9 @@ void ChooseAlliancesLayer::buildFollow() {
         .add<TextButton>(
             art, commonText("gang.label.follow"),
             [this] {
-                confirm(commonText("gang.label.checkFollow"),
-                        [] { sendAndWait<Packet_s2c_AlliJoinFollow>(Packet_c2s_AlliJoinFollow{}); });
+                confirm(commonText("gang.label.checkFollow"), [] {
+                    if (requestAllianceFollow()) waitFor<Packet_s2c_AlliJoinFollow>();
+                });
             },
             Size{103, 28})
         .at(FRAME.width / 2, 52);
@@ -158,7 +159,10 @@ void ChooseAlliancesLayer::buildWait() {
     auto& frame = add<DynamicScale9Sprite>("UI/ui_13_436.png", FRAME).at(SCREEN_CENTER);
     auto& wait = frame.add<TextButton>(
         buttonPair("UI/ui_7_123"), commonText("gang.label.wait"),
-        [] { sendAndWait<Packet_s2c_AlliJoinFollow>(Packet_c2s_AlliJoinFollow{}); }, Size{103, 28});
+        [] {
+            if (requestAllianceFollow()) waitFor<Packet_s2c_AlliJoinFollow>();
+        },
+        Size{103, 28});
     wait.caption().setColor(Color::YELLOW);
     wait.at(FRAME.width / 2, 64);
     frame
@@ -176,7 +180,9 @@ void ChooseAlliancesLayer::choose(int alliance) {
 void ChooseAlliancesLayer::join(int alliance) {
     const std::string question = alliance == ANY_ALLIANCE ? commonText("gang.label.randomJoinCheck")
                                                           : commonText("gang.label.joinCheck", allianceName(alliance));
-    confirm(question, [alliance] { sendAndWait<Packet_s2c_AlliJoin>(Packet_c2s_AlliJoin{alliance}); });
+    confirm(question, [alliance] {
+        if (requestAllianceJoin(alliance)) waitFor<Packet_s2c_AlliJoin>();
+    });
 }
 
 void ChooseAlliancesLayer::leaveGang() {

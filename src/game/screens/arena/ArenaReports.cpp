@@ -181,8 +181,10 @@ void ArenaReports::addOwnFight(const ArenaPKReport& report) {
     LineRow row(line);
     const char* flag = playerWon ? (isAttack ? "common.label.win" : "common.label.successed") : "common.label.failed";
     row.text(bracketed(flag), playerWon ? Color::GREEN : Color::RED);
+    // The other fighter is always asked of the server, where a name of the top fights that is the player's own opens
+    // the player's heroes.
     const auto other = [view, name = report.target_name] {
-        if (view && !view->isMoving()) showInfoAction(name).perform();
+        if (view && !view->isMoving()) askHeroDetails(name);
     };
     if (isAttack) {
         row.text(commonText("battle.label.AernaReportTip1"));
