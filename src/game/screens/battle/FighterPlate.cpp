@@ -25,6 +25,7 @@ constexpr double PLATE_WIDTH = 58;
 FighterPlate::FighterPlate(const BattleFigure& fighter) {
     lifted = add();
     lifeBar = lifted->add<LifeBarNode>();
+    // The icons of a row start 1 in from where their node stands.
     buffBar = lifted->add().at(-16.5 + 1, -6.5);
     addName(fighter);
     showLife(fighter);
