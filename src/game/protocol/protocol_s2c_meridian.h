@@ -23,7 +23,8 @@ struct OpenedPoint {
 /// Meridians 1 to 3 are always open; a higher one is listed once it has been activated.
 struct ListedMeridian {
     std::int8_t meridianID{};
-    /// A point that is not among them has level 0.
+    /// A point that is not among them has level 0. The count that the server announces is this list's length: of
+    /// more than 50, all are read, so that the next meridian starts in its place, and the first 50 kept.
     std::vector<OpenedPoint> points;
 
     void fields(Wire& wire) {

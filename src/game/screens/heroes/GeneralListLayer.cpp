@@ -56,6 +56,8 @@ void GeneralListLayer::onHeadTapped(HeroHead& head) {
     if (tapped != picked && asksFirst([this, tapped] { pick(tapped); })) return;
 
     pick(tapped);
+    // The owner shows the hero before the guide goes on, so that what the next step points at is on the panel that
+    // stays. Only the hero screen has a way on from these steps; elsewhere the guide shows its next step itself.
     if (tapped == GUIDE_HERO_ID) {
         NewGuideLayer::completeIfAt({603}, options.loadGuidePopCallBack);
         NewGuideLayer::completeIfAt({614}, options.loadEqForGuid);
