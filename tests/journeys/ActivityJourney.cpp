@@ -124,13 +124,17 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     touchTheFigure();
     EXPECT_FALSE(shows(up));
     EXPECT_FALSE(shows(down));
+    // Four of the eight rows show at the top: only the arrow under the list tells of more, from the choosing tap on.
     tap("daily.label.WannaPowerful");
-    EXPECT_TRUE(shows(up));
+    EXPECT_FALSE(shows(up));
+    EXPECT_TRUE(shows(down));
     touchTheFigure();
     screenshot("activity/assistant");
-    // Four of the eight rows show at the top: only the arrow under the list tells of more.
     EXPECT_EQ(waitFor(down).size(), (Size{12.5, 6}));
     EXPECT_FALSE(shows(up));
+    tap("daily.label.WannaLevelUp");
+    EXPECT_FALSE(shows(down));
+    tap("daily.label.WannaPowerful");
     tap("daily.label.WannaWealthy");
     screenshot("activity/assistant-wealth");
     EXPECT_EQ(waitFor(picture("UI/615_1.png").in(a<AssistantLayer>())).size(), (Size{44.5, 12}));

@@ -150,6 +150,7 @@ AssistantLayer::AssistantLayer() {
         button.middle().add<Label>(commonText(wish.caption), 11, PALE_YELLOW).at(0, -19).fitted(WISH_BUTTON.width - 8);
         if (index == 0) button.activate();
     }
+    built = true;
 }
 
 void AssistantLayer::showWish(std::size_t index) {
@@ -163,7 +164,9 @@ void AssistantLayer::showWish(std::size_t index) {
         fillRow(row, suggestions[position - 1], position);
         return true;
     });
-    addScrollHints(rows, ROW.height, {12.5, 6}, HintsStart::AfterATouch);
+    // A wish that the player chooses comes after his touch has been seen: its arrows tell at once what lies hidden, as
+    // the next touch would, and never point above a list at its top.
+    addScrollHints(rows, ROW.height, {12.5, 6}, built ? HintsStart::AtOnce : HintsStart::AfterATouch);
 }
 
 const ListedScreen<AssistantLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Assistant); }};

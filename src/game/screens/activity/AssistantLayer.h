@@ -13,6 +13,8 @@ private:
     void showWish(std::size_t index);
 
     Handle<Node> list;
+    /// The first wish is shown as the tab is built; the others when the player chooses them.
+    bool built = false;
 };
 
 }  // namespace ink
