@@ -53,7 +53,8 @@ TravelBoardCell* TravelState::currentCell() {
 }
 
 void enterTravel() {
-    travelState.entry = TravelEntry::Asked;
+    // The player may ask again once the wait for the last entry has given up.
+    travelState.entriesAsked.queue({});
     send(Packet_C2S_EnterTravel{});
     send(Packet_C2S_TravelInfo{});
 }

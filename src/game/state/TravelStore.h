@@ -48,8 +48,8 @@ struct BoardAsked {
     Asker board;
 };
 
-/// Where an entry into the board stands. Each entry starts afresh, so a refused one never opens the board.
-enum class TravelEntry { None, Asked, Accepted, Refused };
+/// The answer to an entry into the board. Each entry goes by its own, so a refused one never opens the board.
+enum class TravelEntry { None, Accepted, Refused };
 
 struct TravelState {
     /// The player's own travel state; nothing until it has arrived after this login.
@@ -61,7 +61,12 @@ struct TravelState {
     /// The event log, once its last page has arrived.
     std::optional<std::vector<TravelEventInfo>> events;
 
+    /// The answer to the last entry answered.
     TravelEntry entry = TravelEntry::None;
+    /// An entry asked for again after its time-out is answered twice, each answer followed by a travel state: the
+    /// entries wait for their answers, and the answers for the states that follow them, oldest first.
+    PendingRequestQueue<std::monostate> entriesAsked;
+    std::deque<TravelEntry> entriesAnswered;
 
     // The requests that wait for their replies, with what each was sent for. Pages gather here until the last one.
     // An action sent again after its time-out is answered twice: its requests wait in a queue, and each answer goes by

@@ -29,8 +29,9 @@ void answered(Kind kind, TravelResult result, const Asker& board) {
 }
 
 void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
-    if (travelState.entry != TravelEntry::Asked) return;
+    if (!travelState.entriesAsked.take()) return;
     travelState.entry = reply.result == OK ? TravelEntry::Accepted : TravelEntry::Refused;
+    travelState.entriesAnswered.push_back(travelState.entry);
     if (reply.result != OK) changed(Kind::Refused);
 }
 
@@ -44,9 +45,11 @@ void transaction_Travel_Leave(const Packet_S2C_Travel_Leave& reply) {
 void transaction_Travel_GetTravelInfo(const Packet_S2C_Travel_GetTravelInfo& reply) {
     travelState.info = reply.info;
     changed(Kind::RoleInfo);
-    // Only the entry that this state answers opens the board, and only once.
-    if (travelState.entry != TravelEntry::Accepted) return;
-    travelState.entry = TravelEntry::None;
+    // Only the entry that this state follows opens the board, and only when that entry was accepted.
+    if (travelState.entriesAnswered.empty()) return;
+    const TravelEntry answer = travelState.entriesAnswered.front();
+    travelState.entriesAnswered.pop_front();
+    if (answer != TravelEntry::Accepted) return;
     changed(Kind::Entered);
     travelBoardOpens.emit();
 }

@@ -111,7 +111,8 @@ void transaction_WrestWarEndNtf(const Packet_S2C_WrestWarEndNtf& notice) {
     markWar(false);
     post(markupText(notice.result == WarOutcome::Won ? "BATTLE_FOR_CITY_13" : "castelet.fight.failed"));
     if (notice.result == WarOutcome::Won) {
-        // The stronghold is the gang's city now, with its tasks.
+        // The stronghold is the gang's city now, with its tasks, whether or not the member watches the field: one away
+        // from it belongs to the winning gang all the same.
         g_leadHero.gangCityID = WREST_STRONGHOLD_ID;
         send(Packet_C2S_CityTask_Query{});
     }

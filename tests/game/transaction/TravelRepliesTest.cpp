@@ -46,6 +46,17 @@ TEST_F(TravelReplies, OnlyAnAcceptedEntryOpensTheBoardAndOnlyOnce) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(travelState.entry, TravelEntry::Refused);
 
+    // Asked again after the wait gave up: the refusal answers the first entry, and the second, accepted, opens.
+    enterTravel();
+    advance(REPLY_TIMEOUT + 1);
+    enterTravel();
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Enter{REFUSED});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
+    EXPECT_EQ(opened, 1);
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Enter{OK});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
+    EXPECT_EQ(opened, 2);
+
     // A leave refused late, after the player asked again, does not keep the player on the board.
     int left = 0;
     travelChanged.connect(listener,
