@@ -53,8 +53,6 @@ void describe(const Node& node, std::vector<std::string>& looks) {
 
 /// What a screen allows that a plain opening would not show, and why.
 struct Allowance {
-    /// The tips of the answers, one for each request that was asked.
-    bool tipPerAnswer = false;
     /// Seconds that must pass after leaving before it lets the player in again.
     double reentryWait = 0;
     /// Its texts change by themselves from one opening to the next, so that only its windows and tips compare.
@@ -219,9 +217,7 @@ protected:
     void expectSameAsPlain(const ScreenEntry& screen, const Seen& before, const Seen& reopened, const Seen& after) {
         const Allowance& allowed = allowanceOf(screen);
         EXPECT_EQ(reopened.windows, after.windows) << "the windows after the answers came";
-        if (!allowed.tipPerAnswer) {
-            EXPECT_EQ(ownTips(reopened.tips), ownTips(after.tips)) << "the tips after the answers came";
-        }
+        EXPECT_EQ(ownTips(reopened.tips), ownTips(after.tips)) << "the tips after the answers came";
         if (allowed.movesByItself) return;
         if (before.looks.size() != after.looks.size()) {
             ADD_FAILURE() << "two plain openings differ: " << fmt::format("{}", fmt::join(before.looks, " | "))
