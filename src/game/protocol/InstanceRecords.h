@@ -54,6 +54,8 @@ struct HangUpRewardRound {
 enum class TeamJoinCondition : std::int8_t { Anyone = 0, SameAlliance = 1, SameGang = 2 };
 
 /// An open team in the lobby. All but its id and its size describe the leader.
+/// The lobby's list sends its three one-byte fields unsigned and the notice of a new team signed; one layout serves
+/// both, since no size (at most 3), name length or join condition (0 to 2) reaches the values where the two differ.
 struct InstanceTeamEntry {
     ReportID team_id{};
     std::int32_t level{};
