@@ -224,6 +224,7 @@ std::vector<std::string_view> serviceSettingsOf(const ChannelRecord& record) {
 
 void selectChannel() {
     g_platform = makeChannelRecord(InkChannel_Help::getChannelID());
+    // The version names the scripts that run: those of an update in the cache when it is newer than the package.
     g_platform.version = std::max(g_platform.version, installedVersion().value_or(Version{}));
     g_platform.versionCode = versionText(g_platform.version);
     BATTLE_QUERY_PATH = g_platform.battlePath;

@@ -55,6 +55,8 @@ TEST_F(Channels, KeepTheirOwnDepartures) {
     EXPECT_THAT(makeChannelRecord(20037).ftpPath, EndsWith("/ink/inkm/xinma_test"));
     EXPECT_EQ(makeChannelRecord(20002).sns.size(), 3U);
     EXPECT_THAT(makeChannelRecord(20010).contactUs, IsEmpty());
+    EXPECT_EQ(makeChannelRecord(20010).startScreen, StartScreen::Vesk)
+        << "a store's build that signs in with the maker's accounts";
     EXPECT_EQ(makeChannelRecord(20003).contactUs.front(), "客服QQ: 10000001");
     EXPECT_EQ(makeChannelRecord(20006).championHost, "s1.vi.ink.example");
 
