@@ -475,6 +475,25 @@ TEST_F(HeroesJourney, AnInvitationAnsweredAfterTheWaitRanOutPaysItsOwnTokens) {
     EXPECT_TRUE(findOwnedHero(*free));
     EXPECT_EQ(getCurrentItemCount(price.itemId()), tokens - price.count);
     expectBooksAgree();
+
+    // The late answer of one hero ends no wait for another's.
+    std::vector<int> stillFree;
+    std::ranges::copy_if(sorteRecuriteHeroesList(), std::back_inserter(stillFree), costsNoTokens);
+    ASSERT_GE(stillFree.size(), 2U);
+    const int late = stillFree[0];
+    server.holdReplies();
+    HeroPubLayer::recruitedHeroByID(late);
+    advance(REPLY_TIMEOUT + 1);
+    server.ignore<Packet_C2S_HeroInviteNtf>();
+    server.ignore<Packet_C2S_HeroRecruit>();
+    HeroPubLayer::recruitedHeroByID(stillFree[1]);
+    ASSERT_TRUE(ProgressHUD::isOpen());
+    server.releaseReplies();
+    settle();
+    EXPECT_TRUE(findOwnedHero(late));
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "the wait is the second hero's";
+    server.restore<Packet_C2S_HeroInviteNtf>();
+    server.restore<Packet_C2S_HeroRecruit>();
 }
 
 TEST_F(HeroesJourney, ThePickCarriesOverAndTheGuidePlacesItsHero) {

@@ -71,9 +71,11 @@ void HeroPubLayer::recruitedHeroByID(int heroId) {
     if (!checkRecruitment(heroId)) return;
 
     const auto invite = [heroId] {
-        // Only a hero who joined ends the wait: a refused invitation leaves the indicator to its time-out.
-        waitUntilDone<Packet_S2C_HeroRecruiteResult>(
-            [](const Packet_S2C_HeroRecruiteResult& reply) { return reply.ret == RecruitResult::Recruited; });
+        // Only this hero joining ends the wait: a refused invitation leaves the indicator to its time-out, and so
+        // does another hero who joins late, whose invitation the player gave up waiting for.
+        waitUntilDone<Packet_S2C_HeroRecruiteResult>([heroId](const Packet_S2C_HeroRecruiteResult& reply) {
+            return reply.ret == RecruitResult::Recruited && reply.hero_id == heroId;
+        });
         inviteHero(heroId);
         if (HeroPubLayer* tavern = findOpen<HeroPubLayer>()) tavern->keepScroll();
         NewGuideLayer::removeGuideLaye();
