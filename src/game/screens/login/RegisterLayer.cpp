@@ -40,7 +40,8 @@ void logInAgain() {
     connectAndWaitForLogin(RETURN_TIMEOUT);
 }
 
-/// The role that was played, or else the account's first.
+/// The role that was played, or else the account's first. The first alone could be another role of the account on
+/// that server, and the player asked to go back to the one he left.
 std::int64_t roleToReturnTo(const std::vector<RoleEntry>& roles) {
     const std::int64_t played = preferences().getInteger(pref::ROLE_ID);
     if (std::ranges::count(roles, played, &RoleEntry::roleID) > 0) return played;
@@ -123,6 +124,8 @@ void RegisterLayer::backToLoginLayer() {
     disconnectServer();
     if (preferences().getBool(pref::ROLE_STORE_TEMPORARY)) {
         preferences().setBool(pref::ROLE_STORE_TEMPORARY, false);
+        // Every key that the chooser changed comes back, the login id and the port too, on either account: with the new
+        // role's login id or port, the login would find no role there and lead back into this scene.
         returnToKeptRole();
         return isPublisherAccount() ? returnToPublisherRole() : returnToMakerRole();
     }
