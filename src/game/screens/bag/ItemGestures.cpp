@@ -52,6 +52,8 @@ void ItemGestures::onTouchCancelled(const Touch&) {
 
 void ItemGestures::act(std::optional<int> slot) {
     if (touched->isWorn) return takeoffGeneralEq(touched->cell.itemId);
+    // A decoration dropped on its slot is checked as any use of an item is, so the companion, who can wear nothing,
+    // is told so at once, as on a double tap, rather than the server being asked to put it on.
     if (bag->tab() != BagTab::Temporary) useItemWithID(*this, touched->cell, hero->heroId(), slot);
 }
 
