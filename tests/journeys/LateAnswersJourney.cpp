@@ -180,7 +180,6 @@
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
-#include "game/state/BookHouseStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
@@ -1680,24 +1679,6 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_BooksHouse_HangupStart>(
              Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::NotEnoughGold, 2}),
          .askersTip = "common.label.notEnoughGold"},
-        // A hang-up's stop answered once the player has opened the panel again: that one neither resets nor claims.
-        {.name = "BookHouseHangupStopOnThePanelOpenedAgain",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterCity();
-                 j.openHangupPanel();
-                 j.tap(findOpen<AutoDiveBookshouseLayer>()->startButton());
-                 j.waitWhileBusy();
-             },
-         .ask = [](LateAnswers& j) { j.tap(findOpen<AutoDiveBookshouseLayer>()->startButton()); },
-         .goOn =
-             [](LateAnswers& j) {
-                 AutoDiveBookshouseLayer::create(bookHouseChoices.l_iFloorId);
-                 j.settle();
-             },
-         .answerLate =
-             late<Packet_c2s_BooksHouse_HangupStop>(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult::Stopped}),
-         .heard = [](LateAnswers& j) { EXPECT_EQ(j.server.count<Packet_c2s_BooksHouse_HangupReward>(), 0); }},
         // A challenge fought, and one refused, answered once the player has left the arena and gone in again: the
         // arena he is in plays no fight and tells nothing.
         {.name = "ArenaChallengeOnTheArenaEnteredAgain",

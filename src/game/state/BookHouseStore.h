@@ -122,9 +122,7 @@ struct BookHouseRequests {
     /// A start, a stop or a claim of the hang-up sent again after its time-out is answered after it: a refused first
     /// does not take the place of a second that was granted.
     PendingRequestQueue<HangupStartAsked> hangupStart;
-    /// A stop keeps the panel that sent it: only that one goes back to its start and claims what the runs earned.
-    PendingRequestQueue<Asker> hangupStop;
-    PendingRequestQueue<bool> hangupReward;
+    PendingRequestQueue<bool> hangupStop, hangupReward;
     /// Booked whether asked for or not, as the totals are.
     PendingRequest<bool> hangupConfig;
 };

@@ -191,13 +191,11 @@ void transaction_BooksHouse_HangupStartRes(const Packet_s2c_BooksHouse_HangupSta
 }
 
 void transaction_BooksHouse_HangupStopRes(const Packet_s2c_BooksHouse_HangupStopRes& reply) {
-    const std::optional<Asker> asked = bookHouseRequests.hangupStop.take();
-    if (!asked) return;
+    if (!bookHouseRequests.hangupStop.take()) return;
     if (reply.result == HangupStopResult::Stopped && bookHouseHangup) bookHouseHangup->finished = true;
     bookHouseHangupChanged.emit();
-    // A panel opened since the stop was sent is not the one that stopped: it neither resets nor claims. What the runs
-    // earned stays with the server, which reports the ended hang-up at the next login, where it is claimed.
-    if (!asked->open<Owner>()) return;
+    // There is one hang-up, whichever panel shows it: one opened since the stop was sent shows the same runs, so it
+    // goes back to its start and claims them, as the player asked by stopping.
     bookHouseHangupAnswered.emit(HangupAnswer::Stopped, reply.result == HangupStopResult::Stopped);
 }
 

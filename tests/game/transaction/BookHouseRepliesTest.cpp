@@ -235,7 +235,7 @@ TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {
 
     // Answers that nobody waits for reach no panel.
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{});
-    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(Asker(listener)));
+    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult{2}});
     EXPECT_THAT(answers, ElementsAre(Pair(HangupAnswer::Started, true), Pair(HangupAnswer::Stopped, false)));
 }
@@ -426,9 +426,9 @@ TEST_F(BookHouse, AHangupStartedOrStoppedAgainAfterItsTimeOutBooksEachAnswerByIt
     ASSERT_TRUE(bookHouseHangup);
     EXPECT_EQ(bookHouseHangup->order.count, 3);
 
-    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(Asker(listener)));
+    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
     Clock::advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(Asker(listener)));
+    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult{2}});
     EXPECT_FALSE(bookHouseHangup->finished);
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult::Stopped});

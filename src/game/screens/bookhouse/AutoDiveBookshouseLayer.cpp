@@ -173,7 +173,7 @@ void AutoDiveBookshouseLayer::maxCallback() {
 
 void AutoDiveBookshouseLayer::startCallback() {
     if (!startMode) {
-        if (bookHouseRequests.hangupStop.begin(Asker(*this))) {
+        if (bookHouseRequests.hangupStop.begin(true)) {
             sendAndWait<Packet_s2c_BooksHouse_HangupStopRes>(Packet_c2s_BooksHouse_HangupStop{});
         }
         return;
@@ -245,7 +245,7 @@ void AutoDiveBookshouseLayer::close() {
         return confirm(commonText("bookshouse.label.closeTips"),
                        [this] {
                            m_bClose = false;
-                           if (!bookHouseRequests.hangupStop.begin(Asker(*this))) return;
+                           if (!bookHouseRequests.hangupStop.begin(true)) return;
                            sendAndWait<Packet_s2c_BooksHouse_HangupStopRes>(Packet_c2s_BooksHouse_HangupStop{});
                            m_bClose = true;
                        },
