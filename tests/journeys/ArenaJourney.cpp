@@ -374,6 +374,27 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
 }
 
+// A claim sent again after the wait for the first gave up is answered twice, the first refused: the busy indicator
+// waits on for the answer to the second, whose grant closes the popup that claimed.
+TEST_F(ArenaJourney, AClaimSentAgainWaitsForItsOwnAnswer) {
+    enterGameAsVeteran();
+    openArena();
+    server.ignore<Packet_C2S_ReceiveRankingReward>();
+    tap(picture("UI/090.png").in(a<ArenaLayer>()));
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_FALSE(ProgressHUD::isOpen());
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    ASSERT_EQ(server.count<Packet_C2S_ReceiveRankingReward>(), 2);
+
+    push(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Failed});
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "the second claim waits for its answer";
+    push(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Claimed, 600});
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    advance(1);
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+}
+
 TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheArena) {
     enterGameAsVeteran();
     RankingLayer::ask();

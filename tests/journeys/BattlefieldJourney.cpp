@@ -546,6 +546,41 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
 }
 
+// A duel asked for on a field that the player leaves before its refusal comes, and joins again: the refusal tells
+// nothing there.
+TEST_F(BattlefieldJourney, ADuelRefusedAfterThePlayerJoinedTheFieldAgainTellsNothing) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const int holder = g_cityWarInfo->joined->def_gang_id;
+    for (int step = 0; step < 4; ++step) {
+        tapAt({470, 160});
+        advance(3);
+    }
+    const auto enemyInSight = [&]() -> MapAvatar* {
+        for (const auto& [id, figure] : layer.g_role_list()) {
+            if (figure && figure->info.gangID == holder && !figure->isLock && figure->info.fh_cd == 0 && shows(*figure))
+                return figure.get();
+        }
+        return nullptr;
+    };
+    waitUntil([&] { return enemyInSight() != nullptr; }, 30);
+    server.ignore<Packet_C2S_CityWarPVP>();
+    const int duels = server.count<Packet_C2S_CityWarPVP>();
+    tap(*enemyInSight());
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPVP>() == duels + 1; });
+
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    settle();
+    CityWarLayer::loadCityWar(HELD_CITY);
+    waitFor<CityWarLayer>();
+    settle();
+    push(Packet_S2C_CityWarPVPNtf{DuelRefusal::TooFar});
+    EXPECT_FALSE(tipped("battle.label.farDistance"));
+}
+
 // A chairman's gang attacks a city that another gang holds and he fights its war through: the countdown while it gets
 // ready, a duel won against a defender, a strike at the defenders' fort that leaves him down until he revives, and
 // the end, whose alert leads back to the city with the reward waiting.

@@ -1013,6 +1013,17 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Accepted, true); },
          .answerLate = late<Packet_c2s_DailyTask_Cancel>(Packet_s2c_DailyTask_Cancel{DailyResult::Ok}),
          .askersTip = "dailytask.label.giveupSuc"},
+        // A task bought on a board that the player closed and opened again: the refusal is told on neither.
+        {.name = "DailyTaskPurchaseOnTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered); },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/ui_7_3_1.png").in(a<DailyTaskLayer>()));
+                 if (j.shows(text("common.label.yes"))) j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
+         .answerLate = late<Packet_c2s_DailyTask_BuyTimes>(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold}),
+         .askersTip = "common.label.notEnoughGold"},
         // A task refused to a board that the player closed and opened again: that one tells nothing.
         {.name = "CityTaskRefusedOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openCityBoard(); },

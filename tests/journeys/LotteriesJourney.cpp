@@ -270,6 +270,32 @@ TEST_F(LotteriesJourney, ADrawAnsweredAfterTheLotteryWasOpenedAgainMovesNoHighli
     EXPECT_EQ(again.highlighted(), 0);
 }
 
+// A draw kept back by a lottery that the player left before its moment came was never sent: it waits for nothing, and
+// the lottery opened again draws at once, its highlight stopping on its own prize.
+TEST_F(LotteriesJourney, ADrawNeverSentLeavesNothingWaiting) {
+    enterGame();
+    openServerRewardLayer::show();
+    waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    advance(1);
+    enterArena();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 0);
+
+    openServerRewardLayer::show();
+    openServerRewardLayer& again = waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    advance(3.5);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
+    EXPECT_FALSE(again.isHighlightRunning());
+    EXPECT_GT(again.highlighted(), 0);
+}
+
 // A lottery opened again whose list never comes shows no prizes, and its button draws nothing from the earlier list.
 TEST_F(LotteriesJourney, ALotteryWithoutItsListDrawsNothing) {
     enterGame();

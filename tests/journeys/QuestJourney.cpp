@@ -2,6 +2,7 @@
 
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_task.h"
+#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
@@ -23,6 +24,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/RewardLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "sandbox/ItemNotices.h"
@@ -95,6 +97,33 @@ TEST_BOTH_EDITIONS(QuestJourney, AFinishedTaskOpensAFunctionThatFliesIntoTheMenu
     screenshot("quests/in-the-menu");
     tap(*menu.item(MenuSlot::Strengthen));
     EXPECT_TRUE(shows(text("text.strengthen.label").in(a<BaseLayer>())));
+}
+
+// A hand-in whose reward has not come yet, in a city that the player left and entered again, begins no second one: the
+// talk ends without a reward popup, and no second claim goes out.
+TEST_F(QuestJourney, AHandInWaitingForItsRewardBeginsNoSecondInTheCityEnteredAgain) {
+    enterAt({1, 6}, 4, GUIDE_BETWEEN_SERIES);
+    story().task_status = TaskStatus::Running;
+    sandbox::countStoryWin(server.session(), 800004);
+    settle();
+    quit();
+    enterGame();
+    tap(tracker());
+    hearOutThisStep();
+    server.ignore<Packet_C2S_GetTaskReward>();
+    tap(picture("UI/029.png"));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_EQ(server.count<Packet_C2S_GetTaskReward>(), 1);
+
+    enterArena();
+    tap(picture("UI/ui_7_55_1.png").in(a<ArenaLayer>()));
+    waitFor<SceneLayer>();
+    settle();
+    tap(tracker());
+    hearOutThisStep();
+    advance(REPLY_TIMEOUT + 1);
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_GetTaskReward>(), 1);
 }
 
 // The tracker's line of what to do is as much the tracker as its head: a tap on it walks the hero to the step's NPC and

@@ -267,6 +267,35 @@ TEST_F(SkillsJourney, ALateLevelUpLeavesThePickedSkillsPricesTrue) {
     EXPECT_EQ(waitFor(text("136")).color(), Color::RED);
 }
 
+// A level up celebrates on the tab that asked for it; one answered once the player has closed the tab and opened it
+// again shows the new level there without the effect.
+TEST_F(SkillsJourney, ALevelUpCelebratesOnlyOnTheTabThatAsked) {
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    role.level = 3;
+    role.money = 1000;
+    enterGame();
+    openTab();
+    const Target effect = picture("Effect/1320023").in(a<KungfuLayer>());
+    tap("kunfu.button.levelUp");
+    settle();
+    EXPECT_TRUE(shows("LV.2"));
+    EXPECT_TRUE(shows(effect));
+    advance(3);
+    ASSERT_FALSE(shows(effect));
+
+    answerAfterThePlayerWentOn<Packet_C2S_SkillLevelUp>(
+        [&] { tap("kunfu.button.levelUp"); }, 1,
+        [&] {
+            closeScreen<BaseLayer>();
+            settle();
+            openTab();
+            EXPECT_TRUE(shows("LV.2"));
+        },
+        Packet_S2C_SkillLevelUpRet{.ret = SkillResult::Done, .hero_id = LEAD, .skill_id = OWN_SKILL, .money = 292});
+    EXPECT_TRUE(shows("LV.3"));
+    EXPECT_FALSE(shows(effect));
+}
+
 // A hero with a slotted skill opens on the first of them, highlighted in its slot; one with none, on the first skill of
 // the grid, highlighted there.
 TEST_F(SkillsJourney, TheTabOpensOnTheFirstSlottedSkillOrElseOnTheGridsFirst) {

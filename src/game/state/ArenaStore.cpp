@@ -51,8 +51,8 @@ bool buyArenaChallenge(Asker arena) {
     return true;
 }
 
-bool claimArenaReward() {
-    if (!arenaState.rewardClaim.begin({arenaState.rewardClaimsGranted})) return false;
+bool claimArenaReward(Asker popup) {
+    if (!arenaState.rewardClaim.begin({arenaState.rewardClaimsGranted, std::move(popup)})) return false;
     send(Packet_C2S_ReceiveRankingReward{});
     return true;
 }
@@ -159,7 +159,7 @@ void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
         // is the player's, and nothing failed.
         if (asked->grantedBefore < arenaState.rewardClaimsGranted) return;
         raiseTip("common.label.getRewardFailed");
-        changed({.change = ArenaChange::RewardClaimed, .succeeded = false});
+        changed({.change = ArenaChange::RewardClaimed, .succeeded = false, .asker = asked->asker});
         return;
     }
     ++arenaState.rewardClaimsGranted;
@@ -167,7 +167,7 @@ void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
     g_leadHero.day_reward_state = 0;
     if (arenaState.info) arenaState.info->day_reward_state = 0;
     updateBtnAction(BTN_ARENAREWARD, false);
-    changed({.change = ArenaChange::RewardClaimed, .prestige = reply.prestige});
+    changed({.change = ArenaChange::RewardClaimed, .prestige = reply.prestige, .asker = asked->asker});
 }
 
 void bookArenaRewardNotice(const Packet_S2C_ArenaRankRewardRevNtf& notice) {

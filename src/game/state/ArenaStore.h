@@ -25,9 +25,11 @@ struct ArenaChallenge {
 struct ArenaPurchase {
     Asker asker;
 };
-/// A claim of the daily reward, and how many claims had been granted when it was sent.
+/// A claim of the daily reward, how many claims had been granted when it was sent, and the reward popup that claimed:
+/// only that one closes on the answer.
 struct ArenaRewardClaim {
     int grantedBefore{};
+    Asker asker;
 };
 /// The ten best, and the scene whose statue asked for them: only there does the answer open its list.
 struct ArenaTopTenAsk {
@@ -92,7 +94,7 @@ struct ArenaEvent {
     int modelId{};
     /// A fight's answer brought a new ladder; one without leaves the shown ladder as it stands.
     bool newLadder = false;
-    /// Challenged, Bought: the arena that asked; Exchanged: the shop that asked.
+    /// Challenged, Bought: the arena that asked; Exchanged: the shop that asked; RewardClaimed: the popup that claimed.
     Asker asker;
 };
 
@@ -106,7 +108,7 @@ inline Signal<const std::vector<TopTenPlace>&, const Asker&> arenaTopTenArrived;
 bool enterArena();
 bool challengeArena(int ranking, Asker arena = {});
 bool buyArenaChallenge(Asker arena = {});
-bool claimArenaReward();
+bool claimArenaReward(Asker popup = {});
 bool exchangePrestige(int modelId, int count, Asker shop = {});
 bool askArenaTopTen(Asker asker = {});
 

@@ -29,6 +29,9 @@ inline Signal<const Asker&> dailyTaskHandedIn;
 /// answer. The server answers a refusal too.
 inline auto& dailyTaskAcceptances = roleStore<PendingRequestQueue<Asker>>();
 inline auto& dailyTaskGiveUps = roleStore<PendingRequestQueue<Asker>>();
+/// The player's purchases of one more task, each with the board that asked, which alone tells of a refusal or of an
+/// order spent. They go without a busy indicator, so several may wait; the server answers each, a refusal too.
+inline auto& dailyTaskPurchases = roleStore<PendingRequestQueue<Asker>>();
 /// The player's rolls for a new task, each with the board that asked. The server answers a refusal too.
 inline auto& dailyTaskRolls = roleStore<PendingRequestQueue<Asker>>();
 /// A new task is on offer, from a roll asked there. The board that asked shows it after an effect, one opened since at

@@ -1,5 +1,7 @@
 #include "game/state/OpenServerLottery.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 
 namespace ink {
@@ -14,13 +16,14 @@ std::vector<int> lotteryPool() {
     return pool;
 }
 
-bool beginLotteryDraw(Asker asker) {
-    if (!openServerLottery.draw.begin(asker, 3 + REPLY_TIMEOUT)) return false;
-    return true;
+bool canDrawLottery() {
+    return !openServerLottery.draw.isWaiting();
 }
 
-void sendLotteryDraw() {
+bool sendLotteryDraw(Asker asker) {
+    if (!openServerLottery.draw.begin(std::move(asker))) return false;
     send(Packet_C2S_OpenServerReward_start{});
+    return true;
 }
 
 }  // namespace ink

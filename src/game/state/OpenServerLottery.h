@@ -27,8 +27,11 @@ inline Signal<std::optional<int>, const Asker&> lotteryDrawn;
 
 /// The positions, from 1, of the rewards still in the pool.
 std::vector<int> lotteryPool();
-/// The draw waits for its answer from now on, and is sent a moment later, as the highlight runs.
-bool beginLotteryDraw(Asker asker = {});
-void sendLotteryDraw();
+/// Whether a draw may be asked for: none sent waits for its answer.
+bool canDrawLottery();
+/// Sends a draw, which waits for its answer from then on. The lottery sends it a moment after the player asked, as the
+/// highlight runs: it is booked only once it has gone, so that one kept back by a lottery closed meanwhile leaves
+/// nothing waiting, for the answer to a later draw to be taken for it. False, and nothing sent, while another waits.
+bool sendLotteryDraw(Asker asker = {});
 
 }  // namespace ink

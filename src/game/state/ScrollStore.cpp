@@ -35,12 +35,11 @@ int priceOf(int modelId) {
 }
 
 /// Whether a step sent for raising a slotted scroll belongs to the raise still on record; one sent by an earlier raise,
-/// given up at its time-out, does not.
+/// given up at its time-out, does not, even for the same slot.
 template <typename Step>
 bool isUpgradeStep(const Step& sent) {
     const auto& upgrade = scrollRequests.upgrade;
-    return sent.isUpgradeStep && upgrade && upgrade->heroId == sent.heroId && upgrade->skillId == sent.skillId &&
-           upgrade->slot == sent.slot;
+    return sent.isUpgradeStep && upgrade && upgrade->serial == sent.upgrade;
 }
 
 /// A refusal ends the upgrade; the steps that were done stay booked, as the server keeps them.
@@ -140,19 +139,20 @@ bool requestScrollUpgrade(int heroId, int skillId, int slot, Asker asker) {
     const int oldModel = filled->modelID;
     const int newModel = oldModel + 1;
     const auto place = static_cast<std::size_t>(filled - slots->sub_info.begin());
+    const int serial = ++requests.upgradesSent;
     requests.upgrade =
-        ScrollUpgrade{heroId, skillId, slot, oldModel, newModel, place, Clock::now() + SCROLL_SLOT_TIMEOUT};
+        ScrollUpgrade{heroId, skillId, slot, oldModel, newModel, Clock::now() + SCROLL_SLOT_TIMEOUT, serial};
 
-    static_cast<void>(requests.unequip.begin({heroId, skillId, slot, oldModel, true}, SCROLL_SLOT_TIMEOUT));
+    static_cast<void>(requests.unequip.begin({heroId, skillId, slot, oldModel, true, serial}, SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollUnequip{.heroID = static_cast<std::uint32_t>(heroId),
                                           .skillID = static_cast<std::uint32_t>(skillId),
                                           .subSkillIndex = static_cast<std::uint16_t>(slot)});
-    requests.sales.push_back({oldModel, 1, true});
+    requests.sales.push_back({oldModel, 1, true, serial});
     send(Packet_c2s_SubSkillScrollSell{.modelID = sentModel(oldModel), .count = 1});
-    static_cast<void>(requests.exchange.begin({newModel, 1, true}, SCROLL_SLOT_TIMEOUT));
+    static_cast<void>(requests.exchange.begin({newModel, 1, true, serial}, SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollExchange{.modelID = sentModel(newModel), .count = 1});
-    static_cast<void>(
-        requests.equip.begin({heroId, skillId, newModel, slot, true, std::move(asker)}, SCROLL_SLOT_TIMEOUT));
+    static_cast<void>(requests.equip.begin({heroId, skillId, newModel, slot, true, std::move(asker), serial, place},
+                                           SCROLL_SLOT_TIMEOUT));
     send(Packet_c2s_SubSkillScrollEquip{.modelID = sentModel(newModel),
                                         .heroID = static_cast<std::uint32_t>(heroId),
                                         .skillID = static_cast<std::uint32_t>(skillId)});
@@ -179,10 +179,8 @@ void bookScrollEquip(bool done) {
     if (const auto taken = std::ranges::find(filled, sent->slot, &SlottedScroll::index); taken != filled.end()) {
         // A slot holds one scroll.
         *taken = scroll;
-    } else if (isStep) {
-        filled.insert(
-            filled.begin() + static_cast<std::ptrdiff_t>(std::min(scrollRequests.upgrade->place, filled.size())),
-            scroll);
+    } else if (sent->isUpgradeStep) {
+        filled.insert(filled.begin() + static_cast<std::ptrdiff_t>(std::min(sent->place, filled.size())), scroll);
     } else {
         filled.push_back(scroll);
     }

@@ -48,12 +48,17 @@ struct ScrollEquip {
     bool isUpgradeStep{};
     /// The stones' screen that asked: the scroll lights up there only, not on one opened since.
     Asker asker;
+    /// The raise that sent it, and where the slot stood among the filled ones, so that the scroll returns there.
+    int upgrade{};
+    std::size_t place{};
 };
 
 struct ScrollUnequip {
     int heroId{}, skillId{}, slot{}, modelId{};
     /// The first step of raising a slotted scroll at once.
     bool isUpgradeStep{};
+    /// The raise that sent it.
+    int upgrade{};
 };
 
 /// A sale or a purchase.
@@ -61,6 +66,8 @@ struct ScrollTrade {
     int modelId{}, count{};
     /// A step of raising a slotted scroll at once.
     bool isUpgradeStep{};
+    /// The raise that sent it.
+    int upgrade{};
 };
 
 struct ScrollMerge {
@@ -72,9 +79,10 @@ struct ScrollMerge {
 /// Raising the scroll of a slot a level at once: taken out, sold, the next level bought and put in.
 struct ScrollUpgrade {
     int heroId{}, skillId{}, slot{}, oldModel{}, newModel{};
-    /// Where the slot stood among the filled ones, so that it returns there.
-    std::size_t place{};
     double deadline{};
+    /// Counts the raises: each step carries the number of its own, as one raised again after its time-out sends the
+    /// same steps for the same slot, and the answers to the first must not end the second.
+    int serial{};
 };
 
 struct ScrollRequests {
@@ -90,6 +98,7 @@ struct ScrollRequests {
     std::deque<ScrollMerge> merges;
     /// While raising a slotted scroll at once, until its last step, a refusal or the time-out.
     std::optional<ScrollUpgrade> upgrade;
+    int upgradesSent = 0;
 };
 
 inline auto& scrollRequests = roleStore<ScrollRequests>();

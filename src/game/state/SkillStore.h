@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_skill.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -42,6 +44,10 @@ struct ScrollReplace {
 struct SkillRequests {
     std::deque<HeroSkill> forgets;
     std::deque<ScrollReplace> replaces;
+    /// Raises of a skill, step by step or at once, each with the skill panel that asked: the replies name the skill and
+    /// are booked by it, but only that panel celebrates, not one of a tab opened since. They go without a busy
+    /// indicator, and the server answers each, a refusal too.
+    PendingRequestQueue<Asker> levelUps, fastLevelUps;
 };
 
 inline auto& skillRequests = roleStore<SkillRequests>();
@@ -56,8 +62,9 @@ enum class SkillChange {
 };
 
 inline Signal<SkillChange> skillsChanged;
-/// A hero's skill has risen by its own request (false) or by the quick one (true): hero, skill, quick.
-inline Signal<int, int, bool> skillLevelRaised;
+/// A hero's skill has risen by its own request (false) or by the quick one (true): hero, skill, quick, and the panel
+/// that asked.
+inline Signal<int, int, bool, const Asker&> skillLevelRaised;
 
 /// Null when the hero has not learnt the skill.
 LearntSkill* findLearntSkill(int heroId, int skillId);

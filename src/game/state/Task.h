@@ -17,6 +17,10 @@ inline auto& haskillednum = roleStore<int>();
 /// time, with no queue: a claim for a task that is not running gets no answer, and the next reward would be booked by
 /// that claim.
 inline auto& pendingTaskReward = roleStore<PendingRequest<QuestPosition>>();
+/// The hand-in of the current task has begun: a second hand-in talk does nothing, in this city or in one entered again,
+/// while the first's reward is still to come. Accepting a task and the login's start clear it; a reward that never
+/// comes leaves it set until then.
+inline auto& taskRewardAsked = roleStore<bool>();
 /// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.
 inline Signal<> taskChanged;
 /// The reward of a task that was handed in has been booked; the city starts the next one.

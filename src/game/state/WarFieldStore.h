@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -32,6 +34,11 @@ inline Signal<WarFieldNews> wrestFieldChanged;
 struct CityWarFieldNotices : WarFieldNotices {
     std::int32_t joinedGang{};
     std::optional<Packet_S2C_CityWarPVPNtf> duel;
+    /// The player's own duels, each with the field that asked for it. A refusal, which only the attacker hears, and a
+    /// duel that he fought each answer the oldest; another's duel answers none.
+    PendingRequestQueue<Asker> duelsAsked;
+    /// The field that asked for the last duel when it was the player's own; nothing when no request of his waited.
+    std::optional<Asker> duelAsker;
     std::optional<Packet_S2C_CityWarPKFortNtf> fortStrike;
     std::optional<Packet_S2C_CityWarEndNtf> end;
 };

@@ -194,6 +194,8 @@ void transaction_BooksHouse_HangupStopRes(const Packet_s2c_BooksHouse_HangupStop
     if (!bookHouseRequests.hangupStop.take()) return;
     if (reply.result == HangupStopResult::Stopped && bookHouseHangup) bookHouseHangup->finished = true;
     bookHouseHangupChanged.emit();
+    // There is one hang-up, whichever panel shows it: one opened since the stop was sent shows the same runs, so it
+    // goes back to its start and claims them, as the player asked by stopping.
     bookHouseHangupAnswered.emit(HangupAnswer::Stopped, reply.result == HangupStopResult::Stopped);
 }
 

@@ -272,6 +272,9 @@ void transaction_CityWarRecoverNtf(const Packet_S2C_CityWarRecoverNtf& notice) {
 }
 
 void transaction_CityWarPVPNtf(const Packet_S2C_CityWarPVPNtf& notice) {
+    const bool isOwn =
+        notice.op_result != DuelRefusal::Fought || (notice.duel && notice.duel->atk.role_id == g_leadHero.roleid);
+    cityWarField.duelAsker = isOwn ? cityWarField.duelsAsked.take() : std::nullopt;
     cityWarField.duel = notice;
     cityWarNews.emit(CityWarNews::Duel);
 }

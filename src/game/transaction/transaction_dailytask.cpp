@@ -85,10 +85,17 @@ void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
 }
 
 void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) {
-    if (reply.result == DailyResult::NoGold) return showTip("common.label.notEnoughGold");
+    // The reply names what it charged, so one that no request waits for is booked too; its tips are the board's that
+    // asked, and show nowhere once that board has closed.
+    const Asker asked = dailyTaskPurchases.take().value_or(Asker{});
+    const bool isAskerOpen = asked.open<Owner>() != nullptr;
+    if (reply.result == DailyResult::NoGold) {
+        if (isAskerOpen) showTip("common.label.notEnoughGold");
+        return;
+    }
     if (reply.result != DailyResult::Ok) return;
 
-    if (reply.cost == 0) showTip("DAILY_TASK_33");
+    if (reply.cost == 0 && isAskerOpen) showTip("DAILY_TASK_33");
     if (reply.cost > 0) {
         spendGold(reply.cost);
         dailyTaskData.left = saturatingAdd(dailyTaskData.left, 1);

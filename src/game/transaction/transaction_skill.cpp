@@ -21,21 +21,23 @@ void transaction_SkillAllInfo(const Packet_S2C_SkillAllInfo& page) {
 void transaction_SkillStudyRet(const Packet_S2C_SkillStudyRet&) {}
 
 void transaction_SkillLevelUpRet(const Packet_S2C_SkillLevelUpRet& reply) {
+    const Asker asked = skillRequests.levelUps.take().value_or(Asker{});
     if (reply.ret != SkillResult::Done) return;
     if (LearntSkill* skill = findLearntSkill(reply.hero_id, reply.skill_id)) ++skill->level;
     g_leadHero.money -= reply.money;
     updateTotalMoney();
     skillsChanged.emit(SkillChange::Levels);
-    skillLevelRaised.emit(reply.hero_id, reply.skill_id, false);
+    skillLevelRaised.emit(reply.hero_id, reply.skill_id, false, asked);
 }
 
 void transaction_SkillFastLevelUpRet(const Packet_S2C_SkillFastLevelUpRet& reply) {
+    const Asker asked = skillRequests.fastLevelUps.take().value_or(Asker{});
     if (reply.ret != SkillResult::Done) return;
     if (LearntSkill* skill = findLearntSkill(reply.hero_id, reply.skill_id)) skill->level = reply.cur_level;
     g_leadHero.money = reply.cur_money;
     updateTotalMoney();
     skillsChanged.emit(SkillChange::Levels);
-    skillLevelRaised.emit(reply.hero_id, reply.skill_id, true);
+    skillLevelRaised.emit(reply.hero_id, reply.skill_id, true, asked);
 }
 
 void transaction_s2c_SkillDelete(const Packet_s2c_SkillDelete& reply) {

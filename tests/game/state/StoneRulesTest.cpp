@@ -237,6 +237,30 @@ TEST_F(StoneUpgrade, ARefusedStepEndsItWithTheEarlierStepsBooked) {
     EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(601, 4)));
 }
 
+// A raise of the same slot sent again after the first one's time-out: the four answers to the first book its steps
+// and leave the second one running, which only its own answers end.
+TEST_F(StoneUpgrade, RaisedAgainAfterItsTimeOutEachRaiseEndsByItsOwnAnswers) {
+    advance(SCROLL_SLOT_TIMEOUT + 1);
+    ASSERT_TRUE(requestScrollUpgrade(LEAD, GREEN_SKILL, 1));
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    receive(Packet_s2c_SubSkillScrollSell{DONE, 600});
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 606), FieldsAre(2, 703)));
+    EXPECT_TRUE(ended.empty());
+    EXPECT_TRUE(isUpgradingScroll());
+
+    // The server takes out the raised scroll, and has no second one of the old level to sell.
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    receive(Packet_s2c_SubSkillScrollSell{REFUSED, 0});
+    EXPECT_THAT(ended, ElementsAre(false));
+    receive(Packet_s2c_SubSkillScrollExchange{REFUSED});
+    receive(Packet_s2c_SubSkillScrollEquip{REFUSED});
+    EXPECT_THAT(ended, ElementsAre(false));
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(2, 703)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(601, 3), FieldsAre(606, 1)));
+}
+
 TEST_F(StoneUpgrade, TheTimeOutEndsIt) {
     advance(SCROLL_SLOT_TIMEOUT + 1);
     EXPECT_FALSE(isUpgradingScroll());

@@ -71,16 +71,12 @@ const int opensOnEntry = (arenaEntered.connect(Owner::forever(),
                                                }),
                           0);
 
-/// The reward popup whose claim waits for its answer.
-Asker rewardClaimer;
-
 const Owner rewardTips;
 const bool rewardTipsShown = [] {
     arenaChanged.connect(rewardTips, [](const ArenaEvent& event) {
         if (event.change == ArenaChange::RewardClaimed) {
-            const Asker claimer = std::exchange(rewardClaimer, {});
             if (!event.succeeded) return;
-            if (claimer.stillOn(findOpen<RewardLayer>())) RewardLayer::afterReward(true);
+            if (event.asker.stillOn(findOpen<RewardLayer>())) RewardLayer::afterReward(true);
             showPrestigeGain(event.prestige);
         }
         if (event.change == ArenaChange::RewardGranted) {
@@ -332,9 +328,10 @@ void ArenaLayer::offerReward() {
     // The popup claims, but it is made with its claim.
     auto popup = std::make_shared<Asker>();
     *popup = Asker(RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige}, [popup] {
-        rewardClaimer = *popup;
-        waitFor<Packet_S2C_ReceiveRankingRewardResult>();
-        claimArenaReward();
+        // A claim sent again after the wait for the last one gave up is answered after it: the indicator waits for
+        // the answer to the claim sent last, not for the first of the two.
+        waitUntil<Packet_S2C_ReceiveRankingRewardResult>([] { return !arenaState.rewardClaim.isWaiting(); });
+        claimArenaReward(*popup);
     }));
 }
 

@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/state/WarFieldStore.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/WarFigures.h"
@@ -44,6 +45,7 @@ void CityWarLayer::killHeroCallback(std::int64_t roleId) {
     if (fightCoolingDown()) return showTip("battle.label.fightCDing");
     const MapAvatar* target = findAvatar(roleId);
     if (!target || target->info.isOwn() || target->info.gangID == g_leadHero.iGangId) return;
+    cityWarField.duelsAsked.queue(Asker(*this));
     send(Packet_C2S_CityWarPVP{.role_id = roleId, .gang_id = target->info.gangID});
 }
 

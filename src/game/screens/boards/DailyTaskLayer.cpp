@@ -288,7 +288,10 @@ void DailyTaskLayer::handIn(DailySubmit how) {
 }
 
 void DailyTaskLayer::buyTask() {
-    const auto buy = [] { send(Packet_c2s_DailyTask_BuyTimes{}); };
+    const auto buy = [this] {
+        dailyTaskPurchases.queue(Asker(*this));
+        send(Packet_c2s_DailyTask_BuyTimes{});
+    };
     if (getCurrentItemCount(DAILY_TASK_ORDER) > 0) return buy();
     confirmPrice(*this, g_addDailyTaskItemIdentify,
                  goldQuestion(g_dailyTaskConfig->buy_price,

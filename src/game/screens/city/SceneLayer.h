@@ -77,8 +77,6 @@ private:
     void startGuide();
 
     const SceneConfig& currentSceneInfo;
-    /// The hand-in has begun, so a second hand-in talk does nothing; accepting a task lets the next one begin.
-    bool isGetReward = false;
     std::map<int, Handle<CityNpc>> funcNPCList;
     Handle<Node> npcMenu, transPoint, statue;
 };

@@ -90,7 +90,7 @@ void SceneLayer::endTalk() {
     const TaskStep* step = Task::currentStep();
     if (!step) return;
     if (currentTask.task_step == TASK_STEP_HAND_IN) {
-        if (!std::exchange(isGetReward, true)) taskFinished();
+        if (!std::exchange(taskRewardAsked, true)) taskFinished();
         return;
     }
 
@@ -102,7 +102,6 @@ void SceneLayer::endTalk() {
     Task::nextStep();
     if (isAccepting) {
         Task::accept();
-        isGetReward = false;
     }
     g_autoFindWayInfo.isAutoFindTask = true;
     autoFindWay(isAccepting ? std::nullopt : std::optional(npcId));

@@ -163,10 +163,12 @@ void openServerRewardLayer::startDraw() {
 
 void openServerRewardLayer::purchase() {
     if (!canAfford(openServerLottery.infos->cost_gold)) return;
-    if (!beginLotteryDraw(Asker(*this))) return;
+    if (!canDrawLottery()) return;
     running = true;
     waitFor<Packet_s2c_OpenServerReward_Start>({.timeout = LOTTERY_PATIENCE, .look = ProgressHUD::Look::Hidden});
-    delay = after(DRAW_DELAY, sendLotteryDraw);
+    delay = after(DRAW_DELAY, [this] {
+        if (!sendLotteryDraw(Asker(*this))) running = false;
+    });
 }
 
 void openServerRewardLayer::jump() {

@@ -70,10 +70,11 @@ void KungfuLayer::followStores() {
         if (change == SkillChange::Slots) return loadSkillConfig();
         if (change != SkillChange::Levels) loadHeroSkills(*picked);
     });
-    skillLevelRaised.connect(*this, [this](int heroId, int skillId, bool quick) {
-        // Once another hero or skill has been picked while the request was out, the store holds the new level and the
-        // panel stays on what the player chose; the money spent still changes what that one can afford.
-        if (heroId != picked || skillId != detail->skill()) {
+    skillLevelRaised.connect(*this, [this](int heroId, int skillId, bool quick, const Asker& asker) {
+        // Once another hero or skill has been picked while the request was out, or the tab has been opened again, the
+        // store holds the new level and the panel shows what the player chose; the money spent still changes what that
+        // one can afford.
+        if (heroId != picked || skillId != detail->skill() || !asker.stillOn(*detail)) {
             if (picked && detail->skill()) detail->loadSkillDetail(*picked, *detail->skill());
             return;
         }

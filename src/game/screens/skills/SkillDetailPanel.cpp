@@ -188,6 +188,7 @@ void SkillDetailPanel::celebrate() {
 
 void SkillDetailPanel::upLevelSkill() {
     if (skillId && level < heroLevel && holdsMoney(cost)) {
+        skillRequests.levelUps.queue(Asker(*this));
         send(Packet_C2S_SkillLevelUp{.hero_id = heroId, .skill_id = *skillId});
         levelUp->setEnabled(false);
     }
@@ -198,6 +199,7 @@ void SkillDetailPanel::upLevelSkillFast() {
     if (!skillId) return;
     const auto rise = [this, hero = heroId, skill = *skillId] {
         if (hero != heroId || skill != skillId || level >= heroLevel || !holdsMoney(cost)) return;
+        skillRequests.fastLevelUps.queue(Asker(*this));
         send(Packet_C2S_SkillFastLevelUp{.hero_id = hero, .skill_id = skill});
         fastLevelUp->setEnabled(false);
     };
