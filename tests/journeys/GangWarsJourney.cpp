@@ -14,6 +14,7 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ServerState.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
@@ -311,7 +312,7 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {
 TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosenTreasure) {
     enterTheStronghold();
     tap(cityNpc(TREASURE_GUARD));
-    waitFor<TreasureGuardLayer>();
+    EXPECT_EQ(waitFor<TreasureGuardLayer>().tag(), TREASURE_WAR_LAYER_TAG) << "the panel carries its screen tag";
     EXPECT_EQ(countOf(picture("UI/ui_4_145_4.png")), 1) << "the treasure that the gang holds";
     screenshot("gangwars/treasure-guard");
     // The tab-shaped caption and the attack button share one look, the caption a size smaller.

@@ -5,6 +5,7 @@
 #include "game/screens/city/CityNpc.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_treasure.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
@@ -44,6 +45,7 @@ void TreasureGuardLayer::show() {
 }
 
 TreasureGuardLayer::TreasureGuardLayer() : Dialog(PANEL, "UI/ui_13_191.png") {
+    setTag(TREASURE_WAR_LAYER_TAG);
     setTitlePicture("UI/270.png");
     panel()
         .add<Label>(commonText("treasure.label.time"), 9, CAPTION)
