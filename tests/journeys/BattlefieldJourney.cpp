@@ -141,6 +141,25 @@ protected:
         return waitFor<CityWarLayer>();
     }
 
+    /// Walks across the field towards the defenders' camp until a defender of the holding gang who can be challenged
+    /// is in sight; none if none comes.
+    MapAvatar* walkToADefender(CityWarLayer& layer, int holder) {
+        for (int step = 0; step < 4; ++step) {
+            tapAt({470, 160});
+            advance(3);
+        }
+        const auto enemyInSight = [&]() -> MapAvatar* {
+            for (const auto& [id, figure] : layer.g_role_list()) {
+                if (figure && figure->info.gangID == holder && !figure->isLock && figure->info.fh_cd == 0 &&
+                    shows(*figure))
+                    return figure.get();
+            }
+            return nullptr;
+        };
+        waitUntil([&] { return enemyInSight() != nullptr; }, 30);
+        return enemyInSight();
+    }
+
     /// The words of the last line on the gang's channel.
     static std::string lastGangLine() {
         const auto line =
@@ -553,22 +572,11 @@ TEST_F(BattlefieldJourney, ADuelRefusedAfterThePlayerJoinedTheFieldAgainTellsNot
     jump(UNTIL_START);
     advance(1);
     ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
-    const int holder = g_cityWarInfo->joined->def_gang_id;
-    for (int step = 0; step < 4; ++step) {
-        tapAt({470, 160});
-        advance(3);
-    }
-    const auto enemyInSight = [&]() -> MapAvatar* {
-        for (const auto& [id, figure] : layer.g_role_list()) {
-            if (figure && figure->info.gangID == holder && !figure->isLock && figure->info.fh_cd == 0 && shows(*figure))
-                return figure.get();
-        }
-        return nullptr;
-    };
-    waitUntil([&] { return enemyInSight() != nullptr; }, 30);
+    MapAvatar* enemy = walkToADefender(layer, g_cityWarInfo->joined->def_gang_id);
+    ASSERT_TRUE(enemy);
     server.ignore<Packet_C2S_CityWarPVP>();
     const int duels = server.count<Packet_C2S_CityWarPVP>();
-    tap(*enemyInSight());
+    tap(*enemy);
     waitUntil([&] { return server.count<Packet_C2S_CityWarPVP>() == duels + 1; });
 
     tapAt({455, 24});
@@ -596,20 +604,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     advance(1);
     ASSERT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
     EXPECT_TRUE(shows(containing(commonText("citywar.time.start"))));
-    // Across the field towards the defenders' camp.
-    for (int step = 0; step < 4; ++step) {
-        tapAt({470, 160});
-        advance(3);
-    }
-    const auto enemyInSight = [&]() -> MapAvatar* {
-        for (const auto& [id, figure] : layer.g_role_list()) {
-            if (figure && figure->info.gangID == holder && !figure->isLock && figure->info.fh_cd == 0 && shows(*figure))
-                return figure.get();
-        }
-        return nullptr;
-    };
-    waitUntil([&] { return enemyInSight() != nullptr; }, 30);
-    MapAvatar* enemy = enemyInSight();
+    MapAvatar* enemy = walkToADefender(layer, holder);
     ASSERT_TRUE(enemy);
     // A tap on the way may have met a defender already: each duel that he starts is his, for 1500.
     const int duels = server.count<Packet_C2S_CityWarPVP>();
