@@ -160,7 +160,8 @@ void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
     if (!suit) return;
     if (reply.result == BuyPetSuitResult::Ok) {
         setGold(reply.gold);
-        // Bought suits have no levels. The next suit query would bring it too, but none is sent.
+        // Bought suits have no levels. The next suit query would bring it too, but none is sent. A purchase sent again
+        // after its time-out may be answered twice for one suit: it is counted and listed once.
         if (!ownedPetSuit(suit->what)) {
             g_petSuitInfo.own_pet_suits.push_back({.suit_id = suit->what, .suit_lvl = 0});
             g_petSuitInfo.suit_count += 1;
