@@ -65,6 +65,17 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     EXPECT_TRUE(ladder.clearButton().isVisible());
     screenshot("boss/ladder");
 
+    // The first killer's round follows a short name at once, not at the place of a long one.
+    s2c_dispatch_all.deliver(Packet_S2C_FirstBloodInfo{FirstBloodResult::Known, 5, "Lan", 35, 9, 2});
+    {
+        const Rect name = waitFor(text("Lan").in(a<BossFirstKill>())).screenBounds();
+        const Rect badge = waitFor(picture("UI/ui_4_183_2.png").in(a<BossFirstKill>())).screenBounds();
+        EXPECT_NEAR(badge.x, name.right(), 4);
+        EXPECT_NEAR(badge.center().y, name.center().y, 2);
+    }
+    advance(1);
+    screenshot("boss/firstKill");
+
     // During the cooldown a challenge offers to clear it: 300 seconds at 0.5 and 0.5 make 1.5, sent as 1.
     tap(ladder.challengeButton());
     advance(1);

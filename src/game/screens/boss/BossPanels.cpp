@@ -32,6 +32,9 @@ constexpr std::array<double, 3> ROWS{158, 94, 30};
 constexpr double HEAD_SCALE = 1.2;
 /// Less than this left toward an end, and an arrow goes all the way.
 constexpr double NEAR_END = 300;
+/// The first killer's name, with the badge of the round after it when there is one.
+constexpr double NAME_WIDTH = 90;
+constexpr Size ROUND_BADGE{13, 13};
 
 const NpcConfig* npcOf(int bossId) {
     const BossConfig* boss = g_bossConfig->bossMsg.find(bossId);
@@ -151,8 +154,8 @@ void BossList::scrollBy(double step) {
 
 BossFirstKill::BossFirstKill() : Node({150, 40}) {
     add<Label>(commonText("boss.label.firstKill"), 10, TEXT_HEADING).at(0, 30).anchored(Anchor::Left);
-    name = add<Label>("", 10).at(0, 12).anchored(Anchor::Left).fitted(90);
-    round = add<DynamicSprite>().at(96, 12);
+    name = add<Label>("", 10).at(0, 12).anchored(Anchor::Left).fitted(NAME_WIDTH);
+    round = add<DynamicSprite>().sized(ROUND_BADGE).anchored(Anchor::Left).at(0, 12);
     replay = add<TextButton>(
                  commonText("boss.label.fightMethod"),
                  [this] {
@@ -171,9 +174,15 @@ void BossFirstKill::show(const Packet_S2C_FirstBloodInfo* kill) {
     setVisible(false);
     if (!kill || kill->result != FirstBloodResult::Known || kill->role_name.empty()) return;
     const int tier = kill->inner_lv == 0 ? 0 : (kill->inner_lv - 1) / 10;
+    const bool hasRound = kill->innerForceRound != 0;
     name->setText(kill->role_name);
     name->setColor(qualityColor(tier));
-    if (kill->innerForceRound != 0) round->show("UI/ui_4_183_" + std::to_string(kill->innerForceRound) + ".png");
+    // The round's badge follows the name, however long it is, and both stay clear of the replay button.
+    name->fitted(hasRound ? NAME_WIDTH - ROUND_BADGE.width - 2 : NAME_WIDTH);
+    if (hasRound) {
+        round->show("UI/ui_4_183_" + std::to_string(kill->innerForceRound) + ".png");
+        round->at(name->position().x + name->width() + 2, name->position().y);
+    }
     report = kill->report_id;
     replay->setVisible(true);
     setVisible(true);
