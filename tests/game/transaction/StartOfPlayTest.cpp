@@ -1,7 +1,10 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_s2c_login.h"
+#include "game/protocol/protocol_s2c_start.h"
 #include "game/screens/bars/NoticeLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/settings/AccountInfoLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EventStore.h"
@@ -109,6 +112,17 @@ TEST_F(StartOfPlay, AnnouncementsOpenAMomentAfterTheFirstScene) {
     for (const char* noList : {"", "[", "[]", R"({"content": 1})", R"({"content": {"content": {}}})"}) {
         EXPECT_FALSE(parseAnnouncements(noList)) << noList;
     }
+}
+
+// The board opens a moment after its answer, and not over the start screen of a player who has logged out since.
+TEST_F(StartOfPlay, AnnouncementsOpenNothingOnceThePlayerHasLoggedOut) {
+    enterGame();
+    push(Packet_S2C_Announcements{R"({"content": {"content": [{"title": "开服"}]}})"});
+    AccountInfoLayer::show();
+    tap(picture("UI/322.png"));
+    advance(3);
+    EXPECT_FALSE(shows(a<SceneLayer>()));
+    EXPECT_FALSE(shows(a<NoticeLayer>()));
 }
 
 TEST_F(StartOfPlay, AFestivalEndsOnlyByItsOwnId) {
