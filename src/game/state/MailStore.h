@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/protocol/protocol_s2c_mail.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -36,6 +38,17 @@ inline Signal<> unreadMailChanged;
 /// The whole page has come; a mail's body has come; a mail's attachments have been claimed. Each with the mail's id.
 inline Signal<> mailPageArrived;
 inline Signal<int> mailRead, mailRewardClaimed;
+
+struct MailDeletion {
+    std::vector<std::int32_t> mailIds;
+    /// The mailbox that asked: only it goes back to its list.
+    Asker asker;
+};
+/// The deletions not yet answered, oldest first: the server answers each, a refusal too, in the order they were sent,
+/// and its answer names no mail.
+inline auto& mailDeletions = roleStore<PendingRequestQueue<MailDeletion>>();
+/// The server has deleted those mails.
+inline Signal<const MailDeletion&> mailDeleted;
 
 /// Null unless it is on the page.
 Mail* findMail(int mailId);

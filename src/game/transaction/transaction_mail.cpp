@@ -23,9 +23,11 @@ void transaction_Mail_Read(const Packet_S2C_Mail_Read& reply) {
 }
 
 void transaction_Mail_Del(const Packet_S2C_Mail_Del& reply) {
+    const std::optional<MailDeletion> deletion = mailDeletions.take();
     if (reply.result != MailResult::Ok) return;
     mailCounts.page = 1;
     sendMailCount();
+    if (deletion) mailDeleted.emit(*deletion);
 }
 
 void transaction_Mail_GetReward(const Packet_s2c_Mail_GetReward& reply) {

@@ -7,6 +7,7 @@
 #include "game/state/FriendStore.h"
 #include "game/state/LinkTargets.h"
 #include "game/state/MailAttachments.h"
+#include "game/state/MailStore.h"
 #include "game/state/NearbyPlayers.h"
 #include "platform/base/Strings.h"
 #include "platform/shell/MarkupParser.h"
@@ -276,6 +277,20 @@ TEST_F(StateTest, FriendsToInviteComeOnlineFirstAndThenByLevel) {
                   {.charac_name = "too low", .lvl = 29, .status = 1},
                   {.charac_name = "best", .lvl = 40, .status = 1}};
     EXPECT_THAT(namesIn(friendsToInvite(30)), ElementsAre("best", "least", "away"));
+}
+
+// A deletion sent again after the busy indicator gave up on the first: the server refuses the first and grants the
+// later one, whose mails alone are reported deleted; an answer to no deletion reports none.
+TEST_F(StateTest, EachMailDeletionIsBookedByItsOwnRequest) {
+    std::vector<std::vector<std::int32_t>> deleted;
+    mailDeleted.connect(listener, [&deleted](const MailDeletion& deletion) { deleted.push_back(deletion.mailIds); });
+    const SentAgain sent{
+        "delete one, then another", [](bool later) { return mailDeletions.begin({{later ? 2 : 1}}); },
+        [](bool later) {
+            s2c_dispatch_all.deliver(Packet_S2C_Mail_Del{later ? MailResult::Ok : MailResult::RET_MAIL_NO_FIND});
+        },
+        [&deleted] { EXPECT_THAT(deleted, ElementsAre(ElementsAre(2))); }};
+    sendAgainAfterTheTimeOut(sent);
 }
 
 TEST(MailAttachments, ShowCurrenciesFirstAndSevenAtMost) {

@@ -56,10 +56,9 @@ void MailLayer::followReplies() {
     // A deletion answered after this mailbox has closed was another mailbox's, and one answered after the player gave
     // up waiting and opened a letter that it spared leaves that letter open: the store goes back to the first page all
     // the same.
-    s2c_dispatch_all.listen<Packet_S2C_Mail_Del>(*this, [this](const Packet_S2C_Mail_Del& reply) {
-        const auto deleted = std::exchange(deleting, std::nullopt);
-        if (!deleted || reply.result != MailResult::Ok) return;
-        if (!reading || std::ranges::find(*deleted, *reading) != deleted->end()) createMailListLayer();
+    mailDeleted.connect(*this, [this](const MailDeletion& deleted) {
+        if (!deleted.asker.stillOn(*this)) return;
+        if (!reading || std::ranges::find(deleted.mailIds, *reading) != deleted.mailIds.end()) createMailListLayer();
     });
     mailRewardClaimed.connect(*this, [this](int mailId) { showGetRewardResult(mailId); });
 }
@@ -180,11 +179,10 @@ Button::Callback MailLayer::deletionOf(const std::vector<Mail>& mails) {
     Packet_C2S_Mail_Del request{.mail_type = mails.front().mail_type};
     for (const Mail& mail : mails) request.mail_id.push_back(mail.mail_id);
     return [this, request] {
-        confirm(commonText("mail.label.deleteTip", request.mail_id.size()),
-                [request, mailbox = Handle<MailLayer>(*this)] {
-                    if (mailbox) mailbox->deleting = request.mail_id;
-                    sendAndWait<Packet_S2C_Mail_Del>(request);
-                });
+        confirm(commonText("mail.label.deleteTip", request.mail_id.size()), [request, asker = Asker(*this)] {
+            if (!mailDeletions.begin({request.mail_id, asker})) return;
+            sendAndWait<Packet_S2C_Mail_Del>(request);
+        });
     };
 }
 

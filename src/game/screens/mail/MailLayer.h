@@ -41,8 +41,6 @@ private:
     std::optional<int> reading;
     /// The mail whose text this mailbox asked for last, until it comes or the player turns to something else.
     std::optional<int> awaitedRead;
-    /// The mails of the deletion that this mailbox asked for last, until it is answered.
-    std::optional<std::vector<std::int32_t>> deleting;
 };
 
 }  // namespace ink
