@@ -1,3 +1,5 @@
+#include <map>
+
 #include "converter/Source.h"
 #include "converter/steps/Records.h"
 
@@ -66,38 +68,41 @@ TableValue parse_bridge_xml(const Element& root) {
         .set("xmlText", mapOf(root.child("events").children("event"), "id", textOf("text")));
 }
 
-RowReader courseRewardOf(std::string_view value) {
-    return [value](const Element& course) { return course.child("reward").child("item").integer(value); };
-}
+constexpr std::string_view COURSE_FIELDS =
+    "xmlDistance=distance xmlSpeed=speed xmlLevelDown=level_down:text xmlLevelUp=level_up:text xmlIcon=icon:text "
+    "xmlName=name:text xmlPassName=passName:text xmlPassItems=passItems:text xmlAssassinName=assassinName:text "
+    "xmlAssassinItems=assassinItems:text";
 
-Elements enemiesOf(const Elements& courses) {
-    Elements groups;
-    for (const Element& course : courses) {
-        groups.push_back(course.child("monster").child("npcs"));
-        groups.push_back(course.child("assassin").child("npcs"));
-    }
-    return childrenOfAll(groups, "npc");
-}
+constexpr std::string_view DRIFT_COLUMNS[] = {
+    "xmlDistance", "xmlSpeed",         "xmlLevelDown", "xmlLevelUp",      "xmlIcon",
+    "xmlName",     "xmlPassName",      "xmlPassItems", "xmlAssassinName", "xmlAssassinItems",
+    "xmlRewardId", "xmlRewardQuality", "xmlNPCName",   "xmlModel",
+};
 
-/// The table is stored column by column.
+/// The table is stored column by column. Each course is read whole before the next, so a source that lacks several
+/// parts is refused for the first of them.
 TableValue parse_drift_xml(const Element& root) {
-    const Elements courses = root.child("scenes").children("scene");
-    const Elements enemies = enemiesOf(courses);
-    return TableValue::table()
-        .set("xmlDistance", mapOf(courses, "id", integerOf("distance")))
-        .set("xmlSpeed", mapOf(courses, "id", integerOf("speed")))
-        .set("xmlLevelDown", mapOf(courses, "id", textOf("level_down")))
-        .set("xmlLevelUp", mapOf(courses, "id", textOf("level_up")))
-        .set("xmlIcon", mapOf(courses, "id", textOf("icon")))
-        .set("xmlName", mapOf(courses, "id", textOf("name")))
-        .set("xmlPassName", mapOf(courses, "id", textOf("passName")))
-        .set("xmlPassItems", mapOf(courses, "id", textOf("passItems")))
-        .set("xmlAssassinName", mapOf(courses, "id", textOf("assassinName")))
-        .set("xmlAssassinItems", mapOf(courses, "id", textOf("assassinItems")))
-        .set("xmlRewardId", mapOf(courses, "id", courseRewardOf("id")))
-        .set("xmlRewardQuality", mapOf(courses, "id", courseRewardOf("quality")))
-        .set("xmlNPCName", mapOf(enemies, "id", textOf("name")))
-        .set("xmlModel", mapOf(enemies, "id", textOf("model")));
+    std::map<std::string, TableValue, std::less<>> columns;
+    for (const std::string_view name : DRIFT_COLUMNS) columns.emplace(name, TableValue::table());
+    for (const Element& course : root.child("scenes").children("scene")) {
+        const Element prize = course.child("reward").child("item");
+        const TableValue row = course.record(COURSE_FIELDS)
+                                   .set("xmlRewardId", prize.integer("id"))
+                                   .set("xmlRewardQuality", prize.integer("quality"));
+        for (const auto& [name, value] : row.pairs()) {
+            columns.find(std::get<std::string>(name))->second.set(course.integer("id"), value);
+        }
+        // Both groups share the enemy columns: an enemy met again keeps the later name and model.
+        for (const std::string_view group : {"monster", "assassin"}) {
+            for (const Element& enemy : course.child(group).child("npcs").children("npc")) {
+                columns.find("xmlNPCName")->second.set(enemy.integer("id"), enemy.text("name"));
+                columns.find("xmlModel")->second.set(enemy.integer("id"), enemy.text("model"));
+            }
+        }
+    }
+    TableValue drift = TableValue::table();
+    for (auto& [name, column] : columns) drift.set(name, std::move(column));
+    return drift;
 }
 
 const Source ESCAPE_KILL{13, "escapeKill", "g_escapeConfig", parse_escapeKill_xml};

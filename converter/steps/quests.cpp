@@ -46,17 +46,6 @@ TableValue parse_tasks_xml(const Element& root) {
     return mapOf(root.children(), "id", readChapter);
 }
 
-/// One value of every side task, by the task's index.
-TableValue subtaskColumn(const Elements& types, const RowReader& readValue) {
-    TableValue column = TableValue::table();
-    for (const Element& type : types) {
-        for (const Element& task : type.children("task")) {
-            column.set(type.integer("type") * SUBTASK_TYPE_FACTOR + task.integer("id"), readValue(task));
-        }
-    }
-    return column;
-}
-
 TableValue readSubtaskReward(const Element& task) {
     const Element rewards = task.child("rewards");
     return rewards.record("gold money antecedent exp")
@@ -71,14 +60,29 @@ TableValue readSubtaskTrigger(const Element& task) {
     return position;
 }
 
+/// Each task is read whole before the next, so a source that lacks several parts is refused for the first of them.
 TableValue parse_subtask_xml(const Element& root) {
-    const Elements types = root.children("tasks");
+    TableValue names = TableValue::table();
+    TableValue texts = TableValue::table();
+    TableValue totals = TableValue::table();
+    TableValue rewards = TableValue::table();
+    TableValue triggers = TableValue::table();
+    for (const Element& type : root.children("tasks")) {
+        names.set(type.integer("type"), type.text("desc"));
+        for (const Element& task : type.children("task")) {
+            const std::int64_t index = type.integer("type") * SUBTASK_TYPE_FACTOR + task.integer("id");
+            texts.set(index, task.text("des"));
+            totals.set(index, task.integer("total"));
+            rewards.set(index, readSubtaskReward(task));
+            triggers.set(index, readSubtaskTrigger(task));
+        }
+    }
     return TableValue::table({
-        {"xmlTasksDesc", mapOf(types, "type", [](const Element& type) { return type.text("desc"); })},
-        {"xmlTaskDec", subtaskColumn(types, [](const Element& task) { return task.text("des"); })},
-        {"xmlTaskTotal", subtaskColumn(types, integerOf("total"))},
-        {"xmlReward", subtaskColumn(types, readSubtaskReward)},
-        {"xmlTrigger", subtaskColumn(types, readSubtaskTrigger)},
+        {"xmlTasksDesc", names},
+        {"xmlTaskDec", texts},
+        {"xmlTaskTotal", totals},
+        {"xmlReward", rewards},
+        {"xmlTrigger", triggers},
     });
 }
 

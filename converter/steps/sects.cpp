@@ -15,12 +15,12 @@ TableValue readEnemies(const Element& npcs) {
     return mapOf(npcs.children("npc"), "id", readEnemy);
 }
 
+/// Read in the order of the file's parts, so a floor that lacks several is refused for the first.
 TableValue readFloor(const Element& floor) {
+    TableValue row = floor.record("id name:text sound:text background:text").set("road", queryRoad(floor));
     const Elements crews = floor.children("npcs");
     if (crews.size() < DIFFICULTIES) floor.fail("a child <npcs> is needed for each of the two difficulties");
-    return floor.record("id name:text sound:text background:text")
-        .set("road", queryRoad(floor))
-        .set("npcs", listOf(Elements(crews.begin(), crews.begin() + DIFFICULTIES), readEnemies))
+    return row.set("npcs", listOf(Elements(crews.begin(), crews.begin() + DIFFICULTIES), readEnemies))
         .set("entry", listOf(floor.child("entries").children("entry"), "x y floor"));
 }
 

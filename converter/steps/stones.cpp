@@ -56,13 +56,14 @@ TableValue readPrizeItems(const Element& box) {
 }
 
 TableValue parse_fossickItem_xml(const Element& root) {
+    // The boxes with their prizes come before the ways, so a source that lacks several parts is refused for the first.
     const Elements boxes = root.child("boxes").children("box");
+    TableValue hunt = TableValue::table()
+                          .set("xmlBoxColor", mapOf(boxes, "type", integerOf("quality")))
+                          .set("rewardPic", mapOf(boxes, "type", readPrizes))
+                          .set("rewardItem", mapOf(boxes, "type", readPrizeItems));
     const Elements ways = root.child("grow").children("growway");
-    return TableValue::table()
-        .set("xmlBoxColor", mapOf(boxes, "type", integerOf("quality")))
-        .set("rewardPic", mapOf(boxes, "type", readPrizes))
-        .set("rewardItem", mapOf(boxes, "type", readPrizeItems))
-        .set("costMoney", mapOf(ways, "type", integerOf("costMoney")))
+    return hunt.set("costMoney", mapOf(ways, "type", integerOf("costMoney")))
         .set("costGold", mapOf(ways, "type", integerOf("costGold")));
 }
 

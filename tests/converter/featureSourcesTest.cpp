@@ -558,6 +558,9 @@ TEST_F(FeatureSources, ASourceThatLacksSeveralPartsIsRefusedForTheFirstInItsFile
         {"firstRecharge", "<time/>", "<notificatioan>"},
         {"topvip", "", "<bonus>"},
         {"dailytask", "", "<refreshs>"},
+        {"subtask", "<tasks><task id='1'><rewards/></task><task id='2'/></tasks>", "<triggers>"},
+        {"driftwar", "<scenes><scene id='1'/></scenes>", "<reward>"},
+        {"fossickItem", "<boxes><box/></boxes>", "<items>"},
         {"league", "<scenes><s id='1'><land_zone/><entries/><materials/></s></scenes>", "<guards>"},
         {"league", "<scenes><s id='4'><land_zone/><entries/><materials/></s></scenes>", "<dispatchs>"},
     };

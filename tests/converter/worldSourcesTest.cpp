@@ -154,6 +154,9 @@ TEST_F(WorldSources, ABossJoinsItsRewardGroupsAndMustStandAtItsId) {
 TEST_F(WorldSources, ASectFloorNeedsBothDifficulties) {
     EXPECT_THAT([&] { converted("sects", "<scene><scene id='3'><npcs/><entries/></scene></scene>"); },
                 failsWith("scene[id=3]"));
+    // The walk grid comes before the enemies.
+    EXPECT_THAT([&] { converted("sects", "<scene><scene id='3'><road>1</road><npcs/></scene></scene>"); },
+                failsWith("a walk grid must be"));
 }
 
 TEST_F(WorldSources, OptionalPartsOfTasksLoadAsEmpty) {
