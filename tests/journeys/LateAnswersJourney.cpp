@@ -790,11 +790,6 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_EstateWingQueryInfo>(Packet_S2C_EstateWingQueryInfoResult{{{1, 0, 2}}})},
-        {.name = "WingRecordOverAnotherWindow",
-         .arrive = [](LateAnswers& j) { j.enterCity(); },
-         .ask = [](LateAnswers&) { EstateWingLayer::load(); },
-         .goOn = [](LateAnswers& j) { j.openFriends(); },
-         .answerLate = late<Packet_C2S_EstateWingQueryInfo>(Packet_S2C_EstateWingQueryInfoResult{{{1, 0, 2}}})},
         {.name = "GiftCode",
          .arrive =
              [](LateAnswers& j) {

@@ -57,6 +57,9 @@ struct Allowance {
     double reentryWait = 0;
     /// Its texts change by themselves from one opening to the next, so that only its windows and tips compare.
     bool movesByItself = false;
+    /// An answer that comes after the wait gave up opens it all the same, over whatever the player went on to in the
+    /// scene that asked.
+    bool opensWhenAnsweredLate = false;
     std::string why;
 };
 
@@ -64,6 +67,8 @@ struct Allowance {
 const std::map<std::string, Allowance>& allowances() {
     static const std::map<std::string, Allowance> allowed{
         {"ink::ChatLayer", {.movesByItself = true, .why = "the server's notices come in as chat lines all along"}},
+        {"ink::EstateWingLayer",
+         {.opensWhenAnsweredLate = true, .why = "the player asked for the wing, and its record opens it in his scene"}},
         {"ink::MineBattleLayer", {.reentryWait = 21, .why = "leaving starts a countdown of 20 seconds to coming back"}},
     };
     return allowed;
@@ -195,7 +200,9 @@ protected:
             goElsewhere();
         }
         answer();
-        EXPECT_FALSE(shows(screenOf(screen))) << "opened by an answer that came after the player went on";
+        if (!allowanceOf(screen).opensWhenAnsweredLate) {
+            EXPECT_FALSE(shows(screenOf(screen))) << "opened by an answer that came after the player went on";
+        }
         EXPECT_THAT(ownTips(tips), testing::IsEmpty()) << "a tip of an answer that came after the player went on";
         if (!opened) {
             EXPECT_TRUE(shows(a<SystemSettingLayer>()));

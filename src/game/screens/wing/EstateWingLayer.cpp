@@ -31,7 +31,6 @@
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/VillaText.h"
 #include "game/toolkit/YesOrNo.h"
-#include "platform/base/Clock.h"
 
 namespace ink {
 
@@ -75,22 +74,17 @@ std::unique_ptr<Node> infoLabel(std::string_view pattern, std::initializer_list<
     return villaLabel(pattern, values, 10, 240);
 }
 
-/// The scene from which the wing was asked for, and until when the player waits for it. Its record opens the wing
-/// there, even under a scene pushed over it, and nowhere once that scene has gone: a late record never opens the wing
-/// over the city. Unlike the hunts, which replace the running scene and so must still be on the scene that asked, the
-/// wing only adds a window to its own scene, which a fight pushed over it leaves in place. A record that comes after
-/// the busy sign gave up opens nothing either: the player has gone on by then, maybe to another window of that scene.
-struct WingAsked {
-    Asker scene;
-    double deadline = 0;
-};
-WingAsked askedFrom;
+/// The scene from which the wing was asked for. Its record opens the wing there, even under a scene pushed over it,
+/// and nowhere once that scene has gone: a late record never opens the wing over the city. Unlike the hunts, which
+/// replace the running scene and so must still be on the scene that asked, the wing only adds a window to its own
+/// scene, which a fight pushed over it leaves in place. A record that comes after the busy sign gave up opens the wing
+/// all the same while that scene runs, as one in time does: the player asked for it.
+Asker askedFrom;
 
 const bool wingOpens = [] {
     s2c_dispatch_all.listen<Packet_S2C_EstateWingQueryInfoResult>(Owner::forever(), [](const auto&) {
-        const WingAsked asked = std::exchange(askedFrom, {});
-        Scene* scene = asked.scene.open<Scene>();
-        if (!scene || !scene->isRunning() || Clock::now() >= asked.deadline) return;
+        Scene* scene = std::exchange(askedFrom, {}).open<Scene>();
+        if (!scene || !scene->isRunning()) return;
         if (auto* open = scene->findChild<EstateWingLayer>()) open->removeFromParent();
         scene->add<EstateWingLayer>();
     });
@@ -100,7 +94,7 @@ const bool wingOpens = [] {
 }  // namespace
 
 void EstateWingLayer::load() {
-    askedFrom = {Asker(runningScene()), Clock::now() + REPLY_TIMEOUT};
+    askedFrom = Asker(runningScene());
     sendAndWait<Packet_S2C_EstateWingQueryInfoResult>(Packet_C2S_EstateWingQueryInfo{});
     send(Packet_C2S_EstateWingQueryBox{});
 }
