@@ -44,6 +44,8 @@ constexpr double READY_COUNTDOWN = 11, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_
 constexpr double JOINS_AFTER = 2;
 /// A while after the player joins the first river's lone rower, he leaves his team to the player.
 constexpr double LEADER_LEAVES_AFTER = 20;
+/// Seconds until the leader of a team that the player's joining has filled sets off with it.
+constexpr double LEADER_SETS_OFF_AFTER = 3;
 constexpr const char* LEAVING_LEADERS_TEAM = "lin0004";
 /// The travellers who join a team of the player's, after those who stand in the scripted teams.
 constexpr std::size_t FIRST_JOINER = 7, JOINERS = 14;
@@ -327,6 +329,8 @@ void leaderLeavesLater(Session& session, const std::string& teamId) {
     });
 }
 
+void leaderSetsOffLater(Session& session, const std::string& teamId);
+
 void joinTeam(Session& session, const Packet_C2S_DriftWarJoinTeam& request) {
     DriftWorld& world = session.sandbox.state<DriftWorld>();
     const RoleRecord& record = session.state<RoleRecord>();
@@ -341,6 +345,7 @@ void joinTeam(Session& session, const Packet_C2S_DriftWarJoinTeam& request) {
     reply.members = team->members;
     session.send(reply);
     if (team->id == LEAVING_LEADERS_TEAM) leaderLeavesLater(session, team->id);
+    if (std::ssize(team->members) >= DRIFT_TEAM_FULL) leaderSetsOffLater(session, team->id);
 }
 
 void leaveTeam(Session& session, const Packet_C2S_DriftWarLeaveTeam&) {
@@ -434,10 +439,20 @@ void endRun(Session& session) {
     disbandTeamOf(session);
 }
 
-/// The second member of the own team, who fights and walks on the raft; null in a team of one.
+/// The `nth` member of the own team after the player, from 0, in the team's order; null when the team has none.
+const DriftTeamMember* otherMember(Session& session, std::size_t nth) {
+    const std::int64_t self = session.state<RoleRecord>().roleid;
+    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(self);
+    if (!team) return nullptr;
+    for (const DriftTeamMember& member : team->members) {
+        if (member.role_id != self && nth-- == 0) return &member;
+    }
+    return nullptr;
+}
+
+/// The first other member of the own team, who fights and walks on the raft; null in a team of one.
 const DriftTeamMember* mateOf(Session& session) {
-    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
-    return team && team->members.size() >= 2 ? &team->members[1] : nullptr;
+    return otherMember(session, 0);
 }
 
 /// A teammate fights an assassin that the player called, else a plain bandit, and now and then an archer, who takes
@@ -509,9 +524,9 @@ void mateWalks(Session& session, DriftPlay& play) {
 /// The third member of a full team plays on the player's own server: it strolls over the deck as the map tells its
 /// walks, and stops where it went once it is there.
 void thirdWalks(Session& session, DriftPlay& play) {
-    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
-    if (!team || team->members.size() < 3) return;
-    const std::int64_t roleId = team->members[2].role_id;
+    const DriftTeamMember* third = otherMember(session, 1);
+    if (!third) return;
+    const std::int64_t roleId = third->role_id;
     const auto x = static_cast<std::int16_t>(RAFT_LEFT + (play.nextNpc * 53 + 211) % (RAFT_RIGHT - RAFT_LEFT));
     const auto y = static_cast<std::int16_t>(RAFT_TOP + (play.nextNpc * 17 + 40) % (RAFT_BOTTOM - RAFT_TOP));
     const auto [fromX, fromY] = play.thirdAt;
@@ -571,23 +586,22 @@ void scheduleRun(Session& session) {
     session.after(READY_COUNTDOWN + length, whileOn([](Session& later, DriftPlay&) { endRun(later); }));
 }
 
-void ready(Session& session, const Packet_C2S_DriftWarReady&) {
-    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
+/// The team takes the raft: every member is told where it stands on it, the player whether or not he asked.
+void setOff(Session& session, const SandboxDriftTeam& team) {
     DriftPlay& play = session.state<DriftPlay>();
-    // Only the leader sets off; a member's start-when-full is refused.
-    if (!team || play.running || team->members.front().role_id != session.state<RoleRecord>().roleid) {
-        return session.send(Packet_S2C_DriftWarReadyResult{static_cast<DriftResult>(NotInTeam)});
-    }
+    const std::int64_t self = session.state<RoleRecord>().roleid;
     Packet_S2C_DriftWarReadyResult reply;
     std::int16_t place = 0;
-    for (const DriftTeamMember& member : team->members) {
-        reply.members.push_back({.member = member,
-                                 .x = static_cast<std::int16_t>(RAFT_LEFT + 40 + place * 90),
-                                 .y = static_cast<std::int16_t>(RAFT_BOTTOM - 10 - place * 40)});
+    std::vector<Spot> others;
+    for (const DriftTeamMember& member : team.members) {
+        const Spot at{static_cast<std::int16_t>(RAFT_LEFT + 40 + place * 90),
+                      static_cast<std::int16_t>(RAFT_BOTTOM - 10 - place * 40)};
+        reply.members.push_back({.member = member, .x = at[0], .y = at[1]});
+        if (member.role_id != self) others.push_back(at);
         ++place;
     }
-    if (reply.members.size() >= 2) play.mateAt = {reply.members[1].x, reply.members[1].y};
-    if (reply.members.size() >= 3) play.thirdAt = {reply.members[2].x, reply.members[2].y};
+    if (others.size() >= 1) play.mateAt = others[0];
+    if (others.size() >= 2) play.thirdAt = others[1];
     play.running = true;
     play.monsters.clear();
     play.selfScore = play.friendScore = 0;
@@ -600,13 +614,38 @@ void ready(Session& session, const Packet_C2S_DriftWarReady&) {
     play.drops.clear();
     session.send(reply);
     const int run = play.run;
-    const std::string teamId = team->id;
+    const std::string teamId = team.id;
     session.after(READY_COUNTDOWN, [run, teamId](Session& later) {
         DriftPlay& on = later.state<DriftPlay>();
         if (!on.running || on.run != run) return;
         later.send(Packet_S2C_DriftWarStartNtf{teamId, waveOf(on, 3)});
     });
     scheduleRun(session);
+}
+
+void ready(Session& session, const Packet_C2S_DriftWarReady&) {
+    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
+    // Only the leader sets off; a member's start-when-full is refused.
+    if (!team || session.state<DriftPlay>().running ||
+        team->members.front().role_id != session.state<RoleRecord>().roleid) {
+        return session.send(Packet_S2C_DriftWarReadyResult{static_cast<DriftResult>(NotInTeam)});
+    }
+    setOff(session, *team);
+}
+
+/// The leader of the team that the player's joining filled sets off with it a while later, unless the player has
+/// left it meanwhile.
+void leaderSetsOffLater(Session& session, const std::string& teamId) {
+    session.after(LEADER_SETS_OFF_AFTER, [teamId](Session& later) {
+        const SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
+        const std::int64_t self = later.state<RoleRecord>().roleid;
+        if (!team || std::ssize(team->members) < DRIFT_TEAM_FULL || team->members.front().role_id == self ||
+            std::ranges::none_of(team->members, [&](const auto& member) { return member.role_id == self; }) ||
+            later.state<DriftPlay>().running) {
+            return;
+        }
+        setOff(later, *team);
+    });
 }
 
 /// The end of a run pays each item in one row, however many fights dropped it.

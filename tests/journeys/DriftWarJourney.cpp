@@ -812,6 +812,32 @@ TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
     EXPECT_FALSE(shows(text(leader.name).in(a<DriftWarLayer>())));
 }
 
+// The player's joining fills a team, whose leader then sets off: the player, who has no go and sent none, rides with
+// it, his team-mates beside him.
+TEST_F(DriftWarJourney, AMemberRidesWithTheTeamThatItsLeaderSetsOff) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    tap(picture("UI/147_2.png").in(a<DriftWarLayer>()));
+    settle();
+    tap(text("drift.label.join").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(driftTeam);
+    ASSERT_EQ(driftTeam->members.size(), 3U);
+    EXPECT_FALSE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>())));
+    const std::vector<DriftTeamMember> team = driftTeam->members;
+    const DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 0);
+    for (const DriftTeamMember& member : team) {
+        EXPECT_NE(raft.memberFigure(member.role_id), nullptr) << member.name;
+    }
+    ASSERT_TRUE(driftRun);
+    EXPECT_EQ(driftRun->members.size(), 3U);
+    waitUntil([] { return driftRun && driftRun->started; }, 15);
+    screenshot("drift/memberRides");
+}
+
 // However many teams a river holds, each has its row: those beyond the view scroll into it and can be picked.
 // A team set up on another river while the lobby is open raises that river's count.
 TEST_F(DriftWarJourney, ATeamSetUpOnAnotherRiverRaisesItsCount) {

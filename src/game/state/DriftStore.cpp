@@ -158,6 +158,7 @@ void leaveEndedDriftRun() {
     spendDriftRestIncome();
     send(Packet_C2S_DriftWarExitNtf{});
     driftRun.reset();
+    driftTeam.reset();
 }
 
 }  // namespace ink

@@ -140,7 +140,7 @@ bool leadsDriftTeam();
 
 /// Counts a run's end or the own exit: a rest-income time is spent, never below none.
 void spendDriftRestIncome();
-/// The player leaves the run that has ended: it takes one of the paid runs and is over.
+/// The player leaves the run that has ended: it takes one of the paid runs and is over, with its team.
 void leaveEndedDriftRun();
 /// Asks for a river's lobby, which becomes the river chosen; with the team of a chat call, that team is joined once
 /// the lobby has come whole. False, and nothing is sent, while an entry waits.

@@ -218,10 +218,11 @@ void transaction_DriftWarTeamMemberChangeNtf(const Packet_S2C_DriftWarTeamMember
 
 void transaction_DriftWarReadyResult(const Packet_S2C_DriftWarReadyResult& reply) {
     const std::optional<Asker> asked = driftRequests.readying.take();
-    if (reply.result != DriftResult::Done) return;
+    if (reply.result != DriftResult::Done || isDriftRunOn()) return;
     // A go whose lobby has closed since, the player having given up the wait and gone back to the map, opens no raft
-    // over what the player went on to.
-    if (!asked || !asked->open<Owner>() || isDriftRunOn()) return;
+    // over what the player went on to. The leader's go takes the whole team, and the server answers it to every
+    // member: one who sent no go rides while he is in the team, which the lobby's closing and the run's end leave.
+    if (asked ? !asked->open<Owner>() : !driftTeam) return;
     driftRun = DriftRun{.members = reply.members};
     driftRunChanged.emit();
     driftRaftWanted.emit();
@@ -348,6 +349,7 @@ void transaction_DriftWarExitNtf(const Packet_S2C_DriftWarExitNtf& reply) {
     gainXiuwei(reply.xiuwei);
     spendDriftRestIncome();
     driftRun.reset();
+    driftTeam.reset();
     driftRunChanged.emit();
 }
 

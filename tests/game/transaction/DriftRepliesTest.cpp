@@ -143,6 +143,23 @@ TEST_F(DriftReplies, AGoWhoseLobbyClosedOpensNoRaft) {
     EXPECT_EQ(wanted, 1);
 }
 
+// The leader's go takes every member on the raft, also one who sent none, while he is in the team; the run's end
+// leaves the team, and a go that comes after it takes him nowhere.
+TEST_F(DriftReplies, TheLeadersGoTakesAMemberOfTheTeam) {
+    const Packet_S2C_DriftWarReadyResult go{DriftResult::Done,
+                                            {{.member = {.role_id = 5}}, {.member = ownDriftMember()}}};
+    s2c_dispatch_all.deliver(go);
+    EXPECT_FALSE(driftRun) << "the player is in no team";
+    driftTeam = DriftOwnTeam{.team_id = "a", .members = {{.role_id = 5}, ownDriftMember()}};
+    s2c_dispatch_all.deliver(go);
+    ASSERT_TRUE(isDriftRunOn());
+    EXPECT_EQ(driftRun->members.size(), 2u);
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarExitNtf{});
+    EXPECT_FALSE(driftTeam);
+    s2c_dispatch_all.deliver(go);
+    EXPECT_FALSE(driftRun);
+}
+
 // A go sent again after its time-out is answered twice: a refusal of the first leaves the second to take the team on
 // its raft, and an answer that nothing asked for starts nothing.
 TEST_F(DriftReplies, AGoSentAgainIsBookedByEachAnswer) {
