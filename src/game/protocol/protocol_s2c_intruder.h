@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,8 @@ struct IntruderField {
     void fields(Wire& wire) {
         wire(scene_id, difficulty_lvl, step, count_down, defense_val, beacon_status, is_self_fire_beacon,
              revival_count);
+        // The ranking's names are read whole, as the battlefields read theirs; names are never longer than
+        // `MAX_ACCOUNT_NAME_LEN`.
         wire.list<std::int8_t>(rank, INTRUDER_MAX_RANK_COUNT);
         wire.list<std::int16_t>(player, INTRUDER_MAX_PLAYER_COUNT);
         // The field ends the join reply, so its last list is read no further than it keeps.
@@ -169,7 +172,11 @@ struct Packet_S2C_IntruderBuyBeaconNtf {
 
     void fields(Wire& wire) {
         wire(if_lvl);
-        wire.text(name, MAX_ACCOUNT_NAME_LEN);
+        // No more of the name is read than a name may hold, whatever its length says: the notice still lights the
+        // beacon. Names are never longer.
+        constexpr std::size_t MOST = MAX_ACCOUNT_NAME_LEN;
+        const std::size_t length = wire.length(name, wire.reading() ? Wire::UNBOUNDED : MOST);
+        wire.fixedText(name, std::min(length, MOST));
         wire(innerForceRound);
     }
 };

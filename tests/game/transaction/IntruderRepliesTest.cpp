@@ -88,6 +88,10 @@ TEST(IntruderLayouts, NoticesHoldTheirWidths) {
     EXPECT_EQ(beacon.if_lvl, 30);
     EXPECT_EQ(beacon.name, "Wu");
     EXPECT_EQ(beacon.innerForceRound, 3);
+    // A length above the 30 bytes of a name reads those 30 and goes on: the beacon is still told.
+    const auto longer = fromBytes<Packet_S2C_IntruderBuyBeaconNtf>("1e00 2800 " + repeated("61", 30) + " 03000000");
+    EXPECT_EQ(longer.name, std::string(30, 'a'));
+    EXPECT_EQ(longer.innerForceRound, 3);
 }
 
 TEST_F(IntruderReplies, AJoinResultInThreeChunksIsBookedAtTheLastAndKeepsThePhase) {
