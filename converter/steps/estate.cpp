@@ -32,14 +32,15 @@ std::string withoutSwfEnding(std::string name) {
 }
 
 TableValue readServant(const Element& level) {
-    const TableValue effect = level.child("effect").record(
-        "workshopRatio:number boothCDTimeRatio boothRewardAddtion estateRewardAddtion foundryAddtion massageTimes "
-        "staminaAdd danceTimes xiuweiAdd molestTimes molestmoney");
-    return level.record("id name:text")
-        .set("imageIco", withoutSwfEnding(level.text("imageIco")))
-        .set("model", withoutSwfEnding(level.text("model")))
-        .merge(prefixed("cond_", level.child("condition").record("money gold needvilllevel")))
-        .merge(prefixed("effect_", effect));
+    // The condition is read before the effect, so that a level without either is refused for its condition.
+    TableValue servant = level.record("id name:text")
+                             .set("imageIco", withoutSwfEnding(level.text("imageIco")))
+                             .set("model", withoutSwfEnding(level.text("model")))
+                             .merge(prefixed("cond_", level.child("condition").record("money gold needvilllevel")));
+    return servant.merge(
+        prefixed("effect_", level.child("effect").record("workshopRatio:number boothCDTimeRatio boothRewardAddtion "
+                                                         "estateRewardAddtion foundryAddtion massageTimes staminaAdd "
+                                                         "danceTimes xiuweiAdd molestTimes molestmoney")));
 }
 
 TableValue readManage(const Element& manage) {
@@ -60,13 +61,14 @@ TableValue readHall(const Element& level) {
 }
 
 TableValue readBooth(const Element& booth) {
+    // The costs, the reward and the quality are read in this order: a booth without several is refused for the first.
+    TableValue record = booth
+                            .record(
+                                "id name:text imageIco removeMasterRatio:number cleanRatio:number forcerRatio:number "
+                                "forcedRatio:number cdTime ownLvl targetLvl boothImage:text forcedImage:text")
+                            .merge(prefixed("costs_", booth.child("costs").record("money gold")));
     const Element reward = booth.child("reward");
-    return booth
-        .record(
-            "id name:text imageIco removeMasterRatio:number cleanRatio:number forcerRatio:number "
-            "forcedRatio:number cdTime ownLvl targetLvl boothImage:text forcedImage:text")
-        .merge(prefixed("costs_", booth.child("costs").record("money gold")))
-        .merge(prefixed("reward_", reward.record(GAINS).set("id", reward.integer("id"))))
+    return record.merge(prefixed("reward_", reward.record(GAINS).set("id", reward.integer("id"))))
         .set("reward_item", listOf(reward.children("item"), "id quality count"))
         .merge(prefixed("quality_", booth.child("quality").record("id ImageIco namecolor:text")));
 }

@@ -356,6 +356,15 @@ TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {
     EXPECT_EQ(estate["estateWing"][2]["cardArray"], table(R"({ "13_452", "13_453" })"));
     EXPECT_TRUE(estate["foundLimit"].isNothing());
     EXPECT_THAT([&] { converted("estate", "<wing/>"); }, failsWith("the child <config> is missing"));
+    // A level or a booth that lacks several children is refused for the first that the file lists.
+    EXPECT_THAT([&] { converted("estate", "<config/><servant><level id='1'/></servant>"); },
+                failsWith("the child <condition> is missing"));
+    EXPECT_THAT(
+        [&] {
+            converted("estate",
+                      "<config/><servant/><hallInfo><levels/></hallInfo><boothsItem><boothItem id='1'/></boothsItem>");
+        },
+        failsWith("the child <costs> is missing"));
 }
 
 TEST_F(FeatureSources, ABoothKeepsItsRatiosAsNumbersAndAHallPlacesItsObjectsByName) {

@@ -68,6 +68,7 @@
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
@@ -168,6 +169,7 @@
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
+#include "game/screens/shops/DiscountLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/tower/TowerLayer.h"
@@ -183,6 +185,7 @@
 #include "game/state/Cooldowns.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
+#include "game/state/DiscountShopStore.h"
 #include "game/state/DriftStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/GangWarStore.h"
@@ -2093,6 +2096,45 @@ std::vector<LatePlace> LateAnswers::places() {
              Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::KeysShort, SCENE_SECT_TRIALS}}),
          .askersTip = "sects.label.keyNot",
          .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<SectsHangUpLayer>()->startOrStopButton().isEnabled()); }},
+        // The day's discount offer, answered once the player has closed the shop and opened it again: that one waits
+        // for the answer to its own query.
+        {.name = "DiscountOfferOnTheShopOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { DiscountLayer::show(); },
+         .patience = DISCOUNT_SHOP_PATIENCE + 1,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<DiscountLayer>());
+                 DiscountLayer::show();
+                 j.waitFor<DiscountLayer>();
+             },
+         .answerLate = late<Packet_C2S_QueryCommodity>(Packet_S2C_EstateQueryCommodityResult{{0, 3, 8}, {}}),
+         .heard = [](LateAnswers& j) { EXPECT_EQ(j.countOf(text("common.label.buy").in(a<DiscountLayer>())), 0); }},
+        // A discount purchase, answered once the player has closed the shop and opened it again: that one shows no
+        // goods until the server has told it the day's offer.
+        {.name = "DiscountPurchaseOnTheShopOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 DiscountLayer::show();
+                 j.waitFor<DiscountLayer>();
+                 j.waitWhileBusy();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
+                 j.tap("common.label.yes");
+             },
+         .patience = DISCOUNT_SHOP_PATIENCE + 1,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<DiscountLayer>());
+                 j.server.ignore<Packet_C2S_QueryCommodity>();
+                 DiscountLayer::show();
+                 j.waitFor<DiscountLayer>();
+             },
+         .answerLate = late<Packet_C2S_EstateBuyCommodity>(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok}),
+         .heard = [](LateAnswers& j) { EXPECT_EQ(j.countOf(text("common.label.buy").in(a<DiscountLayer>())), 0); }},
     };
 }
 

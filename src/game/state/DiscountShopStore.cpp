@@ -18,7 +18,8 @@ std::optional<CommodityPurchase> commodityPrice(const DailyCommodity& commodity,
     return CommodityPurchase{position, price->amount, price->inGold};
 }
 
-void queryCommodities() {
+void queryCommodities(Asker asker) {
+    discountShop.queries.queue(asker, DISCOUNT_SHOP_PATIENCE);
     send(Packet_C2S_QueryCommodity{});
 }
 

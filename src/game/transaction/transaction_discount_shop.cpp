@@ -10,7 +10,9 @@ namespace {
 // have closed it while the purchase waited.
 
 void transaction_EstateQueryCommodityResult(const Packet_S2C_EstateQueryCommodityResult& reply) {
-    DiscountOffer offer{.ids = {reply.ids.begin(), reply.ids.end()}};
+    // An offer that no opening asked for is kept, and no shop draws it.
+    DiscountOffer offer{.ids = {reply.ids.begin(), reply.ids.end()},
+                        .asker = discountShop.queries.take().value_or(Asker{})};
     for (const std::int8_t bought : reply.pos_ids) offer.sold.insert(bought + 1);
     discountShop.offer = std::move(offer);
     discountShopChanged.emit();

@@ -29,7 +29,7 @@ const ListedScreen<DiscountLayer> listed;
 
 constexpr Size PANEL{440, 300}, CELL{206, 68};
 constexpr double ROW_PITCH = 72, FIRST_ROW = 196;
-constexpr double SHOP_PATIENCE = 15;
+constexpr double SHOP_PATIENCE = DISCOUNT_SHOP_PATIENCE;
 constexpr Color QUESTION_WORDS{252, 233, 201};
 
 int secondsUntilChange() {
@@ -45,8 +45,7 @@ std::string currencyIcon(bool inGold) {
 
 void DiscountLayer::show() {
     if (findOpen<DiscountLayer>()) return;
-    openScreen<DiscountLayer>();
-    queryCommodities();
+    queryCommodities(Asker(openScreen<DiscountLayer>()));
     waitFor<Packet_S2C_EstateQueryCommodityResult>({.timeout = SHOP_PATIENCE});
 }
 
@@ -74,7 +73,8 @@ DiscountLayer::DiscountLayer() : Dialog(PANEL) {
     countdown->setText("");
     countdown->count(secondsUntilChange(), CountdownLabel::Shown::AtNextSecond);
     cells = panel().add();
-    // The cells wait for the server's offer: one kept from an earlier opening may be of an earlier day.
+    // The cells wait for the server's answer to this opening: one kept from an earlier opening may be of an earlier
+    // day, and one asked for by an earlier opening may come after this one has opened.
     discountShopChanged.connect(*this, [this] { showOffer(); });
 }
 
@@ -88,7 +88,7 @@ const Label& DiscountLayer::clock() const {
 
 void DiscountLayer::showOffer() {
     cells->removeAllChildren();
-    if (!discountShop.offer) return;
+    if (!discountShop.offer || !discountShop.offer->asker.stillOn(this)) return;
     const DiscountOffer& offer = *discountShop.offer;
     for (int position = 1; position <= static_cast<int>(offer.ids.size()); ++position) {
         const DailyCommodity* commodity = offer.commodityAt(position);
@@ -114,6 +114,7 @@ void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int pos
     if (commodity.item_count > 1) name += fmt::format("*{}", commodity.item_count);
     cell.add<Label>(name, 10, qualityColor(item ? item->quality : 0)).anchored(Anchor::Left).at(54, 54).fitted(140);
 
+    // A good with neither former price shows no old price, rather than a struck-out 0 in money.
     if (const auto former = formerCommodityPrice(commodity)) {
         auto& oldWords = cell.add<Label>(commonText("discount.label.oldPrice"), 9, TEXT_DESCRIPTION)
                              .anchored(Anchor::Left)
@@ -137,7 +138,7 @@ void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int pos
         cell.add<DynamicSprite>("UI/ui_4_179.png").sized(44, 26).at(CELL.width - 30, CELL.height / 2);
         return;
     }
-    // A good without a price cannot be bought.
+    // A good without a price cannot be bought: it shows no buy button, rather than one that does nothing.
     if (!price) return;
     cell.add<TextButton>(
             commonText("common.label.buy"), [this, &commodity, position] { buy(commodity, position); }, Size{48, 22})
