@@ -28,6 +28,7 @@
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Audio.h"
@@ -609,6 +610,44 @@ TEST_F(AccountsJourney, TheVietnameseListConnectsToTheTappedServer) {
     tap("S4 Tái Ngoại");
     EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, "104");
     EXPECT_EQ(preferences().getString(pref::USER_CHANNEL), g_platform.cp);
+}
+
+// A delay that no screen owns belongs to the role in play: whichever way the player leaves that role for a start
+// screen, by the account's exit or by backing out of a new role on another server, it calls nothing there. One begun
+// afterwards still runs.
+class RoleDelaysJourney : public AccountsJourney {
+protected:
+    void expectEndedBy(const std::function<void()>& leave) {
+        int calls = 0;
+        runFunctionAfeterDelay([&calls] { ++calls; }, 60);
+        leave();
+        jump(70);
+        EXPECT_EQ(calls, 0);
+        runFunctionAfeterDelay([&calls] { ++calls; }, 1);
+        advance(2);
+        EXPECT_EQ(calls, 1);
+    }
+};
+
+TEST_F(RoleDelaysJourney, EndWithTheAccountsExit) {
+    enterGame();
+    expectEndedBy([this] {
+        AccountInfoLayer::show();
+        tap(picture("UI/322.png"));
+    });
+}
+
+TEST_F(RoleDelaysJourney, EndWhenThePlayerBacksOutOfANewRoleOnAVietnameseServer) {
+    edition = Edition::Vietnamese;
+    enterGame();
+    expectEndedBy([this] {
+        openSettings("UI/315_1.png");
+        tap(picture("UI/325.png"));
+        tap("S4 Tái Ngoại");
+        waitFor<RegisterLayer>();
+        tap("mail.label.cancel");
+        waitUntilGone(a<RegisterLayer>());
+    });
 }
 
 TEST_F(AccountsJourney, ThePublisherFormsStoreTheDigestOfAnAcceptedPassword) {

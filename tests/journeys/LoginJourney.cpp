@@ -381,6 +381,22 @@ TEST_F(LoginJourney, ARoleAskedForAgainAfterItsTimeOutIsCalledWhatItsAnswerCreat
     EXPECT_EQ(preferences().getString(pref::ROLE_NAME), "柳絮");
 }
 
+// A refusal that has no words of its own still tells the player that no role was made, each time he asks.
+TEST_F(LoginJourney, ACreationRefusedForAnotherReasonSaysSo) {
+    prepare();
+    connect();
+    const EditBox& nameBox = waitFor<EditBox>();
+    server.answerWith<Packet_C2S_CreateRole>(Packet_S2C_CreateRoleResult{.result = CreateRoleResult{1}});
+    type(nameBox, "林风");
+    for (int tapCount = 1; tapCount <= 2; ++tapCount) {
+        tap("login.label.create");
+        EXPECT_EQ(countOf("common.label.unknowError"), 1) << tapCount;
+        EXPECT_TRUE(shows(a<RegisterLayer>()));
+        advance(3);
+    }
+    EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), 2);
+}
+
 // Nobody may take the name of someone the world already has: a townsman, in this edition's words or the other's, or
 // the elder of the first village, whose name in Chinese the box can hold in either edition.
 TEST_BOTH_EDITIONS(LoginJourney, TheNamesOfTheWorldAreRefusedToANewRole) {

@@ -36,4 +36,8 @@ void runFunctionAfeterDelay(std::function<void()> callback, double delay) {
     scheduler().after(*delaysOfTheRole, delay, std::move(callback));
 }
 
+void endTheRolesDelays() {
+    delaysOfTheRole.reset();
+}
+
 }  // namespace ink

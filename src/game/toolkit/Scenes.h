@@ -72,5 +72,8 @@ private:
 
 /// For a delay that no node owns; it ends with the role. A screen uses its own `after`.
 void runFunctionAfeterDelay(std::function<void()> callback, double delay);
+/// Ends every delay above: the role's play is over, by a logout or a way back to a start screen, and what the delays
+/// would show belongs to it. The next role record would end them too, but only once that role is loaded.
+void endTheRolesDelays();
 
 }  // namespace ink

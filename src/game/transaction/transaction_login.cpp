@@ -87,7 +87,8 @@ void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult& reply) {
     const std::optional<std::string> name = roleCreations.take();
     if (!name) return;
     if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
-    if (reply.result != CreateRoleResult::Created) return;
+    // Any other refusal has no words of its own; told as an unknown error, a tap on the create control still answers.
+    if (reply.result != CreateRoleResult::Created) return showTip("common.label.unknowError");
 
     preferences().setString(pref::ROLE_NAME, *name);
     preferences().flush();

@@ -1,7 +1,6 @@
 #include "game/screens/bars/NoticeLayer.h"
 
 #include "game/state/EventStore.h"
-#include "game/state/LoginState.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
@@ -11,16 +10,10 @@ namespace {
 
 constexpr double ANNOUNCE_AFTER_SECONDS = 2;
 
-// A player who logs out in the moment between the answer and the board goes back to the start screen: the board is
-// the game's, and does not open over that.
-void announceWhileInGame() {
-    if (g_isLoginInGame) NoticeLayer::show();
-}
-
-const int announces =
-    (noticesArrived.connect(Owner::forever(),
-                            [] { runFunctionAfeterDelay(announceWhileInGame, ANNOUNCE_AFTER_SECONDS); }),
-     0);
+// The board waits with the role's delays, which a logout ends: it never opens over the start screen that follows.
+const int announces = (noticesArrived.connect(
+                           Owner::forever(), [] { runFunctionAfeterDelay(NoticeLayer::show, ANNOUNCE_AFTER_SECONDS); }),
+                       0);
 
 constexpr Size POPUP{324, 234};
 constexpr Size INNER_PANEL{300, 176.5};

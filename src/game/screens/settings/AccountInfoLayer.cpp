@@ -14,6 +14,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "game/tables/xml_heroRun.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -58,6 +59,8 @@ void AccountInfoLayer::cleanUserData() {
     g_isLoginInGame = false;
     g_keepLiveTimeOut = false;
     g_isFirstLoginGame = true;
+    // Whichever start screen follows, now or through the channel's SDK, nothing of the role left waits to show there.
+    endTheRolesDelays();
     closeScreen<AccountInfoLayer>();
     preferences().setInteger(pref::ROLE_ID, NO_ROLE);
     clearStoredAccount();

@@ -9,6 +9,7 @@
 #include "game/screens/start/ViStart.h"
 #include "game/state/Store.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -39,6 +40,8 @@ const int followsAccountForms = (accountStored.connect(Owner::forever(), [] { fl
 }  // namespace
 
 void AppStartLayer::show(bool isNotLogin) {
+    // Backing out of a new role on another server comes here with no logout: the role left behind is over all the same.
+    endTheRolesDelays();
     flow().show(isNotLogin);
 }
 
