@@ -55,7 +55,9 @@ std::optional<Markup> sectFirstPassLine(const Packet_S2C_Sects_Firstpass_Ntf& no
 
 /// The rules of progress over `g_sectsInfo`. All but `isTheTaskPass` and `canEnterTheSects` read the record of the
 /// selected sect and difficulty; without one, a run stands at its start. Nothing here moves a run on by itself: the
-/// server's list replaces the records after every fight, and only a confirmed reset changes one in place.
+/// server's list replaces the records after every fight, and only a confirmed reset changes one in place. So there is
+/// no setter of floor or guardian, and no record added here; nor a check of the sect before at the chosen difficulty,
+/// nor of a record's presence, since the screens ask neither.
 namespace SectProgress {
 
 const RolePassInfo* selectedRecord();
