@@ -8,6 +8,7 @@ namespace ink {
 inline constexpr std::int32_t SCENE_SECT_TRIALS = 1;
 inline constexpr std::int32_t SCENE_MINE_BATTLE = 3;
 
+inline constexpr MessageType C2S_SCENE_SEGMENT_END = C2S_SCENE_SEGMENT + 50;
 inline constexpr MessageType C2S_SCENE_ENTER = C2S_SCENE_SEGMENT + 0;
 inline constexpr MessageType C2S_SUBSCENE_ENTER = C2S_SCENE_SEGMENT + 1;
 inline constexpr MessageType C2S_SCENE_LEAVE = C2S_SCENE_SEGMENT + 2;
@@ -17,6 +18,8 @@ inline constexpr MessageType C2S_SCENE_GET_PASSREWARD = C2S_SCENE_SEGMENT + 5;
 inline constexpr MessageType C2S_SCENE_HANGUP_START = C2S_SCENE_SEGMENT + 6;
 inline constexpr MessageType C2S_SCENE_HANGUP_STOP = C2S_SCENE_SEGMENT + 7;
 inline constexpr MessageType C2S_SCENE_HANGUP_ACC = C2S_SCENE_SEGMENT + 8;
+static_assert(C2S_SCENE_HANGUP_ACC < C2S_SCENE_SEGMENT_END);
+
 /// Enters a scene as a whole. Nothing sends it: the sub-scene request enters a scene and its floor at once.
 struct Packet_C2S_Scene_Enter {
     static constexpr MessageType MESSAGE = C2S_SCENE_ENTER;

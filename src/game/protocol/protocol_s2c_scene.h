@@ -9,6 +9,7 @@
 
 namespace ink {
 
+inline constexpr MessageType S2C_SCENE_SEGMENT_END = S2C_SCENE_SEGMENT + 100;
 inline constexpr MessageType S2C_SCENE_ENTER = S2C_SCENE_SEGMENT + 0;
 inline constexpr MessageType S2C_SUBSCENE_ENTER = S2C_SCENE_SEGMENT + 1;
 inline constexpr MessageType S2C_SCENE_LEAVE = S2C_SCENE_SEGMENT + 2;
@@ -23,6 +24,7 @@ inline constexpr MessageType S2C_SCENE_DEC_RESOURCE = S2C_SCENE_SEGMENT + 10;
 inline constexpr MessageType S2C_SCENE_OFFLINE_HANGUP = S2C_SCENE_SEGMENT + 11;
 inline constexpr MessageType S2C_SCENE_OFFLINE_HANGUP_INFO = S2C_SCENE_SEGMENT + 12;
 inline constexpr MessageType S2C_SCENE_BROADCAST_PLAYERINFO = S2C_SCENE_SEGMENT + 13;
+static_assert(S2C_SCENE_BROADCAST_PLAYERINFO < S2C_SCENE_SEGMENT_END);
 
 /// The scene service answers 0 for success; each reader tells apart the codes it shows.
 enum class SceneResult : std::int8_t {
@@ -80,7 +82,8 @@ struct Packet_S2C_Scene_PK_Npc {
     void fields(Wire& wire) { wire(result, pk_result, scene_id, report_id); }
 };
 
-/// What one sweep of a hang-up has won.
+/// What one sweep of a hang-up has won. Of more items than the cap, the first are kept and the rest are read past,
+/// so that the next sweep starts where it was written rather than inside this one's items.
 struct SceneHangupReward {
     std::int32_t index{}, money{}, exp{};
     std::vector<HangUpItem> items;

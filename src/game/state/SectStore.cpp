@@ -14,10 +14,14 @@
 namespace ink {
 namespace {
 
-const RolePassInfo* recordOf(int sectId, int difficulty) {
+RolePassInfo* recordOf(int sectId, int difficulty) {
     const auto found = std::ranges::find_if(
         g_sectsInfo, [&](const RolePassInfo& info) { return info.sect_id == sectId && info.difficulty == difficulty; });
     return found == g_sectsInfo.end() ? nullptr : &*found;
+}
+
+RolePassInfo* selectedToChange() {
+    return recordOf(g_sectSelection.currentSelectedIndex, g_sectSelection.currentDiffculty);
 }
 
 int floorNpcCount(int sectId, int floorId, int difficulty) {
@@ -29,7 +33,7 @@ int floorNpcCount(int sectId, int floorId, int difficulty) {
 namespace SectProgress {
 
 const RolePassInfo* selectedRecord() {
-    return recordOf(g_sectSelection.currentSelectedIndex, g_sectSelection.currentDiffculty);
+    return selectedToChange();
 }
 
 int getCurrentNpcIndex() {
@@ -92,12 +96,38 @@ int getMaxSects() {
 }
 
 void reset(int sectId, int difficulty) {
-    auto found = std::ranges::find_if(
-        g_sectsInfo, [&](const RolePassInfo& info) { return info.sect_id == sectId && info.difficulty == difficulty; });
-    if (found == g_sectsInfo.end()) return;
-    found->floor_id = 1;
-    found->npc_idx = 0;
-    found->passed = 0;
+    RolePassInfo* record = recordOf(sectId, difficulty);
+    if (!record) return;
+    record->floor_id = 1;
+    record->npc_idx = 0;
+    record->passed = 0;
+}
+
+bool canEnter() {
+    const int sectId = g_sectSelection.currentSelectedIndex;
+    return sectId == 1 || isTheTaskPass(sectId - 1, g_sectSelection.currentDiffculty);
+}
+
+bool isExit() {
+    return selectedRecord() != nullptr;
+}
+
+void setFloor(int floorId) {
+    if (RolePassInfo* record = selectedToChange()) record->floor_id = floorId;
+}
+
+void setNpc(int npcIndex) {
+    if (RolePassInfo* record = selectedToChange()) record->npc_idx = npcIndex;
+}
+
+void addNpc() {
+    if (RolePassInfo* record = selectedToChange()) ++record->npc_idx;
+}
+
+void addSects() {
+    g_sectsInfo.push_back({.sect_id = g_sectSelection.currentSelectedIndex,
+                           .floor_id = 1,
+                           .difficulty = static_cast<std::int8_t>(g_sectSelection.currentDiffculty)});
 }
 
 }  // namespace SectProgress

@@ -55,7 +55,8 @@ std::optional<Markup> sectFirstPassLine(const Packet_S2C_Sects_Firstpass_Ntf& no
 
 /// The rules of progress over `g_sectsInfo`. All but `isTheTaskPass` and `canEnterTheSects` read the record of the
 /// selected sect and difficulty; without one, a run stands at its start. Nothing here moves a run on by itself: the
-/// server's list replaces the records after every fight, and only a confirmed reset changes one in place.
+/// server's list replaces the records after every fight, and only a confirmed reset changes one in place; the setters
+/// below are for a run kept by hand, which no screen does.
 namespace SectProgress {
 
 const RolePassInfo* selectedRecord();
@@ -78,6 +79,19 @@ bool canEnterTheSects(int sectId);
 int getMaxSects();
 /// A confirmed reset of one sect's run at a difficulty: its record goes back to the start, unpassed.
 void reset(int sectId, int difficulty);
+
+/// The first sect is always open; a later one once the one before is passed at the selected difficulty, whatever the
+/// level.
+bool canEnter();
+/// The selection has a record.
+bool isExit();
+/// The selected record's floor and guardian, each left alone without a record.
+void setFloor(int floorId);
+void setNpc(int npcIndex);
+/// One more guardian of the floor beaten.
+void addNpc();
+/// A record for the selection at its start, unpassed and its reward due.
+void addSects();
 
 }  // namespace SectProgress
 

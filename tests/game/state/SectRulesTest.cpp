@@ -176,5 +176,29 @@ TEST_F(SectRules, AFirstPassAnswerNobodyWaitsForIsDropped) {
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(SectRules, ARunKeptByHandStartsAtTheFirstFloorAndMovesOnItsOwnRecordOnly) {
+    select(2, HARD);
+    EXPECT_FALSE(SectProgress::isExit());
+    EXPECT_FALSE(SectProgress::canEnter()) << "sect 1 is not passed in hard mode";
+    SectProgress::setFloor(3);
+    SectProgress::addNpc();
+    EXPECT_TRUE(g_sectsInfo.empty()) << "without a record nothing is set";
+
+    g_sectsInfo = {run(1, HARD, 1, 0, 1), run(2, NORMAL, 2, 1, 0)};
+    EXPECT_TRUE(SectProgress::canEnter()) << "at the selected difficulty, whatever the level";
+    SectProgress::addSects();
+    ASSERT_TRUE(SectProgress::isExit());
+    EXPECT_EQ(SectProgress::getCurrentFloorId(), 1);
+    EXPECT_EQ(SectProgress::getCurrentNpcIndex(), 0);
+    EXPECT_TRUE(SectProgress::isRewardHave());
+    SectProgress::setFloor(2);
+    SectProgress::setNpc(1);
+    SectProgress::addNpc();
+    EXPECT_EQ(SectProgress::getCurrentFloorId(), 2);
+    EXPECT_EQ(SectProgress::getCurrentNpcIndex(), 2);
+    EXPECT_EQ(g_sectsInfo[1].floor_id, 2) << "the normal run is another record";
+    EXPECT_EQ(g_sectsInfo[1].npc_idx, 1);
+}
+
 }  // namespace
 }  // namespace ink::test
