@@ -367,6 +367,9 @@ TEST_F(WelfareJourney, AClaimAfterTheActivityIsOverIsRefusedWithTheCommonTip) {
     const Owner listener;
     s2c_dispatch_all.listen<Packet_s2c_OnlineActivityGetReward>(
         listener, [&result](const Packet_s2c_OnlineActivityGetReward& reply) { result = reply.result; });
+    // Claimed from a window of the boxes that is still open: only that one tells how the claim went.
+    Owner window;
+    ASSERT_TRUE(claimedOnlineBox.begin({.box = {.reward_id = 1}, .asker = Asker(window)}));
     send(Packet_c2s_OnlineActivityGetReward{1});
     settle();
     EXPECT_EQ(result, OnlineActivityResult::RET_ONLINE_ACTIVITY_OVER);

@@ -15,9 +15,14 @@ namespace ink {
 inline auto& g_online_activity = runStore<std::optional<RewardState>>();
 inline auto& g_online_activity_detail = runStore<std::optional<Daily_Reward>>();
 
+/// A claim of a box, and the boxes' window that it was made on, which alone tells how it went.
+struct OnlineBoxClaim {
+    BoxReward box;
+    Asker asker;
+};
 /// The reply does not say which box it grants. The server answers every claim, a refusal too: a claim sent again
 /// after its time-out is answered after it, and each answer grants the box of its own claim.
-inline auto& claimedOnlineBox = roleStore<PendingRequestQueue<BoxReward>>();
+inline auto& claimedOnlineBox = roleStore<PendingRequestQueue<OnlineBoxClaim>>();
 /// The boxes asked for again after a claim that was granted, which the claim's busy indicator waits for too. Their
 /// report is booked whether asked for or not: this only tells the indicator to wait.
 inline auto& onlineActivityRefresh = roleStore<PendingRequest<bool>>();

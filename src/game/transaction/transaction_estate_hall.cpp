@@ -95,23 +95,28 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
     if (!asked) return;
     const int from = hallLevelRequests.risenFrom(*asked);
     const HallConditions* needs = conditionsAbove(from);
-    switch (reply.result) {
-        case EstateResult::Ok:
-            if (needs) spendMoney(needs->money);
-            return raiseHall(*asked, from);
-        case EstateResult::Err: raiseTip("estate.update.error"); break;
-        case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
-        case EstateResult::UpdateWorkshopLvl:
-            if (needs) tipBuildingNeeded("common.text.workshop", needs->workshopLvl);
-            break;
-        case EstateResult::UpdateBlacksmithLvl:
-            if (needs) tipBuildingNeeded("common.text.blacksmith", needs->blacksmithLvl);
-            break;
-        case EstateResult::UpdateFoundryLvl:
-            if (needs) tipBuildingNeeded("common.text.foundry", needs->foundryLvl);
-            break;
-        case EstateResult::Money: raiseTip("RESULT_TRAVEL_23"); break;
-        default: break;
+    if (reply.result == EstateResult::Ok) {
+        if (needs) spendMoney(needs->money);
+        return raiseHall(*asked, from);
+    }
+    // A refusal is told on the window that asked; one answered after the player closed it, and opened it again
+    // maybe, tells nothing.
+    if (asked->asker.open<Owner>()) {
+        switch (reply.result) {
+            case EstateResult::Err: raiseTip("estate.update.error"); break;
+            case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
+            case EstateResult::UpdateWorkshopLvl:
+                if (needs) tipBuildingNeeded("common.text.workshop", needs->workshopLvl);
+                break;
+            case EstateResult::UpdateBlacksmithLvl:
+                if (needs) tipBuildingNeeded("common.text.blacksmith", needs->blacksmithLvl);
+                break;
+            case EstateResult::UpdateFoundryLvl:
+                if (needs) tipBuildingNeeded("common.text.foundry", needs->foundryLvl);
+                break;
+            case EstateResult::Money: raiseTip("RESULT_TRAVEL_23"); break;
+            default: break;
+        }
     }
     hallRaised.emit(reply.result, asked->asker);
 }
@@ -124,7 +129,7 @@ void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold&
         spendGold(hallGoldPrice(from));
         return raiseHall(*asked, from);
     }
-    if (reply.result == EstateResult::Gold) raiseTip("common.label.notEnoughGold");
+    if (reply.result == EstateResult::Gold && asked->asker.open<Owner>()) raiseTip("common.label.notEnoughGold");
     hallRaised.emit(reply.result, asked->asker);
 }
 

@@ -34,14 +34,15 @@ void creditBox(const BoxReward& box) {
 }
 
 void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetReward& reply) {
-    const std::optional<BoxReward> box = claimedOnlineBox.take();
+    const std::optional<OnlineBoxClaim> claim = claimedOnlineBox.take();
     const bool isGranted = reply.result == OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
-    showClaimTip(isGranted);
+    // Answered once the player closed the window and opened it again, the claim is booked but told of nowhere.
+    if (claim && claim->asker.open<Owner>()) showClaimTip(isGranted);
     if (!isGranted) return;
 
     if (g_online_activity) g_online_activity->pick_up_state = 0;
     updateBtnAction(BTN_ONLINEACTIVITY, false);
-    if (box) creditBox(*box);
+    if (claim) creditBox(claim->box);
 
     send(Packet_c2s_OnlineActivityBaseInfo{});
     onlineActivityRefresh.take();

@@ -98,7 +98,9 @@ TEST_F(AnswersAskedFor, EachAnswerToARequestSentAgainIsBookedByItsOwn) {
              }},
         {.what = "an online box",
          .send =
-             [](bool later) { return claimedOnlineBox.begin({.reward_id = later ? 2 : 1, .money = later ? 30 : 10}); },
+             [](bool later) {
+                 return claimedOnlineBox.begin({.box = {.reward_id = later ? 2 : 1, .money = later ? 30 : 10}});
+             },
          .answer =
              [](bool) {
                  s2c_dispatch_all.deliver(

@@ -134,10 +134,21 @@ TEST_F(EstateHallReplies, TheHallRisesFromTheLevelItWasAskedAtAndPaysThatLevelsP
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
     EXPECT_EQ(EstateInfo.hallLvl, 3) << "nobody asked";
 
+    {
+        Owner window;
+        ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 3, Asker(window)));
+        s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::UpdateFoundryLvl});
+        EXPECT_EQ(raisedTips.back(), commonText("common.text.need") + commonText("common.text.foundry") +
+                                         commonText("common.label.level") + "15");
+    }
+    // Refused once the window that asked has closed, the raise tells nothing over what the player opened since.
+    raisedTips.clear();
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 3));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::UpdateFoundryLvl});
-    EXPECT_EQ(raisedTips.back(), commonText("common.text.need") + commonText("common.text.foundry") +
-                                     commonText("common.label.level") + "15");
+    ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 3));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Gold});
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+    EXPECT_EQ(EstateInfo.hallLvl, 3);
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 3));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
     EXPECT_EQ(EstateInfo.hallLvl, 4);

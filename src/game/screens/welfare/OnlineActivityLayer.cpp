@@ -60,7 +60,7 @@ bool isCounting(const BoxReward& box) {
 /// One box: its picture over its claim button, or over the time until it has one.
 class OnlineBox : public DynamicSprite {
 public:
-    explicit OnlineBox(const BoxReward& reward) : DynamicSprite("UI/ui_13_521.png"), box(reward) {
+    OnlineBox(const BoxReward& reward, Owner& window) : DynamicSprite("UI/ui_13_521.png"), box(reward), window(window) {
         Sprite::setSize(CELL);
         const bool isPicked = box.status == OnlineBoxState::PICKED;
         const ButtonArt chest{isPicked ? "UI/413_2.png" : "UI/413_1.png"};
@@ -113,7 +113,7 @@ private:
     }
 
     void claim() const {
-        if (!claimedOnlineBox.begin(box)) return;
+        if (!claimedOnlineBox.begin({box, window})) return;
         // A refusal ends the wait; a grant hands it on to the boxes' new report.
         waitUntilDone<Packet_s2c_OnlineActivityGetReward>([](const Packet_s2c_OnlineActivityGetReward& reply) {
             return reply.result != OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
@@ -122,6 +122,8 @@ private:
     }
 
     BoxReward box;
+    /// The window that the claim is told on.
+    Asker window;
     Handle<Button> picture, button;
     Handle<CountdownLabel> status;
 };
@@ -178,7 +180,7 @@ void OnlineActivityLayer::addBoxes(const Daily_Reward& day) {
     for (int index = 0; index < count; ++index) {
         const int page = index / BOXES_PER_PAGE;
         const int row = index % BOXES_PER_PAGE / COLUMNS;
-        auto& box = view.content().add<OnlineBox>(day.rewards[index]).anchored(Anchor::TopLeft);
+        auto& box = view.content().add<OnlineBox>(day.rewards[index], *this).anchored(Anchor::TopLeft);
         box.at(page * pagePitch + index % COLUMNS * PITCH.width, PAGE.height - row * PITCH.height);
         if (index == firstCounting) box.countDown();
     }
