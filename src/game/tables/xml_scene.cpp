@@ -11,6 +11,7 @@ void readCell(const Cell& cell, SceneNpcConfig& npc) {
     const QuestPosition hidden = readQuestGate(cell, "hidden");
     if (hidden.chapter != 0 || hidden.task != 0) npc.hiddenAfter = hidden;
     readCell(cell["fun"]["_type"], npc.fun);
+    readOptionalCell(cell["fun"]["value"], npc.funValue);
 }
 
 void readCell(const Cell& cell, SceneConfig& scene) {

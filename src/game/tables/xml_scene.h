@@ -44,6 +44,8 @@ struct SceneNpcConfig {
     /// Nothing when the story never hides it.
     std::optional<QuestPosition> hiddenAfter;
     std::optional<NpcFunction> fun;
+    /// Unread: the value that the source gives with the function.
+    int funValue{};
     /// Unread, as the four below.
     int fight{};
     int level{};

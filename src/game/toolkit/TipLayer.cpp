@@ -22,6 +22,8 @@ double stepInto(double start, double length, double limit, double edgeGap) {
 
 FloatingBox::FloatingBox() {
     setZOrder(Z_TIP);
+    // Before every window, also one that opens after the box: such a window would take every touch first, and the box
+    // would stay over it, out of reach, until that window closed.
     setTouchPriority(TOUCH_OVER_WINDOWS);
 }
 

@@ -14,6 +14,8 @@ constexpr double SHOWN_X = SCREEN.width - ItemCard::SIZE.width, GONE_X = SCREEN.
 }  // namespace
 
 ItemCard::ItemCard(std::string_view title, std::string_view buttonText, std::function<void()> action) : Node(SIZE) {
+    // Its button is served before every window, so the card is drawn over them too: a window that opened later would
+    // otherwise hide a card whose button still takes the touches there.
     at(GONE_X, 60).z(Z_POPUP);
     setTouchPriority(TOUCH_OVER_WINDOWS);
 
