@@ -14,6 +14,7 @@
 #include "game/screens/accounts/ServerListLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
 #include "game/screens/bars/NoticeLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/RegisterLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
@@ -526,6 +527,36 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, roleId);
     EXPECT_EQ(preferences().getString(pref::SER_HOST), "127.0.0.1");
     EXPECT_EQ(preferences().getString(pref::SER_NAME), "S1");
+}
+
+// When the played role's list cannot be fetched, the player who backs out is told, then goes on from the start screen
+// with the server he played; he is not left on a creation whose connection has closed.
+TEST_F(AccountsJourney, ABackOutWhoseRoleListFailsGoesOnFromTheStartScreen) {
+    channel = PUBLISHER_CHANNEL;
+    enterGame();
+    const int uid = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD)).uid;
+    server.state<sandbox::RoleRegistry>().add(std::to_string(uid), serverId(), server.player());
+    storePublisherAccount({.uid = std::to_string(uid), .username = "li"}, PASSWORD);
+
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    tap(NEW_SERVER);
+    tap(picture("UI/ui_7_221_1.png"));
+    waitFor<RegisterLayer>();
+    server.web.fail("account_query");
+    tap("mail.label.cancel");
+    waitFor("server.tip.noRole");
+    EXPECT_TRUE(shows(a<RegisterLayer>()));
+    tap("common.label.ok");
+    waitUntilGone(a<RegisterLayer>());
+    EXPECT_EQ(preferences().getString(pref::SER_ID), serverId());
+
+    server.web.release();
+    const int logins = server.count<Packet_C2S_Login>();
+    tap(picture("UI/ui_7_35_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_Login>(), logins + 1);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
 }
 
 // A new role tells the game's web side of each step, and a publisher account records the server it was made on.

@@ -173,6 +173,10 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     EXPECT_EQ(wearerOf(idOf(SWORD)), 0);
     carry(cellOf(SWORD), slot(0) + Point{70, 0});
     EXPECT_EQ(wearerOf(idOf(SWORD)), SWORDSMAN);
+    // Answered while the page still shows that hero, the wearing tells what it changed.
+    EXPECT_TRUE(std::ranges::any_of(tips, [](const std::string& tip) {
+        return tip.starts_with(commonText("item.text.atk") + " + ");
+    })) << fmt::format("{}", fmt::join(tips, " | "));
     EXPECT_GT(getHeroPropertyByID(SWORDSMAN).potential, bare);
     EXPECT_TRUE(shows(formatWhole(getHeroPropertyByID(SWORDSMAN).potential)));
 

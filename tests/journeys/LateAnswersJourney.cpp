@@ -110,6 +110,7 @@
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/CountPopups.h"
+#include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -150,6 +151,8 @@
 #include "game/screens/gangwars/TreasureGuardLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/heroes/HeroHead.h"
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
@@ -211,6 +214,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
@@ -271,6 +275,8 @@ constexpr int LANTERN_STREET = 800016;
 constexpr std::int64_t VISITED = 7001;
 /// A recipe of the smith's and its three materials, all in the veteran's bag.
 constexpr int ORANGE_SWORD = 402040, PURPLE_SWORD = 402030, ORE = 402103, BOSS_GOOD = 400131;
+/// A sword in the veteran's bag, worn by nobody.
+constexpr int PLAIN_SWORD = 402000;
 /// A hero's invitation in the veteran's bag.
 constexpr int INVITATION = 400794;
 /// The card right above the veteran's on the arena's ladder.
@@ -486,6 +492,32 @@ protected:
     void closeHeroWindow() {
         tapClose(a<BaseLayer>());
         waitUntilGone(a<BaseLayer>());
+    }
+    /// Puts an item of the bag on the hero shown.
+    void wear(int modelId) {
+        tap("item.text.equip");
+        doubleTap(waitFor<BagPanel>().reveal(getCurrentItemId(modelId).value()).value());
+    }
+    /// Taps the head of a hero other than the one shown.
+    void pickAnotherHero() {
+        const int shown = waitFor<HeroPanel>().heroId();
+        const auto other = std::ranges::find_if(allHeros, [&](const OwnedHero& hero) {
+            return hero.recruited && hero.id != shown && waitFor<GeneralListLayer>().findHead(hero.id);
+        });
+        ASSERT_NE(other, allHeros.end());
+        const HeroHead& head = *waitFor<GeneralListLayer>().findHead(other->id);
+        head.findAncestor<ScrollView>()->reveal(head);
+        tap(head);
+        settle();
+        ASSERT_EQ(waitFor<HeroPanel>().heroId(), other->id);
+    }
+    /// No tip has told what a change of equipment did to attack, defence or life.
+    void expectNoChangeTip() {
+        for (const char* attribute : {"item.text.atk", "item.text.def", "item.text.life"}) {
+            EXPECT_FALSE(std::ranges::any_of(tips, [&](const std::string& tip) {
+                return tip.starts_with(commonText(attribute));
+            })) << fmt::format("{}", fmt::join(tips, " | "));
+        }
     }
     /// The veteran's upload popup over his championship, its team ready to go up at once.
     void openUploadPopup() {
@@ -1729,6 +1761,24 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate =
              late<Packet_C2S_BuyChallengeCount>(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, 100}),
          .askersTip = "common.label.buySuccessed"},
+        // A cooldown's clearing, asked from an arena that the player left and went into again: that one tells nothing.
+        {.name = "ArenaCooldownClearOnTheArenaEnteredAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ARENA_CHALLENGE] = Countdown::startingNow(600);
+                 j.enterCity();
+                 j.enterArena();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(text("arena.label.clearCD").in(a<ArenaLayer>()));
+                 j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.reopenArena(); },
+         .answerLate =
+             late<Packet_C2S_ClearCDTime>(Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, CD_ARENA_CHALLENGE, 0}),
+         .askersTip = "common.label.clearCDFailed"},
         // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.
         {.name = "ArenaShopExchange",
          .arrive =
@@ -1893,6 +1943,20 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
          .answerLate = late<Packet_c2s_SwapHeroItem>(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK}),
          .askersTip = "tip.swap.success"},
+        // An item put on, answered on a hero window opened since, or once the player has chosen another hero: the
+        // hero wears it, and the window tells of no change.
+        {.name = "WearingOverTheHeroWindowOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openHeroWindow(); },
+         .ask = [](LateAnswers& j) { j.wear(PLAIN_SWORD); },
+         .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
+         .answerLate = late<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK}),
+         .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
+        {.name = "WearingAfterAnotherHeroWasChosen",
+         .arrive = [](LateAnswers& j) { j.openHeroWindow(); },
+         .ask = [](LateAnswers& j) { j.wear(PLAIN_SWORD); },
+         .goOn = [](LateAnswers& j) { j.pickAnotherHero(); },
+         .answerLate = late<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK}),
+         .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
         // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
         {.name = "WashPillOverTheHeroWindowOpenedAgain",
          .arrive =

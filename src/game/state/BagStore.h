@@ -46,6 +46,13 @@ struct HeroSwap {
     Asker asker;
 };
 
+/// An item put on as it was sent, and the hero page that asked for it: only that page tells of the change, while it
+/// still shows that hero.
+struct Wearing {
+    Packet_C2S_EquipHeroNtf request;
+    Asker asker;
+};
+
 /// The bag's requests that wait for their replies, one of each kind at a time. One sent again after the last one's
 /// time-out waits beside it: the server answers both, in order, and each answer books what its own request sent.
 struct BagRequests {
@@ -53,7 +60,7 @@ struct BagRequests {
     /// The sale's answer names the item, the count and the gains itself, and is booked whether it was asked for or
     /// not: the wait only keeps one sale in flight.
     PendingRequest<Packet_C2S_SellEquip> sale;
-    PendingRequestQueue<Packet_C2S_EquipHeroNtf> wearing;
+    PendingRequestQueue<Wearing> wearing;
     PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;
     PendingRequestQueue<HeroSwap> swap;
 
@@ -85,5 +92,7 @@ inline auto& bagRequests = roleStore<BagRequests>();
 /// Two heroes have changed what they wear at the request of that page; an answer that no request waits for is not
 /// told.
 inline Signal<const Asker&> heroItemsSwapped;
+/// A hero has put an item on, as it was asked; `isLatest` when no wearing sent since waits for its answer.
+inline Signal<const Wearing&, bool> heroEquipped;
 
 }  // namespace ink

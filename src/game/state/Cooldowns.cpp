@@ -1,5 +1,7 @@
 #include "game/state/Cooldowns.h"
 
+#include <utility>
+
 #include "game/formulas/Formatting.h"
 #include "platform/base/Clock.h"
 
@@ -16,6 +18,11 @@ void setCooldown(int id, int seconds) {
     cooldown.cd_sec = seconds;
     cooldown.timeStamp = Clock::seconds();
     cooldownsChanged.emit();
+}
+
+void askCooldownClear(int id, Asker asker) {
+    // Sent whether or not another waits: a clearing sent again after its wait ran out is answered twice.
+    cooldownClearsAsked.queue({id, std::move(asker)});
 }
 
 }  // namespace ink

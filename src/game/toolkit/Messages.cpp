@@ -1,5 +1,6 @@
 #include "game/toolkit/Messages.h"
 
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -44,6 +45,18 @@ void showGrowthTips(double life, double attack, double defence) {
     showTipText(joinWords({commonText("item.text.life"), " + ", formatWhole(life)}));
     showTipText(joinWords({commonText("item.text.atk"), " + ", formatWhole(attack)}));
     showTipText(joinWords({commonText("item.text.def"), "+ ", formatWhole(defence)}));
+}
+
+void showAttributeChangeTip(const AttrMap& before, const AttrMap& after) {
+    constexpr AttrId TIPPED[] = {ATTR_ATK, ATTR_DEF, ATTR_LIFE};
+    for (const AttrId type : TIPPED) {
+        const double change = attrValue(after, type) - attrValue(before, type);
+        if (change == 0) continue;
+        const Color color = change > 0 ? Color::GREEN : Color::RED;
+        return InkTipLayer::sharedTip().showColorLabel({{attrName(type), {255, 255, 153}},
+                                                        {change > 0 ? " + " : " - ", color},
+                                                        {formatWhole(std::abs(change)), color}});
+    }
 }
 
 void showClaimTip(bool isGranted) {

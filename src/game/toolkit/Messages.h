@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/formulas/Attributes.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Color.h"
 
@@ -17,6 +18,8 @@ void showTipText(const std::string& text, Color color = Color::YELLOW);
 void showTipText(const std::string& text, double fontSize, Color color);
 /// What a hero's life, attack and defence have gained, a tip each.
 void showGrowthTips(double life, double attack, double defence);
+/// What a change of equipment did: one coloured tip of the first of attack, defence and life that differs, or none.
+void showAttributeChangeTip(const AttrMap& before, const AttrMap& after);
 
 /// A floating yellow tip with the text of a key.
 template <typename... Values>

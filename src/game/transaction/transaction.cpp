@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c.h"
@@ -10,6 +11,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -33,7 +35,12 @@ void transaction_GetAllCDTimeResult(const Packet_S2C_GetAllCDTimeResult& reply) 
 
 void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     const bool isCleared = reply.result == ClearCDResult::Cleared;
-    raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
+    // The gold and the cooldown are booked whatever is open. The tip tells only the screen that asked, while it is
+    // open; an answer that no clearing of that cooldown waits for is told wherever the player is.
+    const std::optional<CooldownClearAsked> asked =
+        cooldownClearsAsked.takeFirst([&](const CooldownClearAsked& sent) { return sent.cd_id == reply.cd_id; });
+    if (!asked || isStillOpen(asked->asker))
+        raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
     if (isCleared && allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);
     // A refused clearing leaves the boss's countdown running on the server, so the screen keeps showing it.

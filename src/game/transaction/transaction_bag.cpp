@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/ranges.h>
 
@@ -14,27 +13,12 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
 #include "platform/base/Numbers.h"
-#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
 
-constexpr AttrId TIPPED_ATTRIBUTES[] = {ATTR_ATK, ATTR_DEF, ATTR_LIFE};
-
 void setWearer(std::int64_t itemId, int heroId) {
     if (ItemInstance* item = findOwnedItem(itemId)) item->hero_id = heroId;
-}
-
-/// Tells of the first of attack, defence and life that differs.
-void showChangeTip(const AttrMap& before, const AttrMap& after) {
-    for (const AttrId type : TIPPED_ATTRIBUTES) {
-        const double change = attrValue(after, type) - attrValue(before, type);
-        if (change == 0) continue;
-        const Color color = change > 0 ? Color::GREEN : Color::RED;
-        return InkTipLayer::sharedTip().showColorLabel({{attrName(type), {255, 255, 153}},
-                                                        {change > 0 ? " + " : " - ", color},
-                                                        {formatWhole(std::abs(change)), color}});
-    }
 }
 
 void transaction_BuyPosResult(const Packet_S2C_BuyPosResult& reply) {
@@ -74,14 +58,15 @@ void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
 
 // The wearers change whether or not the hero window is still open: the server has put the item on, and a store left
 // with the old wearers would show it in the bag, and let it be sold, until the next login loads the items again.
+// The hero page tells of the change, and only where the player still looks at what he asked for.
 void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
-    const auto sent = bagRequests.wearing.take();
+    const std::optional<Wearing> sent = bagRequests.wearing.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
 
-    setWearer(sent->new_equip_id, sent->hero_id);
-    setWearer(sent->old_equip_id, 0);
+    setWearer(sent->request.new_equip_id, sent->request.hero_id);
+    setWearer(sent->request.old_equip_id, 0);
     itemsChanged.emit();
-    showChangeTip(getEquipProperty(sent->old_equip_id).attrs, getEquipProperty(sent->new_equip_id).attrs);
+    heroEquipped.emit(*sent, bagRequests.wearing.peek() == nullptr);
 }
 
 void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {
@@ -90,7 +75,8 @@ void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {
 
     setWearer(sent->equip_id, 0);
     itemsChanged.emit();
-    showChangeTip(getEquipProperty(sent->equip_id).attrs, {});
+    // Told wherever the player is: the item is back in the bag, whichever screen he has gone on to.
+    showAttributeChangeTip(getEquipProperty(sent->equip_id).attrs, {});
 }
 
 void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {

@@ -42,7 +42,7 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         {"wearings",
          [](bool later) {
              return bagRequests.wearing.begin(
-                 {.hero_id = later ? SECOND_HERO : LEAD, .new_equip_id = later ? SECOND : FIRST});
+                 {{.hero_id = later ? SECOND_HERO : LEAD, .new_equip_id = later ? SECOND : FIRST}});
          },
          [=](bool) { s2c_dispatch_all.deliver(Packet_S2C_EquipHeroResult{equipOk}); },
          [] {

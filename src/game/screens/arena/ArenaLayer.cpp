@@ -309,8 +309,9 @@ void ArenaLayer::killPKCDTime() {
     const int cost = calcArenaCDTimeToGold(left, g_goldconfig.at(CLEAR_PRICE));
     const std::string question =
         joinWords({commonText("common.alert.askCost"), goldAmount(cost), commonText("common.alert.askCleanCD")});
-    const auto clear = [cost] {
+    const auto clear = [cost, asker = Asker(*this)] {
         if (!canAfford(cost)) return;
+        askCooldownClear(CD_ARENA_CHALLENGE, asker);
         sendAndWait<Packet_S2C_ClearCDTimeResult>(
             Packet_C2S_ClearCDTime{.cd_id = CD_ARENA_CHALLENGE, .gold = static_cast<std::uint32_t>(cost)});
     };

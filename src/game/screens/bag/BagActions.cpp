@@ -98,7 +98,8 @@ void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
 
     const Packet_C2S_EquipHeroNtf request{
         .hero_id = heroId, .new_equip_id = itemId, .old_equip_id = replacedItem(heroId, *model->equipType, slot)};
-    if (bagRequests.wearing.begin(request, EQUIP_TIMEOUT)) {
+    GeneralInfoLayer* page = BaseLayer::findPage<GeneralInfoLayer>();
+    if (bagRequests.wearing.begin({request, page ? Asker(*page) : Asker()}, EQUIP_TIMEOUT)) {
         // Only an item put on ends the wait: a refused one leaves the indicator to its time-out.
         waitUntilDone<Packet_S2C_EquipHeroResult>(isMade, {.timeout = EQUIP_TIMEOUT});
         send(request);

@@ -11,11 +11,13 @@
 #include "game/state/FashionStore.h"
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
+#include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/Messages.h"
 
 namespace ink {
 namespace {
@@ -38,6 +40,13 @@ GeneralInfoLayer::GeneralInfoLayer() {
     });
     heroItemsSwapped.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this)) showTip("tip.swap.success");
+    });
+    // An item put on tells what it changed only on the page that asked, while it shows the hero that wears it and no
+    // later wearing waits: not over a window opened since, nor on another hero the player has chosen.
+    heroEquipped.connect(*this, [this](const Wearing& sent, bool isLatest) {
+        if (!isLatest || !sent.asker.stillOn(*this) || hero->heroId() != sent.request.hero_id) return;
+        showAttributeChangeTip(getEquipProperty(sent.request.old_equip_id).attrs,
+                               getEquipProperty(sent.request.new_equip_id).attrs);
     });
 
     // Over the panels for the dragged item's sake. It takes no touch away from them.

@@ -230,6 +230,7 @@ void BossLayer::showTipLayer(TipType type) {
                     if (!canAfford(cost)) return;
                     // Held back until the server answers, asked or not, so that a refused clear leaves it usable.
                     clearCooldown->setEnabled(false);
+                    askCooldownClear(CD_BOSS_CHALLENGE, Asker(*this));
                     sendAndWait<Packet_S2C_ClearCDTimeResult>(
                         Packet_C2S_ClearCDTime{CD_BOSS_CHALLENGE, static_cast<std::uint32_t>(std::floor(cost))},
                         {.timeout = WAIT_SECONDS});

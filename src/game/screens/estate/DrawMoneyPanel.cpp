@@ -46,12 +46,12 @@ Color drawCooldownColor() {
     return found != allCDTime.end() && found->second.state == 1 ? RED : CYAN;
 }
 
-void killDrawCooldown(const Owner& owner, ClearGoldTest goldTest) {
+void killDrawCooldown(Owner& owner, ClearGoldTest goldTest) {
     if (drawCooldownLeft() <= 0) return;
     const double price = drawCooldownClearPrice();
     if (goldTest == ClearGoldTest::BeforeAsking && !canAfford(price)) return;
     confirmPrice(owner, g_killEstateRewardCD,
-                 goldQuestion(price, {{commonText("common.alert.askCleanCD"), Color::WHITE}}), [] {
+                 goldQuestion(price, {{commonText("common.alert.askCleanCD"), Color::WHITE}}), [asker = Asker(owner)] {
                      // The price of the moment of the answer is what is shown, checked and sent.
                      const double now = drawCooldownClearPrice();
                      if (now <= 0 || !canAfford(now)) return;
@@ -60,6 +60,7 @@ void killDrawCooldown(const Owner& owner, ClearGoldTest goldTest) {
                      waitUntilDone<Packet_S2C_ClearCDTimeResult>([](const Packet_S2C_ClearCDTimeResult& reply) {
                          return reply.cd_id == CD_ESTATE_HALL && reply.result == ClearCDResult::Cleared;
                      });
+                     askCooldownClear(CD_ESTATE_HALL, asker);
                      send(Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_HALL, .gold = static_cast<std::uint32_t>(now)});
                  });
 }

@@ -32,7 +32,7 @@ enum class ClearGoldTest { BeforeAsking, AfterAsking };
 
 /// Asks whether to clear the draw's cooldown for its price, unless the player said not to ask, and clears it. Nothing
 /// when it is over; the tip "not enough gold" when the player cannot pay, before or after the question.
-void killDrawCooldown(const Owner& owner, ClearGoldTest goldTest);
+void killDrawCooldown(Owner& owner, ClearGoldTest goldTest);
 
 /// Asks for the hall's draw behind the busy indicator, for the scene that runs: a refusal for the cooldown offers to
 /// clear it only while that scene still runs. Nothing is sent while another draw waits.

@@ -142,8 +142,14 @@ void RegisterLayer::backToLoginLayer() {
 
 void RegisterLayer::returnToPublisherRole() {
     const auto logInAsKept = [](const std::optional<RoleListReply>& reply) {
+        // The connection is closed and the played role's server is stored again, so no role can be made here any
+        // more: once told, the player goes on from the start screen, with the server he played, as the player does who
+        // backs out with nothing to return to.
         if (!reply) {
-            InkAlertLayer::showAlert(commonText("server.tip.noRole"));
+            InkAlertLayer::showAlert(commonText("server.tip.noRole"), [](AlertButton) {
+                g_platform.isAutoLogin = false;
+                AppStartLayer::show();
+            });
             return;
         }
         preferences().setInteger(pref::ROLE_ID, roleToReturnTo(reply->roles));

@@ -331,7 +331,8 @@ void EstateWingLayer::showTraining(bool practising) {
 void EstateWingLayer::clearCDCallback() {
     const double price = wingCooldownClearPrice();
     if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
-    const auto clear = [price] {
+    const auto clear = [price, asker = Asker(*this)] {
+        askCooldownClear(CD_ESTATE_WING, asker);
         sendAndWait<Packet_S2C_ClearCDTimeResult>(
             Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_WING, .gold = static_cast<std::uint32_t>(price)});
     };
