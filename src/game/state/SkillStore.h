@@ -79,7 +79,8 @@ std::vector<HeroSkill> skillShowingOrder();
 
 /// Gives a hero who has just joined its own skill, in the first slot.
 void learnInnateSkill(int heroId);
-/// Adds empty slots for each of the hero's skills that has sub-skills and no slots yet.
+/// Adds empty slots for each of the hero's skills that has sub-skills and no slots yet. A skill that holds slots keeps
+/// them, scrolls and all, and gets no second set: that would only stand behind the first, which every lookup takes.
 void openSubSkillSlots(int heroId);
 /// Adds empty slots for one skill of the hero when it has sub-skills and no slots yet: a skill just learnt.
 void openSubSkillSlots(int heroId, int skillId);

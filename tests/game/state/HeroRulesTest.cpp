@@ -193,6 +193,23 @@ TEST_F(HeroRules, AStoryHeroWearsItsRewardsAndPaysNobodyElsesTokens) {
     EXPECT_TRUE(findLearntSkill(GUIDE_HERO_ID, g_heroes.at(GUIDE_HERO_ID).skill_id));
 }
 
+// A hero who comes back gets empty slots for each skill with sub-skills; one that holds slots keeps them as they are.
+TEST_F(HeroRules, ARecruitmentOpensSlotsOnlyForSkillsThatHaveNone) {
+    constexpr int GREEN_SKILL = 600291, PURPLE_SKILL = 600867;
+    ASSERT_TRUE(isHaveSubskill(GREEN_SKILL) && isHaveSubskill(PURPLE_SKILL));
+    allHeros.push_back({.id = STRONGMAN});
+    allSkillInfo.push_back({.model_id = GREEN_SKILL, .hero_id = STRONGMAN});
+    allSkillInfo.push_back({.model_id = PURPLE_SKILL, .hero_id = STRONGMAN});
+    subSkillInfo = {{STRONGMAN, GREEN_SKILL, {{1, 605}}}};
+
+    s2c_dispatch_all.deliver(Packet_S2C_HeroRecruiteResult{RecruitResult::Recruited, STRONGMAN, 77});
+    s2c_dispatch_all.deliver(Packet_S2C_HeroRecruiteResult{RecruitResult::Recruited, STRONGMAN, 78});
+
+    EXPECT_THAT(subSkillInfo, ElementsAre(FieldsAre(STRONGMAN, GREEN_SKILL, ElementsAre(FieldsAre(1, 605))),
+                                          FieldsAre(STRONGMAN, PURPLE_SKILL, IsEmpty())));
+    EXPECT_THAT(*findOwnedHero(STRONGMAN), FieldsAre(STRONGMAN, 1, 0, 0, NOT_IN_FORMATION, true, 78, 0, IsEmpty()));
+}
+
 TEST_F(HeroRules, TheLeadHeroKeepsItsCellAndTheCompanionIsOnlyReplaced) {
     allHeros.push_back({.id = BEAUTY_HERO_ID, .pos = 1, .recruited = true});
     allHeros.push_back({.id = STRONGMAN, .recruited = true});
