@@ -643,6 +643,28 @@ TEST_F(AccountsJourney, TheVietnameseListConnectsToTheTappedServer) {
     EXPECT_EQ(preferences().getString(pref::USER_CHANNEL), g_platform.cp);
 }
 
+// As the other editions' chooser does, the list opened from the game keeps the role in play to come back to: backing
+// out of a new role on a server where the player has none takes him into it again, not to the start screen.
+TEST_F(AccountsJourney, BackingOutOfAVietnameseServerReturnsToTheRoleInPlay) {
+    edition = Edition::Vietnamese;
+    enterGame();
+    const std::string roleName = g_leadHero.rolename;
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    tap("S4 Tái Ngoại");
+    waitFor<RegisterLayer>();
+    EXPECT_TRUE(preferences().getBool(pref::ROLE_STORE_TEMPORARY));
+
+    // Both servers share the sandbox's one port, so the new one's is made to differ here.
+    preferences().setInteger(pref::SER_PORT, 1);
+    tap("mail.label.cancel");
+    waitUntilGone(a<RegisterLayer>());
+    waitUntil([] { return g_isLoginInGame && !preferences().getBool(pref::ROLE_STORE_TEMPORARY); });
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
+    EXPECT_EQ(g_leadHero.rolename, roleName);
+    EXPECT_NE(preferences().getString(pref::SER_ID), "104");
+}
+
 // A delay that no screen owns belongs to the role in play: whichever way the player leaves that role for a start
 // screen, by the account's exit or by backing out of a new role on another server, it calls nothing there. One begun
 // afterwards still runs.

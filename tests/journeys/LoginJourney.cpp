@@ -28,6 +28,7 @@
 #include "game/tables/xml_loadingTip.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CachedFiles.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
@@ -550,6 +551,48 @@ TEST_BOTH_EDITIONS(LoginJourney, ATestChannelPicksOneOfThreeRoles) {
     tap(picture("UI/499.png"));
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, third.id);
     EXPECT_EQ(g_leadHero.rolename, townsName("顾长风"));
+}
+
+// A role picked again once the chooser's wait gave up is a second login on the same connection. The server answers
+// both, in order: the first answer belongs to the role left behind and leads nowhere, the second's is the player's.
+TEST_F(LoginJourney, ARolePickedAgainAfterTheWaitIsToldItsOwnAnswer) {
+    channel = 2;
+    sandbox::Role& first = addRole(worded(sandbox::VETERAN_NAME), 100001);
+    server.setPlayer(first);
+    const sandbox::Role& second = addRole(townsName("顾长风"), 100003);
+    prepare();
+    connect();
+    server.ignore<Packet_C2S_Login>();
+    server.ignore<Packet_C2S_GetRoleInfo>();
+    const auto pickAgainAfterTheWait = [&](double rows, const sandbox::Role& picked) {
+        server.forgetReceived();
+        tap(picture("UI/499.png"));
+        advance(16);
+        drag(a<ScrollView>(), {0, rows * 45});
+        advance(1);
+        tap(picture("UI/499.png"));
+        ASSERT_EQ(server.count<Packet_C2S_Login>(), 2);
+        ASSERT_EQ(server.last<Packet_C2S_Login>().accountId, picked.id);
+    };
+    const Packet_S2C_LoginResult granted{.isnew = 1};
+    const Packet_S2C_LoginResult refused{.result = LoginResult::Refused};
+
+    pickAgainAfterTheWait(1, second);
+    push(granted);
+    EXPECT_TRUE(shows(a<MultiRoleLayer>()));
+    EXPECT_TRUE(ProgressHUD::isOpen()) << "the second role's wait goes on";
+    push(refused);
+    advance(1);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(a<MultiRoleLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_GetRoleInfo>(), 0) << "the first role is not entered";
+
+    pickAgainAfterTheWait(-1, first);
+    push(refused);
+    EXPECT_TRUE(shows(a<MultiRoleLayer>()));
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    push(granted);
+    waitFor<GameLoadingLayer>();
 }
 
 TEST_F(LoginJourney, ATestChannelWithOneRoleLogsStraightIn) {

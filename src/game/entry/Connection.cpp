@@ -137,6 +137,8 @@ void connectServer() {
     // The timers and subscriptions of the screens shown so far end with those screens, so the connect has none of
     // theirs to stop; only the chunks of a reply that the old connection left half sent are forgotten.
     s2c_dispatch_all.forgetChunks();
+    // Nor will this connection answer the logins sent on the one before.
+    pendingLogin = {};
     g_keepLiveTimeOut = false;
     heardSinceKeepLive = false;
     g_awaitingGate = true;

@@ -13,9 +13,11 @@ namespace ink {
 
 /// The login name of the latest login request.
 inline auto& g_loginUserID = loginStore<std::string>();
-/// The login flow's requests that wait for their answers. An answer that nobody asked for changes nothing. One at a
-/// time, with no queue: only one answer may load the role, and a second would load it again under the player.
-inline auto& pendingLogin = loginStore<PendingRequest<Packet_C2S_Login>>();
+/// The logins sent on this connection and not answered yet, oldest first. An answer that nobody asked for changes
+/// nothing. The server answers each login, a refusal too, in the order they were sent; a login sent again once the
+/// last one's wait gave up (another role picked in the chooser) therefore gets its own answer after the earlier one's.
+/// It outlives the login stores, which each login request starts afresh, and a new connection starts it afresh.
+inline auto& pendingLogin = runStore<PendingRequestQueue<Packet_C2S_Login>>();
 /// The server has answered the pending login.
 inline Signal<const Packet_S2C_LoginResult&> loginAnswered;
 /// The name that the server made up last for a new role.

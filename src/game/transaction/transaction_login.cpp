@@ -34,10 +34,13 @@ void transaction_QueryRoleResult(const Packet_S2C_QueryRoleResult& page) {
 }
 
 // Every login request starts the login stores afresh, so the answer to it always opens the loading scene. One that no
-// request waits for, a repeat or a stray, would otherwise reload the role or replace the running scene under the
-// player.
+// request waits for, a stray, would otherwise reload the role or replace the running scene under the player. Nor does
+// the answer to a login that the player has since replaced by another lead on: a refusal of the first role must not be
+// told as the second's, nor a grant of the first enter a role that he no longer asked for. The latest login's own
+// answer, which comes after it, does.
 void transaction_LoginResult(const Packet_S2C_LoginResult& reply) {
-    if (pendingLogin.take()) loginAnswered.emit(reply);
+    if (!pendingLogin.take()) return;
+    if (pendingLogin.peek() == nullptr) loginAnswered.emit(reply);
 }
 
 // Only the record that was asked for: a repeat would empty every store of the role in play and ask for all of it again.

@@ -18,7 +18,13 @@ constexpr double GAP = 6;
 constexpr std::array COLUMNS{105.0, 300.0};
 constexpr Color SERVER_NAME{255, 255, 51};
 
-void enter(const ViServerEntry& server) {
+void enter(const ViServerEntry& server, bool isFromGame) {
+    // As the other editions' chooser does: a player who backs out of a new role on a server where he has none goes
+    // back into the role he left, not to the start screen as if no game were under way.
+    if (isFromGame) {
+        keepRoleForReturn();
+        preferences().setBool(pref::ROLE_STORE_TEMPORARY, true);
+    }
     preferences().setString(pref::USER_CHANNEL, server.channelId);
     // An entry of this list names no relay and no second id, so those of the server stored before are emptied with
     // the rest: kept, they would send this server's login through another server's relay.
@@ -28,11 +34,12 @@ void enter(const ViServerEntry& server) {
 
 }  // namespace
 
-void ServerListLayer::Show(bool isAnimation) {
-    openScreen<ServerListLayer>(isAnimation);
+void ServerListLayer::Show(bool isAnimation, bool isFromGame) {
+    openScreen<ServerListLayer>(isAnimation, isFromGame);
 }
 
-ServerListLayer::ServerListLayer(bool isAnimation) : ChooserWindow(isAnimation) {
+ServerListLayer::ServerListLayer(bool isAnimation, bool isFromMainLayer)
+    : ChooserWindow(isAnimation), isFromGame(isFromMainLayer) {
     list = panel->add<ScrollView>(VIEW).at((FRAME.width - VIEW.width) / 2, 36);
 }
 
@@ -57,7 +64,8 @@ void ServerListLayer::showServers(const std::vector<ViServerEntry>& servers) {
         const std::size_t rowIndex = i / COLUMNS.size();
         const auto row = static_cast<double>(rowIndex);
         list->content()
-            .add<PictureButton>(buttonPair("UI/server_wide"), BUTTON, [server = servers[i]] { enter(server); })
+            .add<PictureButton>(buttonPair("UI/server_wide"), BUTTON,
+                                [server = servers[i], this] { enter(server, isFromGame); })
             .at(COLUMNS[i % COLUMNS.size()], height - GAP - BUTTON.height / 2 - row * (BUTTON.height + GAP))
             .captioned(servers[i].name, 12, SERVER_NAME);
     }

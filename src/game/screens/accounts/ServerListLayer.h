@@ -10,9 +10,10 @@ class ScrollView;
 /// The Vietnamese edition's server chooser. A tap stores the server and connects to it.
 class ServerListLayer : public ChooserWindow {
 public:
-    static void Show(bool isAnimation);
+    /// From the game, the role in play is kept to come back to while the player tries another server.
+    static void Show(bool isAnimation, bool isFromGame = false);
 
-    explicit ServerListLayer(bool isAnimation);
+    ServerListLayer(bool isAnimation, bool isFromMainLayer);
 
 protected:
     void onEnter() override;
@@ -21,6 +22,7 @@ private:
     void showServers(const std::vector<ViServerEntry>& servers);
 
     Handle<ScrollView> list;
+    const bool isFromGame;
 };
 
 }  // namespace ink

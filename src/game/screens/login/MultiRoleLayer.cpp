@@ -7,6 +7,7 @@
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_login.h"
+#include "game/state/LoginState.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/DynamicAction.h"
@@ -90,7 +91,8 @@ MultiRoleLayer::MultiRoleLayer(std::vector<QueriedRole> accountRoles) : roles(st
 
     const ButtonArt art = buttonTrio("UI/ui_7_39");
     const auto start = [this] {
-        waitFor<Packet_S2C_LoginResult>({.timeout = LOGIN_TIMEOUT});
+        // A role picked again once the wait gave up is a second login: the answer to the first closes nothing.
+        waitUntil<Packet_S2C_LoginResult>([] { return pendingLogin.peek() == nullptr; }, {.timeout = LOGIN_TIMEOUT});
         logInAs(roles[current].id);
     };
     add<PictureButton>(art, Size{115, 30}, start).at(375, 48).withPicture("UI/499.png");

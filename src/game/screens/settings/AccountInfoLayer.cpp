@@ -24,7 +24,7 @@ namespace ink {
 namespace {
 
 void chooseServer() {
-    if (g_platform.isVi()) return ServerListLayer::Show(false);
+    if (g_platform.isVi()) return ServerListLayer::Show(false, true);
     ServerRoleLayer::Show(false, true);
 }
 
