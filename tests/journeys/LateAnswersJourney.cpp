@@ -1852,6 +1852,30 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_GetEstateReward>(
              Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
+        // The same answered once the player has visited an estate and come home: the own estate drawn again offers
+        // nothing.
+        {.name = "DrawRefusedForItsCooldownAfterAVisit",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_HALL] = Countdown::startingNow(3600);
+                 j.enterCity();
+                 j.tapMenu(MenuSlot::Estate);
+                 j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
+         .goOn =
+             [](LateAnswers& j) {
+                 EstateLayer::visit(sandbox::otherPlayers(j.edition)[sandbox::ESTATE_HOSTS[0]].charac_id);
+                 j.waitFor<OtherEstateLayer>();
+                 j.settle();
+                 j.tap(picture("UI/134.png"));
+                 j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GetEstateReward>(
+             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
         // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
         // again.
         {.name = "BoothSetUp",

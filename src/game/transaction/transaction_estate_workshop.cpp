@@ -61,6 +61,8 @@ void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
     if (workshop.queue) {
         const auto found = std::ranges::find(*workshop.queue, reply.res_id, &WorkshopEntry::res_id);
         if (found != workshop.queue->end()) {
+            // One text with places for the good and the count, rather than "got" joined to them: the Vietnamese
+            // words need their spaces.
             raiseTip("workshop.tip.collected", itemName(found->res_model_id), reply.res_count);
             workshop.queue->erase(found);
         }

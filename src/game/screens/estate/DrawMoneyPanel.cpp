@@ -37,7 +37,11 @@ void DrawMoneyPanel::addTo(Node& ownGround) {
 }
 
 void askForTheDraw() {
-    if (!hallDrawAskers.begin(Asker(runningScene()), DRAW_PATIENCE)) return;
+    askForTheDraw(Asker(runningScene()));
+}
+
+void askForTheDraw(Asker asker) {
+    if (!hallDrawAskers.begin(std::move(asker), DRAW_PATIENCE)) return;
     sendAndWait<Packet_S2C_GetEstateRewardResult>(Packet_C2S_GetEstateReward{}, {.timeout = DRAW_PATIENCE});
 }
 
@@ -91,10 +95,11 @@ DrawMoneyPanel::DrawMoneyPanel() {
         refreshCDstate();
     });
     cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
-    // The server refuses a draw while the cooldown runs, and the estate that asked offers to clear it; an estate
-    // entered again since offers nothing unasked.
+    // The server refuses a draw while the cooldown runs, and the estate that asked offers to clear it: this panel, or
+    // the scene for a draw of the hall's. An estate entered again since, or drawn again on coming home from a visit,
+    // offers nothing unasked.
     hallDrawRefusedForCooldown.connect(*this, [this](const Asker& asker) {
-        if (asker.stillOn(runningScene())) killDrawCooldown(*this, ClearGoldTest::AfterAsking);
+        if (asker.stillOn(*this) || asker.stillOn(runningScene())) killDrawCooldown(*this, ClearGoldTest::AfterAsking);
     });
     updateDrawMoneyDes();
     refreshCDstate();
@@ -103,11 +108,12 @@ DrawMoneyPanel::DrawMoneyPanel() {
 void DrawMoneyPanel::drawMoney() {
     // Before the hall's record the day's draws are not known, and nothing is asked.
     if (!HallInfo) return;
-    const auto ask = [] { askForTheDraw(); };
+    const auto ask = [asker = Asker(*this)] { askForTheDraw(asker); };
     if (HallInfo->leftFreeCount > 0) {
         ask();
     } else {
         const double price = paidDrawPrice().value_or(0);
+        // The question names the draw in words of its own: the draw's label would not read as part of the sentence.
         confirmPrice(*this, g_mainRewardByGold, goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}),
                      [ask] {
                          const std::optional<double> now = paidDrawPrice();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/state/Asker.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Window.h"
 
@@ -37,6 +38,8 @@ void killDrawCooldown(Owner& owner, ClearGoldTest goldTest);
 /// Asks for the hall's draw behind the busy indicator, for the scene that runs: a refusal for the cooldown offers to
 /// clear it only while that scene still runs. Nothing is sent while another draw waits.
 void askForTheDraw();
+/// The same for the screen that asks: the offer comes only while that very screen is shown.
+void askForTheDraw(Asker asker);
 
 /// Cyan while the cooldown runs as usual, red in its other state.
 Color drawCooldownColor();
