@@ -439,6 +439,30 @@ TEST_BOTH_EDITIONS(TowerJourney, AStartAnsweredAfterThePanelWasClosedStartsNothi
     EXPECT_TRUE(shows(text("common.label.start").in(a<TowerHangUpLayer>())));
 }
 
+// The same answer, come once the panel has opened again and started anew: it is the stopped start's, and the new
+// start waits for its own behind the busy indicator.
+TEST_F(TowerJourney, AStartAnsweredAfterItsStopIsNotTheAnswerOfTheNextStart) {
+    enterGameAsVeteran();
+    openTower();
+    repeatAFloor();
+    server.ignore<Packet_C2S_TowerHangUpStart>();
+    tap("common.label.start");
+    tap("common.label.yes");
+    waitWhileBusy();
+    tapClose();
+    repeatAFloor();
+    tap("common.label.start");
+    tap("common.label.yes");
+    ASSERT_EQ(server.count<Packet_C2S_TowerHangUpStart>(), 2);
+
+    push(Packet_S2C_TowerHangUpStartResult{.result = SweepStartResult{2}});
+    EXPECT_FALSE(tipped("TOWER_ERROR_2"));
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    push(Packet_S2C_TowerHangUpStartResult{.result = SweepStartResult::Started});
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(text("common.label.stop").in(a<TowerHangUpLayer>())));
+}
+
 TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKeepToTheProgress) {
     enterGameAsVeteran();
     openTower();

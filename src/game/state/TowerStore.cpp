@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/protocol/Dispatch.h"
 
@@ -109,8 +110,13 @@ void dropTowerAcceleration() {
 }
 
 void stopTowerSweep() {
-    // Every start that is still unanswered is stopped too: its answer, however late, starts nothing.
-    while (towerHangUp.starting.take()) {
+    // Every start that is still unanswered is stopped too: its answer, however late, starts nothing. The server still
+    // answers it, before any start sent after this stop, so it waits for that answer no longer but keeps its place.
+    std::vector<TowerSweep> unanswered;
+    while (auto sweep = towerHangUp.starting.take()) unanswered.push_back(std::move(*sweep));
+    for (TowerSweep& sweep : unanswered) {
+        sweep.stopped = true;
+        towerHangUp.starting.queue(std::move(sweep), 0);
     }
     towerHangUp.running.reset();
     while (towerHangUp.acceleration.take()) {

@@ -88,6 +88,8 @@ struct TowerSweep {
     Countdown timeLeft;
     /// An acceleration was asked for: the next reward notice sums up the rest.
     bool accelerating = false;
+    /// Stopped before its start was answered: that answer, however late, starts nothing.
+    bool stopped = false;
 };
 
 /// What one reward notice of a hang-up brought.
@@ -97,7 +99,8 @@ struct SweepGains {
 };
 
 struct TowerHangUp {
-    /// A start sent again after its time-out is refused once the first runs: the countdown is the first one's.
+    /// A start sent again after its time-out is refused once the first runs: the countdown is the first one's. A
+    /// start that a stop overtook stays here, stopped, so that its answer is not taken for that of one sent since.
     PendingRequestQueue<TowerSweep> starting;
     std::optional<TowerSweep> running;
     /// The last one started, kept once it stops: the notice of an attack fought as it stopped still clears the floor

@@ -152,7 +152,7 @@ void transaction_TowerFloorQueryStrategy(const Packet_S2C_TowerFloorQueryStrateg
 
 void transaction_TowerHangUpStartResult(const Packet_S2C_TowerHangUpStartResult& reply) {
     auto sweep = towerHangUp.starting.take();
-    if (!sweep) return;
+    if (!sweep || sweep->stopped) return;
     if (reply.result != SweepStartResult::Started) {
         showTip(refusalKey("TOWER_ERROR_", static_cast<int>(reply.result)));
     } else {

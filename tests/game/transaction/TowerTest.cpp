@@ -315,6 +315,26 @@ TEST_F(Tower, AnAccelerationTheStopButtonForgetsIsStillAnsweredByItsOwn) {
     EXPECT_FALSE(towerHangUp.running) << "the server has finished it";
 }
 
+// A start that times out and is stopped, as the panel closes, is still answered, before the start sent once it opened
+// again: that answer starts and tells nothing, and the later start is booked by its own.
+TEST_F(Tower, AStartAnsweredAfterItsStopIsNotTakenForOneSentSince) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(5), .rest_count = 8};
+    const Packet_C2S_TowerHangUpStart once{SweepKind::RepeatFloor, floorOf(2), floorOf(2), 1};
+    const Packet_C2S_TowerHangUpStart thrice{SweepKind::RepeatFloor, floorOf(2), floorOf(2), 3};
+    ASSERT_TRUE(towerHangUp.starting.begin({once, 1, 1}));
+    advance(REPLY_TIMEOUT + 1);
+    stopTowerSweep();
+    ASSERT_TRUE(towerHangUp.starting.begin({thrice, 3, 3}));
+
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult{2}});
+    EXPECT_FALSE(towerHangUp.running);
+    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(towerHangUp.starting.isWaiting()) << "the later start still waits for its answer";
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+    ASSERT_TRUE(towerHangUp.running);
+    EXPECT_EQ(towerHangUp.running->attacks, 3);
+}
+
 // The countdown runs out as the server fights the last attack: its notice, coming after the stop, still clears the
 // floor shown within the range swept, so that the progress asked for at the stop finds it beaten.
 TEST_F(Tower, ANoticeAfterTheStopStillClearsTheFloorShown) {

@@ -206,6 +206,7 @@ void MeridianLayer::inintMerdiansData() {
 }
 
 void MeridianLayer::refreshAntecedents() {
+    // The wide colon of Chinese, which the joining rule writes as the alphabet's in Vietnamese.
     antecedents->setText(joinWords({commonText("ASSET_ANTECEDENT"), "：", formatWhole(g_leadHero.antecedents)}));
 }
 

@@ -277,7 +277,9 @@ void TowerHangUpLayer::hangUpStart() {
 void TowerHangUpLayer::startSweep(const Packet_C2S_TowerHangUpStart& order, int attacks, double gold) {
     if (!canAfford(gold)) return;
     if (!towerHangUp.starting.begin({.order = order, .attacks = attacks, .attacksLeft = attacks, .gold = gold})) return;
-    sendAndWait<Packet_S2C_TowerHangUpStartResult>(order);
+    // The answer to a start that a stop overtook may come first, and it is not this one's.
+    waitUntil<Packet_S2C_TowerHangUpStartResult>([] { return !towerHangUp.starting.isWaiting(); });
+    send(order);
 }
 
 void TowerHangUpLayer::chooseCostCD() {

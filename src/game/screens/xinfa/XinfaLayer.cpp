@@ -276,6 +276,7 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
         removeHeartMethod(id, layer ? Asker(*layer) : Asker{});
     };
     if (!g_removeXinfaItemIdentify.asks()) return remove();
+    // The wide comma of Chinese, which the joining rule writes as the alphabet's in Vietnamese; so also in its tip.
     const std::string plain =
         joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), "，"});
     const std::string_view opening = nameBrackets().first;
