@@ -10,7 +10,7 @@ inline constexpr int HEART_METHOD_LEVELS_PER_STEP = 5;
 /// What a method at a level adds to its wearer: attack to outer defence, each the total at that level.
 AttrMap heartMethodGains(const HeartMethodConfig& method, int level);
 
-/// The id of the method that a bag item teaches, and of the first method of a rank.
+/// The id of the method that a bag item teaches.
 std::optional<int> heartMethodTaughtBy(int itemModel);
 
 /// The cultivation points that rising from one level to another costs.

@@ -93,10 +93,8 @@ void MakerStart::show(bool /*isNotLogin*/) {
 }
 
 void MakerStart::prepareRecord() {
-    if (has(RESETS_ACCOUNT_TYPE)) {
-        preferences().setString(pref::ACCOUNT_TYPE, "");
-        preferences().flush();
-    }
+    // Left for the next flush: every start writes it again.
+    if (has(RESETS_ACCOUNT_TYPE)) preferences().setString(pref::ACCOUNT_TYPE, "");
     if (!has(HAS_SDK)) return;
     const std::string type = preferences().getString(pref::ACCOUNT_TYPE);
     isSdkAccount = !type.empty() && type != "0";
@@ -184,6 +182,8 @@ void MakerStart::askForRoles(RoleWanted wanted) {
 
 void MakerStart::enterAs(const std::vector<RoleEntry>& roles, RoleWanted wanted) {
     if (roles.empty()) return bindNewLoginID();
+    // Coming back from a new role, the player asked to return to the role he left: the account's first role could be
+    // another of his roles on that server. The login button plays the first.
     const bool holdsStoredRole = std::ranges::count(roles, storedLoginID(), &RoleEntry::loginID) > 0;
     if (wanted == RoleWanted::First || !holdsStoredRole) storeLoginID(roles.front().loginID);
     connectUnderLoginIndicator();
