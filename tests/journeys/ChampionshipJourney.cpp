@@ -471,6 +471,19 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, WatchesThePromotionRoundsToTheChampions)
     screenshot("championship/promotion-round");
 
     const std::string junior = commonText("CHAMPIONSHIP_16");
+    // The round's text takes two lines in both editions; the time goes on from its last word.
+    const auto* stage = dynamic_cast<const Label*>(Target("the stage text", [&](const Node& node) {
+                                                       const auto* label = dynamic_cast<const Label*>(&node);
+                                                       return label && label->text().ends_with("  ") &&
+                                                              label->text().find(junior) != std::string::npos;
+                                                   }).find());
+    const Node* clock = text("04:58").find();
+    ASSERT_TRUE(stage && clock);
+    EXPECT_GE(stage->layout().lines.size(), 2U);
+    const Point lastWord = stage->toScreen(stage->characterPosition(std::string::npos));
+    const Rect time = visibleArea(*clock);
+    EXPECT_NEAR(time.x, lastWord.x, 1);
+    EXPECT_NEAR(time.center().y, lastWord.y, 2);
     advance(300);
     EXPECT_TRUE(bracket.isLit(4, 2));
     EXPECT_TRUE(systemChatSays({junior, announcement(6)})) << "the final is next";

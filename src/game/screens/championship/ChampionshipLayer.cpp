@@ -351,12 +351,20 @@ void ChampionshipLayer::startChampionCD() {
     // The countdown shows its first second a second from now, or goes on with the new time where it runs; the stage
     // text keeps its two blanks before it.
     stageCountdown->restartAtNextSecond(championState.info->stage);
-    arrangeInRow(*statusLine, STATUS_LINE, 0);
+    arrangeStatusLine();
 }
 
 void ChampionshipLayer::showStageText(const std::string& text) {
     stageText->setText(text.empty() ? text : text + "  ");
-    arrangeInRow(*statusLine, STATUS_LINE, 0);
+    arrangeStatusLine();
+}
+
+void ChampionshipLayer::arrangeStatusLine() {
+    // The stage text stands centred, on one line or several, and the countdown follows its last word, so that the
+    // words read on into the time.
+    stageText->anchored(Anchor::Center).at(STATUS_LINE);
+    const Point end = stageText->toScreen(stageText->characterPosition(std::string::npos));
+    stageCountdown->anchored(Anchor::Left).at(statusLine->toLocal(end));
 }
 
 void ChampionshipLayer::refreshSelfState() {

@@ -51,6 +51,8 @@ private:
     /// Clears the time to the next fight, and its countdown.
     void endStageCountdown();
     void showStageText(const std::string& text);
+    /// The stage text with its countdown after it, centred above the bracket.
+    void arrangeStatusLine();
     void refreshSelfState();
     void joinChampion();
     /// The apply button, live until the player has applied.
