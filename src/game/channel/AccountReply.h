@@ -13,7 +13,8 @@ enum class AccountType { Maker, Publisher };
 
 /// It decides which service the lists come from.
 AccountType storedAccountType();
-/// The caller flushes.
+/// Flushed at once: a run that ends before the next write would otherwise begin the next one asking the other
+/// service for its lists.
 void storeAccountType(AccountType type);
 
 /// Takes a service's reply, on a later frame and only while the request's owner lives. It gets nothing after a network

@@ -75,6 +75,8 @@ MapAvatar* InkHero::find(std::int64_t roleId) {
 void InkHero::resetPetSuit(std::int64_t roleId, int petId, int petLevel) {
     MapAvatar* avatar = find(roleId);
     if (!avatar) return;
+    // The figure's record follows the pet it shows, so that a later dressing without a suit shows this pet and not
+    // the one that the map first reported.
     avatar->info.pet_id = petId;
     avatar->info.pet_lvl = petLevel;
     if (avatar->info.isOwn()) {
