@@ -27,6 +27,8 @@ namespace ink {
 
 namespace {
 
+/// Taller than the 180.5 × 221 of a bare panel: it holds the two rows of buttons under its inner frame, and stands as
+/// tall as the list and the item's details on either side.
 constexpr Size PANEL{181, 266};
 constexpr Point MIDDLE{242.5, 138};
 constexpr Point SLOT = MIDDLE + Point{0, 25};

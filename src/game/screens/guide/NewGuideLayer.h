@@ -29,7 +29,8 @@ public:
     static bool isAt(std::initializer_list<int> steps);
     /// Completes the current step if it is one of these. `showNext` takes the place of the next step's own bubble.
     static void completeIfAt(std::initializer_list<int> steps, const std::function<void()>& showNext = {});
-    /// The player has declined what the series asks for: back to the quests, unless the guide is off.
+    /// The player has declined what the series asks for: back to the quests, unless the guide is off. A guide that is
+    /// over stays over: the step between series would start it again for a player who has finished or left it.
     static void leaveSeries();
     /// The tabbed frame has been closed with its button.
     static void onFrameClosed();

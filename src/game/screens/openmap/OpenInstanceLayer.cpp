@@ -43,6 +43,9 @@ namespace {
 
 constexpr WalkRules OPEN_MAP_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
 constexpr MapGeometry TWO_SCREENS_WIDE{{2 * WEB_SIZE_W, WEB_SIZE_H}, {2 * SCREEN.width, SCREEN.height}};
+/// Where the boss's bar stands, with the floor's sign under it, or the sign alone. Nearer the top, and centred, they
+/// would lie on the notice board and on the row of the friends', chest and mail buttons; here they keep the order, the
+/// boss's bar above the sign and the sign above its condition, in the free space under the status bar.
 constexpr Point UNDER_STATUS_BAR{200, 238};
 constexpr int CALL_BOSS_LEVEL = 50;
 
@@ -105,6 +108,7 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
     createTransPoints();
     if (map.id == GANG_BOSS_MAP) addCallBossButton();
 
+    // Below the sign and its condition line, which stand where the banner would otherwise come.
     showSceneName(*this, floor.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.62});
     showPVPTip();
     bossBar = add<BossBar>([this] { findBossAndKill(); }).at(UNDER_STATUS_BAR).visible(floor.cd_boss > 0);
@@ -174,6 +178,7 @@ void OpenInstanceLayer::showPVPTip() {
     constexpr double FADE_OUT_SECONDS = 4;
     const bool isFirstEnter = enteredMaps.insert(openCopy.id).second;
     if (!isFirstEnter || !floor.enabled_pk) return;
+    // Just below the floor's banner, which it would otherwise cross while both fade.
     add<Label>(commonText("OPEN_SCENE_61"), 18, Color::RED)
         .at(SCREEN.width / 2, SCREEN.height * 0.53)
         .fitted(SCREEN.width - 120)
