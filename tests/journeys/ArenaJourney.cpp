@@ -12,9 +12,11 @@
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLadder.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/bag/HeroFigureBox.h"
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
@@ -227,6 +229,37 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     EXPECT_EQ(lost.is_attack, 0);
     EXPECT_EQ(lost.attack_ranking, below);
     EXPECT_EQ(lost.target_ranking, OWN_RANKING - 8);
+}
+
+// The hero page opened from the arena gives the ranking that the arena and the server give, also when a defence lost
+// while the page is open sends the player down the ladder.
+TEST_BOTH_EDITIONS(ArenaJourney, TheHeroPageAndTheArenaGiveOneRanking) {
+    enterGameAsVeteran();
+    ArenaLayer& arena = openArena();
+    const auto rankLine = [](int ranking) { return text(commonText("tip.area.lvl", ranking)).in(a<HeroFigureBox>()); };
+    challenge(arena, RIVAL_ABOVE);
+    watchFight();
+    jump(31);
+    ASSERT_EQ(arenaState.info->report_list.back().result, 1) << "the first defence holds";
+    // Beaten by the first, he keeps his place; the second defence, lost, is on its way.
+    server.player().state<sandbox::Cooldowns>().byId.erase(CD_ARENA_CHALLENGE);
+    challenge(waitFor<ArenaLayer>(), FIRST);
+    watchFight();
+    tap(text("common.text.general").in(a<ArenaLayer>()));
+    waitFor<BaseLayer>();
+    settle();
+    EXPECT_TRUE(shows(rankLine(RIVAL_ABOVE)));
+    jump(31);
+    const int below = record().areaLvl;
+    ASSERT_GT(below, RIVAL_ABOVE) << "the second defence is lost";
+    EXPECT_EQ(g_leadHero.areaLvl, below);
+    EXPECT_TRUE(shows(rankLine(below)));
+    EXPECT_FALSE(shows(rankLine(RIVAL_ABOVE)));
+    screenshot("arena/hero-page-ranking");
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+    EXPECT_EQ(arenaState.info->ranking, below);
+    EXPECT_TRUE(shows(text(std::to_string(below)).in(a<ArenaLayer>())));
 }
 
 // From the fourth fight of his own the lower list scrolls, with the newest line in view. A fight posted to the chat

@@ -12,6 +12,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/InheritLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/state/ArenaStore.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
@@ -50,6 +51,8 @@ bool isCanInherite(int heroId) {
 }
 
 // The badges are the lead hero's as the page is built: the page shows what he gains meanwhile when it is opened again.
+// Only his arena ranking follows the arena while the page is open, so that the page never gives a place that the
+// arena, behind it or opened next, no longer gives.
 HeroPanel::HeroPanel() : Node(SIZE), leadHeroBadges(leadBadges()) {
     addBacking(*this, "UI/ui_13_17.png");
     box = add<HeroFigureBox>(BOX_WIDTH).at(4, SIZE.height - 4 - HeroFigureBox::HEIGHT);
@@ -58,6 +61,13 @@ HeroPanel::HeroPanel() : Node(SIZE), leadHeroBadges(leadBadges()) {
     addFigureButtons();
     addLevelLine();
     addButtonRow();
+    arenaChanged.connect(*this, [this](const ArenaEvent&) { showArenaRanking(); });
+}
+
+void HeroPanel::showArenaRanking() {
+    if (leadHeroBadges.arenaRank == g_leadHero.areaLvl) return;
+    leadHeroBadges.arenaRank = g_leadHero.areaLvl;
+    if (hero_id != 0 && hero_id == g_leadHero.hero_id) box->showName(summarizeHero(hero_id), leadHeroBadges);
 }
 
 void HeroPanel::addFigureButtons() {

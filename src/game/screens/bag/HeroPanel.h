@@ -39,6 +39,7 @@ private:
     void showWornItems();
     void updateHeroAction();
     void showExperienceTip() const;
+    void showArenaRanking();
 
     int hero_id = 0;
     RoleBadges leadHeroBadges;
