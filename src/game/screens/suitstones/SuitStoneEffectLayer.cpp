@@ -161,6 +161,8 @@ SuitStoneAttrLayer::SuitStoneAttrLayer(int model, int levelSum) {
         const int row = slot / 2 - 1;
         const double y = size.height - 28 - ROW * row;
         for (const double x : {14.0, 26.0}) {
+            // On the round badge that carries a small stone picture wherever else one shows, as in a cell's corner,
+            // so that the dark stones read against the panel.
             add<DynamicSprite>("UI/ui_13_413.png").sized(11, 11).at(x, y);
             add<DynamicSprite>(smallSuitStonePicture(model)).sized(9, 9).at(x, y);
         }
