@@ -444,6 +444,15 @@ protected:
     }
 
     void enterCity() { enterGameAsVeteran(); }
+    /// The veteran at home in his estate, whose draw of money cools for an hour yet.
+    void enterOwnEstateWithItsDrawCooling() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_HALL] = Countdown::startingNow(3600);
+        enterCity();
+        tapMenu(MenuSlot::Estate);
+        waitFor<SelfEstateLayer>();
+        settle();
+    }
     void openDailyMenu() {
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         waitFor<DailyLayer>();
@@ -1830,15 +1839,7 @@ std::vector<LatePlace> LateAnswers::places() {
         // A draw of money refused for its cooldown, answered once the player has left the estate and come back: the
         // estate entered since offers no clearing unasked.
         {.name = "DrawRefusedForItsCooldown",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_HALL] = Countdown::startingNow(3600);
-                 j.enterCity();
-                 j.tapMenu(MenuSlot::Estate);
-                 j.waitFor<SelfEstateLayer>();
-                 j.settle();
-             },
+         .arrive = [](LateAnswers& j) { j.enterOwnEstateWithItsDrawCooling(); },
          .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
          .goOn =
              [](LateAnswers& j) {
@@ -1855,15 +1856,7 @@ std::vector<LatePlace> LateAnswers::places() {
         // The same answered once the player has visited an estate and come home: the own estate drawn again offers
         // nothing.
         {.name = "DrawRefusedForItsCooldownAfterAVisit",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ESTATE_HALL] = Countdown::startingNow(3600);
-                 j.enterCity();
-                 j.tapMenu(MenuSlot::Estate);
-                 j.waitFor<SelfEstateLayer>();
-                 j.settle();
-             },
+         .arrive = [](LateAnswers& j) { j.enterOwnEstateWithItsDrawCooling(); },
          .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
          .goOn =
              [](LateAnswers& j) {
