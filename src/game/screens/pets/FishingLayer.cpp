@@ -57,13 +57,12 @@ bool isFish(int modelId) {
 
 // A catch's fish reaches the bag by the server's item notice, just before the catch that the banner names: while a run
 // goes on here, the bag's gain tip is not given for it as well. A speed-up's catches have no banner; the bag tells
-// them.
-const bool catchesTellOnce =
-    (muteItemRewardTipsWhile([](int modelId) {
-         const FishingLayer* open = findOpen<FishingLayer>();
-         return open && open->isFishing() && !petRequests.speedUp.isWaiting() && isFish(modelId);
-     }),
-     true);
+// them, also while a speed-up whose wait gave up is still unanswered.
+const bool catchesTellOnce = (muteItemRewardTipsWhile([](int modelId) {
+                                  const FishingLayer* open = findOpen<FishingLayer>();
+                                  return open && open->isFishing() && !petRequests.speedUp.peek() && isFish(modelId);
+                              }),
+                              true);
 
 }  // namespace
 
