@@ -239,6 +239,21 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
 
     tap("GENERAL_DETAIL_PROP");
     EXPECT_TRUE(shows(formatWhole(getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_LIFE])));
+    // The growths' names keep their size, inside their own strips.
+    std::vector<Rect> strips;
+    for (const AttrId growth : {ATTR_GROW_ATK, ATTR_GROW_DEF, ATTR_GROW_LIFE}) {
+        const auto* name = dynamic_cast<const Label*>(text(attrName(growth)).in(a<HeroAttrInfoLayer>()).find());
+        ASSERT_TRUE(name) << growth;
+        EXPECT_DOUBLE_EQ(name->layout().fontSize, 9) << attrName(growth);
+        const Rect strip = name->parent()->screenBounds();
+        const Rect shown = name->screenBounds();
+        constexpr double SLACK = 0.01;
+        EXPECT_TRUE(shown.x >= strip.x - SLACK && shown.right() <= strip.right() + SLACK &&
+                    shown.y >= strip.y - SLACK && shown.top() <= strip.top() + SLACK)
+            << attrName(growth);
+        for (const Rect& other : strips) EXPECT_FALSE(strip.intersects(other)) << attrName(growth);
+        strips.push_back(strip);
+    }
     advance(4);
     screenshot("bag/attributes");
     // Both popups close by the window's button, not the small panels'.

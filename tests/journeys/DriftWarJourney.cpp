@@ -997,7 +997,7 @@ TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
 // A river picked tells what its run pays: for reaching the end, and for the assassin on the rivers that have one.
 TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
     enterGameAsVeteran();
-    openLobby();
+    DriftWarLayer& lobby = openLobby();
     const int withAssassin = *sceneId == 2 ? 3 : 2;
     ASSERT_FALSE(g_drift->courses.at(withAssassin).xmlAssassinName.empty());
     ASSERT_TRUE(g_drift->courses.at(1).xmlAssassinName.empty());
@@ -1014,6 +1014,10 @@ TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
             EXPECT_TRUE(shows(text(course.xmlAssassinItems).in(a<TipLayer>()))) << scene;
         }
         EXPECT_EQ(countOf(a<TipLayer>()), 1) << "the box of the river before has closed";
+        const Node* box = a<TipLayer>().find();
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->screenBounds().intersects(visibleArea(lobby.teamList())))
+            << scene << ": the river's teams, which its answer has just brought, stay in view";
         screenshot(assassin ? "drift/riverRewards" : "drift/riverRewardsNoAssassin");
     }
     // The shown river's tile changes nothing.

@@ -41,6 +41,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/TextLayout.h"
 #include "sandbox/Belongings.h"
@@ -283,6 +284,23 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     const std::string sects{trim(parties)};
     EXPECT_EQ(countOf(text(sects).in(a<UpgradeHeroLayer>())), 2);
     EXPECT_FALSE(shows(containing(commonText("recurite.kunfu.character")).in(a<UpgradeHeroLayer>())));
+    // Both forms' values keep their names' size, and no name or number runs into another.
+    const std::vector<Node*> tables = a<HeroValueTable>().in(a<UpgradeHeroLayer>()).all();
+    EXPECT_EQ(tables.size(), 2u);
+    for (const Node* table : tables) {
+        std::vector<const Label*> shown;
+        for (const Node* child : table->children()) {
+            const auto* label = dynamic_cast<const Label*>(child);
+            if (!label) continue;
+            EXPECT_DOUBLE_EQ(label->layout().fontSize, 9) << label->text();
+            for (const Label* other : shown) {
+                EXPECT_FALSE(label->screenBounds().intersects(other->screenBounds()))
+                    << label->text() << " / " << other->text();
+            }
+            shown.push_back(label);
+        }
+        EXPECT_EQ(shown.size(), 12u);
+    }
     screenshot("heroes/upgrade");
     completedInstance.clear();
     tap("upgradeHero.label.getCards");

@@ -15,6 +15,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PetChoices.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_combatPet.h"
@@ -397,6 +398,28 @@ TEST_F(PetsJourney, AContinuousRunNeedsAnyBaitAndTakesTheRarestFirst) {
     EXPECT_TRUE(fishing.onceButton().isVisible()) << "idle after the last catch";
     EXPECT_EQ(totalBait(), 0);
     expectSameItems();
+}
+
+// Each catch of a run names its fish on the banner, and the bag does not tell it again; the catches of a speed-up have
+// no banner, and the bag tells them.
+TEST_F(PetsJourney, ACatchIsNamedOnceAndASpeedUpsCatchesByTheBag) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    holdBaits({3, 0, 0});
+    enterGame();
+    FishingLayer& fishing = openFishing();
+    tap(fishing.continuousButton());
+    waitWhileBusy();
+    tips.clear();
+    advance(FishingLayer::SECONDS_PER_CATCH);
+    const ItemConfig& first = g_items.at(g_fish->at(1).id);
+    EXPECT_TRUE(text(first.itemName + "  * 1").in(a<FishingLayer>()).find()) << "the banner names the catch";
+    EXPECT_FALSE(tipped(first.itemName)) << "the bag's gain tip would say it again";
+
+    g_fastFishTip.setAsks(false);
+    tap("estate.workshop.speedup");
+    waitWhileBusy();
+    EXPECT_FALSE(fishing.isFishing());
+    EXPECT_TRUE(tipped(first.itemName + " * 2")) << "a speed-up shows no catch of its own";
 }
 
 // A continuous run left going at a logout has fished on: the next login resumes it with the catches still to come,

@@ -85,9 +85,15 @@ void HeroAttrPopup::addBaseRows() {
     addRow(box, ATTR_ATK, row(156), Color::YELLOW);
     addRow(box, ATTR_DEF, row(130), {1, 255, 255});
     addRow(box, ATTR_LIFE, row(104), Color::GREEN);
-    addRow(box, ATTR_GROW_ATK, row(64));
-    addRow(box, ATTR_GROW_DEF, row(38));
-    addRow(box, ATTR_GROW_LIFE, row(12));
+    // The growths' names are the longest; where one of them does not stand on one line, the three strips grow
+    // higher, into the gap under the base values, and a name breaks into two lines rather than shrink.
+    constexpr AttrId GROWTHS[] = {ATTR_GROW_ATK, ATTR_GROW_DEF, ATTR_GROW_LIFE};
+    const double width = BASE_BOX.width - 8;
+    const bool oneLine = std::ranges::all_of(
+        GROWTHS, [width](AttrId type) { return AttributeRow::fitsOnOneLine(attrName(type), width); });
+    const double height = oneLine ? ROW_HEIGHT : AttributeRow::twoLineHeight();
+    const double pitch = height + (oneLine ? 5.5 : 3), foot = oneLine ? 12 : 6;
+    for (int row = 0; row < 3; ++row) addRow(box, GROWTHS[row], Rect{4, foot + (2 - row) * pitch, width, height});
 }
 
 void HeroAttrPopup::addDetailRows() {

@@ -78,8 +78,6 @@ constexpr double PAGE_SLACK = 247, PAGE_GLIDE = 0.3;
 constexpr Size ARROW{22, 22};
 /// The grey-green of a river's name and band out of the role's reach.
 constexpr Color OUT_OF_REACH{140, 160, 140};
-constexpr double DETAIL_WIDTH = 150;
-constexpr double NO_ASSASSIN_RAISE = 20;
 /// The rule's box: its lines wrap at this width.
 constexpr double RULE_WIDTH = 128;
 
@@ -348,6 +346,10 @@ int DriftWarLayer::teamCountOf(int scene) const {
     return found == sceneTeamNum.end() ? 0 : found->second;
 }
 
+const Node& DriftWarLayer::teamList() const {
+    return *teamRows;
+}
+
 void DriftWarLayer::selectScene(int scene) {
     if (isInTeam()) return;
     if (scene == 1) guideOn(GUIDE_PICK_RIVER);
@@ -378,11 +380,17 @@ void DriftWarLayer::showDetailReward() {
             lines.end(),
             {{" ", Color::WHITE}, {course.xmlAssassinName, Color::WHITE}, {course.xmlAssassinItems, Color::WHITE}});
     }
-    const Point tile = tileCentre(*sceneId);
-    TipLayer& box = TipLayer::showMsgListTip(lines, {.width = DETAIL_WIDTH});
-    // Beside the tile where the column's scroll has it.
-    box.at(sceneColumn->content().toScreen(
-        {tile.x + TILE.width / 2 + 4, tile.y - TILE.height / 2 + (hasAssassin ? 0 : NO_ASSASSIN_RAISE)}));
+    // The box stands over the rivers' column, above the tile or below it where it does not fit above: the teams'
+    // list begins at the column's edge, and the river's answer fills it while the box is still up. A river without an
+    // assassin has a shorter box, which keeps to its tile all the same.
+    constexpr double MARGIN = 4, GAP = 2;
+    TipLayer& box = TipLayer::showMsgListTip(lines, {.width = COLUMN_WIDTH - 2 * MARGIN});
+    const Point tile = sceneColumn->content().toScreen(tileCentre(*sceneId));
+    const Rect column = sceneColumn->screenBounds();
+    const double above = tile.y + TILE.height / 2 + GAP, below = tile.y - TILE.height / 2 - GAP;
+    const bool fitsAbove = above + box.height() <= SCREEN.height;
+    const double left = std::clamp(tile.x - box.width() / 2, column.x, column.right() - box.width());
+    box.anchored(fitsAbove ? Anchor::BottomLeft : Anchor::TopLeft).at(left, fitsAbove ? above : below);
     box.keepOnScreen();
 }
 

@@ -35,6 +35,8 @@ public:
     /// The number of teams on a river's tile: the shown river's own list, the others' last count since the lobby
     /// opened.
     int teamCountOf(int scene) const;
+    /// The shown river's teams.
+    const Node& teamList() const;
 
 protected:
     void onEnter() override;

@@ -38,12 +38,29 @@ HeroValueTable::HeroValueTable(const HeroConfig& hero, double width, std::option
     constexpr Color ATTACK{255, 255, 204}, DEFENCE{128, 255, 255}, LIFE{0, 204, 0};
     constexpr double ROW = HEIGHT / 3;
     const double shrunk = width / 2 - NUMBER_WIDTH - 4;
-    const double baseValue = widest ? widest->base + VALUE_GAP : shrunk;
-    const double growthValue = widest ? widest->growth + VALUE_GAP : shrunk;
+    double baseValue = widest ? widest->base + VALUE_GAP : shrunk;
+    double growthValue = widest ? widest->growth + VALUE_GAP : shrunk;
     // The growths start past the middle when there is room, but never so far right that their numbers reach past the
     // table, nor so far left that they meet the base values.
-    const double middle =
+    double middle =
         std::max(baseValue + NUMBER_WIDTH + COLUMN_GAP, std::min(width / 2 + 4, width - growthValue - NUMBER_WIDTH));
+    const Captions needed = widestCaptions();
+    if (!widest && (needed.base + VALUE_GAP > baseValue || needed.growth + VALUE_GAP > growthValue)) {
+        // Names too long for half the table each, as the Vietnamese growths are: each column takes the room that its
+        // names and this hero's numbers need, the base values theirs first, and the growths' names shrink only when
+        // the rest is still too narrow for them.
+        const auto widestNumber = [](std::initializer_list<int> values) {
+            double widestOne = 0;
+            for (const int value : values) widestOne = std::max(widestOne, textWidth(std::to_string(value), FONT_SIZE));
+            return widestOne;
+        };
+        const double baseNumbers = widestNumber({hero.initialatk, hero.initialdef, hero.initiallife});
+        const double growthNumbers = widestNumber({hero.growingatk, hero.growingdef, hero.growinglife});
+        baseValue = needed.base + VALUE_GAP;
+        const double growthWidth = needed.growth + VALUE_GAP + growthNumbers;
+        middle = std::max(baseValue + baseNumbers + COLUMN_GAP, width - growthWidth);
+        growthValue = std::min(needed.growth + VALUE_GAP, width - middle - growthNumbers);
+    }
     addValue("recurite.init.atk", hero.initialatk, ATTACK, {0, 2.5 * ROW}, baseValue);
     addValue("recurite.grow.atk", hero.growingatk, ATTACK, {middle, 2.5 * ROW}, growthValue);
     addValue("recurite.init.def", hero.initialdef, DEFENCE, {0, 1.5 * ROW}, baseValue);

@@ -1,5 +1,6 @@
 #include "game/screens/pets/FishingLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPictures.h"
 #include "game/state/ItemStore.h"
+#include "game/state/ItemTips.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetChoices.h"
 #include "game/state/Purse.h"
@@ -48,6 +50,19 @@ constexpr int FAST_FISH_PRICE = 320;
 constexpr double FLY_SECONDS = 1;
 
 const ListedScreen<FishingLayer> listed{[] { FishingLayer::show(); }};
+
+bool isFish(int modelId) {
+    return std::ranges::any_of(*g_fish, [modelId](const FishConfig& fish) { return fish.id == modelId; });
+}
+
+// A catch's fish reaches the bag by the server's item notice, just before the catch that the banner names: while a run
+// goes on here, the bag's gain tip is not given for it as well. A speed-up's catches have no banner; the bag tells
+// them, also while a speed-up whose wait gave up is still unanswered.
+const bool catchesTellOnce = (muteItemRewardTipsWhile([](int modelId) {
+                                  const FishingLayer* open = findOpen<FishingLayer>();
+                                  return open && open->isFishing() && !petRequests.speedUp.peek() && isFish(modelId);
+                              }),
+                              true);
 
 }  // namespace
 
