@@ -70,7 +70,9 @@ private:
     std::optional<Owner> wait;
 };
 
-/// The sprite of a figure that walks and idles on a map: it plays each pose in turn.
+/// The sprite of a figure that walks and idles on a map: it plays each pose in turn. A pose whose files arrive late
+/// starts on arrival unless another has been asked for since, and each figure keeps the options that it asked with,
+/// though others wait for the same files.
 using MoveNPC = DynamicActionSprite;
 
 /// An NPC body's idle animation; a grey stand-in shows until it has arrived.

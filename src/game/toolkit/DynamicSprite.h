@@ -50,6 +50,9 @@ private:
 class DynamicScale9Sprite : public NineSlice {
 public:
     /// `onDone` runs after a download only, and only while the sprite is still shown: it may need the sprite's screen.
+    /// Like a plain sprite it takes the app package's copy when the cache has none: the screens that come before the
+    /// first download frame their panels with it. The picture that arrives keeps the colour and opacity that the caller
+    /// gave, so that a tinted frame looks the same whether its picture was on this machine or had to be fetched.
     DynamicScale9Sprite(std::string path, Size area, std::function<void()> onDone = {});
 
     void show(std::string path) { picture.show(*this, std::move(path)); }

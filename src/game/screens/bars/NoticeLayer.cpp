@@ -27,7 +27,8 @@ struct ListStyle {
     double titleX{}, textX{};
 };
 
-/// From 10 below the top: a title with 13 under it, then its text with 3 under it. Both wrap at 260.
+/// From 10 below the top: a title with 13 under it, then its text with 3 under it. Both wrap at 260. An empty title
+/// or text counts as none, which takes no room: it would only leave a gap.
 void addEntries(Node& parent, Point origin, const ListStyle& style) {
     constexpr double WRAP = 260;
     auto& list = parent.add<TextColumn>(Size{style.width, LIST_HEIGHT}).at(origin);
@@ -69,6 +70,7 @@ std::unique_ptr<Node> NoticeLayer::create() {
 NoticeLayer::NoticeLayer() : ModalScreen(Z_TIP) {
     // It opens over the city's other overlays, the anti-addiction prompt among them, so it is asked before them too.
     setTouchPriority(TOUCH_OVER_WINDOWS);
+    // Like every panel that holds the screen's touches, it darkens the city behind it, which does not answer them.
     dimBackground();
     auto& board = add<DynamicScale9Sprite>("UI/ui_13_580.png", POPUP).at(SCREEN_CENTER);
     board.add<DynamicScale9Sprite>("UI/ui_13_581.png", INNER_PANEL).at(POPUP.width * 0.52, POPUP.height * 0.57);
