@@ -212,6 +212,25 @@ TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
     EXPECT_EQ(server.count<Packet_C2S_JoinInstanceTeam>() + server.count<Packet_C2S_CreateInstanceTeam>(), 0);
 }
 
+// A team that refuses only after the player gave up waiting and asked another leaves that other one asked: its join
+// button stays hidden until its own answer comes.
+TEST_F(TeamJourney, ALateRefusalLeavesTheTeamAskedSinceAlone) {
+    openLobby();
+    ASSERT_GE(g_teamInstanceList->size(), 2U);
+    const ReportID first = g_teamInstanceList->at(0).team_id, second = g_teamInstanceList->at(1).team_id;
+    const int buttons = countOf("common.label.join");
+    const auto join = [this](int row) { tap(text("common.label.join").nth(row)); };
+    answerAfterThePlayerWentOn<Packet_C2S_JoinInstanceTeam>(
+        [&] { join(0); }, 11, [&] { join(1); }, Packet_S2C_JoinInstanceTeamResult{first, JoinTeamResult::Full});
+    EXPECT_EQ(server.last<Packet_C2S_JoinInstanceTeam>().team_id, second);
+    EXPECT_TRUE(tipped("TEAM_ERROR_2"));
+    EXPECT_EQ(countOf("common.label.join"), buttons - 1) << "the team asked since is still asked";
+
+    push(Packet_S2C_JoinInstanceTeamResult{second, JoinTeamResult::Full});
+    EXPECT_EQ(countOf("common.label.join"), buttons);
+    EXPECT_FALSE(isInTeam());
+}
+
 // The teams of an instance answered only after the player gave up waiting and picked another are not shown for that
 // one, nor does its badge count them; the picked one's answer shows its own.
 TEST_F(TeamJourney, TeamsAnsweredAfterAnotherInstanceWasPickedAreNotShownForIt) {

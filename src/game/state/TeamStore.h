@@ -24,6 +24,8 @@ inline Signal<> teamListChanged;
 struct OwnTeamNews {
     /// The team made for the player.
     std::optional<ReportID> created;
+    /// The team that last refused to take the player in.
+    std::optional<ReportID> refused;
     /// The team's members.
     std::optional<InstanceTeamMembers> members;
     /// A team that was dismissed, and a member that was sent away from one.

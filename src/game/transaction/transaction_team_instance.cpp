@@ -53,8 +53,10 @@ void transaction_TeamChangedNtf(const Packet_S2C_TeamChangedNtf& notice) {
     teamListChanged.emit();
 }
 
-// The lobby follows a refused join by its result alone.
-void transaction_JoinInstanceTeamResult(const Packet_S2C_JoinInstanceTeamResult&) {}
+// The lobby follows a refused join by its result; which team refused is kept, for a late refusal of an earlier ask.
+void transaction_JoinInstanceTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {
+    if (reply.result != JoinTeamResult::Joined) ownTeamNews.refused = reply.team_id;
+}
 
 void transaction_CreateInstanceTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
     ownTeamNews.created = reply.team_id;

@@ -160,8 +160,9 @@ void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
 void ChallengeCopyLayer::joinTeamResult(JoinTeamResult result) {
     if (result == JoinTeamResult::Joined) return;
     // A refused team is not the player's: kept, it would hide that team's join button for as long as the lobby is
-    // open, and the player could not try again once it has room.
-    if (!teamMember) team_id.reset();
+    // open, and the player could not try again once it has room. A late refusal of a team asked for before the
+    // wait gave up leaves the team asked for since alone.
+    if (!teamMember && team_id == ownTeamNews.refused) team_id.reset();
     refreshTeamList();
     const bool hasText = result > JoinTeamResult::Joined && result <= JoinTeamResult::LastRefusal;
     if (!hasText) return showTip("common.label.unknowError");
