@@ -5,6 +5,9 @@
 namespace ink {
 
 inline constexpr MessageType C2S_CROSS_BRIDGE = C2S_CROSS_BRIDGE_SEGMENT + 0;
+/// The crossing's requests are the 20 numbers from its segment on.
+inline constexpr MessageType C2S_CROSS_BRIDGE_SEGMENT_END = C2S_CROSS_BRIDGE_SEGMENT + 20;
+static_assert(C2S_CROSS_BRIDGE < C2S_CROSS_BRIDGE_SEGMENT_END);
 
 /// How a crossing of the bridge is paid for.
 enum class CrossBridgeKind : std::int8_t { Gold = 0, Money = 1 };

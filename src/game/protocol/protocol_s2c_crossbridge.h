@@ -7,6 +7,9 @@
 namespace ink {
 
 inline constexpr MessageType S2C_CROSS_BRIDGE_RESULT = S2C_CROSSBRIDGE_SEGMENT + 0;
+/// The crossing's replies are the 20 numbers from its segment on.
+inline constexpr MessageType S2C_CROSSBRIDGE_SEGMENT_END = S2C_CROSSBRIDGE_SEGMENT + 20;
+static_assert(S2C_CROSS_BRIDGE_RESULT < S2C_CROSSBRIDGE_SEGMENT_END);
 
 /// The most events that one crossing tells of.
 inline constexpr std::size_t CROSS_BRADGE_MAX_EVENT_COUNT = 10;

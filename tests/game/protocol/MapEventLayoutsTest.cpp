@@ -110,6 +110,11 @@ TEST(MapEventLayouts, ABridgeCrossingListsItsEventsInOrder) {
 
     EXPECT_EQ(hexOf(Packet_C2S_CrossBridge{.cross_type = CrossBridgeKind::Money}), "01");
     EXPECT_EQ(hexOf(Packet_C2S_CrossBridge{.cross_type = CrossBridgeKind::Gold}), "00");
+
+    EXPECT_EQ(Packet_C2S_CrossBridge::MESSAGE, 3844);
+    EXPECT_EQ(C2S_CROSS_BRIDGE_SEGMENT_END, 3864);
+    EXPECT_EQ(Packet_S2C_CrossBridgeResult::MESSAGE, 5892);
+    EXPECT_EQ(S2C_CROSSBRIDGE_SEGMENT_END, 5912);
 }
 
 }  // namespace
