@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+
 #include "game/protocol/ChatMessage.h"
 
 namespace ink {
@@ -10,7 +13,7 @@ inline constexpr MessageType S2C_CHAT_FIGHT_REPORT = S2C_CHAT_SEGMENT + 3;
 inline constexpr MessageType S2C_EQUIP_UPDATE_SHOW = S2C_CHAT_SEGMENT + 4;
 inline constexpr MessageType S2C_CHAT_TITLE_NTF = S2C_CHAT_SEGMENT + 5;
 
-inline constexpr int ITEM_ATTRS_STR_LEN = 512;
+inline constexpr std::size_t ITEM_ATTRS_STR_LEN = 512;
 
 struct Packet_S2C_ChatMsg {
     static constexpr MessageType MESSAGE = S2C_CHAT_MSG_RESULT;
@@ -58,9 +61,11 @@ struct Update_S2C_Show_Equip {
     void fields(Wire& wire) {
         wire.text(role_name);
         wire(need_lvl, price, model_id, equip_id, quality, equip_lvl);
-        wire.text(attrs);
-        // Longer attributes are cut, not refused.
-        attrs = std::string(cutToBytes(attrs, ITEM_ATTRS_STR_LEN));
+        // A longer length is read as the limit: no more than that follows it, whatever the length says.
+        auto attrs_len = static_cast<std::int16_t>(std::min(attrs.size(), ITEM_ATTRS_STR_LEN));
+        wire(attrs_len);
+        if (attrs_len < 0) throw WireError("message 8004: an attribute length of " + std::to_string(attrs_len));
+        wire.fixedText(attrs, std::min(static_cast<std::size_t>(attrs_len), ITEM_ATTRS_STR_LEN));
     }
 };
 

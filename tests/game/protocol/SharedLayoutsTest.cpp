@@ -124,7 +124,8 @@ TEST(SharedLayouts, ChatLinesCarryVipAndMarkOnlyWhenFlagged) {
 }
 
 TEST(SharedLayouts, AnItemShownOnAChannelKeepsNoMoreThanItsAttributesLimit) {
-    const std::string shown = "0100 61" + zeros(3 * 4 + 8 + 1 + 4) + "5802" + repeated("78", 600);
+    // A length of 600 is followed by the 512 bytes of the limit only.
+    const std::string shown = "0100 61" + zeros(3 * 4 + 8 + 1 + 4) + "5802" + repeated("78", ITEM_ATTRS_STR_LEN);
     EXPECT_EQ(fromBytes<Update_S2C_Show_Equip>(shown).attrs, std::string(ITEM_ATTRS_STR_LEN, 'x'));
 }
 
