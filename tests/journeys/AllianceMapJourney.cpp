@@ -32,6 +32,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/base/Strings.h"
+#include "platform/shell/InkTipLayer.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
@@ -589,6 +590,19 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     // The whole amount, on a line of the list that begins with a capital.
     EXPECT_TRUE(shows(capitalized(joinWords({commonText("general.tip.money"), "  ", "250000"}))));
     screenshot("alliances/sealResult");
+    // The tips of what the event paid, raised as the panel opens, cover none of its lines.
+    std::vector<const Label*> lines;
+    const std::function<void(const Node&)> gather = [&](const Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node)) lines.push_back(label);
+        for (const Node* child : node.children()) gather(*child);
+    };
+    gather(*findOpen<AlliSealResultPanel>());
+    ASSERT_FALSE(InkTipLayer::sharedTip().children().empty());
+    for (const Node* tip : InkTipLayer::sharedTip().children()) {
+        for (const Label* line : lines) {
+            EXPECT_FALSE(tip->screenBounds().intersects(line->screenBounds())) << line->text();
+        }
+    }
     // The winning alliance's flag stands at half its size.
     const Node* flag = nullptr;
     for (const char* each : {"UI/ui_4_165_1.png", "UI/ui_4_165_2.png", "UI/ui_4_165_3.png"})

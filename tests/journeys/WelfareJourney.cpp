@@ -12,6 +12,7 @@
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/screens/city/MainCityLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/fund/FundLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -570,14 +571,15 @@ TEST_F(WelfareJourney, ANewRolesLoginRewardsWaitForTheGuidesOpeningTalk) {
     waitFor<LoginRewardLayer>();
     EXPECT_EQ(g_leadHero.is_first_login, 0);
 
-    // A talk that the task's walk brings then stands over the rewards, as it takes the touches first.
-    NPCTalkDialog& talk = NPCTalkDialog::show({.head = "1", .name = "NPC", .text = "..."});
-    EXPECT_GE(talk.zOrder(), waitFor<LoginRewardLayer>().zOrder());
-    tapClose(a<LoginRewardLayer>());
-    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+    // The task's walk reaches its NPC while the rewards are open: the talk waits for them to close, and then opens.
+    findOpen<SceneLayer>()->autoFindWay();
+    advance(8);
     EXPECT_TRUE(shows(a<LoginRewardLayer>()));
+    EXPECT_FALSE(shows(a<NPCTalkDialog>())) << "the task's talk over the rewards";
     tapClose(a<LoginRewardLayer>());
     EXPECT_FALSE(shows(a<LoginRewardLayer>()));
+    waitFor<NPCTalkDialog>();
+    screenshot("welfare/new-role-talk-after-rewards");
 }
 
 TEST_F(WelfareJourney, ANewDayBringsALoginDayTheVipRewardAndTheFundsNextReturn) {

@@ -21,6 +21,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Stacking.h"
 #include "platform/engine/Label.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -266,6 +267,10 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
     auto& panel = add<DynamicScale9Sprite>("UI/ui_13_237.png", PANEL).at(SCREEN.width / 2, SCREEN.height / 2);
     const double top = PANEL.height;
     panel.add<DynamicSprite>("UI/581.png").at(PANEL.width / 2, top - 14);
+    // The tips of what the event paid come just before the panel; they move above it, as over a window's title, and
+    // leave its names, rank and rewards readable. The strip above holds the newest; older ones, which the panel's
+    // reward lines repeat, go.
+    InkTipLayer::sharedTip().keepClearOf(panel, InkTipLayer::Side::Above);
 
     const int winner = outcome.outcome.win_alliance_id;
     static constexpr const char* EMBLEMS[] = {"UI/ui_4_165_3.png", "UI/ui_4_165_3.png", "UI/ui_4_165_1.png",

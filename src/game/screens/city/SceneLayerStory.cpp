@@ -7,6 +7,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/guide/GuideSeries.h"
 #include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
@@ -62,6 +63,15 @@ void claimTaskReward() {
 void SceneLayer::talkTo(const CityNpc& npc) {
     // A resumed walk and a tap on the tracker may both lead here.
     if (findOpen<NPCTalkDialog>()) return;
+    // The login rewards that a city's build opens take every touch until they close; a talk that the task's walk
+    // reaches meanwhile waits for them, so that the two come one after the other and not one over the other.
+    if (findOpen<LoginRewardLayer>()) {
+        constexpr double LOOK_AGAIN_SECONDS = 0.25;
+        after(LOOK_AGAIN_SECONDS, [city = Handle(this), waiting = Handle(npc)] {
+            if (city && waiting) city->talkTo(*waiting);
+        });
+        return;
+    }
     const TaskStep* step = Task::currentStep();
     if (!step || step->npcid != npc.id || !Task::checkTaskCondition()) {
         NPCTalkDialog::show(npc.ownTalk());

@@ -13,9 +13,9 @@ NPCTalkDialog& NPCTalkDialog::show(const NpcTalk& line, TalkOptions options) {
     return runningScene().add<NPCTalkDialog>(line, std::move(options));
 }
 
-// A talk that opens over a popup, such as the login rewards over a city that a task talk comes back to, is drawn over
-// it as a window opened later is, since it takes the touches first; a window that opens over the talk, such as a cell's
-// panel on the travel board, stands over it in turn.
+// A talk that opens over a popup is drawn over it as a window opened later is, since it takes the touches first; a
+// window that opens over the talk, such as a cell's panel on the travel board, stands over it in turn. The city's
+// login rewards are no such popup: a task's talk waits for them to close.
 NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions)
     : ModalScreen(Z_WINDOW), options(std::move(talkOptions)) {
     constexpr Color NAME_COLOR{0, 255, 255};
