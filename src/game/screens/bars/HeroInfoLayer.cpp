@@ -65,6 +65,8 @@ void HeroInfoLayer::addPortrait() {
     constexpr Size HEAD{46, 46};
     const Point headCorner{0, SIZE.height - 4};
     const Point headCenter = headCorner + Point{HEAD.width / 2, -HEAD.height / 2};
+    // The head is drawn at one size whatever its picture's, inside a round frame, and the level stands on a small
+    // plate: on the bar's own art both would otherwise sink into the background.
     bar->add<DynamicSprite>("UI/status_head.png").sized(52, 52).at(headCenter);
     bar->add<DynamicSprite>(fmt::format("RoleHeads/{}.png", roleHeadPicture(g_leadHero.hero_id)))
         .sized(HEAD)
@@ -112,6 +114,8 @@ void HeroInfoLayer::refresh(RoleValue value) {
         case RoleValue::Prestige: return flashTo(*prestigeLabel, g_leadHero.prestige);
         case RoleValue::Stamina: return updateHeroStamina();
         case RoleValue::VipLevel: return vipBadge->updateMemberLevel();
+        // The power score follows each new figure the server tells, rather than waiting for the next bar: the
+        // screens that raise it are opened over the bar, and the player looks for the gain on closing them.
         case RoleValue::Potential: return potentialDigits->setNumber(g_leadHero.potential);
         default: return;
     }
