@@ -58,6 +58,8 @@ void addAllianceDialog(Scene& scene) {
     if (g_leadHero.iGangId == 0) return ChooseAlliancesLayer::create(scene);
 
     const GangRecord* gang = ownGang();
+    // Until the gang's details have come there is no owner or alliance to go by: no dialog this time, and the overlays
+    // after it still come. The next arrival in the city asks again.
     if (!gang) return;
     if (gang->sOwnerName == g_leadHero.rolename) return ChooseAlliancesLayer::create(scene);
     // A gang without an alliance says 0 or -1; any other number is its alliance.
