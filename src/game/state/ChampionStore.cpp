@@ -103,9 +103,11 @@ const ChampionBracket* ChampionState::bracket(int matchID) const {
     return entry == brackets.end() ? nullptr : &entry->second;
 }
 
-int championStockLeft(const ChampionGood& good) {
-    const auto entry = championStock.find(good.item_id);
-    return entry == championStock.end() ? good.count : entry->second;
+int championStockLeft(int row) {
+    const ChampionGood* good = g_championConfig->exchangeItems.find(row);
+    if (!good) return 0;
+    const auto entry = championStock.find(row);
+    return entry == championStock.end() ? good->count : entry->second;
 }
 
 bool loadChampionship() {
@@ -245,7 +247,11 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
     for (const ChampionMatchStatus& match : reply.matchs) info.matchs[match.matchID] = match;
     championState.info = std::move(info);
     if (championState.brackets.empty()) championState.brackets = {{JUNIOR_MATCH, {}}, {MASTER_MATCH, {}}};
-    for (const ChampionItemLeft& item : reply.items) championStock[item.itemID] = item.leftCount;
+    const auto& goods = g_championConfig->exchangeItems;
+    for (const ChampionItemLeft& item : reply.items) {
+        for (int row = goods.FIRST; row <= goods.lastPosition(); ++row)
+            if (goods.at(row).item_id == item.itemID) championStock[row] = item.leftCount;
+    }
     changed({.change = ChampionChange::Opened, .succeeded = asked});
 }
 
@@ -298,7 +304,7 @@ void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     if (told) raiseTip("recurite.exchange.success");
     const ChampionGood* good = offered ? g_championConfig->exchangeItems.find(offered->row) : nullptr;
     if (!good) return changed({.change = ChampionChange::Bought});
-    if (const int left = championStockLeft(*good); left > 0) championStock[good->item_id] = left - 1;
+    if (const int left = championStockLeft(offered->row); left > 0) championStock[offered->row] = left - 1;
     // Only the score that paid for it changes, though the answer carries both.
     if (championState.info && good->currency() == ChampionCurrency::ChampionPoints)
         championState.info->championScore = reply.curChampionScore;

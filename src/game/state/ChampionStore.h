@@ -144,10 +144,12 @@ struct ChampionState {
 
 inline auto& championState = loginStore<ChampionState>();
 
-/// What the score shop may still sell of each item, as the last info reply told; an item it did not list keeps the
-/// stock it had, from the table at first.
+/// What the score shop may still sell of each of its rows, by row: two rows that sell the same item each keep their own
+/// stock, and a purchase lowers the row that was offered. The info reply names items, so it sets every row of an item
+/// it lists; a row whose item it did not list keeps the stock it had, from the table at first.
 inline auto& championStock = runStore<std::map<int, int>>();
-int championStockLeft(const ChampionGood& good);
+/// Nothing is left of a row that the table lacks.
+int championStockLeft(int row);
 
 enum class ChampionChange {
     /// The info arrived; `succeeded` when it answers the player's loading, which opens the screen.

@@ -4,11 +4,13 @@
 
 namespace ink {
 
-TABLE_ROW(GangSkillCondition, iType, iValue)
+void readCell(const Cell& cell, GangSkillCondition& condition) {
+    READ_OPTIONAL_FIELDS(cell, condition, iType, iValue);
+}
 
 void readCell(const Cell& cell, GangSkillConfig& skill) {
-    READ_FIELDS(cell, skill, iId, sName, sDesc, sIcon, sCreateText, infotext, iMaxLvl, kEffect);
-    READ_OPTIONAL_FIELDS(cell, skill, iType, iStudyLvl, effect_id, kCondition);
+    READ_FIELDS(cell, skill, iId, sName, sDesc, sIcon, sCreateText, infotext, kEffect);
+    READ_OPTIONAL_FIELDS(cell, skill, iMaxLvl, iType, iStudyLvl, effect_id, kCondition);
 }
 void readCell(const Cell& cell, GangSkillTable& skills) {
     READ_FIELDS(cell, skills, kDefSkillsID, kSkillsInfo);

@@ -18,10 +18,10 @@ struct GangSkillConfig {
     std::string sIcon;
     std::string sCreateText;
     std::string infotext;
-    int iMaxLvl{};
     /// By skill level.
     List<double, 0> kEffect;
-    /// Unread, as the three below.
+    /// Unread, as the four below; the levels a skill reaches are those of `kSkillLvlupCost`.
+    int iMaxLvl{};
     int iType{};
     int iStudyLvl{};
     int effect_id{};

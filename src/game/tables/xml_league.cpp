@@ -13,12 +13,11 @@ void readCell(const Cell& cell, AllianceGuard& guard) {
 }
 
 void readCell(const Cell& cell, AllianceSceneConfig& scene) {
-    READ_FIELDS(cell, scene, map_id, name, background, entries, envoys, guards, materials, materials_value,
-                materials_rob_cd);
+    READ_FIELDS(cell, scene, name, background, entries, envoys, guards, materials, materials_value, materials_rob_cd);
     scene.walkBounds = {cell["fx"].as<double>(), cell["fy"].as<double>(), cell["ex"].as<double>(),
                         cell["ey"].as<double>()};
-    READ_OPTIONAL_FIELDS(cell, scene, materials_carry_volume, dispatchs, width, height, is_alli, enabled_pk, icon,
-                         sound, mark, land_zone);
+    READ_OPTIONAL_FIELDS(cell, scene, map_id, materials_carry_volume, dispatchs, width, height, is_alli, enabled_pk,
+                         icon, sound, mark, land_zone);
 }
 
 TABLE_ROW(AllianceDispatch, x, y, id, name, model, r)

@@ -42,6 +42,7 @@ struct AllianceZone {
 };
 
 struct AllianceSceneConfig {
+    /// Unread: the scene is found by its alliance id.
     int map_id{};
     std::string name;
     int background{};

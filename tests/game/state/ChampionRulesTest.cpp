@@ -10,10 +10,13 @@
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
+#include "game/tables/TableFolders.h"
 #include "game/tables/xml_champion.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Files.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
+#include "tests/game/tables/RulesTest.h"
 
 namespace ink::test {
 namespace {
@@ -60,19 +63,51 @@ TEST_F(ChampionRules, TheInfoHoldsBothMatchesAndWritesTheShopStock) {
     EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::None);
     EXPECT_NE(championState.info->match(MASTER_MATCH), nullptr) << "a match count of 0 still holds both";
     EXPECT_EQ(championState.info->upload.left(), 600);
-    EXPECT_EQ(championStockLeft(listed), 3);
+    EXPECT_EQ(championStockLeft(1), 3);
     if (unlisted && unlisted->item_id != listed.item_id) {
-        EXPECT_EQ(championStockLeft(*unlisted), unlisted->count);
+        EXPECT_EQ(championStockLeft(2), unlisted->count);
     }
     EXPECT_EQ(events, std::vector{ChampionChange::Opened});
 
     chooseChampionMatch(MASTER_MATCH);
     events.clear();
     s2c_dispatch_all.deliver(Packet_S2C_ChampionQueryChampionInfo{});
-    EXPECT_EQ(championStockLeft(listed), 3) << "an item that a later answer does not list keeps its stock";
+    EXPECT_EQ(championStockLeft(1), 3) << "an item that a later answer does not list keeps its stock";
     EXPECT_EQ(championState.info->currentMatch, MASTER_MATCH) << "an answer that opens nothing keeps the shown match";
     open();
     EXPECT_EQ(championState.info->currentMatch, JUNIOR_MATCH) << "a new opening shows the match of the level";
+}
+
+TEST_F(ChampionRules, TwoRowsThatSellTheSameItemEachKeepTheirOwnStock) {
+    // Rows 1 and 2 both sell the first row's item, with stocks of 10 and 999.
+    TemporaryFolder cache;
+    auto text = readFile(packagedTables("zh") / "xml_champion.table");
+    ASSERT_TRUE(text);
+    const auto second = text->find("item_id = 400220,");
+    ASSERT_NE(second, std::string::npos);
+    text->replace(second, 17, "item_id = 400241,");
+    writeFile(cache.path() / "xml_champion.table", *text);
+    setTableFolders(cache.path(), packagedTables("zh"));
+    const struct Restore {
+        ~Restore() { useTables("zh"); }
+    } restore;
+    ASSERT_EQ(g_championConfig->exchangeItems.at(2).item_id, g_championConfig->exchangeItems.at(1).item_id);
+
+    open();
+    ASSERT_TRUE(buyChampionGood(1));
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done});
+    EXPECT_EQ(championStockLeft(1), 9);
+    EXPECT_EQ(championStockLeft(2), 999) << "the other row of the item keeps its stock";
+
+    // The info names items only: every row of an item that it lists takes the count, and a purchase lowers the row
+    // offered.
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionQueryChampionInfo{.items = {{400241, 3}}});
+    EXPECT_EQ(championStockLeft(1), 3);
+    EXPECT_EQ(championStockLeft(2), 3);
+    ASSERT_TRUE(buyChampionGood(2));
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done});
+    EXPECT_EQ(championStockLeft(1), 3);
+    EXPECT_EQ(championStockLeft(2), 2);
 }
 
 TEST_F(ChampionRules, BracketAnswersGoToTheMatchThatWasAskedFor) {
@@ -120,7 +155,7 @@ TEST_F(ChampionRules, AnswersThatComeAfterTheirTimeOutEachBookWhatTheyAnswer) {
         if (second) break;
     }
     ASSERT_TRUE(first && second);
-    const int firstStock = championStockLeft(goods.at(first)), secondStock = championStockLeft(goods.at(second));
+    const int firstStock = championStockLeft(first), secondStock = championStockLeft(second);
     Clock::drive(1000);
     ASSERT_TRUE(buyChampionGood(first));
     EXPECT_FALSE(buyChampionGood(second)) << "one at a time";
@@ -130,8 +165,8 @@ TEST_F(ChampionRules, AnswersThatComeAfterTheirTimeOutEachBookWhatTheyAnswer) {
     ASSERT_TRUE(sentAgain);
     s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 70});
     s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 40});
-    EXPECT_EQ(championStockLeft(goods.at(first)), firstStock - 1);
-    EXPECT_EQ(championStockLeft(goods.at(second)), secondStock - 1);
+    EXPECT_EQ(championStockLeft(first), firstStock - 1);
+    EXPECT_EQ(championStockLeft(second), secondStock - 1);
     EXPECT_EQ(championState.info->championScore, 40u);
 }
 
@@ -306,13 +341,12 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
     askThenReopen([this] { return clearChampionUploadCooldown(asking()); });
     s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(2), 50});
     // A purchase is booked too, its stock and its score, and tells of itself as little.
-    const ChampionGood& good = g_championConfig->exchangeItems.at(1);
-    const int stock = championStockLeft(good);
+    const int stock = championStockLeft(1);
     ASSERT_GT(stock, 0);
     askThenReopen([this] { return buyChampionGood(1, asking()); });
     s2c_dispatch_all.deliver(
         Packet_S2C_ChampionBuy{.result = ChampionAnswer::Done, .curChampionScore = 7, .curPromotionScore = 7});
-    EXPECT_EQ(championStockLeft(good), stock - 1);
+    EXPECT_EQ(championStockLeft(1), stock - 1);
     screen.reset();
     ASSERT_TRUE(buyChampionGood(1, asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = static_cast<ChampionAnswer>(4)});

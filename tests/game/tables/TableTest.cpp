@@ -208,6 +208,25 @@ TEST_F(TableLoading, ErrorsNameModuleRowAndField) {
     EXPECT_THAT([] { g_expConfig.load(); }, ThrowsMessage<TableError>(HasSubstr("g_expConfig is missing")));
 }
 
+TEST_F(TableLoading, ARowThatLacksAFieldNothingReadsStillLoads) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"xml_gang", "iMaxLvl = 100,"},
+        {"xml_gang", "iValue = 1,"},
+        {"xml_league", "map_id = 100001,"},
+    };
+    for (const auto& [module, field] : cases) {
+        const std::string text = *readFile(packagedTables("zh") / fmt::format("{}.table", module));
+        ASSERT_THAT(text, HasSubstr(field)) << module;
+        putInCache(std::string(module), replaceAll(text, field, ""));
+        resetTables();
+        for (const TableBase* table : allTables()) {
+            if (table->module() == module) {
+                EXPECT_NO_THROW(table->load()) << module << " without " << field;
+            }
+        }
+    }
+}
+
 TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
     putInCache("xml_discount", R"(g_discount = { treasure = {
         { discount = { { item = "7", sellNum = "1", oldGold = "9", gold = "1", des = "" } } },

@@ -111,7 +111,7 @@ void ChampionScoreLayer::refreshRechargeUI(int row) {
     const auto cell = cells.find(row);
     const ChampionGood* good = g_championConfig->exchangeItems.find(row);
     if (cell == cells.end() || !good || !cell->second.first || !cell->second.second) return;
-    const int left = championStockLeft(*good);
+    const int left = championStockLeft(row);
     cell->second.first->setText(commonText("seller.label.rest", left));
     cell->second.first->fitted(CELL.width / 2);
     cell->second.second->setEnabled(left > 0);
@@ -120,7 +120,7 @@ void ChampionScoreLayer::refreshRechargeUI(int row) {
 void ChampionScoreLayer::rechargeItem(int row) {
     const ChampionGood& good = g_championConfig->exchangeItems.at(row);
     const ItemConfig* item = g_items.find(good.item_id);
-    if (championStockLeft(good) <= 0 || !item) return;
+    if (championStockLeft(row) <= 0 || !item) return;
     const std::string cost = amountOfUnit(priceOf(good), currencyName(good));
     ink::confirm(
         *this, commonText("champion.score.tip", "", cost, item->itemName), [this, row] { rechargeCallback(row); },
