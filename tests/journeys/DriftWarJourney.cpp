@@ -69,6 +69,17 @@ protected:
         return waitFor<DriftWarLayer>();
     }
 
+    /// On the second river, the player joins the team whose row carries that picture.
+    void joinTheSecondRiversTeam(const std::string& rowPicture) {
+        openLobby();
+        tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
+        waitWhileBusy();
+        tap(picture(rowPicture).in(a<DriftWarLayer>()));
+        settle();
+        tap(text("drift.label.join").in(a<DriftWarLayer>()));
+        waitWhileBusy();
+    }
+
     bool createButtonIsOn() {
         const Node* node = &waitFor(text("drift.label.createTeam").in(a<DriftWarLayer>()));
         while (node && !dynamic_cast<const Button*>(node)) node = node->parent();
@@ -788,13 +799,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
 // river's team changes no row here.
 TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
-    waitWhileBusy();
-    tap(picture("UI/147_1.png").in(a<DriftWarLayer>()));
-    settle();
-    tap(text("drift.label.join").in(a<DriftWarLayer>()));
-    waitWhileBusy();
+    joinTheSecondRiversTeam("UI/147_1.png");
     ASSERT_TRUE(driftTeam);
     ASSERT_EQ(driftTeam->members.size(), 2U);
     const DriftTeamMember leader = driftTeam->members.front();
@@ -816,13 +821,7 @@ TEST_F(DriftWarJourney, ThePlayerLeftInATeamTakesItsLead) {
 // it, his team-mates beside him.
 TEST_F(DriftWarJourney, AMemberRidesWithTheTeamThatItsLeaderSetsOff) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
-    waitWhileBusy();
-    tap(picture("UI/147_2.png").in(a<DriftWarLayer>()));
-    settle();
-    tap(text("drift.label.join").in(a<DriftWarLayer>()));
-    waitWhileBusy();
+    joinTheSecondRiversTeam("UI/147_2.png");
     ASSERT_TRUE(driftTeam);
     ASSERT_EQ(driftTeam->members.size(), 3U);
     EXPECT_FALSE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>())));

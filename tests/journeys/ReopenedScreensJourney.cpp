@@ -376,32 +376,28 @@ struct ActionAllowance {
     std::string why;
 };
 
+/// An action whose answer tells of itself wherever the player is by then.
+ActionAllowance toldWhenLate(ControlOf of, std::string why) {
+    return {.of = std::move(of), .tips = true, .why = std::move(why)};
+}
+
 const std::vector<ActionAllowance>& actionAllowances() {
+    static const std::string paidLevelUp = "a paid level-up answered late still tells of it";
     static const std::vector<ActionAllowance> allowed{
         {.of = {"ink::BlacksmithShopLayer", "UI/forge_levelup_2.png"},
          .tips = true,
          .looks = true,
-         .why = "a paid level-up answered late still tells of it, and a produce level it opens leaves no tab marked"},
-        {.of = {"ink::FoundryShopLayer", "UI/forge_levelup_2.png"},
-         .tips = true,
-         .why = "a paid level-up answered late still tells of it"},
-        {.of = {"ink::WorkshopLayer", "UI/forge_levelup_2.png"},
-         .tips = true,
-         .why = "a paid level-up answered late still tells of it"},
-        {.of = {"ink::UpgradeHeroLayer", "\"进阶\""},
-         .tips = true,
-         .why = "an upgrade answered late still tells of it"},
-
-        {.of = {"ink::FirstRechargeLayer", "UI/090.png"}, .tips = true, .why = "a gift taken late still tells of it"},
-        {.of = {"ink::EstateHallLayer", "\"领取\""},
-         .tips = true,
-         .why = "a draw tells what money it gave, from wherever it was drawn"},
-        {.of = {"ink::HuntBirdArrowDialog", "\"购买\""},
-         .tips = true,
-         .why = "the dialog closes as it buys, and the hunt's field tells of the purchase when it is answered"},
-        {.of = {"ink::LoginRewardLayer", "UI/249.png"},
-         .tips = true,
-         .why = "whichever window of the card is open tells of a purchase: the gold has gone all the same"},
+         .why = paidLevelUp + ", and a produce level it opens leaves no tab marked"},
+        toldWhenLate({"ink::FoundryShopLayer", "UI/forge_levelup_2.png"}, paidLevelUp),
+        toldWhenLate({"ink::WorkshopLayer", "UI/forge_levelup_2.png"}, paidLevelUp),
+        toldWhenLate({"ink::UpgradeHeroLayer", "\"进阶\""}, "an upgrade answered late still tells of it"),
+        toldWhenLate({"ink::FirstRechargeLayer", "UI/090.png"}, "a gift taken late still tells of it"),
+        toldWhenLate({"ink::EstateHallLayer", "\"领取\""},
+                     "a draw tells what money it gave, from wherever it was drawn"),
+        toldWhenLate({"ink::HuntBirdArrowDialog", "\"购买\""},
+                     "the dialog closes as it buys, and the hunt's field tells of the purchase when it is answered"),
+        toldWhenLate({"ink::LoginRewardLayer", "UI/249.png"},
+                     "whichever window of the card is open tells of a purchase: the gold has gone all the same"),
         {.of = {"ink::FishingLayer", "UI/215.png UI/215.png"},
          .looks = true,
          .why = "closing the window stops the run that the late answer started, so that it opens idle after"},
