@@ -598,7 +598,7 @@ protected:
     }
 };
 
-/// The screens whose names begin with a letter from `first` to `last`: a few cases, each short, each from noon.
+/// The screens whose names begin with a letter from `first` to `last`.
 std::function<bool(const std::string&)> namedFrom(char first, char last) {
     return [first, last](const std::string& type) {
         const std::string name = type.substr(type.rfind(':') + 1);
@@ -607,29 +607,27 @@ std::function<bool(const std::string&)> namedFrom(char first, char last) {
     };
 }
 
-TEST_F(ReopenedScreens, EveryListedScreenFromAToEReopenedBeforeItsAnswersShowsAsOnce) {
-    checkEveryScreen(namedFrom('A', 'E'));
+/// The listed screens in a few groups by the first letter of their names: a few cases, each short, each from noon.
+struct Letters {
+    char first, last;
+};
+
+class ReopenedByLetters : public ReopenedAfterActions, public testing::WithParamInterface<Letters> {};
+
+TEST_P(ReopenedByLetters, EveryListedScreenReopenedBeforeItsAnswersShowsAsOnce) {
+    checkEveryScreen(namedFrom(GetParam().first, GetParam().last));
 }
 
-TEST_F(ReopenedScreens, EveryListedScreenFromFToLReopenedBeforeItsAnswersShowsAsOnce) {
-    checkEveryScreen(namedFrom('F', 'L'));
+TEST_P(ReopenedByLetters, EveryListedScreenReopenedBeforeAnActionIsAnsweredShowsAsOnce) {
+    checkEveryAction(namedFrom(GetParam().first, GetParam().last));
 }
 
-TEST_F(ReopenedScreens, EveryListedScreenFromMToZReopenedBeforeItsAnswersShowsAsOnce) {
-    checkEveryScreen(namedFrom('M', 'Z'));
+std::string lettersName(const testing::TestParamInfo<Letters>& letters) {
+    return fmt::format("{}To{}", letters.param.first, letters.param.last);
 }
 
-TEST_F(ReopenedAfterActions, EveryListedScreenFromAToEReopenedBeforeAnActionIsAnsweredShowsAsOnce) {
-    checkEveryAction(namedFrom('A', 'E'));
-}
-
-TEST_F(ReopenedAfterActions, EveryListedScreenFromFToLReopenedBeforeAnActionIsAnsweredShowsAsOnce) {
-    checkEveryAction(namedFrom('F', 'L'));
-}
-
-TEST_F(ReopenedAfterActions, EveryListedScreenFromMToZReopenedBeforeAnActionIsAnsweredShowsAsOnce) {
-    checkEveryAction(namedFrom('M', 'Z'));
-}
+const auto groups = testing::Values(Letters{'A', 'E'}, Letters{'F', 'L'}, Letters{'M', 'Z'});
+INSTANTIATE_TEST_SUITE_P(Screens, ReopenedByLetters, groups, lettersName);
 
 }  // namespace
 }  // namespace ink::test
