@@ -35,7 +35,7 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     const RoleRecord& record = role.state<RoleRecord>();
     OtherPlayerHeroes player{.innerforce_lvl = static_cast<std::int16_t>(record.inner_force_lvl),
                              .alliID = record.alliance_id,
-                             .arena_rank = record.areaLvl,
+                             .arena_rank = role.state<ArenaLadder>().rankingOf(record.roleid),
                              .charac_name = name,
                              .innerForceRound = record.inner_force_round,
                              .Xisui = record.xisui,

@@ -106,7 +106,7 @@ struct Sighting {
 /// Talks to the sandbox as the veteran through a bare connection, and gathers what each answer says of the players.
 class ScriptedPlayersTest : public Journey {
 protected:
-    void begin() {
+    void begin(sandbox::RoleKind kind = sandbox::RoleKind::Veteran) {
         launchBare();
         GameConnection& connection = GameConnection::create("127.0.0.1", server.gamePort());
         connection.connect();
@@ -115,7 +115,7 @@ protected:
             connection.sendRawData({&byte, 1});
             carryTraffic(server);
         }
-        veteran = &server.createRole(sandbox::RoleKind::Veteran);
+        veteran = &server.createRole(kind);
         veteran->edition = edition;
         server.session().logInAs(*veteran);
         server.session().edition = edition;
@@ -842,6 +842,24 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, AWonChallengeMovesBothPlacesOnEveryAnswe
     });
     ASSERT_NE(board, sightings.end());
     EXPECT_EQ(board->arenaRank, before) << "the beaten rival takes the role's place";
+}
+
+// A new role's record, its own details and the boards give the place that the ladder holds for it before the arena
+// has ever been opened.
+TEST_BOTH_EDITIONS(ScriptedPlayersTest, ANewRoleStandsWhereTheLadderPutsItBeforeTheArenaOpens) {
+    begin(sandbox::RoleKind::New);
+    const int place = veteran->state<sandbox::ArenaLadder>().rankingOf(own().roleid);
+    ASSERT_GT(place, 0);
+    const auto info = ask<Packet_S2C_RoleInfoNtf>(Packet_C2S_GetRoleInfo{});
+    ASSERT_EQ(info.size(), 1U);
+    EXPECT_EQ(info.front().role.areaLvl, place);
+    const auto details = ask<Packet_S2C_GetTargetHeroesInfoResult>(
+        Packet_C2S_GetTargetHeroesDetailByName{.charac_name = own().rolename});
+    ASSERT_EQ(details.size(), 1U);
+    EXPECT_EQ(details.front().player.arena_rank, place);
+    const auto ranks = ask<Packet_S2C_RankQuerySelfRankResult>(Packet_C2S_RankQuerySelfRank{});
+    ASSERT_EQ(ranks.size(), 1U);
+    EXPECT_EQ(ranks.front().ranks.at(static_cast<std::size_t>(RankKind::Arena)).rank, place);
 }
 
 // A founded gang's name and flag may not be those of a gang as the edition names it; the Vietnamese edition's gangs
