@@ -179,6 +179,28 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     EXPECT_EQ(bag().score, static_cast<std::uint32_t>(g_scrollScore)) << "client and server agree";
 }
 
+// A purple skill's first sub-skill starts at 50%; a level-7 stone adds 8% to it, and the board shows the sum whole.
+TEST_BOTH_EDITIONS(StonesJourney, ShowsTheChanceOfASlotAsTheSumOfItsBaseAndItsStone) {
+    constexpr int LEVEL_7_PURPLE_FIRST_SLOT = 7;
+    openStones();
+    tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
+    auto& exchange = waitFor<SkillStoneExchangeLayer>();
+    tap(text("color.skill.index2").in(exchange));
+    for (int level = 1; level < 7; ++level) tap(text("+").in(exchange).nth(0));
+    tap(text("shake.label.exchange").in(exchange).nth(0));
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollExchange>().modelID, LEVEL_7_PURPLE_FIRST_SLOT);
+    waitWhileBusy();
+    tapClose(a<SkillStoneExchangeLayer>());
+
+    tap(picture("SkillIcon/600867.png"));
+    doubleTap(stone(LEVEL_7_PURPLE_FIRST_SLOT, false));
+    waitWhileBusy();
+    EXPECT_EQ(slottedScrolls(LEAD, PURPLE_SKILL), (List<int>{LEVEL_7_PURPLE_FIRST_SLOT, 0, 0}));
+    EXPECT_TRUE(shows(containing("58%").in(a<SubSkillBoard>())));
+    advance(3);
+    screenshot("stones/purple-chance");
+}
+
 // A stone put in after the player gave up the wait and opened the stones again is booked, and lights up on no slot of
 // the screen opened since: that screen put nothing in.
 TEST_F(StonesJourney, AStonePutInAfterTheScreenWasOpenedAgainLightsNoSlotThere) {

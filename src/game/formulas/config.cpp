@@ -42,6 +42,7 @@ double calcInnerforceCost(std::int64_t curTimes, double base_price, double max_p
 
 double calcInnerforceCostTotal(std::int64_t curTimes, std::int64_t times, double base_price, double max_price) {
     // A reply may name any count, so the prices are added a step of five at a time, and all at once from the cap on.
+    // A count below zero is taken as none made yet: below zero the formula would give practices away for nothing.
     constexpr auto STEP = static_cast<std::int64_t>(PRACTICES_PER_STEP);
     double total = 0;
     std::int64_t next = std::max<std::int64_t>(curTimes, 0);

@@ -51,7 +51,11 @@ std::vector<int> stonesInGridOrder(const std::vector<int>& modelIds, std::option
 }
 
 int wholePercent(double probability) {
-    return floorToInt(std::trunc(probability * 100));
+    // The table's fractions are decimal and their sum is not exact in binary: 0.5 and 0.08 make 57.999... percent,
+    // which is 58 and must not lose its last percent to the cut. Only a true fraction of a percent is cut off.
+    constexpr double BINARY_NOISE = 1e-7;
+    const double percent = probability * 100;
+    return floorToInt(std::trunc(percent + std::copysign(BINARY_NOISE, percent)));
 }
 
 bool stoneFitsSkill(const ReelStone& stone, int skillQuality) {

@@ -9,6 +9,9 @@ namespace {
 constexpr std::string_view FACE_PREFIX = "/smile:";
 constexpr std::size_t FACE_CODE_BYTES = FACE_PREFIX.size() + 2;
 
+// A face's code is nine ASCII characters, so it is measured in bytes: a code that ends the text with one digit is no
+// face and stays text, and one that a wider character follows gives no face either, yet keeps that character shown
+// rather than taking it into a code that nothing matches.
 std::size_t findFace(std::string_view text) {
     for (std::size_t at = text.find(FACE_PREFIX); at != text.npos; at = text.find(FACE_PREFIX, at + 1)) {
         if (text.size() - at >= FACE_CODE_BYTES && isDigits(text.substr(at + FACE_PREFIX.size(), 1))) return at;

@@ -26,6 +26,8 @@ TEST(SkillStones, TheGridOrdersByQualitySlotAndFallingLevel) {
 TEST(SkillStones, PricesAndPercentsAreWhole) {
     EXPECT_EQ(wholePercent(0.55), 55);
     EXPECT_EQ(wholePercent(0.029), 2);
+    // A sub-skill's base and its stone's bonus add up in binary: 0.5 and 0.08 show as 58, not 57.
+    EXPECT_EQ(wholePercent(0.5 + 0.08), 58);
     // A chance that the rules write out of all measure shows at the edge of the range, not as whatever the cast gives.
     EXPECT_EQ(wholePercent(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(wholePercent(std::nan("")), 0);
