@@ -68,6 +68,8 @@ std::vector<int> positionsIn(std::uint32_t mask, int lastPosition) {
 
 void PKRoleinfo::fields(Wire& wire, int version) {
     wire(if_lvl);
+    // A name announced as longer than 180 bytes refuses the report: read as its first 180, it would leave the rest of
+    // its bytes to be read as the fields after it, and the fight would play from nonsense.
     wire.text(name, MAX_LOGIN_NAME_LEN);
     wire(innerForceRound);
     if (version >= REPORT_WITH_FASHION) wire(fashion_id);
@@ -154,6 +156,7 @@ void SingleReport::fields(Wire& wire) {
 
 void PKMemberInfo::fields(Wire& wire) {
     wire(lvl, hero_id, if_lvl);
+    // Refused above 180 bytes, as a role's name is.
     wire.text(name, MAX_LOGIN_NAME_LEN);
     wire(innerForceRound);
 }
