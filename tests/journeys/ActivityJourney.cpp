@@ -173,6 +173,11 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<DailyActivityLayer>())));
     tap(text("daily.label.activityRule").in(a<DailyActivityLayer>()));
     EXPECT_FALSE(shows(detailUp));
+    // The tap that chooses another event is a touch, which the new detail's arrows follow at once.
+    tap(picture("UI/051.png"));
+    EXPECT_FALSE(shows(detailUp)) << "the new detail opens at its top";
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<DailyActivityLayer>())));
+    screenshot("activity/calendar-chosen");
 
     server.forgetReceived();
     tap("daily.label.reward");

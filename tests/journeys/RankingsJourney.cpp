@@ -148,7 +148,8 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
         for (const Face face : {Face::Normal, Face::Selected, Face::Disabled}) {
             const Node* shown = activity.dayButton(day)->face(face);
             ASSERT_NE(shown, nullptr) << day;
-            EXPECT_EQ(shown->color() != Color::WHITE, isPast) << "day " << day << " is darkened only when past";
+            EXPECT_EQ(shown->color(), isPast ? Color::BLACK : Color::WHITE)
+                << "day " << day << " is tinted only when past";
         }
     }
     screenshot("rankings/activity");

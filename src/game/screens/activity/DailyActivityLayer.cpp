@@ -86,6 +86,7 @@ DailyActivityLayer::DailyActivityLayer() {
         setAttentionRing(button, ringsAll);
         if (index == 0) button.activate();
     }
+    isBuilt = true;
 }
 
 void DailyActivityLayer::showEvent(int number) {
@@ -100,8 +101,9 @@ void DailyActivityLayer::showEvent(int number) {
     addText(column, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
     addRewards(column, event.rewards);
     column.finish();
-    // Both show as the detail is built, and tell what lies hidden from the next touch on.
-    addScrollHints(column, 5, SCROLL_ARROW, HintsStart::AfterATouch);
+    // Both show as the tab is built, and tell what lies hidden from the next touch on. An event chosen afterwards is
+    // chosen by a touch, which they follow: its detail opens at its top with the upper arrow gone.
+    addScrollHints(column, 5, SCROLL_ARROW, isBuilt ? HintsStart::AtOnce : HintsStart::AfterATouch);
 }
 
 const ListedScreen<DailyActivityLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Activity); }};

@@ -14,6 +14,8 @@ private:
     void showEvent(int number);
 
     Handle<Node> detail;
+    /// The first event's detail is shown; the others are chosen by a tap.
+    bool isBuilt = false;
 };
 
 }  // namespace ink

@@ -34,7 +34,6 @@ constexpr double WAIT_SECONDS = 30;
 constexpr double DAY_PITCH = 32;
 constexpr Size DAY_BUTTON{70, 26};
 constexpr Color EMPTY_GREEN{0, 255, 0};
-constexpr Color DARKENED{110, 110, 110};
 constexpr Color TITLE_GREY{80, 80, 80};
 constexpr double TIP_FONT = 10;
 
@@ -153,11 +152,11 @@ void FightRankLayer::initLeftTypeList() {
                                                 [this, type] { changeRankActivityType(type); });
         auto& title = button.add<DynamicSprite>(fmt::format("UI/{}_2.png", 628 + index)).at(DAY_BUTTON.center());
         button.at(days->width() / 2, days->height() - DAY_BUTTON.height / 2 - DAY_PITCH * (index - 1));
-        // A past day is darkened and its title greyed; a day to come has a grey title. A tint reaches what a node
-        // draws itself, so each of the button's faces takes it.
+        // A past day is tinted black, its title greyed over it; a day to come has a grey title. A tint reaches what a
+        // node draws itself, so each of the button's faces takes it.
         if (index < rankActivity.infos->cur_day) {
             for (const Face face : {Face::Normal, Face::Selected, Face::Disabled}) {
-                if (Node* shown = button.face(face)) shown->setColor(DARKENED);
+                if (Node* shown = button.face(face)) shown->setColor(Color::BLACK);
             }
         }
         if (index != rankActivity.infos->cur_day) title.setColor(TITLE_GREY);
