@@ -79,6 +79,9 @@ std::string rankValueText(const RankActivityPlayer& player, int type) {
     }
 }
 
+/// The time left itself, as hh:mm:ss, whatever the device's time zone: the time left less eight hours read as a local
+/// time of day would be right only on a device eight hours east of Greenwich. A day's window is never longer than a
+/// day, so there the two texts agree.
 std::string timeLeftText(std::int64_t end, std::int64_t now) {
     return dateFormate(std::max<std::int64_t>(0, end - now));
 }
