@@ -465,6 +465,18 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     screenshot("alliances/statue");
     tap(*map().statue());
     EXPECT_TRUE(shows("LEAGUE_99")) << "no event runs";
+    const auto rivalMarked = [] {
+        const MapAvatar* rival = map().findAvatar(BORDER_RIVAL);
+        return rival && std::ranges::any_of(rival->children(),
+                                            [](const Node* child) { return child->picturePath() == "Effect/1320195"; });
+    };
+    // Out of seal mode the map marks nobody as sealing, whatever it hears.
+    waitUntil([] { return map().findAvatar(BORDER_RIVAL) != nullptr; });
+    server.push(Packet_s2c_AlliUpdateSealInfo{.charac_id = BORDER_RIVAL, .state = AlliSealStep::Begins});
+    server.push(Packet_s2c_AlliUpdateSealInfo{.charac_id = g_leadHero.roleid, .state = AlliSealStep::Begins});
+    settle();
+    EXPECT_FALSE(rivalMarked());
+    EXPECT_FALSE(map().sealBar());
 
     sandbox::startSealEvent(server);
     settle();
@@ -494,11 +506,6 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     tap(picture("UI/ui_4_293.png"));
     advance(0.4);
     // A rival seals the statue for a while: a mark rides over him while he does.
-    const auto rivalMarked = [] {
-        const MapAvatar* rival = map().findAvatar(BORDER_RIVAL);
-        return rival && std::ranges::any_of(rival->children(),
-                                            [](const Node* child) { return child->picturePath() == "Effect/1320195"; });
-    };
     waitUntil([&] { return rivalStep == AlliSealStep::Begins; });
     settle();
     EXPECT_TRUE(rivalMarked());

@@ -77,7 +77,9 @@ bool isTheTaskPass(int sectId, int difficulty);
 bool canEnterTheSects(int sectId);
 /// The highest open sect.
 int getMaxSects();
-/// A confirmed reset of one sect's run at a difficulty: its record goes back to the start, unpassed.
+/// A confirmed reset of one sect's run at a difficulty: its record goes back to the start, unpassed. It takes the sect
+/// and difficulty that the reset was asked for, not the selection, which the player may have changed on the trials
+/// screen while the answer was on its way.
 void reset(int sectId, int difficulty);
 
 /// The first sect is always open; a later one once the one before is passed at the selected difficulty, whatever the

@@ -108,10 +108,12 @@ void AllianceLayer::startSeal() {
 }
 
 void AllianceLayer::updateSealInfo(const Packet_s2c_AlliUpdateSealInfo& progress) {
+    // Only the border land in seal mode shows sealing: elsewhere, as on the border land entered before the event began,
+    // news of anybody's sealing marks no figure and opens no bar.
+    if (!isAlliSeal) return;
     if (progress.charac_id != g_leadHero.roleid) {
         return markSealing(progress.charac_id, progress.state != AlliSealStep::Stopped);
     }
-    if (!isAlliSeal) return;
     if (sealing) return sealing->update(progress);
     if (progress.state != AlliSealStep::Begins) return;
     // A tap on the statue that the player seals goes on sealing: the statue does nothing while the panel is open.
