@@ -152,6 +152,10 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     tap(text("stone.kufu.fastUp").in(a<StoneBagPanel>()));
     auto& merge = waitFor<SkillStoneLevelUpLayer>();
     EXPECT_TRUE(shows(text("/4").in(merge)));
+    // A stone stands in the frame of its quality alone, with no frame over its picture.
+    const int quality = g_reel->items.at(602).quality;
+    EXPECT_EQ(countOf(picture(fmt::format("Equipment/11000{}.png", 15 - quality)).in(merge)), 2);
+    EXPECT_FALSE(shows(picture(fmt::format("Equipment/11000{}.png", 16 + quality)).in(merge)));
     type(a<CountField>().in(merge), "2");
     screenshot("stones/merge");
     tap(text("estate.level.up").in(merge));

@@ -73,6 +73,9 @@ std::optional<GridCell> searchLine(const WalkGrid& grid, GridCell target, GridCe
 
 MapPoint adjustPosition(const WalkGrid& grid, MapPoint target, std::optional<MapPoint> source, RowSearch rows) {
     const GridCell aimed{WalkGrid::rowOf(target.y), WalkGrid::columnOf(target.x)};
+    // Only a blocked cell moves a story scene's target: one off the grid, as at the window's very bottom edge, or one
+    // that an approach puts below it, is walked to as it stands. The city brings such a target into the grid first.
+    if (rows == RowSearch::ByHeight && !WalkGrid::contains(aimed.row, aimed.column)) return target;
     const GridCell cell{std::clamp(aimed.row, 0, CELL_ROW_NUM - 1), std::clamp(aimed.column, 1, CELL_COL_NUM)};
     if (grid.isWalkable(cell.row, cell.column)) {
         const MapPoint inside = referencePoint(cell);

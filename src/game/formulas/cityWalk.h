@@ -18,7 +18,7 @@ enum class RowSearch {
     /// From the target's row to the walker's, whichever way that is.
     TowardsWalkerRow,
     /// Downward when the walker's feet are at or below the target's height, else upward; when the walker's row lies
-    /// the other way, nothing is searched. A story instance's scene searches so.
+    /// the other way, nothing is searched; a target off the grid stays as it is. A story instance's scene searches so.
     ByHeight,
 };
 

@@ -61,6 +61,7 @@ bool bookStoryFight(InstanceFightResult result) {
     const std::optional<AskedFight> asked = askedFights.take();
     if (!asked) return false;
     if (result == InstanceFightResult::Won) costStamina(STORY_FIGHT_STAMINA);
+    // The server took the gold with the request: it comes off whether or not the scene is still there to replay it.
     if (asked->isPaid) spendGold(paidFightPrice());
     storyFightOf = asked->opponent;
     return true;

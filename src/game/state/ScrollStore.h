@@ -27,7 +27,8 @@ inline auto& stoneQualityFilter = roleStore<bool>();
 inline Signal<> scrollsChanged;
 
 void addScrolls(const ScrollStack& gained);
-/// Takes `count` of a model off the held scrolls; a record that falls to 0 or below goes.
+/// Takes `count` of a model off the held scrolls; a record that falls to 0 or below goes, as one below 0 holds no
+/// scroll either and would show in the grid with its count.
 void takeScrolls(int modelId, int count);
 /// 0 when none is held.
 int heldScrollCount(int modelId);

@@ -41,6 +41,7 @@ QualityFrame::QualityFrame(int itemQuality, Framing framing) : quality(shownQual
     Sprite::setSize(SIZE);
     if (framing == Framing::Bare) return;
     show(fmt::format("Equipment/11000{}.png", 15 - quality));
+    if (framing == Framing::Backed) return;
     add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 16 + quality)).sized(SIZE).at(SIZE.center());
 }
 

@@ -30,8 +30,9 @@ std::string currencyPicture(int id);
 class QualityFrame : public DynamicSprite {
 public:
     static constexpr Size SIZE{40, 40};
-    /// A bare one draws no frame of its own: it stands in a frame of the caller's.
-    enum class Framing { Framed, Bare };
+    /// A bare one draws no frame of its own: it stands in a frame of the caller's. A backed one draws only the frame
+    /// behind the picture, without the one over it, as the skill stones are drawn.
+    enum class Framing { Framed, Backed, Bare };
 
     explicit QualityFrame(int quality, Framing framing = Framing::Framed);
 

@@ -65,6 +65,9 @@ TEST(CityWalk, SearchesTheColumnByHeightInAStoryScene) {
         {"the city searches the row above", inside(10, 5), RowSearch::TowardsWalkerRow, feetOn(9, 5)},
         {"a story scene does not", inside(10, 5), RowSearch::ByHeight, feetOn(10, 8)},
         {"below the walker both search up", inside(12, 5), RowSearch::ByHeight, feetOn(11, 5)},
+        // The bottom edge of the window lies below the grid: the city corrects it in row 15, a story scene does not.
+        {"the city brings the bottom edge in", {(5 - 0.5) * W, 768}, RowSearch::TowardsWalkerRow, feetOn(11, 5)},
+        {"a story scene walks off the grid", {(5 - 0.5) * W, 768}, RowSearch::ByHeight, {(5 - 0.5) * W, 768}},
     };
     std::string path(std::size_t{CELL_COL_NUM} * CELL_ROW_NUM, '0');
     for (const auto& [row, column] : {std::pair{9, 5}, {10, 8}, {11, 5}, {12, 8}})

@@ -179,6 +179,8 @@ void StoryInstanceLayer::fightWithNPC() {
 }
 
 void StoryInstanceLayer::startFight() {
+    // An approach that ends while the scene fades out for another, or lies under a pushed one, asks for nothing: its
+    // replay would play over that scene.
     if (!isOnRunningScene()) return;
     NewGuideLayer::completeIfAt({GUIDE_STEP_FIRST_FIGHT});
     if (checkStaminaIsNotEnough(STORY_FIGHT_STAMINA)) return showTip("battle.label.needStamina2");

@@ -43,7 +43,7 @@ private:
                 .at(line(44))
                 .fitted(96);
         }
-        auto& frame = add<QualityFrame>(stone.quality)
+        auto& frame = add<QualityFrame>(stone.quality, QualityFrame::Framing::Backed)
                           .at(PANEL.width - MARGIN - QualityFrame::SIZE.width / 2,
                               PANEL.height - MARGIN - QualityFrame::SIZE.height / 2);
         frame.addPicture(fmt::format("Reel/{}.png", stone.icon));

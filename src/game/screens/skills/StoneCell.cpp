@@ -15,7 +15,7 @@ constexpr Size SELECTION_FRAME{44, 44};
 }  // namespace
 
 StonePicture::StonePicture(int modelId, std::optional<int> count)
-    : QualityFrame(g_reel->items.find(modelId) ? g_reel->items.find(modelId)->quality : 0) {
+    : QualityFrame(g_reel->items.find(modelId) ? g_reel->items.find(modelId)->quality : 0, Framing::Backed) {
     const ReelStone* stone = g_reel->items.find(modelId);
     if (!stone) return;
     addPicture(fmt::format("Reel/{}.png", stone->icon));
