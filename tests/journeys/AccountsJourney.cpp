@@ -614,6 +614,36 @@ TEST_F(AccountsJourney, ANewRoleAnsweredAfterThePlayerBackedOutIsNotEntered) {
     EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
 }
 
+// The played servers, as they arrive, give the focus to the stored one; a played server that the player turns to then
+// keeps it across the tabs. Of the sandbox's servers only the new one answers with roles of its own.
+TEST_F(AccountsJourney, APlayedServerTurnedToKeepsTheFocusAcrossTheTabs) {
+    channel = PUBLISHER_CHANNEL;
+    auto& servers = server.state<sandbox::GameServers>().list;
+    std::rotate(servers.begin(), servers.begin() + 1, servers.begin() + 3);
+    enterGame();
+    sandbox::PublisherAccount& account = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD));
+    server.state<sandbox::RoleRegistry>().add(std::to_string(account.uid), serverId(), server.player());
+    account.playedServers = {"4", serverId()};
+    storePublisherAccount({.uid = std::to_string(account.uid), .username = "li"}, PASSWORD);
+    const Target roleCard = text(g_leadHero.rolename).in(a<ServerRoleLayer>());
+    const Target createCard = picture("UI/ui_7_221_1.png").in(a<ServerRoleLayer>());
+
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    tap(NEW_SERVER);
+    waitFor(createCard);
+    tap("common.label.cmdServer");
+    waitFor(roleCard);
+
+    tap(NEW_SERVER);
+    waitFor(createCard);
+    tap("common.label.allCmdServer");
+    tap("common.label.cmdServer");
+    advance(1);
+    EXPECT_TRUE(shows(createCard));
+    EXPECT_FALSE(shows(roleCard));
+}
+
 TEST_F(AccountsJourney, TheChooserPagesALongListAndShowsTheStoredServer) {
     auto& servers = server.state<sandbox::GameServers>().list;
     servers.clear();

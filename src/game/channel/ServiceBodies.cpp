@@ -147,6 +147,7 @@ std::optional<ServerEntry> readRecommendedServer(std::string_view body, AccountT
     ServerEntry server = readServer(service == AccountType::Maker ? reply : position(reply, 0), service);
     // The publisher's recommendation is read up to its message: its second id is not taken from it.
     if (service == AccountType::Publisher) server.originalID.clear();
+    // Without an id or a host it names no server that could be stored and entered: it is told as no recommendation.
     if (server.id.empty() || server.host.empty()) return {};
     return server;
 }

@@ -87,7 +87,7 @@ ServerRoleLayer::ServerRoleLayer(bool isAnimation, bool isFromMainLayer)
 void ServerRoleLayer::addTabs() {
     constexpr Size TAB{88, 24};
     auto& tabs = panel->add<TabRow>(TAB, TAB.width + 2).at(LEFT + TAB.width / 2, 274);
-    tabs.addTab(commonText("common.label.cmdServer"), [this] { showRecommended(); });
+    tabs.addTab(commonText("common.label.cmdServer"), [this] { showRecommended(false); });
     tabs.addTab(commonText("common.label.allCmdServer"), [this] { showAllServers(); });
     tabs.mark(1);
     panel->add<DynamicSprite>("UI/ui_13_15.png").sized(ServerRow::WIDTH, 2).at(FRAME.width / 2, 261);
@@ -137,7 +137,7 @@ void ServerRoleLayer::showAllServers() {
     select(Place::Grid, *server);
 }
 
-void ServerRoleLayer::showRecommended() {
+void ServerRoleLayer::showRecommended(bool hasRecentArrived) {
     allServersPane->setVisible(false);
     recommendedPane->setVisible(true);
     if (!servers) return fetchServers();
@@ -148,15 +148,24 @@ void ServerRoleLayer::showRecommended() {
 
     const auto recent = firstOf(*recentServers, RECENT_SHOWN);
     recentRow->show(recent);
-    if (const ServerEntry* stored = findServer(recent, storedServerID())) return select(Place::Recent, *stored);
-    if (!recent.empty()) return select(Place::Recent, recent.front());
-    if (!recommended.empty()) select(Place::Recommended, recommended.front());
+    // As with the grid, the server in focus keeps it where a row lists it, and the row's first takes it otherwise; only
+    // as the played servers arrive does the stored one take it first.
+    const ServerEntry* focus = hasRecentArrived ? findServer(recent, storedServerID()) : nullptr;
+    if (!focus) focus = inFocus(recent);
+    if (focus) return select(Place::Recent, *focus);
+    // With no played server, the marked recommended one's roles are asked for, so that the strip shows its own.
+    if (const ServerEntry* first = inFocus(recommended)) select(Place::Recommended, *first);
+}
+
+const ServerEntry* ServerRoleLayer::inFocus(std::span<const ServerEntry> row) const {
+    const ServerEntry* kept = current ? findServer(row, current->id) : nullptr;
+    return kept || row.empty() ? kept : &row.front();
 }
 
 void ServerRoleLayer::takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply) {
     if (!reply) return showError(commonText("server.tip.noServer"));
     list = reply;
-    if (recommendedPane->isVisible()) return showRecommended();
+    if (recommendedPane->isVisible()) return showRecommended(&list == &recentServers);
     showAllServers();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "game/channel/ServerLists.h"
 #include "game/screens/accounts/ChooserWindow.h"
@@ -30,7 +31,9 @@ private:
     void addAllServersPane();
 
     void showAllServers();
-    void showRecommended();
+    void showRecommended(bool hasRecentArrived);
+    /// The server of `row` that takes the focus.
+    const ServerEntry* inFocus(std::span<const ServerEntry> row) const;
     void fetchServers();
     void fetchRecentServers();
     /// Keeps a list that has arrived, and goes on with the open tab.
