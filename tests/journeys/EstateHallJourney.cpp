@@ -93,6 +93,7 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     tap(picture("UI/hall_clear.png").in(hall));
     EXPECT_TRUE(shows(containing(goldAmount(5)).in(a<InkAlertLayer>())));
     advance(400);
+    screenshot("estate/hallClearAsked");
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ESTATE_HALL);
@@ -122,6 +123,7 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     waitWhileBusy();
     EXPECT_TRUE(tipped("estate.draw.over"));
     EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "6000"})).in(hall)));
+    screenshot("estate/hallDrawRefused");
     server.restore<Packet_C2S_GetEstateReward>();
     tap(text("estate.abandon.title").in(hall));
     EXPECT_EQ(server.last<Packet_C2S_ChangeVisitorPosition>().position_type, GuestPost::None);

@@ -202,7 +202,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
 
 // Opened with the queue held since the login, the page leaves its slots empty and its countdown hidden until the answer
 // to its own request has come.
-TEST_F(EstateWorkshopJourney, TheQueueWaitsForTheAnswerToTheOpeningsOwnRequest) {
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheQueueWaitsForTheAnswerToTheOpeningsOwnRequest) {
     enterGameAsVeteran();
     enterOwnEstate();
     ASSERT_TRUE(g_kWorkShopInfo.hasArrived());
@@ -213,6 +213,7 @@ TEST_F(EstateWorkshopJourney, TheQueueWaitsForTheAnswerToTheOpeningsOwnRequest) 
     EXPECT_FALSE(shows(icon(PRODUCING_GOOD)));
     EXPECT_FALSE(shows(picture("UI/ui_13_384.png").in(page)));
     EXPECT_FALSE(shows(text("estate.workshop.speedup").in(page)));
+    screenshot("workshop/queueAwaited");
     waitWhileBusy();
 
     server.restore<Packet_C2S_GetWorkshopInfo>();
@@ -220,6 +221,7 @@ TEST_F(EstateWorkshopJourney, TheQueueWaitsForTheAnswerToTheOpeningsOwnRequest) 
     settle();
     EXPECT_TRUE(shows(icon(PRODUCING_GOOD)));
     EXPECT_TRUE(shows(text("estate.workshop.speedup").in(page)));
+    screenshot("workshop/queueArrived");
 }
 
 TEST_F(EstateWorkshopJourney, AGradeOpenedWhileThePageStandsKeepsTheChosenOne) {
