@@ -87,14 +87,18 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_TRUE(shows(text("estate.cd.time").in(hall)));
     server.restore<Packet_C2S_ClearCDTime>();
 
-    // Cleared for a gold a started seven minutes: 1800 seconds cost 5.
+    // Cleared for a gold a started seven minutes: 1800 seconds cost 5. The price asked is the one sent, however long
+    // the question stays open; the server takes its own, and the reply says what.
     const double gold = g_leadHero.golds;
     tap(picture("UI/hall_clear.png").in(hall));
+    EXPECT_TRUE(shows(containing(goldAmount(5)).in(a<InkAlertLayer>())));
+    advance(400);
+    screenshot("estate/hallClearAsked");
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ESTATE_HALL);
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, 5U);
-    EXPECT_EQ(g_leadHero.golds, gold - 5);
+    EXPECT_EQ(g_leadHero.golds, gold - 4);
     EXPECT_FALSE(shows(text("estate.cd.time").in(hall)));
     expectSamePurse();
 
@@ -112,6 +116,15 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     settle();
     EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "6000"})).in(hall)));
     EXPECT_EQ(HallInfo->reward_money, 5000);
+    // A refused draw redraws nothing: the line keeps what the notice told.
+    server.answerWith<Packet_C2S_GetEstateReward>(
+        Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardNoTimes});
+    tap(text("estate.draw.button").in(hall));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("estate.draw.over"));
+    EXPECT_TRUE(shows(text(joinWords({commonText("estate.got.money"), " ", "6000"})).in(hall)));
+    screenshot("estate/hallDrawRefused");
+    server.restore<Packet_C2S_GetEstateReward>();
     tap(text("estate.abandon.title").in(hall));
     EXPECT_EQ(server.last<Packet_C2S_ChangeVisitorPosition>().position_type, GuestPost::None);
     EXPECT_TRUE(shows(text("estate.arrange.title").in(hall)));

@@ -1,6 +1,8 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/estateRules.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
@@ -196,6 +198,30 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     };
     EXPECT_TRUE(tab("20级", "Cấp 20"));
     EXPECT_FALSE(tab("35级", "Cấp 35"));
+}
+
+// Opened with the queue held since the login, the page leaves its slots empty and its countdown hidden until the answer
+// to its own request has come.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheQueueWaitsForTheAnswerToTheOpeningsOwnRequest) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    ASSERT_TRUE(g_kWorkShopInfo.hasArrived());
+    server.ignore<Packet_C2S_GetWorkshopInfo>();
+    tap(picture("UI/135_01.png"));
+    auto& page = waitFor<WorkshopLayer>();
+    advance(2);
+    EXPECT_FALSE(shows(icon(PRODUCING_GOOD)));
+    EXPECT_FALSE(shows(picture("UI/ui_13_384.png").in(page)));
+    EXPECT_FALSE(shows(text("estate.workshop.speedup").in(page)));
+    screenshot("workshop/queueAwaited");
+    waitWhileBusy();
+
+    server.restore<Packet_C2S_GetWorkshopInfo>();
+    send(Packet_C2S_GetWorkshopInfo{});
+    settle();
+    EXPECT_TRUE(shows(icon(PRODUCING_GOOD)));
+    EXPECT_TRUE(shows(text("estate.workshop.speedup").in(page)));
+    screenshot("workshop/queueArrived");
 }
 
 TEST_F(EstateWorkshopJourney, AGradeOpenedWhileThePageStandsKeepsTheChosenOne) {

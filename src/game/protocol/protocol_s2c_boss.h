@@ -91,6 +91,18 @@ struct Packet_S2C_BossVipReactive {
     void fields(Wire& wire) { wire(result); }
 };
 
+/// A name's length, then its field of 30 bytes. The length is written but not read: the name is the field's text, up to
+/// its first zero, whatever the length says.
+inline void fieldOfName(Wire& wire, std::string& name) {
+    if (wire.reading()) {
+        std::int16_t unused{};
+        wire(unused);
+    } else {
+        wire.length(name, MAX_ACCOUNT_NAME_LEN);
+    }
+    wire.fixedText(name, MAX_ACCOUNT_NAME_LEN);
+}
+
 /// Someone has beaten a boss first. Also arrives inside a chat packet.
 struct Packet_Update_ShowNewBoss {
     static constexpr MessageType MESSAGE = S2C_BOSS_SHOW_NEW_BOSS;
@@ -103,9 +115,7 @@ struct Packet_Update_ShowNewBoss {
     std::int32_t innerForceRound{};
 
     void fields(Wire& wire) {
-        // The length is written but not trusted: the name ends at the field's first zero.
-        wire.length(name, MAX_ACCOUNT_NAME_LEN);
-        wire.fixedText(name, MAX_ACCOUNT_NAME_LEN);
+        fieldOfName(wire, name);
         wire(boss_id, if_lvl, report_id, innerForceRound);
     }
 };
@@ -120,8 +130,7 @@ struct Update_S2C_Boss_Show_Equip {
     std::int16_t extra_attr_len{};
 
     void fields(Wire& wire) {
-        wire.length(role_name, MAX_ACCOUNT_NAME_LEN);
-        wire.fixedText(role_name, MAX_ACCOUNT_NAME_LEN);
+        fieldOfName(wire, role_name);
         wire(boss_id, equip_id, quality, equip_lvl, extra_attr_len);
     }
 };

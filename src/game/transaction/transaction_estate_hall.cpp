@@ -44,13 +44,15 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
             raiseTipText(commonText("tip.got.panchan", formatWhole(reply.reward_money)), PALE_YELLOW);
             Activeness::finishTask(Deed::TravelMoney);
             cooldownsChanged.emit();
+            hallInfoChanged.emit();
             break;
         }
+        // A refusal changes no count, and redraws nothing: the hall's line of what a draw gives keeps what the last
+        // notice of it told.
         case EstateResult::GetRewardNoTimes: raiseTipText(commonText("estate.draw.over"), PALE_YELLOW); break;
         case EstateResult::GetRewardCdTime: hallDrawRefusedForCooldown.emit(asker); break;
         default: break;
     }
-    hallInfoChanged.emit();
 }
 
 /// Only the hall's line of what a draw gives follows this: the hall's record keeps its amount until the next.

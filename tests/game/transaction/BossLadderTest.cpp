@@ -43,6 +43,13 @@ TEST(BossLadderLayouts, HoldTheirBytes) {
     EXPECT_EQ(notice.if_lvl, 11);
     EXPECT_EQ(notice.report_id, 9);
     EXPECT_EQ(hexOf(notice), hex("0200" + padded + "02000000 0b00 0900000000000000 01000000"));
+    // A length past the field, or below nothing, is not read either: the notice still comes.
+    for (const char* length : {"4000", "ffff"}) {
+        const auto odd =
+            fromBytes<Packet_Update_ShowNewBoss>(length + padded + "02000000 0b00 0900000000000000 01000000");
+        EXPECT_EQ(odd.name, "AB") << length;
+        EXPECT_EQ(odd.innerForceRound, 1) << length;
+    }
 
     EXPECT_EQ(hexOf(Packet_C2S_BossInstance{4, BossAttack::BOSS_REACTIVE_FIGHT}), hex("04000000 01"));
     EXPECT_EQ(hexOf(Packet_S2C_FirstBloodInfo{FirstBloodResult::Known, 2, "AB", 11, 9, 1}),

@@ -52,20 +52,21 @@ Color drawCooldownColor() {
 
 void killDrawCooldown(Owner& owner, ClearGoldTest goldTest) {
     if (drawCooldownLeft() <= 0) return;
+    // The price of the tap is the one shown, checked and sent, however long the question stays open: a cooldown that
+    // has run out meanwhile is the server's to refuse.
     const double price = drawCooldownClearPrice();
     if (goldTest == ClearGoldTest::BeforeAsking && !canAfford(price)) return;
     confirmPrice(owner, g_killEstateRewardCD,
-                 goldQuestion(price, {{commonText("common.alert.askCleanCD"), Color::WHITE}}), [asker = Asker(owner)] {
-                     // The price of the moment of the answer is what is shown, checked and sent.
-                     const double now = drawCooldownClearPrice();
-                     if (now <= 0 || !canAfford(now)) return;
+                 goldQuestion(price, {{commonText("common.alert.askCleanCD"), Color::WHITE}}),
+                 [asker = Asker(owner), price, goldTest] {
+                     if (goldTest == ClearGoldTest::AfterAsking && !canAfford(price)) return;
                      // Only a cleared cool-down ends the wait: a refused clear shows its tip and leaves the indicator
                      // to its time-out.
                      waitUntilDone<Packet_S2C_ClearCDTimeResult>([](const Packet_S2C_ClearCDTimeResult& reply) {
                          return reply.cd_id == CD_ESTATE_HALL && reply.result == ClearCDResult::Cleared;
                      });
                      askCooldownClear(CD_ESTATE_HALL, asker);
-                     send(Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_HALL, .gold = static_cast<std::uint32_t>(now)});
+                     send(Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_HALL, .gold = static_cast<std::uint32_t>(price)});
                  });
 }
 

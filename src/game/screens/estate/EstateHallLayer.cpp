@@ -66,7 +66,9 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
 
     // The draw's lines wait for the hall's record of this opening. The cooldown's row is weighed on opening, from the
     // record last received, and again when the cooldown changes, after a draw or a clear, and when a record comes: one
-    // with no free draw left hides it.
+    // with no free draw left hides it, and the first record after the login shows a cooldown that runs, which the
+    // opening could not. The morning's reset of the free draws redraws them too, so that the count and the price
+    // shown are those that the draw button goes by.
     hallInfoChanged.connect(*this, [this] {
         updateDrawMoneyLabel();
         refreshCDstate();
@@ -158,12 +160,14 @@ void EstateHallLayer::refreshCDstate() {
 }
 
 void EstateHallLayer::getEstateReward() {
+    // Before the hall's record the day's draws are not known, and nothing is asked.
     if (!HallInfo) return;
     const auto draw = [] { askForTheDraw(); };
     // A free draw goes at once; the server refuses it while the cooldown runs.
     if (HallInfo->leftFreeCount > 0) return draw();
     const double price = paidDrawPrice().value_or(0);
     if (!canAfford(price)) return;
+    // The question names the draw in words of its own: the draw's label would not read as part of the sentence.
     confirmPrice(*this, g_estateRewardByGold, goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}),
                  draw);
 }

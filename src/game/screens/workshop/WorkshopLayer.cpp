@@ -87,14 +87,19 @@ WorkshopLayer::WorkshopLayer() {
 
     addSweeperSlot();
     loadTabButtons();
-    workshopChanged.connect(*this, [this] { rebuildQueue(); });
+    // The twelve slots stand empty until the queue changes: the queue and its countdown wait for the answer to the
+    // opening's own request, rather than show what was left from before.
+    rebuildQueue();
+    workshopChanged.connect(*this, [this] {
+        queueShown = true;
+        rebuildQueue();
+    });
     workshopGradeOpened.connect(*this, [this] { loadTabButtons(); });
 }
 
 void WorkshopLayer::onEnter() {
     FramePage::onEnter();
     sendAndWait<Packet_S2C_GetWorkshopInfoResult>(Packet_C2S_GetWorkshopInfo{});
-    rebuildQueue();
     updateSweeperHead();
     tick = every(1, [this] { refreshProduceTime(); });
 }
@@ -191,7 +196,7 @@ void WorkshopLayer::rebuildQueue() {
     queue->removeAllChildren();
     producingFill = {};
     const Workshop& workshop = g_kWorkShopInfo;
-    const std::size_t held = workshop.queue ? workshop.queue->size() : 0;
+    const std::size_t held = queueShown && workshop.queue ? workshop.queue->size() : 0;
     for (std::size_t slot = 0; slot < WORKSHOP_QUEUE_SIZE; ++slot) {
         const auto column = static_cast<double>(slot % SLOTS_IN_A_ROW);
         const Point at{FIRST_SLOT + SLOT_PITCH * column, slot < SLOTS_IN_A_ROW ? UPPER_SLOTS : LOWER_SLOTS};
@@ -231,13 +236,15 @@ void WorkshopLayer::tapEntry(const WorkshopEntry& entry) {
 }
 
 void WorkshopLayer::refreshProduceTime() {
+    if (!queueShown) return countdown->setVisible(false);
     tickWorkshop();
     const Workshop& workshop = g_kWorkShopInfo;
     const int left = workshop.secondsLeft();
     countdown->setVisible(left > 0);
     if (left <= 0) return;
     const auto total = static_cast<double>(workshop.production.seconds);
-    // The share done when the count began, and what the time since has added to it.
+    // The share done when the count began, and what the time since has added to it: the bar and the icon fill to the
+    // end exactly as the count reaches 0, however often the queue is drawn again on the way.
     const double start = workshop.startPercent / 100.0;
     const double done = total > 0 ? start + (1 - start) * (1 - left / total) : 1;
     bar->setFraction(done);

@@ -49,6 +49,8 @@ private:
     /// The part of the producing entry's icon that shows how far it has come.
     Handle<Node> producingFill;
     Timer tick;
+    /// The queue has changed since the page was built, the answer to its request first of all.
+    bool queueShown = false;
     /// The grade whose goods are listed. Each opening starts at the first; a grade that opens while the page stands
     /// leaves the choice as it is.
     int selectedGrade = FIRST_WORKSHOP_GRADE;
