@@ -32,7 +32,8 @@ GuestPostPicker::GuestPostPicker(GuestPostLook chosen) : Node(chosen.area), look
                  .at(look.button);
     if (look.buttonFont) button->caption().setFontSize(*look.buttonFont);
     if (look.buttonColor) button->caption().setColor(*look.buttonColor);
-    // A list of free guests from before the change is no longer true.
+    // A list of free guests from before the change is no longer true, nor is the holder shown: the post shows who
+    // holds it now, lest its button dismiss a guest who holds it no longer or appoint over one who does.
     hallGuestsChanged.connect(*this, [this] {
         closeList();
         if (drawn) redraw();
