@@ -342,6 +342,13 @@ int ArenaLadder::rankingOf(std::int64_t roleId) const {
     return 0;
 }
 
+void ArenaLadder::moveTo(std::int64_t roleId, int ranking) {
+    const int own = rankingOf(roleId);
+    if (own == 0 || own == ranking) return;
+    std::swap(places[own], places[ranking]);
+    if (places[own].id == 0) places.erase(own);
+}
+
 std::vector<BoardPlace> leaderboard(Session& session, RankKind kind) {
     const RoleRecord& record = session.state<RoleRecord>();
     const ArenaLadder& ladder = session.state<ArenaLadder>();

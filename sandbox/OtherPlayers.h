@@ -113,6 +113,8 @@ struct ArenaLadder {
     explicit ArenaLadder(Role& role);
     /// 0 for someone who is not on it.
     int rankingOf(std::int64_t roleId) const;
+    /// Puts someone on the ladder at `ranking`, and whoever stood there at his place.
+    void moveTo(std::int64_t roleId, int ranking);
 
     std::map<int, ArenaEntrant> places;
 };

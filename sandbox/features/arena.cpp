@@ -114,7 +114,7 @@ void defendLater(Session& session, bool holds) {
             .target_id = attacker.id,
             .target_name = attacker.name};
         if (!holds) {
-            std::swap(arena.ladder[own], arena.ladder[ranking]);
+            arena.held.moveTo(record.roleid, ranking);
             record.areaLvl = ranking;
             notice.receiver_list = arena.cards();
         }
@@ -151,7 +151,7 @@ void challenge(Session& session, const Packet_C2S_ArenaPK& request) {
     reply.target_id = rival.id;
     reply.target_name = rival.name;
     if (won && request.pk_ranking < own) {
-        std::swap(arena.ladder[own], arena.ladder[request.pk_ranking]);
+        arena.held.moveTo(record.roleid, request.pk_ranking);
         record.areaLvl = request.pk_ranking;
     }
     arena.fights.push_back({.report_id = reply.report_id,

@@ -59,6 +59,7 @@
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -85,6 +86,9 @@ protected:
         enterGame();
         openBag();
     }
+
+    /// The role's record and the boards both give its place on the ladder.
+    void standTwelfthInTheArena() { server.player().state<sandbox::ArenaLadder>().moveTo(record().roleid, 12); }
 
     /// The status bar and the role details show the figure that the server sends; the hero panel sums each hero's.
     void expectOneFigure() {
@@ -149,7 +153,7 @@ protected:
 };
 
 TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
-    record().areaLvl = 12;
+    standTwelfthInTheArena();
     record().alliance_id = 1;
     enterBag();
     screenshot("bag/equipment");
@@ -399,7 +403,7 @@ TEST_F(BagJourney, TheRoleDetailsOpenNotOnceTheHeroWindowHasClosed) {
 
 // The lead hero's rank and badges are those of when the page was built, whoever is picked meanwhile.
 TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
-    record().areaLvl = 12;
+    standTwelfthInTheArena();
     record().alliance_id = 1;
     enterBag();
     const auto rank = [](int place) { return text(commonText("tip.area.lvl", place)).in(a<HeroFigureBox>()); };
@@ -423,7 +427,7 @@ TEST_F(BagJourney, TheLeadsBadgesComeWithThePage) {
 // his rank back.
 TEST_BOTH_EDITIONS(BagJourney, TheHeroPanelShowsWhatEachHeroHas) {
     constexpr int TOP_LEVEL = 150;
-    record().areaLvl = 12;
+    standTwelfthInTheArena();
     record().beauty->feeling_level = 120;
     for (OwnedHero& hero : server.player().state<sandbox::Roster>().heroes) {
         if (hero.id == SWORDSMAN) hero.level = TOP_LEVEL, hero.exp = 5;
