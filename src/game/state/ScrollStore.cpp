@@ -239,7 +239,7 @@ void bookScrollMerge(bool done) {
     const ScrollMerge sent = scrollRequests.merges.front();
     scrollRequests.merges.pop_front();
     if (!done) return;
-    takeScrolls(sent.modelId, 2 * sent.count);
+    takeScrolls(sent.modelId, STONES_PER_MERGE * sent.count);
     addScrolls({sent.nextId, sent.count});
     scrollsChanged.emit();
     scrollsMerged.emit(sent);

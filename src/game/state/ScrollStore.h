@@ -115,6 +115,9 @@ inline constexpr double SCROLL_SLOT_TIMEOUT = 10;
 /// The floating tips of the stone screens are a paler yellow than the usual.
 inline constexpr Color STONE_TIP_COLOR{255, 255, 10};
 inline constexpr double SCROLL_EXCHANGE_TIMEOUT = 5;
+/// Stones of one level that a merge takes for one of the next. The rule is fixed, as the server counts it; every
+/// row's `levelupcount` says the same.
+inline constexpr int STONES_PER_MERGE = 2;
 
 /// Each sends at once, unless the same kind of request still waits (false).
 bool requestScrollEquip(const ScrollEquip& equip);

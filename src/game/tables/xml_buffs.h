@@ -16,6 +16,7 @@ struct BuffEffect {
 struct BuffConfig {
     std::string buffName;
     int buffIcon{};
+    /// Unread.
     int isDizziness{};
     std::optional<double> specialEffect;
     /// Holds placeholders such as "{3}" or "{3}%"; see `buffDescriptionLines`.

@@ -11,7 +11,7 @@ struct CopyNpc {
     int id{};
     std::string name;
     int level{};
-    /// The opponent before it; 0 for the first.
+    /// The opponent before it; 0 for the first. Unread: the list comes in this order, and the fights follow the list.
     int frontID{};
     int x{};
     int y{};

@@ -56,6 +56,7 @@ enum class GameFunction {
 
 /// When a function opens: every condition that it has must hold.
 struct FunctionOpenConfig {
+    /// Unread, as `btnname`: the popup and the buttons take their texts elsewhere.
     std::string name;
     std::string btnname;
     /// The task that the story must have left behind.

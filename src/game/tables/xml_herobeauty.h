@@ -27,6 +27,7 @@ struct BeautyTraining {
 struct BeautyConfig {
     int id{};
     std::string name;
+    /// Unread, as `prestige`.
     int defaultParty{}, prestige{};
     List<BeautyModel> models;
     List<BeautyAttribute> feeling;

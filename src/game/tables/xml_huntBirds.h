@@ -68,6 +68,7 @@ struct HuntShopGood {
 };
 
 struct HuntRankTier {
+    /// Unread: the tiers are listed in table order.
     int minRank{};
     std::vector<ItemReward> item;
 };

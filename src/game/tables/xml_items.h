@@ -56,6 +56,7 @@ struct ItemConfig {
     int useLevel{};
     /// The default; an owned item carries its own.
     int quality{};
+    /// `buyPrice` and `sellGoldPrice` are unread.
     int buyPrice{}, buyGoldPrice{};
     int sellPrice{}, sellAntecedent{}, sellMind{}, sellGoldPrice{};
     /// At least 1. For a fragment also the number of pieces that make the item `compositeID`.
@@ -65,6 +66,7 @@ struct ItemConfig {
     int exchangeCount{}, exchangeItemID{};
 
     // The rest is present only in the kinds that use it.
+    /// `setID` is unread.
     std::optional<int> equipType, setID;
     /// Equipment: by attribute type, 0 (`minatk`, `maxatk`) to 16 (`minavoiddamage`, `maxavoiddamage`).
     List<AttributeBounds, 0> bounds;
@@ -73,6 +75,7 @@ struct ItemConfig {
     std::optional<int> afterusingobtainedmoney, afterusingobtainedexp, afterusingobtainedgold;
     std::optional<int> afterusingobtainedstamina, obtainCount;
     List<ItemObtainEntry, 0> obtain;
+    /// `inviteCombatPetID` is unread.
     std::optional<int> inviteHeroID, inviteCombatPetID, petSuitId;
     std::optional<int> upgradeHeroID, towerFloorID;
     std::optional<int> fashionId;

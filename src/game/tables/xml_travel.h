@@ -48,6 +48,7 @@ struct TravelFormationPlace {
 };
 
 struct TravelNpc {
+    /// Unread: the screens show a grid's people by name, figure, portrait and words.
     int lv{};
     std::string name;
     int modelID{};

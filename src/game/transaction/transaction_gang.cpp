@@ -190,7 +190,8 @@ void transaction_Gang_Reset_Skill(const Packet_Gang_Reset_Skill& reply) {
     GangRecord* own = ownGang();
     if (!own) return;
     own->iCurContris = reply.gang_contris;
-    // The starting skill falls back to the server's level 1, every other to 0; lower levels stay.
+    // The starting skill falls back to the server's level 1, every other to 0; lower levels stay. A skill that the
+    // record lacks is at 0 already, so lowering the stored ones covers every skill of the table.
     for (auto& [skillId, level] : own->kSkillsLevel) level = std::min(level, skillId == own->iDefSkillID ? 2 : 1);
     changed(Kind::SkillReset, own->iGangId);
 }

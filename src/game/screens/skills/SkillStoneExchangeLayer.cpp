@@ -26,6 +26,7 @@ namespace ink {
 namespace {
 
 constexpr Size PANEL{400, 262};
+// The levels on offer are fixed; the table's `exchange_max_lv` says the same.
 constexpr int TOP_LEVEL = 10, MOST_COUNT = 9999;
 constexpr double ROW_HEIGHT = 56, FIRST_ROW_Y = 178;
 constexpr Size LEVEL_BOX{24, 20};

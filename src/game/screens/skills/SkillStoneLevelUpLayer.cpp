@@ -26,7 +26,7 @@ void SkillStoneLevelUpLayer::show(int modelId) {
 }
 
 SkillStoneLevelUpLayer::SkillStoneLevelUpLayer(int stoneId)
-    : Dialog(PANEL), modelId(stoneId), most(heldScrollCount(stoneId) / 2) {
+    : Dialog(PANEL), modelId(stoneId), most(heldScrollCount(stoneId) / STONES_PER_MERGE) {
     touches = add<TouchPoint>();
     Node& board = panel();
     board.add<Label>(commonText("skill.stone.compositDes"), 10, TEXT_DESCRIPTION)

@@ -14,6 +14,7 @@
 namespace ink {
 namespace {
 
+// Sixteen stones a page; the table's `trick_bag_count` says the same.
 constexpr int COLUMNS = 8, ROWS = 2;
 constexpr Size CELL_PITCH{42, 42};
 constexpr double GRID_X = 7, GRID_Y = 28, SCORE_Y = 119, BUTTON_Y = 14;
