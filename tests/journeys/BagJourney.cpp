@@ -37,6 +37,7 @@
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
@@ -47,6 +48,7 @@
 #include "game/tables/xml_pet_suit.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Director.h"
@@ -675,6 +677,19 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
     expectSameItemsAsServer();
+}
+
+// The inner force's item puts the cultivation window in the hero window's place at once, even with its pictures not
+// yet fetched: no loading box comes first.
+TEST_F(BagJourney, TheInnerForceItemOpensTheCultivationWindowAtOnce) {
+    enterBag();
+    sandbox::giveItem(server.session(), INNER_FORCE_ITEM);
+    settle();
+    ASSERT_FALSE(Download::missingFromCache({"UI/ui_4_273_1.png", "UI/ui_4_269_1.png"}).empty());
+    doubleTap(cellOf(INNER_FORCE_ITEM));
+    EXPECT_FALSE(shows(a<LoadingNode>()));
+    ASSERT_TRUE(findOpen<BaseLayer>());
+    EXPECT_EQ(findOpen<BaseLayer>()->page(), Page::InnerForce);
 }
 
 // Not one whole bun fits the stamina that is missing: the count starts at none, and using none sends nothing; one that

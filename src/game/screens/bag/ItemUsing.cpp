@@ -182,7 +182,9 @@ void useItemWithID(const Owner& screen, const BagCell& cell, int heroId, std::op
             return changeGeneralEq(heroId, cell.itemId,
                                    use.model().equipType == EARRING_EQUIP_TYPE ? slot : std::nullopt);
         case ItemType::Material:
-            if (use.modelId == INNER_FORCE_ITEM) BaseLayer::showInnerForce();
+            // The item takes the hero window's place with the cultivation window at once: its pages fetch what
+            // pictures they lack as they show, with no loading box first.
+            if (use.modelId == INNER_FORCE_ITEM) BaseLayer::show(Page::InnerForce);
             return;
         case ItemType::SkillBook: return useItemBook(screen, use);
         case ItemType::FixedBox: return useItemForFixedProp(use, cell.pieces);
