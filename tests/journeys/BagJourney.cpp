@@ -8,6 +8,7 @@
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_skill.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c_item.h"
@@ -679,17 +680,24 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     expectSameItemsAsServer();
 }
 
-// The inner force's item puts the cultivation window in the hero window's place at once, even with its pictures not
-// yet fetched: no loading box comes first.
+// The inner force's item puts the cultivation window in the hero window's place, even with its pictures not yet
+// fetched: no loading box comes first, and the tap that used the item stays in the window, not reaching the map under
+// it.
 TEST_F(BagJourney, TheInnerForceItemOpensTheCultivationWindowAtOnce) {
     enterBag();
     sandbox::giveItem(server.session(), INNER_FORCE_ITEM);
     settle();
     ASSERT_FALSE(Download::missingFromCache({"UI/ui_4_273_1.png", "UI/ui_4_269_1.png"}).empty());
+    const int walks = server.count<Packet_C2S_MapRoleMove>();
     doubleTap(cellOf(INNER_FORCE_ITEM));
+    advance(0.1);
     EXPECT_FALSE(shows(a<LoadingNode>()));
     ASSERT_TRUE(findOpen<BaseLayer>());
     EXPECT_EQ(findOpen<BaseLayer>()->page(), Page::InnerForce);
+    advance(3);
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks);
+    screenshot("bag/inner-force-item");
 }
 
 // Not one whole bun fits the stamina that is missing: the count starts at none, and using none sends nothing; one that
