@@ -8,6 +8,7 @@
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_skill.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c_item.h"
@@ -37,6 +38,7 @@
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
@@ -47,6 +49,7 @@
 #include "game/tables/xml_pet_suit.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Director.h"
@@ -679,6 +682,26 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
     expectSameItemsAsServer();
+}
+
+// The inner force's item puts the cultivation window in the hero window's place, even with its pictures not yet
+// fetched: no loading box comes first, and the tap that used the item stays in the window, not reaching the map under
+// it.
+TEST_F(BagJourney, TheInnerForceItemOpensTheCultivationWindowAtOnce) {
+    enterBag();
+    sandbox::giveItem(server.session(), INNER_FORCE_ITEM);
+    settle();
+    ASSERT_FALSE(Download::missingFromCache({"UI/ui_4_273_1.png", "UI/ui_4_269_1.png"}).empty());
+    const int walks = server.count<Packet_C2S_MapRoleMove>();
+    doubleTap(cellOf(INNER_FORCE_ITEM));
+    advance(0.1);
+    EXPECT_FALSE(shows(a<LoadingNode>()));
+    ASSERT_TRUE(findOpen<BaseLayer>());
+    EXPECT_EQ(findOpen<BaseLayer>()->page(), Page::InnerForce);
+    advance(3);
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks);
+    screenshot("bag/inner-force-item");
 }
 
 // Not one whole bun fits the stamina that is missing: the count starts at none, and using none sends nothing; one that

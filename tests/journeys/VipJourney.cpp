@@ -18,10 +18,12 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Style.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/DesktopBridge.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 #include "sandbox/Belongings.h"
@@ -79,7 +81,10 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     advance(3);
     screenshot("vip/cards");
     tap(text("common.label.buy").in(a<VipLayer>()));
-    EXPECT_TRUE(shows(containing("858")));
+    // The question reads as one text in one colour, the price and the card's name with it.
+    const auto& question = dynamic_cast<const Label&>(waitFor(containing("858").in(a<InkAlertLayer>())));
+    EXPECT_EQ(question.color(), TEXT_PLAIN);
+    EXPECT_THAT(question.runs(), testing::Each(testing::Field(&TextRun::color, Color::WHITE)));
     advance(1);
     screenshot("vip/card-question");
     tap("common.label.yes");

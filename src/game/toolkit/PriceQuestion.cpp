@@ -34,11 +34,18 @@ void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun
 
     auto content = std::make_unique<Label>(std::move(question), fontSize);
     content->wrapped(WIDTH, Align::Center);
+    confirmPrice(owner, choice, std::move(content), std::move(onYes), yesKey, noKey);
+}
+
+void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::unique_ptr<Node> question,
+                  std::function<void()> onYes, std::string_view yesKey, std::string_view noKey) {
+    if (!choice.asks()) return onYes();
+
     const auto onButton = [asker = Witness(owner), &choice, onYes = std::move(onYes)](AlertButton button) {
         if (button != AlertButton::First) return choice.setAsks(true);
         if (asker.alive()) onYes();
     };
-    InkAlertLayer::showAlert(std::move(content), onButton,
+    InkAlertLayer::showAlert(std::move(question), onButton,
                              {.firstLabel = commonText(yesKey),
                               .secondLabel = commonText(noKey),
                               .checkBoxText = commonText("common.alert.notip"),

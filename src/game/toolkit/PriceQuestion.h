@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/toolkit/Messages.h"
@@ -21,5 +22,9 @@ std::vector<TextRun> goldQuestion(double gold, std::vector<TextRun> purpose);
 void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,
                   std::string_view yesKey = "common.label.yes", std::string_view noKey = "common.label.no",
                   double fontSize = DEFAULT_FONT_SIZE);
+/// The same with a question of the caller's making.
+void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::unique_ptr<Node> question,
+                  std::function<void()> onYes, std::string_view yesKey = "common.label.yes",
+                  std::string_view noKey = "common.label.no");
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 
 #include "game/tables/Texts.h"
 #include "game/toolkit/EverySecond.h"
+#include "game/toolkit/Style.h"
 
 namespace ink {
 
@@ -124,6 +125,14 @@ void CountdownLabel::tick(int passed) {
     }
     showsAtNextSecond = false;
     counter.tick(passed);
+}
+
+std::unique_ptr<Label> createMulColorLabel(const std::vector<TextRun>& pieces, double fontSize, Size box) {
+    std::string text;
+    for (const TextRun& piece : pieces) text += piece.text;
+    auto label = std::make_unique<Label>(text, fontSize, TEXT_PLAIN);
+    label->boxed(box);
+    return label;
 }
 
 std::vector<TextRun> coloredText(std::string_view key, Color wording, const std::vector<TextRun>& values) {

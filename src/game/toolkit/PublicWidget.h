@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -101,6 +102,10 @@ private:
     bool keepsStep = false, showsAtNextSecond = false;
     Timer ticking;
 };
+
+/// The pieces of a question joined into one label, wrapped and centred in `box`, all in the pale yellow of questions:
+/// the colours of the pieces are not drawn, so that the question reads as one text.
+std::unique_ptr<Label> createMulColorLabel(const std::vector<TextRun>& pieces, double fontSize, Size box = {240, 100});
 
 /// The text of a key in coloured pieces: its wording in one colour, and each placeholder's value in its own.
 std::vector<TextRun> coloredText(std::string_view key, Color wording, const std::vector<TextRun>& values);

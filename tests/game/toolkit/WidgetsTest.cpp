@@ -621,5 +621,18 @@ TEST_BOTH_EDITIONS(Toolkit, ShowsItsWidgetsTogether) {
     EXPECT_FALSE(shows(a<CommonTipLayer>()));
 }
 
+// A question joined from pieces reads as one text in one colour, whatever colours its pieces came with, centred in its
+// box.
+TEST_F(Toolkit, AJoinedQuestionDrawsItsPiecesInOneColour) {
+    start();
+    const auto question =
+        createMulColorLabel({{"要花", Color::WHITE}, {"20元宝", Color::YELLOW}, {"买月卡吗？", Color::GREEN}}, 12);
+    EXPECT_EQ(question->text(), "要花20元宝买月卡吗？");
+    EXPECT_EQ(question->color(), TEXT_PLAIN);
+    for (const TextRun& run : question->runs()) EXPECT_EQ(run.color, Color::WHITE) << run.text;
+    EXPECT_EQ(question->size(), (Size{240, 100}));
+    EXPECT_EQ(createMulColorLabel({{"一", Color::RED}}, 11, {200, 60})->size(), (Size{200, 60}));
+}
+
 }  // namespace
 }  // namespace ink::test

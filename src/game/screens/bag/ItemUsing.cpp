@@ -170,6 +170,13 @@ void useXinfaItem(const Owner& screen, const ItemUse& use) {
     NewGuideLayer::completeIfAt({751}, [] { NewGuideLayer::show(*findOpen<InkAlertLayer>(), 752); });
 }
 
+// The cultivation window takes the hero window's place with no loading box first: its pages fetch what pictures they
+// lack as they show. It comes once the tap that used the item is over, since a hero window closed while the tap
+// begins would leave the tap to the map under it, and the hero would walk off to where the bag was.
+void openCultivation() {
+    runningScene().after(0, [] { BaseLayer::show(Page::InnerForce); });
+}
+
 }  // namespace
 
 void useItemWithID(const Owner& screen, const BagCell& cell, int heroId, std::optional<int> slot) {
@@ -182,7 +189,7 @@ void useItemWithID(const Owner& screen, const BagCell& cell, int heroId, std::op
             return changeGeneralEq(heroId, cell.itemId,
                                    use.model().equipType == EARRING_EQUIP_TYPE ? slot : std::nullopt);
         case ItemType::Material:
-            if (use.modelId == INNER_FORCE_ITEM) BaseLayer::showInnerForce();
+            if (use.modelId == INNER_FORCE_ITEM) openCultivation();
             return;
         case ItemType::SkillBook: return useItemBook(screen, use);
         case ItemType::FixedBox: return useItemForFixedProp(use, cell.pieces);

@@ -67,9 +67,11 @@ bool wouldDiscardBetterTask(DailyRefresh kind) {
     return kind == Visit ? dailyTaskData.refresh_type != Visit : dailyTaskData.refresh_type == Meeting;
 }
 
-std::string discardQuestion(DailyRefresh kind) {
-    return joinWords({commonText("dailytask.label.already"), nameOf(dailyTaskData.refresh_type),
-                      commonText("dailytask.label.continue"), nameOf(kind), "?"});
+std::unique_ptr<Label> discardQuestion(DailyRefresh kind) {
+    return createMulColorLabel({{joinWords({commonText("dailytask.label.already"), nameOf(dailyTaskData.refresh_type),
+                                            commonText("dailytask.label.continue"), nameOf(kind), "?"}),
+                                 Color::WHITE}},
+                               DEFAULT_FONT_SIZE);
 }
 
 void roll(DailyRefresh kind, Asker board) {

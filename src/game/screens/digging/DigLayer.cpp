@@ -85,6 +85,10 @@ void askPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> qu
     confirmPrice(owner, choice, std::move(question), std::move(onYes), "common.label.ok", "common.label.cancel");
 }
 
+void askPrice(const Owner& owner, ConfirmChoice& choice, std::unique_ptr<Node> question, std::function<void()> onYes) {
+    confirmPrice(owner, choice, std::move(question), std::move(onYes), "common.label.ok", "common.label.cancel");
+}
+
 }  // namespace
 
 void DigLayer::loadDig() {
@@ -343,11 +347,12 @@ void DigLayer::itemsIdentifyCallback() {
     const std::string question =
         fillPlaceholders(joinWords({commonText("dig.label.itemsIdentifyTips"), " ", commonText("dig.label.restItems")}),
                          {item->itemName, growth->grow, item->itemName, count});
-    askPrice(*this, g_bItemIdentify, {{question, Color::WHITE}}, [this, model = growth->itemID, type] {
-        if (!identifyCrystalWithItem(type, model, Asker(*this))) return;
-        waitFor<Packet_S2C_DigItemGrowResult>({.timeout = WAIT_SECONDS});
-        panel->setPickupEnabled(false);
-    });
+    askPrice(*this, g_bItemIdentify, createMulColorLabel({{question, Color::WHITE}}, DEFAULT_FONT_SIZE),
+             [this, model = growth->itemID, type] {
+                 if (!identifyCrystalWithItem(type, model, Asker(*this))) return;
+                 waitFor<Packet_S2C_DigItemGrowResult>({.timeout = WAIT_SECONDS});
+                 panel->setPickupEnabled(false);
+             });
 }
 
 void DigLayer::goldIdentifyCallback() {

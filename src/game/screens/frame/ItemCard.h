@@ -8,7 +8,8 @@
 namespace ink {
 
 /// A small card that slides in from the right edge and leaves the rest of the screen in use. A touch on the card is its
-/// own, also while it slides out: it never reaches what lies under it.
+/// own, also while it slides out: it never reaches what lies under it, since the card is drawn over every window and a
+/// touch there would work a control that the player cannot see.
 class ItemCard : public Node {
 public:
     static constexpr Size SIZE{105, 136};

@@ -14,6 +14,7 @@
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
@@ -190,7 +191,7 @@ void AutoHuntLayer::showTipLayerGrow(int num) {
         panelHandle->pInputText->setEnabled(true);
     };
     ink::confirm(
-        *this, g_autoGrowBoxItemIdentify, question,
+        *this, g_autoGrowBoxItemIdentify, createMulColorLabel({{question, Color::WHITE}}, DEFAULT_FONT_SIZE),
         [this, num] {
             pInputText->setVisible(true);
             pInputText->setEnabled(true);

@@ -51,8 +51,9 @@ HuntBirdInfo& info() {
 }
 
 /// The question before gold is spent on the flock: the two texts round the price.
-std::vector<TextRun> goldFlockQuestion(std::string_view before, double price, std::string_view after) {
-    return {{commonText(before), Color::WHITE}, goldPrice(price), {commonText(after), Color::WHITE}};
+std::unique_ptr<Label> goldFlockQuestion(std::string_view before, double price, std::string_view after) {
+    return createMulColorLabel(
+        {{commonText(before), Color::WHITE}, goldPrice(price), {commonText(after), Color::WHITE}}, DEFAULT_FONT_SIZE);
 }
 
 }  // namespace

@@ -319,10 +319,12 @@ void TravelLayer::resetCardNum() {
 void TravelLayer::payWithCardOrGold(int card, std::string_view key, double price, ConfirmChoice& choice,
                                     std::function<void(bool withCard)> act) {
     if (getCurrentItemCount(card) > 0) return act(true);
-    confirmPrice(*this, choice, coloredText(key, Color::WHITE, {goldPrice(price)}), [price, act = std::move(act)] {
-        if (!canAfford(price)) return;
-        act(false);
-    });
+    confirmPrice(*this, choice,
+                 createMulColorLabel(coloredText(key, Color::WHITE, {goldPrice(price)}), DEFAULT_FONT_SIZE),
+                 [price, act = std::move(act)] {
+                     if (!canAfford(price)) return;
+                     act(false);
+                 });
 }
 
 void TravelLayer::rememberSeat(int gridId) {

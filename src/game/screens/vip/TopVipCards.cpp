@@ -51,9 +51,7 @@ std::unique_ptr<Label> topVipPurchaseQuestion(int card) {
         {commonText("vip.label.goldAmount", formatWhole(topVipCardPrice(card))), Color::YELLOW},
         {g_topvip->cards.at(card).name, Color::GREEN},
         {std::to_string(CARD_DAYS.at(card)), Color::GREEN}};
-    auto question = std::make_unique<Label>(coloredText("vip.label.buyTip", TEXT_PLAIN, values), 12);
-    question->wrapped(210, Align::Center);
-    return question;
+    return createMulColorLabel(coloredText("vip.label.buyTip", TEXT_PLAIN, values), 12);
 }
 
 bool showTopVipBuyResult(BuyTopVipResult result) {

@@ -18,6 +18,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
@@ -280,14 +281,12 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
     const std::string plain =
         joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), "，"});
     const std::string_view opening = nameBrackets().first;
-    auto question = std::make_unique<Label>(
-        std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
-                             {plain, Color::WHITE},
-                             {joinWords({commonText("xinfa.label.removeTip3"), opening}), Color::WHITE},
-                             {config->name, qualityColor(config->quality)},
-                             {writesWordsApart() ? "]?" : "】？", Color::WHITE}},
-        11);
-    question->wrapped(230);
+    auto question = createMulColorLabel({{commonText("xinfa.label.removeTip1"), Color::WHITE},
+                                         {plain, Color::WHITE},
+                                         {joinWords({commonText("xinfa.label.removeTip3"), opening}), Color::WHITE},
+                                         {config->name, qualityColor(config->quality)},
+                                         {writesWordsApart() ? "]?" : "】？", Color::WHITE}},
+                                        11);
     confirm(g_removeXinfaItemIdentify, std::move(question), remove, yesOrAskAgain(g_removeXinfaItemIdentify));
 }
 
