@@ -266,6 +266,11 @@ TEST_F(HuntBirdJourney, AFieldOpenedAfterTheWaitRanOutAsksForTheTimeLeft) {
     HuntBirdMainLayer& field = openField(lobby);
     EXPECT_TRUE(field.waitsForFlock());
     EXPECT_EQ(server.count<Packet_c2s_Req_Reflesh>(), asked + 1);
+    // The server's answer counts the rest of the wait.
+    push(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = 40});
+    ASSERT_TRUE(field.refreshCountdownLabel());
+    EXPECT_EQ(field.refreshCountdownLabel()->text(), "00:00:40");
+    screenshot("huntbird/waitRanOut");
 }
 
 // A flock that ends too near the event's end for another to come by itself leaves the field empty, without the
