@@ -251,6 +251,28 @@ TEST_F(HuntBirdJourney, AFlocksEndWithoutAWaitCountsTheLastCooldown) {
     EXPECT_EQ(field.refreshCountdownLabel()->text(), "00:01:30");
 }
 
+// A field opened after a flock's wait has run out with no flock come yet asks the server how long is left, as it
+// does while the wait runs.
+TEST_F(HuntBirdJourney, AFieldOpenedAfterTheWaitRanOutAsksForTheTimeLeft) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    openField(lobby);
+    advance(3);
+    ASSERT_GT(huntBirdState.info->birdGroupNum, 0);
+    push(Packet_s2c_HuntBird_AllDead{.CDtime = 5});
+    tap(lobby.backButton());
+    advance(8);
+    const int asked = server.count<Packet_c2s_Req_Reflesh>();
+    HuntBirdMainLayer& field = openField(lobby);
+    EXPECT_TRUE(field.waitsForFlock());
+    EXPECT_EQ(server.count<Packet_c2s_Req_Reflesh>(), asked + 1);
+    // The server's answer counts the rest of the wait.
+    push(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = 40});
+    ASSERT_TRUE(field.refreshCountdownLabel());
+    EXPECT_EQ(field.refreshCountdownLabel()->text(), "00:00:40");
+    screenshot("huntbird/waitRanOut");
+}
+
 // A flock that ends too near the event's end for another to come by itself leaves the field empty, without the
 // panel, and touches still shoot.
 TEST_F(HuntBirdJourney, AFlockThatEndsNearTheEventsEndLeavesTheFieldEmpty) {

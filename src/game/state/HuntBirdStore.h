@@ -24,6 +24,9 @@ struct HuntBirdInfo {
     int birdGroupNum = 0;
     /// Until the next flock, from its own time of receipt; not running while a flock is on the field.
     Countdown birdRefresh;
+    /// The wait for the next flock as the server gave it, with the board or at a flock's end; 0 once a flock comes. A
+    /// field opened while it is above 0 asks how much of it is left, even when it has run out meanwhile.
+    int birdRefreshCD = 0;
     int arrowCnt = 0;
     int leftBirdCnt = 0;
     /// The current flock in shuffled order, and which of its birds are dead.

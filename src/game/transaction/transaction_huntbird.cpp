@@ -34,6 +34,7 @@ void installFlock(HuntBirdInfo& info, const std::vector<HuntBirdEntry>& birds) {
     info.birdDeadedTabel.assign(birds.size(), false);
     info.leftBirdCnt = static_cast<int>(birds.size());
     info.birdRefresh = {};
+    info.birdRefreshCD = 0;
 }
 
 void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
@@ -50,6 +51,7 @@ void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
                       .itemTable = reply.items};
     installFlock(info, reply.birds);
     if (reply.birdRefreshCD > 0) {
+        info.birdRefreshCD = reply.birdRefreshCD;
         info.birdRefresh = Countdown::startingNow(reply.birdRefreshCD);
         huntBirdState.lastCooldown = reply.birdRefreshCD;
     }
@@ -156,6 +158,7 @@ void allBirdsDeadNotify(const Packet_s2c_HuntBird_AllDead& reply) {
     info->birdDeadedTabel.assign(info->birdDeadedTabel.size(), true);
     // The cooldown keeps its own time of receipt: the event's time left stays as the query reply gave it.
     if (reply.CDtime > 0) {
+        info->birdRefreshCD = reply.CDtime;
         info->birdRefresh = Countdown::startingNow(reply.CDtime);
         huntBirdState.lastCooldown = reply.CDtime;
     } else if (reply.CDtime == NO_FURTHER_FLOCK && info->birdGroupNum > 0 && huntBirdState.lastCooldown > 0) {

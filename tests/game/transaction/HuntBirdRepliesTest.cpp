@@ -184,16 +184,20 @@ TEST_F(HuntBirdReplies, TheFlockCooldownLeavesTheEventsTimeAlone) {
     const HuntBirdInfo& info = *huntBirdState.info;
     EXPECT_EQ(info.leftBirdCnt, 0);
     EXPECT_EQ(info.birdRefresh.left(), 50);
+    EXPECT_EQ(info.birdRefreshCD, 50);
     EXPECT_EQ(info.event.left(), 70);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}, {1, 2}}});
     EXPECT_EQ(info.leftBirdCnt, 2);
     EXPECT_EQ(info.birdGroupNum, 1);
     EXPECT_FALSE(info.birdRefresh.isRunning());
+    EXPECT_EQ(info.birdRefreshCD, 0);
 
-    // A flock's end with no cooldown of its own counts the last one down afresh while flocks are left.
+    // A flock's end with no cooldown of its own counts the last one down afresh while flocks are left; the server gave
+    // no wait of its own.
     advance(5);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
     EXPECT_EQ(info.birdRefresh.left(), 50);
+    EXPECT_EQ(info.birdRefreshCD, 0);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}}});
     EXPECT_EQ(info.birdGroupNum, 0);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = -1});

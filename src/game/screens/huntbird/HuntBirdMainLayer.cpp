@@ -89,7 +89,7 @@ void HuntBirdMainLayer::buildScoreBar() {
 /// A flock that is left flies on; without one, or while the next is on its way, the field waits for it.
 void HuntBirdMainLayer::enterField() {
     const HuntBirdInfo& hunt = info();
-    if (hunt.birdRefresh.isRunning()) {
+    if (hunt.birdRefreshCD > 0) {
         waitForFlock();
         return askHuntFlockTime();
     }
