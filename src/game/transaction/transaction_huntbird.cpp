@@ -129,7 +129,8 @@ void killAllBirdsResult(const Packet_s2c_HuntBird_KillAll& reply) {
 void refreshBirdsResult(const Packet_s2c_HuntBird_RefreshBirds& reply) {
     HuntBirdInfo* info = entered();
     if (!huntBirdState.callFlock.take() || !info) return;
-    // A refused call leaves the flock as it was, and the field waits again.
+    // A refused call leaves the flock as it was, and the field waits again: a refusal carries no birds, and taken as
+    // a flock it would empty the field of the birds that the server still has on it.
     if (reply.result != 0) return huntBirdChanged.emit({.kind = Kind::CallRefused});
     installFlock(*info, reply.birds);
     huntBirdChanged.emit({.kind = Kind::Flock, .called = true});
