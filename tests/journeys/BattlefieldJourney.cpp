@@ -732,6 +732,23 @@ TEST_F(BattlefieldJourney, AFieldInChunksOpensOnlyWhenItsLastComesWithinTheJoins
     }
 }
 
+// A field that no join asked for opens nothing, and the server hears that the player is not on it; a refusal that no
+// join asked for tells nothing.
+TEST_F(BattlefieldJourney, AFieldThatNoJoinAskedForOpensNothing) {
+    enterAsAChallenger();
+    const int exits = server.count<Packet_C2S_CityWarExitNtf>();
+    const auto answer = [&](const Packet_S2C_CityWarJoinResult& reply) {
+        server.forEachSession([&](sandbox::Session& session) { session.send(reply); });
+        settle();
+    };
+    answer({0, CityWarSnapshot{.state = WAR_READY, .count_down = 600}});
+    EXPECT_FALSE(findOpen<CityWarLayer>());
+    EXPECT_TRUE(findOpen<SceneLayer>());
+    EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), exits + 1);
+    answer({5});
+    EXPECT_FALSE(tipped("castelet.join.tip1"));
+}
+
 // A join asked again after its wait ran out is answered twice: the first answer came too late for its own join and
 // opens nothing, nor tells the server that the player left the field that the second puts him on; the second opens
 // the field once.

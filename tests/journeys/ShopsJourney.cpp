@@ -151,6 +151,31 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheMerchantAsksAgainWithoutTheSurchargeWhenTheC
     expectSamePurse();
 }
 
+// A good without a limit shows no count left, not even once it sells out; one with a limit counts down to nothing.
+TEST_BOTH_EDITIONS(ShopsJourney, OnlyTheMerchantsLimitedGoodsShowWhatIsLeft) {
+    enterGame();
+    tap(cityNpc(MERCHANT_NPC));
+    waitFor<MerchantLayer>();
+    settle();
+    ASSERT_TRUE(g_kAllGoods);
+    Packet_S2C_GetMerchantItemsResult goods{.item_list = *g_kAllGoods};
+    for (MerchantGood& good : goods.item_list) good.quantity = -1;
+    goods.item_list[1].quantity = 2;
+    push(goods);
+    const auto countsLeft = [this](int left) {
+        return countOf(text(commonText("seller.label.rest", left)).in(a<MerchantLayer>()));
+    };
+    EXPECT_EQ(countsLeft(2), 1);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<MerchantLayer>())), 8);
+
+    push(Packet_S2C_GetMerchantUpdateNtf{0, 0});
+    push(Packet_S2C_GetMerchantUpdateNtf{1, 0});
+    EXPECT_EQ(countOf(picture("UI/ui_4_143.png").in(a<MerchantLayer>())), 2);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<MerchantLayer>())), 6);
+    EXPECT_EQ(countsLeft(0), 1) << "only the limited good tells that none is left";
+    screenshot("shops/merchant-sold-out");
+}
+
 // A new role has not met the merchant: a while after logging in he comes to the main city, which the chat tells with
 // its link to him, while the village where the role stands stays as it was.
 TEST_BOTH_EDITIONS(Journey, HearsTheMerchantComeToTheMainCity) {

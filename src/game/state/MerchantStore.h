@@ -29,6 +29,8 @@ inline auto& g_seller_activity = roleStore<bool>();
 
 /// The merchant's eight goods by position, from 0; nothing until the merchant's screen has asked.
 inline auto& g_kAllGoods = roleStore<std::optional<std::array<MerchantGood, MAX_MCITEM_COUNT>>>();
+/// Which of the goods had a limit when the list came: only they show the count left, also once they sell out.
+inline auto& g_kGoodsCounted = roleStore<std::array<bool, MAX_MCITEM_COUNT>>();
 
 /// What the city seller announced last.
 struct SellerInfo {

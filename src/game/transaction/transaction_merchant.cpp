@@ -36,6 +36,9 @@ void postMerchantAppeared() {
 
 void transaction_GetMerchantItemsResult(const Packet_S2C_GetMerchantItemsResult& reply) {
     g_kAllGoods = reply.item_list;
+    for (std::size_t position = 0; position < reply.item_list.size(); ++position) {
+        g_kGoodsCounted[position] = reply.item_list[position].quantity != -1;
+    }
     merchantGoodsChanged.emit();
 }
 
@@ -62,7 +65,7 @@ void transaction_GetMerchantUpdateNtf(const Packet_S2C_GetMerchantUpdateNtf& rep
     if (!g_kAllGoods || reply.pos < 0 || static_cast<std::size_t>(reply.pos) >= g_kAllGoods->size()) return;
     MerchantGood& good = (*g_kAllGoods)[reply.pos];
     // A good without a limit shows no count left, whatever is told of it; selling out still marks it.
-    if (good.quantity != -1 || reply.item_count == 0) good.quantity = reply.item_count;
+    if (g_kGoodsCounted[reply.pos] || reply.item_count == 0) good.quantity = reply.item_count;
     merchantGoodsChanged.emit();
 }
 

@@ -38,10 +38,11 @@ constexpr std::int8_t ALREADY_STARTED = 14;
 
 /// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
 /// tells nothing there; the server, which has put him on the field, hears that he left it, unless a later join of the
-/// same city waits: its answer puts him there again.
+/// same city waits: its answer puts him there again. An answer that no join asked for is taken the same way: only the
+/// fight button joins a field, and it is not to open over whatever the player is doing.
 const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_CityWarJoinResult& reply) {
     const std::optional<CityWarJoinAsked> asked = std::exchange(cityWarJoinAnswered, std::nullopt);
-    const bool waits = !asked || (Clock::now() < asked->deadline && isStillOpen(asked->asker));
+    const bool waits = asked && Clock::now() < asked->deadline && isStillOpen(asked->asker);
     if (reply.result == 0 && reply.snapshot) {
         if (waits) return CityWarLayer::show(*reply.snapshot);
         const int city = g_cityWarInfo ? g_cityWarInfo->joinedCity : 0;

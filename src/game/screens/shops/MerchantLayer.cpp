@@ -115,7 +115,7 @@ void MerchantLayer::addTile(Node& tile, const MerchantGood& good, int position) 
     tile.add<ItemButton>(good.item_id, good.quality, 0, describe).at(28, 66);
     tile.add<Label>(commonText("seller.label.price"), 9, TEXT_DESCRIPTION).anchored(Anchor::Left).at(52, 76).fitted(50);
     tile.add<IconLabel>("UI/ui_4_88.png", std::to_string(good.gold), 10).at(52, 58);
-    if (good.quantity != -1) {
+    if (g_kGoodsCounted[position]) {
         tile.add<Label>(commonText("seller.label.rest", good.quantity), 9).at(TILE.width / 2, 36).fitted(96);
     }
     if (good.quantity == 0) {
