@@ -733,20 +733,31 @@ TEST_F(BattlefieldJourney, AFieldInChunksOpensOnlyWhenItsLastComesWithinTheJoins
 }
 
 // A field that no join asked for opens nothing, and the server hears that the player is not on it; a refusal that no
-// join asked for tells nothing.
+// join asked for tells nothing. So for each of the three fields.
 TEST_F(BattlefieldJourney, AFieldThatNoJoinAskedForOpensNothing) {
     enterAsAChallenger();
-    const int exits = server.count<Packet_C2S_CityWarExitNtf>();
-    const auto answer = [&](const Packet_S2C_CityWarJoinResult& reply) {
-        server.forEachSession([&](sandbox::Session& session) { session.send(reply); });
+    const auto answer = [&]<typename Exit>(const auto& letIn, const auto& refusal, const std::string& tip) {
+        SCOPED_TRACE(tip);
+        const int exits = server.count<Exit>();
+        server.forEachSession([&](sandbox::Session& session) { session.send(letIn); });
         settle();
+        EXPECT_FALSE(findOpen<CityWarLayer>());
+        EXPECT_FALSE(findOpen<BattlefieldLayer>());
+        EXPECT_TRUE(findOpen<SceneLayer>());
+        EXPECT_EQ(server.count<Exit>(), exits + 1);
+        server.forEachSession([&](sandbox::Session& session) { session.send(refusal); });
+        settle();
+        EXPECT_FALSE(tipped(tip));
     };
-    answer({0, CityWarSnapshot{.state = WAR_READY, .count_down = 600}});
-    EXPECT_FALSE(findOpen<CityWarLayer>());
-    EXPECT_TRUE(findOpen<SceneLayer>());
-    EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), exits + 1);
-    answer({5});
-    EXPECT_FALSE(tipped("castelet.join.tip1"));
+    answer.operator()<Packet_C2S_CityWarExitNtf>(
+        Packet_S2C_CityWarJoinResult{0, CityWarSnapshot{.state = WAR_READY, .count_down = 600}},
+        Packet_S2C_CityWarJoinResult{5}, "castelet.join.tip1");
+    answer.operator()<Packet_C2S_TreasureWarExit>(
+        Packet_S2C_TreasureWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}},
+        Packet_S2C_TreasureWarJoinResult{{6}}, "castelet.join.tip2");
+    answer.operator()<Packet_C2S_WrestWarExit>(
+        Packet_S2C_WrestWarJoinResult{{.snapshot = SingleFieldSnapshot{.state = WAR_READY}}},
+        Packet_S2C_WrestWarJoinResult{{1}}, "castelet.join.tip3");
 }
 
 // A join asked again after its wait ran out is answered twice: the first answer came too late for its own join and
