@@ -225,6 +225,7 @@ TEST_F(EstateServantJourney, TheServerRefusesAMassageOverTheCapAndACardItCannotU
     estate.servantLvl = top;
     enterGameAsVeteran();
 
+    ASSERT_TRUE(servantRequests.massage.begin(Asker{}));
     send(Packet_C2S_EstateServantMassage{});
     settle();
     EXPECT_TRUE(tipped(estateResultText(EstateResult::ServantStaminaWillFull)));

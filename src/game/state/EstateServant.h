@@ -15,18 +15,21 @@ namespace ink {
 
 struct ServantLevelConfig;
 
-/// The servant's requests whose answers need what was sent: whose servant was teased. A tease sent again after the
-/// busy indicator's time-out is answered too, each answer with its own fight.
+/// The servant's requests, each answer booked against the one it answers: an answer that none asked for changes
+/// nothing. A request sent again after the busy indicator's time-out is answered too, each answer on its own.
 struct ServantRequests {
+    /// Whose servant was teased.
     PendingRequestQueue<std::int64_t> tease;
     /// The servant screens that asked for a massage or a dance: the star of its answer plays there alone.
     PendingRequestQueue<Asker> massage, dance;
+    /// The scenes of the own estate that asked for a raise, in money or in gold: its effect shows there alone.
+    PendingRequestQueue<Asker> moneyRaise, goldRaise;
 };
 
 inline auto& servantRequests = roleStore<ServantRequests>();
 
-/// The servant has risen to a new level; the day's services start again.
-inline Signal<> servantRaised;
+/// The servant has risen to a new level, as asked from that scene; the day's services start again.
+inline Signal<const Asker&> servantRaised;
 /// A massage or a dance has been given, as asked from that servant screen.
 inline Signal<const Asker&> servantServed;
 /// A tease has been granted: its fight, and the owner of the estate whose servant was teased.

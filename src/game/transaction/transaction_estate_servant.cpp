@@ -30,31 +30,36 @@ void tipServantResult(EstateResult result) {
 }
 
 /// A new level: the day's services start again at the new level's allowance.
-void raiseServant(int level) {
+void raiseServant(int level, const Asker& asker) {
     EstateInfo.servantLvl = level;
     if (level == g_XmlEstate->servant.iMaxLvl) tipServant("UpdateResult_4");
     EstateInfo.massageTimes = EstateInfo.danceTimes = EstateInfo.molestTimes = 0;
     estateChanged.emit();
-    servantRaised.emit();
+    servantRaised.emit(asker);
 }
 
 void transaction_EstateServantUpdate(const Packet_s2c_EstateServantMoneyUpdate& reply) {
+    const std::optional<Asker> asker = servantRequests.moneyRaise.take();
+    if (!asker) return;
     if (reply.result != EstateResult::Ok) return tipServantResult(reply.result);
     const ServantLevelConfig* next = servantRow(EstateInfo.servantLvl + 1);
     tipServant("UpdateResult_1", {formatWhole(next ? next->cond_money : 0)});
     setMoney(reply.curMoney);
-    raiseServant(reply.servantLvl);
+    raiseServant(reply.servantLvl, *asker);
 }
 
 void transaction_EstateServantGoldUpdate(const Packet_s2c_EstateServantGoldUpdate& reply) {
+    const std::optional<Asker> asker = servantRequests.goldRaise.take();
+    if (!asker) return;
     if (reply.result != EstateResult::Ok) return tipServantResult(reply.result);
     tipServant("UpdateResult_5", {formatWhole(servantGoldPrice(EstateInfo.servantLvl + 1))});
     setGold(reply.curGold);
-    raiseServant(reply.servantLvl);
+    raiseServant(reply.servantLvl, *asker);
 }
 
 void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& reply) {
-    const Asker asker = servantRequests.massage.take().value_or(Asker{});
+    const std::optional<Asker> asker = servantRequests.massage.take();
+    if (!asker) return;
     tipServantResult(reply.result);
     if (reply.result != EstateResult::Ok) return;
     // The reply's stamina holds the free stamina too, which is kept apart.
@@ -65,11 +70,12 @@ void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& rep
     raiseTipText(joinWords({"+ ", gained, " ", commonText("general.tip.stamina")}), PALE_YELLOW);
     Activeness::finishTask(Deed::ServantMassage);
     estateChanged.emit();
-    servantServed.emit(asker);
+    servantServed.emit(*asker);
 }
 
 void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) {
-    const Asker asker = servantRequests.dance.take().value_or(Asker{});
+    const std::optional<Asker> asker = servantRequests.dance.take();
+    if (!asker) return;
     tipEstateResult(reply.result, PALE_YELLOW);
     if (reply.result != EstateResult::Ok) return;
     const auto gained = static_cast<std::int64_t>(reply.curXiuwei) - g_leadHero.xiuwei;
@@ -79,7 +85,7 @@ void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) 
     raiseTipText(joinWords({"+ ", gained, " ", commonText("tip.xiuwei.text")}), {255, 255, 0});
     Activeness::finishTask(Deed::ServantMusic);
     estateChanged.emit();
-    servantServed.emit(asker);
+    servantServed.emit(*asker);
 }
 
 /// Booked for the estate that the tease named, whatever the scene shows now.

@@ -196,15 +196,20 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
         .hallLvl = 2, .servantLvl = 3, .massageTimes = 1, .danceTimes = 1, .molestTimes = 1});
     g_leadHero.free_stamina = 5;
     g_leadHero.stamina_cur = 20;
+    const auto massageAsked = [] { ASSERT_TRUE(servantRequests.massage.begin(Asker{})); };
+    massageAsked();
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
     EXPECT_EQ(g_leadHero.stamina_cur, 40);
     EXPECT_EQ(raisedTips.back(), "+ 20 " + commonText("general.tip.stamina"));
     EXPECT_EQ(EstateInfo.massageTimes, 2);
+    massageAsked();
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ServantStaminaFull, 99});
     EXPECT_EQ(g_leadHero.stamina_cur, 40) << "a refusal's fields mean nothing";
     // A code that the result table lacks tips a blank, for a massage as for a raise.
+    massageAsked();
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{static_cast<EstateResult>(99), 99});
     EXPECT_EQ(raisedTips.back(), " ");
+    ASSERT_TRUE(servantRequests.moneyRaise.begin(Asker{}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{static_cast<EstateResult>(98), 9, 0});
     EXPECT_EQ(raisedTips.back(), " ");
 
@@ -222,12 +227,44 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     EXPECT_THAT(played, testing::ElementsAre(77));
 
     // A raise starts the day's services again.
+    ASSERT_TRUE(servantRequests.goldRaise.begin(Asker{}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 4, 321});
     EXPECT_EQ(EstateInfo.servantLvl, 4);
     EXPECT_EQ(g_leadHero.golds, 321);
     EXPECT_EQ(EstateInfo.massageTimes + EstateInfo.danceTimes + EstateInfo.molestTimes, 0);
+    ASSERT_TRUE(servantRequests.moneyRaise.begin(Asker{}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Money, 9, 0});
     EXPECT_EQ(EstateInfo.servantLvl, 4);
+}
+
+// An answer that no request of the player's waits for, a second one included, changes nothing: no service is counted,
+// no stamina, cultivation, level, money or gold is taken from it, and nothing is tipped.
+TEST_F(EstateHallReplies, ServantAnswersThatNobodyAskedForChangeNothing) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
+        .hallLvl = 2, .servantLvl = 3, .massageTimes = 1, .danceTimes = 1, .molestTimes = 1});
+    g_leadHero.free_stamina = 5;
+    g_leadHero.stamina_cur = 20;
+    g_leadHero.xiuwei = 100;
+    g_leadHero.money = 1000;
+    g_leadHero.golds = 50;
+    ASSERT_TRUE(servantRequests.dance.begin(Asker{}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 110});
+    ASSERT_EQ(EstateInfo.danceTimes, 2);
+    const std::size_t tips = raisedTips.size();
+
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 200});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 5, 9});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 5, 9});
+    EXPECT_EQ(g_leadHero.xiuwei, 110);
+    EXPECT_EQ(g_leadHero.stamina_cur, 20);
+    EXPECT_EQ(EstateInfo.servantLvl, 3);
+    EXPECT_EQ(g_leadHero.money, 1000);
+    EXPECT_EQ(g_leadHero.golds, 50);
+    EXPECT_EQ(EstateInfo.massageTimes, 1);
+    EXPECT_EQ(EstateInfo.danceTimes, 2);
+    EXPECT_EQ(EstateInfo.molestTimes, 1);
+    EXPECT_EQ(raisedTips.size(), tips);
 }
 
 TEST_F(EstateHallReplies, MoneyAndReductions) {

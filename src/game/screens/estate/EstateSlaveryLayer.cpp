@@ -41,16 +41,12 @@ ServantAction actionOf(EstateSlaveryLayer::Kind kind) {
     return {"UI/118_1.png", "UI/110.png"};
 }
 
-/// The estate's scene that the last raise was asked on. Not its ground: the new level rebuilds that before the raise
-/// is shown.
-Asker raiseAskedOn;
-
 // A raise ends with its effect and the new level's words on the own estate that asked for it. Granted after the player
 // gave up the wait and went visiting or left the estate, it is booked and tipped, and what the player went on to stays
 // as it is.
 const bool raisedFollowed = [] {
-    servantRaised.connect(Owner::forever(), [] {
-        if (!isStillOpen(raiseAskedOn) || !findOpen<SelfEstateLayer>()) return;
+    servantRaised.connect(Owner::forever(), [](const Asker& askedOn) {
+        if (!isStillOpen(askedOn) || !findOpen<SelfEstateLayer>()) return;
         if (auto* open = findOpen<EstateSlaveryLayer>()) open->removeFromParent();
         openScreen<ServantRaisedLayer>();
     });
@@ -74,8 +70,9 @@ const bool raisedFollowed = [] {
 
 }  // namespace
 
-void EstateSlaveryLayer::raiseAsked() {
-    raiseAskedOn = findOpen<SelfEstateLayer>() ? Asker(runningScene()) : Asker();
+Asker EstateSlaveryLayer::raiseAsker() {
+    // Not the estate's ground: the new level rebuilds that before the raise is shown.
+    return findOpen<SelfEstateLayer>() ? Asker(runningScene()) : Asker();
 }
 
 void EstateSlaveryLayer::show(const std::optional<Packet_S2C_VisitResult>& visit) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/state/Asker.h"
 #include "game/toolkit/PopupPanel.h"
 
 namespace ink {
@@ -17,8 +18,9 @@ public:
     static constexpr int GUIDE_MASSAGE = 903, GUIDE_DANCE = 904;
 
     static void show(const std::optional<Packet_S2C_VisitResult>& visit = std::nullopt);
-    /// A raise of the own servant is sent from the own estate shown now: its granting shows there only.
-    static void raiseAsked();
+    /// The scene of the own estate shown now, which a raise of the own servant is asked from: its granting shows there
+    /// only. Nobody elsewhere.
+    static Asker raiseAsker();
 
     explicit EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> shown);
 

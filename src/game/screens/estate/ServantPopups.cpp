@@ -289,12 +289,12 @@ void ServantLevelChoice::choose(bool money) {
 void ServantLevelChoice::raise() {
     removeFromParent();
     if (byMoney) {
-        EstateSlaveryLayer::raiseAsked();
+        if (!servantRequests.moneyRaise.begin(EstateSlaveryLayer::raiseAsker())) return;
         return sendAndWait<Packet_s2c_EstateServantMoneyUpdate>(Packet_C2S_EstateServantMoneyUpdate{});
     }
     const double price = servantGoldPrice(EstateInfo.servantLvl + 1);
     ink::confirm(Owner::forever(), servantLine("Update_ConfirmPanel_one", {formatWhole(price)}, FONT), [] {
-        EstateSlaveryLayer::raiseAsked();
+        if (!servantRequests.goldRaise.begin(EstateSlaveryLayer::raiseAsker())) return;
         sendAndWait<Packet_s2c_EstateServantGoldUpdate>(Packet_C2S_EstateServantGoldUpdate{});
     });
 }
