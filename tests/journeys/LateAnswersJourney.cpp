@@ -131,6 +131,7 @@
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/estate/EstateHallLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
@@ -1883,6 +1884,19 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
                  j.tap(picture("UI/134.png"));
                  j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GetEstateReward>(
+             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
+        // The same answered once the player gave up waiting and went into the hall: no offer to clear comes over it.
+        {.name = "DrawRefusedForItsCooldownOverTheHall",
+         .arrive = [](LateAnswers& j) { j.enterOwnEstateWithItsDrawCooling(); },
+         .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
+         .patience = 6,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/135_05.png"));
+                 j.waitFor<EstateHallLayer>();
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GetEstateReward>(
