@@ -131,6 +131,7 @@
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/estate/EstateHallLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
@@ -142,6 +143,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/fund/FundLayer.h"
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/CallBossLayer.h"
@@ -191,6 +193,7 @@
 #include "game/state/DiscountShopStore.h"
 #include "game/state/DriftStore.h"
 #include "game/state/FriendStore.h"
+#include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/HallOfFameStore.h"
 #include "game/state/HeroStore.h"
@@ -1585,6 +1588,22 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.openGangMembers();
              },
          .answerLate = late<Packet_C2S_gangApplyAgreeAll>(Packet_S2C_GangAgreeAll{{GangResult::GANG_OK}})},
+        // The applicants, answered once the chairman gave up waiting and looked at a member's card on the same tab: no
+        // applicant panel comes up over the card.
+        {.name = "GangApplicantsOverAMembersCard",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openGangMembers();
+             },
+         .ask = [](LateAnswers& j) { j.tap("gang.label.applyList"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text(AllGangMembers->at(1).name).in(a<GangMembersPage>()));
+                 j.waitFor<PlayerNameCard>();
+             },
+         .answerLate = late<Packet_c2s_GangApplyMembers>(
+             Packet_S2C_Gang_Seg_ApplyerInfos{{.rows = {{.lCharacId = 9001, .sName = "Ann", .iLevel = 40}}}})},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
@@ -1865,6 +1884,19 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
                  j.tap(picture("UI/134.png"));
                  j.waitFor<SelfEstateLayer>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_C2S_GetEstateReward>(
+             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
+        // The same answered once the player gave up waiting and went into the hall: no offer to clear comes over it.
+        {.name = "DrawRefusedForItsCooldownOverTheHall",
+         .arrive = [](LateAnswers& j) { j.enterOwnEstateWithItsDrawCooling(); },
+         .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
+         .patience = 6,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/135_05.png"));
+                 j.waitFor<EstateHallLayer>();
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GetEstateReward>(

@@ -457,4 +457,10 @@ void updateEventsButton() {
     updateBtnAction(BTN_ACTIVITY, checkIsHaveGetReward());
 }
 
+void judgeClaimablesAfterClaim() {
+    if (!g_eventsWindow.allCheckStatusPack) return;
+    recheckStatusEvents();
+    updateEventsButton();
+}
+
 }  // namespace ink

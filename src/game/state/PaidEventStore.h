@@ -202,6 +202,11 @@ void recheckStatusEvents();
 bool checkIsHaveGetReward();
 /// The events button's highlight, from `checkIsHaveGetReward`.
 void updateEventsButton();
+/// After a claim was granted: the status list and the events button follow the state records, while the window that
+/// holds them is open. An answer that comes after the window has closed leaves the button's dot alone: the status list
+/// that the dot is judged by went with the window, and judged without it the dot would go out while other events still
+/// have something to claim.
+void judgeClaimablesAfterClaim();
 
 /// The first entry of the status list for an event.
 EventStatusEntry* statusEntryOf(int eventId);

@@ -40,13 +40,8 @@ std::optional<EventClaim> claimOf(auto isOurs) {
 }
 
 void afterClaim(const EventClaim& claim, bool succeeded) {
-    // An answer that comes after the window has closed shows its tip and leaves the button's dot alone: the status list
-    // that the dot is judged by went with the window, and judged without it the dot would go out while other events
-    // still have something to claim.
-    if (succeeded && g_eventsWindow.allCheckStatusPack) {
-        recheckStatusEvents();
-        updateEventsButton();
-    }
+    // An answer that comes after the window has closed shows only its tip.
+    if (succeeded) judgeClaimablesAfterClaim();
     paidEventsChanged.emit(
         {.change = EventsChange::Claimed, .eventId = claim.eventId, .key = claim.key, .succeeded = succeeded});
 }

@@ -26,6 +26,9 @@ void transaction_GetHallInfoResult(const Packet_S2C_GetHallInfoResult& reply) {
 /// Booked whether or not a screen waits. Before the hall's record there is no count of draws to change: the money,
 /// the gold and the cooldown are booked, and the next record brings the counts.
 void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& reply) {
+    // A refusal for the cooldown that comes once the wait for the draw has given up offers no clearing: the player
+    // has gone on, perhaps into another screen, and the offer would come over it or spend gold unasked.
+    const bool waitedFor = hallDrawAskers.isWaiting();
     const Asker asker = hallDrawAskers.take().value_or(Asker{});
     switch (reply.result) {
         case EstateResult::Ok: {
@@ -50,7 +53,9 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
         // A refusal changes no count, and redraws nothing: the hall's line of what a draw gives keeps what the last
         // notice of it told.
         case EstateResult::GetRewardNoTimes: raiseTipText(commonText("estate.draw.over"), PALE_YELLOW); break;
-        case EstateResult::GetRewardCdTime: hallDrawRefusedForCooldown.emit(asker); break;
+        case EstateResult::GetRewardCdTime:
+            if (waitedFor) hallDrawRefusedForCooldown.emit(asker);
+            break;
         default: break;
     }
 }

@@ -49,8 +49,7 @@ void transaction_GodWeaponSuppress_Get_Gift(const Packet_s2c_GodWeaponSuppress_G
     const bool claimed = reply.result == SuppressClaimResult::Claimed;
     if (claimed) {
         bookSuppressClaim(reply.weapon_id, reply.gifts);
-        recheckStatusEvents();
-        updateEventsButton();
+        judgeClaimablesAfterClaim();
     }
     paidEventsChanged.emit({.change = EventsChange::Claimed,
                             .eventId = claim->eventId,

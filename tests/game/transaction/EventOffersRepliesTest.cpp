@@ -112,5 +112,21 @@ TEST_F(EventOffersReplies, AClaimTakesTheGiftsGrantedAndPutsOutTheEventsGlow) {
     EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY));
 }
 
+// The status list that the dot is judged by goes with the window: judged without it, the dot would go out while
+// another event still has something to claim.
+TEST_F(EventOffersReplies, AClaimAnsweredAfterTheWindowClosedLeavesTheEventsButtonsDot) {
+    g_eventsWindow.allCheckStatusPack = {{.activity_id = DAY_CONSUMPTION_ACTIVITY, .state = 1},
+                                         {.activity_id = GODWEAPONSUPPRESS_ID, .state = 1}};
+    g_eventsWindow.states.godWeaponSuppressPeack = {{{.weapon_id = 7, .gifts = {{1, 1}}}}};
+    updateEventsButton();
+    ASSERT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    pend(GODWEAPONSUPPRESS_ID, 7);
+
+    closeEventsWindow();
+    receive(Packet_s2c_GodWeaponSuppress_Get_Gift{SuppressClaimResult::Claimed, 7, {1}});
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY)) << "the daily consumption still has a tier to claim";
+    EXPECT_FALSE(g_eventsWindow.allCheckStatusPack);
+}
+
 }  // namespace
 }  // namespace ink::test

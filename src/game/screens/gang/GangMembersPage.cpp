@@ -16,6 +16,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/ScrollViewGenerator.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
@@ -84,9 +85,10 @@ GangMembersPage::GangMembersPage() {
 
     gangChanged.connect(*this, [this](const GangChange& change) {
         if (change.kind == GangChange::Kind::Members) showMembersUI();
-        if (change.kind == GangChange::Kind::Applicants && applicantsAsked) {
-            applicantsAsked = false;
-            ApplyListPannel::show();
+        if (change.kind == GangChange::Kind::Applicants && applicantsAskedUntil) {
+            const bool inTime = Clock::now() < *applicantsAskedUntil;
+            applicantsAskedUntil.reset();
+            if (inTime) ApplyListPannel::show();
         }
     });
     sendAndWait<Packet_S2C_Gang_Seg_MemberInfo>(Packet_c2s_getGangAllMember{});
@@ -228,8 +230,8 @@ void GangMembersPage::becomeOwner() {
 }
 
 void GangMembersPage::applyListCallback() {
-    applicantsAsked = true;
-    sendAndWait<Packet_S2C_Gang_Seg_ApplyerInfos>(Packet_c2s_GangApplyMembers{});
+    applicantsAskedUntil = Clock::now() + REPLY_TIMEOUT;
+    sendAndWait<Packet_S2C_Gang_Seg_ApplyerInfos>(Packet_c2s_GangApplyMembers{}, {.timeout = REPLY_TIMEOUT});
 }
 
 void GangMembersPage::invistCallback() {

@@ -47,8 +47,10 @@ private:
         m_pApplyListBtn, m_pInvistBtn;
     /// Each button with its usual place along the foot of the page.
     std::vector<std::pair<Handle<Button>, double>> buttonPlaces;
-    /// The applicant list was asked for here: only then does its arrival open the panel.
-    bool applicantsAsked = false;
+    /// Until when the applicant list asked for here opens the panel: only the list asked for here does, and only within
+    /// the wait, while the busy sign holds the player on the tab. One that comes once he gave up waiting opens nothing
+    /// over what he went on to, such as a member's card.
+    std::optional<double> applicantsAskedUntil;
 };
 
 }  // namespace ink
