@@ -249,7 +249,10 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     advance(1);
 
     // The filter keeps the stones of the skill's quality, whichever skill is shown, until it is turned off again.
+    // The first stone it keeps is the chosen one, also when a slotted stone was chosen before.
+    tap(stone(605, true));
     tap(picture("UI/stone_filter_1.png"));
+    EXPECT_FALSE(dynamic_cast<const StoneCell&>(waitFor(stone(605, true))).isSelected());
     EXPECT_FALSE(shows(stone(1, false)));
     EXPECT_TRUE(shows(stone(601, false)));
     tap(picture("SkillIcon/600867.png"));

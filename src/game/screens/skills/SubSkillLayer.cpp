@@ -181,6 +181,8 @@ void SubSkillLayer::select(int modelId) {
 void SubSkillLayer::shield() {
     stoneQualityFilter = !stoneQualityFilter;
     loadStoneList();
+    // The grid's first stone is the chosen one now: a slotted stone chosen before loses its frame.
+    board->select(selectedStone);
 }
 
 /// Alone, it opens for the first recruited hero who has skills with sub-skills, on the first of them; as it closes, it

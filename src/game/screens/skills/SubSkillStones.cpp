@@ -69,6 +69,7 @@ void SubSkillLayer::sellSubScroll() {
     const ReelStone* stone = selectedStone ? g_reel->items.find(*selectedStone) : nullptr;
     if (count == 0 || !stone) return showStoneTip(commonText("text.select.skillstone"));
 
+    // The sale is asked as a question, so it ends with the question mark that the texts leave off.
     const std::string question =
         joinWords({commonText("item.is.sell"), stoneKind(stone->quality, stone->index),
                    fmt::format("Lv.{} *{}", stone->level, count), commonText("common.text.questionMark")});
