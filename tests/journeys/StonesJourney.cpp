@@ -253,6 +253,14 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     tap(stone(605, true));
     tap(picture("UI/stone_filter_1.png"));
     EXPECT_FALSE(dynamic_cast<const StoneCell&>(waitFor(stone(605, true))).isSelected());
+    // The tapped stone's tip, which opens once the wait for a second tap has run out, tells of the choice made since:
+    // the first stone that the filter keeps.
+    advance(1);
+    ASSERT_TRUE(dynamic_cast<const StoneCell&>(waitFor(stone(602, false))).isSelected());
+    ASSERT_NE(g_reel->items.at(605).name, g_reel->items.at(602).name);
+    EXPECT_FALSE(shows(text(g_reel->items.at(605).name)));
+    EXPECT_TRUE(shows(text(g_reel->items.at(602).name)));
+    advance(1);
     EXPECT_FALSE(shows(stone(1, false)));
     EXPECT_TRUE(shows(stone(601, false)));
     tap(picture("SkillIcon/600867.png"));

@@ -78,13 +78,13 @@ SubSkillLayer::SubSkillLayer(int shownHero, int shownSkill) : BaseDialog("UI/389
     board = board0.add<SubSkillBoard>(
         *taps, SubSkillBoard::Calls{.onSubSkill = [this](int id) { describeSubSkill(id); },
                                     .onTouch = [this](int, int stone) { select(stone); },
-                                    .onSingle = [this](int stone) { describeStone(stone); },
+                                    .onSingle = [this](int) { describeSelectedStone(); },
                                     .onDouble = [this](int slot, int stone) { unequipSubSkillStone(slot, stone); },
                                     .onUpgrade = [this](int slot) { askUpgrade(slot); }});
     board->anchored(Anchor::BottomLeft).at(116, 140);
     bag = board0.add<StoneBagPanel>(*taps,
                                     StoneBagPanel::Calls{.onTouch = [this](int stone) { select(stone); },
-                                                         .onSingle = [this](int stone) { describeStone(stone); },
+                                                         .onSingle = [this](int) { describeSelectedStone(); },
                                                          .onDouble = [this](int stone) { equipSubSkillStone(stone); },
                                                          .onSell = [this] { sellSubScroll(); },
                                                          .onExchange =

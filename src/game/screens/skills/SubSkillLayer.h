@@ -39,7 +39,7 @@ private:
     void openLevelUp();
     void askUpgrade(int slot);
     void upgradeStoneLevel(int slot);
-    void describeStone(int modelId);
+    void describeSelectedStone();
     void describeSubSkill(int subSkillId);
     void showEffectOver(int hero, int skill, int slot);
 

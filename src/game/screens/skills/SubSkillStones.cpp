@@ -107,8 +107,10 @@ void SubSkillLayer::upgradeStoneLevel(int slot) {
         {.timeout = SCROLL_SLOT_TIMEOUT});
 }
 
-void SubSkillLayer::describeStone(int modelId) {
-    SkillStoneInfoLayer::show(STONE_TIP_ANCHOR, touches->last(), modelId);
+void SubSkillLayer::describeSelectedStone() {
+    // The tip tells of the selected stone, which is the tapped one unless the grid was rebuilt in the tap's wait: a
+    // filter tapped then has chosen the grid's first stone, and the tip follows the choice that the buttons act on.
+    if (selectedStone) SkillStoneInfoLayer::show(STONE_TIP_ANCHOR, touches->last(), *selectedStone);
 }
 
 void SubSkillLayer::describeSubSkill(int subSkillId) {
