@@ -477,6 +477,25 @@ TEST_F(SectsJourney, AHangUpFoundRunningWithNoKeysLeftCanBeStopped) {
     EXPECT_FALSE(resumed.startOrStopButton().isEnabled()) << "idle again, with no key for a sweep";
 }
 
+// The hang-up that ran while away is what the trials' hang-up button opens too, before its own opening after the
+// login has come: the sect and the difficulty of that run, running.
+TEST_F(SectsJourney, AHangUpThatRanWhileAwayIsWhatTheTrialsOpen) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    tap(trials.sectList().row(1));
+    waitWhileBusy();
+    g_isOfflineSect = Packet_S2C_Scene_Offline_Hangup_Info{
+        .scene_id = 1, .subscene_id = 1, .difficulty = SECT_HARD, .total_count = 3, .left_count = 2};
+    g_sectCurrentHard = SECT_HARD;
+    tap(trials.hangUpButton());
+    SectsHangUpLayer& resumed = waitFor<SectsHangUpLayer>();
+    EXPECT_TRUE(resumed.isRunning());
+    EXPECT_EQ(resumed.keyCostLabel().text(), "9");
+    EXPECT_TRUE(shows("00:04:00"));
+    EXPECT_EQ(g_sectCurrentHard, SECT_HARD);
+    EXPECT_FALSE(g_isOfflineSect.has_value());
+}
+
 // The server's refusals: keys that it does not see refuse the start; a finish that it cannot charge for ends the run
 // without a stop, both with the keys' tip and the start button held until the form is filled again; a hang-up that
 // it still runs is told, and the form stays as it was.

@@ -10,6 +10,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
 #include "platform/base/Numbers.h"
@@ -22,9 +23,10 @@ void setWearer(std::int64_t itemId, int heroId) {
 }
 
 void transaction_BuyPosResult(const Packet_S2C_BuyPosResult& reply) {
+    // An answer to no purchase tells nothing.
     const std::optional<CellPurchase> purchase = bagRequests.purchase.take();
-    if (reply.result != ItemResult::RESULT_OK) return showTip("B_22");
     if (!purchase) return;
+    if (reply.result != ItemResult::RESULT_OK) return raiseTip("B_22");
 
     g_leadHero.bag_count = saturatingAdd(g_leadHero.bag_count, 1);
     if (purchase->isCostBagItem) setCurrentItemCountByModelId(BAG_CELL_ITEM, -1);

@@ -14,6 +14,7 @@
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
 #include "game/state/MapCrowd.h"
+#include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fashion.h"
@@ -42,13 +43,15 @@ const List<AttrId, 0> PILL_ATTRIBUTES{ATTR_GROW_ATK,  ATTR_GROW_DEF, ATTR_GROW_L
                                       ATTR_CRIT_HURT, ATTR_EVADE,    ATTR_BACK};
 
 void showFailure(const List<std::string_view>& textKeys, ItemResult result) {
-    if (const std::string_view* key = textKeys.find(static_cast<int>(result))) showTip(*key);
+    if (const std::string_view* key = textKeys.find(static_cast<int>(result))) raiseTip(*key);
 }
 
+// An answer to no use, such as one that outlives a new login, tells nothing, not even a refusal.
+
 void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
-    const auto use = takeUse(ItemType::PetEgg, reply.result);
-    if (reply.result != ItemResult::RESULT_OK) showTip("fail.use.petitem");
+    const auto use = bagRequests.takeUse(ItemType::PetEgg);
     if (!use) return;
+    if (reply.result != ItemResult::RESULT_OK) return raiseTip("fail.use.petitem");
 
     g_leadHero.pet_suit_id = 0;
     g_leadHero.pet_id = COMBAT_PET_ID;
@@ -61,9 +64,9 @@ void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
 }
 
 void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& reply) {
-    const auto use = takeUse(ItemType::PetCostume, reply.result);
-    if (reply.result != ItemResult::RESULT_OK) showTip("R_55");
+    const auto use = bagRequests.takeUse(ItemType::PetCostume);
     if (!use) return;
+    if (reply.result != ItemResult::RESULT_OK) return raiseTip("R_55");
     send(Packet_c2s_PetSuitInfo{});
     useUp(*use);
 
@@ -78,9 +81,9 @@ void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& rep
 }
 
 void transaction_UseFashionItemResult(const Packet_S2C_UseFashionItemResult& reply) {
-    showFailure(COSTUME_FAILURES, reply.result);
-    const auto use = takeUse(ItemType::Costume, reply.result);
+    const auto use = bagRequests.takeUse(ItemType::Costume);
     if (!use) return;
+    if (reply.result != ItemResult::RESULT_OK) return showFailure(COSTUME_FAILURES, reply.result);
     showTip("FASHION_4", use->model().itemName);
 
     const int id = use->model().fashionId.value_or(0);
@@ -163,7 +166,7 @@ void transaction_XinFa_Add(const Packet_s2c_XinFa_Add& reply) {
 }
 
 void transaction_UseGodWeaponItemResult(const Packet_S2C_UseGodWeaponItemResult& reply) {
-    takeUse(ItemType::GodWeapon, reply.result);
+    if (!bagRequests.takeUse(ItemType::GodWeapon)) return;
     if (reply.result != ItemResult::RESULT_OK) return showFailure(GOD_WEAPON_FAILURES, reply.result);
     showTip("B_16");
     send(c2S_QueryGodWeapon{});

@@ -15,6 +15,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HeroSummary.h"
+#include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
 #include "game/state/TowerStore.h"
@@ -48,9 +49,10 @@ void updateHeroLevelAndExperience(std::int64_t exp, int heroId) {
 }
 
 void transaction_UseItemResult(const Packet_S2C_UseItemResult& gain) {
-    const auto use = takeUse(ItemType::Consumable, gain.result);
-    if (gain.result != ItemResult::RESULT_OK) showTipText(commonText("B_17"), {255, 255, 153});
+    // An answer to no use tells nothing.
+    const auto use = bagRequests.takeUse(ItemType::Consumable);
     if (!use) return;
+    if (gain.result != ItemResult::RESULT_OK) return raiseTipText(commonText("B_17"), {255, 255, 153});
 
     if (gain.exp != 0) {
         updateHeroLevelAndExperience(gain.exp, use->heroId);
@@ -118,9 +120,9 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
 }
 
 void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemResult& reply) {
-    const auto use = takeUse(ItemType::TowerStone, reply.result);
-    if (reply.result != ItemResult::RESULT_OK) showTip("tower.label.useItemFailed");
+    const auto use = bagRequests.takeUse(ItemType::TowerStone);
     if (!use) return;
+    if (reply.result != ItemResult::RESULT_OK) return raiseTip("tower.label.useItemFailed");
     useUp(*use);
     if (g_towerInfo) g_towerInfo->rest_count = saturatingAdd(g_towerInfo->rest_count, use->count);
     towerStoneUsed.emit();
@@ -148,8 +150,9 @@ void transaction_UseAddCrystalItemResult(const Packet_S2C_UseAddCrystalItemResul
 }
 
 void transaction_UseDailyTaskItemResult(const Packet_S2C_UseDailyTaskItemResult& reply) {
-    takeUse(ItemType::DailyTask, reply.result);
-    if (reply.result == ItemResult::RESULT_FAILED) showTip("B_17");
+    // An answer to no use adds no tasks and tells nothing.
+    if (!bagRequests.takeUse(ItemType::DailyTask)) return;
+    if (reply.result == ItemResult::RESULT_FAILED) raiseTip("B_17");
     if (reply.result != ItemResult::RESULT_OK) return;
     dailyTaskData.left = reply.left_count;
     showTip("RESULT_2348_0");

@@ -3,6 +3,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/state/BagStore.h"
+#include "game/state/DailyTaskStore.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
@@ -90,6 +91,57 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         g_leadHero.golds = 1'000;
         sendAgainAfterTheTimeOut(sent);
     }
+}
+
+// A refusal is told only to the request that waits for it; the same answer with nothing asked, as one that outlives
+// a new login, tells nothing, and an unasked grant of daily tasks adds none.
+TEST_F(BagReplies, ARefusalIsToldOnlyToTheRequestThatWaitsForIt) {
+    const auto refused = ItemResult::RESULT_FAILED;
+    const auto asksToUse = [](ItemType kind) {
+        return [kind] { return bagRequests.beginUse(kind, {.itemId = FIRST_STONE, .modelId = TOWER_STONE}); };
+    };
+    struct Refusal {
+        const char* what;
+        std::function<bool()> ask;
+        std::function<void()> answer;
+        const char* tip;
+    };
+    const Refusal refusals[] = {
+        {"cell purchase", [] { return bagRequests.purchase.begin({.costMoney = 10}); },
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_BuyPosResult{refused}); }, "B_22"},
+        {"item use", asksToUse(ItemType::Consumable),
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = refused}); }, "B_17"},
+        {"tower stone", asksToUse(ItemType::TowerStone),
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_UseAddTowerAtkItemResult{refused}); }, "tower.label.useItemFailed"},
+        {"daily task item", asksToUse(ItemType::DailyTask),
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_UseDailyTaskItemResult{.result = refused}); }, "B_17"},
+        {"pet egg", asksToUse(ItemType::PetEgg),
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_UsePetItemResult{refused}); }, "fail.use.petitem"},
+        {"pet costume", asksToUse(ItemType::PetCostume),
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_UsePetSuitItemResult{refused}); }, "R_55"},
+        {"costume", asksToUse(ItemType::Costume),
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_UseFashionItemResult{refused}); }, "USE_FASHION_ITEM_1"},
+        {"god weapon", asksToUse(ItemType::GodWeapon),
+         [=] { s2c_dispatch_all.deliver(Packet_S2C_UseGodWeaponItemResult{refused}); }, "B_17"},
+    };
+    for (const Refusal& refusal : refusals) {
+        for (const bool asked : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", refusal.what, asked ? "asked" : "not asked"));
+            raisedTips.clear();
+            if (asked) {
+                ASSERT_TRUE(refusal.ask());
+            }
+            refusal.answer();
+            EXPECT_EQ(raisedTips, asked ? std::vector{commonText(refusal.tip)} : std::vector<std::string>{});
+        }
+    }
+
+    dailyTaskData.left = 2;
+    s2c_dispatch_all.deliver(Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_OK, .left_count = 5});
+    EXPECT_EQ(dailyTaskData.left, 2);
+    ASSERT_TRUE(asksToUse(ItemType::DailyTask)());
+    s2c_dispatch_all.deliver(Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_OK, .left_count = 5});
+    EXPECT_EQ(dailyTaskData.left, 5);
 }
 
 // A sale tells each gain with its amount; in Vietnamese the unit follows the number in small letters, as it does in

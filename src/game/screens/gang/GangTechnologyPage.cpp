@@ -48,8 +48,9 @@ constexpr Color ENOUGH{0, 255, 0};
 /// "：", the colon that joins a caption to its value in both editions.
 constexpr const char* COLON = "\xef\xbc\x9a";
 
+/// The skills run from id 1 to the count that the rules give.
 int skillCount() {
-    return g_gang->skills.kSkillsInfo.size();
+    return g_gang->skills.iSkillsCount;
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ HuntBirdLayer::HuntBirdLayer() {
                              for (const std::string& line : compomentsSepByString(commonText("HUNT_BIRD_36"), "<br>")) {
                                  lines.push_back({line, Color::WHITE});
                              }
-                             auto& tip = TipLayer::showMsgListTip(lines, {.width = SCREEN.width * 0.6});
+                             auto& tip = TipLayer::showMsgListTip(lines);
                              tip.setPosition({SCREEN.width * 0.2, SCREEN.height * 0.75 - tip.height()});
                          },
                          Size{44, 22})

@@ -30,6 +30,9 @@ HangUpRewardRound asRun(const SceneHangupReward& sweep) {
 }  // namespace
 
 void SectsHangUpLayer::show(int sectId, int difficulty) {
+    // Until the hang-up that ran while the player was away has been shown, every opening shows it, running: a new
+    // one would only be refused while it goes on.
+    if (g_isOfflineSect) return offineLineHangup();
     open(sectId, difficulty);
 }
 
