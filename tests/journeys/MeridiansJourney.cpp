@@ -211,5 +211,29 @@ TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
     }
 }
 
+// A point's popup hangs from where the point was tapped: near the chart's right or lower edge it moves in, so that the
+// whole of it, its button too, lies within the window.
+TEST_F(MeridiansJourney, EveryPointsPopupLiesWhollyInTheWindow) {
+    enterGameAsVeteran();
+    openTab();
+    for (int meridian = 1; meridian <= 5; ++meridian) {
+        SCOPED_TRACE(meridian);
+        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
+        if (shows(text("common.label.no"))) tap("common.label.no");
+        for (int point = 1; tagged(point).in(a<MeridianLayer>()).find(); ++point) {
+            SCOPED_TRACE(point);
+            tap(tagged(point).in(a<MeridianLayer>()));
+            Node* cost = containing(commonText("ROLE_CHANNEL_11")).find();
+            ASSERT_TRUE(cost && cost->parent());
+            Node& popup = *cost->parent();
+            const Rect bounds = popup.screenBounds();
+            EXPECT_TRUE(Rect(Point{}, SCREEN).contains(bounds.origin()) &&
+                        Rect(Point{}, SCREEN).contains(Point{bounds.right(), bounds.top()}));
+            popup.removeFromParent();
+            settle();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ink::test
