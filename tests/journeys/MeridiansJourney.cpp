@@ -44,6 +44,12 @@ protected:
         waitFor(tagged(NEXT_POINT).in(a<MeridianLayer>()));
         return tab;
     }
+
+    /// Shows one of the five meridians, declining the question of a locked one.
+    void pickMeridian(int meridian) {
+        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
+        if (shows(text("common.label.no"))) tap("common.label.no");
+    }
 };
 
 TEST_BOTH_EDITIONS(MeridiansJourney, OpensAHighlightedPointAndResetsTheMeridian) {
@@ -189,8 +195,7 @@ TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
     openTab();
     for (int meridian = 1; meridian <= 5; ++meridian) {
         SCOPED_TRACE(meridian);
-        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
-        if (shows(text("common.label.no"))) tap("common.label.no");
+        pickMeridian(meridian);
         std::vector<Rect> points;
         for (int point = 1; const Node* button = tagged(point).in(a<MeridianLayer>()).find(); ++point) {
             points.push_back(button->screenBounds());
@@ -218,8 +223,7 @@ TEST_F(MeridiansJourney, EveryPointsPopupLiesWhollyInTheWindow) {
     openTab();
     for (int meridian = 1; meridian <= 5; ++meridian) {
         SCOPED_TRACE(meridian);
-        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
-        if (shows(text("common.label.no"))) tap("common.label.no");
+        pickMeridian(meridian);
         for (int point = 1; tagged(point).in(a<MeridianLayer>()).find(); ++point) {
             SCOPED_TRACE(point);
             tap(tagged(point).in(a<MeridianLayer>()));
