@@ -44,6 +44,12 @@ protected:
         waitFor(tagged(NEXT_POINT).in(a<MeridianLayer>()));
         return tab;
     }
+
+    /// Shows one of the five meridians, declining the question of a locked one.
+    void pickMeridian(int meridian) {
+        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
+        if (shows(text("common.label.no"))) tap("common.label.no");
+    }
 };
 
 TEST_BOTH_EDITIONS(MeridiansJourney, OpensAHighlightedPointAndResetsTheMeridian) {
@@ -189,8 +195,7 @@ TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
     openTab();
     for (int meridian = 1; meridian <= 5; ++meridian) {
         SCOPED_TRACE(meridian);
-        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
-        if (shows(text("common.label.no"))) tap("common.label.no");
+        pickMeridian(meridian);
         std::vector<Rect> points;
         for (int point = 1; const Node* button = tagged(point).in(a<MeridianLayer>()).find(); ++point) {
             points.push_back(button->screenBounds());
@@ -207,6 +212,29 @@ TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
             for (std::size_t point = 0; point < points.size(); ++point) {
                 EXPECT_FALSE(label->screenBounds().intersects(points[point])) << "a level label on point " << point + 1;
             }
+        }
+    }
+}
+
+// A point's popup hangs from where the point was tapped: near the chart's right or lower edge it moves in, so that the
+// whole of it, its button too, lies within the window.
+TEST_F(MeridiansJourney, EveryPointsPopupLiesWhollyInTheWindow) {
+    enterGameAsVeteran();
+    openTab();
+    for (int meridian = 1; meridian <= 5; ++meridian) {
+        SCOPED_TRACE(meridian);
+        pickMeridian(meridian);
+        for (int point = 1; tagged(point).in(a<MeridianLayer>()).find(); ++point) {
+            SCOPED_TRACE(point);
+            tap(tagged(point).in(a<MeridianLayer>()));
+            Node* cost = containing(commonText("ROLE_CHANNEL_11")).find();
+            ASSERT_TRUE(cost && cost->parent());
+            Node& popup = *cost->parent();
+            const Rect bounds = popup.screenBounds();
+            EXPECT_TRUE(Rect(Point{}, SCREEN).contains(bounds.origin()) &&
+                        Rect(Point{}, SCREEN).contains(Point{bounds.right(), bounds.top()}));
+            popup.removeFromParent();
+            settle();
         }
     }
 }

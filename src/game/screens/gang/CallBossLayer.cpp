@@ -89,6 +89,7 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
         addRow(static_cast<int>(at) + 1, shown[at], *rules, y);
         y -= ROW_STEP;
     }
+    // Four rows are in sight at once: the arrows tell the player that more bosses lie beyond.
     addScrollHints(*list, ROW.height);
 
     portrait = panel.add<Node>();

@@ -154,6 +154,8 @@ void MeridianInfoLayer::show(Point anchor, Point onScreen, int meridianId, int p
     raise.asker = std::move(tab);
     auto& popup = runningScene().add<MeridianPointPopup>(raise, *point);
     popup.anchored(anchor).at(onScreen);
+    // Hung from a point near the right edge it moves left; one near the lower edge, which the chart's lowest points
+    // are, moves up as well, or its button would lie below the window.
     popup.keepOnScreen();
 }
 

@@ -91,6 +91,7 @@ private:
 void SubSkillInfoLayer::show(Point anchor, Point onScreen, int subSkillId, int heroId, int skillId) {
     auto& tip = runningScene().add<SubSkillTooltip>(subSkillId, heroId, skillId);
     tip.anchored(anchor).at(onScreen);
+    // A tap near an edge would leave part of the box beyond it.
     tip.keepOnScreen();
 }
 
