@@ -24,7 +24,8 @@ inline constexpr std::size_t MAX_PKELITE_REPORT_NUM = 5;
 inline constexpr std::size_t MAX_PKELITE_NAME_BYTES = 64;
 
 /// The hall of fame succeeds with 0. The codes from 1 to 8 have their own words, or none; any other value asks for the
-/// ladder afresh.
+/// ladder afresh. A refusal's other fields mean nothing, and its code is all that the screen reads of it: a reply whose
+/// result is not 0 is read no further, so that one sent without them is read as well as one sent with them.
 enum class HallOfFameResult : std::int8_t { Ok = 0 };
 
 /// A player of the championship who stands on the ladder.
