@@ -20,11 +20,10 @@ inline constexpr MessageType S2C_PKELITE_QUERY_ELITES = S2C_PKELITE_SEGMENT + 7;
 /// The ladder reply carries the elite faced now and the one after it; more are left unread.
 inline constexpr std::size_t MAX_PKELITE_LADDER_ELITES = 2;
 inline constexpr std::size_t MAX_PKELITE_REPORT_NUM = 5;
-/// The longest server or role name with a length of its own that is read.
-inline constexpr std::size_t MAX_PKELITE_NAME_BYTES = 64;
 
 /// The hall of fame succeeds with 0. The codes from 1 to 8 have their own words, or none; any other value asks for the
-/// ladder afresh.
+/// ladder afresh. A refusal's other fields mean nothing, and its code is all that the screen reads of it: a reply whose
+/// result is not 0 is read no further, so that one sent without them is read as well as one sent with them.
 enum class HallOfFameResult : std::int8_t { Ok = 0 };
 
 /// A player of the championship who stands on the ladder.
@@ -47,8 +46,10 @@ struct EliteInfo {
     std::int8_t level{};
 
     void fields(Wire& wire) {
-        wire.text(server, MAX_PKELITE_NAME_BYTES);
-        wire.text(name, MAX_PKELITE_NAME_BYTES);
+        // Each name is as long as its length says, as the championship's are: a long server name is read whole, not
+        // taken for a fault that would drop the whole ladder or list.
+        wire.text(server);
+        wire.text(name);
         wire(innerforce_round, innerforce_level, hero_id, potential, fashion_id, worship_times, rank, level);
     }
 };
@@ -60,7 +61,7 @@ struct EliteReportEntry {
     ReportID report_id{};
 
     void fields(Wire& wire) {
-        wire.text(name, MAX_PKELITE_NAME_BYTES);
+        wire.text(name);
         wire(level, report_id);
     }
 };

@@ -53,6 +53,8 @@ void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
     // An answer to no purchase takes nothing.
     const auto purchase = petRequests.baitPurchase.take();
     if (!purchase) return;
+    // The server has taken the costs whether or not the fishing screen is still open: the purse follows it at once,
+    // also for an answer that comes once the player has left that screen.
     if (reply.result == FishResult::Ok) {
         spendMoney(reply.money_cost);
         spendGold(reply.gold_cost);

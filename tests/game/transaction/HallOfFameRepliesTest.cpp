@@ -37,6 +37,17 @@ TEST(HallOfFameLayouts, HoldTheirBytes) {
     EXPECT_EQ(elite.elite.level, 2);
     EXPECT_EQ(hexOf(elite), hex("00 07 " + elites(1)));
 
+    // A name runs as long as its length says: a server name of 90 bytes, and a fighter's of 70, are read whole.
+    const std::string longServer(90, 'S'), longName(70, 'W');
+    EliteInfo far = elite.elite;
+    far.server = longServer;
+    const auto farElite =
+        fromBytes<Packet_s2c_PkElite_QueryElite>(hexOf(Packet_s2c_PkElite_QueryElite{HallOfFameResult::Ok, 7, far}));
+    EXPECT_EQ(farElite.elite.server, longServer);
+    EXPECT_EQ(farElite.elite.level, 2);
+    Packet_s2c_PkElite_QueryReport longFight{HallOfFameResult::Ok, 2, 5, {{longName, 60, 9}}};
+    EXPECT_EQ(fromBytes<Packet_s2c_PkElite_QueryReport>(hexOf(longFight)).reports.at(0).name, longName);
+
     // The ladder reads two elites at most and leaves the rest unread; none is an empty list.
     const std::string ladderHead = "00 02 05 01 14000000 01 ";
     EXPECT_EQ(fromBytes<EliteLadderInfo>(ladderHead + "04 " + elites(4)).elites.size(), 2U);

@@ -144,6 +144,9 @@ public:
             if (change.change != EventsChange::Claimed || change.eventId != SEVEN_DAY_ACTIVITY || !change.succeeded) {
                 return;
             }
+            // The day on show is drawn again, not the day claimed: the two differ only when the answer comes after
+            // the wait has ended and the player has gone on to another day, and a late answer does not take him
+            // back. The claimed day's status is booked, so it shows its received mark once its tab is chosen.
             changeDayFun(shownDay);
             for (std::size_t index = 0; index < tabs.size(); ++index) {
                 if (tabs[index].key == change.key && tabs[index].receivable) tabs[index].receivable->setVisible(false);
