@@ -540,6 +540,20 @@ TEST_F(HeroesJourney, ThePickCarriesOverAndTheGuidePlacesItsHero) {
     EXPECT_FALSE(NewGuideLayer::isAt({601}));
 }
 
+TEST_F(HeroesJourney, AHeadTouchedWhileTheFingerMovesAlongTheStripIsPickedWithoutItsTip) {
+    enterGameAsVeteran();
+    std::vector<int> picks;
+    openScreen<BaseDialog>("").panel().add<GeneralListLayer>(
+        HeroListOptions{.onPicked = [&](int id) { picks.push_back(id); }});
+    settle();
+    // Too short a way for a drag of the strip, so the head still takes it as a tap.
+    drag(ofHero<HeroHead>(STRONGMAN), {0, 5.5});
+    EXPECT_THAT(picks, ElementsAre(g_leadHero.hero_id, STRONGMAN));
+    EXPECT_FALSE(shows(a<TipLayer>()));
+    tap(ofHero<HeroHead>(STRONGMAN));
+    EXPECT_TRUE(shows(text("LV.75").in(a<TipLayer>())));
+}
+
 TEST_F(HeroesJourney, ADismissedHeroGivesUpHisHeartMethodTrainingSlotAndStonesOnBothSides) {
     constexpr int STONE = 605;
     server.playerKind = sandbox::RoleKind::Veteran;

@@ -158,6 +158,7 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     EXPECT_EQ(server.count<Packet_C2S_ExternalAccountGiftPay>(), 0);
     redeem("USED", "gift.label.hasUsed");
     redeem("INKBLADE", "common.label.getSuccessed");
+    EXPECT_TRUE(tipped(commonText("common.label.getReward") + g_items.at(400144).itemName + "* 3"));
     EXPECT_FALSE(shows(a<GiftCodePanel>()));
     expectTheServersPurse();
 }

@@ -38,9 +38,10 @@ void announceGift(std::string_view currencyKey, int amount) {
 void announceGift(const GrantedItem& gift) {
     const ItemConfig* item = g_items.find(gift.id);
     if (!item) return;
-    InkTipLayer::sharedTip().showColorLabel({{joinWords({commonText("common.label.getReward"), " "}), Color::YELLOW},
+    // The three parts run on as they are: the word before the name brings its own space where the edition wants one.
+    InkTipLayer::sharedTip().showColorLabel({{commonText("common.label.getReward"), Color::YELLOW},
                                              {item->itemName, qualityColor(gift.quality)},
-                                             {fmt::format(" * {}", gift.count), Color::YELLOW}});
+                                             {fmt::format("* {}", gift.count), Color::YELLOW}});
 }
 
 void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult& reply) {

@@ -1,5 +1,6 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "game/formulas/WordSpacing.h"
@@ -21,6 +22,8 @@ double& keptScroll = roleStore<double>();
 }  // namespace
 
 GeneralListLayer::GeneralListLayer(HeroListOptions wanted) : options(std::move(wanted)) {
+    // Asked before the heads, which keep a touch to themselves, so that it sees how far the finger goes.
+    setTouchedBeforeChildren(true);
     if (options.onBag) addButton("UI/ui_7_33", "common.text.bag", [this] { openBag(); });
     if (options.offersDismissal && functionIsOpen(GameFunction::Pub)) {
         addButton("UI/ui_7_9", "general.ask.leave", [this] { requesLeave(); });
@@ -35,6 +38,16 @@ void GeneralListLayer::onEnter() {
     initGeneralList();
     view->setOffset({0, view->minOffset().y + keptScroll});
     view->scrolled.connect(*this, [this] { keptScroll = view->offset().y - view->minOffset().y; });
+}
+
+Claim GeneralListLayer::onTouchBegan(const Touch& touch) {
+    touchMoved = false;
+    return hitTest(touch.location) ? Claim::Share : Claim::Pass;
+}
+
+void GeneralListLayer::onTouchMoved(const Touch& touch) {
+    constexpr double MOVED_ALONG = 5;
+    if (std::abs(toLocal(touch.location).y - toLocal(touch.start).y) > MOVED_ALONG) touchMoved = true;
 }
 
 void GeneralListLayer::initGeneralList() {
@@ -62,7 +75,7 @@ void GeneralListLayer::onHeadTapped(HeroHead& head) {
         NewGuideLayer::completeIfAt({603}, options.loadGuidePopCallBack);
         NewGuideLayer::completeIfAt({614}, options.loadEqForGuid);
     }
-    head.showInfoTip();
+    if (!touchMoved) head.showInfoTip();
 }
 
 bool GeneralListLayer::asksFirst(const std::function<void()>& leave) const {

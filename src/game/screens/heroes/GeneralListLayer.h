@@ -40,6 +40,8 @@ public:
 
 protected:
     void onEnter() override;
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
 
 private:
     void onHeadTapped(HeroHead& head) override;
@@ -51,6 +53,9 @@ private:
 
     HeroListOptions options;
     std::optional<int> picked;
+    /// The finger has gone up or down the strip since it touched it: a tap that still lands on a head picks it, but
+    /// the tip would cover the strip that the player was moving.
+    bool touchMoved = false;
 };
 
 }  // namespace ink
