@@ -619,5 +619,45 @@ TEST_F(EstateWorkshopJourney, ALateWingRecordOpensTheWingOnlyWhereItWasAskedFor)
     EXPECT_FALSE(findOpen<EstateWingLayer>());
 }
 
+// A practice answered once the player has closed the wing is booked, and tells nothing over the estate: neither the
+// crystals that it brought nor a refusal. The wing that is still open tells of both.
+TEST_F(EstateWorkshopJourney, APracticeAnsweredAfterTheWingClosedIsBookedAndTellsNothing) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    int brought = 0;
+    const WingPracticeReward& row = g_XmlEstate->estateWing.at(1).reward.at(1);
+    for (int entry = 1; const WingCrystal* crystal = row.crystal.find(entry); ++entry) brought += crystal->value;
+    ASSERT_GT(brought, 0);
+    const Packet_S2C_EstateWingPracResult granted{
+        .result = EstateResult::Ok, .wing_lvl = 1, .cd_id = CD_ESTATE_WING, .rwd_id = 1};
+    const Packet_S2C_EstateWingPracResult refused{.result = EstateResult::Money};
+    server.ignore<Packet_C2S_EstateWingPrac>();
+    const auto practise = [this](bool closes) {
+        openWing();
+        tap("estate.wing.practise");
+        if (closes) {
+            tapClose(a<EstateWingLayer>());
+            waitUntilGone(a<EstateWingLayer>());
+        }
+        settle();
+        tips.clear();
+    };
+
+    for (const auto* answer : {&granted, &refused}) {
+        const int held = g_crystal[1];
+        practise(true);
+        push(*answer);
+        EXPECT_TRUE(tips.empty()) << fmt::format("{}", fmt::join(tips, " | "));
+        EXPECT_EQ(g_crystal[1], held + (answer == &granted ? brought : 0));
+    }
+    for (const auto* answer : {&granted, &refused}) {
+        practise(false);
+        push(*answer);
+        EXPECT_FALSE(tips.empty()) << "the wing that asked tells of its answer";
+        tapClose(a<EstateWingLayer>());
+        waitUntilGone(a<EstateWingLayer>());
+    }
+}
+
 }  // namespace
 }  // namespace ink::test

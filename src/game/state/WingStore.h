@@ -15,6 +15,12 @@ namespace ink {
 /// The first level of the wing, which is never out of practices.
 inline constexpr int UNLIMITED_PRACTICES = -1;
 
+/// A practice sent: its level, and the wing that sent it, which alone tells the player of the answer.
+struct WingPracticeAsked {
+    int level{};
+    Asker asker;
+};
+
 /// The wing's practices by level, and what waits for an answer.
 /// A box asked to open: its level, and the wing's column that asked, where alone its opening is told.
 struct WingBoxOpening {
@@ -32,7 +38,7 @@ struct Wing {
 
     /// The level practised; whether a practice bought with gold waits; the box being opened. One sent again after the
     /// busy indicator's time-out is answered too: each answer books its own cooldown, practice or box.
-    PendingRequestQueue<int> practice;
+    PendingRequestQueue<WingPracticeAsked> practice;
     PendingRequestQueue<bool> active;
     PendingRequestQueue<WingBoxOpening> openBox;
 

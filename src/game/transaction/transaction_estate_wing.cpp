@@ -11,6 +11,7 @@
 #include "game/state/Notices.h"
 #include "game/state/WingStore.h"
 #include "game/tables/xml_estate.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
@@ -29,12 +30,16 @@ bool isWingLevel(int level) {
     return level >= 1 && level <= MAX_WING_LEVEL;
 }
 
-void gainCrystals(int wingLevel, int rewardRow) {
+void gainCrystals(int wingLevel, int rewardRow, bool tells) {
     const WingLevelConfig* level = g_XmlEstate->estateWing.find(wingLevel);
     const WingPracticeReward* reward = level ? level->reward.find(rewardRow) : nullptr;
     if (!reward) return;
     for (int entry = 1; const WingCrystal* crystal = reward->crystal.find(entry); ++entry) {
-        updateCrystalByID(ESTATE_CRYSTAL, crystal->value);
+        if (tells) {
+            updateCrystalByID(ESTATE_CRYSTAL, crystal->value);
+        } else {
+            bookCrystalByID(ESTATE_CRYSTAL, crystal->value);
+        }
     }
 }
 
@@ -46,12 +51,16 @@ void transaction_EstateWingQueryInfoResult(const Packet_S2C_EstateWingQueryInfoR
     wingChanged.emit();
 }
 
-// Booked whether the wing is open or not: the cooldown, the practices and the crystals are the server's already.
+// Booked whether the wing is open or not: the cooldown, the practices and the crystals are the server's already. Only
+// the wing that asked, while it is still on the screen, tells of the answer: a refusal or the crystals that come once
+// the player has closed it tip nothing over where he went.
 void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& reply) {
     Wing& wing = wingStore;
-    if (!wing.practice.take()) return;
+    const std::optional<WingPracticeAsked> asked = wing.practice.take();
+    if (!asked) return;
+    const bool tells = isStillOpen(asked->asker);
     if (reply.result != EstateResult::Ok) {
-        tipEstateResult(reply.result, PALE_YELLOW);
+        if (tells) tipEstateResult(reply.result, PALE_YELLOW);
         wingPracticeRefused.emit();
         return;
     }
@@ -65,7 +74,7 @@ void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& rep
             timesOf(wing, reply.wing_lvl + 1) += 1;
             wing.justActivated[static_cast<std::size_t>(reply.wing_lvl)] = true;
         }
-        gainCrystals(reply.wing_lvl, reply.rwd_id);
+        gainCrystals(reply.wing_lvl, reply.rwd_id, tells);
     }
     wing.current = wing.firstWithPractices();
     wingChanged.emit();

@@ -164,7 +164,7 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 1, .exp = 2}));
 
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
-    twice(wingStore.practice, 1, 1);
+    twice(wingStore.practice, WingPracticeAsked{.level = 1}, WingPracticeAsked{.level = 1});
     for (const std::int32_t cooldown : {100, 90}) {
         s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
                                                                  .wing_lvl = 1,
@@ -268,7 +268,7 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok, .wing_lvl = 1, .cd_id = 20});
     EXPECT_FALSE(allCDTime.contains(CD_ESTATE_WING));
 
-    ASSERT_TRUE(wingStore.practice.begin(1));
+    ASSERT_TRUE(wingStore.practice.begin({.level = 1}));
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
                                                              .wing_lvl = 1,
                                                              .is_next_wing_active = 1,
@@ -288,7 +288,7 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     // A refusal tells the wing, which ends a repeating practice, and changes nothing else.
     int refusals = 0;
     wingPracticeRefused.connect(listener, [&] { ++refusals; });
-    ASSERT_TRUE(wingStore.practice.begin(2));
+    ASSERT_TRUE(wingStore.practice.begin({.level = 2}));
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime});
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(wingStore.timesAt(2), 1);

@@ -315,7 +315,8 @@ void EstateWingLayer::training() {
     const int level = wingStore.current;
     // One practice at a time: a tap while the last one waits for its answer sends none, and the player pays for no
     // practice that was not meant. The next goes once the answer has come, or after the wait has run out.
-    if (wingStore.practice.begin(level)) send(Packet_C2S_EstateWingPrac{static_cast<std::int8_t>(level)});
+    if (wingStore.practice.begin({level, Asker(*this)}))
+        send(Packet_C2S_EstateWingPrac{static_cast<std::int8_t>(level)});
 }
 
 void EstateWingLayer::stopTraining() {
