@@ -89,6 +89,8 @@ constexpr Column HERO_COLUMNS[] = {
 
 TableValue parse_heroRun_xml(const Element& root) {
     const TableValue heroes = parse_heroes_XML(root.source("heroes"));
+    // Only the hero elements are heroes: an element of another name among them is not read as one, nor does it push
+    // the last hero out of the table.
     const Elements roles = root.children("hero");
     for (const Element& role : roles) {
         if (heroes[role.integer("id")].isNothing()) role.fail("heroes.xml has no such hero");

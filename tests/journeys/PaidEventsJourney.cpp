@@ -11,6 +11,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
@@ -175,6 +176,12 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndCla
     EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimable);
     EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Waiting);
     EXPECT_EQ(claims[2]->look(), ClaimButton::Look::Claimed);
+    // The ingot follows the threshold by the room that its digits take, 11 a digit: 33 past the start of "100".
+    const Node& firstTier = *claims[0]->parent();
+    const Node* thresholdDigits = a<PictureNumber>().in(firstTier).find();
+    const Node* ingot = picture("UI/647_2.png").in(firstTier).find();
+    ASSERT_TRUE(thresholdDigits && ingot);
+    EXPECT_EQ(ingot->position().x - ingot->width() / 2 - thresholdDigits->position().x, 33);
     tap(claims[0]->button());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_Daily_Consume_Get_Gift>().gift_id, 1);

@@ -31,7 +31,8 @@ constexpr Color COUNT_GREEN{0, 255, 0};
 constexpr Point CURRENCY_TIP_AT{210, 122};
 constexpr double HEADER_HEIGHT = 30;
 constexpr double LINE_FONT = 9;
-constexpr double DIGIT_ADVANCE = 9;
+/// The room that a drawn amount takes for each of its digits, wider than the pictures: what follows it keeps clear.
+constexpr double DIGIT_ADVANCE = 11;
 constexpr double SMALL_ICON_SCALE = 0.7;
 constexpr double SMALL_ICON_PITCH = 30;
 const NumberPictures DIGITS{.prefix = "UI/652_", .zero = NumberPictures::Zero::Itself, .digitWidth = 8};
