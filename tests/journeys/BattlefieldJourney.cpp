@@ -2,6 +2,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <string>
@@ -38,6 +39,7 @@
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_world.h"
 #include "game/tables/xml_wrest.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
@@ -1107,6 +1109,39 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachGuardsNameOverOnTheTreasureFiel
     advance(1);
     tap(a<TickBox>().near("battle.label.showName"));
     expectEachNameTurnsOver<BattlefieldLayer, Packet_S2C_TreasureWarNpcMoveNtf>(layer, guard);
+}
+
+// A guard met while the life bars are hidden carries his name as high over his bar, once they show, as one met while
+// they showed.
+TEST_F(BattlefieldJourney, AGuardMetWithTheBarsHiddenHasHisNameOverHisBarOnceTheyShow) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    const bool barsWereShown = g_isShowHealthBar;
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    const NpcInfo guard{.npc_id = 1, .x = 700, .y = 560, .dst_x = 700, .dst_y = 560, .hpPercent = 100};
+    const auto nameOverBar = [&] {
+        const WalkingNpcFigure* figure = field().findNpc(guard.npc_id);
+        std::optional<double> name, bar;
+        for (const Node* child : figure ? figure->children() : std::vector<Node*>{}) {
+            if (dynamic_cast<const Label*>(child)) name = child->position().y;
+            if (dynamic_cast<const LifeBarNode*>(child)) bar = child->position().y;
+        }
+        return name && bar ? *name - *bar : -1;
+    };
+    std::vector<double> heights;
+    for (const bool barsAtEntry : {true, false}) {
+        g_isShowHealthBar = barsAtEntry;
+        BattlefieldLayer::show(FieldWar::Treasure, SingleFieldSnapshot{.state = WAR_READY, .npc = {guard}});
+        advance(1);
+        if (!barsAtEntry) tap(a<TickBox>().near("battle.label.showHealth"));
+        ASSERT_TRUE(g_isShowHealthBar);
+        heights.push_back(nameOverBar());
+    }
+    EXPECT_GT(heights.front(), 0);
+    EXPECT_EQ(heights.back(), heights.front());
+    g_isShowHealthBar = barsWereShown;
 }
 
 // A mate who waits to revive lies on the field as long as the life bars show, in the lying pose's loop; with the bars

@@ -171,6 +171,9 @@ void WalkingNpcFigure::placeOverhead() {
         return;
     }
     lifeBar->at(overheadX, overheadY);
+    // The name stands over the bar while the bar shows and in its place while it is hidden, whatever the bars showed
+    // when the figure came: one met while they were hidden would otherwise keep its name a bar's height too high from
+    // then on, through every switch.
     nameLabel->at(overheadX, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
 }
 
