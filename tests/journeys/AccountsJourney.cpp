@@ -343,6 +343,15 @@ TEST_F(AccountsJourney, TheHubFillsItsGridInOrderAndSendsAGuestWhereAnAccountCan
     EXPECT_EQ(bridgeRequests().back(), "showToolBar(true)");
     tapClose();
     EXPECT_EQ(bridgeRequests().back(), "showToolBar(false)");
+
+    // The problem report goes to the channel, or to the page that the build names for it.
+    g_platform.bugURL = "";
+    openSettings("UI/496_1.png");
+    EXPECT_EQ(bridgeRequests().back(), "bugReport()");
+    tapClose();
+    g_platform.bugURL = "http://bugs.test/";
+    openSettings("UI/496_1.png");
+    EXPECT_THAT(openedUrls, testing::ElementsAre("http://bugs.test/"));
 }
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {

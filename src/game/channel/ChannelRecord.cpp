@@ -71,6 +71,8 @@ void furnishTest(ChannelRecord& record) {
     record.isAutoLogin = false;
     record.gameURL = optionalSetting("maker.page");
     record.giftUrl = makerGiftPage();
+    // The external test builds have always answered a purchase with these words, the Vietnamese one in English.
+    record.rechargeTip = record.edition == Edition::Vietnamese ? "not open!" : "外网测试服不支持充值!";
     if (record.startScreen != StartScreen::INT) return;
     record.ftpPath = resourceHost("testResourceHost");
     record.battlePath = fmt::format(":{}/battle_report/query?report_id=", settings().integer("testBattlePort"));

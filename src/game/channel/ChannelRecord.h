@@ -114,6 +114,8 @@ struct ChannelRecord {
     /// A guest is sent to the registration form instead.
     bool rechargeNeedsAccount{};
     std::optional<int> minRecharge;
+    /// What a test build says in place of a purchase, in its own words whatever the edition's texts.
+    std::string rechargeTip;
 
     /// The channel shows its own anti-addiction alert in place of the game's tip.
     bool antiAddiction{};

@@ -80,6 +80,10 @@ TEST_F(Channels, SellOnlyToRegisteredPlayersOfTheMaker) {
     g_platform = makeChannelRecord(2);
     recharge();
     EXPECT_TRUE(tipped("外网测试服不支持充值!"));
+    // The Vietnamese test build says its own words, not a text of its edition.
+    g_platform = makeChannelRecord(3);
+    recharge();
+    EXPECT_TRUE(tipped("not open!"));
 }
 
 TEST_F(Channels, WarnOnlyLimitedPlayers) {

@@ -30,7 +30,7 @@ void recharge() {
         case RechargeWay::PackageList: return IAPLayer::showPackageList();
         case RechargeWay::AmountEntry: return IAPLayer::showAmountEntry();
         case RechargeWay::ScratchCard: return RechargeLayer::show();
-        case RechargeWay::TestTip: return showTip("channel.tip.noRecharge");
+        case RechargeWay::TestTip: return showTipText(g_platform.rechargeTip);
     }
 }
 
