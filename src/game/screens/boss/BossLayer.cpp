@@ -236,6 +236,8 @@ void BossLayer::showTipLayer(TipType type) {
                         {.timeout = WAIT_SECONDS});
                 });
         case TipType::Refight:
+            // The question's last word is a text of its own rather than the Latin "BOSS": each edition names the boss
+            // in its own words, and ends the question with its mark.
             return confirmPrice(*this, g_acivateItemIdentify,
                                 question(bossReactivePrice(bossInfo.vip_used),
                                          {words("boss.label.activate"), words("boss.label.activateBoss")}),
