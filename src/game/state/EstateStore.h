@@ -133,6 +133,16 @@ inline auto& boothRequests = roleStore<BoothRequests>();
 inline auto& estateManage = roleStore<std::optional<Packet_s2c_EstateManageInfo>>();
 inline Signal<> estateManageChanged;
 
+/// The management requests that wait for their replies: a reply that nothing asked for pays no money or reward and
+/// changes no record. One that comes after the window has closed still books what its request did on the server.
+struct ManageRequests {
+    PendingRequestQueue<bool> record;
+    PendingRequestQueue<bool> draw;
+    PendingRequestQueue<bool> chores;
+};
+
+inline auto& manageRequests = roleStore<ManageRequests>();
+
 enum class EstateList { Friends = 1, Gang = 2, Enemies = 3 };
 inline constexpr std::array ESTATE_LISTS{EstateList::Friends, EstateList::Gang, EstateList::Enemies};
 inline constexpr std::int16_t ESTATE_MEMBER_PAGE_SIZE = 6;

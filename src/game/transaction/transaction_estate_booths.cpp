@@ -180,11 +180,13 @@ void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove&
 }
 
 void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
+    if (!manageRequests.record.take()) return;
     estateManage = reply;
     estateManageChanged.emit();
 }
 
 void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
+    if (!manageRequests.draw.take()) return;
     raiseTipText("+" + amountOfUnit(reply.income, "common.label.money"));
     gainMoney(reply.income);
     if (estateManage) estateManage->income = 0;
@@ -193,6 +195,7 @@ void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& r
 
 /// An odd job pays the reward of the player's own hall level.
 void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply) {
+    if (!manageRequests.chores.take()) return;
     if (reply.result != EstateResult::Ok || !EstateInfo.hallLvl) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(*EstateInfo.hallLvl);
     if (!hall) return;
