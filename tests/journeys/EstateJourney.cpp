@@ -254,6 +254,12 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     EXPECT_EQ(g_leadHero.exp_cur, expNow);
     EXPECT_EQ(estateManage->manageTimes, jobsDone);
     EXPECT_FALSE(tipped("+" + amountOfUnit(4321, "common.label.money")));
+    // A draw asked for from the earlier opening and answered only now shows nothing of that opening's record here.
+    tap(text("estate.draw.money").in(again));
+    manageRequests.draw.queue(true);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{});
+    settle();
+    EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {

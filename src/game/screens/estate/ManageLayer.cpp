@@ -98,9 +98,11 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
     // The content waits for the record that this opening asks for; a record left from an earlier opening is not
     // shown, but a tab tapped meanwhile draws what needs no record.
     if (tabs) tabs->mark(static_cast<int>(tab) - 1);
-    estateManageChanged.connect(*this, [this] {
-        hasRecord = true;
-        updateUI();
+    // A draw or an odd job answered late, for an earlier opening, changes the old record: it shows here only once this
+    // opening's own has come.
+    estateManageChanged.connect(*this, [this](bool arrived) {
+        hasRecord = hasRecord || arrived;
+        if (hasRecord) updateUI();
     });
     // A booth asked from a window closed since leaves this one open.
     estateBoothSetUp.connect(*this, [this](const Asker& asker) {
