@@ -535,6 +535,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     for (const std::string& fault : allLayoutFaults(panels)) {
         if (!fault.ends_with("in AlliSealPanels > AllianceOptions lies outside the window")) ADD_FAILURE() << fault;
     }
+    // Collapsed, the board keeps three rows' height while fewer roles are ranked.
+    const std::vector<AlliSealRoleRank> rankedBefore = g_alliSealBoard.roles;
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealRoleRankUpdate{{{.role_id = 1, .score = 5, .rank = 1}}});
+    EXPECT_EQ(panels.roleLines().size(), 1u);
+    EXPECT_EQ(panels.roleBoardBacking().size().height, ROLE_ROW_HEIGHT * 4);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealRoleRankUpdate{rankedBefore});
 
     Owner heard;
     bool resisted = false, gangScored = false;

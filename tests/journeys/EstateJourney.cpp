@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
@@ -242,6 +243,23 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     tap(text("estate.booth.text").in(again));
     EXPECT_TRUE(shows(text("estate.booth.other").in(again)));
     server.restore<Packet_c2s_EstateManageInfo>();
+
+    // A draw or an odd job that nothing asked for pays nothing, tells of nothing and counts no job.
+    const double moneyBefore = g_leadHero.money;
+    const int expNow = g_leadHero.exp_cur, jobsDone = estateManage->manageTimes;
+    s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{.income = 4321});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
+    settle();
+    EXPECT_EQ(g_leadHero.money, moneyBefore);
+    EXPECT_EQ(g_leadHero.exp_cur, expNow);
+    EXPECT_EQ(estateManage->manageTimes, jobsDone);
+    EXPECT_FALSE(tipped("+" + amountOfUnit(4321, "common.label.money")));
+    // A draw asked for from the earlier opening and answered only now shows nothing of that opening's record here.
+    tap(text("estate.draw.money").in(again));
+    manageRequests.draw.queue(true);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{});
+    settle();
+    EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {

@@ -131,7 +131,18 @@ inline auto& boothRequests = roleStore<BoothRequests>();
 
 /// The management record; nothing until it has arrived since the management window opened.
 inline auto& estateManage = roleStore<std::optional<Packet_s2c_EstateManageInfo>>();
-inline Signal<> estateManageChanged;
+/// The management record has changed: `arrived` when a new one has come, not when a draw or an odd job changed it.
+inline Signal<bool> estateManageChanged;
+
+/// The management requests that wait for their replies: a reply that nothing asked for pays no money or reward and
+/// changes no record. One that comes after the window has closed still books what its request did on the server.
+struct ManageRequests {
+    PendingRequestQueue<bool> record;
+    PendingRequestQueue<bool> draw;
+    PendingRequestQueue<bool> chores;
+};
+
+inline auto& manageRequests = roleStore<ManageRequests>();
 
 enum class EstateList { Friends = 1, Gang = 2, Enemies = 3 };
 inline constexpr std::array ESTATE_LISTS{EstateList::Friends, EstateList::Gang, EstateList::Enemies};

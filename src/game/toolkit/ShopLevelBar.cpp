@@ -73,6 +73,7 @@ void ShopLevelBar::easetBuildingLevelupByGoldRequest() {
     const double price = shop.levelUpPrice();
     const auto buy = [price, building = shop.building] {
         if (!canAfford(price, "gang.label.goldNotEnough")) return;
+        pendingLevelUps.queue(building);
         send(Packet_c2s_EstateBuildingLevelupByGold{building});
     };
     // The building is named inside the sentence: in small letters in Vietnamese.

@@ -180,19 +180,22 @@ void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove&
 }
 
 void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
+    if (!manageRequests.record.take()) return;
     estateManage = reply;
-    estateManageChanged.emit();
+    estateManageChanged.emit(true);
 }
 
 void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
+    if (!manageRequests.draw.take()) return;
     raiseTipText("+" + amountOfUnit(reply.income, "common.label.money"));
     gainMoney(reply.income);
     if (estateManage) estateManage->income = 0;
-    estateManageChanged.emit();
+    estateManageChanged.emit(false);
 }
 
 /// An odd job pays the reward of the player's own hall level.
 void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply) {
+    if (!manageRequests.chores.take()) return;
     if (reply.result != EstateResult::Ok || !EstateInfo.hallLvl) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(*EstateInfo.hallLvl);
     if (!hall) return;
@@ -206,7 +209,7 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
                     });
     if (estateManage) ++estateManage->manageTimes;
     Activeness::finishTask(Deed::EstateChores);
-    estateManageChanged.emit();
+    estateManageChanged.emit(false);
 }
 
 const Handlers handlers{

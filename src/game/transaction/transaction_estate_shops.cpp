@@ -55,6 +55,7 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
 }
 
 void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {
+    if (!pendingLevelUps.takeFirst([&](EstateBuilding asked) { return asked == reply.buildingType; })) return;
     if (reply.result != BuildingLevelupResult::Raised) return;
     for (const EstateShop& shop : {workshopShop(), blacksmithShop(), foundryShop()}) {
         if (shop.building != reply.buildingType) continue;

@@ -229,8 +229,16 @@ TEST_F(WorkshopReplies, EachBuildAnswerIsBookedByTheBuildThatItAnswers) {
 
 TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EstateInfo.workshop = {.level = 9, .exp = 4};
-    s2c_dispatch_all.deliver(
-        Packet_s2c_EstateBuildingLevelupByGold{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77});
+    const Packet_s2c_EstateBuildingLevelupByGold raised{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77};
+    // Nothing asked for, or a level asked of another building: dropped.
+    pendingLevelUps.queue(EstateBuilding::Foundry);
+    s2c_dispatch_all.deliver(raised);
+    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 9, .exp = 4}));
+    EXPECT_NE(g_leadHero.golds, 77);
+    EXPECT_TRUE(raisedTips.empty());
+
+    pendingLevelUps.queue(EstateBuilding::Workshop);
+    s2c_dispatch_all.deliver(raised);
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 10}));
     EXPECT_EQ(g_leadHero.golds, 77);
     EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
@@ -251,6 +259,7 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldRaisesOnlyTheBuildingItNames) {
                                                   Case{BuildingLevelupResult::Raised, 4, {BEFORE, BEFORE, RAISED}}}) {
         EstateInfo.workshop = EstateInfo.blacksmithShop = EstateInfo.foundryShop = BEFORE;
         g_leadHero.golds = 500;
+        pendingLevelUps.queue(static_cast<EstateBuilding>(building));
         s2c_dispatch_all.deliver(
             Packet_s2c_EstateBuildingLevelupByGold{result, static_cast<EstateBuilding>(building), 77});
         const bool changes = after != std::array{BEFORE, BEFORE, BEFORE};

@@ -216,9 +216,11 @@ void AlliSealPanels::drawGangs() {
 
 void AlliSealPanels::drawRoles() {
     roleBoard->removeAllChildren();
-    const int most = isExpandScorRank ? MAX_ROLE_ROWS : COLLAPSED_ROLE_ROWS;
     const auto& ranked = g_alliSealBoard.roles;
-    const int rows = std::min<int>(static_cast<int>(ranked.size()), most);
+    const int count = static_cast<int>(ranked.size());
+    // Collapsed, the board stands three rows high however few roles are ranked yet; expanded, it holds the ranked
+    // ones, ten at most.
+    const int rows = isExpandScorRank ? std::min(count, MAX_ROLE_ROWS) : COLLAPSED_ROLE_ROWS;
     const double height = ROLE_ROW * (rows + 1);
     auto& backing = roleBoard->add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{BOARD.width, height});
     backing.anchored(Anchor::TopLeft).setOpacity(150);
@@ -227,7 +229,7 @@ void AlliSealPanels::drawRoles() {
     // The player's own line takes the board's last row, under the ranked ones, so that it reads on the board's
     // backing and not over the names of the figures on the map.
     ownLine->setPosition({-BOARD.width + 4, -20 - ROLE_ROW * (rows + 0.5)});
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < std::min(rows, count); ++i) {
         const AlliSealRoleRank& role = ranked[i];
         auto& row = roleRows->add().at(4, -ROLE_ROW * (i + 0.5));
         if (i < 3) {

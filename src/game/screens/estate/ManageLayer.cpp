@@ -98,9 +98,11 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
     // The content waits for the record that this opening asks for; a record left from an earlier opening is not
     // shown, but a tab tapped meanwhile draws what needs no record.
     if (tabs) tabs->mark(static_cast<int>(tab) - 1);
-    estateManageChanged.connect(*this, [this] {
-        hasRecord = true;
-        updateUI();
+    // A draw or an odd job answered late, for an earlier opening, changes the old record: it shows here only once this
+    // opening's own has come.
+    estateManageChanged.connect(*this, [this](bool arrived) {
+        hasRecord = hasRecord || arrived;
+        if (hasRecord) updateUI();
     });
     // A booth asked from a window closed since leaves this one open.
     estateBoothSetUp.connect(*this, [this](const Asker& asker) {
@@ -110,6 +112,8 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
 
 void ManageLayer::onEnter() {
     Dialog::onEnter();
+    // Every opening asks for its own record, even while an earlier opening's is still on its way.
+    manageRequests.record.queue(true);
     sendAndWait<Packet_s2c_EstateManageInfo>(Packet_c2s_EstateManageInfo{});
 }
 
@@ -142,7 +146,9 @@ void ManageLayer::showIncome() {
 void ManageLayer::drawIncome() {
     if (!hasRecord || !estateManage) return;
     if (estateManage->income == 0) return showTipText(villaTip("0"), Color::YELLOW);
-    sendAndWait<Packet_s2c_EstateManageGetIncome>(Packet_c2s_EstateManageGetIncome{});
+    if (manageRequests.draw.begin(true)) {
+        sendAndWait<Packet_s2c_EstateManageGetIncome>(Packet_c2s_EstateManageGetIncome{});
+    }
 }
 
 void ManageLayer::showOddJobs() {
@@ -156,12 +162,16 @@ void ManageLayer::showOddJobs() {
         content->add<DynamicSprite>("UI/ui_13_462_" + std::to_string(picture + 1) + ".png", Size{44, 44})
             .at(90 + 90 * column, 165 - 50 * row);
     }
-    oddJobButton =
-        content
-            ->add<TextButton>(
-                commonText("estate.label.oddJobs"),
-                [] { sendAndWait<Packet_s2c_EstateManageManager>(Packet_c2s_EstateManageManager{}); }, Size{84, 26})
-            .at(CONTENT.width / 2, 62);
+    oddJobButton = content
+                       ->add<TextButton>(
+                           commonText("estate.label.oddJobs"),
+                           [] {
+                               if (manageRequests.chores.begin(true)) {
+                                   sendAndWait<Packet_s2c_EstateManageManager>(Packet_c2s_EstateManageManager{});
+                               }
+                           },
+                           Size{84, 26})
+                       .at(CONTENT.width / 2, 62);
     oddJobButton->setEnabled(estateManage->holdsAPost() && left != 0);
     content->add<Label>(villaTip("6"), FONT, Color::YELLOW)
         .wrapped(CONTENT.width - 40, Align::Center)
