@@ -591,6 +591,29 @@ TEST_F(TravelJourney, AForcedMoveChosenAgainAfterItsWaitShowsThePointWalked) {
     expectSamePurse();
 }
 
+// A throw that the server refuses spends nothing and walks nowhere, and the die shows again the face it had before.
+TEST_F(TravelJourney, ARefusedThrowGivesTheDieBackAsItWas) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const auto shownFace = [&] {
+        for (int point = 1; point <= 6; ++point) {
+            if (shows(picture(fmt::format("UI/szl_{}.png", point)).in(a<TravelLayer>()))) return point;
+        }
+        return 0;
+    };
+    const int before = shownFace(), from = cell(), points = travelState.info->current_action_points;
+    ASSERT_NE(before, 0);
+    server.answerWith<Packet_C2S_Travel_Dice>(Packet_S2C_Travel_Dice{.result = static_cast<TravelResult>(1)});
+    for (int throws = 0; throws < 6; ++throws) {
+        tap(board.diceButton());
+        waitWhileBusy();
+        EXPECT_EQ(shownFace(), before);
+    }
+    EXPECT_EQ(server.count<Packet_C2S_Travel_BeginAction>(), 0);
+    EXPECT_EQ(cell(), from);
+    EXPECT_EQ(travelState.info->current_action_points, points);
+}
+
 // A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double
 // it; at rate 1 it opens from afar.
 TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {

@@ -5,6 +5,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
+#include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -113,8 +114,11 @@ void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& r
     const std::optional<TravelActionPurchase> paid = travelState.actionPoints.take();
     if (!paid || reply.result != OK || !travelState.info) return;
     travelState.info->current_action_points = reply.current_action;
-    // Only points paid in gold step the price.
-    if (paid == TravelActionPurchase::Gold) travelState.info->current_buy_action_times += 1;
+    // Only points paid in gold step the price, and only they change the gold on the status bar.
+    if (paid == TravelActionPurchase::Gold) {
+        travelState.info->current_buy_action_times += 1;
+        updateTotalGold();
+    }
     changed(Kind::ActionPoints);
 }
 

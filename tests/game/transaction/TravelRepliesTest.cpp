@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
@@ -159,7 +160,9 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     EXPECT_EQ(travelState.info->current_dice_point, 0);
     EXPECT_EQ(travelState.info->operate_num, 0);
 
-    // Only points paid in gold step the price, each purchase that the server took.
+    // Only points paid in gold step the price, each purchase that the server took, and redraw the gold.
+    int goldRedrawn = 0;
+    roleValueChanged.connect(listener, [&](RoleValue value) { goldRedrawn += value == RoleValue::Gold; });
     ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Card));
     s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{OK, 15});
     ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));
@@ -168,6 +171,7 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{REFUSED, 0});
     EXPECT_EQ(travelState.info->current_action_points, 20);
     EXPECT_EQ(travelState.info->current_buy_action_times, 1);
+    EXPECT_EQ(goldRedrawn, 1);
     ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));
     advance(REPLY_TIMEOUT + 1);
     ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));

@@ -60,9 +60,9 @@ void TravelLayer::rollCallback() {
     if (info().current_action_points <= 0) return showTip("TRAVEL_35");
     if (!rollDice(0, Asker(*this))) return;
     waitFor<Packet_S2C_Travel_Dice>(HIDDEN_WAIT);
+    // The face is hidden while the die rolls, but kept: a refused throw shows it again as it was.
     diceFace->setVisible(false);
     diceRolling->setVisible(true);
-    dicePoint = 0;
 }
 
 void TravelLayer::forcedMoveCallback() {
