@@ -427,6 +427,8 @@ void DriftWarLayer::buyIncome() {
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
     // The gold is the server's to count: too little is its refusal, after the question.
     const double price = g_goldconfig.at(INCOME_PRICE);
+    // The question ends in its own wording of the run's label, with the question mark and, in Vietnamese, the "to"
+    // that joins it to the price: the bare label read as a statement after the price.
     confirmPrice(*this, g_addDriftTimesItemIdentify,
                  goldQuestion(price, {TextRun{commonText("drift.ask.addOneTime"), Color::WHITE}}), buy);
 }
