@@ -310,6 +310,7 @@ TEST_BOTH_EDITIONS(RouletteJourney, TheScoreMallPagesEightGoodsAPage) {
     EXPECT_EQ(pager.size(), Size(461.5, 187));
     EXPECT_EQ(pager.pageCount(), 2);
     EXPECT_THAT(allLayoutFaults(mall), testing::IsEmpty());
+    screenshot("score-mall");
     for (int index = 0; index < 8; ++index) {
         const Node& cell = *pager.findCell(index)->children().front();
         EXPECT_EQ(visibleArea(cell), cell.screenBounds()) << "cell " << index;
