@@ -13,6 +13,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ItemPager.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/Style.h"
@@ -21,6 +22,7 @@
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -291,6 +293,35 @@ TEST_F(RouletteJourney, AListAfterTheWheelClosedDrawsNoGoods) {
     push(Packet_S2C_MallQueryResult{.total_page = 1, .items = {good}});
     ASSERT_TRUE(g_mallItemInfo);
     EXPECT_EQ(countOf(text("ROULETTE_MALL_1").in(a<ScoreMallLayer>())), 0);
+}
+
+// Nine goods make two pages, 458 apart in a window 461.5 by 187: the second holds one cell in the upper row, and
+// every cell of a page lies whole in the window with its texts in place.
+TEST_BOTH_EDITIONS(RouletteJourney, TheScoreMallPagesEightGoodsAPage) {
+    server.ignore<Packet_C2S_MallQuery>();
+    enterGame();
+    openRoulette();
+    tap(text("ROULETTE_2").in(a<RouletteLayer>()));
+    auto& mall = waitFor<ScoreMallLayer>();
+    const MallItem good{.item_model_id = 400241, .costs = {{2, 30}}, .limitations_count = 5, .current_count = 3};
+    push(Packet_S2C_MallQueryResult{.total_page = 1, .items = std::vector<MallItem>(9, good)});
+    settle();
+    auto& pager = waitFor<ItemPager>();
+    EXPECT_EQ(pager.size(), Size(461.5, 187));
+    EXPECT_EQ(pager.pageCount(), 2);
+    EXPECT_THAT(allLayoutFaults(mall), testing::IsEmpty());
+    screenshot("score-mall");
+    for (int index = 0; index < 8; ++index) {
+        const Node& cell = *pager.findCell(index)->children().front();
+        EXPECT_EQ(visibleArea(cell), cell.screenBounds()) << "cell " << index;
+    }
+    const Point first = pager.findCell(0)->position();
+    pager.showPage(1);
+    settle();
+    ASSERT_TRUE(pager.findCell(8));
+    EXPECT_EQ(pager.findCell(8)->position(), first + Point(458, 0)) << "the upper row of the next page";
+    const Node& last = *pager.findCell(8)->children().front();
+    EXPECT_EQ(visibleArea(last), last.screenBounds());
 }
 
 // A good priced only in a currency that the mall does not know shows no price and cannot be bought; beside it, one

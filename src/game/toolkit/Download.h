@@ -18,7 +18,8 @@ const std::string& FTP_HOST();
 void resetAllResource();
 
 /// Fetches files from the resource host into the cache, under the same relative path. A file is asked for once,
-/// however many wait for it. A request that gets no whole answer, or a broken one, is made twice more, after a pause
+/// however many wait for it: two requests for one file would write it twice, the second while the first caller may
+/// already be reading it. A request that gets no whole answer, or a broken one, is made twice more, after a pause
 /// each time, and then the file counts as missing; its next caller asks again. A file that the disk cannot keep is
 /// held in memory for the rest of the run.
 struct Download {
@@ -26,7 +27,9 @@ struct Download {
     static void downloadFile(const std::string& path, const Owner& owner, std::function<void(bool stored)> done);
     static void downloadFile(const std::string& path);
 
-    /// `done` runs once every request has ended, well or not; for an empty list, at once.
+    /// `done` runs once every request has ended, well or not; for an empty list, at once, as there is nothing to wait
+    /// for and a caller that waited for a last answer would wait for ever. Each list counts its own answers, so a
+    /// second list does not take over the first one's `done`.
     static void downloadFilesList(const std::vector<std::string>& paths, const Owner& owner,
                                   const std::function<void()>& done);
 

@@ -15,7 +15,8 @@ constexpr double GLIDE_SECONDS = 0.15;
 
 }  // namespace
 
-ItemPager::ItemPager(const PagerLayout& layout) : Node(layout.page), grid(layout) {
+ItemPager::ItemPager(const PagerLayout& layout)
+    : Node(layout.view.width > 0 ? layout.view : layout.page), grid(layout) {
     setClipsChildren(true);
     setTouchedBeforeChildren(true);
     strip = add();

@@ -22,10 +22,14 @@ struct PagerLayout {
     bool glides = true;
     /// Between one page and the next, where a swipe shows both.
     double gap = 0;
+    /// The window that shows the pages, where it is wider or narrower than a page: a wider one shows the edge of the
+    /// next page. Empty: a page.
+    Size view{};
 };
 
-/// Cells in pages that lie side by side, each filled row by row. It is anchored at its bottom left. A page is built
-/// when it first comes into view, so a long list opens as fast as a short one. Buttons in the cells get taps.
+/// Cells in pages that lie side by side, each filled row by row. It is anchored at its bottom left, and is as large as
+/// its view. A page is built when it first comes into view, so a long list opens as fast as a short one. Buttons in
+/// the cells get taps.
 ///
 ///     pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {44, 45}, 46}).at(60, 40);
 ///     pager->setCells(count, [this](Node& cell, int index) { cell.add<ItemCell>(items[index]); });

@@ -109,6 +109,8 @@ std::string describeGain(AttrId type, const UseGain* each, int count) {
 }
 
 void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const std::string& gains) {
+    // The gain is measured around the use itself, on the hero who took it: a record of whatever sums were last worked
+    // out would tell another hero's difference once the panel or a popup had summed that one in between.
     const AttrMap before = getHeroPropertyByID(g_leadHero.hero_id).attrs;
     const auto limit = std::ranges::find(limits, use.modelId, &ItemUseLimit::item_id);
     if (limit != limits.end()) limit->count_limit = saturatingDifference(limit->count_limit, use.count);

@@ -25,6 +25,8 @@ namespace {
 const UnlistedScreen<ScoreMallLayer> unlisted{"it opens over the roulette, with the roulette's score"};
 
 constexpr Size PANEL{470, 300}, CELL{110, 92};
+constexpr Size VIEW{461.5, 187};
+constexpr double PAGE_STRIDE = 458;
 constexpr std::int8_t PAGE_COUNT = 64;
 
 std::string priceWords(MallCurrency currency) {
@@ -57,7 +59,15 @@ ScoreMallLayer::ScoreMallLayer() : Dialog(PANEL) {
     setTitle(commonText("ROULETTE_2"));
     panel().add<Label>(commonText("EXCHANGE_SCORE_2"), 10, Color::YELLOW).at(PANEL.width / 2, 256).boxed({340, 28});
     scoreLine = panel().add<Label>("", 10, Color::YELLOW).at(PANEL.width / 2, 234).fitted(340);
-    pager = panel().add<ItemPager>(PagerLayout{{458, 200}, 4, 2, {114.5, 96}, 60}).at(6, 14);
+    // Pages 458 apart in a window a little wider, whose right edge shows the start of the next page.
+    pager = panel()
+                .add<ItemPager>(PagerLayout{.page = {PAGE_STRIDE, VIEW.height},
+                                            .columns = 4,
+                                            .rows = 2,
+                                            .pitch = {114.5, 94},
+                                            .swipe = 60,
+                                            .view = VIEW})
+                .at(6, 14);
     // A list that comes once the roulette has closed is kept, but draws no goods here.
     scoreMallChanged.connect(*this, [this] {
         if (listed || findOpen<RouletteLayer>()) return showGoods();
