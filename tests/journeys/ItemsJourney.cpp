@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/screens/bag/BagActions.h"
 #include "game/screens/boss/BossPanels.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
@@ -395,20 +396,32 @@ TEST_F(ItemNotices, GiftsOverflowIntoTheTemporaryPackageAndArePickedUp) {
     auto& role = server.player().state<sandbox::RoleRecord>();
     role.bag_count -= inventory().freeCells();
     const std::int64_t waiting = sandbox::giveItem(server.session(), PINE_SWORD, 1, 4);
-    sendAndWait<Packet_S2C_PickUpEquipResult>(Packet_C2S_PickUpEquip{waiting});
+    // The client does not know that the server's bag is full: the pick-up goes out, and is refused.
+    drawItem(waiting);
     expectBothSidesAgree();
     EXPECT_TRUE(tipped("tip.enter.tempPackage"));
     EXPECT_TRUE(tipped("common.label.getFailed"));
     EXPECT_FALSE(ProgressHUD::isOpen());
 
     ++role.bag_count;
-    send(Packet_C2S_PickUpEquip{waiting});
+    drawItem(waiting);
     expectBothSidesAgree();
     EXPECT_TRUE(allEquipments.back().isInBag());
     EXPECT_EQ(allEquipments.back().qnt_type, 4);
 
+    // Answers that no pick-up asked for tell nothing and book nothing.
+    const auto stored = allEquipments.size();
+    push(Packet_S2C_PickUpEquipResult{.res = ItemResult::RESULT_FAILED, .equip_id = waiting});
     push(Packet_S2C_PickUpEquipResult{
         .changes = {.new_items = {{.new_item_id = 1, .new_model_id = BOOK, .new_count = 150}}}});
+    EXPECT_FALSE(tipped("common.label.getFailed"));
+    EXPECT_EQ(allEquipments.size(), stored);
+
+    server.answerWith<Packet_C2S_PickUpEquip>(Packet_S2C_PickUpEquipResult{
+        .changes = {.new_items = {{.new_item_id = 1, .new_model_id = BOOK, .new_count = 150}}}});
+    drawItem(waiting);
+    settle();
+    server.restore<Packet_C2S_PickUpEquip>();
     EXPECT_EQ(allEquipments.back().count, 99);
 }
 

@@ -130,8 +130,18 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     screenshot("welfare/offline");
     tap(text("OFFLINE_REWARD_4").nth(2));
     EXPECT_EQ(server.count<Packet_C2S_GetOfflineReward>(), 0);
+    // Answers that no claim asked for tell nothing and take nothing.
     push(Packet_S2C_GetOfflineRewardResult{RewardPackResult::RET_FCM});
+    push(Packet_S2C_GetOfflineRewardResult{RewardPackResult::RET_OK});
+    EXPECT_FALSE(tipped("antiAddiction.label.title"));
+    EXPECT_TRUE(shows(a<OfflineRewardLayer>()));
+    EXPECT_TRUE(allRewards.offlineRewards && isButtonMarked(BTN_OFFLINEREWARD));
+    server.answerWith<Packet_C2S_GetOfflineReward>(Packet_S2C_GetOfflineRewardResult{RewardPackResult::RET_FCM});
+    tap(text("OFFLINE_REWARD_4").nth(1));
     EXPECT_TRUE(tipped("antiAddiction.label.title"));
+    EXPECT_TRUE(shows(a<OfflineRewardLayer>()));
+    server.restore<Packet_C2S_GetOfflineReward>();
+    waitWhileBusy();
     const int expBefore = g_leadHero.exp_cur;
     tap(text("OFFLINE_REWARD_4").nth(1));
     EXPECT_EQ(server.last<Packet_C2S_GetOfflineReward>().id, 2);

@@ -19,8 +19,6 @@ inline constexpr MessageType S2C_QUERY_BOSS_FIRST_BLOOD_INFO = S2C_BOSS_SEGMENT 
 inline constexpr MessageType S2C_NTF_GET_SPECIAL_REWARD = S2C_BOSS_SEGMENT + 8;
 inline constexpr MessageType S2C_QUERY_BOSS_INFO = S2C_BOSS_SEGMENT + 9;
 
-/// The longest name with a length of its own that is read.
-inline constexpr std::size_t MAX_ROLE_NAME_BYTES = 64;
 /// More than any ladder has bosses, written out with separators.
 inline constexpr std::size_t MAX_SERIAL_BOSS_LEN = 1024;
 
@@ -148,7 +146,8 @@ struct Packet_S2C_FirstBloodInfo {
 
     void fields(Wire& wire) {
         wire(result, boss_id);
-        wire.text(role_name, MAX_ROLE_NAME_BYTES);
+        // The name is as long as its length says: a long one is read whole, not taken for a fault that drops the reply.
+        wire.text(role_name);
         wire(inner_lv, report_id, innerForceRound);
     }
 };
@@ -166,7 +165,8 @@ struct Packet_S2C_NtfGetSpecialReward {
 
     void fields(Wire& wire) {
         wire(boss_id);
-        wire.text(role_name, MAX_ROLE_NAME_BYTES);
+        // As long as its length says, as the first kill's reply is: a long name still has its line posted.
+        wire.text(role_name);
         wire(innerForceLevel, innerForceRound, item_id, quality);
         auto attrCount = static_cast<std::int16_t>(attrs.size());
         wire(attrCount);

@@ -63,6 +63,8 @@ struct BagRequests {
     PendingRequestQueue<Wearing> wearing;
     PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;
     PendingRequestQueue<HeroSwap> swap;
+    /// The items asked out of the temporary package.
+    PendingRequestQueue<std::int64_t> pickUp;
 
     /// Remembers a use of that kind. False, and nothing must be sent, while an earlier one of its kind waits.
     [[nodiscard]] bool beginUse(ItemType kind, ItemUse sent, double timeout = REPLY_TIMEOUT) {

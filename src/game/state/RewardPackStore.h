@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "game/formulas/Formatting.h"
 #include "game/state/Asker.h"
@@ -35,6 +36,11 @@ inline auto& allRewards = roleStore<PendingRewardPacks>();
 inline auto& onlineRewardClaims = roleStore<PendingRequestQueue<Asker>>();
 /// A step has been granted and booked, claimed by that popup.
 inline Signal<const Asker&> onlineRewardGranted;
+
+/// The claims of the reward for the days away sent and not answered yet, oldest first.
+inline auto& offlineRewardClaims = roleStore<PendingRequestQueue<std::monostate>>();
+/// The reward for the days away has been granted, as a claim asked.
+inline Signal<> offlineRewardGranted;
 
 /// A step is pending, and its wait is over.
 bool isOnlineRewardsCanGet();

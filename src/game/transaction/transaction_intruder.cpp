@@ -220,7 +220,8 @@ void transaction_IntruderFightNtf(const Packet_S2C_IntruderFightNtf& notice) {
     intruderFieldChanged.emit(IntruderFieldNews::Fought);
 }
 
-/// The first revival after a paid request takes the price, whoever it revives.
+/// The first revival after a paid request takes the price, whoever it revives: the notice is the paid request's only
+/// answer and names no payer, so the first one after the request is its answer, as it ends the request's wait too.
 void transaction_IntruderRoleRevivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) {
     if (std::exchange(g_isGoldFh, false)) {
         g_leadHero.golds -= g_goldconfig.at(INTRUDER_REVIVAL_PRICE);

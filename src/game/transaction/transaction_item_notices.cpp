@@ -2,6 +2,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/state/BagStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemTips.h"
@@ -29,7 +30,10 @@ void transaction_BuyEquipResult(const Packet_S2C_BuyEquipResult& reply) {
     for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
 }
 
+// An answer to no pick-up tells nothing and books nothing: its changes are counts to add, which a second answer to one
+// pick-up would add twice.
 void transaction_PickUpEquipResult(const Packet_S2C_PickUpEquipResult& reply) {
+    if (!bagRequests.pickUp.take()) return;
     if (reply.res != ItemResult::RESULT_OK) return raiseTipText(commonText("common.label.getFailed"), LIGHT_YELLOW);
     applyCosts(reply.changes);
     for (NewItemEntry item : reply.changes.new_items) {

@@ -45,13 +45,18 @@ void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& r
     onlineRewardGranted.emit(*claim);
 }
 
-// A result of no known meaning shows no tip: it would have no words to show.
+// A result of no known meaning shows no tip: it would have no words to show. An answer to no claim tells nothing and
+// takes nothing: no claim is waiting for its refusal, and the reward it would remove is still on offer.
 void transaction_GetOfflineRewardResult(const Packet_S2C_GetOfflineRewardResult& reply) {
+    if (!offlineRewardClaims.take()) return;
     switch (reply.result) {
         case RET_ERR: return showTip("common.label.getFailed");
         case RET_FCM: return showTip("antiAddiction.label.title");
         case RET_GOLD_NOT_ENOUGH: return showTip("common.label.notEnoughGold");
-        case RET_OK: allRewards.offlineRewards.reset(); updateBtnAction(BTN_OFFLINEREWARD, false);
+        case RET_OK:
+            allRewards.offlineRewards.reset();
+            updateBtnAction(BTN_OFFLINEREWARD, false);
+            offlineRewardGranted.emit();
     }
 }
 

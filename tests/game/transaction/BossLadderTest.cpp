@@ -55,6 +55,18 @@ TEST(BossLadderLayouts, HoldTheirBytes) {
     EXPECT_EQ(hexOf(Packet_S2C_FirstBloodInfo{FirstBloodResult::Known, 2, "AB", 11, 9, 1}),
               hex("01 02000000 0200 4142 0b00 0900000000000000 01000000"));
     EXPECT_EQ(hexOf(Packet_S2C_QueryBossPointInfo{3, BlessingReward::ToWin, 50}), hex("03000000 00 32000000"));
+
+    // The first kill's reply and the special-reward notice read a name as long as its length says, whole: 90 bytes.
+    const std::string longName(90, 'W');
+    const auto firstBlood = fromBytes<Packet_S2C_FirstBloodInfo>(
+        hexOf(Packet_S2C_FirstBloodInfo{FirstBloodResult::Known, 2, longName, 11, 9, 1}));
+    EXPECT_EQ(firstBlood.role_name, longName);
+    EXPECT_EQ(firstBlood.innerForceRound, 1);
+    const auto special = fromBytes<Packet_S2C_NtfGetSpecialReward>(
+        hexOf(Packet_S2C_NtfGetSpecialReward{3, longName, 21, 1, 402301, 2, {{1, 2.0}}}));
+    EXPECT_EQ(special.role_name, longName);
+    EXPECT_EQ(special.item_id, 402301);
+    EXPECT_EQ(special.attrs.size(), 1U);
 }
 
 TEST(BossLadderLayouts, ASpecialRewardKeepsTenAttributes) {

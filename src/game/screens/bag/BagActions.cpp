@@ -89,6 +89,7 @@ void sellItem(const Owner& screen, const BagCell& cell) {
 
 void drawItem(std::int64_t itemId) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
+    if (!bagRequests.pickUp.begin(itemId, CLAIM_TIMEOUT)) return;
     sendAndWait<Packet_S2C_PickUpEquipResult>(Packet_C2S_PickUpEquip{.equip_id = itemId}, {.timeout = CLAIM_TIMEOUT});
 }
 

@@ -19,12 +19,6 @@
 namespace ink {
 namespace {
 
-// A grant closes the screen, also one opened again after the claim's wait ran out: it offers the same reward, which is
-// taken now, and any option tapped there would only be refused.
-const ReplyListener<Packet_S2C_GetOfflineRewardResult> claimed{[](const Packet_S2C_GetOfflineRewardResult& reply) {
-    if (reply.result == RewardPackResult::RET_OK) closeScreen<OfflineRewardLayer>();
-}};
-
 constexpr Size FRAME{440, 270};
 constexpr Size COLUMN{134, 202};
 constexpr double MIDDLE = COLUMN.width / 2;
@@ -72,6 +66,7 @@ void addOption(Node& row, int option, const OfflineRewardChoice& choice, const O
     }
 
     const auto claim = [option] {
+        if (!offlineRewardClaims.begin({})) return;
         sendAndWait<Packet_S2C_GetOfflineRewardResult>(Packet_C2S_GetOfflineReward{static_cast<std::int16_t>(option)});
     };
     column.add<TextButton>(commonText("OFFLINE_REWARD_4"), claim).at(MIDDLE, 37).setEnabled(isAllowed(choice));
@@ -92,6 +87,9 @@ OfflineRewardLayer::OfflineRewardLayer(const OfflineRewardState& absence) : Dial
     for (const auto& [option, choice] : g_offlineReward->offlineReward) addOption(columns, option, choice, absence);
     arrangeInRow(columns, {FRAME.width / 2, 136}, 5);
     panel().add<Label>(commonText("OFFLINE_REWARD_7"), 10, TEXT_DESCRIPTION).at(FRAME.width / 2, 22).fitted(400);
+    // A grant closes the screen, also one opened again after the claim's wait ran out: it offers the same reward, which
+    // is taken now, and any option tapped there would only be refused.
+    offlineRewardGranted.connect(*this, [] { closeScreen<OfflineRewardLayer>(); });
 }
 
 }  // namespace ink
