@@ -148,8 +148,10 @@
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
+#include "game/screens/gang/GangDonationPanels.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
+#include "game/screens/gang/GangTechnologyPage.h"
 #include "game/screens/gangwars/TreasureGuardLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
@@ -1604,6 +1606,24 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_GangApplyMembers>(
              Packet_S2C_Gang_Seg_ApplyerInfos{{.rows = {{.lCharacId = 9001, .sName = "Ann", .iLevel = 40}}}})},
+        // The donation records, answered once the member gave up waiting and opened the money donation on the same tab:
+        // no records panel comes up over the donation.
+        {.name = "GangRecordsOverADonation",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 GangLayer::show(GangTab::Keji);
+                 j.waitFor<GangTechnologyPage>();
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap("gang.label.contriInfo"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("GANG_57_1").in(a<GangTechnologyPage>()));
+                 j.waitFor<MoneyContriPannel>();
+             },
+         .answerLate = late<Packet_c2s_GetGangContriInfos>(
+             Packet_S2C_Gang_Records{{.rows = {{.name = "Ann", .contri_value = 300, .contri_type = 1}}}})},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
