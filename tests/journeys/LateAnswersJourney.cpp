@@ -326,6 +326,17 @@ protected:
                 .answerLate = std::move(answer),
                 .heard = std::move(heard)};
     }
+    /// A request from the city, answered once the player gave up waiting and opened the daily menu there.
+    static LatePlace overTheDailyMenu(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
+                                      double patience = REPLY_TIMEOUT + 1, Step heard = {}) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.enterCity(); },
+                .ask = std::move(ask),
+                .patience = patience,
+                .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
+                .answerLate = std::move(answer),
+                .heard = std::move(heard)};
+    }
     /// The server has heard once that the player left: `Exit` was sent.
     template <typename Exit>
     static Step leftOnce() {
@@ -1163,6 +1174,25 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{},
                                                                  Packet_s2c_OnlineActivityDetailInfo{})},
+        // Ways in and lists asked for from the city, answered once the player gave up waiting and opened the daily menu
+        // there: the city and the menu stay.
+        overTheDailyMenu(
+            "ArenaEntryOverTheDailyMenu", [](LateAnswers&) { ArenaLayer::enter(); },
+            late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})),
+        overTheDailyMenu(
+            "TreasureHuntBoardOverTheDailyMenu", [](LateAnswers&) { HuntLayer::checkResource(); },
+            late<Packet_C2S_FossickBaseInfo>(Packet_S2C_Fossick_Base_Info{.left_count = 40}), REPLY_TIMEOUT + 1,
+            leftOnce<Packet_C2S_FossickExitNtf>()),
+        overTheDailyMenu(
+            "BirdHuntStateOverTheDailyMenu", [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
+            late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5}),
+            21),
+        overTheDailyMenu(
+            "TopTenOverTheDailyMenu", [](LateAnswers&) { RankingLayer::ask(); },
+            late<Packet_C2S_MapQueryTenRank>(Packet_s2c_MapQueryTenRankResult{{{.name = "Champion"}}})),
+        overTheDailyMenu(
+            "GangBossCallOverTheDailyMenu", [](LateAnswers&) { GangBossLayer::awaitInfo(); },
+            late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{})),
         leftForTheArena(
             "OnlineActivityBoxes", [](LateAnswers&) { OnlineActivityLayer::ask(); },
             late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{})),

@@ -129,9 +129,12 @@ void transaction_MapQueryFirstRankResult(const Packet_s2c_MapQueryFirstRankResul
     firstRankData = reply.first;
 }
 
-// Only the ten best asked for at the statue open their list.
+// Only the ten best asked for at the statue open their list, and only while the player waits for them: a list that
+// comes once he gave up waiting and went on, perhaps to a window of the same city, opens nothing over it.
 void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult& reply) {
-    if (const auto asked = arenaState.topTen.take()) arenaTopTenArrived.emit(reply.places, asked->asker);
+    const bool waitedFor = arenaState.topTen.isWaiting();
+    const auto asked = arenaState.topTen.take();
+    if (asked && waitedFor) arenaTopTenArrived.emit(reply.places, asked->asker);
 }
 
 void transaction_MapFirstRankChangeNtf(const Packet_s2c_MapFirstRankChangeNtf& notice) {
