@@ -337,6 +337,15 @@ protected:
                 .answerLate = std::move(answer),
                 .heard = std::move(heard)};
     }
+    /// An invitation used from the props of the hero window, answered once the player went on by `goOn`.
+    static LatePlace heroInvitation(std::string name, Step goOn) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.openTheBag(); },
+                .ask = [](LateAnswers& j) { j.useFromTheBag(INVITATION); },
+                .goOn = std::move(goOn),
+                .answerLate =
+                    late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_OK})};
+    }
     /// The server has heard once that the player left: `Exit` was sent.
     template <typename Exit>
     static Step leftOnce() {
@@ -482,6 +491,13 @@ protected:
         tap(text("battle.label.hangUp").nth(0));
         waitFor<HangUpLayer>();
     }
+    /// The hero window on its props.
+    void openTheBag() {
+        openHeroWindow();
+        tap("item.text.prop");
+    }
+    /// Uses an item of that model from the props.
+    void useFromTheBag(int model) { doubleTap(waitFor<BagPanel>().reveal(getCurrentItemId(model).value()).value()); }
     /// The veteran on the first floor of an open map.
     void enterOpenMap() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -1039,6 +1055,12 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
          .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+        // Nor over the daily menu that the player opened in the same city once he gave up waiting.
+        {.name = "DailyBoxesResetOverTheDailyMenu",
+         .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
+         .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
+         .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
          .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
         // Nor a second time over the board that the player has opened again from its giver.
         {.name = "DailyBoxesResetOverTheBoardOpenedAgain",
@@ -2014,22 +2036,14 @@ std::vector<LatePlace> LateAnswers::places() {
              Packet_s2c_XinFa_Upgrade{.result = HeartMethodResult::Done, .xinfa_id = 1, .new_xinfa_id = 3})},
         // An invitation used in the bag, answered once the player has closed the hero window and gone to the arena:
         // the hero joins, and no talk or hero window opens there.
-        {.name = "HeroInvitation",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.openHeroWindow();
-                 j.tap("item.text.prop");
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(INVITATION).value()).value());
-             },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.closeHeroWindow();
-                 j.enterArena();
-             },
-         .answerLate = late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_OK})},
+        heroInvitation("HeroInvitation",
+                       [](LateAnswers& j) {
+                           j.closeHeroWindow();
+                           j.enterArena();
+                       }),
+        // The same, answered once the player gave up waiting and chose another hero in the window that used the letter:
+        // the window stays, with no talk over it.
+        heroInvitation("HeroInvitationAfterAnotherHeroWasChosen", [](LateAnswers& j) { j.pickAnotherHero(); }),
         // A quick swap answered once the player has closed the hero window and opened it again: the heroes change
         // what they wear, and the window opened since does not tell of it.
         {.name = "QuickSwapOverTheHeroWindowOpenedAgain",
@@ -2058,14 +2072,10 @@ std::vector<LatePlace> LateAnswers::places() {
          .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
         // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
         {.name = "WashPillOverTheHeroWindowOpenedAgain",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.openHeroWindow();
-                 j.tap("item.text.prop");
-             },
+         .arrive = [](LateAnswers& j) { j.openTheBag(); },
          .ask =
              [](LateAnswers& j) {
-                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(MARROW_PILL).value()).value());
+                 j.useFromTheBag(MARROW_PILL);
                  j.type(a<EditBox>().in(j.waitFor<CountPopup>()), "1");
                  j.tap(text("common.text.use").in(a<CountPopup>()));
              },
