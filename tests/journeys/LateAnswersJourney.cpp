@@ -1522,6 +1522,11 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "MoveToAnotherCity", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
             late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), movedBackFrom(FAR_CITY)),
+        // The same, answered once the player gave up waiting and opened the daily menu in the city: he stays there.
+        overTheDailyMenu(
+            "MoveToAnotherCityOverTheDailyMenu", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+            late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), REPLY_TIMEOUT + 1,
+            movedBackFrom(FAR_CITY)),
         // The same, left for the tower: once the server has him back in the city, the floor takes him in again.
         {.name = "MoveLeftForTheTower",
          .arrive = [](LateAnswers& j) { j.enterCity(); },

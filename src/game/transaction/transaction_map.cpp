@@ -81,6 +81,7 @@ void transaction_WordMapUpdateNtf(const Packet_S2C_WordMapUpdateNtf& notice) {
 
 /// The world map loads the map that the role has moved to; a city is where it returns to from an open map.
 void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
+    mapMoves.answeredInTime = mapMoves.waiting.isWaiting();
     mapMoves.answered = mapMoves.waiting.take();
     if (reply.result != MoveMapResult::Moved) return;
     mapMoves.left = g_leadHero.map_id;
