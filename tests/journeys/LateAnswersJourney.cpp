@@ -148,8 +148,10 @@
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
+#include "game/screens/gang/GangDonationPanels.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
+#include "game/screens/gang/GangTechnologyPage.h"
 #include "game/screens/gangwars/TreasureGuardLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
@@ -324,6 +326,26 @@ protected:
                 .answerLate = std::move(answer),
                 .heard = std::move(heard)};
     }
+    /// A request from the city, answered once the player gave up waiting and opened the daily menu there.
+    static LatePlace overTheDailyMenu(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
+                                      double patience = REPLY_TIMEOUT + 1, Step heard = {}) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.enterCity(); },
+                .ask = std::move(ask),
+                .patience = patience,
+                .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
+                .answerLate = std::move(answer),
+                .heard = std::move(heard)};
+    }
+    /// An invitation used from the props of the hero window, answered once the player went on by `goOn`.
+    static LatePlace heroInvitation(std::string name, Step goOn) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.openTheBag(); },
+                .ask = [](LateAnswers& j) { j.useFromTheBag(INVITATION); },
+                .goOn = std::move(goOn),
+                .answerLate =
+                    late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_OK})};
+    }
     /// The server has heard once that the player left: `Exit` was sent.
     template <typename Exit>
     static Step leftOnce() {
@@ -469,6 +491,13 @@ protected:
         tap(text("battle.label.hangUp").nth(0));
         waitFor<HangUpLayer>();
     }
+    /// The hero window on its props.
+    void openTheBag() {
+        openHeroWindow();
+        tap("item.text.prop");
+    }
+    /// Uses an item of that model from the props.
+    void useFromTheBag(int model) { doubleTap(waitFor<BagPanel>().reveal(getCurrentItemId(model).value()).value()); }
     /// The veteran on the first floor of an open map.
     void enterOpenMap() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -1027,6 +1056,12 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+        // Nor over the daily menu that the player opened in the same city once he gave up waiting.
+        {.name = "DailyBoxesResetOverTheDailyMenu",
+         .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
+         .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
+         .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
         // Nor a second time over the board that the player has opened again from its giver.
         {.name = "DailyBoxesResetOverTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
@@ -1161,6 +1196,25 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{},
                                                                  Packet_s2c_OnlineActivityDetailInfo{})},
+        // Ways in and lists asked for from the city, answered once the player gave up waiting and opened the daily menu
+        // there: the city and the menu stay.
+        overTheDailyMenu(
+            "ArenaEntryOverTheDailyMenu", [](LateAnswers&) { ArenaLayer::enter(); },
+            late<Packet_C2S_LoginArena>(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}})),
+        overTheDailyMenu(
+            "TreasureHuntBoardOverTheDailyMenu", [](LateAnswers&) { HuntLayer::checkResource(); },
+            late<Packet_C2S_FossickBaseInfo>(Packet_S2C_Fossick_Base_Info{.left_count = 40}), REPLY_TIMEOUT + 1,
+            leftOnce<Packet_C2S_FossickExitNtf>()),
+        overTheDailyMenu(
+            "BirdHuntStateOverTheDailyMenu", [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
+            late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 3600, .arrowCnt = 5}),
+            21),
+        overTheDailyMenu(
+            "TopTenOverTheDailyMenu", [](LateAnswers&) { RankingLayer::ask(); },
+            late<Packet_C2S_MapQueryTenRank>(Packet_s2c_MapQueryTenRankResult{{{.name = "Champion"}}})),
+        overTheDailyMenu(
+            "GangBossCallOverTheDailyMenu", [](LateAnswers&) { GangBossLayer::awaitInfo(); },
+            late<Packet_C2S_GangBossInfo>(Packet_s2c_GangBossInfo{})),
         leftForTheArena(
             "OnlineActivityBoxes", [](LateAnswers&) { OnlineActivityLayer::ask(); },
             late<Packet_c2s_OnlineActivityDetailInfo>(Packet_s2c_OnlineActivityDetailInfo{})),
@@ -1468,6 +1522,11 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "MoveToAnotherCity", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
             late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), movedBackFrom(FAR_CITY)),
+        // The same, answered once the player gave up waiting and opened the daily menu in the city: he stays there.
+        overTheDailyMenu(
+            "MoveToAnotherCityOverTheDailyMenu", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+            late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), REPLY_TIMEOUT + 1,
+            movedBackFrom(FAR_CITY)),
         // The same, left for the tower: once the server has him back in the city, the floor takes him in again.
         {.name = "MoveLeftForTheTower",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
@@ -1604,6 +1663,24 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_GangApplyMembers>(
              Packet_S2C_Gang_Seg_ApplyerInfos{{.rows = {{.lCharacId = 9001, .sName = "Ann", .iLevel = 40}}}})},
+        // The donation records, answered once the member gave up waiting and opened the money donation on the same tab:
+        // no records panel comes up over the donation.
+        {.name = "GangRecordsOverADonation",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 GangLayer::show(GangTab::Keji);
+                 j.waitFor<GangTechnologyPage>();
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap("gang.label.contriInfo"); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("GANG_57_1").in(a<GangTechnologyPage>()));
+                 j.waitFor<MoneyContriPannel>();
+             },
+         .answerLate = late<Packet_c2s_GetGangContriInfos>(
+             Packet_S2C_Gang_Records{{.rows = {{.name = "Ann", .contri_value = 300, .contri_type = 1}}}})},
         leftForTheArena(
             "EstateVisit", [](LateAnswers&) { EstateLayer::visit(VISITED); },
             late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED})),
@@ -1964,22 +2041,14 @@ std::vector<LatePlace> LateAnswers::places() {
              Packet_s2c_XinFa_Upgrade{.result = HeartMethodResult::Done, .xinfa_id = 1, .new_xinfa_id = 3})},
         // An invitation used in the bag, answered once the player has closed the hero window and gone to the arena:
         // the hero joins, and no talk or hero window opens there.
-        {.name = "HeroInvitation",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.openHeroWindow();
-                 j.tap("item.text.prop");
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(INVITATION).value()).value());
-             },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.closeHeroWindow();
-                 j.enterArena();
-             },
-         .answerLate = late<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_OK})},
+        heroInvitation("HeroInvitation",
+                       [](LateAnswers& j) {
+                           j.closeHeroWindow();
+                           j.enterArena();
+                       }),
+        // The same, answered once the player gave up waiting and chose another hero in the window that used the letter:
+        // the window stays, with no talk over it.
+        heroInvitation("HeroInvitationAfterAnotherHeroWasChosen", [](LateAnswers& j) { j.pickAnotherHero(); }),
         // A quick swap answered once the player has closed the hero window and opened it again: the heroes change
         // what they wear, and the window opened since does not tell of it.
         {.name = "QuickSwapOverTheHeroWindowOpenedAgain",
@@ -2008,14 +2077,10 @@ std::vector<LatePlace> LateAnswers::places() {
          .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
         // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
         {.name = "WashPillOverTheHeroWindowOpenedAgain",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.openHeroWindow();
-                 j.tap("item.text.prop");
-             },
+         .arrive = [](LateAnswers& j) { j.openTheBag(); },
          .ask =
              [](LateAnswers& j) {
-                 j.doubleTap(j.waitFor<BagPanel>().reveal(getCurrentItemId(MARROW_PILL).value()).value());
+                 j.useFromTheBag(MARROW_PILL);
                  j.type(a<EditBox>().in(j.waitFor<CountPopup>()), "1");
                  j.tap(text("common.text.use").in(a<CountPopup>()));
              },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Clock.h"
 #include "platform/base/Owner.h"
 
 namespace ink {
@@ -25,6 +26,22 @@ public:
 
 private:
     Handle<Owner> asker;
+};
+
+/// An asker with the end of the wait that its request holds the player in, for an answer that opens or replaces a
+/// screen only while the player still waits for it there. One that comes once he gave up waiting finds him gone on,
+/// perhaps to a window of the same scene, and opens nothing over it.
+class WaitingAsker {
+public:
+    WaitingAsker() = default;
+    WaitingAsker(Owner& screenOrScene, double timeout) : asker(screenOrScene), until(Clock::now() + timeout) {}
+
+    /// Whether the asker is still `current`, as `Asker::stillOn`, and its wait has not run out.
+    bool stillWaitsOn(const Owner& current) const { return Clock::now() < until && asker.stillOn(current); }
+
+private:
+    Asker asker;
+    double until = 0;
 };
 
 }  // namespace ink

@@ -72,6 +72,13 @@ struct BagRequests {
                                            : uses[answeredAs(kind)].begin(std::move(sent), timeout);
     }
 
+    /// Whether the last use of that kind sent still waits for its answer.
+    bool waitsForUse(ItemType kind) const {
+        if (kind == ItemType::SkillBook) return study.isWaiting();
+        const auto waiting = uses.find(answeredAs(kind));
+        return waiting != uses.end() && waiting->second.isWaiting();
+    }
+
     /// The use of that kind that a reply answers, once.
     std::optional<ItemUse> takeUse(ItemType kind) {
         return kind == ItemType::SkillBook ? study.take() : uses[answeredAs(kind)].take();

@@ -41,6 +41,9 @@ struct MapMoves {
     PendingRequestQueue<MapMoveAsked> waiting;
     /// The move that the last answer was for; nothing for an answer that no move asked for.
     std::optional<MapMoveAsked> answered;
+    /// Whether the player still waited for the last answer: one that comes once he gave up waiting, and perhaps opened
+    /// a window of the scene that asked, opens no map over it.
+    bool answeredInTime = false;
     /// The map that the role was on until the last answer moved it.
     int left{};
 

@@ -105,11 +105,14 @@ void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) 
 }
 
 void transaction_DailyTask_Reset(const Packet_s2c_DailyTask_Reset& reply) {
+    // A reset made once the player gave up waiting for it is booked, and opens no board over where he went on to, such
+    // as the daily menu of the same city.
+    const bool waitedFor = dailyTaskReset.isWaiting();
     const std::optional<Asker> asked = dailyTaskReset.take();
     if (reply.result != DailyResult::Ok) return;
     dailyTaskData.point = dailyTaskData.complete = dailyTaskData.day_score = 0;
     taskBoardsChanged.emit();
-    if (asked) dailyTaskResetDone.emit(*asked);
+    if (asked && waitedFor) dailyTaskResetDone.emit(*asked);
 }
 
 const Handlers handlers{transaction_DailyTask_Info,     transaction_DailyTask_Create,   transaction_DailyTask_Accept,

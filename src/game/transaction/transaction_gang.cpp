@@ -212,8 +212,11 @@ void transaction_GangBossInfo(const Packet_s2c_GangBossInfo& reply) {
     }
     gangBossInfo = std::move(progress);
     changed(Kind::Boss);
-    // Only the panel's own request opens it.
-    if (const std::optional<Asker> asked = gangBossWait.info.take()) gangBossInfoAnswered.emit(*asked);
+    // Only the panel's own request opens it, and only while the player waits for it: an answer that comes once he gave
+    // up waiting and went on, perhaps to a window of the same map, opens nothing over it.
+    const bool waitedFor = gangBossWait.info.isWaiting();
+    const std::optional<Asker> asked = gangBossWait.info.take();
+    if (asked && waitedFor) gangBossInfoAnswered.emit(*asked);
 }
 
 // Founding, applying, and the chairman's texts.

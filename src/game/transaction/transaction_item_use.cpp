@@ -83,6 +83,9 @@ void transaction_ItemExchangeResult(const Packet_S2C_ItemExchangeResult& reply) 
 }
 
 void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemResult& reply) {
+    // A hero invited once the player gave up waiting joins, and is welcomed over nothing: the hero window that used the
+    // letter has gone on, perhaps to another hero, and stays as it is.
+    const bool waitedFor = bagRequests.waitsForUse(ItemType::HeroInvitation);
     const auto use = takeUse(ItemType::HeroInvitation, reply.result);
     if (!use) return;
     // The letter is spent when the server has invited the hero, not when it is sent: a refused one stays in the bag,
@@ -96,7 +99,7 @@ void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemRes
     learnInnateSkill(heroId);
     heroesChanged.emit();
     if (recruitedHeroCount() < MAX_COUNT_RECRUITE_HEROES) send(Packet_C2S_HeroRecruit{.hero_id = heroId});
-    heroInvited.emit(heroId, use->asker);
+    heroInvited.emit(heroId, waitedFor ? use->asker : Asker{});
 }
 
 void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& learnt) {

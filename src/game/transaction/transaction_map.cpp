@@ -81,6 +81,7 @@ void transaction_WordMapUpdateNtf(const Packet_S2C_WordMapUpdateNtf& notice) {
 
 /// The world map loads the map that the role has moved to; a city is where it returns to from an open map.
 void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
+    mapMoves.answeredInTime = mapMoves.waiting.isWaiting();
     mapMoves.answered = mapMoves.waiting.take();
     if (reply.result != MoveMapResult::Moved) return;
     mapMoves.left = g_leadHero.map_id;
@@ -129,9 +130,12 @@ void transaction_MapQueryFirstRankResult(const Packet_s2c_MapQueryFirstRankResul
     firstRankData = reply.first;
 }
 
-// Only the ten best asked for at the statue open their list.
+// Only the ten best asked for at the statue open their list, and only while the player waits for them: a list that
+// comes once he gave up waiting and went on, perhaps to a window of the same city, opens nothing over it.
 void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult& reply) {
-    if (const auto asked = arenaState.topTen.take()) arenaTopTenArrived.emit(reply.places, asked->asker);
+    const bool waitedFor = arenaState.topTen.isWaiting();
+    const auto asked = arenaState.topTen.take();
+    if (asked && waitedFor) arenaTopTenArrived.emit(reply.places, asked->asker);
 }
 
 void transaction_MapFirstRankChangeNtf(const Packet_s2c_MapFirstRankChangeNtf& notice) {

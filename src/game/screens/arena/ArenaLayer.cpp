@@ -59,14 +59,15 @@ void showPrestigeGain(int prestige) {
                                              {uncapitalized(commonText("common.label.prestige")), Color::YELLOW}});
 }
 
-/// The scene from which the arena was entered. Its answer replaces that scene only while it still runs: a late one
-/// finds the player gone on, to another scene or into a fight over this one, and opens nothing there.
-Asker askedFrom;
+/// The scene from which the arena was entered. Its answer replaces that scene only while it still runs and the busy
+/// sign holds the player there: a late one finds him gone on, to another scene, into a fight over this one or into a
+/// window of it, and opens nothing there.
+WaitingAsker askedFrom;
 
 // The arena opens on the answer to its own request only; the tips of the reward go wherever the claim was made.
 const int opensOnEntry = (arenaEntered.connect(Owner::forever(),
                                                [] {
-                                                   if (std::exchange(askedFrom, {}).stillOn(runningScene()))
+                                                   if (std::exchange(askedFrom, {}).stillWaitsOn(runningScene()))
                                                        ArenaLayer::show();
                                                }),
                           0);
@@ -91,8 +92,8 @@ const bool rewardTipsShown = [] {
 }  // namespace
 
 void ArenaLayer::enter() {
-    askedFrom = Asker(runningScene());
-    waitFor<Packet_S2C_LoginArenaResult>();
+    askedFrom = WaitingAsker(runningScene(), REPLY_TIMEOUT);
+    waitFor<Packet_S2C_LoginArenaResult>({.timeout = REPLY_TIMEOUT});
     enterArena();
 }
 

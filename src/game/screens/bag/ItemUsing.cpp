@@ -64,8 +64,8 @@ const ReplyListener<Packet_S2C_SkillBookStudyResult> skillGuide{
     [](const Packet_S2C_SkillBookStudyResult&) { NewGuideLayer::completeIfAt({551}); }};
 
 // The hero is welcomed over the hero window that used his invitation, which closes for the talk. An answer that comes
-// once the player has closed that window and gone on, to another window or another scene, is booked and opens nothing
-// there.
+// once the player gave up waiting, and went on in that window or closed it for another window or another scene, is
+// booked and opens nothing there.
 void welcome(int heroId, const Asker& usedFrom) {
     if (!isStillOpen(usedFrom)) return;
     const HeroConfig& hero = g_heroes.at(heroId);

@@ -22,6 +22,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/ScrollViewGenerator.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
@@ -65,8 +66,11 @@ GangTechnologyPage::GangTechnologyPage() {
             case GangChange::Kind::Skills: showSkillGrid(); return updateSkillDetail();
             case GangChange::Kind::SkillReset: removeAllChildren(); return showTechnology();
             case GangChange::Kind::Contributions:
-                if (recordsAsked) ContributionRecordsPanel::show();
-                recordsAsked = false;
+                if (recordsAskedUntil) {
+                    const bool inTime = Clock::now() < *recordsAskedUntil;
+                    recordsAskedUntil.reset();
+                    if (inTime) ContributionRecordsPanel::show();
+                }
                 return;
             default: return;
         }
@@ -231,8 +235,8 @@ void GangTechnologyPage::resetSkillsCallback() {
 }
 
 void GangTechnologyPage::contrisInfoCallback() {
-    recordsAsked = true;
-    sendAndWait<Packet_S2C_Gang_Records>(Packet_c2s_GetGangContriInfos{});
+    recordsAskedUntil = Clock::now() + REPLY_TIMEOUT;
+    sendAndWait<Packet_S2C_Gang_Records>(Packet_c2s_GetGangContriInfos{}, {.timeout = REPLY_TIMEOUT});
 }
 
 }  // namespace ink

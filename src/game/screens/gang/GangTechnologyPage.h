@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/screens/gang/GangPage.h"
 
@@ -31,7 +32,10 @@ private:
     void contrisInfoCallback();
 
     int m_iCurSkill = 1;
-    bool recordsAsked = false;
+    /// Until when the records asked for here open their panel: only the records asked for here do, and only within the
+    /// wait, while the busy sign holds the player on the tab. Records that come once he gave up waiting open nothing
+    /// over what he went on to, such as a donation panel.
+    std::optional<double> recordsAskedUntil;
     std::map<int, Handle<Node>> icons;
     Handle<Node> grid, m_pGangFlag, m_pSkillIcon, selection;
     Handle<ScrollView> skillCells;

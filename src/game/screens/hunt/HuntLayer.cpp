@@ -61,17 +61,17 @@ const ListedScreen<HuntLayer> listed{[] {
     HuntLayer::loadHuntLayer();
 }};
 
-/// The scene from which the hunt was entered. The board of its way in replaces that scene only while it still runs:
-/// a late board finds the player gone on, to another scene or into a fight over this one, and opens nothing there.
-/// Nothing when the store was entered by another way.
-std::optional<Asker> askedFrom;
+/// The scene from which the hunt was entered. The board of its way in replaces that scene only while it still runs and
+/// the busy sign holds the player there: a late board finds him gone on, to another scene, into a fight over this one
+/// or into a window of it, and opens nothing there. Nothing when the store was entered by another way.
+std::optional<WaitingAsker> askedFrom;
 
 /// The reply to the way in opens the screen; a board that nobody asked for only redraws one that is open.
 const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
                                                  [](const FossickChange& change) {
                                                      if (change.kind != FossickChange::Kind::Entered) return;
                                                      const auto asked = std::exchange(askedFrom, std::nullopt);
-                                                     if (asked && !asked->stillOn(runningScene())) {
+                                                     if (asked && !asked->stillWaitsOn(runningScene())) {
                                                          // The player never came in: the server hears so.
                                                          return send(Packet_C2S_FossickExitNtf{});
                                                      }
@@ -98,7 +98,7 @@ Point huntBoxCenter(int number) {
 void HuntLayer::checkResource(const std::function<void()>& onClosed) {
     fossickState.leaveTo = onClosed;
     if (!enterTreasureHunt()) return;
-    askedFrom = Asker(runningScene());
+    askedFrom = WaitingAsker(runningScene(), OPEN_WAIT);
     waitFor<Packet_S2C_Fossick_Base_Info>({.timeout = OPEN_WAIT});
 }
 

@@ -63,10 +63,11 @@ const ListedScreen<HuntBirdLayer> listed{[] {
     HuntBirdLayer::show();
 }};
 
-/// The scene from which the hunt was entered. The lobby opens over it only while it still runs: a late answer finds
-/// the player gone on, to another scene or into a fight over this one, and the hunt is left at once.
+/// The scene from which the hunt was entered. The lobby opens over it only while it still runs and the busy sign holds
+/// the player there: a late answer finds him gone on, to another scene, into a fight over this one or into a window of
+/// it, and the hunt is left at once.
 /// Nothing when the store was entered by another way.
-std::optional<Asker> askedFrom;
+std::optional<WaitingAsker> askedFrom;
 
 /// The reply to the way in opens the lobby over whatever shows in the scene that asked, or tells there that the hunt is
 /// over.
@@ -74,7 +75,7 @@ void answerEntry(const HuntBirdChange& change) {
     using Kind = HuntBirdChange::Kind;
     if (change.kind != Kind::Entered && change.kind != Kind::Over) return;
     const auto asked = std::exchange(askedFrom, std::nullopt);
-    const bool stillThere = !asked || asked->stillOn(runningScene());
+    const bool stillThere = !asked || asked->stillWaitsOn(runningScene());
     if (change.kind == Kind::Over) {
         if (stillThere) showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
         return;
@@ -115,7 +116,7 @@ void HuntBirdLayer::loadHuntBird() {
     DynamicAction::create("Effect/1320188");
     findPicture("UI/ui_4_267_2.png");
     if (!enterHuntBird()) return;
-    askedFrom = Asker(runningScene());
+    askedFrom = WaitingAsker(runningScene(), QUERY_WAIT);
     waitFor<Packet_s2c_HuntBird_QueryInfos>({.timeout = QUERY_WAIT});
 }
 

@@ -63,7 +63,7 @@ const ReplyListener<Packet_S2C_MoveMapResult> moved{[](const Packet_S2C_MoveMapR
         if (reply.result == MoveMapResult::Moved) mapStayedOn.emit();
         return;
     }
-    if (move && !isStillOpen(move->asker)) {
+    if (move && (!mapMoves.answeredInTime || !isStillOpen(move->asker))) {
         if (reply.result == MoveMapResult::Moved) WorldMapLayer::stayOn(mapMoves.left, reply.mapid);
         return;
     }
