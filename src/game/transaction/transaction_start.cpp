@@ -65,6 +65,7 @@ void transaction_ChampionIsStartServer(const Packet_S2C_ChampionIsStartServer& r
 
 void transaction_ChampionNotice(const Packet_S2C_ChampionNotice& news) {
     const ChampionNotice* notice = g_championConfig->ntfs.find(news.msgID);
+    // A notice that this client's table does not have yet would post the match's name with no news after it.
     if (!notice) return;
     postNotice(ChatChannel::System, championNoticeLine(news.matchID, notice->msg));
 }
