@@ -241,6 +241,12 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     EXPECT_FALSE(fossickState.autoRun);
     EXPECT_EQ(server.count<Packet_C2S_FossickOpenBox>(), 0);
     EXPECT_TRUE(panel.startButton().isVisible());
+    // A typed count is not cut to the most that "max" writes: a big store of hammers may all be spent.
+    const int held = fossickState.boxInfo->cur_count;
+    fossickState.boxInfo->cur_count = 12000;
+    type(panel.countBox(), "10000");
+    EXPECT_EQ(panel.countBox().count(), 10000);
+    fossickState.boxInfo->cur_count = held;
     type(panel.countBox(), "20");
     tap(panel.startButton());
     EXPECT_TRUE(tipped("hunt.label.error"));
