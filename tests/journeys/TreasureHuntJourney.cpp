@@ -241,6 +241,12 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     EXPECT_FALSE(fossickState.autoRun);
     EXPECT_EQ(server.count<Packet_C2S_FossickOpenBox>(), 0);
     EXPECT_TRUE(panel.startButton().isVisible());
+    // A typed count is not cut to the most that "max" writes: a big store of hammers may all be spent.
+    const int held = fossickState.boxInfo->cur_count;
+    fossickState.boxInfo->cur_count = 12000;
+    type(panel.countBox(), "10000");
+    EXPECT_EQ(panel.countBox().count(), 10000);
+    fossickState.boxInfo->cur_count = held;
     type(panel.countBox(), "20");
     tap(panel.startButton());
     EXPECT_TRUE(tipped("hunt.label.error"));
@@ -291,6 +297,28 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     tap(picture("UI/ui_7_56_1.png"));
     waitFor<HeroPubLayer>();
     EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 2);
+}
+
+// The run grows again only when a box has finished growing on the board, not as soon as the grow is answered.
+TEST_F(TreasureHuntJourney, TheRunGrowsAgainOnceTheBoardHasShownTheGrowth) {
+    enterGame();
+    HuntLayer& hunt = openHunt();
+    // The growth's effects are here, whatever level a box stands at.
+    for (int level = 1; level <= FOSSICK_TOP_LEVEL; ++level) {
+        for (const std::string& file : animationFiles("Effect/1320060_" + std::to_string(level) + "_1"))
+            Download::downloadFile(file);
+    }
+    for (const std::string& file : animationFiles("Effect/1320060_11")) Download::downloadFile(file);
+    advance(3);
+    // No box reaches a level past the top: the run grows at every chance.
+    hunt.autoOpenBox(GrowType::Money, FOSSICK_TOP_LEVEL + 1, 0);
+    const int grows = server.count<Packet_C2S_FossickGrowup>();
+    waitUntil([] { return fossickState.autoTotals.money > 0; });
+    EXPECT_TRUE(fossickState.autoRun->isAutoGrowing) << "the boxes still show their growth";
+    advance(0.6);
+    EXPECT_FALSE(fossickState.autoRun->isAutoGrowing);
+    EXPECT_EQ(server.count<Packet_C2S_FossickGrowup>(), grows + 1);
+    hunt.stopAutoOpenBox();
 }
 
 // A grow answered only after the player left the board and came back is booked, and the board entered since shows its

@@ -143,6 +143,8 @@ struct FossickChange {
     std::array<bool, MAX_FOSSICK_BOX_COUNT> brokenBefore{};
     /// Grown and upgraded: the hunt screen that asked. One entered since redraws its boxes, without their effects.
     Asker asker;
+    /// Grown and upgraded: the automatic run that may grow again once a box has finished growing on the board.
+    std::optional<int> releasedRun;
 };
 inline Signal<const FossickChange&> fossickChanged;
 

@@ -62,6 +62,8 @@ void DynamicSprite::show(std::string path, std::function<void()> onArrival, Pack
 
 DynamicScale9Sprite::DynamicScale9Sprite(std::string path, Size area, std::function<void()> onDone) {
     NineSlice::setSize(area);
+    // A picture that arrives keeps the tint and opacity that the caller gave, as one found in the cache does; `onDone`
+    // ends with the frame, as every completion does.
     picture.show(*this, std::move(path), std::move(onDone));
     // A clear picture holds the place, so that the frame keeps its size and takes touches until the real one comes.
     if (!hasPicture()) setFrame(SpriteFrame(findPicture("UI/touming.png")));

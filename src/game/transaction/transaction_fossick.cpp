@@ -150,7 +150,8 @@ void transaction_FossickGrowupResult(const Packet_S2C_FossickGrowupResult& reply
             case FossickGrowth::Rose:
                 box.level = std::min(saturatingAdd(box.level, 1), FOSSICK_TOP_LEVEL);
                 box.isClicking = false;
-                if (run) run->isAutoGrowing = false;
+                // The run grows again once the board has shown this growth, not at the reply.
+                if (run) change.releasedRun = run->number;
                 break;
             case FossickGrowth::Broke:
                 box.broken = true;
@@ -172,7 +173,7 @@ void transaction_FossickUpGradeResult(const Packet_S2C_FossickUpgradeResult& rep
     const bool anyStanding = std::ranges::any_of(board.boxes, &HuntBox::standing);
     // Every box stands again at the card's level, the broken ones too.
     for (HuntBox& box : board.boxes) box = HuntBox{.level = reply.level, .itemIdx = box.itemIdx};
-    if (fossickState.autoRun && anyStanding) fossickState.autoRun->isAutoGrowing = false;
+    if (fossickState.autoRun && anyStanding) change.releasedRun = fossickState.autoRun->number;
     fossickChanged.emit(change);
 }
 

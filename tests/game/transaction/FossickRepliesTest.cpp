@@ -57,7 +57,8 @@ TEST_F(FossickReplies, AGrowIsChargedByTheTypeThatWasSent) {
     s2c_dispatch_all.deliver(grown({FossickGrowth::Rose, FossickGrowth::NewBox}));
     EXPECT_EQ(g_leadHero.money, 10'000 - g_fossickItem->costMoney.at(1));
     EXPECT_EQ(fossickState.autoTotals.money, g_fossickItem->costMoney.at(1));
-    EXPECT_FALSE(fossickState.autoRun->isAutoGrowing);
+    // The run grows again only once the board has shown a box growing.
+    EXPECT_TRUE(fossickState.autoRun->isAutoGrowing);
     EXPECT_EQ(fossickState.boxInfo->box(2).level, 1);
     EXPECT_FALSE(fossickState.boxInfo->box(2).broken);
 

@@ -98,7 +98,8 @@ AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
     head("hunt.label.langtou", 100);
     // A typed 0 stays: it starts a run that keeps every hammer. An empty box only shows the 0 it would take.
     pInputText = panel().add<CountField>(Size{90, 24}, 8, DEFAULT_FONT_SIZE, "0").at(ROW_X + 45, 100);
-    pInputText->between(0, MAX_INPUT_COUNT);
+    // Only "max" stops at MAX_INPUT_COUNT; a typed count goes up to the hammers held, which start checks.
+    pInputText->between(0);
     maxItem = panel()
                   .add<TextButton>(
                       commonText("common.label.max"),

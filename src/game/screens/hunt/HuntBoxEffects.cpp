@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -32,6 +34,13 @@ const std::array<const char*, FOSSICK_TOP_LEVEL> BOX_PICTURES{
     "UI/099_01.png", "UI/099_02.png", "UI/099_03.png", "UI/099_04.png", "UI/099_05.png",
     "UI/099_06.png", "UI/099_07.png", "UI/099_08.png", "UI/099_09.png", "UI/099_10.png"};
 
+/// The automatic run waits for a box to finish growing on the board before it grows again; a run started since waits
+/// for its own.
+void releaseRun(std::optional<int> run) {
+    if (run && fossickState.autoRun && fossickState.autoRun->number == *run)
+        fossickState.autoRun->isAutoGrowing = false;
+}
+
 }  // namespace
 
 std::string huntBoxPicture(int level) {
@@ -60,31 +69,40 @@ void HuntLayer::changed(const FossickChange& change) {
             return;
         case Logged: return log->refresh();
         case Opened: log->refresh(); return openBox(change.box, change.reward);
-        case Grown:
+        case Grown: {
+            // A grow that a hunt screen left since had asked for is drawn as the board now stands, without its
+            // effects.
+            const bool plays = change.asker.stillOn(*this);
+            const auto grown = [run = change.releasedRun] { releaseRun(run); };
             for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
                 const auto index = static_cast<std::size_t>(number - 1);
-                // A grow that a hunt screen left since had asked for is drawn as the board now stands, without its
-                // effects.
-                if (!change.asker.stillOn(*this)) {
+                if (!plays) {
                     showBox(number);
                 } else if (index < change.growth.size()) {
-                    boxGrowUp(number, change.growth[index], change.levelsBefore[index], change.brokenBefore[index]);
+                    boxGrowUp(number, change.growth[index], change.levelsBefore[index], change.brokenBefore[index],
+                              grown);
                 }
             }
+            if (!plays) grown();
             if (auto* panel = findOpen<AutoHuntLayer>()) panel->refreshMsg();
             return updateHuntMoneyAndGold();
-        case Upgraded:
+        }
+        case Upgraded: {
             updateHammerUplevelCard();
             if (auto* panel = findOpen<AutoHuntLayer>()) panel->updateHammerUplevelCard();
+            const bool plays = change.asker.stillOn(*this);
+            const auto grown = [run = change.releasedRun] { releaseRun(run); };
             for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
                 const auto index = static_cast<std::size_t>(number - 1);
-                if (change.asker.stillOn(*this)) {
-                    boxUpGrade(number, change.levelsBefore[index], change.brokenBefore[index]);
+                if (plays) {
+                    boxUpGrade(number, change.levelsBefore[index], change.brokenBefore[index], grown);
                 } else {
                     showBox(number);
                 }
             }
+            if (!plays) grown();
             return;
+        }
         case Reset: return resetBoxs();
         case Bought: return updateGold();
     }
@@ -144,12 +162,13 @@ void HuntLayer::shimmer(int number, int level, std::function<void()> done) {
         .at(BOX_MIDDLE);
 }
 
-void HuntLayer::boxGrowUp(int number, FossickGrowth growth, int levelBefore, bool brokenBefore) {
+void HuntLayer::boxGrowUp(int number, FossickGrowth growth, int levelBefore, bool brokenBefore,
+                          std::function<void()> grown) {
     const auto index = static_cast<std::size_t>(number - 1);
     switch (growth) {
         case FossickGrowth::Rose:
             playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME, {}, LATER).at(BOX_MIDDLE);
-            return shimmer(number, levelBefore, {});
+            return shimmer(number, levelBefore, std::move(grown));
         case FossickGrowth::Broke: return breakBox(number, levelBefore, GROWN_BREAK_FRAME);
         case FossickGrowth::Kept:
             if (!brokenBefore && levelBefore < FOSSICK_TOP_LEVEL) shimmer(number, levelBefore, {});
@@ -158,12 +177,12 @@ void HuntLayer::boxGrowUp(int number, FossickGrowth growth, int levelBefore, boo
     }
 }
 
-void HuntLayer::boxUpGrade(int number, int levelBefore, bool brokenBefore) {
+void HuntLayer::boxUpGrade(int number, int levelBefore, bool brokenBefore, std::function<void()> grown) {
     // A broken box stands again at once; a standing one rises with its effects.
     if (brokenBefore) return showBox(number);
     const auto index = static_cast<std::size_t>(number - 1);
     playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME, {}, LATER).at(BOX_MIDDLE);
-    shimmer(number, levelBefore, {});
+    shimmer(number, levelBefore, std::move(grown));
 }
 
 void HuntLayer::resetBoxs() {

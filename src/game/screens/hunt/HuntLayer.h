@@ -81,8 +81,9 @@ private:
 
     void showBox(int number);
     void openBox(int number, const std::optional<FossickLogLine>& reward);
-    void boxGrowUp(int number, FossickGrowth growth, int levelBefore, bool brokenBefore);
-    void boxUpGrade(int number, int levelBefore, bool brokenBefore);
+    /// `grown` comes when a box that rose has finished showing it.
+    void boxGrowUp(int number, FossickGrowth growth, int levelBefore, bool brokenBefore, std::function<void()> grown);
+    void boxUpGrade(int number, int levelBefore, bool brokenBefore, std::function<void()> grown);
     void resetBoxs();
     void flyReward(int number, const FossickLogLine& reward);
     void breakBox(int number, int level, double frameSeconds);

@@ -112,6 +112,7 @@ void HuntBirdShop::createGoodsIcon(int index, Point place) {
         x += 42;
     }
 
+    // The count boxes lie in the scene like any node, so the tooltip or the question covers them: none is hidden.
     cell.add<DynamicSprite>("UI/ui_13_53.png").sized(56, 22).at(34, 16);
     auto& box = cell.add<CountField>(Size{52, 20}, COUNT_DIGITS).at(34, 16);
     box.between(0, [index] {
