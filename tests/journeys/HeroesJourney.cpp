@@ -367,6 +367,11 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     tap(picture("UI/hero_chooser_1.png"));
     screenshot("heroes/inherit-choice");
     tap(text("inherit.label.text").in(a<TextButton>()));
+    // The gold option's question reads as its line beside the box does: the cost runs on into the price in Chinese,
+    // and stands a word apart in Vietnamese.
+    EXPECT_TRUE(
+        shows(worded("消耗50元宝额外获得10%传承经验", "Tiêu hao 50 vàng, nhận thêm 10% kinh nghiệm truyền thừa")));
+    screenshot("heroes/inherit-gold-question");
     tap("common.label.yes");
     EXPECT_TRUE(tipped("inherit.tip.success"));
     EXPECT_FALSE(shows(a<InheritLayer>()));

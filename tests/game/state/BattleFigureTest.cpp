@@ -1,4 +1,5 @@
 #include "game/screens/battle/FighterPlate.h"
+#include "game/screens/battle/NPCInfoNode.h"
 #include "game/state/BattleFigure.h"
 #include "game/tables/Texts.h"
 #include "sandbox/Fights.h"
@@ -101,6 +102,31 @@ TEST_F(BattleFigures, TheSandboxScriptsEveryKindOfStep) {
         [](Step step) { return !step.effects.empty() && step.effects[0].buff.id == CLEANSING; },
     };
     for (const auto& kind : kinds) EXPECT_TRUE(std::ranges::any_of(steps, kind)) << "kind " << &kind - kinds;
+}
+
+// The buff box keeps the panel's height while its texts fit in it, and grows only when the texts alone are taller.
+TEST_F(BattleFigures, TheBuffBoxGrowsOnlyForTextsTallerThanThePanel) {
+    BattleFigure fighter({.pk_hero = {{1, bandit}}}, 1);
+    NPCInfoNode& panel = runningScene().add<NPCInfoNode>();
+    panel.moveTo({240, 60});
+    const auto boxHeight = [&](int lines) {
+        fighter.buff.clear();
+        if (lines > 0)
+            fighter.buff[POISON] = {
+                .count = 2, .icon = 3, .name = "poison", .info = std::vector<std::string>(lines, "x")};
+        panel.update(fighter);
+        std::vector<double> heights;
+        for (const Node* frame : picture("UI/ui_13_107.png").in(panel).all()) heights.push_back(frame->height());
+        return heights.size() == 2 ? std::max(heights[0], heights[1]) : 0.0;
+    };
+    EXPECT_EQ(boxHeight(0), 0);
+    EXPECT_DOUBLE_EQ(boxHeight(1), 56);
+    // A name and two lines stand under 56 high though over 38: still the usual box.
+    EXPECT_DOUBLE_EQ(boxHeight(2), 56);
+    const double grown = boxHeight(6);
+    EXPECT_GT(grown, 56 + 18);
+    const Node* last = containing("x").in(panel).all().back();
+    EXPECT_NEAR(last->screenBounds().y, panel.screenBounds().top() + 6, 1);
 }
 
 }  // namespace

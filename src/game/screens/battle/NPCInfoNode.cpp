@@ -84,7 +84,8 @@ void NPCInfoNode::update(const BattleFigure& fighter) {
 }
 
 void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
-    // The texts start 12 below the box's top; a box that grows keeps 18 over their height.
+    // The texts start 12 below the box's top. The box keeps its usual height until the texts alone are taller than
+    // it, and then grows to their height and 18 more.
     constexpr double TOP_MARGIN = 12, GROWN_MARGINS = 18, LINE_GAP = 2;
     buffBox->removeAllChildren();
     auto& lines = buffBox->add().z(1);
@@ -105,7 +106,8 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
     }
     if (y == 0) return;
 
-    const double boxHeight = std::max(USUAL_HEIGHT, -y - LINE_GAP + GROWN_MARGINS);
+    const double textHeight = -y - LINE_GAP;
+    const double boxHeight = textHeight > USUAL_HEIGHT ? textHeight + GROWN_MARGINS : USUAL_HEIGHT;
     // Only the thin frame keeps its size as the box grows.
     buffBox->add<DynamicScale9Sprite>(BACKGROUND, Size{WIDTH, boxHeight})
         .anchored(Anchor::BottomLeft)

@@ -87,7 +87,7 @@ std::string nameAndLevel(const HeroSummary& hero) {
 /// What the gold option costs and brings.
 std::vector<TextRun> goldOffer() {
     constexpr Color WORDING{255, 255, 181};
-    return {{joinWords({commonText("common.label.cost"), " "}), WORDING},
+    return {{captionBeforeValue(commonText("common.label.cost")), WORDING},
             {goldAmount(inheritGoldPrice()), Color::YELLOW},
             {commonText("got.extra.text"), TEXT_PLAIN},
             {"10%", Color::YELLOW},
