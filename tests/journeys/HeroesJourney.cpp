@@ -617,6 +617,20 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     EXPECT_FALSE(shows(ofHero<TavernCard>(TOKEN_HERO)));
     EXPECT_FALSE(view.isAtStart());
 
+    // The kept offset counts from the list's bottom: the list that fills its last row again after a recruitment has
+    // the offset moved up by one card, and one that does not keeps it as it was.
+    for (const bool fillsItsRows : {true, false}) {
+        const std::vector<int> listed = sorteRecuriteHeroesList();
+        ASSERT_EQ((listed.size() - 1) % 3 == 0, fillsItsRows) << listed.size();
+        const auto free = std::ranges::find_if(listed, [](int id) { return !recruitTerms(id).tokens; });
+        ASSERT_NE(free, listed.end());
+        view.setOffset({0, view.minOffset().y + 100});
+        const double kept = view.offset().y;
+        HeroPubLayer::recruitedHeroByID(*free);
+        settle();
+        EXPECT_DOUBLE_EQ(view.offset().y, kept + (fillsItsRows ? 79.5 : 0));
+    }
+
     scrollDown();
     tap(picture("UI/ui_4_12_1_1.png"));
     tapClose(a<BaseLayer>());

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/MessageCatalogue.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_estate_booths.h"
+#include "game/protocol/protocol_c2s_estate_commodity.h"
+#include "game/protocol/protocol_c2s_estate_shops.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/protocol/protocol_c2s_estate_wing.h"
+#include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
@@ -11,6 +18,32 @@
 
 namespace ink::test {
 namespace {
+
+// The requests that name a role put it first, and the widths differ from one request to the next.
+TEST(EstateLayouts, RequestsWriteTheirFieldsInOrderAndAtTheirOwnWidths) {
+    const std::pair<std::string, std::string> cases[] = {
+        {hexOf(Packet_C2S_ProduceCancel{.res_id = 7}), "0000 07000000"},
+        {hexOf(Packet_c2s_EstateBuildingLevelupByGold{EstateBuilding::Foundry}), "04"},
+        {hexOf(Packet_C2S_EstateWingPrac{2}), "02"},
+        {hexOf(Packet_C2S_EstateWingActive{3}), "03"},
+        {hexOf(Packet_C2S_EstateWingOpenBox{4}), "04000000"},
+        {hexOf(Packet_C2S_EstateServantCardUpdate{0x01020304}), "04030201"},
+        {hexOf(Packet_C2S_EstateBuyCommodity{5}), "05"},
+        {hexOf(Packet_C2S_BuildItem{10, 11, 12}), "0a000000 0b00000000000000 0c00000000000000"},
+        {hexOf(Packet_c2s_EstateBoothCreate{.masterID = 9, .itemType = 2}), "0900000000000000 0200"},
+        {hexOf(Packet_c2s_EstateBoothForceRemove{.boothID = 3}), "03"},
+        {hexOf(Packet_C2S_ProcessVisitorMessage{9, VisitorMessageType::GuestMade, 1}), "0900000000000000 01 01"},
+        {hexOf(Packet_C2S_EstateGangMember{{.page_num = 1, .page_count = 6}}), "0100 0600"},
+        {hexOf(Packet_C2S_VisitWorkshopFinished{.visitor_id = -2}), "feffffffffffffff"},
+    };
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, hex(expected));
+
+    EXPECT_EQ(Packet_C2S_GetEstateInfo::MESSAGE, 1464);
+    EXPECT_EQ(Packet_C2S_ProduceCancel::MESSAGE, 1499);
+    EXPECT_EQ(Packet_c2s_EstateBoothForceRemoveCdKill::MESSAGE, 1519);
+    EXPECT_EQ(Packet_C2S_EstateServantCardUpdate::MESSAGE, 1530);
+    EXPECT_EQ(Packet_C2S_EstateWingQueryBox::MESSAGE, 1531);
+}
 
 TEST(EstateLayouts, AVisitorMessageKeepsTheFirstThirtyBytesOfALongName) {
     const auto read = [](std::string_view spaced) {

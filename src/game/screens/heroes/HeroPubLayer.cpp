@@ -38,6 +38,7 @@ const GuidedScreen<HeroPubLayer> guided{"HeroPubLayer"};
 constexpr Size VIEW{435, 246.5};
 constexpr int COLUMNS = 3, VISIBLE_ROWS = 3;
 constexpr Size CARD_PITCH{150, 82.5};
+constexpr double CARD_HEIGHT = 79.5;
 constexpr double FADE_SECONDS = 0.5;
 constexpr int TREASURE_HUNT_LEVEL = 19;
 
@@ -117,7 +118,7 @@ void HeroPubLayer::onEnter() {
 }
 
 void HeroPubLayer::keepScroll() {
-    keptDepth = view->offset().y - view->minOffset().y;
+    keptOffset = view->offset().y;
 }
 
 void HeroPubLayer::updateResourceInfo(const TokenCounts& tokens) {
@@ -125,7 +126,6 @@ void HeroPubLayer::updateResourceInfo(const TokenCounts& tokens) {
     purse->showTokens(tokens);
 }
 
-// A kept view holds its top row where it is, so the list does not jump when a card goes.
 void HeroPubLayer::updateHeroList() {
     const std::vector<int> heroList = sorteRecuriteHeroesList();
     const int count = static_cast<int>(heroList.size());
@@ -139,8 +139,12 @@ void HeroPubLayer::updateHeroList() {
         const Point topLeft{column * CARD_PITCH.width, height - 2 - row * CARD_PITCH.height};
         view->content().add<TavernCard>(heroList[index], orderType).anchored(Anchor::TopLeft).at(topLeft);
     }
-    if (const std::optional<double> depth = std::exchange(keptDepth, std::nullopt)) {
-        view->setOffset({0, view->minOffset().y + *depth});
+    if (std::optional<double> kept = std::exchange(keptOffset, std::nullopt)) {
+        // The offset is kept from the list's bottom. When the last row has just gone, the list is one card shorter
+        // and the offset moves up by a card (not a whole row step), so the rows above stay nearly where they were.
+        // Any list whose count fills its rows takes that step, whether or not a row went.
+        if (*kept != 0 && count % COLUMNS == 0) *kept += CARD_HEIGHT;
+        view->setOffset({0, *kept});
     } else {
         view->scrollToStart();
     }

@@ -40,9 +40,9 @@ private:
     Handle<ScrollView> view;
     /// The tokens as last counted or reported, which colour the cards' prices.
     TokenCounts orderType{};
-    /// How far below its top the list stood when a recruitment was sent or the exchange opened. The next build of the
-    /// list returns there, once, in this tavern or in the next one: a refused recruitment leaves it for later.
-    static inline std::optional<double> keptDepth;
+    /// Where the list stood when a recruitment was sent or the exchange opened. The next build of the list returns
+    /// there, once, in this tavern or in the next one: a refused recruitment leaves it for later.
+    static inline std::optional<double> keptOffset;
 };
 
 }  // namespace ink
