@@ -80,6 +80,7 @@ void fetchTeamReport(ReportID id, std::function<void(std::shared_ptr<const TeamF
     box.bar().setPercent(5);
     box.bar().setPercentInDelay(30, 5);
     download<TeamReport>(box, reportAddress(id), [&box, onReady = std::move(onReady)](TeamReport read) {
+        // A team report that lists no fights would leave the loading box waiting for answers that never come.
         if (read.reportList.empty()) return fail(box);
         box.bar().setPercentInDelay(50);
         const auto team = std::make_shared<TeamFight>(TeamFight{.report = std::move(read)});
