@@ -16,6 +16,7 @@
 #include "game/state/SceneStore.h"
 #include "game/state/SectChoices.h"
 #include "game/state/SectStore.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/BadgedName.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
@@ -212,7 +213,9 @@ void SectsPassLayer::showRewards() {
                     .placeNear(*rewardGrid);
             });
         } else {
-            icon = &rewardGrid->add<TooltipItemButton>(id, std::nullopt, 0);
+            // An item that the item table lacks is framed as of quality 1, as the money is.
+            const std::optional<int> quality = g_items.find(id) ? std::nullopt : std::optional<int>{1};
+            icon = &rewardGrid->add<TooltipItemButton>(id, quality, 0);
         }
         icon->at(place);
         icon->add<Label>(std::to_string(amount), 8, REWARD_COUNT_COLOR)
