@@ -46,19 +46,21 @@ void HallOfFameLayer::load() {
 }
 
 HallOfFameLayer::HallOfFameLayer() {
-    hallOfFameEntered.connect(*this, [this] { enterResult(); });
+    hallOfFameEntered.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) enterResult();
+    });
     fameLadderArrived.connect(*this, [this] { queryInfoResult(); });
     // A refusal of what an earlier hall or celebrities panel asked, which the player has closed since, is not this
     // one's to tell.
     hallOfFameRefused.connect(*this, [this](FameRequest request, int code, const Asker& asker) {
         const bool ownPanel = request == FameRequest::Weekly && asker.open<CelebrityPanel>() != nullptr;
-        if (request == FameRequest::Enter || ownPanel || asker.stillOn(*this)) networkError(request, code);
+        if (ownPanel || asker.stillOn(*this)) networkError(request, code);
     });
 }
 
 void HallOfFameLayer::onEnter() {
     ModalScreen::onEnter();
-    if (enterHallOfFame()) waitFor<Packet_s2c_PkElite_Enter>({.timeout = WAIT_SECONDS});
+    if (enterHallOfFame(Asker(*this))) waitFor<Packet_s2c_PkElite_Enter>({.timeout = WAIT_SECONDS});
     // Until the hall lets the player in, the screen is an empty layer that takes every touch, with no way out: an
     // entry that is never answered closes it when its wait is over, so that the championship beneath is free again.
     // The screen keeps its own time, as another wait may take the place of the entry's meanwhile.
