@@ -163,6 +163,7 @@ void HallOfFameLayer::showRules() {
         const std::vector<std::string> pieces = compomentsSepByString(commonText(key), "<br>");
         for (std::size_t at = 0; at < pieces.size() && at < 2; ++at) lines.push_back({pieces[at], Color::WHITE});
     }
+    // Each rule keeps to one line; only one longer than the window would break, rather than run off its edge.
     auto& tip = TipLayer::showMsgListTip(lines, {.fontSize = 10, .width = SCREEN.width});
     tip.anchored(Anchor::TopRight).at(SCREEN.width * 0.8, SCREEN.height * 0.8);
     tip.keepOnScreen();
