@@ -460,6 +460,20 @@ TEST_F(DriftWarJourney, AFightOfAnUnknownOutcomeLeavesTheBanditStanding) {
     EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure->model)).in(*figure)));
 }
 
+// A dropped item flies off layered as every item's icon: the quality frame below, its back over it, the picture on top.
+TEST_F(DriftWarJourney, ADroppedItemFliesInItsQualityFrame) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
+    const DriftMonster bandit = driftRun->monsters.begin()->second;
+    Packet_S2C_DriftWarFightNtf notice = leadFought(bandit, DriftBattleResult::NpcFell, 90);
+    constexpr int ITEM = 400144;
+    notice.fight.items.push_back({.model_id = ITEM, .quaily = 2, .count = 1});
+    server.push(notice);
+    const Node& frame = waitFor(picture("Equipment/1100013.png").in(raft));
+    EXPECT_TRUE(shows(picture("Equipment/1100018.png").in(frame)));
+    EXPECT_TRUE(shows(picture(g_items.at(ITEM).iconPath()).in(frame)));
+}
+
 // A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
 TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
     enterGameAsVeteran();

@@ -202,6 +202,20 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
     push(Packet_s2c_PkElite_Enter{HallOfFameResult::Ok});
     EXPECT_FALSE(shows(a<HallOfFameLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
+    // A hall opened again after an entry's wait ended is answered by its own entry: the late refusal of the first one
+    // neither speaks nor closes it.
+    openHallFromChampionship();
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_FALSE(shows(a<HallOfFameLayer>()));
+    openHallFromChampionship();
+    push(Packet_s2c_PkElite_Enter{HallOfFameResult{2}});
+    EXPECT_FALSE(tipped("FAME_ERROR_2"));
+    EXPECT_TRUE(shows(a<HallOfFameLayer>()));
+    push(Packet_s2c_PkElite_Enter{HallOfFameResult::Ok});
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 1);
+    tapAt({452, 26});
+    waitUntilGone(a<HallOfFameLayer>());
     tap(text("CHAMPIONSHIP_1").in(a<ChampionshipLayer>()));
     tapClose(a<ChampionRuleDialog>());
     server.restore<Packet_C2S_PkElite_Enter>();

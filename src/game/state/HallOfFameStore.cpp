@@ -26,8 +26,8 @@ std::int8_t byte(int value) {
 
 }  // namespace
 
-bool enterHallOfFame() {
-    if (!hallOfFameRequests.entering.begin({})) return false;
+bool enterHallOfFame(Asker hall) {
+    if (!hallOfFameRequests.entering.begin(hall)) return false;
     send(Packet_C2S_PkElite_Enter{});
     return true;
 }

@@ -54,9 +54,9 @@ struct FameWorship {
 
 /// The hall of fame's requests that wait for their replies, which are booked by what was sent.
 struct HallOfFameRequests {
-    /// One at a time: an entry that the server leaves unanswered closes its screen when the wait ends, and the next
-    /// screen's entry takes its place.
-    PendingRequest<std::monostate> entering;
+    /// An entry that the server leaves unanswered closes its screen when the wait ends; the next screen's entry is
+    /// booked after it, so that the late answer to the first one neither opens nor closes the second.
+    PendingRequestQueue<Asker> entering;
     /// The elites of the week asked for again after a time-out are each booked. Each by the celebrities panel that
     /// asked, which alone draws its answer or tells its refusal: not one opened since, which waits for its own.
     PendingRequestQueue<Asker> weekly;
@@ -78,7 +78,7 @@ inline auto& hallOfFameRequests = roleStore<HallOfFameRequests>();
 enum class FameRequest { Enter, Ladder, Worship, Fight, Box, Reports, Weekly };
 
 /// The hall of fame let the player in.
-inline Signal<> hallOfFameEntered;
+inline Signal<const Asker&> hallOfFameEntered;
 /// The ladder that was asked for has come.
 inline Signal<> fameLadderArrived;
 /// The elite faced now was worshipped; whether it was one of the free worships.
@@ -105,7 +105,7 @@ const EliteInfo* nextElite();
 
 // The hall of fame's requests. Each gives false, and sends nothing, while one of its kind waits for its reply.
 
-bool enterHallOfFame();
+bool enterHallOfFame(Asker hall);
 // `hall` is the hall of fame that asks, `asker` the ladder on it.
 bool askFameLadder(Asker hall = {});
 /// Worships the elite at the player's place.

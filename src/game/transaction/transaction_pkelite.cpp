@@ -15,8 +15,9 @@ bool refused(HallOfFameResult result, FameRequest request, const Asker& hall = {
 }
 
 void transaction_PkElite_Enter(const Packet_s2c_PkElite_Enter& reply) {
-    if (!hallOfFameRequests.entering.take() || refused(reply.result, FameRequest::Enter)) return;
-    hallOfFameEntered.emit();
+    const std::optional<Asker> hall = hallOfFameRequests.entering.take();
+    if (!hall || refused(reply.result, FameRequest::Enter, *hall)) return;
+    hallOfFameEntered.emit(*hall);
 }
 
 void transaction_PkElite_QueryInfo(const EliteLadderInfo& reply) {

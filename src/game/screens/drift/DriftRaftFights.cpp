@@ -195,9 +195,10 @@ void DriftFightLayer::tickCountdowns(int seconds) {
 void DriftFightLayer::flyDrops(const DriftFight& fight, Point from) {
     for (const DriftFightItem& item : fight.items) {
         const ItemConfig* model = g_items.find(item.model_id);
+        // Layered as every item's icon is: the quality frame below, its back over it, the picture on top.
         auto& icon =
-            add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 16 + item.quaily)).sized(30, 30).at(from).z(30);
-        icon.add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 15 - item.quaily)).sized(30, 30).at(15, 15);
+            add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 15 - item.quaily)).sized(30, 30).at(from).z(30);
+        icon.add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 16 + item.quaily)).sized(30, 30).at(15, 15);
         if (model) icon.add<DynamicSprite>(fmt::format("Equipment/{}.png", model->itemIcon)).sized(26, 26).at(15, 15);
         std::vector<Action> flight;
         flight.push_back(moveTo(0.8, {SCREEN.width - 40, 30}));

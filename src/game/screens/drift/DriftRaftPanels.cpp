@@ -156,6 +156,8 @@ void DriftFightLayer::refreshReports() {
     reportsShown = lines.size();
     Node& content = reportList->content();
     content.removeAllChildren();
+    // The list grows with its lines from the first that passes the view's foot: a fixed height for the first three
+    // would leave the third line and its replay link under the foot, out of reach until a fourth came.
     const double height = std::max<double>(REPORT_VIEW.height, 12 + 20.0 * static_cast<double>(lines.size()));
     reportList->setContentSize({REPORT_VIEW.width, height});
     for (std::size_t index = 0; index < lines.size(); ++index) {

@@ -46,19 +46,21 @@ void HallOfFameLayer::load() {
 }
 
 HallOfFameLayer::HallOfFameLayer() {
-    hallOfFameEntered.connect(*this, [this] { enterResult(); });
+    hallOfFameEntered.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this)) enterResult();
+    });
     fameLadderArrived.connect(*this, [this] { queryInfoResult(); });
     // A refusal of what an earlier hall or celebrities panel asked, which the player has closed since, is not this
     // one's to tell.
     hallOfFameRefused.connect(*this, [this](FameRequest request, int code, const Asker& asker) {
         const bool ownPanel = request == FameRequest::Weekly && asker.open<CelebrityPanel>() != nullptr;
-        if (request == FameRequest::Enter || ownPanel || asker.stillOn(*this)) networkError(request, code);
+        if (ownPanel || asker.stillOn(*this)) networkError(request, code);
     });
 }
 
 void HallOfFameLayer::onEnter() {
     ModalScreen::onEnter();
-    if (enterHallOfFame()) waitFor<Packet_s2c_PkElite_Enter>({.timeout = WAIT_SECONDS});
+    if (enterHallOfFame(Asker(*this))) waitFor<Packet_s2c_PkElite_Enter>({.timeout = WAIT_SECONDS});
     // Until the hall lets the player in, the screen is an empty layer that takes every touch, with no way out: an
     // entry that is never answered closes it when its wait is over, so that the championship beneath is free again.
     // The screen keeps its own time, as another wait may take the place of the entry's meanwhile.
@@ -161,6 +163,7 @@ void HallOfFameLayer::showRules() {
         const std::vector<std::string> pieces = compomentsSepByString(commonText(key), "<br>");
         for (std::size_t at = 0; at < pieces.size() && at < 2; ++at) lines.push_back({pieces[at], Color::WHITE});
     }
+    // Each rule keeps to one line; only one longer than the window would break, rather than run off its edge.
     auto& tip = TipLayer::showMsgListTip(lines, {.fontSize = 10, .width = SCREEN.width});
     tip.anchored(Anchor::TopRight).at(SCREEN.width * 0.8, SCREEN.height * 0.8);
     tip.keepOnScreen();

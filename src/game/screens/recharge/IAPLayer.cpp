@@ -109,6 +109,8 @@ void IAPLayer::addRow(int package, double y, bool withEvent) {
     const double priceY = withEvent ? y + 13 : y;
     content.add<Label>(priceLine(row), 12, Color::YELLOW).anchored(Anchor::Left).at(PRICE_X, priceY).fitted(TEXT_WIDTH);
     const PaymentReward* offer = withEvent ? g_paymentActivityInfo->offerFor(row.gold()) : nullptr;
+    // Only while the payment event has time left: an event whose time is over grants no bonus, and its badge would
+    // promise one to a player about to pay.
     if (offer && activityIsRunning(ACTIVITY_PAYMENT)) {
         auto [currencies, items] = bonusLines(*offer);
         content.add<DynamicSprite>("UI/ui_4_610.png").sized(TEXT_WIDTH, 1).anchored(Anchor::Left).at(PRICE_X, y + 5);
