@@ -282,6 +282,8 @@ void transaction_DriftWarCallAssassinNtf(const Packet_S2C_DriftWarCallAssassinNt
     driftRunChanged.emit();
 }
 
+/// Booked while the run lasts, also while the raft is not the running scene (as under a replay): the scores, lives and
+/// bandits are then the server's when the raft shows again, where a fight left out would leave them behind for good.
 void showFight(const DriftFight& fight) {
     if (!isDriftRunOn()) return;
     const DriftFightBooked booked = bookDriftFight(fight);
