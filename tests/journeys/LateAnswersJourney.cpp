@@ -478,6 +478,15 @@ protected:
         waitFor<SelfEstateLayer>();
         settle();
     }
+    /// The veteran, chairman of a gang that could make war for the stronghold that it does not hold, on the world map.
+    void openWorldMapWithTheStrongholdFree() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        server.state<sandbox::StrongholdStart>().veteranHoldsIt = false;
+        enterGame();
+        tap(picture("UI/ui_13_743.png"));
+        waitFor<WorldMapLayer>();
+        advance(0.3);
+    }
     void openDailyMenu() {
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         waitFor<DailyLayer>();
@@ -1418,15 +1427,7 @@ std::vector<LatePlace> LateAnswers::places() {
                                                      "drift.label.cannotcallFat"),
         // The stronghold's application, refused once the player has closed the world map for the city.
         {.name = "StrongholdApplicationRefused",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.server.state<sandbox::StrongholdStart>().veteranHoldsIt = false;
-                 j.enterGame();
-                 j.tap(picture("UI/ui_13_743.png"));
-                 j.waitFor<WorldMapLayer>();
-                 j.advance(0.3);
-             },
+         .arrive = [](LateAnswers& j) { j.openWorldMapWithTheStrongholdFree(); },
          .ask =
              [](LateAnswers& j) {
                  j.tap(picture(fmt::format("Map/{}.png", g_worldConfig.at(GANG_CITY_MAP).iconID)));
@@ -1519,6 +1520,20 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
                  EXPECT_TRUE(j.waitFor<SceneLayer>().ownAvatar());
              }},
+        // The same, answered once the player gave up waiting and, still on the world map, was offered the war for the
+        // stronghold there: the world map and its offer stay.
+        {.name = "AllianceBaseOverTheStrongholdOffer",
+         .arrive = [](LateAnswers& j) { j.openWorldMapWithTheStrongholdFree(); },
+         .ask = [](LateAnswers&) { AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, OWN_ALLIANCE); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(picture(fmt::format("Map/{}.png", g_worldConfig.at(GANG_CITY_MAP).iconID)));
+                 j.waitFor("castelet.enter.tip3");
+                 j.settle();
+             },
+         .answerLate =
+             late<Packet_c2s_AlliEnter>(Packet_s2c_AlliEnter{.result = AlliResult::Ok, .mapID = OWN_ALLIANCE}),
+         .heard = movedBackFrom(ALLIANCE_ID_START + OWN_ALLIANCE)},
         leftForTheArena(
             "MoveToAnotherCity", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
             late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), movedBackFrom(FAR_CITY)),

@@ -22,6 +22,7 @@
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
+#include "game/state/Asker.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
@@ -67,15 +68,16 @@ const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_2
                                                  "UI/ui_4_276_2.png"};
 
 /// The scene from which the player asked for an alliance map, the world map or the alliance map that sends him on,
-/// and the map that he stood on then.
-std::optional<Asker> entryAsker;
+/// with the end of the wait that the busy sign holds him there, and the map that he stood on then.
+std::optional<WaitingAsker> entryAsker;
 int entryAskedOn = 0;
 
-/// A map that lets the player in after he gave up waiting and went on opens nothing over where he went. No message of
-/// the alliance's own leaves a map: the server hears by a move that he stays where he is.
+/// A map that lets the player in after he gave up waiting and went on opens nothing over where he went, even a window
+/// of the scene that asked. No message of the alliance's own leaves a map: the server hears by a move that he stays
+/// where he is.
 void openEnteredMap(int mapID) {
-    const std::optional<Asker> asker = std::exchange(entryAsker, std::nullopt);
-    if (!asker || isStillOpen(*asker)) return AllianceLayer::show(mapID);
+    const std::optional<WaitingAsker> asker = std::exchange(entryAsker, std::nullopt);
+    if (!asker || asker->stillWaitsOn(runningScene())) return AllianceLayer::show(mapID);
     WorldMapLayer::stayOn(entryAskedOn, mapID + ALLIANCE_ID_START);
 }
 const int opensOnEntry = (allianceMapEntered.connect(Owner::forever(), openEnteredMap), 0);
@@ -84,9 +86,9 @@ const int opensOnEntry = (allianceMapEntered.connect(Owner::forever(), openEnter
 
 void AllianceLayer::loadAlliance(AlliEnterWay enterType, int cityID) {
     if (!requestAllianceMap(enterType, cityID)) return;
-    entryAsker = Asker(runningScene());
+    entryAsker = WaitingAsker(runningScene(), REPLY_TIMEOUT);
     entryAskedOn = g_leadHero.map_id;
-    waitFor<Packet_s2c_AlliEnter>();
+    waitFor<Packet_s2c_AlliEnter>({.timeout = REPLY_TIMEOUT});
 }
 
 void AllianceLayer::show(int mapID) {
