@@ -49,6 +49,7 @@
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
+#include "game/protocol/protocol_c2s_title.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -93,6 +94,7 @@
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
+#include "game/protocol/protocol_s2c_title.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/protocol/protocol_s2c_treasure.h"
@@ -179,6 +181,7 @@
 #include "game/screens/shops/DiscountLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/titles/TitleLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
@@ -205,6 +208,7 @@
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TitleStore.h"
 #include "game/state/TowerStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_equipComposite.h"
@@ -213,6 +217,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_sects.h"
+#include "game/tables/xml_titles.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemPager.h"
@@ -2313,6 +2318,22 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_EstateBuyCommodity>(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok}),
          .heard = [](LateAnswers& j) { EXPECT_EQ(j.countOf(text("common.label.buy").in(a<DiscountLayer>())), 0); }},
+        // A title refused for the limit, answered once the wait ran out and the player went on in the titles tab.
+        {.name = "TitleRefusedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.openHeroWindow();
+                 j.tap("R_88");
+                 j.waitFor<TitleLayer>();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(a<TextButton>().in(a<TitleLayer>()).near(text(g_titles.at(1).titles.at(1).desc)));
+             },
+         .patience = TITLE_TIMEOUT + 1,
+         .goOn = [](LateAnswers& j) { j.tap(a<PictureButton>().near(text(g_titles.at(3).name))); },
+         .answerLate = late<Packet_c2s_Title_Wearon>(Packet_s2c_Title_Wearon{TitleResult::AtLimit}),
+         .askersTip = "INNERFORCE_ERROR_5"},
     };
 }
 
