@@ -1704,6 +1704,16 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.openApplicants();
              },
          .answerLate = late<Packet_C2S_Friend_Agree_ALL>(Packet_S2C_Friends_AgreeAll{})},
+        // Every applicant answered at once, answered once the wait ran out on the list that asked: it stays open.
+        {.name = "ApplicantsAllAgreedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openApplicants();
+             },
+         .ask = [](LateAnswers& j) { j.tap("friend.label.allAgree"); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_Friend_Agree_ALL>(Packet_S2C_Friends_AgreeAll{})},
         // The look at another player asked from the friends, who were closed and opened again since.
         {.name = "AnotherPlayersHeroes",
          .arrive =
