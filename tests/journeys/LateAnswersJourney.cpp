@@ -321,6 +321,27 @@ protected:
             patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
     }
 
+    /// A refused clearing of the arena's cooldown, asked from the arena; `goOn` is where the player is at the answer.
+    static LatePlace arenaCooldownClear(std::string name, Step goOn) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.server.playerKind = sandbox::RoleKind::Veteran;
+                        j.server.player().state<sandbox::Cooldowns>().byId[CD_ARENA_CHALLENGE] =
+                            Countdown::startingNow(600);
+                        j.enterCity();
+                        j.enterArena();
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.tap(text("arena.label.clearCD").in(a<ArenaLayer>()));
+                        j.tap("common.label.yes");
+                    },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_C2S_ClearCDTime>(
+                    Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, CD_ARENA_CHALLENGE, 0}),
+                .askersTip = "common.label.clearCDFailed"};
+    }
     /// A request from the city, which the player leaves for the arena before the answer comes.
     static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
                                      Step heard = {}) {
@@ -1882,23 +1903,9 @@ std::vector<LatePlace> LateAnswers::places() {
              late<Packet_C2S_BuyChallengeCount>(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, 100}),
          .askersTip = "common.label.buySuccessed"},
         // A cooldown's clearing, asked from an arena that the player left and went into again: that one tells nothing.
-        {.name = "ArenaCooldownClearOnTheArenaEnteredAgain",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ARENA_CHALLENGE] = Countdown::startingNow(600);
-                 j.enterCity();
-                 j.enterArena();
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.tap(text("arena.label.clearCD").in(a<ArenaLayer>()));
-                 j.tap("common.label.yes");
-             },
-         .goOn = [](LateAnswers& j) { j.reopenArena(); },
-         .answerLate =
-             late<Packet_C2S_ClearCDTime>(Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, CD_ARENA_CHALLENGE, 0}),
-         .askersTip = "common.label.clearCDFailed"},
+        arenaCooldownClear("ArenaCooldownClearOnTheArenaEnteredAgain", [](LateAnswers& j) { j.reopenArena(); }),
+        // A cooldown's clearing, answered once the wait ran out on the arena that asked: it tells nothing there.
+        arenaCooldownClear("ArenaCooldownClearAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }),
         // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.
         {.name = "ArenaShopExchange",
          .arrive =
