@@ -139,6 +139,20 @@ TEST_F(InnerForce, APracticeAnsweredAfterItsTabClosedTellsNothingOnTheNextTab) {
     EXPECT_FALSE(tipped(told));
 }
 
+TEST_F(InnerForce, APracticeAnsweredAfterItsWaitRanOutTellsNothingOnTheTabThatStayedOpen) {
+    enterGameAsVeteran();
+    openTab();
+    const int pills = getCurrentItemCount(INNER_FORCE_ITEM);
+    const std::string told = commonText("innerforce.tip.practice") + "100" + commonText("innerforce.tip.experience");
+    server.holdReplies();
+    tap(onTab("innerforce.danyao.practise"));
+    advance(PRACTICE_TIMEOUT + 1);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), pills - 1) << "the practice is booked";
+    EXPECT_FALSE(tipped(told));
+}
+
 TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().inner_force_lvl = 41;

@@ -49,6 +49,7 @@
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
+#include "game/protocol/protocol_c2s_title.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -93,6 +94,7 @@
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
+#include "game/protocol/protocol_s2c_title.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/protocol/protocol_s2c_treasure.h"
@@ -179,6 +181,7 @@
 #include "game/screens/shops/DiscountLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/titles/TitleLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
@@ -205,6 +208,7 @@
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TitleStore.h"
 #include "game/state/TowerStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_equipComposite.h"
@@ -213,6 +217,7 @@
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_sects.h"
+#include "game/tables/xml_titles.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemPager.h"
@@ -316,6 +321,27 @@ protected:
             patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
     }
 
+    /// A refused clearing of the arena's cooldown, asked from the arena; `goOn` is where the player is at the answer.
+    static LatePlace arenaCooldownClear(std::string name, Step goOn) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.server.playerKind = sandbox::RoleKind::Veteran;
+                        j.server.player().state<sandbox::Cooldowns>().byId[CD_ARENA_CHALLENGE] =
+                            Countdown::startingNow(600);
+                        j.enterCity();
+                        j.enterArena();
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.tap(text("arena.label.clearCD").in(a<ArenaLayer>()));
+                        j.tap("common.label.yes");
+                    },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_C2S_ClearCDTime>(
+                    Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, CD_ARENA_CHALLENGE, 0}),
+                .askersTip = "common.label.clearCDFailed"};
+    }
     /// A request from the city, which the player leaves for the arena before the answer comes.
     static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
                                      Step heard = {}) {
@@ -1714,6 +1740,16 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.openApplicants();
              },
          .answerLate = late<Packet_C2S_Friend_Agree_ALL>(Packet_S2C_Friends_AgreeAll{})},
+        // Every applicant answered at once, answered once the wait ran out on the list that asked: it stays open.
+        {.name = "ApplicantsAllAgreedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openApplicants();
+             },
+         .ask = [](LateAnswers& j) { j.tap("friend.label.allAgree"); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_Friend_Agree_ALL>(Packet_S2C_Friends_AgreeAll{})},
         // The look at another player asked from the friends, who were closed and opened again since.
         {.name = "AnotherPlayersHeroes",
          .arrive =
@@ -1882,23 +1918,9 @@ std::vector<LatePlace> LateAnswers::places() {
              late<Packet_C2S_BuyChallengeCount>(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, 100}),
          .askersTip = "common.label.buySuccessed"},
         // A cooldown's clearing, asked from an arena that the player left and went into again: that one tells nothing.
-        {.name = "ArenaCooldownClearOnTheArenaEnteredAgain",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 j.server.player().state<sandbox::Cooldowns>().byId[CD_ARENA_CHALLENGE] = Countdown::startingNow(600);
-                 j.enterCity();
-                 j.enterArena();
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.tap(text("arena.label.clearCD").in(a<ArenaLayer>()));
-                 j.tap("common.label.yes");
-             },
-         .goOn = [](LateAnswers& j) { j.reopenArena(); },
-         .answerLate =
-             late<Packet_C2S_ClearCDTime>(Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, CD_ARENA_CHALLENGE, 0}),
-         .askersTip = "common.label.clearCDFailed"},
+        arenaCooldownClear("ArenaCooldownClearOnTheArenaEnteredAgain", [](LateAnswers& j) { j.reopenArena(); }),
+        // A cooldown's clearing, answered once the wait ran out on the arena that asked: it tells nothing there.
+        arenaCooldownClear("ArenaCooldownClearAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }),
         // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.
         {.name = "ArenaShopExchange",
          .arrive =
@@ -2328,6 +2350,22 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_EstateBuyCommodity>(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok}),
          .heard = [](LateAnswers& j) { EXPECT_EQ(j.countOf(text("common.label.buy").in(a<DiscountLayer>())), 0); }},
+        // A title refused for the limit, answered once the wait ran out and the player went on in the titles tab.
+        {.name = "TitleRefusedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.openHeroWindow();
+                 j.tap("R_88");
+                 j.waitFor<TitleLayer>();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(a<TextButton>().in(a<TitleLayer>()).near(text(g_titles.at(1).titles.at(1).desc)));
+             },
+         .patience = TITLE_TIMEOUT + 1,
+         .goOn = [](LateAnswers& j) { j.tap(a<PictureButton>().near(text(g_titles.at(3).name))); },
+         .answerLate = late<Packet_c2s_Title_Wearon>(Packet_s2c_Title_Wearon{TitleResult::AtLimit}),
+         .askersTip = "INNERFORCE_ERROR_5"},
     };
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceResult& reply) {
     // Booked only as the answer to a practice that was sent; the reply names its own kind and count.
+    const bool waitedFor = innerForce.practice.isWaiting();
     const std::optional<PracticeAsked> asked = innerForce.practice.take();
     if (!asked || reply.ret != PracticeResult::Ok) return;
 
@@ -23,7 +24,9 @@ void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceRes
                             .count = std::max(reply.prac_count, 0),
                             .crits = reply.crit_count,
                             .gain = static_cast<double>(reply.inner_force_exp) - g_leadHero.inner_force_exp,
-                            .asker = asked->asker};
+                            // Once the wait gave up, the player has gone on, even on the tab that asked: the
+                            // practice is booked and told to nobody.
+                            .asker = waitedFor ? asked->asker : std::optional<Asker>(Asker())};
     g_leadHero.inner_force_exp = reply.inner_force_exp;
     if (reply.inner_force_lvl != g_leadHero.inner_force_lvl) {
         outcome.gain += getNeedInnerForceExperiencebyLevel(g_leadHero.inner_force_lvl, reply.inner_force_lvl);

@@ -20,11 +20,13 @@ void setState(const TitleChoice& title, TitleWear state) {
 }
 
 void transaction_TitleWearon(const Packet_s2c_Title_Wearon& reply) {
+    const bool waitedFor = titleRequests.wear.isWaiting();
     const auto sent = titleRequests.wear.take();
     if (!sent) return;
     if (reply.result == TitleResult::AtLimit) {
-        // The refusal is told on the tab that asked, not over what the player went on to after the wait gave up.
-        if (sent->asker && !isStillOpen(*sent->asker)) return;
+        // The refusal is told on the tab that asked while the player still waits there, not over what he went on to
+        // after the wait gave up, even in that tab.
+        if (!waitedFor || (sent->asker && !isStillOpen(*sent->asker))) return;
         return showTip(g_leadHero.vip_level > LAST_VIP_WITHOUT_MORE_TITLES ? "TITLE_MAX_USE_COUNT_TIP"
                                                                            : "INNERFORCE_ERROR_5");
     }

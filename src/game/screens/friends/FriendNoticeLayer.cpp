@@ -83,10 +83,10 @@ FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
         if (asker.stillOn(*this) && AllApplyeds.empty()) close();
     });
     s2c_dispatch_all.listen<Packet_S2C_Friends_AgreeAll>(*this, [this](const auto&) {
-        if (std::exchange(answeringAll, false)) close();
+        if (const auto asked = std::exchange(answeringAll, std::nullopt); asked && asked->stillWaitsOn(*this)) close();
     });
     s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, [this](const auto&) {
-        if (std::exchange(answeringAll, false)) close();
+        if (const auto asked = std::exchange(answeringAll, std::nullopt); asked && asked->stillWaitsOn(*this)) close();
     });
 }
 
@@ -95,7 +95,7 @@ void FriendNoticeLayer::answerAll() {
     std::vector<std::int64_t> listed;
     for (const FriendInfo& applicant : AllApplyeds) listed.push_back(applicant.charac_id);
     if (!applicantsAnsweredAtOnce.begin(std::move(listed))) return;
-    answeringAll = true;
+    answeringAll = WaitingAsker(*this, REPLY_TIMEOUT);
     sendAndWait<Reply>(Answer{});
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "game/state/Asker.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -26,8 +29,9 @@ private:
     void answerAll();
 
     Handle<PlayerList> list;
-    /// This list has answered every applicant at once and waits for the server's word.
-    bool answeringAll = false;
+    /// This list has answered every applicant at once and waits for the server's word, which closes it only while the
+    /// player still waits for it: once the wait gave up, the answer is booked and the list stays as he left it.
+    std::optional<WaitingAsker> answeringAll;
 };
 
 }  // namespace ink
