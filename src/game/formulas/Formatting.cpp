@@ -87,7 +87,14 @@ double roundOff(double number, int digits) {
     return std::floor(number / step + 0.5) * step;
 }
 
-std::vector<std::string> compomentsSepByString(std::string_view text, std::string_view separator) {
+std::vector<std::string> compomentsSepByString(std::string_view text, std::string_view separatorPattern) {
+    // A percent sign makes the character after it plain, as "%." for a full stop; every other character of the
+    // separator stands for itself.
+    std::string separator;
+    for (std::size_t at = 0; at < separatorPattern.size(); ++at) {
+        if (separatorPattern[at] == '%' && at + 1 < separatorPattern.size()) ++at;
+        separator += separatorPattern[at];
+    }
     std::vector<std::string> pieces;
     while (!text.empty()) {
         const std::size_t end = separator.empty() ? std::string_view::npos : text.find(separator);

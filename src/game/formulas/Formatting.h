@@ -64,8 +64,9 @@ std::string amountOfUnit(double amount, std::string_view unitKey);
 /// Rounds half up: `digits` 1 to a whole number, 3 to hundreds, -2 to hundredths; 0 leaves the number as it is.
 double roundOff(double number, int digits);
 
-/// The pieces between the separators. An empty last piece is left out, so an empty text has none.
-std::vector<std::string> compomentsSepByString(std::string_view text, std::string_view separator);
+/// The pieces between the separators. An empty last piece is left out, so an empty text has none. In the separator a
+/// percent sign makes the next character plain: "%." splits at full stops.
+std::vector<std::string> compomentsSepByString(std::string_view text, std::string_view separatorPattern);
 /// The lines of a text cut after each comma, narrow or wide: each keeps its comma, and a blank after it goes.
 std::vector<std::string> linesAfterCommas(std::string_view text);
 /// The pieces between the commas, every one.

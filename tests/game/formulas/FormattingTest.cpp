@@ -251,6 +251,8 @@ TEST(Formatting, RoundingAndSplitting) {
 
     EXPECT_THAT(compomentsSepByString("<br>a<br><br>b<br>", "<br>"), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(compomentsSepByString("", ","), ElementsAre());
+    EXPECT_THAT(compomentsSepByString("1.2..3", "%."), ElementsAre("1", "2", "", "3"));
+    EXPECT_THAT(compomentsSepByString("a%b", "%%"), ElementsAre("a", "b"));
     EXPECT_THAT(splitString("a,,b,"), ElementsAre("a", "", "b", ""));
     // Lines cut after each comma keep it, and lose the blank after it.
     EXPECT_THAT(linesAfterCommas("每献祭一个，有10%几率，当前：20"),
