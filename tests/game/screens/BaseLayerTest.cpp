@@ -1,6 +1,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -79,6 +80,26 @@ TEST_F(TabbedFrame, OnlyTheCloseButtonCallsBackAndMovesTheGuideOn) {
     EXPECT_FALSE(shows(a<BaseLayer>()));
     EXPECT_EQ(closings, 1);
     EXPECT_NE(g_leadHero.guid_step, STEP_BEFORE_CLOSING);
+}
+
+// The close button's step that leads on to the side tasks goes on to them only while the tracker shows its side-task
+// entry, which an alliance brings; without, the guide waits between its series.
+TEST_F(TabbedFrame, ClosingBeforeTheSideTasksGoesOnOnlyWhenThereAreSome) {
+    constexpr int BEFORE_SIDE_TASKS = 608;
+    struct Case {
+        int allianceId;
+        bool waitsBetweenSeries;
+    };
+    for (const Case& each : {Case{0, true}, Case{1, false}}) {
+        g_leadHero.alliance_id = each.allianceId;
+        g_leadHero.guid_step = BEFORE_SIDE_TASKS;
+        open(Page::GeneralInfo);
+        tap(a<CloseButton>());
+        EXPECT_EQ(closings, 1);
+        closings = 0;
+        EXPECT_NE(g_leadHero.guid_step, BEFORE_SIDE_TASKS);
+        EXPECT_EQ(g_leadHero.guid_step == GUIDE_BETWEEN_SERIES, each.waitsBetweenSeries) << each.allianceId;
+    }
 }
 
 TEST_F(TabbedFrame, UnsavedWorkIsLeftOnlyWhenThePlayerAgrees) {
