@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
@@ -434,6 +436,10 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheAr
     waitFor<RankingLayer>();
     EXPECT_EQ(server.count<Packet_C2S_MapQueryTenRank>(), 1);
     screenshot("arena/topTen");
+    // Only the first place writes its fight power in gold.
+    const auto isGolden = [](const Node* label) { return label->color() == Color{255, 205, 0}; };
+    ASSERT_GE(countOf(picture("UI/ui_13_393.png").in(a<RankingLayer>())), 1);
+    EXPECT_EQ(std::ranges::count_if(a<Label>().in(a<RankingLayer>()).all(), isGolden), 1);
     // Each medal grows while it is pressed.
     for (const char* medalPicture : {"UI/306_1.png", "UI/306_2.png", "UI/306_3.png"}) {
         const Button& medal = *picture(medalPicture).in(a<RankingLayer>()).find()->findAncestor<Button>();

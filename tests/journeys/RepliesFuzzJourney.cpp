@@ -58,10 +58,6 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
                                         std::string("\x80", 1),
                                         std::string("\xff", 1)};
 
-/// Replies that still act on what nobody asked for.
-const std::set<std::string> UNCHECKED_REPLIES{"ink::Packet_s2c_OnlineActivityGetReward",
-                                              "ink::Packet_s2c_OnlineActivityDetailInfo"};
-
 /// The replies that open a screen of their own: a deleted event its window, the seal's end its outcome.
 const std::map<std::string, std::string> OPENS_UNASKED{{"ink::Packet_s2c_ActivityDelete", "WonderfulActivityLayer"},
                                                        {"ink::Packet_s2c_AlliSealEndRoleNtf", "AlliSealResultPanel"}};
@@ -81,7 +77,6 @@ std::vector<const MessageKind*> replyKinds() {
     for (const MessageKind* kind : allMessageKinds()) {
         // Replies are named Packet_S2C_ or Packet_s2c_.
         const std::string name = kind->name();
-        if (UNCHECKED_REPLIES.contains(name)) continue;
         // Two gang replies carry no direction in their names.
         const bool isReply = name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos ||
                              name.starts_with("ink::Packet_Gang_");

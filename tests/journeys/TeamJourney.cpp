@@ -231,6 +231,21 @@ TEST_F(TeamJourney, ALateRefusalLeavesTheTeamAskedSinceAlone) {
     EXPECT_FALSE(isInTeam());
 }
 
+// A refusal that comes once the player gave up waiting for it, with nothing asked since, tells nothing over the lobby
+// he stayed in; the refused team can be tried again.
+TEST_F(TeamJourney, ARefusalAfterTheWaitGaveUpTellsNothing) {
+    openLobby();
+    const ReportID teamId = g_teamInstanceList->front().team_id;
+    const int buttons = countOf("common.label.join");
+    server.ignore<Packet_C2S_JoinInstanceTeam>();
+    tap(text("common.label.join").nth(0));
+    waitWhileBusy();
+    push(Packet_S2C_JoinInstanceTeamResult{teamId, JoinTeamResult::Full});
+    EXPECT_FALSE(tipped("TEAM_ERROR_2"));
+    EXPECT_EQ(countOf("common.label.join"), buttons);
+    EXPECT_FALSE(isInTeam());
+}
+
 // The teams of an instance answered only after the player gave up waiting and picked another are not shown for that
 // one, nor does its badge count them; the picked one's answer shows its own.
 TEST_F(TeamJourney, TeamsAnsweredAfterAnotherInstanceWasPickedAreNotShownForIt) {

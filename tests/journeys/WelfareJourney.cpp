@@ -372,6 +372,42 @@ TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
     }
 }
 
+// A claim answered once its wait gave up, on the window that stayed open, books the box without telling of it there;
+// the boxes' new report shows it claimed.
+TEST_F(WelfareJourney, AClaimAnsweredAfterItsWaitTellsNothingOnTheWindowThatStayed) {
+    enterGameAsVeteran();
+    openFromHub(ONLINE_TIME);
+    server.holdReplies();
+    tap("item.text.draw");
+    waitWhileBusy();
+    server.releaseReplies();
+    settle();
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
+    expectTheServersPurse();
+    EXPECT_TRUE(shows(text("dailytask.label.got").in(a<OnlineActivityLayer>())));
+}
+
+// Answers about the boxes that nobody asked for: a grant credits nothing, asks nothing again and opens nothing, and a
+// report is kept without opening the window.
+TEST_F(WelfareJourney, BoxAnswersThatNobodyAskedForOpenNothing) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(isButtonMarked(BTN_ONLINEACTIVITY));
+    const std::int64_t gold = g_leadHero.golds;
+    server.forgetReceived();
+    push(Packet_s2c_OnlineActivityGetReward{OnlineActivityResult::RET_ONLINE_ACTIVITY_OK});
+    settle();
+    EXPECT_TRUE(isButtonMarked(BTN_ONLINEACTIVITY));
+    EXPECT_EQ(g_leadHero.golds, gold);
+    EXPECT_EQ(server.count<Packet_c2s_OnlineActivityBaseInfo>() + server.count<Packet_c2s_OnlineActivityDetailInfo>(),
+              0);
+    EXPECT_FALSE(ProgressHUD::isOpen() || tipped("common.label.getSuccessed"));
+
+    push(Packet_s2c_OnlineActivityDetailInfo{.reward = {4, 5, 6, {{.reward_id = 9}}}});
+    settle();
+    EXPECT_EQ(g_online_activity_detail->rewards.at(0).reward_id, 9);
+    EXPECT_FALSE(shows(a<OnlineActivityLayer>()));
+}
+
 TEST_F(WelfareJourney, AClaimAfterTheActivityIsOverIsRefusedWithTheCommonTip) {
     enterGame();
     const std::int64_t gold = g_leadHero.golds;

@@ -3,6 +3,7 @@
 #include "game/state/GodWeaponStore.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -21,7 +22,7 @@ const ResourceReward* graveFightReward() {
 }
 
 const GodWeaponConfig* gainFreedGodWeapon(const GraveBattleResult& fight) {
-    const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(fight.god_weapon_id - 1);
+    const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(saturatingAdd(fight.god_weapon_id, -1));
     if (!weapon) return nullptr;
     // The grave opens only once the owned weapons have come; a freed weapon is kept all the same.
     if (!godWeaponInfo) godWeaponInfo.emplace();

@@ -34,15 +34,19 @@ void creditBox(const BoxReward& box) {
 }
 
 void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetReward& reply) {
+    const bool waitedFor = claimedOnlineBox.isWaiting();
     const std::optional<OnlineBoxClaim> claim = claimedOnlineBox.take();
+    // An answer to no claim grants no box: it leaves the dot, the purse and the screens as they are.
+    if (!claim) return;
     const bool isGranted = reply.result == OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
-    // Answered once the player closed the window and opened it again, the claim is booked but told of nowhere.
-    if (claim && claim->asker.open<Owner>()) showClaimTip(isGranted);
+    // Answered once the player gave up waiting, or closed the window and opened it again, the claim is booked but told
+    // of nowhere.
+    if (waitedFor && claim->asker.open<Owner>()) showClaimTip(isGranted);
     if (!isGranted) return;
 
     if (g_online_activity) g_online_activity->pick_up_state = 0;
     updateBtnAction(BTN_ONLINEACTIVITY, false);
-    if (claim) creditBox(claim->box);
+    creditBox(claim->box);
 
     send(Packet_c2s_OnlineActivityBaseInfo{});
     onlineActivityRefresh.take();

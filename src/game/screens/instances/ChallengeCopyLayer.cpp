@@ -19,6 +19,7 @@
 #include "game/state/TeamStore.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
@@ -154,6 +155,7 @@ void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
     action = TeamMode::Member;
     team_id = teamId;
     if (leftTeam == team_id) leftTeam.reset();
+    joinWaitEnds = Clock::now() + REPLY_TIMEOUT;
     sendForTeam(Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
 }
 
@@ -164,6 +166,9 @@ void ChallengeCopyLayer::joinTeamResult(JoinTeamResult result) {
     // wait gave up leaves the team asked for since alone.
     if (!teamMember && team_id == ownTeamNews.refused) team_id.reset();
     refreshTeamList();
+    // Only a refusal that the player still waits for tells him why: one that comes once his wait gave up, or that no
+    // ask of this lobby made, is kept without a word over the lobby he stayed in.
+    if (Clock::now() >= joinWaitEnds) return;
     const bool hasText = result > JoinTeamResult::Joined && result <= JoinTeamResult::LastRefusal;
     if (!hasText) return showTip("common.label.unknowError");
     showTipText(numberedText("TEAM_ERROR_", static_cast<int>(result)));

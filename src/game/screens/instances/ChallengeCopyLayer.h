@@ -65,6 +65,8 @@ private:
     /// What the last request to create or to join makes of the player. Each lobby starts with none: leaving the lobby
     /// leaves its team, so a member notice that no request of this lobby led to is of no team the player is in.
     TeamMode action = TeamMode::NoTeam;
+    /// Until when the player waits for the answer to his last ask to join a team.
+    double joinWaitEnds = 0;
     Countdown callCD;
 
     Handle<TeamInstancePicker> picker;

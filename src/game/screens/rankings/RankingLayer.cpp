@@ -93,7 +93,8 @@ void RankingLayer::addMedalled(const TopTenPlace& place, int number, double y) {
     addMedal(block, number, {block.width() - 18, 24});
     const Label& caption =
         block.add<Label>(captioned("common.label.fight"), 9).anchored(Anchor::Left).at(8, 9).fitted(60);
-    block.add<Label>(std::to_string(place.potential), 9, FIGHT_GOLD).anchored(Anchor::Left).at(10 + caption.width(), 9);
+    // Only the first place has its fight power in gold; the medalled places write theirs as their caption is written.
+    block.add<Label>(std::to_string(place.potential), 9).anchored(Anchor::Left).at(10 + caption.width(), 9);
 }
 
 void RankingLayer::addRow(Node& rows, const TopTenPlace& place, int number, double y) {
