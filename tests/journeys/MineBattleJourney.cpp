@@ -535,8 +535,13 @@ TEST_F(MineBattleJourney, AStartAnsweredLateOpensNoBarForTheBoxTappedSince) {
     self.mineCD = self.maxMineCD = 5;
 
     ASSERT_TRUE(map.boxNode(77) && map.boxNode(78));
+    const int starts = server.count<Packet_C2S_MineBattle_Start>();
     tap(*map.boxNode(77));
     EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, 77);
+    // Tapped again while its start waits, on the edge that the box's tip leaves free, the box is not asked for twice.
+    const Rect bounds = map.boxNode(77)->screenBounds();
+    tapAt({bounds.x + 4, bounds.center().y});
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_Start>(), starts + 1);
     tap(*map.boxNode(78));
     push(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
     push(Packet_S2C_MineBattle_PlayerNtf{self});

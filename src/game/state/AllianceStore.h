@@ -145,6 +145,8 @@ inline Signal<> allianceSealStarted;
 inline Signal<const Packet_s2c_AlliUpdateSealInfo&> allianceSealProgress;
 /// A ranking, the own place or the time left of the seal event has changed.
 inline Signal<> allianceSealBoardChanged;
+/// The roles' ranking has come, just before the board's change is told.
+inline Signal<> allianceSealRolesRanked;
 /// The seal event has ended for the player, whose outcome is booked.
 inline Signal<> allianceSealResult;
 

@@ -294,6 +294,7 @@ void transaction_AlliSealGangRankUpdate(const Packet_s2c_AlliSealGangRankUpdate&
 void transaction_AlliSealRoleRankUpdate(const Packet_s2c_AlliSealRoleRankUpdate& update) {
     g_alliSealBoard.roles = update.role_rank_info;
     std::ranges::stable_sort(g_alliSealBoard.roles, {}, &AlliSealRoleRank::rank);
+    allianceSealRolesRanked.emit();
     allianceSealBoardChanged.emit();
 }
 

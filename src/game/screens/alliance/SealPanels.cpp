@@ -96,6 +96,7 @@ AlliSealBar::AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::fun
 }
 
 void AlliSealBar::tick() {
+    // A readiness time of none is ready at once, rather than counting below zero for ever.
     const double fraction = readyTime > 0 ? elapsed / readyTime : 1;
     if (fraction >= 1) {
         readiness.cancel();
@@ -183,6 +184,7 @@ AlliSealPanels::AlliSealPanels(const AllianceOptionHandlers& options) {
     ownScore = ownLine->add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left).at(88, 0).fitted(56);
 
     redraw();
+    allianceSealRolesRanked.connect(*this, [this] { rolesExpanded = isExpandScorRank; });
     allianceSealBoardChanged.connect(*this, [this] { redraw(); });
 }
 
@@ -220,7 +222,7 @@ void AlliSealPanels::drawRoles() {
     const int count = static_cast<int>(ranked.size());
     // Collapsed, the board stands three rows high however few roles are ranked yet; expanded, it holds the ranked
     // ones, ten at most.
-    const int rows = isExpandScorRank ? std::min(count, MAX_ROLE_ROWS) : COLLAPSED_ROLE_ROWS;
+    const int rows = rolesExpanded ? std::min(count, MAX_ROLE_ROWS) : COLLAPSED_ROLE_ROWS;
     const double height = ROLE_ROW * (rows + 1);
     auto& backing = roleBoard->add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{BOARD.width, height});
     backing.anchored(Anchor::TopLeft).setOpacity(150);
@@ -305,6 +307,7 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
         y -= GANG_ROW;
     }
     for (const AlliSealRewardItem& item : outcome.items) {
+        // An item that this edition's table lacks has no name to show: its line is left out.
         const ItemConfig* row = g_items.find(item.item_model_id);
         if (!row) continue;
         rewards.add<Label>(fmt::format("{} * {}", row->itemName, item.count), 9).anchored(Anchor::Left).at(90, y);

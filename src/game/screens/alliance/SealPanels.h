@@ -68,7 +68,8 @@ private:
     Handle<CountdownLabel> timeValue;
     Handle<Label> gangRank, gangScore, gangName, ownRank, ownName, ownScore;
     Handle<Node> gangEmblem, gangRows, roleBoard, roleBacking, roleRows, ownLine, optionDrawer;
-    bool isExpandScorRank = false, optionsShown = false;
+    /// The toggle's choice, and the one the board was laid out by: the toggle takes effect with the next ranking.
+    bool isExpandScorRank = false, rolesExpanded = false, optionsShown = false;
 };
 
 /// The player's outcome of the seal event: the winning alliance, the winner and the one named second, the rank and

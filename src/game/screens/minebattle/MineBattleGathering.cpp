@@ -83,9 +83,11 @@ void MineBattleLayer::boxChanged(const MineBoxChange& change) {
 }
 
 void MineBattleLayer::gatherOrCancel(std::int32_t boxId) {
-    // Tapping the box that is being gathered, or walked up to, changes nothing; once its gathering is over, the box
-    // is tapped afresh, so that a box with uses left can be gathered again.
-    if (chosenBox == boxId && (bar || boxPending)) {
+    // Tapping the box that is being gathered, walked up to or asked for changes nothing, so that a second tap before
+    // the start's answer asks for no second start; once its gathering is over, the box is tapped afresh, so that a box
+    // with uses left can be gathered again.
+    const bool startWaits = !startsAsked.empty() && startsAsked.back() == boxId;
+    if (chosenBox == boxId && (bar || boxPending || startWaits)) {
         sameBox = true;
         return;
     }
