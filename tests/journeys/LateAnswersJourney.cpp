@@ -321,6 +321,29 @@ protected:
             patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
     }
 
+    /// The first recharge's gift taken from its screen; `goOn` is where the player is at the answer, which the gift's
+    /// screen shows at the second stage.
+    static LatePlace firstRechargeGift(std::string name, Step goOn, const char* askersTip = nullptr) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        g_leadHero.recharge_status = 0;
+                        g_leadHero.vip_pay_sum = 100000;
+                        FirstRechargeLayer::show();
+                        j.settle();
+                    },
+                .ask = [](LateAnswers& j) { j.tap(picture("UI/090.png").in(a<FirstRechargeLayer>())); },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_C2S_GetPickFirstRechargeReward>(Packet_S2C_RechargePickRewardResult{}),
+                .askersTip = askersTip,
+                .heard =
+                    [](LateAnswers& j) {
+                        EXPECT_EQ(g_leadHero.recharge_status, 1);
+                        EXPECT_TRUE(j.shows(picture("UI/453.png").in(a<FirstRechargeLayer>())));
+                    }};
+    }
+
     /// A refused clearing of the arena's cooldown, asked from the arena; `goOn` is where the player is at the answer.
     static LatePlace arenaCooldownClear(std::string name, Step goOn) {
         return {.name = std::move(name),
@@ -2131,24 +2154,17 @@ std::vector<LatePlace> LateAnswers::places() {
              }},
         // The first recharge's gift, answered once the player has closed its screen and opened it again: that one
         // stays, and is built for the next stage.
-        {.name = "FirstRechargeGift",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterCity();
-                 g_leadHero.recharge_status = 0;
-                 g_leadHero.vip_pay_sum = 100000;
-                 FirstRechargeLayer::show();
-                 j.settle();
-             },
-         .ask = [](LateAnswers& j) { j.tap(picture("UI/090.png").in(a<FirstRechargeLayer>())); },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tap(picture("UI/ui_7_56_1.png").in(a<FirstRechargeLayer>()));
-                 j.waitUntilGone(a<FirstRechargeLayer>());
-                 FirstRechargeLayer::show();
-                 j.settle();
-             },
-         .answerLate = late<Packet_C2S_GetPickFirstRechargeReward>(Packet_S2C_RechargePickRewardResult{})},
+        firstRechargeGift("FirstRechargeGift",
+                          [](LateAnswers& j) {
+                              j.tap(picture("UI/ui_7_56_1.png").in(a<FirstRechargeLayer>()));
+                              j.waitUntilGone(a<FirstRechargeLayer>());
+                              FirstRechargeLayer::show();
+                              j.settle();
+                          }),
+        // The same answered once the wait ran out on the screen that asked: it stays with no tip, built for the next
+        // stage.
+        firstRechargeGift(
+            "FirstRechargeGiftAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }, "common.label.getSuccessed"),
         // A claim of an accumulated recharge row, answered once the player has chosen the daily consumption's page:
         // the row, which the recharge covers again, keeps the event's glow.
         {.name = "AccumulatedRechargeClaim",

@@ -191,31 +191,37 @@ TEST_F(RouletteJourney, ASpinAnsweredTwiceTurnsTheWheelAgainAndBooksBothPrizes) 
     EXPECT_FALSE(rouletteRun.unsettled);
 }
 
-// A spin answered once the player has closed the wheel and opened it again: the prize is booked at once, and the
-// wheel opened since stays still.
-TEST_F(RouletteJourney, ASpinAnsweredAfterTheWheelWasOpenedAgainTurnsNothing) {
+// A spin answered once the player has closed the wheel and opened it again, or once the wait ran out on the wheel that
+// spun: the prize is booked at once, and the wheel stays still.
+TEST_F(RouletteJourney, ASpinAnsweredLateTurnsNothing) {
     auto& bag = server.player().state<sandbox::Inventory>();
     if (const int cards = bag.countOf(ROULETTE_CARD)) {
         ASSERT_TRUE(bag.consumeModel(ROULETTE_CARD, cards));
     }
     enterGame();
-    const int xiuwei = g_leadHero.xiuwei;
-    answerAfterThePlayerWentOn<Packet_C2S_RouletteLottery>(
-        [&] {
-            tap(openRoulette().startButton());
-            tap("common.label.yes");
-        },
-        REPLY_TIMEOUT + 1,
-        [&] {
-            tapClose(a<RouletteLayer>());
-            waitUntilGone(a<RouletteLayer>());
-            openRoulette();
-        },
-        Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{3, g_leadHero.golds}});
-    EXPECT_FALSE(waitFor<RouletteLayer>().isSpinning());
-    EXPECT_TRUE(waitFor<RouletteLayer>().startButton().isEnabled());
-    EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
-    EXPECT_FALSE(rouletteRun.unsettled);
+    const std::function<void()> reopened = [&] {
+        tapClose(a<RouletteLayer>());
+        waitUntilGone(a<RouletteLayer>());
+        openRoulette();
+    };
+    const std::function<void()> stayed = [&] { settle(); };
+    for (const auto& [goOn, name] : {std::pair{reopened, "reopened"}, std::pair{stayed, "stayed"}}) {
+        SCOPED_TRACE(name);
+        const int xiuwei = g_leadHero.xiuwei;
+        answerAfterThePlayerWentOn<Packet_C2S_RouletteLottery>(
+            [&] {
+                tap(openRoulette().startButton());
+                tap("common.label.yes");
+            },
+            REPLY_TIMEOUT + 1, goOn,
+            Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{3, g_leadHero.golds}});
+        EXPECT_FALSE(waitFor<RouletteLayer>().isSpinning());
+        EXPECT_TRUE(waitFor<RouletteLayer>().startButton().isEnabled());
+        EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
+        EXPECT_FALSE(rouletteRun.unsettled);
+        tapClose(a<RouletteLayer>());
+        waitUntilGone(a<RouletteLayer>());
+    }
 }
 
 // The world's log keeps to its six lines when the server sends more: the rest are cut off above the own wins.

@@ -57,7 +57,7 @@ inline auto& rechargeRequests = roleStore<RechargeRequests>();
 
 /// The first-recharge stage has changed: `g_leadHero.recharge_status`.
 inline Signal<> rechargeStatusChanged;
-/// The gift of a stage has been taken, as that screen asked; it closes.
+/// The gift of a stage has been taken, as that screen asked; it closes. The asker is nobody once the wait gave up.
 inline Signal<const Asker&> firstRechargeTaken;
 /// A recharge has been booked: the VIP level and the sum paid.
 inline Signal<> rechargeAccountChanged;

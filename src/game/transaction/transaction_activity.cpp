@@ -18,6 +18,7 @@ void transaction_ActivityInfos(const Packet_s2c_ActivityInfos& chunk) {
     if (std::optional<ActivityList> list = g_activityListReading.finish()) {
         g_kAllActivities = std::move(*list);
     } else {
+        // A text that is no JSON object tells nothing of the events: the list that the last one gave stays.
         logWarning("event list: the text is not a JSON object; the list stays as it was");
     }
     paidEventsChanged.emit({.change = EventsChange::List});
@@ -40,17 +41,19 @@ std::optional<EventClaim> claimOf(auto isOurs) {
 }
 
 void afterClaim(const EventClaim& claim, bool succeeded) {
-    // An answer that comes after the window has closed shows only its tip.
+    // An answer that comes after the window has closed shows only its tip, while the player still waits for it.
     if (succeeded) judgeClaimablesAfterClaim();
     paidEventsChanged.emit(
         {.change = EventsChange::Claimed, .eventId = claim.eventId, .key = claim.key, .succeeded = succeeded});
 }
 
 void transaction_ActivityGetReward(const Packet_s2c_ActivityGetReward& reply) {
+    const bool waitedFor = g_eventClaim.isWaiting();
     const std::optional<EventClaim> claim = claimOf([](int eventId) { return !isStatusEvent(eventId); });
     if (!claim) return;
     const bool succeeded = reply.result == ActivityClaimResult::RET_ACTIVITY_OK;
-    showTip(succeeded ? "common.label.getSuccessed" : "common.label.getRewardFailed");
+    // Once the wait gave up, the player has gone on, even on the page that claimed: the step is booked with no tip.
+    if (waitedFor) showTip(succeeded ? "common.label.getSuccessed" : "common.label.getRewardFailed");
     if (succeeded) {
         const auto event = g_kAllActivities.find(std::to_string(claim->eventId));
         if (event != g_kAllActivities.end()) {
@@ -141,10 +144,12 @@ void showRefusal(int result, int lastLoginCode) {
 void transaction_DailyConsumeClaim(const Packet_s2c_Daily_Consume_Get_Gift& reply) {
     // A claim sent again after the first one's time-out is answered twice, perhaps for two tiers: each answer takes its
     // own claim, and is booked by the tier that it names, so that each marks its own row.
+    const bool waitedFor = g_eventClaim.isWaiting();
     if (!claimOf([](int eventId) { return eventId == DAY_CONSUMPTION_ACTIVITY; })) return;
     const EventClaim claim{.eventId = DAY_CONSUMPTION_ACTIVITY, .key = reply.gift_id};
     const bool succeeded = reply.result == DailyConsumeClaimResult::Claimed;
-    if (!succeeded) showRefusal(static_cast<int>(reply.result), 7);
+    // Once the wait gave up, the player has gone on, even on the page that claimed: a refusal tells him nothing there.
+    if (!succeeded && waitedFor) showRefusal(static_cast<int>(reply.result), 7);
     auto& state = g_eventsWindow.states.dailyConsumePack;
     if (succeeded && state) {
         for (GiftState& gift : state->infos) {

@@ -11,6 +11,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_firstRecharge.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 
@@ -23,14 +24,23 @@ void transaction_RechargeStatusNtf(const Packet_S2C_RechargeStatusNtf& notice) {
 }
 
 void transaction_RechargePickRewardResult(const Packet_S2C_RechargePickRewardResult& reply) {
-    const auto take = rechargeRequests.firstRechargeTake.take();
+    const bool waitedFor = rechargeRequests.firstRechargeTake.isWaiting();
+    auto take = rechargeRequests.firstRechargeTake.take();
     if (!take) return;
+    // Once the wait gave up, the player has gone on, even on the gift's screen that asked: the answer is booked with no
+    // tip over it, and that screen stays, built for the stage that follows. One closed since is told, as ever.
+    const bool told = waitedFor || !isStillOpen(take->asker);
+    if (!waitedFor) take->asker = Asker();
     switch (reply.result) {
         case FirstRechargeTakeResult::Taken: break;
-        case FirstRechargeTakeResult::Refused: return showTip("common.label.getFailed");
-        default: return showTip("common.label.unknowError");
+        case FirstRechargeTakeResult::Refused:
+            if (told) showTip("common.label.getFailed");
+            return;
+        default:
+            if (told) showTip("common.label.unknowError");
+            return;
     }
-    showTip("common.label.getSuccessed");
+    if (told) showTip("common.label.getSuccessed");
     // By the stage that was taken, not by one more than now: the server's notice of the next stage may have come first.
     g_leadHero.recharge_status = take->stage + 1;
     updateBtnAction(BTN_FIRSTRECHARGE, false);

@@ -39,6 +39,7 @@ void transaction_RouletteAwardLogResult(const Packet_S2C_RouletteAwardLogResult&
 
 void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& reply) {
     // A spin sent again after the first one's time-out is answered twice, each answer by how its own spin was paid.
+    const bool waitedFor = roulettePurchases.spin.isWaiting();
     const std::optional<RouletteSpinAsked> asked = roulettePurchases.spin.take();
     if (!asked || !reply.win || !g_kRoulette) return;
     if (asked->paidInGold) {
@@ -55,7 +56,9 @@ void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& r
     // reward that the wheel has yet to land on when another answer comes is settled first, so that it is not lost.
     settleRouletteSpin();
     rouletteRun.unsettled = RouletteSpin{reply.win->reward_id, asked->paidInGold};
-    SpinAnswer answer{.spin = *rouletteRun.unsettled, .asker = asked->asker};
+    // Once the wait gave up, the player has gone on, even on the wheel that spun: no wheel turns for the answer, which
+    // is booked at once.
+    SpinAnswer answer{.spin = *rouletteRun.unsettled, .asker = waitedFor ? asked->asker : Asker()};
     rouletteSpun.emit(answer);
     if (!answer.wheelTurns) settleRouletteSpin();
     rouletteChanged.emit();
@@ -83,7 +86,8 @@ void transaction_RouletteAwardLogNtf(const Packet_S2C_RouletteAwardLogNtf& notic
     logs.push_back(notice.log);
     rouletteChanged.emit();
 
-    // A win of a reward that the wheel lacks, or of an item that the item table lacks, tells nothing.
+    // A win of a reward that the wheel lacks, or of an item that the item table lacks, has no words to tell: it is
+    // logged, and posts no empty line in the chat.
     const RouletteReward* reward = g_kRoulette->rewardOf(notice.log.rwd_id);
     if (!reward || rouletteRewardText(notice.log.rwd_id).empty()) return;
     if (reward->rwd_type == RouletteRewardType::Item && !g_items.find(reward->model_id)) return;

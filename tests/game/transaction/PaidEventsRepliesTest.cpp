@@ -194,6 +194,19 @@ TEST_F(PaidEventsReplies, AClaimIsBookedByWhatWasAsked) {
     EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY)) << "nothing else is claimable";
 }
 
+// Once the wait gave up, a claim's answer is booked, but tells the player, who has gone on, nothing.
+TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWaitGaveUpTipsNothing) {
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = LIST});
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = 5, .key = 3}, EVENTS_PATIENCE));
+    advance(EVENTS_PATIENCE);
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+    EXPECT_EQ(g_kAllActivities.at("5").content.at(3).status, 2);
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 1}, EVENTS_PATIENCE));
+    advance(EVENTS_PATIENCE);
+    s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 1});
+    EXPECT_THAT(tips, testing::IsEmpty());
+}
+
 TEST_F(PaidEventsReplies, ADeletionTakesTheEventAway) {
     s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = LIST});
     s2c_dispatch_all.deliver(Packet_s2c_ActivityDelete{5});

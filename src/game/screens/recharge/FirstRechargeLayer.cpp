@@ -57,8 +57,9 @@ void describe(const FirstRechargeReward& reward, const Node& control) {
     ItemsInformationLayer::show(reward.itemId, reward.quality, std::move(options));
 }
 
-// The status notice rebuilds an open screen while a stage is open. A taken gift closes the screen that took it; one
-// opened since, after the wait had run out, stays and is built again from the stage that follows.
+// The status notice rebuilds an open screen while a stage is open. A taken gift closes the screen that took it while
+// the player waited there; one opened since, or the one that asked once its wait had run out, stays and is built again
+// from the stage that follows.
 const Owner followers;
 const bool following = [] {
     rechargeStatusChanged.connect(followers, [] {

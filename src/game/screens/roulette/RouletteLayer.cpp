@@ -106,6 +106,8 @@ RouletteLayer::RouletteLayer() : Dialog(PANEL) {
     buildSide();
     updateCardNum();
     updateSelfReward();
+    // The world's wins that the state brought show at once, until the log asked for below replaces them: a log slow to
+    // come leaves no empty panel behind the busy indicator.
     updateGlobalReward();
     updateTotals();
     rouletteChanged.connect(*this, [this] {
