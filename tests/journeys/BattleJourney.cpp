@@ -634,6 +634,11 @@ TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {
              .combo_skills = {{.skill_id = PLAIN, .effect_count = 1}},
              .effects = {blow, blow}},
             {.attacker = positionBit(1), .target = foe, .skill_id = PLAIN, .effects = {blow}},
+            // Dodges in the middle of its own blow, which goes on to its end.
+            {.attacker = positionBit(2),
+             .target = foe,
+             .skill_id = PLAIN,
+             .effects = {{.damage = {.dodge_bit = positionBit(2)}}}},
             // Killed by its own blow, with a counter-attack due.
             {.attacker = positionBit(2),
              .target = foe,

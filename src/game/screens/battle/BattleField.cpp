@@ -164,6 +164,7 @@ void BattleField::inspectWeaponAt(Point point) {
             TipLayer::showMsgListTip({{placed.row->name, Color::WHITE}, {level, Color::WHITE}}, {.fontSize = 10});
         tip.anchored(Anchor::Center).at(WEAPON_FORMATION_POSITION(side) + Point{facing(side) * 30, 0});
         tip.keepOnScreen();
+        // The tip belongs to this fight: a replay or the end of the playback takes it away with the field.
         tip.reparent(*this);
     }
 }

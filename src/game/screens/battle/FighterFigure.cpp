@@ -155,6 +155,8 @@ void FighterFigure::showState(StatePicture picture) {
 
 void FighterFigure::dodge() {
     showState(StatePicture::Dodge);
+    // A fighter named among the dodgers of its own blow stays put: the move would cut the blow short, and with it
+    // the rest of the fight, which goes on from the blow's end. The fallen have nowhere to go.
     if (!isAlive() || attacking) return;
     runWith(moveBy(0.4, {-facing(side()) * 30, 0}), [this] { returnBack(false, {}); });
 }

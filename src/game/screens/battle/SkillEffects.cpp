@@ -92,6 +92,8 @@ bool hasTrajectory(const SkillConfig& skill) {
 
 void addTrajectory(Node& field, const FighterFigure& caster, FighterFigure* target, const SkillConfig& skill) {
     const std::string& name = skill.trajectoryeffect;
+    // The hit lands where the flight was aimed, also when a long flight outlasts its step and the next one aims
+    // elsewhere.
     const auto onTarget = [&field, target](const std::string& part, std::function<void()> next) {
         if (target) addEffect(field, part, target->position(), target->isMirrored(), std::move(next));
     };
