@@ -35,9 +35,19 @@ void transaction_AllCheckStatus(const Packet_s2c_All_Check_Status& reply) {
     paidEventsChanged.emit({.change = EventsChange::Statuses});
 }
 
-/// A claim that the reply answers, when it was one of these events.
-std::optional<EventClaim> claimOf(auto isOurs) {
-    return g_eventClaim.takeFirst([&isOurs](const EventClaim& claim) { return isOurs(claim.eventId); });
+/// A claim that a reply answers, and whether the player still waits for it: once the wait gave up he has gone on, even
+/// on the page that claimed, and the answer is booked with no tip.
+struct AnsweredClaim {
+    EventClaim claim;
+    bool waitedFor;
+};
+
+/// The claim that the reply answers, when it was one of these events.
+std::optional<AnsweredClaim> claimOf(auto isOurs) {
+    const bool waitedFor = g_eventClaim.isWaiting();
+    auto claim = g_eventClaim.takeFirst([&isOurs](const EventClaim& claim) { return isOurs(claim.eventId); });
+    if (!claim) return std::nullopt;
+    return AnsweredClaim{*claim, waitedFor};
 }
 
 void afterClaim(const EventClaim& claim, bool succeeded) {
@@ -48,20 +58,19 @@ void afterClaim(const EventClaim& claim, bool succeeded) {
 }
 
 void transaction_ActivityGetReward(const Packet_s2c_ActivityGetReward& reply) {
-    const bool waitedFor = g_eventClaim.isWaiting();
-    const std::optional<EventClaim> claim = claimOf([](int eventId) { return !isStatusEvent(eventId); });
-    if (!claim) return;
+    const std::optional<AnsweredClaim> answered = claimOf([](int eventId) { return !isStatusEvent(eventId); });
+    if (!answered) return;
+    const EventClaim& claim = answered->claim;
     const bool succeeded = reply.result == ActivityClaimResult::RET_ACTIVITY_OK;
-    // Once the wait gave up, the player has gone on, even on the page that claimed: the step is booked with no tip.
-    if (waitedFor) showTip(succeeded ? "common.label.getSuccessed" : "common.label.getRewardFailed");
+    if (answered->waitedFor) showTip(succeeded ? "common.label.getSuccessed" : "common.label.getRewardFailed");
     if (succeeded) {
-        const auto event = g_kAllActivities.find(std::to_string(claim->eventId));
+        const auto event = g_kAllActivities.find(std::to_string(claim.eventId));
         if (event != g_kAllActivities.end()) {
-            const auto step = event->second.content.find(claim->key);
+            const auto step = event->second.content.find(claim.key);
             if (step != event->second.content.end()) step->second.status = 2;
         }
     }
-    afterClaim(*claim, succeeded);
+    afterClaim(claim, succeeded);
 }
 
 void transaction_ActivityCheck(const Packet_s2c_ActivityCheck& reply) {
@@ -144,12 +153,11 @@ void showRefusal(int result, int lastLoginCode) {
 void transaction_DailyConsumeClaim(const Packet_s2c_Daily_Consume_Get_Gift& reply) {
     // A claim sent again after the first one's time-out is answered twice, perhaps for two tiers: each answer takes its
     // own claim, and is booked by the tier that it names, so that each marks its own row.
-    const bool waitedFor = g_eventClaim.isWaiting();
-    if (!claimOf([](int eventId) { return eventId == DAY_CONSUMPTION_ACTIVITY; })) return;
+    const auto answered = claimOf([](int eventId) { return eventId == DAY_CONSUMPTION_ACTIVITY; });
+    if (!answered) return;
     const EventClaim claim{.eventId = DAY_CONSUMPTION_ACTIVITY, .key = reply.gift_id};
     const bool succeeded = reply.result == DailyConsumeClaimResult::Claimed;
-    // Once the wait gave up, the player has gone on, even on the page that claimed: a refusal tells him nothing there.
-    if (!succeeded && waitedFor) showRefusal(static_cast<int>(reply.result), 7);
+    if (!succeeded && answered->waitedFor) showRefusal(static_cast<int>(reply.result), 7);
     auto& state = g_eventsWindow.states.dailyConsumePack;
     if (succeeded && state) {
         for (GiftState& gift : state->infos) {
@@ -160,10 +168,10 @@ void transaction_DailyConsumeClaim(const Packet_s2c_Daily_Consume_Get_Gift& repl
 }
 
 void transaction_ExchangeClaim(const Packet_s2c_ExChangeActivity_Get_Gift& reply) {
-    const auto claim = claimOf([](int eventId) { return eventId == CHANGE_ACTIVITY; });
-    if (!claim) return;
+    const auto answered = claimOf([](int eventId) { return eventId == CHANGE_ACTIVITY; });
+    if (!answered) return;
     const bool succeeded = reply.result == ExchangeResult::Exchanged;
-    if (!succeeded) showRefusal(static_cast<int>(reply.result), 9);
+    if (!succeeded && answered->waitedFor) showRefusal(static_cast<int>(reply.result), 9);
     auto& state = g_eventsWindow.states.exchangeRehargePack;
     if (succeeded && state) {
         for (GiftState& row : state->infos) {
@@ -173,7 +181,7 @@ void transaction_ExchangeClaim(const Packet_s2c_ExChangeActivity_Get_Gift& reply
             }
         }
     }
-    afterClaim(*claim, succeeded);
+    afterClaim(answered->claim, succeeded);
 }
 
 /// After a claim of an accumulated recharge row: claimed out, claimable again, or waiting for more recharge.
@@ -206,12 +214,12 @@ void bookAccumulatedClaim(int giftId) {
 }
 
 void transaction_AccumulatedClaim(const Packet_s2c_AccreCharege_Get_Gift& reply) {
-    const auto claim = claimOf([](int eventId) { return eventId == GRAND_TOTAL_ACTIVITY; });
-    if (!claim) return;
+    const auto answered = claimOf([](int eventId) { return eventId == GRAND_TOTAL_ACTIVITY; });
+    if (!answered) return;
     const bool succeeded = reply.result == AccumulatedClaimResult::Claimed;
-    if (!succeeded) showRefusal(static_cast<int>(reply.result), 8);
+    if (!succeeded && answered->waitedFor) showRefusal(static_cast<int>(reply.result), 8);
     if (succeeded) bookAccumulatedClaim(reply.gift_id);
-    afterClaim(*claim, succeeded);
+    afterClaim(answered->claim, succeeded);
 }
 
 const Handlers handlers{

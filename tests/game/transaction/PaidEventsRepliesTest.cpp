@@ -204,6 +204,13 @@ TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWaitGaveUpTipsNothing) {
     ASSERT_TRUE(g_eventClaim.begin({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 1}, EVENTS_PATIENCE));
     advance(EVENTS_PATIENCE);
     s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 1});
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = CHANGE_ACTIVITY, .key = 1}, EVENTS_PATIENCE));
+    advance(EVENTS_PATIENCE);
+    s2c_dispatch_all.deliver(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(3), 1});
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}, EVENTS_PATIENCE));
+    advance(EVENTS_PATIENCE);
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(3), 1});
+    EXPECT_FALSE(g_eventClaim.isWaiting()) << "each refusal took its own claim";
     EXPECT_THAT(tips, testing::IsEmpty());
 }
 
