@@ -1852,6 +1852,17 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate =
              late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
+        // The same door answered once the wait ran out on the lobby that asked: the player stays on the lobby.
+        {.name = "BookHouseEntryAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openBookHouse();
+             },
+         .ask = [](LateAnswers& j) { j.tap(findOpen<BookshouseLayer>()->diveButton()); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate =
+             late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
         // A hang-up's start refused once the player has closed its panel and opened another: that one tells nothing.
         {.name = "BookHouseHangupStartRefused",
          .arrive =

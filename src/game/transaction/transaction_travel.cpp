@@ -174,8 +174,10 @@ void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
 }
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
+    const bool waitedFor = travelState.inn.isWaiting();
     const std::optional<int> inn = travelState.inn.take();
-    if (inn) travelChanged.emit({.kind = Kind::InnBought, .gridId = *inn, .result = reply.result});
+    if (inn)
+        travelChanged.emit({.kind = Kind::InnBought, .gridId = *inn, .result = reply.result, .waitedFor = waitedFor});
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
