@@ -168,6 +168,7 @@ void transaction_FossickGrowupResult(const Packet_S2C_FossickGrowupResult& reply
 
 void transaction_FossickUpGradeResult(const Packet_S2C_FossickUpgradeResult& reply) {
     const auto sent = fossickState.growCard.take();
+    // A level that no box can have would stand every box where no prize list reaches: such an answer is dropped.
     if (!sent || reply.result != FossickGrowResult::Ok || !fossickState.boxInfo || !isLevel(reply.level)) return;
     FossickBoxInfo& board = *fossickState.boxInfo;
     FossickChange change = snapshot(Kind::Upgraded, board);

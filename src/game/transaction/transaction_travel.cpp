@@ -259,6 +259,8 @@ void transaction_Travel_RoleUpdateNtf(const Packet_S2C_Travel_RoleUpdateNtf& not
 }
 
 void transaction_Travel_GoodsEndNtf(const Packet_S2C_Travel_GoodsEndNtf&) {
+    // The goods are delivered whether or not the board is open, and the state that the board reads says so at once;
+    // only a board that is open shows the end.
     if (travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, false);
     changed(Kind::GoodsEnded);
 }
