@@ -1017,6 +1017,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.reopenTravelBoard(); },
          .answerLate = late<Packet_C2S_Travel_Events>(
              Packet_S2C_Travel_GetTravelEvents{.info = {{.time = 1'700'000'000, .type = 4}}})},
+        // The same log answered once the wait ran out on the board that asked: nothing opens over it.
+        {.name = "TravelLogAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().eventLogButton()); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_Travel_Events>(
+             Packet_S2C_Travel_GetTravelEvents{.info = {{.time = 1'700'000'000, .type = 4}}})},
         {.name = "TravelRollOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
          .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().diceButton()); },

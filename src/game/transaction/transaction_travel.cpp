@@ -192,10 +192,11 @@ void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents&
     if (!travelState.eventLog.peek()) return;
     mergePage(travelState.eventPages, page.header, page.info);
     if (!page.header.isLast()) return;
+    const bool waitedFor = travelState.eventLog.isWaiting();
     const Asker board = travelState.eventLog.take()->board;
     travelState.events = std::move(travelState.eventPages);
     travelState.eventPages.clear();
-    travelChanged.emit({.kind = Kind::Events, .asker = board});
+    travelChanged.emit({.kind = Kind::Events, .asker = board, .waitedFor = waitedFor});
 }
 
 void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
