@@ -365,6 +365,19 @@ protected:
                     Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, CD_ARENA_CHALLENGE, 0}),
                 .askersTip = "common.label.clearCDFailed"};
     }
+    /// The book house's door, let in, asked from the lobby; `goOn` is where the player is at the answer.
+    static LatePlace bookHouseEntry(std::string name, Step goOn) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        j.openBookHouse();
+                    },
+                .ask = [](LateAnswers& j) { j.tap(findOpen<BookshouseLayer>()->diveButton()); },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_c2s_BooksHouse_EnterCheck>(
+                    Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})};
+    }
     /// A request from the city, which the player leaves for the arena before the answer comes.
     static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
                                      Step heard = {}) {
@@ -1038,6 +1051,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
          .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().eventLogButton()); },
          .goOn = [](LateAnswers& j) { j.reopenTravelBoard(); },
+         .answerLate = late<Packet_C2S_Travel_Events>(
+             Packet_S2C_Travel_GetTravelEvents{.info = {{.time = 1'700'000'000, .type = 4}}})},
+        // The same log answered once the wait ran out on the board that asked: nothing opens over it.
+        {.name = "TravelLogAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().eventLogButton()); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
          .answerLate = late<Packet_C2S_Travel_Events>(
              Packet_S2C_Travel_GetTravelEvents{.info = {{.time = 1'700'000'000, .type = 4}}})},
         {.name = "TravelRollOnTheBoardOpenedAgain",
@@ -1860,21 +1880,14 @@ std::vector<LatePlace> LateAnswers::places() {
                      Packet_S2C_EquipCompositeResult{.new_item_id = worn->id});
              }},
         // The book house's door, asked from a lobby that the player left and came back to: no dive opens over it.
-        {.name = "BookHouseEntry",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterCity();
-                 j.openBookHouse();
-             },
-         .ask = [](LateAnswers& j) { j.tap(findOpen<BookshouseLayer>()->diveButton()); },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tap(picture("UI/ui_7_56_1.png").in(a<BookshouseLayer>()));
-                 j.waitFor<SceneLayer>();
-                 j.openBookHouse();
-             },
-         .answerLate =
-             late<Packet_c2s_BooksHouse_EnterCheck>(Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})},
+        bookHouseEntry("BookHouseEntry",
+                       [](LateAnswers& j) {
+                           j.tap(picture("UI/ui_7_56_1.png").in(a<BookshouseLayer>()));
+                           j.waitFor<SceneLayer>();
+                           j.openBookHouse();
+                       }),
+        // The same door answered once the wait ran out on the lobby that asked: the player stays on the lobby.
+        bookHouseEntry("BookHouseEntryAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }),
         // A hang-up's start refused once the player has closed its panel and opened another: that one tells nothing.
         {.name = "BookHouseHangupStartRefused",
          .arrive =

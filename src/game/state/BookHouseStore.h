@@ -85,10 +85,11 @@ struct BookHouseChoices {
 
 inline auto& bookHouseChoices = runStore<BookHouseChoices>();
 
-/// A house's entry checked, and the lobby that asked: the dive opens over that lobby only.
+/// A house's entry checked, and the lobby that asked: the dive opens over that lobby only, while the player still waits
+/// there for the answer.
 struct BookHouseEntryCheck {
     std::int32_t house{};
-    Asker asker;
+    WaitingAsker asker;
 };
 
 /// A book asked for in exchange, and the exchange window that asked: the book flies off that window only.

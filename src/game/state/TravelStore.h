@@ -134,6 +134,8 @@ struct TravelChange {
     /// The screen that asked (for the board's own requests, the board), for an answer that acts on it only while it
     /// stands.
     Asker asker;
+    /// The player still waited for the answer: one that comes after the wait gave up is booked and tells nothing.
+    bool waitedFor = true;
 };
 inline Signal<const TravelChange&> travelChanged;
 /// An accepted entry has its travel state: the board opens.

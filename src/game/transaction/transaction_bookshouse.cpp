@@ -70,12 +70,15 @@ void transaction_BooksHouse_Enter(const Packet_s2c_BooksHouse_Enter& reply) {
 }
 
 void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
+    // A refusal is told while the player still waits for it; one that comes after the wait gave up tells nothing over
+    // the dive he stayed on.
+    const bool waitedFor = bookHouseRequests.fight.isWaiting();
     const auto area = bookHouseRequests.fight.take();
     if (!area || !bookHouseDive) return;
     switch (reply.result) {
         case DiveFightResult::Fought: break;
-        case DiveFightResult::CoolingDown: return showTip("battle.label.fightCDing");
-        case DiveFightResult::LifeRestoring: return showTip("bookshouse.label.lifeRestore");
+        case DiveFightResult::CoolingDown: return waitedFor ? showTip("battle.label.fightCDing") : void();
+        case DiveFightResult::LifeRestoring: return waitedFor ? showTip("bookshouse.label.lifeRestore") : void();
         default: return;
     }
     if (!reply.fight) return;
@@ -115,11 +118,12 @@ void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
 }
 
 void transaction_BooksHouse_ExchangeBook(const Packet_s2c_BooksHouse_ExchangeBook& reply) {
+    const bool waitedFor = bookHouseRequests.exchange.isWaiting();
     const auto asked = bookHouseRequests.exchange.take();
     if (!asked) return;
-    // A refusal is told while the window that asked is open.
+    // A refusal is told while the window that asked is open and the player still waits there for it.
     if (reply.result == BookExchangeResult::NotEnoughResources) {
-        if (asked->asker.open<Owner>()) showTip("bookshouse.label.resNotEnough");
+        if (waitedFor && asked->asker.open<Owner>()) showTip("bookshouse.label.resNotEnough");
         return;
     }
     if (reply.result != BookExchangeResult::Exchanged) return;
@@ -163,10 +167,12 @@ void transaction_BooksHouse_GotRes(const Packet_s2c_BooksHouse_GotRes& reply) {
 }
 
 void transaction_BooksHouse_HangupStartRes(const Packet_s2c_BooksHouse_HangupStartRes& reply) {
+    const bool waitedFor = bookHouseRequests.hangupStart.isWaiting();
     const auto asked = bookHouseRequests.hangupStart.take();
     if (!asked) return;
-    // A refusal is told while the panel that asked is open: not on the lobby, nor on a panel opened since.
-    const bool told = asked->asker.open<Owner>() != nullptr;
+    // A refusal is told while the panel that asked is open and the player still waits there: not on the lobby, nor on
+    // a panel opened since, nor on the panel he stayed on once the wait gave up.
+    const bool told = waitedFor && asked->asker.open<Owner>() != nullptr;
     switch (reply.result) {
         case HangupStartResult::Started: {
             bookHouseHangup = BookHouseHangup{.order = asked->order};

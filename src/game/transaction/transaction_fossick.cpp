@@ -100,10 +100,12 @@ void transaction_Fossick_Log_Private(const Packet_S2C_Fossick_Log_Private& reply
 void transaction_Fossick_Log(const Packet_S2C_Fossick_Log&) {}
 
 void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
+    const bool waitedFor = fossickState.purchase.isWaiting();
     const auto asked = fossickState.purchase.take();
     if (!asked) return;
-    // The answer is told over the hunt that asked; the player who has left it since hears nothing of it.
-    const bool askerOpen = asked->asker.open<Owner>() != nullptr;
+    // The answer is told over the hunt that asked while the player still waits there; the player who has left it
+    // since, or who gave up waiting and stayed, hears nothing of it. What was bought is booked all the same.
+    const bool askerOpen = waitedFor && asked->asker.open<Owner>() != nullptr;
     switch (reply.result) {
         case FossickBuyResult::Bought:
             if (fossickState.boxInfo) {
@@ -166,6 +168,7 @@ void transaction_FossickGrowupResult(const Packet_S2C_FossickGrowupResult& reply
 
 void transaction_FossickUpGradeResult(const Packet_S2C_FossickUpgradeResult& reply) {
     const auto sent = fossickState.growCard.take();
+    // A level that no box can have would stand every box where no prize list reaches: such an answer is dropped.
     if (!sent || reply.result != FossickGrowResult::Ok || !fossickState.boxInfo || !isLevel(reply.level)) return;
     FossickBoxInfo& board = *fossickState.boxInfo;
     FossickChange change = snapshot(Kind::Upgraded, board);

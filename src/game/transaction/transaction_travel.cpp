@@ -174,8 +174,10 @@ void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
 }
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
+    const bool waitedFor = travelState.inn.isWaiting();
     const std::optional<int> inn = travelState.inn.take();
-    if (inn) travelChanged.emit({.kind = Kind::InnBought, .gridId = *inn, .result = reply.result});
+    if (inn)
+        travelChanged.emit({.kind = Kind::InnBought, .gridId = *inn, .result = reply.result, .waitedFor = waitedFor});
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
@@ -190,10 +192,11 @@ void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents&
     if (!travelState.eventLog.peek()) return;
     mergePage(travelState.eventPages, page.header, page.info);
     if (!page.header.isLast()) return;
+    const bool waitedFor = travelState.eventLog.isWaiting();
     const Asker board = travelState.eventLog.take()->board;
     travelState.events = std::move(travelState.eventPages);
     travelState.eventPages.clear();
-    travelChanged.emit({.kind = Kind::Events, .asker = board});
+    travelChanged.emit({.kind = Kind::Events, .asker = board, .waitedFor = waitedFor});
 }
 
 void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
@@ -257,6 +260,8 @@ void transaction_Travel_RoleUpdateNtf(const Packet_S2C_Travel_RoleUpdateNtf& not
 }
 
 void transaction_Travel_GoodsEndNtf(const Packet_S2C_Travel_GoodsEndNtf&) {
+    // The goods are delivered whether or not the board is open, and the state that the board reads says so at once;
+    // only a board that is open shows the end.
     if (travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, false);
     changed(Kind::GoodsEnded);
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
@@ -290,6 +292,32 @@ TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {
     ASSERT_TRUE(bookHouseRequests.exchange.begin({1}));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
     EXPECT_FALSE(tipped("bookshouse.label.resNotEnough"));
+}
+
+// A refusal that comes once the wait for it has given up is told nowhere, not even on the screen that asked and that
+// the player stayed on.
+TEST_F(BookHouse, RefusalsAnsweredAfterTheWaitGaveUpTellNothing) {
+    bookHouseDive = BookHouseDive{.house = 1};
+    const std::function<void()> refusals[]{
+        [&] {
+            ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 1, .count = 5}, Asker(listener)}));
+            Clock::advance(REPLY_TIMEOUT + 1);
+            s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::NotEnoughGold, 1});
+        },
+        [&] {
+            ASSERT_TRUE(bookHouseRequests.fight.begin(1));
+            Clock::advance(REPLY_TIMEOUT + 1);
+            s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Fight{.result = DiveFightResult::CoolingDown});
+        },
+        [&] {
+            ASSERT_TRUE(bookHouseRequests.exchange.begin({1, Asker(listener)}));
+            Clock::advance(REPLY_TIMEOUT + 1);
+            s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 1});
+        },
+    };
+    for (const auto& refuse : refusals) refuse();
+    EXPECT_TRUE(tips.empty());
+    EXPECT_FALSE(bookHouseRequests.fight.peek()) << "each answer is booked by its own request";
 }
 
 TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered) {

@@ -140,7 +140,7 @@ TEST_F(FossickReplies, AGrowCardStandsEveryBoxAtItsLevel) {
 }
 
 // A purchase books the counts and the gold that the server charged; each refusal has its own tip, told only while the
-// hunt that asked is open.
+// hunt that asked is open and the player still waits there for the answer.
 TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     g_leadHero.golds = 500;
     s2c_dispatch_all.deliver(board(1));
@@ -151,13 +151,15 @@ TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     for (const Case& c :
          {Case{FossickBuyResult::Refused, nullptr}, Case{FossickBuyResult::TooMany, "common.label.hammerCount"},
           Case{FossickBuyResult::NotEnoughGold, "common.label.notEnoughGold"}}) {
-        for (const bool stillOpen : {true, false}) {
+        enum class Then { Waiting, Closed, GaveUp };
+        for (const Then then : {Then::Waiting, Then::Closed, Then::GaveUp}) {
             auto hunt = std::make_unique<Owner>();
             ASSERT_TRUE(buyHammers(5, Asker(*hunt)));
-            if (!stillOpen) hunt.reset();
+            if (then == Then::Closed) hunt.reset();
+            if (then == Then::GaveUp) Clock::advance(REPLY_TIMEOUT + 1);
             s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{c.result, 100, 5});
             if (c.tip) {
-                EXPECT_EQ(tipped(c.tip), stillOpen) << c.tip;
+                EXPECT_EQ(tipped(c.tip), then == Then::Waiting) << c.tip << " " << static_cast<int>(then);
             }
             EXPECT_TRUE(tips.empty());
             EXPECT_EQ(fossickState.boxInfo->cur_count, 1);

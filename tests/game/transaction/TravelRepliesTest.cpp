@@ -260,6 +260,14 @@ TEST_F(TravelReplies, TheBoardHearsEveryAnswerToItsRequests) {
     travelState.info->current_grid_id = EMPTY;
     s2c_dispatch_all.deliver(Packet_S2C_Travel_BuyInn{OK});
     EXPECT_TRUE(heard.back().kind == InnBought && heard.back().gridId == INN);
+    EXPECT_TRUE(tipped("TRAVEL_61"));
+    // One answered after the wait gave up is booked for its own cell, and tells nothing over whatever the player went
+    // on to.
+    ASSERT_TRUE(buyInn());
+    advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_BuyInn{OK});
+    EXPECT_TRUE(heard.back().kind == InnBought && heard.back().gridId == EMPTY);
+    EXPECT_FALSE(tipped("TRAVEL_61"));
 
     // The lap's reward may be claimed again once its 3 seconds' wait is over, as its popup allows.
     ASSERT_TRUE(takePassReward());

@@ -70,12 +70,13 @@ std::string music(const std::string& name) {
 }
 
 // The answer to the lobby's own entry check opens the dive over it; a refusal changes nothing. An answer that comes
-// once the lobby has gone, after the busy time-out, has used its dive in the store and opens nothing: also over a
-// lobby opened since, which asked nothing.
+// after the busy time-out has used its dive in the store and opens nothing: not over the lobby the player stayed on
+// once he gave up waiting, nor over one opened since, which asked nothing.
 const Owner entryAnswers;
 const bool entryAnswered = [] {
     bookHouseEntryChecked.connect(entryAnswers, [](const BookHouseEntryCheck& checked, bool allowed) {
-        if (allowed && checked.asker.stillOn(findOpen<BookshouseLayer>())) DiveBookshouseLayer::create(checked.house);
+        const BookshouseLayer* lobby = findOpen<BookshouseLayer>();
+        if (allowed && lobby && checked.asker.stillWaitsOn(*lobby)) DiveBookshouseLayer::create(checked.house);
     });
     return true;
 }();
@@ -258,7 +259,7 @@ void BookshouseLayer::checkResource() {
 
 void BookshouseLayer::loadDiveLayer() {
     const int house = bookHouseChoices.l_iFloorId;
-    if (!bookHouseRequests.entryCheck.begin({house, Asker(*this)})) return;
+    if (!bookHouseRequests.entryCheck.begin({house, WaitingAsker(*this, REPLY_TIMEOUT)})) return;
     sendAndWait<Packet_s2c_BooksHouse_CheckEnter>(Packet_c2s_BooksHouse_EnterCheck{house});
 }
 

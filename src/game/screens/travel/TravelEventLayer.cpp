@@ -16,11 +16,12 @@ namespace {
 constexpr double LINE_FONT = 10, LINE_WIDTH = 320;
 constexpr Color LINK_GREEN{0, 255, 0};
 
-// The log opens once its last page has come, over the board that asked for it: one that comes after the player has
-// left the board opens nothing, over the city or over the board opened since.
+// The log opens once its last page has come, over the board that asked for it while the player still waits there: one
+// that comes after the player has left the board opens nothing, over the city or over the board opened since, nor
+// over the board he stayed on once the wait gave up.
 const bool opensOnLog = (travelChanged.connect(Owner::forever(),
                                                [](const TravelChange& change) {
-                                                   if (change.kind == TravelChange::Kind::Events &&
+                                                   if (change.kind == TravelChange::Kind::Events && change.waitedFor &&
                                                        change.asker.stillOn(findOpen<TravelLayer>())) {
                                                        TravelEventLayer::show();
                                                    }

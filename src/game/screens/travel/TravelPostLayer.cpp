@@ -16,17 +16,18 @@ namespace {
 constexpr double WAIT_SECONDS = 10, LINE_FONT = 10;
 constexpr Size COIN{12, 12};
 
-// The purchase is told whether or not the panel is still open.
-const bool tellsPurchases = (travelChanged.connect(Owner::forever(),
-                                                   [](const TravelChange& change) {
-                                                       if (change.kind != TravelChange::Kind::InnBought) return;
-                                                       if (change.result == TravelResult::InnNotForSale) {
-                                                           showTip("TRAVEL_81");
-                                                       } else if (change.result == TravelResult::Ok) {
-                                                           showTip("TRAVEL_61");
-                                                       }
-                                                   }),
-                             true);
+// The purchase is told whether or not the panel is still open, but not once the player has given up waiting for it.
+const bool tellsPurchases =
+    (travelChanged.connect(Owner::forever(),
+                           [](const TravelChange& change) {
+                               if (change.kind != TravelChange::Kind::InnBought || !change.waitedFor) return;
+                               if (change.result == TravelResult::InnNotForSale) {
+                                   showTip("TRAVEL_81");
+                               } else if (change.result == TravelResult::Ok) {
+                                   showTip("TRAVEL_61");
+                               }
+                           }),
+     true);
 
 const InnInfo* innOf(int gridId) {
     const TravelBoardCell* cell = travelState.findCell(gridId);
