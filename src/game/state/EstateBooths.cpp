@@ -64,7 +64,7 @@ void giveEstateGains(const EstateGains& gains, double ratio,
     // A share that comes to less than one of a kind pays nothing of it, and tells of nothing.
     const auto tip = [&](double amount, std::string_view unitKey) {
         // The unit follows its amount inside the sentence, in small letters in Vietnamese.
-        if (floorToInt64(amount) != 0) raiseTipText(words(amount, uncapitalized(commonText(unitKey))));
+        if (words && floorToInt64(amount) != 0) raiseTipText(words(amount, uncapitalized(commonText(unitKey))));
     };
     if (gains.money != 0) {
         g_leadHero.money += gains.money * ratio;

@@ -42,7 +42,8 @@ struct EstateGains {
     double money{}, exp{}, gold{}, prestige{}, xiuwei{};
 };
 
-/// Hands the player the gains times the ratio, with a tip for each: `words` puts the amount and its unit's text.
+/// Hands the player the gains times the ratio, with a tip for each: `words` puts the amount and its unit's text. No
+/// `words`, no tips: for gains answered after the player gave up waiting for them.
 void giveEstateGains(const EstateGains& gains, double ratio,
                      const std::function<std::string(double amount, const std::string& unit)>& words);
 

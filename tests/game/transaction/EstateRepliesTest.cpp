@@ -164,6 +164,39 @@ TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanC
 
 // Sent again after the busy indicator's time-out, a booth request or a theft is answered twice: each answer books what
 // its own request named.
+// A draw, an odd job and a booth answered once their waits gave up are booked with no tip, and the booth closes no
+// window; answered in time they tell of it.
+TEST_F(EstateReplies, ManagementAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1});
+    g_leadHero.money = 0;
+    std::vector<bool> closedTheAsker;
+    estateBoothSetUp.connect(listener, [&](const Asker& asker) { closedTheAsker.push_back(asker.stillOn(listener)); });
+    const auto answer = [&](bool late) {
+        ASSERT_TRUE(manageRequests.draw.begin(true));
+        if (late) Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500});
+        ASSERT_TRUE(manageRequests.chores.begin(true));
+        if (late) Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{EstateResult::Ok, 1});
+        for (const EstateResult result : {EstateResult::BoothRepeat, EstateResult::Ok}) {
+            ASSERT_TRUE(boothRequests.create.begin({{HOST_A, 1}, Asker(listener)}));
+            if (late) Clock::advance(REPLY_TIMEOUT);
+            s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{result, 1, 100, "a", 3600, 0});
+        }
+    };
+    answer(true);
+    EXPECT_EQ(g_leadHero.money, 500 + 2000 - 100) << "the draw, the odd job's pay and the booth's cost";
+    EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
+    EXPECT_THAT(closedTheAsker, testing::ElementsAre(false));
+
+    answer(false);
+    EXPECT_EQ(g_leadHero.money, 2 * (500 + 2000 - 100));
+    EXPECT_EQ(raisedTips.size(), 6U) << "the draw, four kinds of pay and the refusal";
+    EXPECT_THAT(closedTheAsker, testing::ElementsAre(false, true));
+    Clock::release();
+}
+
 TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAnswers) {
     Clock::drive(1000);
     const auto twice = [](auto& pending, auto first, auto second) {
