@@ -44,7 +44,9 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
             }
             g_leadHero.money += reply.reward_money;
             updateTotalMoney();
-            raiseTipText(commonText("tip.got.panchan", formatWhole(reply.reward_money)), PALE_YELLOW);
+            // A draw answered once its wait gave up is booked in silence: the player has gone on, and the gain would
+            // tip over whatever screen he went to.
+            if (waitedFor) raiseTipText(commonText("tip.got.panchan", formatWhole(reply.reward_money)), PALE_YELLOW);
             Activeness::finishTask(Deed::TravelMoney);
             cooldownsChanged.emit();
             hallInfoChanged.emit();
@@ -52,7 +54,9 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
         }
         // A refusal changes no count, and redraws nothing: the hall's line of what a draw gives keeps what the last
         // notice of it told.
-        case EstateResult::GetRewardNoTimes: raiseTipText(commonText("estate.draw.over"), PALE_YELLOW); break;
+        case EstateResult::GetRewardNoTimes:
+            if (waitedFor) raiseTipText(commonText("estate.draw.over"), PALE_YELLOW);
+            break;
         case EstateResult::GetRewardCdTime:
             if (waitedFor) hallDrawRefusedForCooldown.emit(asker);
             break;

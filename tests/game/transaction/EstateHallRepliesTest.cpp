@@ -85,8 +85,9 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
     EXPECT_EQ(g_leadHero.money, 2300);
     EXPECT_EQ(g_leadHero.golds, 78);
 
-    // A refusal changes nothing but says why.
+    // A refusal changes nothing but says why, to the draw that waits for it.
     raisedTips.clear();
+    ASSERT_TRUE(hallDrawAskers.begin(Asker{}, 5));
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 9});
     EXPECT_EQ(HallInfo->leftFreeCount, 1);
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.draw.over")));
@@ -293,6 +294,8 @@ TEST_F(EstateHallReplies, ALogLineFillsItsSlotsWithPlainWordsByTheirKinds) {
         {31, "3|a*b", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", "a"}})},
         // An unpaired last piece is left out, and a slot without a value stays.
         {32, "0|x|4", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "x"}})},
+        // A separator at the end opens no empty piece to pair with the last one.
+        {32, "0|x|0|", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "x"}})},
         // A value is plain words: it is never read as a slot.
         {32, "0|#2#|0|y", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "\x01"}, {"#2#", "y"}, {"\x01", "#2#"}})},
         // Only the second value of a founding has the quality before it.
