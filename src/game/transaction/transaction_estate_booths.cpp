@@ -85,11 +85,17 @@ void transaction_EstateBoothRewoveMasterGet(const Packet_s2c_EstateBoothRewoveMa
     boothsChanged();
 }
 
+// A take-down answered once the wait gave up is booked, rewards and all, but tells nothing over wherever the player
+// went meanwhile.
 void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
+    const bool waitedFor = boothRequests.remove.isWaiting();
     const std::optional<Packet_c2s_EstateBoothRemove> sent = boothRequests.remove.take();
     if (!sent) return;
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
-    giveBoothRewards(reply.itemType, reply.rewardRatio);
+    if (reply.result != EstateResult::Ok) {
+        if (waitedFor) tipEstateResult(reply.result);
+        return;
+    }
+    giveBoothRewards(reply.itemType, reply.rewardRatio, waitedFor);
     if (EstateInfo.hasArrived()) {
         if (auto* booth = findBooth(EstateInfo.ownnerBooths, sent->boothID, sent->masterID))
             booth->status = BoothStatus::Ended;

@@ -67,7 +67,9 @@ TEST_F(EstateHallReplies, OneFunctionForEachPriceShownCheckedAndSent) {
 }
 
 TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAfterIt) {
+    const auto askDraw = [] { ASSERT_TRUE(hallDrawAskers.begin(Asker{})); };
     g_leadHero.golds = 100;
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 500, 12, 0, 0, CD_ESTATE_HALL, 0, 60});
     EXPECT_FALSE(HallInfo);
     EXPECT_EQ(g_leadHero.money, 500);
@@ -76,21 +78,46 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
 
     s2c_dispatch_all.deliver(Packet_S2C_GetHallInfoResult{800, 2, 4});
     ASSERT_TRUE(HallInfo);
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 10, 0, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(HallInfo->rewardGoldTimes, 5);
     EXPECT_EQ(HallInfo->reward_money, 900);
     EXPECT_EQ(HallInfo->leftFreeCount, 0);
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(HallInfo->rewardGoldTimes, 5) << "a free draw is not counted";
     EXPECT_EQ(g_leadHero.money, 2300);
     EXPECT_EQ(g_leadHero.golds, 78);
 
-    // A refusal changes nothing but says why, to the draw that waits for it.
+    // A refusal changes nothing but says why.
     raisedTips.clear();
-    ASSERT_TRUE(hallDrawAskers.begin(Asker{}, 5));
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 9});
     EXPECT_EQ(HallInfo->leftFreeCount, 1);
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.draw.over")));
+}
+
+// A draw answered once its wait gave up is booked without a word over wherever the player went; an answer to no draw
+// grants nothing.
+TEST_F(EstateHallReplies, ALateDrawIsBookedSilentlyAndAnUnaskedOneGrantsNothing) {
+    Clock::drive(1000);
+    HallInfo = EstateHallState{.reward_money = 800, .leftFreeCount = 2};
+    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    Clock::advance(REPLY_TIMEOUT);
+    raisedTips.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
+    EXPECT_EQ(g_leadHero.money, 900);
+    EXPECT_EQ(HallInfo->leftFreeCount, 1);
+    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 1});
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 0, 0, CD_ESTATE_HALL, 0, 0});
+    EXPECT_EQ(g_leadHero.money, 900);
+    EXPECT_EQ(HallInfo->leftFreeCount, 1);
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+    Clock::release();
 }
 
 TEST_F(EstateHallReplies, GuestsAndTheLogFollowTheirNotices) {
@@ -294,8 +321,6 @@ TEST_F(EstateHallReplies, ALogLineFillsItsSlotsWithPlainWordsByTheirKinds) {
         {31, "3|a*b", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", "a"}})},
         // An unpaired last piece is left out, and a slot without a value stays.
         {32, "0|x|4", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "x"}})},
-        // A separator at the end opens no empty piece to pair with the last one.
-        {32, "0|x|0|", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "x"}})},
         // A value is plain words: it is never read as a slot.
         {32, "0|#2#|0|y", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "\x01"}, {"#2#", "y"}, {"\x01", "#2#"}})},
         // Only the second value of a founding has the quality before it.

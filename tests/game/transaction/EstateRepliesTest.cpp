@@ -6,6 +6,7 @@
 #include "game/state/BagStore.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
+#include "game/tables/xml_estate.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -116,6 +117,28 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
+}
+
+// A take-back answered once the wait gave up is booked with its rewards, without a word over wherever the player went.
+TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateInfoResult{.hallLvl = 2, .ownnerBooths = {booth(1, HOST_A), booth(2, HOST_B)}});
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::BoothRemoved))) << "in time";
+
+    raisedTips.clear();
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_B, 2}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 2, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
+    EXPECT_EQ(g_leadHero.money, boothGoods(1)->reward_money) << "the rewards are booked";
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+    Clock::release();
 }
 
 TEST_F(EstateReplies, BoothNoticesKeepTheOwnEstatesList) {
