@@ -34,6 +34,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_travel.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -1046,6 +1047,25 @@ TEST_F(TravelJourney, TellsOfARobberyOnlyWhenOneHappens) {
     std::string text;
     for (const ChatMessagePart& part : line.msg) text += part.text;
     EXPECT_THAT(text, testing::HasSubstr(told.front().name));
+}
+
+// Goods granted once the wait for them gave up are carried and marked at their end, but the grant is told of no more
+// over the escort master's talk that the player stayed on.
+TEST_F(NewcomerTravelJourney, GoodsGrantedAfterTheWaitAreCarriedWithoutAWord) {
+    enterGame();
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    server.ignore<Packet_C2S_Travel_AcceptGoods>();
+    TravelLayer& board = openBoard();
+    ASSERT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 1);
+    EXPECT_TRUE(shows(a<NPCTalkDialog>()));
+    advance(REPLY_TIMEOUT + 1);
+    const int asked = server.count<Packet_C2S_Travel_GetGridPlayers>();
+    push(Packet_S2C_Travel_AcceptGoods{TravelResult::Ok});
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "the player is not held for the list";
+    settle();
+    EXPECT_FALSE(tipped("TRAVEL_5"));
+    EXPECT_NE(board.cells().goodsMarkOf(15), nullptr);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridPlayers>(), asked + 1);
 }
 
 // An escort who has left the game gives his goods up without a fight: the rob card goes, the list is asked for
