@@ -37,6 +37,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
@@ -918,6 +919,23 @@ TEST_F(TravelJourney, ABossFightAnsweredAfterThePlayerLeftPlaysNothing) {
     EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "the city stays";
     EXPECT_TRUE(shows(a<SceneLayer>()));
     EXPECT_EQ(travelState.info->operate_num, done + 1) << "the attack is booked all the same";
+}
+
+// The same fight answered after the wait gave up on the board that the player stayed on plays there, as it has been
+// fought; the next attack on the cell is the forced one.
+TEST_F(TravelJourney, ABossFightAnsweredAfterTheWaitStillPlaysOnTheBoard) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    forceMove(board, 3);
+    tapClose(waitFor<TravelMeditationLayer>());
+    forceMove(board, 4);
+    ASSERT_EQ(cell(), 11);
+    const ReportID fight = sandbox::recordFight(server.player(), {.won = true});
+    answerAfterThePlayerWentOn<Packet_C2S_Travel_AtkBoss>(
+        [this] { tap(waitFor<TravelBossLayer>().attackButton()); }, 11, [this] { settle(); },
+        Packet_S2C_Travel_AtkBoss{.result = TravelResult::Ok, .fight_result = 1, .fight_report = fight});
+    watchFight();
+    EXPECT_EQ(travelState.info->operate_num, 1);
 }
 
 /// A new role on the board for the first time: it starts at the escort master with a full store of action points,
