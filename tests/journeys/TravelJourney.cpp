@@ -938,6 +938,28 @@ TEST_F(TravelJourney, ABossFightAnsweredAfterTheWaitStillPlaysOnTheBoard) {
     EXPECT_EQ(travelState.info->operate_num, 1);
 }
 
+// A lap's reward granted after its wait gave up closes its popup and puts the figure on cell 1 at once, but offers no
+// goods over the board, even to a player who carries none.
+TEST_F(TravelJourney, ALapRewardGrantedAfterTheWaitOffersNoGoods) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    runningScene().add<TravelPassChest>();
+    advance(0.6);
+    tap(waitFor<TravelPassChest>().chest());
+    waitFor<RewardLayer>();
+    travelState.info->status.set(TravelStatus::ESCORTING, false);
+    const int accepts = server.count<Packet_C2S_Travel_AcceptGoods>();
+    answerAfterThePlayerWentOn<Packet_C2S_Travel_GetPassRewards>(
+        [this] { tap(picture("UI/029.png").in(a<RewardLayer>())); }, 4, [this] { settle(); },
+        Packet_S2C_Travel_GetPassReward{TravelResult::Ok});
+    settle();
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+    EXPECT_EQ(cell(), 1);
+    EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(1).x, 0.01);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts);
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+}
+
 /// A new role on the board for the first time: it starts at the escort master with a full store of action points,
 /// and the sandbox's throws are scripted.
 class NewcomerTravelJourney : public TravelJourney {
