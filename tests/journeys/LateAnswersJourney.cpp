@@ -233,6 +233,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/GrowthFund.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/MoneyTree.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
@@ -1076,6 +1077,74 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.settle(); },
          .answerLate = late<Packet_C2S_Travel_Events>(
              Packet_S2C_Travel_GetTravelEvents{.info = {{.time = 1'700'000'000, .type = 4}}})},
+        // The board's own answers, once the wait ran out on the board that asked: each is booked without a word, and
+        // nothing walks or opens over the board.
+        {.name = "TravelRollAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().diceButton()); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate =
+             late<Packet_C2S_Travel_Dice>(Packet_S2C_Travel_Dice{.result = TravelResult::Ok, .dice_point = 2}),
+         .heard = [](LateAnswers& j) { EXPECT_EQ(j.server.count<Packet_C2S_Travel_BeginAction>(), 0); }},
+        // An arrival on a treasure cell opens no box.
+        {.name = "TravelArrivalAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(j.waitFor<TravelLayer>().forcedMoveButton());
+                 j.tap(j.waitFor<TravelForcedMove>().numberButton(6));
+                 j.advance(0.2);
+                 j.waitWhileBusy();
+                 j.advance(2.2);
+             },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_Travel_ArriveDest>(
+             Packet_S2C_Travel_ArriveDst{.result = TravelResult::Ok, .current_action_points = 5}),
+         .heard = [](LateAnswers&) { EXPECT_EQ(travelState.info->current_action_points, 5); }},
+        {.name = "TravelRobberyRefusedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 sandbox::giveItem(j.server.session(), TravelLayer::ROB_CARD);
+                 j.openTravelBoard();
+             },
+         .ask = [](LateAnswers& j) { j.waitFor<TravelLayer>().robCheck(VISITED, TravelStatus{}); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_Travel_RobGoods>(Packet_S2C_Travel_RobGoods{.result = TravelResult{1}}),
+         .askersTip = "RESULT_TRAVEL_1"},
+        // A dig on the empty cell 9, where the veteran's dig card pays.
+        {.name = "TravelDigRefusedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openTravelBoard();
+                 j.moveOnTheBoard(5);
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(j.waitFor<TravelLayer>().digButton());
+                 j.advance(1);
+             },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_Travel_Dig>(Packet_S2C_Travel_Dig{.result = TravelResult::NothingToDig}),
+         .askersTip = "TRAVEL_84"},
+        // The lap's reward popup waits 3 seconds for its claim.
+        {.name = "TravelLapRewardRefusedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openTravelBoard();
+                 runningScene().add<TravelPassChest>();
+                 j.advance(0.6);
+                 j.tap(j.waitFor<TravelPassChest>().chest());
+                 j.waitFor<RewardLayer>();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture(CLAIM).in(a<RewardLayer>())); },
+         .patience = 4,
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate =
+             late<Packet_C2S_Travel_GetPassRewards>(Packet_S2C_Travel_GetPassReward{.result = TravelResult{1}}),
+         .askersTip = "common.label.getFailed"},
         {.name = "TravelRollOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
          .ask = [](LateAnswers& j) { j.tap(j.waitFor<TravelLayer>().diceButton()); },
@@ -1865,6 +1934,23 @@ std::vector<LatePlace> LateAnswers::places() {
                  late<Packet_C2S_Travel_Meditation>(Packet_S2C_Travel_Meditation{
                      .result = TravelResult::Ok, .fight_result = 1, .fight_report = fight})(j, ask, patience, goOn);
              }},
+        // A seat still guarded, said once the wait ran out on the board that the seat's panel closed over.
+        {.name = "TravelSeatGuardedAfterTheWaitRanOut",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openTravelBoard();
+                 j.moveOnTheBoard(3);
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(*j.waitFor<TravelMeditationLayer>().actionButton());
+                 j.tap("common.label.ok");
+             },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_Travel_Meditation>(
+             Packet_S2C_Travel_Meditation{.result = TravelResult::SeatNotFree, .fight_result = -1}),
+         .askersTip = "TRAVEL_82"},
         // The smith's composite, answered once the player has closed the smith and opened him again: the new
         // screen's bench stays as it was, and no popup of the made item opens over it.
         {.name = "SmithsComposite",

@@ -34,8 +34,10 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_travel.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
@@ -919,6 +921,45 @@ TEST_F(TravelJourney, ABossFightAnsweredAfterThePlayerLeftPlaysNothing) {
     EXPECT_EQ(travelState.info->operate_num, done + 1) << "the attack is booked all the same";
 }
 
+// The same fight answered after the wait gave up on the board that the player stayed on plays there, as it has been
+// fought; the next attack on the cell is the forced one.
+TEST_F(TravelJourney, ABossFightAnsweredAfterTheWaitStillPlaysOnTheBoard) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    forceMove(board, 3);
+    tapClose(waitFor<TravelMeditationLayer>());
+    forceMove(board, 4);
+    ASSERT_EQ(cell(), 11);
+    const ReportID fight = sandbox::recordFight(server.player(), {.won = true});
+    answerAfterThePlayerWentOn<Packet_C2S_Travel_AtkBoss>(
+        [this] { tap(waitFor<TravelBossLayer>().attackButton()); }, 11, [this] { settle(); },
+        Packet_S2C_Travel_AtkBoss{.result = TravelResult::Ok, .fight_result = 1, .fight_report = fight});
+    watchFight();
+    EXPECT_EQ(travelState.info->operate_num, 1);
+}
+
+// A lap's reward granted after its wait gave up closes its popup and puts the figure on cell 1 at once, but offers no
+// goods over the board, even to a player who carries none.
+TEST_F(TravelJourney, ALapRewardGrantedAfterTheWaitOffersNoGoods) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    runningScene().add<TravelPassChest>();
+    advance(0.6);
+    tap(waitFor<TravelPassChest>().chest());
+    waitFor<RewardLayer>();
+    travelState.info->status.set(TravelStatus::ESCORTING, false);
+    const int accepts = server.count<Packet_C2S_Travel_AcceptGoods>();
+    answerAfterThePlayerWentOn<Packet_C2S_Travel_GetPassRewards>(
+        [this] { tap(picture("UI/029.png").in(a<RewardLayer>())); }, 4, [this] { settle(); },
+        Packet_S2C_Travel_GetPassReward{TravelResult::Ok});
+    settle();
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+    EXPECT_EQ(cell(), 1);
+    EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(1).x, 0.01);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts);
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+}
+
 /// A new role on the board for the first time: it starts at the escort master with a full store of action points,
 /// and the sandbox's throws are scripted.
 class NewcomerTravelJourney : public TravelJourney {
@@ -1046,6 +1087,25 @@ TEST_F(TravelJourney, TellsOfARobberyOnlyWhenOneHappens) {
     std::string text;
     for (const ChatMessagePart& part : line.msg) text += part.text;
     EXPECT_THAT(text, testing::HasSubstr(told.front().name));
+}
+
+// Goods granted once the wait for them gave up are carried and marked at their end, but the grant is told of no more
+// over the escort master's talk that the player stayed on.
+TEST_F(NewcomerTravelJourney, GoodsGrantedAfterTheWaitAreCarriedWithoutAWord) {
+    enterGame();
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    server.ignore<Packet_C2S_Travel_AcceptGoods>();
+    TravelLayer& board = openBoard();
+    ASSERT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 1);
+    EXPECT_TRUE(shows(a<NPCTalkDialog>()));
+    advance(REPLY_TIMEOUT + 1);
+    const int asked = server.count<Packet_C2S_Travel_GetGridPlayers>();
+    push(Packet_S2C_Travel_AcceptGoods{TravelResult::Ok});
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "the player is not held for the list";
+    settle();
+    EXPECT_FALSE(tipped("TRAVEL_5"));
+    EXPECT_NE(board.cells().goodsMarkOf(15), nullptr);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridPlayers>(), asked + 1);
 }
 
 // An escort who has left the game gives his goods up without a fight: the rob card goes, the list is asked for

@@ -24,9 +24,10 @@ void changed(Kind kind, int gridId = 0) {
     travelChanged.emit({.kind = kind, .gridId = gridId});
 }
 
-/// The answer to a request of the board, for the board that sent it.
-void answered(Kind kind, TravelResult result, const Asker& board) {
-    travelChanged.emit({.kind = kind, .result = result, .asker = board});
+/// The answer to a request of the board, for the board that sent it; `waitedFor` tells whether the player still waited
+/// for it there.
+void answered(Kind kind, TravelResult result, const Asker& board, bool waitedFor) {
+    travelChanged.emit({.kind = kind, .result = result, .asker = board, .waitedFor = waitedFor});
 }
 
 void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
@@ -85,20 +86,23 @@ void transaction_Travel_GetGridPlayers(const Packet_S2C_Travel_GetGridPlayers& p
 }
 
 void transaction_Travel_Dice(const Packet_S2C_Travel_Dice& reply) {
+    const bool waitedFor = travelState.dice.isWaiting();
     const auto asked = travelState.dice.take();
     if (!asked) return;
     if (reply.result == OK && travelState.info) travelState.info->current_dice_point = reply.dice_point;
-    answered(Kind::Rolled, reply.result, asked->board);
+    answered(Kind::Rolled, reply.result, asked->board, waitedFor);
 }
 
 void transaction_Travel_BeginAction(const Packet_S2C_Travel_BeginAction& reply) {
+    const bool waitedFor = travelState.beginning.isWaiting();
     const auto asked = travelState.beginning.take();
     if (!asked) return;
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = reply.dst_id;
-    answered(Kind::Began, reply.result, asked->board);
+    answered(Kind::Began, reply.result, asked->board, waitedFor);
 }
 
 void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
+    const bool waitedFor = travelState.arrival.isWaiting();
     const auto asked = travelState.arrival.take();
     if (!asked) return;
     if (reply.result == OK && travelState.info) {
@@ -107,7 +111,7 @@ void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
         info.current_dice_point = 0;
         info.operate_num = 0;
     }
-    answered(Kind::Arrived, reply.result, asked->board);
+    answered(Kind::Arrived, reply.result, asked->board, waitedFor);
 }
 
 void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& reply) {
@@ -127,6 +131,7 @@ void countOperation() {
 }
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
+    const bool waitedFor = travelState.gridReward.isWaiting();
     const auto taken = travelState.gridReward.take();
     if (!taken) return;
     const TravelRewardAsked* asked = &taken->sent;
@@ -134,33 +139,44 @@ void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& rep
     // answered after the player has walked on counts for the cell it was asked on, not the one he stands on now.
     const bool stillThere = travelState.info && travelState.info->current_grid_id == asked->gridId;
     if (reply.result == OK && asked->type == TravelCell::GRID_TREASURE && stillThere) countOperation();
-    travelChanged.emit(
-        {.kind = Kind::CellRewarded, .gridId = asked->gridId, .result = reply.result, .asker = taken->board});
+    travelChanged.emit({.kind = Kind::CellRewarded,
+                        .gridId = asked->gridId,
+                        .result = reply.result,
+                        .asker = taken->board,
+                        .waitedFor = waitedFor});
 }
 
 void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
+    const bool waitedFor = travelState.meditation.isWaiting();
     const std::optional<Asker> board = travelState.meditation.take();
     if (!board) return;
     // A seat taken without a fight has no report.
     const ReportID report = reply.fight_result != TRAVEL_NO_FIGHT ? reply.fight_report.value_or(0) : 0;
-    travelChanged.emit({.kind = Kind::Meditated, .result = reply.result, .report = report, .asker = *board});
+    travelChanged.emit(
+        {.kind = Kind::Meditated, .result = reply.result, .report = report, .asker = *board, .waitedFor = waitedFor});
 }
 
 void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {
+    const bool waitedFor = travelState.goods.isWaiting();
     const auto asked = travelState.goods.take();
     if (!asked) return;
     if (reply.result == OK && travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, true);
-    answered(Kind::GoodsAnswered, reply.result, asked->board);
+    answered(Kind::GoodsAnswered, reply.result, asked->board, waitedFor);
 }
 
 void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods& reply) {
+    const bool waitedFor = travelState.robbery.isWaiting();
     const auto asked = travelState.robbery.take();
     if (!asked) return;
-    travelChanged.emit(
-        {.kind = Kind::Robbed, .result = reply.result, .report = reply.fight_report, .asker = asked->board});
+    travelChanged.emit({.kind = Kind::Robbed,
+                        .result = reply.result,
+                        .report = reply.fight_report,
+                        .asker = asked->board,
+                        .waitedFor = waitedFor});
 }
 
 void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
+    const bool waitedFor = travelState.bossAttack.isWaiting();
     const auto asked = travelState.bossAttack.take();
     if (!asked) return;
     if (reply.result == OK && travelState.info) {
@@ -169,8 +185,11 @@ void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
         info.operate_num += 1;
         if (info.operate_num > 1) info.forceAtkBossTimes += 1;
     }
-    travelChanged.emit(
-        {.kind = Kind::BossAttacked, .result = reply.result, .report = reply.fight_report, .asker = asked->board});
+    travelChanged.emit({.kind = Kind::BossAttacked,
+                        .result = reply.result,
+                        .report = reply.fight_report,
+                        .asker = asked->board,
+                        .waitedFor = waitedFor});
 }
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
@@ -181,11 +200,15 @@ void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
+    const bool waitedFor = travelState.digging.isWaiting();
     const auto asked = travelState.digging.take();
     if (!asked) return;
     if (reply.result == OK) countOperation();
-    travelChanged.emit(
-        {.kind = Kind::Dug, .result = reply.result, .found = reply.has_reward != 0, .asker = asked->board});
+    travelChanged.emit({.kind = Kind::Dug,
+                        .result = reply.result,
+                        .found = reply.has_reward != 0,
+                        .asker = asked->board,
+                        .waitedFor = waitedFor});
 }
 
 void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents& page) {
@@ -200,10 +223,11 @@ void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents&
 }
 
 void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
+    const bool waitedFor = travelState.passReward.isWaiting();
     if (!travelState.passReward.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = 1;
     // The lap is over whichever board is open: the player stands on cell 1 there too.
-    travelChanged.emit({.kind = Kind::PassRewarded, .result = reply.result});
+    travelChanged.emit({.kind = Kind::PassRewarded, .result = reply.result, .waitedFor = waitedFor});
 }
 
 void transaction_Travel_UpdateGridsInfo(const Packet_S2C_Travel_UpdateGridsInfo& reply) {

@@ -19,8 +19,9 @@ namespace {
 constexpr double WAIT_SECONDS = 10;
 constexpr Size HEAD_FRAME{80, 80};
 
-// An accepted attack plays its fight over the board, whatever the fight's result. One answered after the player gave
-// up waiting and left the board plays nothing over the screen that came next, nor over the board opened since.
+// An accepted attack plays its fight over the board, whatever the fight's result, also when it is answered after the
+// wait gave up on the board that the player stayed on: the fight has been fought. One answered after he left the board
+// plays nothing over the screen that came next, nor over the board opened since.
 const bool playsFights =
     (travelChanged.connect(Owner::forever(),
                            [](const TravelChange& change) {

@@ -71,11 +71,15 @@ void TravelLayer::goodsStart() {
 
 void TravelLayer::showAcceptGoodsResult(const TravelChange& change) {
     const int here = info().current_grid_id;
-    if (typeOf(here) != TravelCell::GRID_GOODS_START) showOther();
+    // Answered after the wait gave up, the goods taken are carried and marked, but nothing is told or opened over what
+    // the player went on to, and he is not held for the list.
+    if (typeOf(here) != TravelCell::GRID_GOODS_START && change.waitedFor) showOther();
     if (change.result != TravelResult::Ok) return;
-    showTip("TRAVEL_5");
     askForCellPlayers(here);
-    waitFor<Packet_S2C_Travel_GetGridPlayers>({.timeout = WAIT_SECONDS});
+    if (change.waitedFor) {
+        showTip("TRAVEL_5");
+        waitFor<Packet_S2C_Travel_GetGridPlayers>({.timeout = WAIT_SECONDS});
+    }
     attachGoods();
     redrawGoodsCells();
 }
@@ -110,8 +114,9 @@ void TravelLayer::robCheck(std::int64_t roleId, TravelStatus status) {
 }
 
 void TravelLayer::showRobResult(const TravelChange& change) {
+    // A refusal answered after the wait gave up is told no more; a robbery's fight, which has happened, still plays.
     if (change.result != TravelResult::Ok) {
-        return showTip(refusalKey("RESULT_TRAVEL_", static_cast<int>(change.result)));
+        return change.waitedFor ? showTip(refusalKey("RESULT_TRAVEL_", static_cast<int>(change.result))) : void();
     }
     resetCardNum();
     const int listed = curSelGrid.value_or(info().current_grid_id);
@@ -140,11 +145,12 @@ void TravelLayer::sendDig() {
 }
 
 void TravelLayer::showDigResult(const TravelChange& change) {
+    // A dig answered after the wait gave up is booked without a word.
     if (change.result != TravelResult::Ok) {
-        if (change.result == TravelResult::NothingToDig) showTip("TRAVEL_84");
+        if (change.result == TravelResult::NothingToDig && change.waitedFor) showTip("TRAVEL_84");
         return;
     }
-    showTip(change.found ? "TRAVEL_32" : "TRAVEL_31");
+    if (change.waitedFor) showTip(change.found ? "TRAVEL_32" : "TRAVEL_31");
     updateDigAction();
     resetCardNum();
 }
@@ -176,18 +182,20 @@ void TravelLayer::showPassReward() {
 }
 
 void TravelLayer::showGetPassRewardResult(const TravelChange& change) {
+    // A claim answered after its wait gave up tells nothing: a refusal only lets the popup close; an accepted one
+    // closes it without its icons flying and puts the player on cell 1, but opens no talk of the goods over the board.
     if (change.result != TravelResult::Ok) {
-        showTip("common.label.getFailed");
+        if (change.waitedFor) showTip("common.label.getFailed");
         // The lap's reward waits for the next entry; the player need not stay.
         if (auto* popup = findOpen<RewardLayer>()) popup->allowClosing();
         return;
     }
     resetCardNum();
-    RewardLayer::afterReward(true);
+    RewardLayer::afterReward(change.waitedFor);
     mainHero->stand();
     // A jump, not a walk: the selection stays where it was, as only walks and tile taps move it.
     mainHero->setPosition(getHeroPosition(1));
-    goodsStart();
+    if (change.waitedFor) goodsStart();
 }
 
 }  // namespace ink

@@ -169,6 +169,7 @@ void TravelLayer::changed(const TravelChange& change) {
         case Dug: return askedHere ? showDigResult(change) : void();
         case CellRewarded: return askedHere ? showGetGridRewardResult(change) : void();
         case PassRewarded: return showGetPassRewardResult(change);
+        // A leave answered after its wait gave up still leaves: the server has taken the player off the board.
         case Left: return exitTravel();
         // The side panels follow these themselves.
         case Events:

@@ -18,20 +18,22 @@ namespace {
 
 constexpr double WAIT_SECONDS = 10, LINE_FONT = 10;
 
-// A seizure that came to a fight plays it; a seat still guarded says so. The panel closed as it sent: the answer
-// shows on the board that asked, and on nothing that the player opened after leaving it.
-const bool followsSeizures = (travelChanged.connect(Owner::forever(),
-                                                    [](const TravelChange& change) {
-                                                        if (change.kind != TravelChange::Kind::Meditated) return;
-                                                        if (!change.asker.stillOn(findOpen<TravelLayer>())) return;
-                                                        if (change.result == TravelResult::SeatNotFree) {
-                                                            return showTip("TRAVEL_82");
-                                                        }
-                                                        if (change.result == TravelResult::Ok && change.report != 0) {
-                                                            SingleBattleLayer::playReport({.id = change.report});
-                                                        }
-                                                    }),
-                              true);
+// A seizure that came to a fight plays it; a seat still guarded says so while the player waits for the answer. The
+// panel closed as it sent: the answer shows on the board that asked, and on nothing that the player opened after
+// leaving it; one that comes after the wait gave up still plays the fight that has happened, but tells no refusal.
+const bool followsSeizures =
+    (travelChanged.connect(Owner::forever(),
+                           [](const TravelChange& change) {
+                               if (change.kind != TravelChange::Kind::Meditated) return;
+                               if (!change.asker.stillOn(findOpen<TravelLayer>())) return;
+                               if (change.result == TravelResult::SeatNotFree && change.waitedFor) {
+                                   return showTip("TRAVEL_82");
+                               }
+                               if (change.result == TravelResult::Ok && change.report != 0) {
+                                   SingleBattleLayer::playReport({.id = change.report});
+                               }
+                           }),
+     true);
 
 Label& addValue(Node& row, const std::string& text) {
     return row.add<Label>(text, LINE_FONT).anchored(Anchor::Left);

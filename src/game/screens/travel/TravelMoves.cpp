@@ -91,11 +91,16 @@ void TravelLayer::showDiceResult(const TravelChange& change) {
         return showDiceFace(dicePoint > 0 ? dicePoint : randomInt(1, 6));
     }
     showDiceFace(info().current_dice_point);
-    // The move follows the throw by itself.
+    // The move follows the throw by itself, while the player waits for it. A throw answered after the wait gave up
+    // leaves its point pending, as one left from an earlier visit is: the die and the dig hint show it, and the next
+    // move starts with a new throw rather than walking the player off from what he went on to.
+    if (!change.waitedFor) return updateDigAction();
     if (beginTravelAction(Asker(*this))) waitFor<Packet_S2C_Travel_BeginAction>({.timeout = WAIT_SECONDS});
 }
 
 void TravelLayer::showBeginActionResult(const TravelChange& change) {
+    // A walk begun after its wait gave up walks all the same: the server has the player under way and lets him go on,
+    // or leave, only once he has arrived.
     if (change.result != TravelResult::Ok) return;
     const Point start = mainHero->position(), end = getHeroPosition(info().current_grid_id);
     const double seconds = std::hypot(end.x - start.x, end.y - start.y) / WALK_SPEED;
@@ -121,6 +126,13 @@ void TravelLayer::arrive() {
 void TravelLayer::showArriveDstResult(const TravelChange& change) {
     if (change.result != TravelResult::Ok) return;
     updateActionPoints();
+    // An arrival answered after the wait gave up is booked and counted, but tells nothing and opens no panel over what
+    // the player went on to; the chest of a lap ended so waits for the board's next opening.
+    if (!change.waitedFor) {
+        Activeness::finishTask(Deed::Travel);
+        updateDigAction();
+        return resetCardNum();
+    }
     if (info().current_grid_id == travelLastGridId()) {
         showTip("TRAVEL_85");
         showPassReward();
