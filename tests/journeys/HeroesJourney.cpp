@@ -265,7 +265,10 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     tap(picture("UI/ui_7_185_1.png"));
     recruit(LAST_SEAL);
     tap(picture("UI/ui_7_183_1.png"));
-    tapAt(SCREEN_CENTER);
+    // The figure's button covers the figure's whole frame once it has come, above its middle too.
+    const Rect figure = a<DynamicActionSprite>().in(a<GodHeroLayer>()).find()->screenBounds();
+    ASSERT_GT(figure.top(), 230);
+    tapAt({figure.center().x, 230});
     EXPECT_TRUE(shows("R_87"));
     {
         // The god's card: 126 high beside the skill's description, and 12 more for the title and for each talent.

@@ -137,7 +137,7 @@ void GodHeroLayer::inviteGodHeroResult() {
 
 void GodHeroLayer::addFigure(int heroId) {
     const bool isOwned = findOwnedHero(heroId) != nullptr;
-    auto& figure = page->add<MoveNPC>(plainIdleAnimation(heroId), 0.1).at(FIGURE).scaled(1.4);
+    auto& figure = page->add<MoveNPC>().at(FIGURE).scaled(1.4);
     figure.setFlipX(true);
     figure.setGrey(!isOwned);
 
@@ -147,6 +147,11 @@ void GodHeroLayer::addFigure(int heroId) {
 
     auto& button = page->add<Button>(Size{70, 100}, nullptr).at(FIGURE);
     button.setOnTap([heroId, &button] { HeroDetailInfoLayer::show(heroId, &button, HeroDetailInfoLayer::Form::God); });
+    // Until its frames have come, the figure's button covers about where it will stand; then the frame as drawn.
+    const auto coverFrame = [button = Handle<Button>(button), scale = figure.scaleX()](const SpriteFrame& frame) {
+        if (button) button->setSize(frame.size * scale);
+    };
+    figure.play(plainIdleAnimation(heroId), {.delay = 0.1, .onBuilt = coverFrame});
 }
 
 bool GodHeroLayer::addGroup(const CompanionGroup& group, Point place) {
