@@ -30,6 +30,7 @@ namespace {
 const List<int> GOD_HEROES{100165, 100168, 100170};
 /// Clockwise from the upper left.
 const List<Point> GROUP_PLACES{{110, 236}, {370, 236}, {370, 96}, {110, 96}};
+/// Ten above the screen's middle: the enlarged figure's feet would otherwise meet the recruit button under it.
 constexpr Point FIGURE{240, 170};
 /// Under the tavern's purse.
 constexpr int Z_PAGE = Z_WINDOW - 1;
