@@ -36,8 +36,10 @@
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
 #include "game/state/TrainingStore.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
@@ -100,6 +102,11 @@ protected:
         tap(containing(g_heroes.at(heroId).name).in(a<WordButton>()));
     }
 
+    /// A paragraph of a hero card takes at least its row of 12.
+    static double paragraphHeight(const Node& card, const std::string& words) {
+        return std::max(text(words).in(card).find()->screenBounds().height, 12.0);
+    }
+
     /// The client books most changes by itself, so it must end up where the server is.
     void expectBooksAgree() {
         const auto describe = [](const std::vector<OwnedHero>& heroes) {
@@ -152,6 +159,11 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
         // Opened low on the screen, it hangs from 280.
         EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
         EXPECT_NEAR(a<HeroPortrait>().in(card).find()->screenBounds().width, HeroPortrait::SIZE.width * 1.15, 0.01);
+        // 126 high beside the skill's description and the hero's story, and 24 more with the upgrade's two lines.
+        const HeroConfig& hero = g_heroes.at(100120);
+        ASSERT_TRUE(hero.upgrade);
+        EXPECT_DOUBLE_EQ(card.height(), 126 + paragraphHeight(card, g_skillconfig.at(hero.skill_id).description) +
+                                            paragraphHeight(card, hero.infotext) + 24);
     }
     // A server that finds the prestige short refuses: nothing is booked, and the busy indicator waits out its time.
     const int prestige = std::exchange(record().prestige, 0);
@@ -253,8 +265,19 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     tap(picture("UI/ui_7_185_1.png"));
     recruit(LAST_SEAL);
     tap(picture("UI/ui_7_183_1.png"));
-    tapAt(SCREEN_CENTER);
+    // The figure's button covers the figure's whole frame once it has come, above its middle too.
+    const Rect figure = a<DynamicActionSprite>().in(a<GodHeroLayer>()).find()->screenBounds();
+    ASSERT_GT(figure.top(), 230);
+    tapAt({figure.center().x, 230});
     EXPECT_TRUE(shows("R_87"));
+    {
+        // The god's card: 126 high beside the skill's description, and 12 more for the title and for each talent.
+        const auto& card = waitFor<HeroDetailInfoLayer>();
+        const double talents = static_cast<double>(g_herogroup.at(FIRST_GOD).talents.size());
+        EXPECT_DOUBLE_EQ(card.height(),
+                         126 + paragraphHeight(card, g_skillconfig.at(g_heroes.at(FIRST_GOD).skill_id).description) +
+                             12 * (1 + talents));
+    }
     screenshot("heroes/god-unsealed");
     tap(text("R_77").in(a<GodHeroLayer>()));
     tap("common.label.ok");

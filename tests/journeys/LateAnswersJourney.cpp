@@ -322,6 +322,23 @@ protected:
             patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
     }
 
+    /// The strongest friend's heroes looked at from the friends' list; `goOn` is where the player is at the answer.
+    static LatePlace friendsLook(std::string name, Step goOn) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        j.openFriends();
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.tap(std::ranges::max_element(AllFriends, {}, &FriendInfo::lvl)->charac_name);
+                        j.tap("friend.label.showInfo");
+                    },
+                .goOn = std::move(goOn),
+                .answerLate = answerLook};
+    }
+
     /// The first recharge's gift taken from its screen; `goOn` is where the player is at the answer, which the gift's
     /// screen shows at the second stage.
     static LatePlace firstRechargeGift(std::string name, Step goOn, const char* askersTip = nullptr) {
@@ -1879,24 +1896,14 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.settle(); },
          .answerLate = late<Packet_C2S_Friend_Agree_ALL>(Packet_S2C_Friends_AgreeAll{})},
         // The look at another player asked from the friends, who were closed and opened again since.
-        {.name = "AnotherPlayersHeroes",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterCity();
-                 j.openFriends();
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.tap(std::ranges::max_element(AllFriends, {}, &FriendInfo::lvl)->charac_name);
-                 j.tap("friend.label.showInfo");
-             },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<FriendLayer>());
-                 j.waitUntilGone(a<FriendLayer>());
-                 j.openFriends();
-             },
-         .answerLate = answerLook},
+        friendsLook("AnotherPlayersHeroes",
+                    [](LateAnswers& j) {
+                        j.tapClose(a<FriendLayer>());
+                        j.waitUntilGone(a<FriendLayer>());
+                        j.openFriends();
+                    }),
+        // The same, answered once the wait ran out on the friends that asked: they stay, with no heroes over them.
+        friendsLook("AnotherPlayersHeroesAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }),
         // The seat's panel closes as it sends; the board that it stood on is left for the city.
         {.name = "TravelSeatSeizure",
          .arrive =

@@ -32,6 +32,9 @@ inline auto& g_otherHeroItemsInfo = roleStore<OtherPlayerItems>();
 struct HeroLook {
     std::string name;
     Asker asker;
+    /// When the busy indicator gives up on the answer: one that comes later opens nothing, even over the screen that
+    /// asked, where the player has been free to go on since.
+    double until{};
 };
 /// The looks sent and not answered yet, oldest first. An answer is the look at the player that it names: the server
 /// may leave a name it does not know unanswered.

@@ -21,19 +21,22 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
 namespace {
 
-/// The heroes open over the screen that asked for them, while it is still open: a look answered once the player has
-/// closed it, or left its scene, opens nothing over what the player went on to.
-const int opensOnAnswer = (otherHeroesArrived.connect(Owner::forever(),
-                                                      [](const std::optional<HeroLook>& look) {
-                                                          if (!look || isStillOpen(look->asker))
-                                                              TargetHeroInfoLayer::show();
-                                                      }),
-                           0);
+/// The heroes open over the screen that asked for them, while it is still open and the player still waits: a look
+/// answered once the player has closed it, or left its scene, or once the wait ran out, opens nothing over what the
+/// player went on to.
+const int opensOnAnswer =
+    (otherHeroesArrived.connect(Owner::forever(),
+                                [](const std::optional<HeroLook>& look) {
+                                    if (!look || (Clock::now() < look->until && isStillOpen(look->asker)))
+                                        TargetHeroInfoLayer::show();
+                                }),
+     0);
 
 constexpr double LOOK_WAIT = 10;
 constexpr Size SIZE{248, 296};
@@ -52,7 +55,7 @@ std::string idleAnimationOf(const OtherPlayerHeroes& player, int heroId) {
 }  // namespace
 
 void TargetHeroInfoLayer::lookAt(const std::string& name) {
-    if (!heroLooks.begin({name, Asker(screenOnTop())}, LOOK_WAIT)) return;
+    if (!heroLooks.begin({name, Asker(screenOnTop()), Clock::now() + LOOK_WAIT}, LOOK_WAIT)) return;
     sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{name},
                                                        {.timeout = LOOK_WAIT});
 }

@@ -30,6 +30,7 @@ namespace {
 const List<int> GOD_HEROES{100165, 100168, 100170};
 /// Clockwise from the upper left.
 const List<Point> GROUP_PLACES{{110, 236}, {370, 236}, {370, 96}, {110, 96}};
+/// Ten above the screen's middle: the enlarged figure's feet would otherwise meet the recruit button under it.
 constexpr Point FIGURE{240, 170};
 /// Under the tavern's purse.
 constexpr int Z_PAGE = Z_WINDOW - 1;
@@ -137,7 +138,7 @@ void GodHeroLayer::inviteGodHeroResult() {
 
 void GodHeroLayer::addFigure(int heroId) {
     const bool isOwned = findOwnedHero(heroId) != nullptr;
-    auto& figure = page->add<MoveNPC>(plainIdleAnimation(heroId), 0.1).at(FIGURE).scaled(1.4);
+    auto& figure = page->add<MoveNPC>().at(FIGURE).scaled(1.4);
     figure.setFlipX(true);
     figure.setGrey(!isOwned);
 
@@ -147,6 +148,11 @@ void GodHeroLayer::addFigure(int heroId) {
 
     auto& button = page->add<Button>(Size{70, 100}, nullptr).at(FIGURE);
     button.setOnTap([heroId, &button] { HeroDetailInfoLayer::show(heroId, &button, HeroDetailInfoLayer::Form::God); });
+    // Until its frames have come, the figure's button covers about where it will stand; then the frame as drawn.
+    const auto coverFrame = [button = Handle<Button>(button), scale = figure.scaleX()](const SpriteFrame& frame) {
+        if (button) button->setSize(frame.size * scale);
+    };
+    figure.play(plainIdleAnimation(heroId), {.delay = 0.1, .onBuilt = coverFrame});
 }
 
 bool GodHeroLayer::addGroup(const CompanionGroup& group, Point place) {

@@ -91,7 +91,10 @@ void HeroDetailInfoLayer::addHeading(int heroId, const HeroConfig& hero) {
     constexpr Size FRAME = HeroPortrait::SIZE;
     // The card shows the head larger than the lists do.
     constexpr double PORTRAIT_SCALE = 1.15;
-    const double y = nextRow(FRAME.height * PORTRAIT_SCALE + 4);
+    // The heading's row, with the margins, the values, the separators and the skill's name, makes the card 126 high
+    // beside its paragraphs; the enlarged head reaches a fraction past its row into the margin above.
+    constexpr double HEADING_ROW = 50;
+    const double y = nextRow(HEADING_ROW);
     auto& portrait = rows->add<HeroPortrait>(hero.head).anchored(Anchor::Left).at(MARGIN, y).scaled(PORTRAIT_SCALE);
     if (isHeroHaveBeenUpgrade(heroId)) portrait.add<DynamicSprite>("UI/ui_4_173.png").at(FRAME.center());
     if (isGodHero(heroId)) portrait.add<DynamicSprite>("UI/566.png").at(6, FRAME.height - 6);
@@ -134,8 +137,9 @@ void HeroDetailInfoLayer::addStory(const HeroConfig& hero) {
     addParagraph(hero.infotext, TEXT_PLAIN);
     if (!hero.upgrade) return;
 
+    // Two rows of 12, the prestige icon within the first: the card grows by 24 with them.
     const HeroUpgrade& upgrade = *hero.upgrade;
-    const double y = nextRow(ROW_HEIGHT + 2);
+    const double y = nextRow(ROW_HEIGHT);
     auto& caption = rows->add<Label>(commonText("UPGRADE_HERO_13"), FONT_SIZE, Color::YELLOW);
     caption.anchored(Anchor::Left).at(MARGIN, y);
     rows->add<IconLabel>("UI/ui_4_3.png", std::to_string(upgrade.prestige), FONT_SIZE,
