@@ -138,6 +138,8 @@ void GodHeroLayer::inviteGodHeroResult() {
 
 void GodHeroLayer::addFigure(int heroId) {
     const bool isOwned = findOwnedHero(heroId) != nullptr;
+    // The page holds one figure among four seals: drawn at 1.4 times its size it stands about as tall as the seals'
+    // column, and its name over it says whose seals they are before the card is opened.
     auto& figure = page->add<MoveNPC>().at(FIGURE).scaled(1.4);
     figure.setFlipX(true);
     figure.setGrey(!isOwned);
