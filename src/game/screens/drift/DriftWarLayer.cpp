@@ -341,6 +341,9 @@ void DriftWarLayer::refreshSceneColumn() {
 }
 
 int DriftWarLayer::teamCountOf(int scene) const {
+    // The chosen river counts the rows of its list, which every chunk of the entry's answer and every team made or
+    // gone keeps up to date, rather than the count that came with the first chunk or a count notice: the number on
+    // its tile then never contradicts the list beside it.
     if (scene == driftData.scene_id && isChosenDriftScene(scene)) return static_cast<int>(driftData.teams.size());
     const auto found = sceneTeamNum.find(scene);
     return found == sceneTeamNum.end() ? 0 : found->second;

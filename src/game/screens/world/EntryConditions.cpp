@@ -13,8 +13,8 @@
 #include "game/state/Progress.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_world.h"
+#include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
-#include "game/toolkit/YesOrNo.h"
 #include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
@@ -59,8 +59,8 @@ void offerWarForFort(Owner& screen) {
     if (!isGangFitForFort()) return showTip("CITY_TASK_1_2");
     const int position = g_leadHero.gang_position;
     if (position != GANG_POSITION_CHAIRMAN && position != GANG_POSITION_VICE_CHAIRMAN) return showTip("CITY_TASK_1_4");
-    confirm(
-        screen, commonText("castelet.enter.tip3"), [asker = Asker(screen)] { applyForFort(asker); }, yesOrNo());
+    confirm(screen, commonText("castelet.enter.tip3"), [asker = Asker(screen)] { applyForFort(asker); },
+            {commonText("common.text.yes"), commonText("common.text.no")});
 }
 
 }  // namespace
