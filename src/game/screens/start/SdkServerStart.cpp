@@ -77,6 +77,8 @@ void SdkServerStart::listenToBridge() {
 }
 
 void SdkServerStart::writeAccountType() const {
+    // Written to the file at once, as every account type is: a run cut short before its next flush still asks the
+    // service that this build signs in with.
     if (member.accountType) storeAccountType(*member.accountType);
 }
 
@@ -91,6 +93,8 @@ void SdkServerStart::onNotLogin() {
     login.arm();
     writeAccountType();
     preferences().setString(pref::LOGIN_ID, "");
+    // Kept in the file at once, with the account type: a run cut short must not come back with the account that the
+    // SDK has just given up.
     preferences().flush();
 }
 
