@@ -164,8 +164,8 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
     EXPECT_EQ(server.count<Packet_C2S_EstateServantGoldUpdate>(), 1);
 }
 
-// A raise granted after its wait ran out and the player left the estate books the new level and tips it; nothing
-// opens over the city that the player went on to.
+// A raise granted after its wait ran out and the player left the estate books the new level; nothing is tipped or
+// opened over the city that the player went on to.
 TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     server.player().state<sandbox::EstateRecord>().servantLvl = 5;
     enterGameAsVeteran();
@@ -187,7 +187,7 @@ TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     advance(2);
     settle();
     EXPECT_EQ(EstateInfo.servantLvl, 6);
-    EXPECT_TRUE(tipped(servantText("UpdateResult_1", {formatWhole(sixth.cond_money)})));
+    EXPECT_FALSE(tipped(servantText("UpdateResult_1", {formatWhole(sixth.cond_money)})));
     EXPECT_FALSE(findOpen<ServantRaisedLayer>());
     EXPECT_FALSE(findOpen<EstateSlaveryLayer>());
 }

@@ -267,6 +267,51 @@ TEST_F(EstateHallReplies, ServantAnswersThatNobodyAskedForChangeNothing) {
     EXPECT_EQ(raisedTips.size(), tips);
 }
 
+// Answered after the busy indicator gave up, the player has gone on, even on the servant's screen: each answer is
+// booked with no tip, no star, no raise shown and no fight.
+TEST_F(EstateHallReplies, ServantAnswersAfterTheWaitGaveUpAreBookedWithNoTip) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 2, .servantLvl = 3, .massageTimes = 1});
+    g_leadHero.free_stamina = 5;
+    g_leadHero.stamina_cur = 20;
+    g_leadHero.xiuwei = 100;
+    g_leadHero.money = 1000;
+    estateVisits.visited = VisitedEstate{.record = {.charac_id = 50}};
+    std::vector<ReportID> played;
+    std::vector<bool> shownOn;
+    servantTeased.connect(listener, [&](ReportID id, std::int64_t) { played.push_back(id); });
+    Owner screen;
+    const auto shown = [&](const Asker& asker) { shownOn.push_back(asker.stillOn(screen)); };
+    servantServed.connect(listener, shown);
+    servantRaised.connect(listener, shown);
+    const auto late = [&](auto& requests, auto request) {
+        ASSERT_TRUE(requests.begin(request));
+        Clock::advance(REPLY_TIMEOUT);
+    };
+    late(servantRequests.massage, Asker(screen));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
+    late(servantRequests.dance, Asker(screen));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 110});
+    late(servantRequests.tease, std::int64_t{50});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 5000});
+    late(servantRequests.massage, Asker(screen));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ServantStaminaFull, 0});
+    late(servantRequests.moneyRaise, Asker(screen));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Money, 0, 0});
+    late(servantRequests.goldRaise, Asker(screen));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 4, 321});
+    EXPECT_EQ(g_leadHero.stamina_cur, 40);
+    EXPECT_EQ(g_leadHero.xiuwei, 110);
+    EXPECT_EQ(g_leadHero.money, 5000);
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    EXPECT_EQ(EstateInfo.servantLvl, 4);
+    EXPECT_EQ(g_leadHero.golds, 321);
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+    EXPECT_THAT(played, testing::IsEmpty());
+    EXPECT_THAT(shownOn, testing::ElementsAre(false, false, false)) << "the star and the raise are shown on nobody";
+    Clock::release();
+}
+
 TEST_F(EstateHallReplies, MoneyAndReductions) {
     EXPECT_EQ(servantMoneyText(150'000'000), "1" + commonText("common.label.yi"));
     EXPECT_EQ(servantMoneyText(99'999'999), "9999" + commonText("estate.label.wan"));
