@@ -85,9 +85,12 @@ void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& rep
     wingPractised.emit();
 }
 
+// The practice bought is booked whether the wing is open or not, as the next record of the wing would say it. Once the
+// busy indicator gave up the player has gone on, even in the wing, and the answer tips nothing.
 void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult& reply) {
+    const bool waitedFor = wingStore.active.isWaiting();
     if (!wingStore.active.take()) return;
-    tipEstateResult(reply.result, PALE_YELLOW);
+    if (waitedFor) tipEstateResult(reply.result, PALE_YELLOW);
     if (reply.result != EstateResult::Ok) return;
     if (isWingLevel(reply.wing_lvl) && reply.wing_lvl != 1) timesOf(wingStore, reply.wing_lvl) += 1;
     wingChanged.emit();

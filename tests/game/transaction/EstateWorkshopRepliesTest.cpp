@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_estate_workshop.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
 #include "game/state/WingStore.h"
@@ -301,6 +302,25 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime});
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(wingStore.timesAt(2), 1);
+}
+
+// A practice bought for gold tips its answer while the player waits for it; once the wait gave up it is booked
+// silently.
+TEST_F(WingReplies, APracticeBoughtForGoldTipsOnlyWhileItIsWaitedFor) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
+    ASSERT_TRUE(wingStore.active.begin(true));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::Ok)));
+    raisedTips.clear();
+    for (const EstateResult result : {EstateResult::Ok, EstateResult::Gold}) {
+        ASSERT_TRUE(wingStore.active.begin(true));
+        Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{result, 3});
+    }
+    EXPECT_EQ(wingStore.timesAt(3), 2);
+    EXPECT_TRUE(raisedTips.empty());
+    Clock::release();
 }
 
 TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
