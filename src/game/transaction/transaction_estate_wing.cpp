@@ -98,8 +98,10 @@ void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult&
 }
 
 // Booked whether or not the wing is still open: the server has opened the box, and a wing opened before the next box
-// query would otherwise show it still ready and offer it again.
+// query would otherwise show it still ready and offer it again. Once the busy indicator gave up the player has gone
+// on, even in the wing, and the opening is told on none.
 void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
+    const bool waitedFor = wingStore.openBox.isWaiting();
     const std::optional<WingBoxOpening> asked = wingStore.openBox.take();
     if (!asked || reply.result != EstateResult::Ok) return;
     auto& held = g_estateWingBox;
@@ -113,7 +115,7 @@ void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
         box.value -= needs ? needs->needcount : 0;
     }
     wingBoxChanged.emit();
-    wingBoxOpened.emit(asked->asker);
+    wingBoxOpened.emit(waitedFor ? asked->asker : Asker{});
 }
 
 void transaction_EstateWingQueryBox(const Packet_S2C_EstateWingQueryBox& reply) {

@@ -346,6 +346,24 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     EXPECT_TRUE(first.isOpened());
     EXPECT_EQ(g_estateWingBox->box_open_times, 0);
     EXPECT_TRUE(raisedTips.empty()) << "only the open wing tells of an opening";
+
+    // Answered after the busy indicator gave up, an opening is booked and told on nobody, the wing that asked included.
+    Clock::drive(1000);
+    Owner column;
+    std::vector<bool> toldOn;
+    wingBoxOpened.connect(listener, [&](const Asker& asker) { toldOn.push_back(asker.stillOn(column)); });
+    state.box_open_times = 2;
+    state.box_open_status[1].value = 9;
+    s2c_dispatch_all.deliver(state);
+    ASSERT_TRUE(wingStore.openBox.begin({1, Asker(column)}));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
+    ASSERT_TRUE(wingStore.openBox.begin({2, Asker(column)}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 2});
+    EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
+    EXPECT_EQ(g_estateWingBox->box_open_times, 0);
+    EXPECT_THAT(toldOn, testing::ElementsAre(true, false));
+    Clock::release();
 }
 
 }  // namespace
