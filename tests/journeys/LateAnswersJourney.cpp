@@ -399,6 +399,22 @@ protected:
                 .answerLate = std::move(answer),
                 .heard = std::move(heard)};
     }
+    /// A draw of money asked on the estate's grounds, answered once the player gave up waiting and went into the hall.
+    static LatePlace drawAnsweredOverTheHall(std::string name, Packet_S2C_GetEstateRewardResult answer,
+                                             const char* askersTip = nullptr) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.enterOwnEstateWithItsDrawCooling(); },
+                .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
+                .patience = 6,
+                .goOn =
+                    [](LateAnswers& j) {
+                        j.tap(picture("UI/135_05.png"));
+                        j.waitFor<EstateHallLayer>();
+                        j.settle();
+                    },
+                .answerLate = late<Packet_C2S_GetEstateReward>(answer),
+                .askersTip = askersTip};
+    }
     /// An invitation used from the props of the hero window, answered once the player went on by `goOn`.
     static LatePlace heroInvitation(std::string name, Step goOn) {
         return {.name = std::move(name),
@@ -2039,18 +2055,18 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_C2S_GetEstateReward>(
              Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
         // The same answered once the player gave up waiting and went into the hall: no offer to clear comes over it.
-        {.name = "DrawRefusedForItsCooldownOverTheHall",
-         .arrive = [](LateAnswers& j) { j.enterOwnEstateWithItsDrawCooling(); },
-         .ask = [](LateAnswers& j) { j.tap(picture("Effect/1320056")); },
-         .patience = 6,
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tap(picture("UI/135_05.png"));
-                 j.waitFor<EstateHallLayer>();
-                 j.settle();
-             },
-         .answerLate = late<Packet_C2S_GetEstateReward>(
-             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
+        drawAnsweredOverTheHall("DrawRefusedForItsCooldownOverTheHall",
+                                Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime}),
+        // A draw granted, or refused for want of draws, the same way: the money is booked, and no tip of it comes
+        // over the hall.
+        drawAnsweredOverTheHall(
+            "DrawGrantedOverTheHall",
+            Packet_S2C_GetEstateRewardResult{
+                .result = EstateResult::Ok, .reward_money = 500, .cd_id = CD_ESTATE_HALL, .cd_time = 60},
+            "tip.got.panchan"),
+        drawAnsweredOverTheHall("DrawRefusedForWantOfDrawsOverTheHall",
+                                Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardNoTimes},
+                                "estate.draw.over"),
         // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
         // again.
         {.name = "BoothSetUp",

@@ -351,6 +351,24 @@ TEST_F(TreasureHuntJourney, AGrowAnsweredLateShowsNoEffectsOnTheBoardEnteredSinc
     EXPECT_EQ(countOf(a<DynamicActionSprite>().in(again)), effects);
 }
 
+// A grow that breaks every box left standing leaves the board empty: only the last box that a hammer opens asks for a
+// new board. The purse shows its amounts rounded, in all their digits.
+TEST_F(TreasureHuntJourney, AGrowThatBreaksTheLastBoxesAsksForNoNewBoard) {
+    enterGame();
+    g_leadHero.money = 2000.6;
+    g_leadHero.golds = 1e15;
+    HuntLayer& hunt = openHunt();
+    EXPECT_EQ(hunt.moneyLabel().text(), "2001");
+    EXPECT_EQ(hunt.goldLabel().text(), "1000000000000000");
+    server.ignore<Packet_C2S_FossickGrowup>();
+    tap(hunt.growButton(GrowType::Money));
+    push(Packet_S2C_FossickGrowupResult{.result = FossickGrowResult::Ok,
+                                        .box_status = std::vector(MAX_FOSSICK_BOX_COUNT, FossickGrowth::Broke)});
+    advance(3);
+    for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) EXPECT_FALSE(hunt.box(number).isVisible());
+    EXPECT_EQ(server.count<Packet_C2S_FossickReset>(), 0);
+}
+
 // A grow waits for its answer only as long as its busy indicator: after it a tap grows again, and each answer is
 // charged by its own grow.
 TEST_F(TreasureHuntJourney, AGrowUnansweredPastItsIndicatorMayBeAskedAgain) {

@@ -64,7 +64,7 @@ void giveEstateGains(const EstateGains& gains, double ratio,
     // A share that comes to less than one of a kind pays nothing of it, and tells of nothing.
     const auto tip = [&](double amount, std::string_view unitKey) {
         // The unit follows its amount inside the sentence, in small letters in Vietnamese.
-        if (floorToInt64(amount) != 0) raiseTipText(words(amount, uncapitalized(commonText(unitKey))));
+        if (words && floorToInt64(amount) != 0) raiseTipText(words(amount, uncapitalized(commonText(unitKey))));
     };
     if (gains.money != 0) {
         g_leadHero.money += gains.money * ratio;
@@ -92,17 +92,18 @@ void giveEstateGains(const EstateGains& gains, double ratio,
     }
 }
 
-void giveBoothRewards(int itemType, double ratio) {
+void giveBoothRewards(int itemType, double ratio, bool tipped) {
     const BoothGoodsConfig* goods = boothGoods(itemType);
     if (!goods) return;
     const std::string gotten = commonText("common.label.getReward");
+    const auto words = [&](double amount, const std::string& unit) {
+        return joinWords({gotten, " ", formatWhole(amount), " ", unit});
+    };
     giveEstateGains({goods->reward_money, static_cast<double>(goods->reward_exp), goods->reward_gold,
                      static_cast<double>(goods->reward_prestige), static_cast<double>(goods->reward_xiuwei)},
-                    ratio, [&](double amount, const std::string& unit) {
-                        return joinWords({gotten, " ", formatWhole(amount), " ", unit});
-                    });
+                    ratio, tipped ? std::function<std::string(double, const std::string&)>(words) : nullptr);
     for (const ItemReward& item : goods->reward_item) {
-        if (floorToInt64(item.count * ratio) == 0) continue;
+        if (!tipped || floorToInt64(item.count * ratio) == 0) continue;
         const ItemConfig* model = g_items->find(item.id);
         raiseTipText(joinWords({gotten, " ", model ? model->itemName : "", " * ", formatWhole(item.count * ratio)}));
     }

@@ -42,12 +42,14 @@ struct EstateGains {
     double money{}, exp{}, gold{}, prestige{}, xiuwei{};
 };
 
-/// Hands the player the gains times the ratio, with a tip for each: `words` puts the amount and its unit's text.
+/// Hands the player the gains times the ratio, with a tip for each: `words` puts the amount and its unit's text. No
+/// `words`, no tips: for gains answered after the player gave up waiting for them.
 void giveEstateGains(const EstateGains& gains, double ratio,
                      const std::function<std::string(double amount, const std::string& unit)>& words);
 
-/// Hands the player the goods' rewards times the ratio, with a tip for each.
-void giveBoothRewards(int itemType, double ratio);
+/// Hands the player the goods' rewards times the ratio, with a tip for each unless `tipped` is false: an answer that
+/// comes once the player gave up waiting books them without a word over wherever he went.
+void giveBoothRewards(int itemType, double ratio, bool tipped = true);
 
 /// The estate table's text for an answer code: the refusal to show.
 std::string estateResultText(EstateResult result);

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <map>
 
+#include "game/formulas/Formatting.h"
 #include "game/state/EstateHallStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/LocalTime.h"
-#include "platform/base/Strings.h"
 
 namespace ink {
 
@@ -114,7 +114,8 @@ std::string eventLine(const EstateEvent& event) {
     // A kind without a text shows its time alone, not the word that stands in for a missing text.
     const std::string text = known ? commonText(EVENT_KEYS[event.event_type]) : std::string();
 
-    const std::vector<std::string_view> pieces = split(event.param_string, '|');
+    // A separator at the end closes the last piece and opens no empty one.
+    const std::vector<std::string> pieces = compomentsSepByString(event.param_string, "|");
     std::map<int, std::string> values;
     // An unpaired last piece is left out.
     for (std::size_t pair = 0; pair + 1 < pieces.size(); pair += 2) {

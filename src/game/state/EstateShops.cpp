@@ -24,7 +24,7 @@ struct Opening {
 };
 constexpr Opening OPENINGS[] = {{10, 35}, {20, 50}, {30, 60}, {40, 70}, {50, 80}, {60, 90}, {70, 100}, {75, 110}};
 
-void advance(const EstateShop& shop, EstateShopProgress reached) {
+void advance(const EstateShop& shop, EstateShopProgress reached, Telling telling = Telling::Tipped) {
     const bool hasRisen = reached.level > shop.progress.level;
     shop.progress = reached;
     estateChanged.emit();
@@ -33,10 +33,10 @@ void advance(const EstateShop& shop, EstateShopProgress reached) {
     if (!hasRisen || opening == std::end(OPENINGS)) return;
     if (shop.building == EstateBuilding::Blacksmith) {
         produceLevelOpened.emit();
-        raiseTip("workshop.can.buildNextlevel", opening->produceLevel);
+        if (telling == Telling::Tipped) raiseTip("workshop.can.buildNextlevel", opening->produceLevel);
     } else if (shop.building == EstateBuilding::Workshop) {
         workshopGradeOpened.emit();
-        raiseTip("workshop.can.produceNextlevel", opening->produceLevel);
+        if (telling == Telling::Tipped) raiseTip("workshop.can.produceNextlevel", opening->produceLevel);
     }
 }
 
@@ -59,8 +59,8 @@ double EstateShop::levelUpPrice() const {
     return calcEstateBuildingLevelupGoldCost(building, progress, neededExp(), g_goldconfig.at(BUILDING_LEVEL_PRICE));
 }
 
-void EstateShop::gainExp(int gained) const {
-    advance(*this, afterGainingExp(progress, gained, levels, topLevel));
+void EstateShop::gainExp(int gained, Telling telling) const {
+    advance(*this, afterGainingExp(progress, gained, levels, topLevel), telling);
 }
 
 // A raise at the top level, which shows no button for it, keeps the top: no level above it has a need or a price.

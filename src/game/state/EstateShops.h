@@ -14,6 +14,9 @@
 
 namespace ink {
 
+/// Whether a level gained tells of the goods that it opens.
+enum class Telling { Tipped, Quiet };
+
 /// The blacksmith or the foundry: a building that levels up with use, or for gold.
 struct EstateShop {
     EstateBuilding building;
@@ -29,7 +32,7 @@ struct EstateShop {
     /// The gold for the rest of the present level.
     double levelUpPrice() const;
 
-    void gainExp(int gained) const;
+    void gainExp(int gained, Telling telling = Telling::Tipped) const;
     void gainLevel() const;
 };
 

@@ -49,10 +49,6 @@ std::vector<int> findBox(int level) {
     return found;
 }
 
-bool allBoxesBroken() {
-    return fossickState.boxInfo && std::ranges::none_of(fossickState.boxInfo->boxes, &HuntBox::standing);
-}
-
 void startAutoHuntRun(GrowType growType, int level, int endCount) {
     fossickState.runsStarted += 1;
     fossickState.autoRun =

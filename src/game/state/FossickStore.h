@@ -157,7 +157,6 @@ bool canPayGrow(GrowType type);
 
 /// The standing boxes at or above `level`, lowest number first.
 std::vector<int> findBox(int level);
-bool allBoxesBroken();
 
 /// Starts an automatic run, with totals of its own.
 void startAutoHuntRun(GrowType growType, int level, int endCount);

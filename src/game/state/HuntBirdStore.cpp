@@ -47,8 +47,8 @@ void leaveHuntBird() {
     huntBirdState.entered = false;
 }
 
-bool buyArrows(int count) {
-    if (!huntBirdState.entered || count <= 0 || !huntBirdState.arrows.begin(count)) return false;
+bool buyArrows(int count, double wait) {
+    if (!huntBirdState.entered || count <= 0 || !huntBirdState.arrows.begin(count, wait)) return false;
     send(Packet_c2s_Buy_Arrow{.count = count});
     return true;
 }
@@ -67,8 +67,8 @@ void reportHuntHit(int arrowType, int birdId) {
                                   .birdId = static_cast<std::int8_t>(birdId)});
 }
 
-bool killAllHuntBirds() {
-    if (!huntBirdState.entered || !huntBirdState.killAll.begin({})) return false;
+bool killAllHuntBirds(double wait) {
+    if (!huntBirdState.entered || !huntBirdState.killAll.begin({}, wait)) return false;
     send(Packet_c2s_Kill_All_Birds{});
     return true;
 }
@@ -83,8 +83,8 @@ void askHuntFlockTime() {
     if (huntBirdState.entered) send(Packet_c2s_Req_Reflesh{});
 }
 
-bool queryHuntScoreRank() {
-    if (!huntBirdState.entered || !huntBirdState.rank.begin({})) return false;
+bool queryHuntScoreRank(double wait) {
+    if (!huntBirdState.entered || !huntBirdState.rank.begin({}, wait)) return false;
     send(Packet_c2s_HuntBird_QueryScoreRank{});
     return true;
 }

@@ -93,6 +93,9 @@ struct HuntBirdChange {
     /// Exchanged: what went; Exchanged and AllKilled: whether the server took it.
     std::optional<HuntBirdExchange> exchange;
     bool accepted = false;
+    /// Ranking: whether its busy sign still held the player when it came. One that comes after it gave up is kept for
+    /// the top ten, and the tab that asked stays empty.
+    bool waitedFor = false;
 };
 inline Signal<const HuntBirdChange&> huntBirdChanged;
 
@@ -102,23 +105,24 @@ std::vector<int> getRandDiffrentNums(int count, std::mt19937& random);
 /// Adds score and raises the hunt level at most one step, as the next level's threshold is passed. True on a rise.
 bool updateScore(HuntBirdInfo& info, int scoreAdd);
 
-// The bird-hunt requests. Each gives false, sending nothing, while the same request waits for its reply.
+// The bird-hunt requests. Each gives false, sending nothing, while the same request waits for its reply. `wait` is as
+// long as the busy sign that holds the player meanwhile: an answer after it tells nothing over where he went on.
 
 /// Enters the hunt, seeding the flock order; the query reply opens the lobby.
 bool enterHuntBird();
 /// Leaves it: later replies are dropped.
 void leaveHuntBird();
-bool buyArrows(int count);
+bool buyArrows(int count, double wait = REPLY_TIMEOUT);
 /// One arrow leaves the bow: the field counts it off at once. False without an arrow.
 bool shootHuntArrow(int arrowType);
 /// An arrow's tip has entered a bird; the server says whether it dies.
 void reportHuntHit(int arrowType, int birdId);
-bool killAllHuntBirds();
+bool killAllHuntBirds(double wait = REPLY_TIMEOUT);
 /// Calls the next flock for gold.
 bool callHuntFlock();
 /// Asks how long until the next flock.
 void askHuntFlockTime();
-bool queryHuntScoreRank();
+bool queryHuntScoreRank(double wait = REPLY_TIMEOUT);
 /// Lowers nothing until the server has answered.
 bool exchangeHuntGoods(int itemId, int count, Asker shop = {});
 

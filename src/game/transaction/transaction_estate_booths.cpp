@@ -85,11 +85,17 @@ void transaction_EstateBoothRewoveMasterGet(const Packet_s2c_EstateBoothRewoveMa
     boothsChanged();
 }
 
+// A take-down answered once the wait gave up is booked, rewards and all, but tells nothing over wherever the player
+// went meanwhile.
 void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
+    const bool waitedFor = boothRequests.remove.isWaiting();
     const std::optional<Packet_c2s_EstateBoothRemove> sent = boothRequests.remove.take();
     if (!sent) return;
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
-    giveBoothRewards(reply.itemType, reply.rewardRatio);
+    if (reply.result != EstateResult::Ok) {
+        if (waitedFor) tipEstateResult(reply.result);
+        return;
+    }
+    giveBoothRewards(reply.itemType, reply.rewardRatio, waitedFor);
     if (EstateInfo.hasArrived()) {
         if (auto* booth = findBooth(EstateInfo.ownnerBooths, sent->boothID, sent->masterID))
             booth->status = BoothStatus::Ended;
@@ -120,9 +126,14 @@ void transaction_EstateForceRemoveCDKill(const Packet_s2c_EstateForceRemoveCDKil
 }
 
 void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
+    // Answered once the wait gave up, the booth is booked with no tip, and closes no window: the player has gone on.
+    const bool waitedFor = boothRequests.create.isWaiting();
     const std::optional<BoothSetUp> asked = boothRequests.create.take();
     if (!asked) return;
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result, PALE_YELLOW);
+    if (reply.result != EstateResult::Ok) {
+        if (waitedFor) tipEstateResult(reply.result, PALE_YELLOW);
+        return;
+    }
     const Packet_c2s_EstateBoothCreate* sent = &asked->sent;
 
     spendMoney(reply.cost);
@@ -143,7 +154,7 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
     markBoothAt(sent->masterID, BoothStatus::Standing);
     Activeness::finishTask(Deed::Booth);
     boothsChanged();
-    estateBoothSetUp.emit(asked->asker);
+    estateBoothSetUp.emit(waitedFor ? asked->asker : Asker{});
 }
 
 void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
@@ -185,9 +196,12 @@ void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
     estateManageChanged.emit(true);
 }
 
+// A draw or an odd job answered once the wait for it gave up is booked with no tip: the player has gone on, perhaps to
+// another window, even where he stayed on the management window.
 void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
+    const bool waitedFor = manageRequests.draw.isWaiting();
     if (!manageRequests.draw.take()) return;
-    raiseTipText("+" + amountOfUnit(reply.income, "common.label.money"));
+    if (waitedFor) raiseTipText("+" + amountOfUnit(reply.income, "common.label.money"));
     gainMoney(reply.income);
     if (estateManage) estateManage->income = 0;
     estateManageChanged.emit(false);
@@ -195,6 +209,7 @@ void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& r
 
 /// An odd job pays the reward of the player's own hall level.
 void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply) {
+    const bool waitedFor = manageRequests.chores.isWaiting();
     if (!manageRequests.chores.take()) return;
     if (reply.result != EstateResult::Ok || !EstateInfo.hallLvl) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(*EstateInfo.hallLvl);
@@ -202,11 +217,13 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
     const ResourceReward& pay = hall->manage.manager;
     const std::string* found = g_XmlMountainVilla->execresult.find("dali_get");
     const std::string leadIn = found ? villaPlainText(*found) : "";
+    const auto words = [&](double amount, const std::string& unit) {
+        return joinWords({leadIn, formatWhole(amount), unit});
+    };
     giveEstateGains({pay.money, static_cast<double>(pay.exp), pay.gold, static_cast<double>(pay.prestige),
                      static_cast<double>(pay.xiuwei)},
-                    reply.rewardRatio, [&](double amount, const std::string& unit) {
-                        return joinWords({leadIn, formatWhole(amount), unit});
-                    });
+                    reply.rewardRatio,
+                    waitedFor ? std::function<std::string(double, const std::string&)>(words) : nullptr);
     if (estateManage) ++estateManage->manageTimes;
     Activeness::finishTask(Deed::EstateChores);
     estateManageChanged.emit(false);

@@ -26,10 +26,15 @@ void transaction_GetHallInfoResult(const Packet_S2C_GetHallInfoResult& reply) {
 /// Booked whether or not a screen waits. Before the hall's record there is no count of draws to change: the money,
 /// the gold and the cooldown are booked, and the next record brings the counts.
 void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& reply) {
-    // A refusal for the cooldown that comes once the wait for the draw has given up offers no clearing: the player
-    // has gone on, perhaps into another screen, and the offer would come over it or spend gold unasked.
+    // An answer to no draw grants nothing. One that comes once the wait for the draw has given up is booked, but tips
+    // nothing and offers no clearing: the player has gone on, perhaps into another screen, and the tip or the offer
+    // would come over it, or spend gold unasked.
     const bool waitedFor = hallDrawAskers.isWaiting();
-    const Asker asker = hallDrawAskers.take().value_or(Asker{});
+    const std::optional<Asker> asked = hallDrawAskers.take();
+    if (!asked) return;
+    const auto tip = [waitedFor](const std::string& text) {
+        if (waitedFor) raiseTipText(text, PALE_YELLOW);
+    };
     switch (reply.result) {
         case EstateResult::Ok: {
             allCDTime[reply.cd_id] = {
@@ -44,7 +49,7 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
             }
             g_leadHero.money += reply.reward_money;
             updateTotalMoney();
-            raiseTipText(commonText("tip.got.panchan", formatWhole(reply.reward_money)), PALE_YELLOW);
+            tip(commonText("tip.got.panchan", formatWhole(reply.reward_money)));
             Activeness::finishTask(Deed::TravelMoney);
             cooldownsChanged.emit();
             hallInfoChanged.emit();
@@ -52,9 +57,9 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
         }
         // A refusal changes no count, and redraws nothing: the hall's line of what a draw gives keeps what the last
         // notice of it told.
-        case EstateResult::GetRewardNoTimes: raiseTipText(commonText("estate.draw.over"), PALE_YELLOW); break;
+        case EstateResult::GetRewardNoTimes: tip(commonText("estate.draw.over")); break;
         case EstateResult::GetRewardCdTime:
-            if (waitedFor) hallDrawRefusedForCooldown.emit(asker);
+            if (waitedFor) hallDrawRefusedForCooldown.emit(*asked);
             break;
         default: break;
     }

@@ -53,8 +53,10 @@ void transaction_ProduceResourceResult(const Packet_S2C_ProduceResourceResult& r
     Activeness::finishTask(Deed::MaterialProduction);
 }
 
-// From the page or from the estate's bag: either way the goods leave the queue and their experience is gained.
+// From the page or from the estate's bag: either way the goods leave the queue and their experience is gained. Answered
+// once the wait gave up, they are booked with no tip: the player has gone on, even where he stayed.
 void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
+    const bool waitedFor = g_kWorkShopInfo.collect.isWaiting();
     const auto sent = g_kWorkShopInfo.collect.take();
     if (!sent || reply.result != WorkshopResult::Ok) return;
     Workshop& workshop = g_kWorkShopInfo;
@@ -63,11 +65,11 @@ void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
         if (found != workshop.queue->end()) {
             // One text with places for the good and the count, rather than "got" joined to them: the Vietnamese
             // words need their spaces.
-            raiseTip("workshop.tip.collected", itemName(found->res_model_id), reply.res_count);
+            if (waitedFor) raiseTip("workshop.tip.collected", itemName(found->res_model_id), reply.res_count);
             workshop.queue->erase(found);
         }
     }
-    workshopShop().gainExp(reply.exp);
+    workshopShop().gainExp(reply.exp, waitedFor ? Telling::Tipped : Telling::Quiet);
     workshopChanged.emit();
 }
 

@@ -61,10 +61,15 @@ void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
 
 void buyArrowResult(const Packet_s2c_HuntBird_BuyArrow& reply) {
     HuntBirdInfo* info = entered();
+    // An answer that comes once the player gave up waiting is booked without a word over the field he stayed on.
+    const bool waited = huntBirdState.arrows.isWaiting();
     const auto bought = huntBirdState.arrows.take();
     if (!bought || !info) return;
-    if (reply.result != HuntBirdResult::Ok) return showTip("HUNT_BIRD_25");
-    showTip("HUNT_BIRD_26", formatWhole(*bought * g_huntBird->price), *bought);
+    if (reply.result != HuntBirdResult::Ok) {
+        if (waited) showTip("HUNT_BIRD_25");
+        return;
+    }
+    if (waited) showTip("HUNT_BIRD_26", formatWhole(*bought * g_huntBird->price), *bought);
     info->arrowCnt = reply.count;
     huntBirdChanged.emit({.kind = Kind::Arrows});
 }
@@ -97,13 +102,14 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
     huntBirdChanged.emit(change);
 }
 
-/// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too.
-void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft) {
+/// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too. The tip
+/// only while the player still waits for it; the chat keeps the line all the same.
+void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft, bool waited) {
     // Chinese writes the two stones together, "羽晶*2金翎*0"; Vietnamese sets them apart with a comma.
     const std::string stones =
         joinWords({commonText("HUNT_BIRD_33", birdsLeft), commonText("HUNT_BIRD_10"), "*", reply.stone1Cnt,
                    writesWordsApart() ? "," : "", commonText("HUNT_BIRD_11"), "*", reply.stone2Cnt, ","});
-    showTipText(joinWords({stones, commonText("HUNT_BIRD_34")}));
+    if (waited) showTipText(joinWords({stones, commonText("HUNT_BIRD_34")}));
     std::vector<std::string> pieces{stones, commonText("item.text.prop"), "："};
     for (std::size_t index = 0; index < reply.items.size(); ++index) {
         const ItemConfig* item = g_items.find(reply.items[index].itemID);
@@ -117,12 +123,13 @@ void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft) {
 
 void killAllBirdsResult(const Packet_s2c_HuntBird_KillAll& reply) {
     HuntBirdInfo* info = entered();
+    const bool waited = huntBirdState.killAll.isWaiting();
     if (!huntBirdState.killAll.take() || !info) return;
     info->stone1Num += reply.stone1Cnt;
     info->stone2Num += reply.stone2Cnt;
     const bool rose = updateScore(*info, reply.score);
     // A refusal brings nothing to tell of.
-    if (reply.result == 0) tellKillAll(reply, info->leftBirdCnt);
+    if (reply.result == 0) tellKillAll(reply, info->leftBirdCnt, waited);
     huntBirdChanged.emit({.kind = Kind::AllKilled, .levelsRisen = rose ? 1 : 0, .accepted = reply.result == 0});
 }
 
@@ -170,9 +177,10 @@ void allBirdsDeadNotify(const Packet_s2c_HuntBird_AllDead& reply) {
 }
 
 void queryScoreRankResultFun(const Packet_s2c_HuntBird_ScoreRank& reply) {
+    const bool waited = huntBirdState.rank.isWaiting();
     if (!huntBirdState.rank.take() || !entered()) return;
     huntBirdState.ranking = reply;
-    huntBirdChanged.emit({.kind = Kind::Ranking});
+    huntBirdChanged.emit({.kind = Kind::Ranking, .waitedFor = waited});
 }
 
 void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {

@@ -70,6 +70,18 @@ TEST_F(HuntBirdRankingTest, EachTierShowsTheFirstPlayerOfItsPlaces) {
     }
 }
 
+// A ranking that comes once the tab gave up waiting for it is kept for the top ten, and the tab stays empty.
+TEST_F(HuntBirdRankingTest, ARankingAnsweredAfterTheWaitLeavesTheTabEmpty) {
+    ScoreOrderLayer& ranking = runningScene().add<ScoreOrderLayer>();
+    advance(21);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_ScoreRank{
+        .role_score = 120, .role_rank = 1, .rankPlayersInfo = {{.rank = 1, .name = "p1"}}});
+    settle();
+    ASSERT_TRUE(huntBirdState.ranking);
+    EXPECT_EQ(huntBirdState.ranking->rankPlayersInfo.size(), 1U);
+    EXPECT_FALSE(shows(picture("UI/ui_13_694.png").in(ranking)));
+}
+
 // The reward area of a tier tells each of its rewards as name*count, in the table's order; the first tier gives five.
 TEST_F(HuntBirdRankingTest, ATiersRewardAreaTellsItsRewards) {
     const auto named = [](int item, int count) { return g_items.at(item).itemName + "*" + std::to_string(count); };

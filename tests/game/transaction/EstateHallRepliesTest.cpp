@@ -67,7 +67,9 @@ TEST_F(EstateHallReplies, OneFunctionForEachPriceShownCheckedAndSent) {
 }
 
 TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAfterIt) {
+    const auto askDraw = [] { ASSERT_TRUE(hallDrawAskers.begin(Asker{})); };
     g_leadHero.golds = 100;
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 500, 12, 0, 0, CD_ESTATE_HALL, 0, 60});
     EXPECT_FALSE(HallInfo);
     EXPECT_EQ(g_leadHero.money, 500);
@@ -76,10 +78,12 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
 
     s2c_dispatch_all.deliver(Packet_S2C_GetHallInfoResult{800, 2, 4});
     ASSERT_TRUE(HallInfo);
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 10, 0, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(HallInfo->rewardGoldTimes, 5);
     EXPECT_EQ(HallInfo->reward_money, 900);
     EXPECT_EQ(HallInfo->leftFreeCount, 0);
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(HallInfo->rewardGoldTimes, 5) << "a free draw is not counted";
     EXPECT_EQ(g_leadHero.money, 2300);
@@ -87,9 +91,33 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
 
     // A refusal changes nothing but says why.
     raisedTips.clear();
+    askDraw();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 9});
     EXPECT_EQ(HallInfo->leftFreeCount, 1);
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.draw.over")));
+}
+
+// A draw answered once its wait gave up is booked without a word over wherever the player went; an answer to no draw
+// grants nothing.
+TEST_F(EstateHallReplies, ALateDrawIsBookedSilentlyAndAnUnaskedOneGrantsNothing) {
+    Clock::drive(1000);
+    HallInfo = EstateHallState{.reward_money = 800, .leftFreeCount = 2};
+    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    Clock::advance(REPLY_TIMEOUT);
+    raisedTips.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
+    EXPECT_EQ(g_leadHero.money, 900);
+    EXPECT_EQ(HallInfo->leftFreeCount, 1);
+    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 1});
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 0, 0, CD_ESTATE_HALL, 0, 0});
+    EXPECT_EQ(g_leadHero.money, 900);
+    EXPECT_EQ(HallInfo->leftFreeCount, 1);
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+    Clock::release();
 }
 
 TEST_F(EstateHallReplies, GuestsAndTheLogFollowTheirNotices) {

@@ -6,6 +6,7 @@
 #include "game/state/BagStore.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
+#include "game/tables/xml_estate.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -118,6 +119,28 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
 }
 
+// A take-back answered once the wait gave up is booked with its rewards, without a word over wherever the player went.
+TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateInfoResult{.hallLvl = 2, .ownnerBooths = {booth(1, HOST_A), booth(2, HOST_B)}});
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::BoothRemoved))) << "in time";
+
+    raisedTips.clear();
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_B, 2}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 2, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
+    EXPECT_EQ(g_leadHero.money, boothGoods(1)->reward_money) << "the rewards are booked";
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
+    Clock::release();
+}
+
 TEST_F(EstateReplies, BoothNoticesKeepTheOwnEstatesList) {
     // Before the record has arrived no list changes, but the money comes.
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRewoveMasterGet{500, 1, 1});
@@ -164,6 +187,39 @@ TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanC
 
 // Sent again after the busy indicator's time-out, a booth request or a theft is answered twice: each answer books what
 // its own request named.
+// A draw, an odd job and a booth answered once their waits gave up are booked with no tip, and the booth closes no
+// window; answered in time they tell of it.
+TEST_F(EstateReplies, ManagementAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1});
+    g_leadHero.money = 0;
+    std::vector<bool> closedTheAsker;
+    estateBoothSetUp.connect(listener, [&](const Asker& asker) { closedTheAsker.push_back(asker.stillOn(listener)); });
+    const auto answer = [&](bool late) {
+        ASSERT_TRUE(manageRequests.draw.begin(true));
+        if (late) Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500});
+        ASSERT_TRUE(manageRequests.chores.begin(true));
+        if (late) Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{EstateResult::Ok, 1});
+        for (const EstateResult result : {EstateResult::BoothRepeat, EstateResult::Ok}) {
+            ASSERT_TRUE(boothRequests.create.begin({{HOST_A, 1}, Asker(listener)}));
+            if (late) Clock::advance(REPLY_TIMEOUT);
+            s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{result, 1, 100, "a", 3600, 0});
+        }
+    };
+    answer(true);
+    EXPECT_EQ(g_leadHero.money, 500 + 2000 - 100) << "the draw, the odd job's pay and the booth's cost";
+    EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
+    EXPECT_THAT(closedTheAsker, testing::ElementsAre(false));
+
+    answer(false);
+    EXPECT_EQ(g_leadHero.money, 2 * (500 + 2000 - 100));
+    EXPECT_EQ(raisedTips.size(), 6U) << "the draw, four kinds of pay and the refusal";
+    EXPECT_THAT(closedTheAsker, testing::ElementsAre(false, true));
+    Clock::release();
+}
+
 TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAnswers) {
     Clock::drive(1000);
     const auto twice = [](auto& pending, auto first, auto second) {

@@ -194,6 +194,29 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     Clock::release();
 }
 
+// A collect answered once its wait gave up still takes the goods out and gains their experience, the grade that it
+// opens included, but tells of neither: the player has gone on.
+TEST_F(WorkshopReplies, ACollectAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{
+        0, 0, {entry(1, WorkshopStatus::Finished), entry(2, WorkshopStatus::Finished)}});
+    EstateInfo.workshop = {.level = 9, .exp = 0};
+    ASSERT_TRUE(g_kWorkShopInfo.collect.begin(1));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 1, .res_count = 2, .exp = 30});
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 1U);
+    EXPECT_EQ(EstateInfo.workshop.level, 10);
+    EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
+    EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
+
+    // Answered in time, the same tells of both.
+    EstateInfo.workshop = {.level = 9, .exp = 0};
+    ASSERT_TRUE(g_kWorkShopInfo.collect.begin(2));
+    s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 2, .res_count = 2, .exp = 30});
+    EXPECT_EQ(raisedTips.size(), 2U);
+    Clock::release();
+}
+
 // Each build that was sent gains its own experience, a refused one none; an answer that no build asked for books
 // nothing, and each built item keeps the opening of the page that asked for it.
 TEST_F(WorkshopReplies, EachBuildAnswerIsBookedByTheBuildThatItAnswers) {

@@ -119,6 +119,32 @@ TEST_F(HuntBirdReplies, ArrowsAreCountedOffAtEachShotAndSetByAPurchase) {
     EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", formatWhole(3 * g_huntBird->price), 3)));
 }
 
+// Arrows or a kill-all answered once the player gave up waiting for them are booked without a tip over the field that
+// stayed; the kill-all's line still goes to the chat.
+TEST_F(HuntBirdReplies, AnswersAfterTheWaitGaveUpTipNothing) {
+    constexpr double WAIT = 20;
+    enterWith(running());
+    tips.clear();
+    ASSERT_TRUE(buyArrows(3, WAIT));
+    advance(REPLY_TIMEOUT + 1);
+    EXPECT_FALSE(buyArrows(3, WAIT)) << "still waited for";
+    advance(WAIT - REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 13});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 13);
+    ASSERT_TRUE(buyArrows(3, WAIT));
+    advance(WAIT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.result = static_cast<HuntBirdResult>(1), .count = 40});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 13);
+
+    ASSERT_TRUE(killAllHuntBirds(WAIT));
+    advance(WAIT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_KillAll{.score = 1, .stone1Cnt = 4, .stone2Cnt = 1});
+    EXPECT_EQ(huntBirdState.info->stone1Num, 54);
+    EXPECT_EQ(g_chatMsg.size(), 1U);
+    settle();
+    EXPECT_THAT(tips, testing::IsEmpty());
+}
+
 // A request sent again after its time-out is answered twice: each answer is booked by its own request, and an answer
 // to no request books nothing.
 TEST_F(HuntBirdReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {

@@ -117,7 +117,7 @@ void HuntLayer::openBox(int number, const std::optional<FossickLogLine>& reward)
         button, "Effect/132003_2", HIT_FRAME,
         [this, number, level, reward] {
             if (reward) flyReward(number, *reward);
-            breakBox(number, level, HIT_FRAME);
+            breakBox(number, level, HIT_FRAME, true);
         },
         LATER)
         .at(HIT_POINT);
@@ -129,19 +129,25 @@ void HuntLayer::flyReward(int number, const FossickLogLine& reward) {
     icon.run(spawn(scaleTo(0.9, 0.5), sequence(delay(0.3), moveTo(0.8, REWARD_TARGET), removeSelf())));
 }
 
-void HuntLayer::breakBox(int number, int level, double frameSeconds) {
+bool HuntLayer::checkIsAllBoxesBreak() const {
+    return std::ranges::none_of(boxes, [](const Handle<Button>& box) { return box->isVisible(); });
+}
+
+void HuntLayer::breakBox(int number, int level, double frameSeconds, bool byHammer) {
     const auto index = static_cast<std::size_t>(number - 1);
     animating[index] = true;
     boxImages[index]->show("");
     // The break plays where the box stood, under its level. The broken box's last frame goes with the break, so that
     // a box that comes back shows whole. A reset that takes the break away before its end leaves the box to the new
-    // board.
+    // board. Only the last box that a hammer opens asks for a new board, once every other box has gone from the board
+    // too, its break ended: a grow that breaks the last boxes leaves the board empty for the next grow or grow card.
     playEffectOnce(
         *boxes[index], fmt::format("Effect/1320060_{}_2", level), frameSeconds,
-        [this, number, index] {
+        [this, number, index, byHammer] {
             animating[index] = false;
             showBox(number);
-            if (allBoxesBroken() && resetBoard()) waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});
+            if (byHammer && checkIsAllBoxesBreak() && resetBoard())
+                waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});
         },
         LATER)
         .at(BREAK_POINT)
@@ -169,7 +175,7 @@ void HuntLayer::boxGrowUp(int number, FossickGrowth growth, int levelBefore, boo
         case FossickGrowth::Rose:
             playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME, {}, LATER).at(BOX_MIDDLE);
             return shimmer(number, levelBefore, std::move(grown));
-        case FossickGrowth::Broke: return breakBox(number, levelBefore, GROWN_BREAK_FRAME);
+        case FossickGrowth::Broke: return breakBox(number, levelBefore, GROWN_BREAK_FRAME, false);
         case FossickGrowth::Kept:
             if (!brokenBefore && levelBefore < FOSSICK_TOP_LEVEL) shimmer(number, levelBefore, {});
             return;

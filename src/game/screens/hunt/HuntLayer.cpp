@@ -81,6 +81,11 @@ const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
 
 }  // namespace
 
+std::string purseText(double held) {
+    // Rounded to the nearest whole and written out in full, as large as it is.
+    return fmt::format("{:.0f}", held);
+}
+
 const char* growButtonFace(GrowType type) {
     switch (type) {
         case GrowType::Money: return "UI/ui_7_62";
@@ -124,8 +129,8 @@ HuntLayer::HuntLayer() {
     hammerGrowCardMenu = add<Node>(Size{48, 222}).anchored(Anchor::Center).at(215, 150);
     updateHammerUplevelCard();
 
-    playerMoneyLabel->setText(formatNumber(std::floor(g_leadHero.money)));
-    playerGoldLabel->setText(formatNumber(std::floor(g_leadHero.golds)));
+    playerMoneyLabel->setText(purseText(g_leadHero.money));
+    playerGoldLabel->setText(purseText(g_leadHero.golds));
     hammerNumberLabel->setText(std::to_string(fossickState.boxInfo ? fossickState.boxInfo->cur_count : 0));
 
     fossickChanged.connect(*this, [this](const FossickChange& change) { changed(change); });
@@ -253,7 +258,7 @@ void flashPurse(const Handle<Label>& label, const double& held) {
     label->stopAllActions();
     label->run(createRefreshBenifitAction([label, &held] {
         if (!label) return;
-        label->setText(formatNumber(std::floor(held)));
+        label->setText(purseText(held));
         label->setColor(LABEL_COLOR);
     }));
 }

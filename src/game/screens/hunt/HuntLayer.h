@@ -22,6 +22,8 @@ class Label;
 Point huntBoxCenter(int number);
 /// A box's picture by its level, 1 to 10; a level beyond shows as the nearest.
 std::string huntBoxPicture(int level);
+/// The money or gold that the purse labels show.
+std::string purseText(double held);
 /// The face of a grow type's button, as `buttonPair` and `buttonTrio` name it.
 const char* growButtonFace(GrowType type);
 
@@ -86,7 +88,11 @@ private:
     void boxUpGrade(int number, int levelBefore, bool brokenBefore, std::function<void()> grown);
     void resetBoxs();
     void flyReward(int number, const FossickLogLine& reward);
-    void breakBox(int number, int level, double frameSeconds);
+    /// `byHammer` for a box opened, whose break may leave the board empty and ask for a new one; a box that a grow
+    /// breaks only goes.
+    void breakBox(int number, int level, double frameSeconds, bool byHammer);
+    /// No box of the board shows any more, those whose break still plays counting as shown.
+    bool checkIsAllBoxesBreak() const;
     void shimmer(int number, int level, std::function<void()> done);
 
     std::array<Handle<Button>, MAX_FOSSICK_BOX_COUNT> boxes;

@@ -21,6 +21,8 @@ namespace ink {
 namespace {
 
 constexpr Size LOG{186, 136};
+/// Nine lines 15 apart. They stand 7 lower than the log's own slots, whose top one lies on the top edge of a log
+/// this tall: there the newest line would stand half outside its frame.
 constexpr double LINE_PITCH = 15, FIRST_LINE_Y = 128, LINE_X = 5;
 constexpr Size ROW{180, 80};
 constexpr Size PREVIEW{186, 86}, ALL_LEVELS{186, 224};
@@ -39,6 +41,7 @@ std::vector<TextRun> lineRuns(const FossickLogLine& line) {
     return {{commonText("hunt.label.hit"), Color::WHITE},
             {commonText("hunt.label.level", line.level), levelColor},
             {writesWordsApart() ? "," : "", Color::WHITE},
+            // The edition's colon, as every caption before a value takes it.
             {joinWords({uncapitalized(commonText("common.label.getReward")), "："}), Color::WHITE},
             {fmt::format("{} * {}", item ? item->itemName : std::string(), line.count),
              qualityColor(item ? item->quality : 0)}};

@@ -104,7 +104,7 @@ void HuntBirdMainLayer::runKillAll() {
     // The request goes when the effect has played; leaving the field first calls the kill-all off.
     playEffectOnce(*background, "Effect/1320188", 0.1,
                    [this] {
-                       if (!killAllHuntBirds()) return;
+                       if (!killAllHuntBirds(BUY_WAIT)) return;
                        killAllSent = true;
                        waitFor<Packet_s2c_HuntBird_KillAll>({.timeout = BUY_WAIT});
                    })
@@ -197,7 +197,7 @@ PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
             .closesOnConfirm = false,
             .onConfirm =
                 [&dialog](int count) {
-                    if (!buyArrows(count)) return;
+                    if (!buyArrows(count, BUY_WAIT)) return;
                     waitFor<Packet_s2c_HuntBird_BuyArrow>({.timeout = BUY_WAIT});
                     dialog.close();
                 }};

@@ -72,9 +72,11 @@ Node& createRow(Node& parent, Size size, const HuntBirdRankEntry& entry) {
 }
 
 ScoreOrderLayer::ScoreOrderLayer() : Node(SCREEN) {
-    if (queryHuntScoreRank()) waitFor<Packet_s2c_HuntBird_ScoreRank>({.timeout = RANK_WAIT});
+    if (queryHuntScoreRank(RANK_WAIT)) waitFor<Packet_s2c_HuntBird_ScoreRank>({.timeout = RANK_WAIT});
+    // A ranking that comes once the wait has given up is kept for the top ten; the tab stays empty until it opens
+    // again.
     huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) {
-        if (change.kind == HuntBirdChange::Kind::Ranking && huntBirdState.ranking) {
+        if (change.kind == HuntBirdChange::Kind::Ranking && change.waitedFor && huntBirdState.ranking) {
             ScoreOrderShowFun(*huntBirdState.ranking);
         }
     });
