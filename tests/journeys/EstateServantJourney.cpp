@@ -164,8 +164,8 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
     EXPECT_EQ(server.count<Packet_C2S_EstateServantGoldUpdate>(), 1);
 }
 
-// A raise granted after its wait ran out and the player left the estate books the new level; nothing is tipped or
-// opened over the city that the player went on to.
+// A raise granted after its wait ran out and the player left the estate books the new level and tips it; nothing
+// opens over the city that the player went on to.
 TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     server.player().state<sandbox::EstateRecord>().servantLvl = 5;
     enterGameAsVeteran();
@@ -187,7 +187,7 @@ TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     advance(2);
     settle();
     EXPECT_EQ(EstateInfo.servantLvl, 6);
-    EXPECT_FALSE(tipped(servantText("UpdateResult_1", {formatWhole(sixth.cond_money)})));
+    EXPECT_TRUE(tipped(servantText("UpdateResult_1", {formatWhole(sixth.cond_money)})));
     EXPECT_FALSE(findOpen<ServantRaisedLayer>());
     EXPECT_FALSE(findOpen<EstateSlaveryLayer>());
 }
@@ -308,6 +308,25 @@ TEST_F(EstateServantJourney, ALateTeaseCountsAndPlaysNoFightOverTheCity) {
     EXPECT_EQ(EstateInfo.molestTimes, 1);
     EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
     EXPECT_FALSE(findOpen<SingleBattleLayer>());
+}
+
+// A tease granted after its wait ran out while the player stayed at the servant's screen counts, and its fight, which
+// the server fought, plays over the estate whose servant was teased.
+TEST_F(EstateServantJourney, ALateTeaseOverTheEstateThatStayedPlaysItsFight) {
+    enterGameAsVeteran();
+    visitAFriendsServant();
+    tap(picture("UI/118_1.png").in(waitFor<EstateSlaveryLayer>()));
+    tap(text("estate.label.molest").in(a<ServantActionPopup>()));
+    server.holdReplies();
+    tap(a<NPCTalkDialog>());
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    ASSERT_TRUE(findOpen<EstateSlaveryLayer>());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(EstateInfo.molestTimes, 1);
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    waitFor<SingleBattleLayer>();
 }
 
 // The guide's last series: the player draws money, calls the servant, takes her massage and her dance, and leaves.

@@ -85,12 +85,14 @@ void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& rep
     wingPractised.emit();
 }
 
-// The practice bought is booked whether the wing is open or not, as the next record of the wing would say it. Once the
-// busy indicator gave up the player has gone on, even in the wing, and the answer tips nothing.
+// The practice bought is booked whether the wing is open or not, as the next record of the wing would say it. Its tip
+// is told while the player waits, and after the wing that asked has closed; once the busy indicator gave up over the
+// wing still open, he has gone on there, and it tips nothing.
 void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult& reply) {
     const bool waitedFor = wingStore.active.isWaiting();
-    if (!wingStore.active.take()) return;
-    if (waitedFor) tipEstateResult(reply.result, PALE_YELLOW);
+    const std::optional<Asker> asker = wingStore.active.take();
+    if (!asker) return;
+    if (waitedFor || !isStillOpen(*asker)) tipEstateResult(reply.result, PALE_YELLOW);
     if (reply.result != EstateResult::Ok) return;
     if (isWingLevel(reply.wing_lvl) && reply.wing_lvl != 1) timesOf(wingStore, reply.wing_lvl) += 1;
     wingChanged.emit();

@@ -11,6 +11,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
+#include "game/toolkit/Scenes.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
@@ -178,7 +179,7 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     EXPECT_EQ(g_crystal[1], 40);
     EXPECT_EQ(wingCooldownLeft(), 90);
 
-    twice(wingStore.active, true, true);
+    twice(wingStore.active, Asker{}, Asker{});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
     EXPECT_EQ(wingStore.timesAt(3), 2);
@@ -327,22 +328,29 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     EXPECT_EQ(wingStore.timesAt(2), 1);
 }
 
-// A practice bought for gold tips its answer while the player waits for it; once the wait gave up it is booked
-// silently.
-TEST_F(WingReplies, APracticeBoughtForGoldTipsOnlyWhileItIsWaitedFor) {
+// A practice bought for gold tips its answer while the player waits for it, and after the wing that asked has closed.
+// Once the wait gave up over the wing still open, he has gone on there, and it is booked silently.
+TEST_F(WingReplies, APracticeBoughtForGoldTipsUnlessItComesLateOverTheWingThatAsked) {
     Clock::drive(1000);
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
-    ASSERT_TRUE(wingStore.active.begin(true));
+    auto& wing = runningScene().add<Node>();
+    ASSERT_TRUE(wingStore.active.begin(Asker(wing)));
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
     EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::Ok)));
     raisedTips.clear();
-    for (const EstateResult result : {EstateResult::Ok, EstateResult::Gold}) {
-        ASSERT_TRUE(wingStore.active.begin(true));
+    const auto late = [&](EstateResult result, bool closed) {
+        ASSERT_TRUE(wingStore.active.begin(Asker(wing)));
         Clock::advance(REPLY_TIMEOUT);
+        if (closed) wing.removeFromParent();
         s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{result, 3});
-    }
+    };
+    late(EstateResult::Ok, false);
+    late(EstateResult::Gold, false);
     EXPECT_EQ(wingStore.timesAt(3), 2);
     EXPECT_TRUE(raisedTips.empty());
+    late(EstateResult::Ok, true);
+    EXPECT_EQ(wingStore.timesAt(3), 3);
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::Ok)));
     Clock::release();
 }
 

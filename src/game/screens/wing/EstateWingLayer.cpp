@@ -344,8 +344,8 @@ void EstateWingLayer::clearCDCallback() {
 void EstateWingLayer::goldActivityCallback() {
     const double price = wingActivityPrice();
     if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
-    const auto buy = [] {
-        if (wingStore.active.begin(true)) {
+    const auto buy = [asker = Asker(*this)] {
+        if (wingStore.active.begin(asker)) {
             sendAndWait<Packet_S2C_EstateWingActiveResult>(Packet_C2S_EstateWingActive{BOUGHT_LEVEL});
         }
     };
