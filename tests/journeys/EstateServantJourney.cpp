@@ -310,6 +310,25 @@ TEST_F(EstateServantJourney, ALateTeaseCountsAndPlaysNoFightOverTheCity) {
     EXPECT_FALSE(findOpen<SingleBattleLayer>());
 }
 
+// A tease granted after its wait ran out while the player stayed at the servant's screen counts, and its fight, which
+// the server fought, plays over the estate whose servant was teased.
+TEST_F(EstateServantJourney, ALateTeaseOverTheEstateThatStayedPlaysItsFight) {
+    enterGameAsVeteran();
+    visitAFriendsServant();
+    tap(picture("UI/118_1.png").in(waitFor<EstateSlaveryLayer>()));
+    tap(text("estate.label.molest").in(a<ServantActionPopup>()));
+    server.holdReplies();
+    tap(a<NPCTalkDialog>());
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    ASSERT_TRUE(findOpen<EstateSlaveryLayer>());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(EstateInfo.molestTimes, 1);
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    waitFor<SingleBattleLayer>();
+}
+
 // The guide's last series: the player draws money, calls the servant, takes her massage and her dance, and leaves.
 TEST_BOTH_EDITIONS(EstateServantJourney, TheGuideLeadsThroughTheEstateToItsEnd) {
     record().guid_step = 901;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/estateRules.h"
 #include "game/protocol/Dispatch.h"
@@ -553,6 +555,41 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
     tap(text(wingWords("employ_Escort")).in(wing));
     EXPECT_FALSE(tipped(wingWords("no_Escort2")));
     EXPECT_EQ(server.count<Packet_C2S_ChangeVisitorPosition>(), sent);
+
+    // Four free guests, more than the hall invites, hang under the button and inside the window, over the words of the
+    // automatic practice, whose touches they take.
+    const auto buttonBounds = [&](const Target& caption) {
+        const Node* node = &waitFor(caption.in(wing));
+        while (node && !dynamic_cast<const Button*>(node)) node = node->parent();
+        return node ? node->screenBounds() : Rect{};
+    };
+    pushGuests({{5, GuestPost::None}, {6, GuestPost::None}, {8, GuestPost::None}, {9, GuestPost::None}});
+    tap(text(wingWords("employ_Escort")).in(wing));
+    const Rect window = wing.panel().screenBounds();
+    const Rect escortButton = buttonBounds(text(wingWords("employ_Escort")));
+    for (const std::size_t index : {5, 6, 8, 9}) {
+        const Rect guest = buttonBounds(text(other(index).charac_name));
+        EXPECT_FALSE(guest.empty());
+        EXPECT_LE(guest.top(), escortButton.y) << index << " under the button";
+        EXPECT_EQ(guest.intersection(window), guest) << index << " inside the window";
+    }
+    // Between two guests the list still takes the touch, from the cooldown's clear button beneath it.
+    setCooldown(CD_ESTATE_WING, 100);
+    settle();
+    const Rect clear = buttonBounds(text("estate.wing.clear"));
+    const Rect third = buttonBounds(text(other(8).charac_name)), fourth = buttonBounds(text(other(9).charac_name));
+    const Point between{std::max(clear.x, fourth.x) + 4, (third.y + fourth.top()) / 2};
+    ASSERT_TRUE(clear.contains(between));
+    tapAt(between);
+    EXPECT_FALSE(shows(text("common.label.yes")));
+    EXPECT_TRUE(shows(text(other(9).charac_name).in(wing)));
+    screenshot("wing/escortChoiceFull");
+    const Rect over =
+        buttonBounds(text(commonText("MOUNTAIN_VILLA_144"))).intersection(buttonBounds(text(other(8).charac_name)));
+    ASSERT_FALSE(over.empty());
+    tapAt(over.center());
+    expectPostSent(GuestPost::Escort, 8);
+    EXPECT_FALSE(shows(text(other(9).charac_name).in(wing))) << "the list is gone";
 
     // The workshop's sweeper, from the guests as the server has them again.
     tapClose(a<EstateWingLayer>());

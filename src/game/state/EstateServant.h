@@ -18,12 +18,22 @@ struct ServantLevelConfig;
 /// The servant's requests, each answer booked against the one it answers: an answer that none asked for changes
 /// nothing. A request sent again after the busy indicator's time-out is answered too, each answer on its own.
 struct ServantRequests {
-    /// Whose servant was teased.
-    PendingRequestQueue<std::int64_t> tease;
+    /// A tease: whose servant, and the servant screen that asked.
+    struct Tease {
+        std::int64_t target{};
+        Asker screen;
+    };
+    /// A raise: the scene of the own estate, where alone its effect shows, and the servant screen that asked.
+    struct Raise {
+        Asker estate;
+        Asker screen;
+    };
+
+    PendingRequestQueue<Tease> tease;
     /// The servant screens that asked for a massage or a dance: the star of its answer plays there alone.
     PendingRequestQueue<Asker> massage, dance;
-    /// The scenes of the own estate that asked for a raise, in money or in gold: its effect shows there alone.
-    PendingRequestQueue<Asker> moneyRaise, goldRaise;
+    /// A raise in money or in gold.
+    PendingRequestQueue<Raise> moneyRaise, goldRaise;
 };
 
 inline auto& servantRequests = roleStore<ServantRequests>();

@@ -36,10 +36,10 @@ struct Wing {
     /// Levels that a practice has just given a practice to; their cards show it once.
     std::array<bool, MAX_WING_LEVEL> justActivated{};
 
-    /// The level practised; whether a practice bought with gold waits; the box being opened. One sent again after the
+    /// The level practised; the wing that bought a practice with gold; the box being opened. One sent again after the
     /// busy indicator's time-out is answered too: each answer books its own cooldown, practice or box.
     PendingRequestQueue<WingPracticeAsked> practice;
-    PendingRequestQueue<bool> active;
+    PendingRequestQueue<Asker> active;
     PendingRequestQueue<WingBoxOpening> openBox;
 
     int timesAt(int level) const;

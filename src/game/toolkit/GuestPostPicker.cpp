@@ -16,6 +16,16 @@ namespace {
 constexpr Size SLOT{40, 40};
 constexpr Size GUEST_BUTTON{88, 28};
 
+/// The free guests' list lies over what stands beneath it and takes the touches on it, those between its buttons
+/// included.
+class GuestList : public Node {
+public:
+    using Node::Node;
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override { return hitTest(touch.location) ? Claim::Swallow : Claim::Pass; }
+};
+
 }  // namespace
 
 std::string guestHeadPicture(int heroModel) {
@@ -77,7 +87,7 @@ void GuestPostPicker::popAvailableGuest() {
     }
     const double height = std::max(1.0, static_cast<double>(free.size())) * GUEST_PITCH + 6;
     // An empty list still counts as open, so that the next tap only closes it.
-    list = add<Node>(Size{GUEST_BUTTON.width + 8, height}).anchored(look.listAnchor).at(look.list).z(1);
+    list = add<GuestList>(Size{GUEST_BUTTON.width + 8, height}).anchored(look.listAnchor).at(look.list).z(1);
     if (free.empty()) return showTipText(look.noneFree, look.tipFont, look.tipColor);
     if (!look.guestArt) addBacking(*list, "UI/ui_13_237.png");
     double y = height - 3 - GUEST_PITCH / 2;

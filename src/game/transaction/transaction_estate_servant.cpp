@@ -11,12 +11,43 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
 
 constexpr Color PALE_YELLOW{255, 255, 153};
+
+const Asker& askingScreen(const Asker& servantScreen) {
+    return servantScreen;
+}
+const Asker& askingScreen(const ServantRequests::Tease& tease) {
+    return tease.screen;
+}
+const Asker& askingScreen(const ServantRequests::Raise& raise) {
+    return raise.screen;
+}
+
+/// A request that the player still waits for, or one answered after the wait gave up: he has gone on then, and its
+/// answer shows no star, no raise and closes nothing. Its tips are told while he waits, and once the servant screen
+/// that asked has closed, as for any answer that comes after the screen; over that screen still open, where he went on,
+/// none.
+template <typename Request>
+struct Answered {
+    Request request;
+    bool waitedFor;
+    bool told;
+};
+
+template <typename Request>
+std::optional<Answered<Request>> answerTo(PendingRequestQueue<Request>& requests) {
+    const bool waitedFor = requests.isWaiting();
+    std::optional<Request> request = requests.take();
+    if (!request) return std::nullopt;
+    const bool told = waitedFor || !isStillOpen(askingScreen(*request));
+    return Answered<Request>{std::move(*request), waitedFor, told};
+}
 
 void tipServant(std::string_view key, std::initializer_list<std::string> values = {}) {
     if (const std::string text = servantText(key, values); !text.empty()) raiseTipText(text, PALE_YELLOW);
@@ -30,76 +61,87 @@ void tipServantResult(EstateResult result) {
 }
 
 /// A new level: the day's services start again at the new level's allowance.
-void raiseServant(int level, const Asker& asker) {
+void raiseServant(int level, const Answered<ServantRequests::Raise>& raise) {
     EstateInfo.servantLvl = level;
-    if (level == g_XmlEstate->servant.iMaxLvl) tipServant("UpdateResult_4");
+    if (level == g_XmlEstate->servant.iMaxLvl && raise.told) tipServant("UpdateResult_4");
     EstateInfo.massageTimes = EstateInfo.danceTimes = EstateInfo.molestTimes = 0;
     estateChanged.emit();
-    servantRaised.emit(asker);
+    servantRaised.emit(raise.waitedFor ? raise.request.estate : Asker{});
 }
 
 void transaction_EstateServantUpdate(const Packet_s2c_EstateServantMoneyUpdate& reply) {
-    const std::optional<Asker> asker = servantRequests.moneyRaise.take();
-    if (!asker) return;
-    if (reply.result != EstateResult::Ok) return tipServantResult(reply.result);
+    const auto raise = answerTo(servantRequests.moneyRaise);
+    if (!raise) return;
+    if (reply.result != EstateResult::Ok) {
+        if (raise->told) tipServantResult(reply.result);
+        return;
+    }
     const ServantLevelConfig* next = servantRow(EstateInfo.servantLvl + 1);
-    tipServant("UpdateResult_1", {formatWhole(next ? next->cond_money : 0)});
+    if (raise->told) tipServant("UpdateResult_1", {formatWhole(next ? next->cond_money : 0)});
     setMoney(reply.curMoney);
-    raiseServant(reply.servantLvl, *asker);
+    raiseServant(reply.servantLvl, *raise);
 }
 
 void transaction_EstateServantGoldUpdate(const Packet_s2c_EstateServantGoldUpdate& reply) {
-    const std::optional<Asker> asker = servantRequests.goldRaise.take();
-    if (!asker) return;
-    if (reply.result != EstateResult::Ok) return tipServantResult(reply.result);
-    tipServant("UpdateResult_5", {formatWhole(servantGoldPrice(EstateInfo.servantLvl + 1))});
+    const auto raise = answerTo(servantRequests.goldRaise);
+    if (!raise) return;
+    if (reply.result != EstateResult::Ok) {
+        if (raise->told) tipServantResult(reply.result);
+        return;
+    }
+    if (raise->told) tipServant("UpdateResult_5", {formatWhole(servantGoldPrice(EstateInfo.servantLvl + 1))});
     setGold(reply.curGold);
-    raiseServant(reply.servantLvl, *asker);
+    raiseServant(reply.servantLvl, *raise);
 }
 
 void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& reply) {
-    const std::optional<Asker> asker = servantRequests.massage.take();
-    if (!asker) return;
-    tipServantResult(reply.result);
+    const auto asked = answerTo(servantRequests.massage);
+    if (!asked) return;
+    if (asked->told) tipServantResult(reply.result);
     if (reply.result != EstateResult::Ok) return;
     // The reply's stamina holds the free stamina too, which is kept apart.
     const int gained = saturatingDifference(reply.curStamina - g_leadHero.free_stamina, g_leadHero.stamina_cur);
     ++EstateInfo.massageTimes;
     g_leadHero.stamina_cur = reply.curStamina - g_leadHero.free_stamina;
     updateStamina();
-    raiseTipText(joinWords({"+ ", gained, " ", commonText("general.tip.stamina")}), PALE_YELLOW);
+    if (asked->told) raiseTipText(joinWords({"+ ", gained, " ", commonText("general.tip.stamina")}), PALE_YELLOW);
     Activeness::finishTask(Deed::ServantMassage);
     estateChanged.emit();
-    servantServed.emit(*asker);
+    servantServed.emit(asked->waitedFor ? asked->request : Asker{});
 }
 
 void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) {
-    const std::optional<Asker> asker = servantRequests.dance.take();
-    if (!asker) return;
-    tipEstateResult(reply.result, PALE_YELLOW);
+    const auto asked = answerTo(servantRequests.dance);
+    if (!asked) return;
+    if (asked->told) tipEstateResult(reply.result, PALE_YELLOW);
     if (reply.result != EstateResult::Ok) return;
     const auto gained = static_cast<std::int64_t>(reply.curXiuwei) - g_leadHero.xiuwei;
     ++EstateInfo.danceTimes;
     g_leadHero.xiuwei = static_cast<std::int32_t>(reply.curXiuwei);
     updateTotalXiuwei();
-    raiseTipText(joinWords({"+ ", gained, " ", commonText("tip.xiuwei.text")}), {255, 255, 0});
+    if (asked->told) raiseTipText(joinWords({"+ ", gained, " ", commonText("tip.xiuwei.text")}), {255, 255, 0});
     Activeness::finishTask(Deed::ServantMusic);
     estateChanged.emit();
-    servantServed.emit(*asker);
+    servantServed.emit(asked->waitedFor ? asked->request : Asker{});
 }
 
 /// Booked for the estate that the tease named, whatever the scene shows now.
 void transaction_EstateServantMolest(const Packet_s2c_EstateServantMolest& reply) {
-    const std::optional<std::int64_t> target = servantRequests.tease.take();
-    if (!target) return;
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result, PALE_YELLOW);
-    if (estateVisits.visited && estateVisits.visited->owner() == *target) estateVisits.visited->record.isMolest = 1;
+    const auto asked = answerTo(servantRequests.tease);
+    if (!asked) return;
+    const std::int64_t target = asked->request.target;
+    if (reply.result != EstateResult::Ok) {
+        if (asked->told) tipEstateResult(reply.result, PALE_YELLOW);
+        return;
+    }
+    if (estateVisits.visited && estateVisits.visited->owner() == target) estateVisits.visited->record.isMolest = 1;
     ++EstateInfo.molestTimes;
     // The fight's money never lowers the purse.
     if (g_leadHero.money < reply.curMoney) setMoney(reply.curMoney);
     Activeness::finishTask(Deed::ServantTease);
     estateChanged.emit();
-    servantTeased.emit(reply.reportID, *target);
+    // The server has fought it: late or not, the fight plays over the estate teased if that is still open.
+    servantTeased.emit(reply.reportID, target);
 }
 
 const Handlers handlers{transaction_EstateServantUpdate, transaction_EstateServantGoldUpdate,

@@ -85,9 +85,14 @@ void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& rep
     wingPractised.emit();
 }
 
+// The practice bought is booked whether the wing is open or not, as the next record of the wing would say it. Its tip
+// is told while the player waits, and after the wing that asked has closed; once the busy indicator gave up over the
+// wing still open, he has gone on there, and it tips nothing.
 void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult& reply) {
-    if (!wingStore.active.take()) return;
-    tipEstateResult(reply.result, PALE_YELLOW);
+    const bool waitedFor = wingStore.active.isWaiting();
+    const std::optional<Asker> asker = wingStore.active.take();
+    if (!asker) return;
+    if (waitedFor || !isStillOpen(*asker)) tipEstateResult(reply.result, PALE_YELLOW);
     if (reply.result != EstateResult::Ok) return;
     if (isWingLevel(reply.wing_lvl) && reply.wing_lvl != 1) timesOf(wingStore, reply.wing_lvl) += 1;
     wingChanged.emit();
@@ -95,8 +100,10 @@ void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult&
 }
 
 // Booked whether or not the wing is still open: the server has opened the box, and a wing opened before the next box
-// query would otherwise show it still ready and offer it again.
+// query would otherwise show it still ready and offer it again. Once the busy indicator gave up the player has gone
+// on, even in the wing, and the opening is told on none.
 void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
+    const bool waitedFor = wingStore.openBox.isWaiting();
     const std::optional<WingBoxOpening> asked = wingStore.openBox.take();
     if (!asked || reply.result != EstateResult::Ok) return;
     auto& held = g_estateWingBox;
@@ -110,7 +117,7 @@ void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
         box.value -= needs ? needs->needcount : 0;
     }
     wingBoxChanged.emit();
-    wingBoxOpened.emit(asked->asker);
+    wingBoxOpened.emit(waitedFor ? asked->asker : Asker{});
 }
 
 void transaction_EstateWingQueryBox(const Packet_S2C_EstateWingQueryBox& reply) {

@@ -13,7 +13,9 @@
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/protocol/protocol_s2c_estate_servant.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_wing.h"
 #include "tests/game/protocol/Bytes.h"
 
 namespace ink::test {
@@ -133,6 +135,61 @@ TEST(EstateLayouts, TheOwnEstatesRecordReadsItsBytesInOrderAndTheLastFightNameUn
     EXPECT_EQ(estate.molestTimes, 3);
     EXPECT_EQ(estate.lastMolestName.size(), 32768U);
     EXPECT_EQ(estate.isLastMolestSuc, 1);
+}
+
+TEST(EstateLayouts, ServantRepliesReadEveryFieldWhateverTheResult) {
+    // A raise's level is a short; the money after a raise is unsigned, after a fight signed.
+    const auto raised = readBytes<Packet_s2c_EstateServantMoneyUpdate>("06 0701 00000080");
+    EXPECT_EQ(raised.result, EstateResult::Money);
+    EXPECT_EQ(raised.servantLvl, 263);
+    EXPECT_EQ(raised.curMoney, 0x80000000U);
+    EXPECT_EQ(readBytes<Packet_s2c_EstateServantGoldUpdate>("01 0600 e8030000").curGold, 1000U);
+    const auto card = readBytes<Packet_s2c_EstateServantCardUpdate>("1b 0900000000000000 0500 02000000");
+    EXPECT_EQ(card.id, 9);
+    EXPECT_EQ(card.servantLvl, 5);
+    EXPECT_EQ(card.curCard, 2U);
+    EXPECT_EQ(readBytes<Packet_s2c_EstateServantMassage>("15 2d00").curStamina, 45) << "refused, still read";
+    EXPECT_EQ(readBytes<Packet_s2c_EstateServantDance>("01 64000000").curXiuwei, 100U);
+    EXPECT_EQ((std::array{Packet_s2c_EstateServantMoneyUpdate::MESSAGE, Packet_s2c_EstateServantMassage::MESSAGE,
+                          Packet_s2c_EstateServantDance::MESSAGE, Packet_s2c_EstateServantMolest::MESSAGE,
+                          Packet_s2c_EstateServantGoldUpdate::MESSAGE, Packet_s2c_EstateServantCardUpdate::MESSAGE}),
+              (std::array<MessageType, 6>{3170, 3171, 3172, 3173, 3177, 3187}));
+    const auto fight = readBytes<Packet_s2c_EstateServantMolest>("01 02 0700000000000000 ffffffff");
+    EXPECT_EQ(fight.pkResult, 2);
+    EXPECT_EQ(fight.reportID, 7);
+    EXPECT_EQ(fight.curMoney, -1);
+}
+
+TEST(EstateLayouts, WingRepliesStopAfterARefusalAndReadFourBoxesAlways) {
+    EXPECT_EQ((std::array{Packet_S2C_EstateWingQueryInfoResult::MESSAGE, Packet_S2C_EstateWingPracResult::MESSAGE,
+                          Packet_S2C_EstateWingActiveResult::MESSAGE, Packet_S2C_EstateWingOpenBox::MESSAGE,
+                          Packet_S2C_EstateWingQueryBox::MESSAGE}),
+              (std::array<MessageType, 5>{3178, 3179, 3180, 3184, 3189}));
+    EXPECT_EQ(readBytes<Packet_S2C_EstateWingQueryInfoResult>("0100 0200 0300").times,
+              (std::array<std::int16_t, 3>{1, 2, 3}));
+    // A practice refused for its cooldown is its result alone.
+    EXPECT_EQ(readBytes<Packet_S2C_EstateWingPracResult>("23").result, EstateResult::WingPracCdTime);
+    const auto practised = readBytes<Packet_S2C_EstateWingPracResult>("01 02 01 14000000 01 64000000 03");
+    EXPECT_EQ(practised.wing_lvl, 2);
+    EXPECT_EQ(practised.is_next_wing_active, 1);
+    EXPECT_EQ(practised.cd_id, 20);
+    EXPECT_EQ(practised.state, 1);
+    EXPECT_EQ(practised.cd_time, 100);
+    EXPECT_EQ(practised.rwd_id, 3);
+    EXPECT_EQ(static_cast<int>(readBytes<Packet_S2C_EstateWingActiveResult>("22").result), 34);
+    EXPECT_EQ(readBytes<Packet_S2C_EstateWingActiveResult>("01 03").wing_lvl, 3);
+    // An opening reads its whole-number level whatever the result.
+    const auto opened = readBytes<Packet_S2C_EstateWingOpenBox>("24 05000000 02000000");
+    EXPECT_EQ(opened.reward_id, 5);
+    EXPECT_EQ(opened.level, 2);
+    const auto boxes = readBytes<Packet_S2C_EstateWingQueryBox>(
+        "00 01000000 02000000 01000000 00000000 05000000 02000000 01000000 00000000"
+        "03000000 00000000 07000000 04000000 00000000 02000000");
+    EXPECT_EQ(boxes.box_open_times, 1);
+    EXPECT_EQ(boxes.resource_count, 2);
+    EXPECT_EQ(boxes.box_open_status[1].status, 1);
+    EXPECT_EQ(boxes.box_open_status[2].value, 7) << "four boxes whatever the count";
+    EXPECT_EQ(boxes.box_open_status[3], (WingBox{4, 0, 2}));
 }
 
 TEST(EstateLayouts, EveryReplyOfTheSegmentIsReadAndTheDailyResetAndTheSweeperAreNot) {

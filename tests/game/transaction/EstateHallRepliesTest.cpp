@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateLog.h"
 #include "game/state/EstateServant.h"
@@ -12,8 +13,10 @@
 #include "game/state/EventStore.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -207,9 +210,9 @@ TEST_F(EstateHallReplies, ARaiseOrATeaseSentAgainAfterItsTimeOutBooksBothAnswers
     estateVisits.visited = VisitedEstate{.record = {.charac_id = 60}};
     std::vector<ReportID> played;
     servantTeased.connect(listener, [&](ReportID id, std::int64_t) { played.push_back(id); });
-    ASSERT_TRUE(servantRequests.tease.begin(50));
+    ASSERT_TRUE(servantRequests.tease.begin({50}));
     Clock::advance(REPLY_TIMEOUT);
-    ASSERT_TRUE(servantRequests.tease.begin(60));
+    ASSERT_TRUE(servantRequests.tease.begin({60}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 0});
     EXPECT_EQ(estateVisits.visited->record.isMolest, 0) << "the first tease was of another estate";
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 78, 0});
@@ -237,7 +240,7 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     massageAsked();
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{static_cast<EstateResult>(99), 99});
     EXPECT_EQ(raisedTips.back(), " ");
-    ASSERT_TRUE(servantRequests.moneyRaise.begin(Asker{}));
+    ASSERT_TRUE(servantRequests.moneyRaise.begin({}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{static_cast<EstateResult>(98), 9, 0});
     EXPECT_EQ(raisedTips.back(), " ");
 
@@ -248,19 +251,19 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     servantTeased.connect(listener, [&](ReportID id, std::int64_t) { played.push_back(id); });
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 500});
     EXPECT_TRUE(played.empty()) << "nobody asked";
-    ASSERT_TRUE(servantRequests.tease.begin(50));
+    ASSERT_TRUE(servantRequests.tease.begin({50}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 500});
     EXPECT_EQ(g_leadHero.money, 1000);
     EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
     EXPECT_THAT(played, testing::ElementsAre(77));
 
     // A raise starts the day's services again.
-    ASSERT_TRUE(servantRequests.goldRaise.begin(Asker{}));
+    ASSERT_TRUE(servantRequests.goldRaise.begin({}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 4, 321});
     EXPECT_EQ(EstateInfo.servantLvl, 4);
     EXPECT_EQ(g_leadHero.golds, 321);
     EXPECT_EQ(EstateInfo.massageTimes + EstateInfo.danceTimes + EstateInfo.molestTimes, 0);
-    ASSERT_TRUE(servantRequests.moneyRaise.begin(Asker{}));
+    ASSERT_TRUE(servantRequests.moneyRaise.begin({}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Money, 9, 0});
     EXPECT_EQ(EstateInfo.servantLvl, 4);
 }
@@ -293,6 +296,72 @@ TEST_F(EstateHallReplies, ServantAnswersThatNobodyAskedForChangeNothing) {
     EXPECT_EQ(EstateInfo.danceTimes, 2);
     EXPECT_EQ(EstateInfo.molestTimes, 1);
     EXPECT_EQ(raisedTips.size(), tips);
+}
+
+// Answered after the busy indicator gave up, the player has gone on: each answer is booked, with no star and no raise
+// shown. Over the servant screen that asked, still open, it tips nothing; once that screen has closed its tips are told
+// as ever. The tease's fight, which the server has fought, plays either way.
+TEST_F(EstateHallReplies, ServantAnswersAfterTheWaitGaveUpTipOnlyOnceTheScreenThatAskedHasClosed) {
+    Clock::drive(1000);
+    std::vector<ReportID> played;
+    std::vector<bool> shownOnSomebody;
+    servantTeased.connect(listener, [&](ReportID id, std::int64_t) { played.push_back(id); });
+    const auto shown = [&](const Asker& asker) { shownOnSomebody.push_back(asker.open<Owner>() != nullptr); };
+    servantServed.connect(listener, shown);
+    servantRaised.connect(listener, shown);
+    for (const bool stays : {true, false}) {
+        SCOPED_TRACE(stays ? "the servant screen stays" : "the servant screen has closed");
+        s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 2, .servantLvl = 3, .massageTimes = 1});
+        g_leadHero.free_stamina = 5;
+        g_leadHero.stamina_cur = 20;
+        g_leadHero.xiuwei = 100;
+        g_leadHero.money = 1000;
+        estateVisits.visited = VisitedEstate{.record = {.charac_id = 50}};
+        raisedTips.clear();
+        played.clear();
+        shownOnSomebody.clear();
+        auto& screen = runningScene().add<Node>();
+        const Asker asker(screen);
+        const auto late = [&](auto& requests, auto request) {
+            ASSERT_TRUE(requests.begin(request));
+            Clock::advance(REPLY_TIMEOUT);
+        };
+        late(servantRequests.massage, asker);
+        late(servantRequests.dance, asker);
+        late(servantRequests.tease, ServantRequests::Tease{50, asker});
+        late(servantRequests.massage, asker);
+        late(servantRequests.moneyRaise, ServantRequests::Raise{asker, asker});
+        late(servantRequests.goldRaise, ServantRequests::Raise{asker, asker});
+        if (!stays) screen.removeFromParent();
+
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 110});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 5000});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ServantStaminaFull, 0});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Money, 0, 0});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 4, 321});
+        EXPECT_EQ(g_leadHero.stamina_cur, 40);
+        EXPECT_EQ(g_leadHero.xiuwei, 110);
+        EXPECT_EQ(g_leadHero.money, 5000);
+        EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+        EXPECT_EQ(EstateInfo.servantLvl, 4);
+        EXPECT_EQ(g_leadHero.golds, 321);
+        EXPECT_THAT(played, testing::ElementsAre(77));
+        EXPECT_THAT(shownOnSomebody, testing::ElementsAre(false, false, false))
+            << "the star and the raise are shown on nobody";
+        if (stays) {
+            EXPECT_THAT(raisedTips, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(raisedTips,
+                        testing::ElementsAre(
+                            estateResultText(EstateResult::Ok), "+ 20 " + commonText("general.tip.stamina"),
+                            estateResultText(EstateResult::Ok), "+ 10 " + commonText("tip.xiuwei.text"),
+                            estateResultText(EstateResult::ServantStaminaFull), estateResultText(EstateResult::Money),
+                            servantText("UpdateResult_5", {formatWhole(servantGoldPrice(4))})));
+        }
+        if (stays) screen.removeFromParent();
+    }
+    Clock::release();
 }
 
 TEST_F(EstateHallReplies, MoneyAndReductions) {

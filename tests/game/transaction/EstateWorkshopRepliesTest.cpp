@@ -6,10 +6,12 @@
 #include "game/protocol/protocol_s2c_estate_workshop.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
+#include "game/toolkit/Scenes.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
@@ -177,7 +179,7 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     EXPECT_EQ(g_crystal[1], 40);
     EXPECT_EQ(wingCooldownLeft(), 90);
 
-    twice(wingStore.active, true, true);
+    twice(wingStore.active, Asker{}, Asker{});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
     EXPECT_EQ(wingStore.timesAt(3), 2);
@@ -326,6 +328,32 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     EXPECT_EQ(wingStore.timesAt(2), 1);
 }
 
+// A practice bought for gold tips its answer while the player waits for it, and after the wing that asked has closed.
+// Once the wait gave up over the wing still open, he has gone on there, and it is booked silently.
+TEST_F(WingReplies, APracticeBoughtForGoldTipsUnlessItComesLateOverTheWingThatAsked) {
+    Clock::drive(1000);
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
+    auto& wing = runningScene().add<Node>();
+    ASSERT_TRUE(wingStore.active.begin(Asker(wing)));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::Ok)));
+    raisedTips.clear();
+    const auto late = [&](EstateResult result, bool closed) {
+        ASSERT_TRUE(wingStore.active.begin(Asker(wing)));
+        Clock::advance(REPLY_TIMEOUT);
+        if (closed) wing.removeFromParent();
+        s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{result, 3});
+    };
+    late(EstateResult::Ok, false);
+    late(EstateResult::Gold, false);
+    EXPECT_EQ(wingStore.timesAt(3), 2);
+    EXPECT_TRUE(raisedTips.empty());
+    late(EstateResult::Ok, true);
+    EXPECT_EQ(wingStore.timesAt(3), 3);
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::Ok)));
+    Clock::release();
+}
+
 TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     std::vector<int> gained;
     huahunGained.connect(listener, [&](int level) { gained.push_back(level); });
@@ -349,6 +377,24 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     EXPECT_TRUE(first.isOpened());
     EXPECT_EQ(g_estateWingBox->box_open_times, 0);
     EXPECT_TRUE(raisedTips.empty()) << "only the open wing tells of an opening";
+
+    // Answered after the busy indicator gave up, an opening is booked and told on nobody, the wing that asked included.
+    Clock::drive(1000);
+    Owner column;
+    std::vector<bool> toldOn;
+    wingBoxOpened.connect(listener, [&](const Asker& asker) { toldOn.push_back(asker.stillOn(column)); });
+    state.box_open_times = 2;
+    state.box_open_status[1].value = 9;
+    s2c_dispatch_all.deliver(state);
+    ASSERT_TRUE(wingStore.openBox.begin({1, Asker(column)}));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
+    ASSERT_TRUE(wingStore.openBox.begin({2, Asker(column)}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 2});
+    EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
+    EXPECT_EQ(g_estateWingBox->box_open_times, 0);
+    EXPECT_THAT(toldOn, testing::ElementsAre(true, false));
+    Clock::release();
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ ServantAction actionOf(EstateSlaveryLayer::Kind kind) {
 }
 
 // A raise ends with its effect and the new level's words on the own estate that asked for it. Granted after the player
-// gave up the wait and went visiting or left the estate, it is booked and tipped, and what the player went on to stays
-// as it is.
+// gave up the wait, it is booked, and what the player went on to, there or elsewhere, stays as it is.
 const bool raisedFollowed = [] {
     servantRaised.connect(Owner::forever(), [](const Asker& askedOn) {
         if (!isStillOpen(askedOn) || !findOpen<SelfEstateLayer>()) return;
@@ -51,7 +50,8 @@ const bool raisedFollowed = [] {
         openScreen<ServantRaisedLayer>();
     });
     // The fight is the tease's answer: it plays over the estate whose servant was teased, whatever is open there, and
-    // not over the city or another estate that the player went on to after giving up the wait.
+    // not over the city or another estate that the player went on to. The server has fought it, so one granted after
+    // the wait gave up plays there too.
     servantTeased.connect(Owner::forever(), [](ReportID report, std::int64_t host) {
         const auto* ground = findOpen<OtherEstateLayer>();
         if (!ground || ground->host() != host) return;
@@ -70,9 +70,11 @@ const bool raisedFollowed = [] {
 
 }  // namespace
 
-Asker EstateSlaveryLayer::raiseAsker() {
+ServantRequests::Raise EstateSlaveryLayer::raiseAsker() {
+    EstateSlaveryLayer* servant = findOpen<EstateSlaveryLayer>();
     // Not the estate's ground: the new level rebuilds that before the raise is shown.
-    return findOpen<SelfEstateLayer>() ? Asker(runningScene()) : Asker();
+    return {.estate = findOpen<SelfEstateLayer>() ? Asker(runningScene()) : Asker(),
+            .screen = servant ? Asker(*servant) : Asker()};
 }
 
 void EstateSlaveryLayer::show(const std::optional<Packet_S2C_VisitResult>& visit) {

@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/state/Asker.h"
+#include "game/state/EstateServant.h"
 #include "game/toolkit/PopupPanel.h"
 
 namespace ink {
@@ -19,8 +20,8 @@ public:
 
     static void show(const std::optional<Packet_S2C_VisitResult>& visit = std::nullopt);
     /// The scene of the own estate shown now, which a raise of the own servant is asked from: its granting shows there
-    /// only. Nobody elsewhere.
-    static Asker raiseAsker();
+    /// only. Nobody elsewhere. With it the servant screen open now.
+    static ServantRequests::Raise raiseAsker();
 
     explicit EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> shown);
 

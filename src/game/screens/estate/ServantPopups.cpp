@@ -242,8 +242,8 @@ void ServantActionPopup::tease() {
     const List<std::string>& talk = g_XmlMountainVilla->Slavey_roletalk_fight;
     const std::string* line = talk.find(randomInt(1, TALK_LINES));
     const std::string* head = g_playerTypesInfo->cHeadPic.find(g_leadHero.hero_id);
-    const auto ask = [target] {
-        if (servantRequests.tease.begin(target)) {
+    const auto ask = [target, screen = servantScreen()] {
+        if (servantRequests.tease.begin({target, screen})) {
             sendAndWait<Packet_s2c_EstateServantMolest>(Packet_c2s_EstateServantMolest{.targetID = target});
         }
     };

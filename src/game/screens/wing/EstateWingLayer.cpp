@@ -49,7 +49,8 @@ constexpr Color LOCKED_COOLDOWN{255, 0, 0};
 constexpr double AUTO_PRACTICE_DELAY = 0.5;
 constexpr int BOUGHT_LEVEL = 3;
 /// The escort's panel stands right of the cards.
-constexpr Point ESCORT_AT{296, 120};
+// High enough that the free guests' list under the escort's button, four guests long, stays inside the window.
+constexpr Point ESCORT_AT{296, 144};
 constexpr Size ESCORT_AREA{170, 62};
 constexpr Color ESCORT_WORDS{255, 255, 204};
 
@@ -188,8 +189,10 @@ void EstateWingLayer::addControls() {
 }
 
 void EstateWingLayer::addEscortPanel() {
-    constexpr double HEAD_X = 24, RIGHT_X = 118;
-    // Its list of free guests stands on the button.
+    constexpr double HEAD_X = 24, RIGHT_X = 118, BUTTON_Y = 13;
+    constexpr Size BUTTON{80, 22};
+    // Its list of free guests hangs under the button, over the controls below, whose touches it takes first: the panel
+    // comes after them.
     escort = panel()
                  .add<GuestPostPicker>(GuestPostLook{.post = GuestPost::Escort,
                                                      .nobody = wingText("no_Escort"),
@@ -202,12 +205,12 @@ void EstateWingLayer::addEscortPanel() {
                                                      .name = {HEAD_X, 9},
                                                      .nameFont = 8,
                                                      .nameColor = Color::GREEN,
-                                                     .button = {RIGHT_X, 13},
-                                                     .buttonSize = {80, 22},
+                                                     .button = {RIGHT_X, BUTTON_Y},
+                                                     .buttonSize = BUTTON,
                                                      .buttonFont = 10,
                                                      .buttonColor = ESCORT_WORDS,
-                                                     .list = {RIGHT_X, 26},
-                                                     .listAnchor = Anchor::Bottom,
+                                                     .list = {RIGHT_X, BUTTON_Y - BUTTON.height / 2},
+                                                     .listAnchor = Anchor::Top,
                                                      .guestArt = buttonPair("UI/ui_7_68"),
                                                      .guestFont = 12,
                                                      .guestColor = ESCORT_WORDS})
@@ -344,8 +347,8 @@ void EstateWingLayer::clearCDCallback() {
 void EstateWingLayer::goldActivityCallback() {
     const double price = wingActivityPrice();
     if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
-    const auto buy = [] {
-        if (wingStore.active.begin(true)) {
+    const auto buy = [asker = Asker(*this)] {
+        if (wingStore.active.begin(asker)) {
             sendAndWait<Packet_S2C_EstateWingActiveResult>(Packet_C2S_EstateWingActive{BOUGHT_LEVEL});
         }
     };
