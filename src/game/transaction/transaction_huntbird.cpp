@@ -76,7 +76,9 @@ void buyArrowResult(const Packet_s2c_HuntBird_BuyArrow& reply) {
 
 void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
     HuntBirdInfo* info = entered();
-    if (!info || reply.result != HuntBirdResult::Ok) return;
+    if (!info || huntBirdState.killsAsked <= 0) return;
+    huntBirdState.killsAsked -= 1;
+    if (reply.result != HuntBirdResult::Ok) return;
     info->stone1Num += reply.stone1;
     info->stone2Num += reply.stone2;
     HuntBirdChange change{.kind = Kind::Hit,

@@ -32,6 +32,12 @@ protected:
         return runningScene().add<HuntBirdMainLayer>();
     }
 
+    /// The server's word on a hit that the field told it of.
+    static void answerHit(const Packet_s2c_HuntBird_Kill& reply) {
+        reportHuntHit(1, reply.birdId);
+        s2c_dispatch_all.deliver(reply);
+    }
+
     static std::size_t shown(const HuntBirdMainLayer& field) { return field.shownBirds().size(); }
 };
 
@@ -49,7 +55,7 @@ TEST_F(HuntBirdFieldTest, EightWaysAtMostAndTheWaitingTakeTheFreedOnes) {
         EXPECT_EQ(shown(field), flying) << "after crossing, " << flock;
 
         const int id = field.flyingBirdIds().front();
-        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 1});
+        answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 1});
         EXPECT_EQ(shown(field), afterAKill) << flock;
         EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 0) << flock;
         EXPECT_EQ(huntBirdState.info->leftBirdCnt, flock - 1);
@@ -81,16 +87,16 @@ TEST_F(HuntBirdFieldTest, AKillTellsWhatItBroughtAndASurvivedHitKeepsTheBirdFlyi
         HuntBirdMainLayer& field = fieldWith(3);
         advance(3);
         const int id = field.flyingBirdIds().front();
-        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 0});
+        answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 0});
         EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 1) << each.tip;
         EXPECT_EQ(huntBirdState.info->leftBirdCnt, 3);
 
-        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id),
-                                                          .isDead = 1,
-                                                          .itemID = each.itemId,
-                                                          .itemCount = each.itemCount,
-                                                          .stone1 = each.stone1,
-                                                          .stone2 = each.stone2});
+        answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id),
+                                           .isDead = 1,
+                                           .itemID = each.itemId,
+                                           .itemCount = each.itemCount,
+                                           .stone1 = each.stone1,
+                                           .stone2 = each.stone2});
         EXPECT_TRUE(tipped(each.tip));
         EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 0) << each.tip;
         EXPECT_EQ(huntBirdState.info->leftBirdCnt, 2);
@@ -110,7 +116,7 @@ TEST_F(HuntBirdFieldTest, ABirdCountedDeadWhileItWaitsFliesNoMore) {
         if (std::ranges::count(field.flyingBirdIds(), id) == 0) waiting = id;
     }
     ASSERT_NE(waiting, 0);
-    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(waiting), .isDead = 1});
+    answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(waiting), .isDead = 1});
     EXPECT_EQ(huntBirdState.info->leftBirdCnt, 11);
     EXPECT_EQ(huntBirdState.info->hunt_Lvl, 2);
     EXPECT_TRUE(tipped(commonText("HUNT_BIRD_32", 2)));

@@ -31,6 +31,12 @@ void enterWith(const Packet_s2c_HuntBird_QueryInfos& reply) {
     s2c_dispatch_all.deliver(reply);
 }
 
+/// The server's word on a hit that the field told it of.
+void answerHit(const Packet_s2c_HuntBird_Kill& reply) {
+    reportHuntHit(1, reply.birdId);
+    s2c_dispatch_all.deliver(reply);
+}
+
 // Nothing is booked before an entry or after leaving; an entry into a hunt that is over shows the red tip only.
 TEST_F(HuntBirdReplies, RepliesCountOnlyWhileTheHuntIsEntered) {
     s2c_dispatch_all.deliver(running());
@@ -67,16 +73,23 @@ TEST_F(HuntBirdReplies, AFlockFillsEverySlotOnce) {
 // A kill marks the bird's slot and counts the score of its type; stones come with any hit.
 TEST_F(HuntBirdReplies, AKillCountsTheBirdTypesScore) {
     enterWith(running());
+    const HuntBirdInfo& info = *huntBirdState.info;
+    // A kill that answers no hit grants nothing; a refusal answers its hit, so the next kill still counts.
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1, .stone1 = 2});
+    EXPECT_EQ(info.leftBirdCnt, 3);
+    EXPECT_EQ(info.stone1Num, 50);
+    reportHuntHit(1, 11);
+    reportHuntHit(1, 12);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.result = HuntBirdResult{1}});
     s2c_dispatch_all.deliver(
         Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1, .stone1 = 2, .stone2 = 1, .score = 999});
-    const HuntBirdInfo& info = *huntBirdState.info;
     EXPECT_EQ(info.leftBirdCnt, 2);
     EXPECT_EQ(info.hunt_score, g_huntBird->findBird(2)->score);
     EXPECT_EQ(info.stone1Num, 52);
     EXPECT_EQ(std::ranges::count(info.birdDeadedTabel, true), 1);
     // The same bird again, or one that is not in the flock, kills nothing more.
-    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1});
-    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 99, .isDead = 1});
+    answerHit({.birdId = 12, .isDead = 1});
+    answerHit({.birdId = 99, .isDead = 1});
     EXPECT_EQ(info.leftBirdCnt, 2);
 }
 
