@@ -70,6 +70,23 @@ TEST_F(HuntBirdReplies, AFlockFillsEverySlotOnce) {
     EXPECT_EQ(huntBirdState.info->birdDeadedTabel, std::vector<bool>(3, false));
 }
 
+// A new flock, called or come by itself, is told in the chat with no field open to show it.
+TEST_F(HuntBirdReplies, ANewFlockIsToldInTheChatWithoutTheField) {
+    const auto told = [] {
+        return std::ranges::count_if(g_chatMsg, [](const ChatMessage& line) {
+            return line.msg.size() == 1 && line.msg.front().text == commonText("HUNT_BIRD_30");
+        });
+    };
+    enterWith(running());
+    const auto before = told();
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 21}}});
+    EXPECT_EQ(told(), before + 1);
+    ASSERT_TRUE(callHuntFlock());
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshBirds{.birds = {{1, 31}}});
+    EXPECT_EQ(told(), before + 2);
+    EXPECT_EQ(huntBirdState.info->leftBirdCnt, 1);
+}
+
 // A kill marks the bird's slot and counts the score of its type; stones come with any hit.
 TEST_F(HuntBirdReplies, AKillCountsTheBirdTypesScore) {
     enterWith(running());

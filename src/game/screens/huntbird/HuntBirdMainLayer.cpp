@@ -315,7 +315,6 @@ void HuntBirdMainLayer::flockArrived(bool called) {
     // A called flock takes eight ways whatever its size; one that comes by itself as many as it has birds.
     releaseFlock(called ? MOST_BIRDS_SHOWN : std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
     g_CallBeryTag = false;
-    postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
 }
 
 // The bow and the arrows.
