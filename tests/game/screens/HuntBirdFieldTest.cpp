@@ -8,9 +8,11 @@
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PublicWidget.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -161,6 +163,8 @@ TEST_F(HuntBirdFieldTest, TheGoldIsCountedAtTheTap) {
     settle();
     g_leadHero.golds = 0;
     tap(field.killAllButton());
+    // The question names the bare price between its two texts.
+    EXPECT_TRUE(shows(containing(formatWhole(g_goldconfig.at(601)) + commonText("HUNT_BIRD_14_text2"))));
     g_leadHero.golds = 1000;
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
