@@ -143,6 +143,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     const double golds = g_leadHero.golds;
     tap(field.killAllButton());
     EXPECT_TRUE(shows(containing(commonText("HUNT_BIRD_14_text2"))));
+    screenshot("huntbird/killAllQuestion");
     tap("common.label.yes");
     advance(3);
     waitWhileBusy();
