@@ -268,5 +268,20 @@ TEST_F(HuntBirdFieldTest, TheWaitsCountKeepsItsLastSecond) {
     EXPECT_EQ(count->text(), "00:00:01") << "the count is over and asks for the time left";
 }
 
+// A touch on the field shoots; one on its buy or kill-all button, or below the field, does not.
+TEST_F(HuntBirdFieldTest, TheFieldsButtonsTakeTheirTouches) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    settle();
+    const int arrows = huntBirdState.info->arrowCnt;
+    tapAt(field.fieldToScreen({238, 200}));
+    EXPECT_EQ(huntBirdState.info->arrowCnt, arrows - 1);
+    advance(1);
+    tap(field.killAllButton());
+    tap("common.label.no");
+    advance(1);
+    tap(field.buyButton());
+    EXPECT_EQ(huntBirdState.info->arrowCnt, arrows - 1);
+}
+
 }  // namespace
 }  // namespace ink::test
