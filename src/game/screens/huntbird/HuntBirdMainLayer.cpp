@@ -203,6 +203,7 @@ void HuntBirdMainLayer::getOneBirdForShow() {
     sprite.setScale(0.5);
     sprite.setPosition(path.startPos);
     sprite.setFlipX(path.toTheRight());
+    // A row without a speed still flies at the slowest, rather than standing on its way's start for ever.
     const double speed = std::max(1, bird.kind->speed) * BIRD_SPEED_FACTOR * SPEED_UNIT;
     sprite.run(sequence(moveTo(path.length() / speed, path.endPos), call([this, way] { birdArrived(way); })));
     beryShow[static_cast<std::size_t>(way)] = ShownBird{bird, sprite};
