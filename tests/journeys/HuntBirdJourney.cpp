@@ -143,6 +143,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     const double golds = g_leadHero.golds;
     tap(field.killAllButton());
     EXPECT_TRUE(shows(containing(commonText("HUNT_BIRD_14_text2"))));
+    screenshot("huntbird/killAllQuestion");
     tap("common.label.yes");
     advance(3);
     waitWhileBusy();
@@ -451,6 +452,23 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     tap("HUNT_BIRD_23");
     EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 1);
     EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
+// A flock that comes while the player is in the shop is told in the lobby's chat strip all the same.
+TEST_BOTH_EDITIONS(HuntBirdJourney, AFlockThatComesWhileInTheShopIsToldInTheChat) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    openField(lobby);
+    advance(3);
+    push(Packet_s2c_HuntBird_AllDead{.CDtime = 30});
+    tap(lobby.backButton());
+    tap(lobby.tabButton(HuntBirdTab::Shop));
+    const long notices = firstFieldNotices();
+    push(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}, {1, 2}}});
+    advance(1);
+    EXPECT_EQ(firstFieldNotices(), notices + 1);
+    EXPECT_TRUE(shows(containing(commonText("HUNT_BIRD_30")).in(a<ChatMapLayer>())));
+    screenshot("huntbird/flockToldInTheShop");
 }
 
 // The city's menu left open lies under the lobby, so the lobby's chat strip keeps to the foot; the windows that the

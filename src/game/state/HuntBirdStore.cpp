@@ -38,6 +38,7 @@ bool updateScore(HuntBirdInfo& info, int scoreAdd) {
 bool enterHuntBird() {
     if (!huntBirdState.query.begin({})) return false;
     huntBirdState.entered = true;
+    huntBirdState.killsAsked = 0;
     huntBirdState.random.seed(static_cast<std::uint32_t>(Clock::now()));
     send(Packet_c2s_HuntBird_Query_Infos{});
     return true;
@@ -63,6 +64,7 @@ bool shootHuntArrow(int arrowType) {
 
 void reportHuntHit(int arrowType, int birdId) {
     if (!huntBirdState.entered) return;
+    huntBirdState.killsAsked += 1;
     send(Packet_c2s_HuntBird_KILL{.arrowType = static_cast<std::int8_t>(arrowType),
                                   .birdId = static_cast<std::int8_t>(birdId)});
 }

@@ -63,6 +63,9 @@ struct HuntBirdState {
     /// The arrows asked for.
     PendingRequestQueue<int> arrows;
     PendingRequestQueue<HuntBirdExchange> exchange;
+    /// The hits told to the server whose kills have not come back. The server answers each hit once, in turn, a
+    /// refusal too; a kill that answers none grants nothing.
+    int killsAsked = 0;
 };
 inline auto& huntBirdState = roleStore<HuntBirdState>();
 

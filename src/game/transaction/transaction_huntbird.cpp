@@ -37,6 +37,11 @@ void installFlock(HuntBirdInfo& info, const std::vector<HuntBirdEntry>& birds) {
     info.birdRefreshCD = 0;
 }
 
+/// The chat tells of a new flock wherever in the hunt the player is, on the field or in another tab.
+void tellFlockCame() {
+    postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
+}
+
 void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
     if (!huntBirdState.query.take() || !huntBirdState.entered) return;
     // A hunt that is over is told where the player asked for it (the lobby's module does so).
@@ -76,7 +81,9 @@ void buyArrowResult(const Packet_s2c_HuntBird_BuyArrow& reply) {
 
 void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
     HuntBirdInfo* info = entered();
-    if (!info || reply.result != HuntBirdResult::Ok) return;
+    if (!info || huntBirdState.killsAsked <= 0) return;
+    huntBirdState.killsAsked -= 1;
+    if (reply.result != HuntBirdResult::Ok) return;
     info->stone1Num += reply.stone1;
     info->stone2Num += reply.stone2;
     HuntBirdChange change{.kind = Kind::Hit,
@@ -140,6 +147,7 @@ void refreshBirdsResult(const Packet_s2c_HuntBird_RefreshBirds& reply) {
     // a flock it would empty the field of the birds that the server still has on it.
     if (reply.result != 0) return huntBirdChanged.emit({.kind = Kind::CallRefused});
     installFlock(*info, reply.birds);
+    tellFlockCame();
     huntBirdChanged.emit({.kind = Kind::Flock, .called = true});
 }
 
@@ -148,6 +156,7 @@ void refreshBirdsNotifyFun(const Packet_s2c_HuntBird_RefreshNotify& reply) {
     if (!info) return;
     installFlock(*info, reply.birds);
     info->birdGroupNum = saturatingDifference(info->birdGroupNum, 1);
+    tellFlockCame();
     huntBirdChanged.emit({.kind = Kind::Flock});
 }
 

@@ -8,9 +8,11 @@
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PublicWidget.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -32,6 +34,12 @@ protected:
         return runningScene().add<HuntBirdMainLayer>();
     }
 
+    /// The server's word on a hit that the field told it of.
+    static void answerHit(const Packet_s2c_HuntBird_Kill& reply) {
+        reportHuntHit(1, reply.birdId);
+        s2c_dispatch_all.deliver(reply);
+    }
+
     static std::size_t shown(const HuntBirdMainLayer& field) { return field.shownBirds().size(); }
 };
 
@@ -49,7 +57,7 @@ TEST_F(HuntBirdFieldTest, EightWaysAtMostAndTheWaitingTakeTheFreedOnes) {
         EXPECT_EQ(shown(field), flying) << "after crossing, " << flock;
 
         const int id = field.flyingBirdIds().front();
-        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 1});
+        answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 1});
         EXPECT_EQ(shown(field), afterAKill) << flock;
         EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 0) << flock;
         EXPECT_EQ(huntBirdState.info->leftBirdCnt, flock - 1);
@@ -81,16 +89,16 @@ TEST_F(HuntBirdFieldTest, AKillTellsWhatItBroughtAndASurvivedHitKeepsTheBirdFlyi
         HuntBirdMainLayer& field = fieldWith(3);
         advance(3);
         const int id = field.flyingBirdIds().front();
-        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 0});
+        answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 0});
         EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 1) << each.tip;
         EXPECT_EQ(huntBirdState.info->leftBirdCnt, 3);
 
-        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id),
-                                                          .isDead = 1,
-                                                          .itemID = each.itemId,
-                                                          .itemCount = each.itemCount,
-                                                          .stone1 = each.stone1,
-                                                          .stone2 = each.stone2});
+        answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id),
+                                           .isDead = 1,
+                                           .itemID = each.itemId,
+                                           .itemCount = each.itemCount,
+                                           .stone1 = each.stone1,
+                                           .stone2 = each.stone2});
         EXPECT_TRUE(tipped(each.tip));
         EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 0) << each.tip;
         EXPECT_EQ(huntBirdState.info->leftBirdCnt, 2);
@@ -110,7 +118,7 @@ TEST_F(HuntBirdFieldTest, ABirdCountedDeadWhileItWaitsFliesNoMore) {
         if (std::ranges::count(field.flyingBirdIds(), id) == 0) waiting = id;
     }
     ASSERT_NE(waiting, 0);
-    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(waiting), .isDead = 1});
+    answerHit(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(waiting), .isDead = 1});
     EXPECT_EQ(huntBirdState.info->leftBirdCnt, 11);
     EXPECT_EQ(huntBirdState.info->hunt_Lvl, 2);
     EXPECT_TRUE(tipped(commonText("HUNT_BIRD_32", 2)));
@@ -155,6 +163,8 @@ TEST_F(HuntBirdFieldTest, TheGoldIsCountedAtTheTap) {
     settle();
     g_leadHero.golds = 0;
     tap(field.killAllButton());
+    // The question names the bare price between its two texts.
+    EXPECT_TRUE(shows(containing(formatWhole(g_goldconfig.at(601)) + commonText("HUNT_BIRD_14_text2"))));
     g_leadHero.golds = 1000;
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
@@ -256,6 +266,21 @@ TEST_F(HuntBirdFieldTest, TheWaitsCountKeepsItsLastSecond) {
     EXPECT_EQ(count->text(), "00:00:01");
     advance(3);
     EXPECT_EQ(count->text(), "00:00:01") << "the count is over and asks for the time left";
+}
+
+// A touch on the field shoots; one on its buy or kill-all button, or below the field, does not.
+TEST_F(HuntBirdFieldTest, TheFieldsButtonsTakeTheirTouches) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    settle();
+    const int arrows = huntBirdState.info->arrowCnt;
+    tapAt(field.fieldToScreen({238, 200}));
+    EXPECT_EQ(huntBirdState.info->arrowCnt, arrows - 1);
+    advance(1);
+    tap(field.killAllButton());
+    tap("common.label.no");
+    advance(1);
+    tap(field.buyButton());
+    EXPECT_EQ(huntBirdState.info->arrowCnt, arrows - 1);
 }
 
 }  // namespace

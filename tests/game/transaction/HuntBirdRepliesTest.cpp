@@ -31,6 +31,12 @@ void enterWith(const Packet_s2c_HuntBird_QueryInfos& reply) {
     s2c_dispatch_all.deliver(reply);
 }
 
+/// The server's word on a hit that the field told it of.
+void answerHit(const Packet_s2c_HuntBird_Kill& reply) {
+    reportHuntHit(1, reply.birdId);
+    s2c_dispatch_all.deliver(reply);
+}
+
 // Nothing is booked before an entry or after leaving; an entry into a hunt that is over shows the red tip only.
 TEST_F(HuntBirdReplies, RepliesCountOnlyWhileTheHuntIsEntered) {
     s2c_dispatch_all.deliver(running());
@@ -64,19 +70,43 @@ TEST_F(HuntBirdReplies, AFlockFillsEverySlotOnce) {
     EXPECT_EQ(huntBirdState.info->birdDeadedTabel, std::vector<bool>(3, false));
 }
 
+// A new flock, called or come by itself, is told in the chat with no field open to show it.
+TEST_F(HuntBirdReplies, ANewFlockIsToldInTheChatWithoutTheField) {
+    const auto told = [] {
+        return std::ranges::count_if(g_chatMsg, [](const ChatMessage& line) {
+            return line.msg.size() == 1 && line.msg.front().text == commonText("HUNT_BIRD_30");
+        });
+    };
+    enterWith(running());
+    const auto before = told();
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 21}}});
+    EXPECT_EQ(told(), before + 1);
+    ASSERT_TRUE(callHuntFlock());
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshBirds{.birds = {{1, 31}}});
+    EXPECT_EQ(told(), before + 2);
+    EXPECT_EQ(huntBirdState.info->leftBirdCnt, 1);
+}
+
 // A kill marks the bird's slot and counts the score of its type; stones come with any hit.
 TEST_F(HuntBirdReplies, AKillCountsTheBirdTypesScore) {
     enterWith(running());
+    const HuntBirdInfo& info = *huntBirdState.info;
+    // A kill that answers no hit grants nothing; a refusal answers its hit, so the next kill still counts.
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1, .stone1 = 2});
+    EXPECT_EQ(info.leftBirdCnt, 3);
+    EXPECT_EQ(info.stone1Num, 50);
+    reportHuntHit(1, 11);
+    reportHuntHit(1, 12);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.result = HuntBirdResult{1}});
     s2c_dispatch_all.deliver(
         Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1, .stone1 = 2, .stone2 = 1, .score = 999});
-    const HuntBirdInfo& info = *huntBirdState.info;
     EXPECT_EQ(info.leftBirdCnt, 2);
     EXPECT_EQ(info.hunt_score, g_huntBird->findBird(2)->score);
     EXPECT_EQ(info.stone1Num, 52);
     EXPECT_EQ(std::ranges::count(info.birdDeadedTabel, true), 1);
     // The same bird again, or one that is not in the flock, kills nothing more.
-    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1});
-    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 99, .isDead = 1});
+    answerHit({.birdId = 12, .isDead = 1});
+    answerHit({.birdId = 99, .isDead = 1});
     EXPECT_EQ(info.leftBirdCnt, 2);
 }
 

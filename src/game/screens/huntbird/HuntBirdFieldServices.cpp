@@ -50,10 +50,12 @@ HuntBirdInfo& info() {
     return *huntBirdState.info;
 }
 
-/// The question before gold is spent on the flock: the two texts round the price.
+/// The question before gold is spent on the flock: the two texts round the bare price, the button having told that it
+/// is gold.
 std::unique_ptr<Label> goldFlockQuestion(std::string_view before, double price, std::string_view after) {
     return createMulColorLabel(
-        {{commonText(before), Color::WHITE}, goldPrice(price), {commonText(after), Color::WHITE}}, DEFAULT_FONT_SIZE);
+        {{commonText(before), Color::WHITE}, {formatWhole(price), Color::YELLOW}, {commonText(after), Color::WHITE}},
+        DEFAULT_FONT_SIZE);
 }
 
 }  // namespace

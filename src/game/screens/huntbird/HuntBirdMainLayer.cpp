@@ -203,6 +203,7 @@ void HuntBirdMainLayer::getOneBirdForShow() {
     sprite.setScale(0.5);
     sprite.setPosition(path.startPos);
     sprite.setFlipX(path.toTheRight());
+    // A row without a speed still flies at the slowest, rather than standing on its way's start for ever.
     const double speed = std::max(1, bird.kind->speed) * BIRD_SPEED_FACTOR * SPEED_UNIT;
     sprite.run(sequence(moveTo(path.length() / speed, path.endPos), call([this, way] { birdArrived(way); })));
     beryShow[static_cast<std::size_t>(way)] = ShownBird{bird, sprite};
@@ -315,7 +316,6 @@ void HuntBirdMainLayer::flockArrived(bool called) {
     // A called flock takes eight ways whatever its size; one that comes by itself as many as it has birds.
     releaseFlock(called ? MOST_BIRDS_SHOWN : std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
     g_CallBeryTag = false;
-    postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
 }
 
 // The bow and the arrows.
