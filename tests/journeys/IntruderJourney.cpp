@@ -8,6 +8,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
@@ -103,6 +104,10 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     tap(text("common.label.ok"));
     EXPECT_TRUE(tipped("intruder.fight.fireIsFired"));
     EXPECT_EQ(server.count<Packet_C2S_IntruderBuyBeacon>(), 1);
+    // A purchase answered that nobody asked for lights nothing.
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought});
+    settle();
+    EXPECT_EQ(layer.fireCount(), 2);
     screenshot("intruder/beacon");
 
     // The start widens the ground as far as the intruders' camp.

@@ -65,6 +65,8 @@ void reviveIntruderForGold();
 
 /// The event's phase or its map's fields have changed.
 inline Signal<> intruderChanged;
+/// The player's own beacon purchase went through.
+inline Signal<> intruderBeaconBought;
 
 /// The map's last notices, for the open map to show: who came and who left, where the intruders walk, the last fight,
 /// and which intruders escaped and which players revived.

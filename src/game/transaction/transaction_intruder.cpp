@@ -138,13 +138,22 @@ void transaction_IntruderRewardNtf(const Packet_S2C_IntruderRewardNtf& notice) {
 }
 
 void transaction_IntruderRewardRecvResult(const Packet_S2C_IntruderRewardRecvResult& reply) {
+    const bool waitedFor = intruderRewardClaims.isWaiting();
     const std::optional<Asker> claim = intruderRewardClaims.take();
-    if (claim && reply.result == IntruderClaimResult::Received) intruderRewardGranted.emit(*claim);
+    // An answer to no claim grants nothing: the offered reward, its dot and the purse stay as they are.
+    if (!claim) return;
+    if (reply.result == IntruderClaimResult::Received) intruderRewardGranted.emit(*claim);
     g_intruder_reward.reset();
     updateBtnAction(BTN_INTRUDERREWARD, false);
     if (reply.result != IntruderClaimResult::Received) return;
-    // The heroes' experience is not booked here: the server tells it again with the heroes.
-    updateTotalRewardData({.money = static_cast<double>(reply.money)});
+    // The heroes' experience is not booked here: the server tells it again with the heroes. A claim answered once the
+    // player gave up waiting is booked without a tip over what he has gone on to.
+    const double money = static_cast<double>(reply.money);
+    if (waitedFor) {
+        updateTotalRewardData({.money = money});
+    } else {
+        setMoney(money);
+    }
     send(Packet_C2S_IntruderRewardQuery{});
 }
 
@@ -155,12 +164,16 @@ void transaction_IntruderNpcEscapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& not
 }
 
 void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResult& reply) {
+    const bool waitedFor = intruderBeaconPurchases.isWaiting();
     const std::optional<Asker> asked = intruderBeaconPurchases.take();
     if (!asked) return;
+    // Told over the map that asked while the player still waits there; one who gave up waiting, or left, hears
+    // nothing of it, and what was bought is booked all the same.
+    const bool told = waitedFor && asked->open<Owner>() != nullptr;
     if (reply.result != IntruderBeaconResult::Bought) {
         // A purchase asked again after the first one's wait gave up is refused once that one has lit the beacon.
         const bool litAlready = g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon;
-        if (asked->open<Owner>()) raiseTip(litAlready ? "intruder.fight.fireIsFired" : "common.label.notEnoughGold");
+        if (told) raiseTip(litAlready ? "intruder.fight.fireIsFired" : "common.label.notEnoughGold");
         return;
     }
     const int gained = saturatingDifference(reply.prestige, g_leadHero.prestige);
@@ -168,9 +181,10 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     g_leadHero.prestige = reply.prestige;
     updateTotalGold();
     updateTotalPrestige();
-    raiseTip("intruder.fight.fireSuccess", gained);
+    if (told) raiseTip("intruder.fight.fireSuccess", gained);
     intruder().is_self_fire_beacon = true;
     intruderChanged.emit();
+    intruderBeaconBought.emit();
 }
 
 // The map's players keep their one record each in the event's list, which the ranking of the damage follows too.

@@ -123,16 +123,18 @@ void transaction_SellerItemsUpdateNtf(const Packet_S2C_SellerItemsUpdateNtf&) {}
 void transaction_SellerInfoAlter(const Packet_S2C_SellerInfoAlter&) {}
 
 void transaction_MaketBuyResult(const Packet_S2C_MaketBuyResult& reply) {
+    const bool waitedFor = shopPurchases.mall.isWaiting();
     const std::optional<MallPurchase> sent = shopPurchases.mall.take();
+    // An answer to no purchase is told nowhere; the totals come by the role's own notices.
+    if (!sent) return;
     const int code = reply.result == MarketBuyResult::Bought ? 0 : reply.failedReason.value_or(0);
     // The second currency's tab has a success text of its own. It is the tab that the purchase was made on, which
-    // the player may have left after a time-out, or closed with the mall. Every answer is told: one that answers no
-    // purchase has the gold tab's words.
-    constexpr int GOLD_TAB = 1, SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
-    const int tab = sent ? sent->tab : GOLD_TAB;
-    const int shown = code == 0 && tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
-    showTip(refusalKey("RESULT_4436_", shown));
-    mallPurchaseAnswered.emit(tab);
+    // the player may have left after a time-out, or closed with the mall. An answer that comes once the player gave
+    // up waiting, with nothing else asked since, is told no more.
+    constexpr int SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
+    const int shown = code == 0 && sent->tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
+    if (waitedFor) showTip(refusalKey("RESULT_4436_", shown));
+    mallPurchaseAnswered.emit(sent->tab);
 }
 
 const Handlers handlers{transaction_GetMerchantItemsResult,

@@ -18,6 +18,7 @@ void transaction_TaskCurrentResult(const Packet_S2C_TaskCurrentResult& reply) {
 
 void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
     if (!pendingTaskReward.take()) return;
+    // The antecedent that the reward popup listed is paid with the rest; the items come by the bag's own messages.
     RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
     updateRewardData(gains);

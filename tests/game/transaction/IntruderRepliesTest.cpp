@@ -11,6 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_goldconfig.h"
+#include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -263,6 +264,19 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
     EXPECT_EQ(raisedTips.back(), commonText("intruder.fight.fireSuccess", 50));
     EXPECT_TRUE(g_IntruderInfo->is_self_fire_beacon);
 
+    // A purchase answered once the player gave up waiting on the map is booked without a word over it.
+    raisedTips.clear();
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought, .gold = 250, .prestige = 160});
+    EXPECT_EQ(g_leadHero.golds, 250);
+    EXPECT_EQ(g_leadHero.prestige, 160);
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{2}});
+    EXPECT_TRUE(raisedTips.empty());
+
     // A total at the end of the range is a loss, not a wrapped-round gain of two thousand million.
     ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
     s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{
@@ -288,16 +302,37 @@ TEST_F(IntruderReplies, OnlyTheFirstPendingRewardIsOfferedAndAnyClaimResultClear
     EXPECT_EQ(g_intruder_reward->item[0].count, 2);
     EXPECT_TRUE(isButtonMarked(BTN_INTRUDERREWARD));
 
+    // An answer to no claim grants nothing.
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult::Received, .money = 900});
+    EXPECT_TRUE(g_intruder_reward);
+    EXPECT_TRUE(isButtonMarked(BTN_INTRUDERREWARD));
+    EXPECT_EQ(g_leadHero.money, 0);
+
+    Owner popup;
+    ASSERT_TRUE(intruderRewardClaims.begin(Asker(popup)));
     s2c_dispatch_all.deliver(Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult{1}});
     EXPECT_FALSE(g_intruder_reward);
     EXPECT_FALSE(isButtonMarked(BTN_INTRUDERREWARD));
     EXPECT_EQ(g_leadHero.money, 0) << "a refusal books nothing";
 
     s2c_dispatch_all.deliver(three);
+    ASSERT_TRUE(intruderRewardClaims.begin(Asker(popup)));
     s2c_dispatch_all.deliver(
         Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult::Received, .money = 900});
     EXPECT_EQ(g_leadHero.money, 900);
     EXPECT_FALSE(g_intruder_reward);
+    EXPECT_EQ(raisedTips.size(), 1u) << "the gain is told";
+
+    // Answered after the wait gave up, the new total is booked untold.
+    s2c_dispatch_all.deliver(three);
+    ASSERT_TRUE(intruderRewardClaims.begin(Asker(popup)));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult::Received, .money = 1000});
+    EXPECT_EQ(g_leadHero.money, 1000);
+    EXPECT_FALSE(g_intruder_reward);
+    EXPECT_EQ(raisedTips.size(), 1u);
 
     s2c_dispatch_all.deliver(Packet_S2C_IntruderRewardNtf{});
     EXPECT_FALSE(g_intruder_reward);

@@ -237,6 +237,14 @@ TEST_F(ShopsReplies, TheMallTipIsNamedByTheCodeAndTheTabThatWasSent) {
     EXPECT_TRUE(tipped("RESULT_4436_9"));
     s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
     EXPECT_TRUE(tipped("RESULT_4436_0"));
+
+    // An answer to no purchase is told nowhere, and nor is one that comes once the player gave up waiting.
+    s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
+    ASSERT_TRUE(buyFromMall(2, 0, 1));
+    advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
+    EXPECT_FALSE(tipped("RESULT_4436_0"));
+    EXPECT_FALSE(tipped("RESULT_4436_9"));
 }
 
 // A discount purchase takes its price off and marks its position sold in the handler, with the shop closed, and by

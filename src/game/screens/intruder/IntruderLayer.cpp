@@ -272,9 +272,8 @@ void IntruderLayer::listen() {
     s2c_dispatch_all.listen<Packet_S2C_IntruderStartNtf>(*this, [this](const auto&) { updateCDSate(); });
     s2c_dispatch_all.listen<Packet_S2C_IntruderEndNtf>(*this, [this](const auto& notice) { ended(notice.result); });
     s2c_dispatch_all.listen<Packet_S2C_IntruderBuyBeaconNtf>(*this, [this](const auto&) { showFire(); });
-    s2c_dispatch_all.listen<Packet_S2C_IntruderBuyBeaconResult>(*this, [this](const auto& reply) {
-        if (reply.result == IntruderBeaconResult::Bought) showFire();
-    });
+    // Only a purchase of the player's own lights the beacon: an answer to none is booked nowhere.
+    intruderBeaconBought.connect(*this, [this] { showFire(); });
 }
 
 void IntruderLayer::close() {
