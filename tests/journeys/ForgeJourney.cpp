@@ -634,6 +634,30 @@ TEST_F(Forge, ALateBuildLeavesThePanelOfAPageOpenedSinceEmpty) {
     EXPECT_TRUE(shows(icon(allEquipments.back().model_id).in(a<BlacksmithEquipDetailInfoLayer>())));
 }
 
+// A build that climbs past a level that opens a produce level, without landing on it, tells nothing and adds the tab
+// only when the page opens again.
+TEST_F(Forge, ABuildClimbingPastAnOpeningLevelAddsItsTabAtTheNextOpening) {
+    enterGameAsVeteran();
+    const auto& levels = g_blacksmithshop->upgrade_level;
+    const EstateShopProgress nearlyEleven{9, levels.at(9).exp + levels.at(10).exp - 5};
+    auto& estate = server.player().state<sandbox::EstateRecord>();
+    estate.blacksmithShop_lvl = nearlyEleven.level;
+    estate.blacksmithShop_exp = nearlyEleven.exp;
+    EstateInfo.blacksmithShop = nearlyEleven;
+    open(Page::Blacksmith);
+    const std::string opened = commonText("common.label.grade", 35);
+    EXPECT_FALSE(shows(text(opened)));
+
+    tap(text("blacksmithshop.text.build").nth(0));
+    EXPECT_EQ(EstateInfo.blacksmithShop.level, 11);
+    EXPECT_FALSE(tipped(commonText("workshop.can.buildNextlevel", 35)));
+    EXPECT_FALSE(shows(text(opened)));
+    expectSameBooks();
+    tapClose();
+    open(Page::Blacksmith);
+    EXPECT_TRUE(shows(text(opened)));
+}
+
 // A composite answered after its time-out uses up what it was sent with, but a smith opened since keeps the material
 // that the player has laid there and opens no popup of the made item.
 TEST_F(Forge, ALateCompositeLeavesASmithOpenedSinceAsThePlayerLaidIt) {

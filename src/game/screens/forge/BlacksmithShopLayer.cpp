@@ -99,10 +99,16 @@ BlacksmithShopLayer::BlacksmithShopLayer() {
     add<DynamicSprite>("UI/forge_refine.png").sized(LIST_WIDTH, 208).anchored(Anchor::BottomLeft).at(8, 7);
     recipes = add<ScrollView>(Size{ROW.width, 200}).at(13, 11);
     builtItem = add<BlacksmithEquipDetailInfoLayer>().at(346, 17);
+    tabLevels = openProduceLevels();
     loadProduceByLevel(FIRST_PRODUCE_LEVEL);
 
+    // The counts follow the store as it changes, so that no button offers goods that have gone, nor hides those that
+    // have come.
     itemsChanged.connect(*this, [this] { loadRecipes(); });
+    // The strip takes new tabs only when the level lands on one that opens them: a build that climbs past such a level
+    // adds its tab at the next opening of the page.
     produceLevelOpened.connect(*this, [this] {
+        tabLevels = openProduceLevels();
         loadTabButtons(false);
         tabs->showPage(0);
     });
@@ -115,8 +121,7 @@ BlacksmithShopLayer::BlacksmithShopLayer() {
 }
 
 void BlacksmithShopLayer::loadTabButtons(bool marksCurrent) {
-    const std::vector<int> levels = openProduceLevels();
-    tabs->setCells(static_cast<int>(levels.size()), [this, levels, marksCurrent](Node& cell, int index) {
+    tabs->setCells(static_cast<int>(tabLevels.size()), [this, levels = tabLevels, marksCurrent](Node& cell, int index) {
         const int level = levels[index];
         const std::string caption = commonText("common.label.grade", level);
         cell.add<TabButton>(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/screens/frame/FramePage.h"
 #include "game/state/EstateShops.h"
 
@@ -18,6 +20,8 @@ public:
 private:
     /// Leaves the strip on its page. With `marksCurrent`, the tab of the listed recipes is highlighted.
     void loadTabButtons(bool marksCurrent);
+    /// The produce levels that the strip shows: those open when it was built, or last landed on an opening level.
+    std::vector<int> tabLevels;
     void loadProduceByLevel(int level);
     void loadRecipes();
 
