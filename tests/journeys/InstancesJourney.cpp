@@ -347,6 +347,25 @@ TEST_F(InstancesJourney, AnAccelerationAnsweredAfterTheStopLeavesTheScreenReady)
     EXPECT_EQ(server.count<Packet_C2S_ReqHangUp>(), 2);
 }
 
+// The player stays on the running screen after the acceleration's wait gave up: its late refusal tells nothing and
+// the hang-up goes on.
+TEST_F(InstancesJourney, AnAccelerationRefusedAfterTheWaitGaveUpLeavesTheHangUpRunning) {
+    enterGameAsVeteran();
+    openHangUp();
+    type(a<EditBox>(), "2");
+    tap("common.label.start");
+    waitFor("common.label.stop");
+    answerAfterThePlayerWentOn<Packet_C2S_HangUpAcc>(
+        [this] {
+            tap("battle.label.accelerate");
+            tap("common.label.yes");
+        },
+        3, [] {}, Packet_S2C_HangUpAccResult{.result = HangUpAcceleration::Refused});
+    EXPECT_FALSE(tipped("battle.label.needStamina1"));
+    EXPECT_TRUE(shows("common.label.stop"));
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 0);
+}
+
 TEST_F(InstancesJourney, AnInstanceWithoutOpponentsAffordsNoRuns) {
     enterGameAsVeteran();
     const StoryCopyConfig empty;
