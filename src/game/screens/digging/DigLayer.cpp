@@ -152,7 +152,8 @@ void DigLayer::onEnter() {
     ModalScreen::onEnter();
     if (std::exchange(entered, true)) return;
     // The busy indicator goes on the digging scene, which is the running one from now on.
-    sendAndWait<Packet_S2C_DigQueryResult>(Packet_C2S_DigQuery{}, {.timeout = WAIT_SECONDS});
+    askDiggingField(Asker(*this));
+    waitFor<Packet_S2C_DigQueryResult>({.timeout = WAIT_SECONDS});
     send(Packet_C2S_DigEnterNtf{});
     playBackgroundMusic(MUSIC);
 }
