@@ -173,6 +173,7 @@ int DigLayer::restTimes() const {
 
 bool DigLayer::isFull() const {
     const auto& crystal = diggingState.crystal;
+    // A top crystal past its last threshold can grow no further either.
     return crystal && crystal->level == fullLevel() && crystal->value >= crystalLevelValue(fullLevel());
 }
 
@@ -275,6 +276,7 @@ void DigLayer::startRateAction(double from, double to, double full) {
     targetRate = to;
     fullRate = full;
     rateTimer.cancel();
+    // A step is due far sooner than the next frame comes: the bar takes one a frame.
     rateTimer = everyFrame([this](double) { updateRate(); });
 }
 
