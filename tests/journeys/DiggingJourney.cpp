@@ -137,6 +137,7 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
 // The panel shows the crystal that the reply names, and the identify item of the reply's level.
 TEST_F(DiggingJourney, ShowsTheCrystalThatTheReplyNames) {
     enterGame();
+    server.ignore<Packet_C2S_DigQuery>();
     DigLayer& dig = openDigging();
     const int named = g_dig->kItems.at(5).item_id;
     push(Packet_S2C_DigQueryResult{

@@ -54,6 +54,20 @@ protected:
         waitFor<HangUpLayer>();
     }
 
+    /// Starts two runs and asks to finish them at once; the refusal comes after `goOn`, once the wait gave up.
+    void accelerateAndHearTooLate(const std::function<void()>& goOn) {
+        openHangUp();
+        type(a<EditBox>(), "2");
+        tap("common.label.start");
+        waitFor("common.label.stop");
+        answerAfterThePlayerWentOn<Packet_C2S_HangUpAcc>(
+            [this] {
+                tap("battle.label.accelerate");
+                tap("common.label.yes");
+            },
+            3, goOn, Packet_S2C_HangUpAccResult{.result = HangUpAcceleration::Refused});
+    }
+
     void watchFight(const std::string& closeWith) {
         tap("battle.label.result");
         tap(closeWith);
@@ -330,21 +344,22 @@ TEST_F(InstancesJourney, AHangUpThatCannotGoOnIsStoppedOnce) {
 // the player stopped. That refusal leaves the stopped screen ready for the next start.
 TEST_F(InstancesJourney, AnAccelerationAnsweredAfterTheStopLeavesTheScreenReady) {
     enterGameAsVeteran();
-    openHangUp();
-    type(a<EditBox>(), "2");
-    tap("common.label.start");
-    waitFor("common.label.stop");
-    answerAfterThePlayerWentOn<Packet_C2S_HangUpAcc>(
-        [this] {
-            tap("battle.label.accelerate");
-            tap("common.label.yes");
-        },
-        3, [this] { tap("common.label.stop"); }, Packet_S2C_HangUpAccResult{.result = HangUpAcceleration::Refused});
+    accelerateAndHearTooLate([this] { tap("common.label.stop"); });
     EXPECT_TRUE(shows("battle.label.hangUpEnd"));
     EXPECT_FALSE(tipped("battle.label.needStamina1"));
     tap("common.label.start");
     waitFor("common.label.stop");
     EXPECT_EQ(server.count<Packet_C2S_ReqHangUp>(), 2);
+}
+
+// The player stays on the running screen after the acceleration's wait gave up: its late refusal tells nothing and
+// the hang-up goes on.
+TEST_F(InstancesJourney, AnAccelerationRefusedAfterTheWaitGaveUpLeavesTheHangUpRunning) {
+    enterGameAsVeteran();
+    accelerateAndHearTooLate([] {});
+    EXPECT_FALSE(tipped("battle.label.needStamina1"));
+    EXPECT_TRUE(shows("common.label.stop"));
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 0);
 }
 
 TEST_F(InstancesJourney, AnInstanceWithoutOpponentsAffordsNoRuns) {

@@ -8,6 +8,11 @@
 
 namespace ink {
 
+void askDiggingField(Asker asker) {
+    diggingState.query.queue(std::move(asker));
+    send(Packet_C2S_DigQuery{});
+}
+
 bool generateCrystal(Asker asker) {
     if (diggingState.crystal || !diggingState.generate.begin(std::move(asker))) return false;
     send(Packet_C2S_DigGenerate{});

@@ -42,6 +42,9 @@ struct DiggingState {
     // the crystal they were sent for. One sent again after the last one's time-out is answered after it, and each
     // answer books what its own request sent.
     PendingRequestQueue<Asker> generate;
+    /// The field asked for as a digging screen opens. Only an answer to one is the field: one that nobody asked for
+    /// changes nothing.
+    PendingRequestQueue<Asker> query;
     PendingRequestQueue<CrystalAsked> pickup, goldGrowth;
     PendingRequestQueue<CrystalItemGrowth> itemGrowth;
 };
@@ -63,6 +66,9 @@ inline Signal<const DiggingChange&> diggingChanged;
 // The digging requests. Each keeps what it was sent for and gives false, sending nothing, while the same request waits
 // for its reply or when there is no crystal to act on.
 
+/// Asks for the field: the crystal that waits and the pick-ups made. Sent whatever waits, as each screen that opens
+/// asks.
+void askDiggingField(Asker asker = {});
 bool generateCrystal(Asker asker = {});
 bool identifyCrystalWithGold(Asker asker = {});
 /// Spends one item of the first stack of the identify item that never expires.

@@ -5,6 +5,12 @@
 
 namespace ink {
 
+void answerVisitorMessage(const VisitorMessage& message, bool agreed) {
+    Packet_C2S_ProcessVisitorMessage answer{message.visitor_id, message.message_type, agreed};
+    visitorAnswers.queue(answer);
+    send(answer);
+}
+
 bool visitEstate(std::int64_t owner) {
     if (!estateVisits.visit.begin(owner)) return false;
     send(Packet_C2S_VisitEstate{.visitor_id = owner});

@@ -8,6 +8,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/estateShops.h"
+#include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
@@ -50,6 +51,13 @@ inline Signal<> estateChanged;
 
 inline auto& SystemNTF = roleStore<VisitorMessage>();
 inline Signal<> visitorMessageChanged;
+
+/// The answers to visitor messages that wait for the server's word on them, oldest first. The notice stays up until
+/// the server's next one, so the player may answer again while one is on its way: each is queued.
+inline auto& visitorAnswers = roleStore<PendingRequestQueue<Packet_C2S_ProcessVisitorMessage>>();
+
+/// Answers that visitor message: agrees or acknowledges, or refuses.
+void answerVisitorMessage(const VisitorMessage& message, bool agreed);
 
 /// The room that the estate's scene opens each time it is built, until the player leaves the estate: its kind and
 /// its page.

@@ -32,6 +32,11 @@ void requestHangUp(Owner& asker, int instanceId, int count) {
     send(Packet_C2S_ReqHangUp{.instance_id = instanceId, .count = static_cast<std::int16_t>(count)});
 }
 
+void accelerateHangUp(Owner& asker, double timeout) {
+    hangUpAccelerationsAsked.queue(Asker(asker), timeout);
+    send(Packet_C2S_HangUpAcc{});
+}
+
 bool requestStoryFight(int instanceId, int npcId, bool isPaid) {
     if (Clock::seconds() - lastFightTime <= SECONDS_BETWEEN_FIGHTS) return false;
     if (!askedFights.begin({.opponent = {instanceId, npcId}, .isPaid = isPaid}, SECONDS_BETWEEN_FIGHTS)) return false;

@@ -62,8 +62,14 @@ inline auto& storyHangUp = roleStore<StoryHangUp>();
 inline Signal<HangUpStart, const Asker&> storyHangUpStarted;
 /// A run is done: the gains and the time left are the server's.
 inline Signal<> storyHangUpRan;
-/// The answer to the acceleration; when it is done, its gains are in.
-inline Signal<HangUpAcceleration> storyHangUpFinished;
+/// The screens whose accelerations wait for their answers, oldest first. An answer that nobody asked for books
+/// nothing: it neither spends gold nor brings gains.
+inline auto& hangUpAccelerationsAsked = roleStore<PendingRequestQueue<Asker>>();
+/// Asks, for the screen `asker`, to finish the hang-up at once; the answer waits `timeout` seconds for.
+void accelerateHangUp(Owner& asker, double timeout);
+/// The answer to the acceleration, for the screen that asked, and whether the player still waited for it; when it is
+/// done, its gains are in.
+inline Signal<HangUpAcceleration, const Asker&, bool> storyHangUpFinished;
 /// A series of finished runs has come.
 inline Signal<const std::vector<HangUpRewardRound>&> storyHangUpRunsCame;
 

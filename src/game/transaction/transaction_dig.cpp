@@ -19,6 +19,7 @@ void refused() {
 }
 
 void transaction_DigQueryResult(const Packet_S2C_DigQueryResult& reply) {
+    if (!diggingState.query.take()) return;
     diggingState.obtainCount = reply.iObtainCount;
     diggingState.crystal.reset();
     if (reply.cResult == DigResult::Ok) {

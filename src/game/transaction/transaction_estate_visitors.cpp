@@ -10,7 +10,11 @@ void transaction_VisitorMessageInfoNtf(const Packet_S2C_VisitorMessageInfoNtf& n
     visitorMessageChanged.emit();
 }
 
+// An answer that nobody gave tells nothing; one that comes once the wait gave up is taken off the queue without a
+// word over wherever the player went meanwhile.
 void transaction_ProcessVisitorMessageResult(const Packet_S2C_ProcessVisitorMessageResult& reply) {
+    const bool waitedFor = visitorAnswers.isWaiting();
+    if (!visitorAnswers.take() || !waitedFor) return;
     const auto tip = [](std::string_view key) { raiseTipText(commonText(key), {255, 255, 153}); };
     switch (reply.result) {
         case VisitorMessageResult::Done: return tip("estate.become.host");

@@ -43,14 +43,18 @@ void transaction_HangUpNtf(const Packet_S2C_HangUpNtf& notice) {
     storyHangUpRan.emit();
 }
 
+// An acceleration is booked by the request that it answers: one that nobody sent spends no gold and brings nothing.
 void transaction_HangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
+    const bool waitedFor = hangUpAccelerationsAsked.isWaiting();
+    const std::optional<Asker> asker = hangUpAccelerationsAsked.take();
+    if (!asker) return;
     if (reply.result == HangUpAcceleration::Done) {
         spendGold(reply.gold);
         costStamina(reply.used_stamina);
         storyHangUp.money += reply.money;
         storyHangUp.exp += reply.exp;
     }
-    storyHangUpFinished.emit(reply.result);
+    storyHangUpFinished.emit(reply.result, *asker, waitedFor);
 }
 
 void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {

@@ -46,6 +46,7 @@ TEST_F(DiggingReplies, MoneyGoldAndTheSpentStackAreBookedWithoutTheScreen) {
     EXPECT_EQ(g_leadHero.golds, 90);
     EXPECT_EQ(diggingState.crystal, (DugCrystal{SECOND_CRYSTAL, 2, 30}));
 
+    askDiggingField();
     s2c_dispatch_all.deliver(Packet_S2C_DigQueryResult{OK, 4, SECOND_CRYSTAL, 30, 1, 2});
     ASSERT_TRUE(pickUpCrystal());
     s2c_dispatch_all.deliver(Packet_S2C_DigReceiveResult{OK, SECOND_CRYSTAL});
@@ -95,8 +96,12 @@ TEST_F(DiggingReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
 
 TEST_F(DiggingReplies, ARefusedQueryMeansNoCrystalButCountsThePickUps) {
     diggingState.crystal = DugCrystal{FIRST_CRYSTAL, 1, 10};
-    s2c_dispatch_all.deliver(
-        Packet_S2C_DigQueryResult{.cResult = DigResult::DIG_ERROR_NOT_EXIST_ITEM, .iObtainCount = 2});
+    const Packet_S2C_DigQueryResult refused{.cResult = DigResult::DIG_ERROR_NOT_EXIST_ITEM, .iObtainCount = 2};
+    s2c_dispatch_all.deliver(refused);
+    EXPECT_TRUE(diggingState.crystal) << "a field that nobody asked for changes nothing";
+    EXPECT_FALSE(diggingState.obtainCount);
+    askDiggingField();
+    s2c_dispatch_all.deliver(refused);
     EXPECT_FALSE(diggingState.crystal);
     EXPECT_EQ(diggingState.obtainCount, 2);
 }

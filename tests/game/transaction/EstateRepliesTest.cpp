@@ -141,6 +141,28 @@ TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     Clock::release();
 }
 
+// The answer to a visitor message tips only while the player waits for it: one nobody gave, or one that comes after
+// the wait gave up, tells nothing.
+TEST_F(EstateReplies, AVisitorAnswersReplyTipsOnlyWhileItIsAwaited) {
+    Clock::drive(1000);
+    const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::Done};
+    s2c_dispatch_all.deliver(hosted);
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "unasked";
+
+    const VisitorMessage message{.message_count = 1, .message_type = VisitorMessageType::Request, .visitor_id = 9};
+    answerVisitorMessage(message, true);
+    s2c_dispatch_all.deliver(hosted);
+    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.become.host"))) << "in time";
+
+    raisedTips.clear();
+    answerVisitorMessage(message, false);
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::IsMyVisitor});
+    s2c_dispatch_all.deliver(hosted);
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late, then unasked";
+    Clock::release();
+}
+
 TEST_F(EstateReplies, BoothNoticesKeepTheOwnEstatesList) {
     // Before the record has arrived no list changes, but the money comes.
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRewoveMasterGet{500, 1, 1});

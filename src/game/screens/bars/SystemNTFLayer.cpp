@@ -1,8 +1,6 @@
 #include "game/screens/bars/SystemNTFLayer.h"
 
 #include "game/formulas/WordSpacing.h"
-#include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_estate.h"
 #include "game/screens/bars/UnclaimedRewardPopup.h"
 #include "game/screens/mail/MailLayer.h"
 #include "game/state/EstateStore.h"
@@ -63,11 +61,7 @@ void SystemNTFLayer::loadSystemNTFInfo() {
     // A newer message may arrive while the alert is open: the answer is to the one that it shows.
     const VisitorMessage message = SystemNTF;
     if (message.message_count == 0) return;
-    const auto answer = [message](bool agreed) {
-        return [message, agreed] {
-            send(Packet_C2S_ProcessVisitorMessage{message.visitor_id, message.message_type, agreed});
-        };
-    };
+    const auto answer = [message](bool agreed) { return [message, agreed] { answerVisitorMessage(message, agreed); }; };
     const auto acknowledge = [&](std::string_view key) {
         showNotice(*this, joinWords({message.visitor_name, commonText(key)}), answer(true));
     };

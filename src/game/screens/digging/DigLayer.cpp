@@ -152,7 +152,8 @@ void DigLayer::onEnter() {
     ModalScreen::onEnter();
     if (std::exchange(entered, true)) return;
     // The busy indicator goes on the digging scene, which is the running one from now on.
-    sendAndWait<Packet_S2C_DigQueryResult>(Packet_C2S_DigQuery{}, {.timeout = WAIT_SECONDS});
+    askDiggingField(Asker(*this));
+    waitFor<Packet_S2C_DigQueryResult>({.timeout = WAIT_SECONDS});
     send(Packet_C2S_DigEnterNtf{});
     playBackgroundMusic(MUSIC);
 }
@@ -172,6 +173,7 @@ int DigLayer::restTimes() const {
 
 bool DigLayer::isFull() const {
     const auto& crystal = diggingState.crystal;
+    // A top crystal past its last threshold can grow no further either.
     return crystal && crystal->level == fullLevel() && crystal->value >= crystalLevelValue(fullLevel());
 }
 
@@ -274,6 +276,7 @@ void DigLayer::startRateAction(double from, double to, double full) {
     targetRate = to;
     fullRate = full;
     rateTimer.cancel();
+    // A step is due far sooner than the next frame comes: the bar takes one a frame.
     rateTimer = everyFrame([this](double) { updateRate(); });
 }
 

@@ -51,7 +51,9 @@ void HangUpLayer::followReplies() {
         if (asker.stillOn(this)) hangUpResult(result);
     });
     storyHangUpRan.connect(*this, [this] { hangUpNtf(); });
-    storyHangUpFinished.connect(*this, [this](HangUpAcceleration result) { hangUpAccResult(result); });
+    storyHangUpFinished.connect(*this, [this](HangUpAcceleration result, const Asker& asker, bool waitedFor) {
+        if (asker.stillOn(this)) hangUpAccResult(result, waitedFor);
+    });
     storyHangUpRunsCame.connect(*this, [this](const auto& runs) { hangUpDataNtf(runs); });
 }
 
@@ -109,18 +111,21 @@ void HangUpLayer::killAllCDTimes() {
         if (!isHangUping) return;
         if (!canAfford(accelerationPrice(totalTimes))) return;
         awaitsAcceleration = true;
-        sendAndWait<Packet_S2C_HangUpAccResult>(Packet_C2S_HangUpAcc{}, {.timeout = ACCELERATION_TIMEOUT});
+        accelerateHangUp(*this, ACCELERATION_TIMEOUT);
+        waitFor<Packet_S2C_HangUpAccResult>({.timeout = ACCELERATION_TIMEOUT});
     });
 }
 
-void HangUpLayer::hangUpAccResult(HangUpAcceleration result) {
+void HangUpLayer::hangUpAccResult(HangUpAcceleration result, bool waitedFor) {
     if (!isHangUping || !std::exchange(awaitsAcceleration, false)) return;
-    if (result != HangUpAcceleration::Done) {
-        backToIdle();
-        return refuseForStamina();
+    if (result == HangUpAcceleration::Done) {
+        setHarvest(storyHangUp.money, storyHangUp.exp);
+        return stop();
     }
-    setHarvest(storyHangUp.money, storyHangUp.exp);
-    stop();
+    // A refusal that comes once the wait gave up tells nothing: the hang-up goes on as the player was left to see it.
+    if (!waitedFor) return;
+    backToIdle();
+    refuseForStamina();
 }
 
 void HangUpLayer::sendStop() {

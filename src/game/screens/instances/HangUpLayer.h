@@ -23,7 +23,7 @@ private:
     void followReplies();
     void hangUpResult(HangUpStart result);
     void hangUpNtf();
-    void hangUpAccResult(HangUpAcceleration result);
+    void hangUpAccResult(HangUpAcceleration result, bool waitedFor);
     void hangUpDataNtf(const std::vector<HangUpRewardRound>& runs);
 
     // Building it
