@@ -450,6 +450,26 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
     EXPECT_FALSE(EstateInfo.filchCooldown.isRunning());
 }
 
+// A theft that the guard fought, answered after the wait ran out while the player stayed on the visit: the server has
+// fought it, so it plays there all the same.
+TEST_F(EstateJourney, ALateGuardFightOverTheVisitThatStayedPlays) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const std::int64_t owner = sandbox::otherPlayers(edition)[9].charac_id;
+    ASSERT_TRUE(visitEstate(owner));
+    waitUntil([&] { return findOpen<OtherEstateLayer>() && findOpen<OtherEstateLayer>()->host() == owner; });
+    settle();
+    if (shows(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>())))
+        tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
+    server.holdReplies();
+    tap(picture("UI/ui_13_464.png"));
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    ASSERT_FALSE(findOpen<SingleBattleLayer>());
+    server.releaseReplies();
+    waitFor<SingleBattleLayer>();
+}
+
 // The panel's booth line shows only a booth still selling, counting down in red while it sells and saying it may be
 // taken back, in the usual colour, once its time is over: at once for one already over, and when the time runs out for
 // one that counts. The thefts left count down to none.

@@ -133,6 +133,7 @@
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/ManageLayer.h"
@@ -197,6 +198,7 @@
 #include "game/state/Destination.h"
 #include "game/state/DiscountShopStore.h"
 #include "game/state/DriftStore.h"
+#include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
@@ -565,6 +567,18 @@ protected:
     }
 
     void enterCity() { enterGameAsVeteran(); }
+    /// The veteran at home in his estate, with the information panel folded off the workshop.
+    void enterOwnEstate() {
+        enterCity();
+        estatePanelUnfolded = false;
+        tapMenu(MenuSlot::Estate);
+        waitFor<SelfEstateLayer>();
+        settle();
+    }
+    /// Whether a tip has held that piece of text.
+    bool tippedPiece(const std::string& piece) const {
+        return std::ranges::any_of(tips, [&](const std::string& tip) { return tip.find(piece) != std::string::npos; });
+    }
     /// The veteran at home in his estate, whose draw of money cools for an hour yet.
     void enterOwnEstateWithItsDrawCooling() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -832,6 +846,65 @@ protected:
         waitFor<CallBossLayer>();
         waitWhileBusy();
         settle();
+    }
+    /// The role id of one of the players whose estates the veteran visits, by its place among them.
+    std::int64_t estateHost(std::size_t place) const {
+        return sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[place]].charac_id;
+    }
+    /// The veteran visiting the estate of one of those players, with the information panel folded off the workshop.
+    void visitEstateOf(std::size_t place) {
+        estatePanelUnfolded = false;
+        EstateLayer::visit(estateHost(place));
+        waitFor<OtherEstateLayer>();
+        waitWhileBusy();
+        settle();
+    }
+    /// A theft from the estate visited, that the guard fought: the fight is one that the server keeps.
+    static void answerGuardFight(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+        Packet_S2C_FilchResourceResult fought{
+            .result = FilchResult::FightWon, .report_id = sandbox::recordFight(journey.server.player(), {.won = true})};
+        journey.answerAfterThePlayerWentOn<Packet_C2S_FilchResource>(
+            [&] {
+                ask(journey);
+                fought.object_characid = journey.estateHost(0);
+                fought.filch_times = EstateInfo.filch_times + 1;
+            },
+            patience, [&] { goOn(journey); }, fought);
+    }
+    /// A theft from the workshop's bag of the first estate visited; `goOn` is where the player is at the answer.
+    static LatePlace theftOnAVisit(std::string name, Step goOn, decltype(LatePlace::answerLate) answer,
+                                   const char* askersTip = nullptr, Step heard = {}) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        j.visitEstateOf(0);
+                    },
+                .ask = [](LateAnswers& j) { j.tap(picture("UI/ui_13_464.png")); },
+                .goOn = std::move(goOn),
+                .answerLate = std::move(answer),
+                .askersTip = askersTip,
+                .heard = std::move(heard)};
+    }
+    /// A booth of the veteran's own estate, tapped on the grounds and answered by its dialog's button (and the yes of
+    /// the question that follows, where one does) once the player gave up waiting there: no tip holds `told`.
+    template <typename Request, typename Reply>
+    static LatePlace ownBoothAnswered(std::string name, const char* booth, const char* button, bool asks, Reply answer,
+                                      std::function<std::string()> told) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.enterOwnEstate(); },
+                .ask =
+                    [booth, button, asks](LateAnswers& j) {
+                        j.tap(picture(booth));
+                        j.tap(text(button).in(a<BoothInfoLayer>()));
+                        if (asks) j.tap("common.label.yes");
+                    },
+                .goOn = [](LateAnswers& j) { j.settle(); },
+                .answerLate = late<Request>(answer),
+                .heard =
+                    [told = std::move(told)](LateAnswers& j) {
+                        EXPECT_FALSE(j.tippedPiece(told())) << fmt::format("{}", fmt::join(j.tips, " | "));
+                    }};
     }
     /// The booths' window of the estate of the veteran's first friend, who lets him set up booths there.
     void openBoothsOfAFriend() {
@@ -2160,6 +2233,15 @@ std::vector<LatePlace> LateAnswers::places() {
         drawAnsweredOverTheHall("DrawRefusedForWantOfDrawsOverTheHall",
                                 Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardNoTimes},
                                 "estate.draw.over"),
+        // Litter cleared, and a booth driven out, once the wait ran out on the own estate's grounds: the money and the
+        // rewards are booked and told to nobody.
+        ownBoothAnswered<Packet_c2s_EstateBoothClean>(
+            "LitterClearedAfterTheWaitRanOut", "Effect/1320091_2", "estate.label.clean", false,
+            Packet_s2c_EstateBoothClean{EstateResult::Ok, 4321}, [] { return std::string("4321"); }),
+        ownBoothAnswered<Packet_c2s_EstateBoothForceRemove>("BoothDrivenOutAfterTheWaitRanOut", "Effect/1320088",
+                                                            "estate.label.boothForce", true,
+                                                            Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1},
+                                                            [] { return commonText("common.label.getReward"); }),
         // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
         // again.
         {.name = "BoothSetUp",
@@ -2176,6 +2258,47 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.reopen<ManageLayer>("UI/131.png"); },
          .answerLate = late<Packet_c2s_EstateBoothCreate>(
              Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "Host", 3600, 0})},
+        // A visit refused, answered once the wait ran out on the city: no tip comes over it.
+        {.name = "EstateVisitRefusedAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { EstateLayer::visit(VISITED); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_VisitEstate>(Packet_S2C_VisitResult{.result = VisitResult::Closed}),
+         .askersTip = "target.estate.closed"},
+        // Another estate's visit, answered once the wait ran out in the estate visited: that estate stays the one
+        // shown, with its bag and booths.
+        {.name = "EstateVisitOverTheEstateVisited",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.visitEstateOf(0);
+             },
+         .ask = [](LateAnswers& j) { EstateLayer::visit(j.estateHost(1)); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_VisitEstate>(
+             Packet_S2C_VisitResult{.result = VisitResult::Granted, .charac_id = VISITED, .hallLvl = 1}),
+         .heard =
+             [](LateAnswers& j) {
+                 ASSERT_TRUE(estateVisits.visited);
+                 EXPECT_EQ(estateVisits.visited->owner(), j.estateHost(0));
+                 EXPECT_EQ(j.server.count<Packet_C2S_VisitWorkshopFinished>(), 1) << "only the estate shown's";
+             }},
+        // A theft refused, answered once the wait ran out in the estate visited: no tip comes over it.
+        theftOnAVisit(
+            "FilchRefusedAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); },
+            late<Packet_C2S_FilchResource>(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed}),
+            "estate.label.flichCD"),
+        // A theft that the guard fought, answered once the player went home and visited the same estate again: the
+        // fight is booked, and does not play over the new visit.
+        theftOnAVisit(
+            "GuardFightOverTheEstateVisitedAgain",
+            [](LateAnswers& j) {
+                j.tap(picture("UI/134.png"));
+                j.waitFor<SelfEstateLayer>();
+                j.settle();
+                j.visitEstateOf(0);
+            },
+            answerGuardFight, nullptr, [](LateAnswers&) { EXPECT_TRUE(estateVisits.guardFight); }),
         // The gang's open map asks for the bosses' panel; its corner leads back to the gang's city.
         {.name = "GangMapBossPanel",
          .arrive = [](LateAnswers& j) { j.enterGangMap(); },

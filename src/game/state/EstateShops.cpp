@@ -64,8 +64,8 @@ void EstateShop::gainExp(int gained, Telling telling) const {
 }
 
 // A raise at the top level, which shows no button for it, keeps the top: no level above it has a need or a price.
-void EstateShop::gainLevel() const {
-    advance(*this, {.level = isAtTop() ? topLevel : progress.level + 1});
+void EstateShop::gainLevel(Telling telling) const {
+    advance(*this, {.level = isAtTop() ? topLevel : progress.level + 1}, telling);
 }
 
 EstateShop workshopShop() {

@@ -33,7 +33,7 @@ struct EstateShop {
     double levelUpPrice() const;
 
     void gainExp(int gained, Telling telling = Telling::Tipped) const;
-    void gainLevel() const;
+    void gainLevel(Telling telling = Telling::Tipped) const;
 };
 
 EstateShop workshopShop();

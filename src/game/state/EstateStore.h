@@ -88,8 +88,13 @@ struct EstateVisits {
     /// Whose estate. A visit asked for again after the last one's time-out is answered after it, and each answer
     /// shows the estate that it brings; each granted visit asks for that estate's workshop, in the same order.
     PendingRequestQueue<std::int64_t> visit, workshop;
-    /// Whose workshop was stolen from; a theft sent again after its time-out is answered too, with its own counts.
-    PendingRequestQueue<std::int64_t> filch;
+    /// A theft: whose workshop, and the visit's ground that asked, where alone its fight with the guard plays.
+    struct Theft {
+        std::int64_t owner{};
+        Asker ground;
+    };
+    /// A theft sent again after its time-out is answered too, with its own counts.
+    PendingRequestQueue<Theft> filch;
     /// The fight with the guard that the last theft came to.
     std::optional<ReportID> guardFight;
 };
@@ -99,8 +104,8 @@ inline auto& estateVisits = roleStore<EstateVisits>();
 inline Signal<> estateVisited;
 /// The visited estate's booths or workshop have changed.
 inline Signal<> visitedEstateChanged;
-/// A theft came to a fight with the guard, in `guardFight`: it is played.
-inline Signal<> estateGuardFought;
+/// A theft came to a fight with the guard, in `guardFight`: it is played on the visit's ground that asked.
+inline Signal<const Asker&> estateGuardFought;
 
 /// Asks to visit that player's estate, unless a visit is being asked for.
 bool visitEstate(std::int64_t owner);

@@ -157,14 +157,20 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
     estateBoothSetUp.emit(waitedFor ? asked->asker : Asker{});
 }
 
+// Litter cleared, or a booth driven out, once the wait gave up is booked, money and rewards, with no tip over wherever
+// the player went meanwhile.
 void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
+    const bool waitedFor = boothRequests.clean.isWaiting();
     const std::optional<BoothCleaning> asked = boothRequests.clean.take();
     if (!asked) return;
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
+    if (reply.result != EstateResult::Ok) {
+        if (waitedFor) tipEstateResult(reply.result);
+        return;
+    }
     const Packet_c2s_EstateBoothClean* sent = &asked->sent;
 
     const std::string* pay = g_XmlMountainVilla->execresult.find("clear_booths_money");
-    if (pay) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
+    if (pay && waitedFor) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
     gainMoney(reply.money);
     // The litter is gone from the list too, so that a later redraw does not bring it back.
     if (isMe(sent->masterID) && EstateInfo.hasArrived()) {
@@ -176,9 +182,13 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
 }
 
 void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove& reply) {
+    const bool waitedFor = boothRequests.force.isWaiting();
     const std::optional<Packet_c2s_EstateBoothForceRemove> sent = boothRequests.force.take();
     if (!sent) return;
-    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
+    if (reply.result != EstateResult::Ok) {
+        if (waitedFor) tipEstateResult(reply.result);
+        return;
+    }
 
     EstateInfo.forceRemoveCooldown = Countdown::startingNow(reply.cdTime);
     int goods = 1;
@@ -186,7 +196,7 @@ void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove&
         booth->status = BoothStatus::Ended;
         goods = booth->itemType;
     }
-    giveBoothRewards(goods, reply.rewardRatio);
+    giveBoothRewards(goods, reply.rewardRatio, waitedFor);
     boothsChanged();
 }
 

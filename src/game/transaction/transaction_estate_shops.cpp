@@ -54,14 +54,16 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     itemBuilt.emit();
 }
 
+// A level bought once the wait for it gave up is booked, with no tip over wherever the player went meanwhile.
 void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {
+    const bool waitedFor = pendingLevelUps.isWaiting();
     if (!pendingLevelUps.takeFirst([&](EstateBuilding asked) { return asked == reply.buildingType; })) return;
     if (reply.result != BuildingLevelupResult::Raised) return;
     for (const EstateShop& shop : {workshopShop(), blacksmithShop(), foundryShop()}) {
         if (shop.building != reply.buildingType) continue;
-        shop.gainLevel();
+        shop.gainLevel(waitedFor ? Telling::Tipped : Telling::Quiet);
         setGold(reply.curGold);
-        raiseTip("REEL_19");
+        if (waitedFor) raiseTip("REEL_19");
     }
 }
 

@@ -22,7 +22,11 @@ std::string villaResultText(std::string_view key, std::initializer_list<std::str
 
 /// A visit is booked only when it was asked for: an answer nobody waits for opens no estate.
 void transaction_VisitResult(const Packet_S2C_VisitResult& reply) {
+    const bool waitedFor = estateVisits.visit.isWaiting();
     if (!estateVisits.visit.take()) return;
+    // Once the wait gave up, the player has gone on: the answer tells him nothing, and a visit that will not be shown
+    // does not take the place of the estate that the scene shows, whose bag and booths follow the visit's record.
+    if (!waitedFor) return;
     if (reply.result == VisitResult::Closed) return raiseTipText(commonText("target.estate.closed"), VISIT_TIP);
     if (reply.result != VisitResult::Granted) return raiseTipText(commonText("common.label.unknowError"), VISIT_TIP);
 
@@ -50,17 +54,20 @@ std::string filchTip(FilchResult result) {
     }
 }
 
+// The counters are booked whenever the theft was asked for. Once the wait gave up, the player has gone on: no tip comes
+// over what he went on to.
 void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply) {
-    const std::optional<std::int64_t> owner = estateVisits.filch.take();
-    if (!owner) return;
-    if (const std::string tip = filchTip(reply.result); !tip.empty()) raiseTipText(tip, VISIT_TIP);
+    const bool waitedFor = estateVisits.filch.isWaiting();
+    const std::optional<EstateVisits::Theft> asked = estateVisits.filch.take();
+    if (!asked) return;
+    if (const std::string tip = filchTip(reply.result); waitedFor && !tip.empty()) raiseTipText(tip, VISIT_TIP);
     if (reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed) return;
 
     EstateInfo.filch_times = reply.filch_times;
     EstateInfo.filchCooldown = Countdown::startingNow(reply.filch_cd_time);
     estateChanged.emit();
 
-    const bool isShown = estateVisits.visited && estateVisits.visited->owner() == *owner;
+    const bool isShown = waitedFor && estateVisits.visited && estateVisits.visited->owner() == asked->owner;
     if (isShown && estateVisits.visited->workshop) {
         for (const VisitedResource& good : estateVisits.visited->workshop->resource) {
             if (good.res_id != reply.pos) continue;
@@ -69,11 +76,12 @@ void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply
             break;
         }
     }
-    // The owner's guard fought the thief: the fight plays once the counters and the tips are out, in the estate that
-    // was stolen from. A player gone on to another estate meanwhile sees it not played over that one.
+    // The owner's guard fought the thief: the fight plays once the counters and the tips are out, on the visit that
+    // asked. The server has fought it, so one answered after the wait gave up plays there too; a player gone on to
+    // another estate meanwhile, or home and back to the same one, sees it not played over that visit.
     if (reply.foughtTheGuard()) {
         estateVisits.guardFight = reply.report_id;
-        if (isShown) estateGuardFought.emit();
+        estateGuardFought.emit(asked->ground);
     }
 }
 

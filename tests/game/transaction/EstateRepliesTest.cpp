@@ -286,11 +286,11 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 5});
     EXPECT_EQ(g_leadHero.golds, 35);
 
-    // The second theft's fight is played, and its counts are the last.
+    // The second theft's fight is played on the visit that asked, and its counts are the last.
     estateVisits.visited = VisitedEstate{.record = {.charac_id = HOST_B}};
     int fights = 0;
-    estateGuardFought.connect(listener, [&] { ++fights; });
-    twice(estateVisits.filch, HOST_A, HOST_B);
+    estateGuardFought.connect(listener, [&](const Asker& asker) { fights += asker.stillOn(listener) ? 1 : 0; });
+    twice(estateVisits.filch, EstateVisits::Theft{HOST_A}, EstateVisits::Theft{HOST_B, Asker(listener)});
     s2c_dispatch_all.deliver(
         Packet_S2C_FilchResourceResult{.result = FilchResult::Stolen, .object_characid = HOST_A, .filch_times = 1});
     s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
@@ -301,7 +301,7 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
 
     // A theft of the first estate answered with a fight once the player has gone on to the second: its counts are
     // booked, and its fight is not played over the estate shown.
-    ASSERT_TRUE(estateVisits.filch.begin(HOST_A));
+    ASSERT_TRUE(estateVisits.filch.begin({HOST_A}));
     s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
         .result = FilchResult::FightLost, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
     EXPECT_EQ(EstateInfo.filch_times, 3);

@@ -268,6 +268,17 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EXPECT_EQ(g_leadHero.golds, 77);
     EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
     EXPECT_THAT(raisedTips, testing::Contains(commonText("REEL_19")));
+
+    // Bought once the wait gave up: the level, the grade it opens and the gold are booked, and no tip tells of them.
+    Clock::drive(1000);
+    EstateInfo.workshop = {.level = 9, .exp = 4};
+    raisedTips.clear();
+    pendingLevelUps.queue(EstateBuilding::Workshop);
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(raised);
+    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 10}));
+    EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
+    Clock::release();
 }
 
 // Only a raise names a building, and only a building that can be raised goes up: the other levels and the gold stay.

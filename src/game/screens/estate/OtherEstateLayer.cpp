@@ -44,8 +44,9 @@ OtherEstateLayer::OtherEstateLayer(const Packet_S2C_VisitResult& visited)
     estateBoothSwept.connect(*this, [this](const Asker& asker, std::int64_t owner, std::int8_t booth) {
         if (asker.stillOn(*this) && owner == visit.charac_id) sweepBooth(booth);
     });
-    estateGuardFought.connect(*this, [] {
-        if (estateVisits.guardFight) SingleBattleLayer::playReport({.id = *estateVisits.guardFight});
+    estateGuardFought.connect(*this, [this](const Asker& asker) {
+        if (asker.stillOn(*this) && estateVisits.guardFight)
+            SingleBattleLayer::playReport({.id = *estateVisits.guardFight});
     });
 }
 
@@ -76,7 +77,7 @@ void OtherEstateLayer::showWorkshopBag() {
 }
 
 void OtherEstateLayer::filch() {
-    if (!estateVisits.filch.begin(visit.charac_id)) return;
+    if (!estateVisits.filch.begin({visit.charac_id, Asker(*this)})) return;
     sendAndWait<Packet_S2C_FilchResourceResult>(Packet_C2S_FilchResource{.object_characid = visit.charac_id});
 }
 
