@@ -305,12 +305,17 @@ TEST_F(EstateHallJourney, TheServerChargesItsOwnPriceForTheEstatesCooldowns) {
     }
 
     // Nothing runs any more, or never ran: the clearing is refused, and neither side spends.
+    std::vector<ClearCDResult> results;
+    const Owner heard;
+    s2c_dispatch_all.listen<Packet_S2C_ClearCDTimeResult>(
+        heard, [&results](const Packet_S2C_ClearCDTimeResult& reply) { results.push_back(reply.result); });
     for (const int id : {CD_ESTATE_HALL, CD_ARENA_CHALLENGE}) {
         const double held = role.golds;
         const double shown = g_leadHero.golds;
         send(Packet_C2S_ClearCDTime{.cd_id = id, .gold = 3});
         settle();
-        EXPECT_TRUE(tipped("common.label.clearCDFailed")) << id;
+        EXPECT_EQ(results, std::vector{ClearCDResult::Failed}) << id;
+        results.clear();
         EXPECT_EQ(role.golds, held) << id;
         EXPECT_EQ(g_leadHero.golds, shown) << id;
     }

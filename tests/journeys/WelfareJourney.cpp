@@ -349,7 +349,8 @@ TEST_F(WelfareJourney, EachReportOfTheDaysBoxesEndsTheWaitAndOnlyOneMarkedLastOp
 }
 
 // The claim and the boxes' new report that a grant asks for each have a full wait, and a grant that comes after the
-// claim's wait is over still waits for the report, which opens the window again.
+// claim's wait is over still waits for the report, which opens the window again. Once the player has closed the window,
+// a late grant books the box and its report, but holds him nowhere and opens nothing over where he went.
 TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
     enterGameAsVeteran();
     openFromHub(ONLINE_TIME);
@@ -357,18 +358,28 @@ TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
     server.ignore<Packet_c2s_OnlineActivityGetReward>();
     server.ignore<Packet_c2s_OnlineActivityDetailInfo>();
     const Packet_s2c_OnlineActivityGetReward granted{OnlineActivityResult::RET_ONLINE_ACTIVITY_OK};
-    for (const double replyAfter : {8.0, 11.0}) {
-        SCOPED_TRACE(replyAfter);
+    struct Case {
+        double replyAfter;
+        bool closed;
+    };
+    // The window that each case leaves open is the next one's.
+    for (const auto [replyAfter, closed] : {Case{8, false}, Case{11, false}, Case{11, true}}) {
+        SCOPED_TRACE(testing::Message() << replyAfter << (closed ? " closed" : ""));
         tap("item.text.draw");
         advance(replyAfter);
         EXPECT_EQ(ProgressHUD::isOpen(), replyAfter < REPLY_TIMEOUT);
-        if (replyAfter > REPLY_TIMEOUT) tapClose(a<OnlineActivityLayer>());
+        if (closed) tapClose(a<OnlineActivityLayer>());
+        server.forgetReceived();
         push(granted);
+        EXPECT_EQ(server.count<Packet_c2s_OnlineActivityDetailInfo>(), 1);
         advance(REPLY_TIMEOUT - 1);
-        EXPECT_TRUE(ProgressHUD::isOpen());
-        push(Packet_s2c_OnlineActivityDetailInfo{.reward = day});
+        EXPECT_EQ(ProgressHUD::isOpen(), !closed);
+        Daily_Reward next = day;
+        next.date_time += static_cast<std::int32_t>(replyAfter);
+        push(Packet_s2c_OnlineActivityDetailInfo{.reward = next});
         EXPECT_FALSE(ProgressHUD::isOpen());
-        EXPECT_TRUE(shows(a<OnlineActivityLayer>()));
+        EXPECT_EQ(shows(a<OnlineActivityLayer>()), !closed);
+        EXPECT_EQ(g_online_activity_detail->date_time, next.date_time);
     }
 }
 

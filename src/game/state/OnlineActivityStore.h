@@ -27,10 +27,10 @@ inline auto& claimedOnlineBox = roleStore<PendingRequestQueue<OnlineBoxClaim>>()
 /// report is booked whether asked for or not: this only tells the indicator to wait.
 inline auto& onlineActivityRefresh = roleStore<PendingRequest<bool>>();
 
-/// An ask for the day's boxes: where the player asked, and until when he waits there. The report that a granted claim
-/// asks for has nobody: it opens wherever the player is.
+/// An ask for the day's boxes: where the player asked, and until when he waits there. The boxes that a granted claim
+/// asks for again are asked by the window that claimed.
 struct OnlineBoxesAsked {
-    std::optional<Asker> from;
+    Asker from;
     double deadline = 0;
 };
 /// The asks not answered yet, oldest first. The server answers each, in order: one asked again after the wait ran out

@@ -36,12 +36,11 @@ void transaction_GetAllCDTimeResult(const Packet_S2C_GetAllCDTimeResult& reply) 
 void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     const bool isCleared = reply.result == ClearCDResult::Cleared;
     // The gold and the cooldown are booked whatever is open. The tip tells only the screen that asked, while it is
-    // open and the player still waits there; an answer that no clearing of that cooldown waits for is told wherever
-    // the player is.
+    // open and the player still waits there; an answer that no clearing of that cooldown waits for is only booked.
     const bool waitedFor = cooldownClearsAsked.isWaiting();
     const std::optional<CooldownClearAsked> asked =
         cooldownClearsAsked.takeFirst([&](const CooldownClearAsked& sent) { return sent.cd_id == reply.cd_id; });
-    if (!asked || (waitedFor && isStillOpen(asked->asker)))
+    if (asked && waitedFor && isStillOpen(asked->asker))
         raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
     if (isCleared && allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);

@@ -49,9 +49,11 @@ void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetRewar
     creditBox(claim->box);
 
     send(Packet_c2s_OnlineActivityBaseInfo{});
+    // The boxes come back to the window that claimed, while it is open: a grant answered once the player has closed
+    // it books the box and asks for the boxes all the same, but holds him nowhere and opens nothing where he went.
     onlineActivityRefresh.take();
-    static_cast<void>(onlineActivityRefresh.begin(true));
-    onlineBoxesAsked.queue({});
+    if (claim->asker.open<Owner>()) static_cast<void>(onlineActivityRefresh.begin(true));
+    onlineBoxesAsked.queue({claim->asker, Clock::now() + REPLY_TIMEOUT});
     send(Packet_c2s_OnlineActivityDetailInfo{});
 }
 

@@ -62,6 +62,7 @@ TEST_F(CommonMessages, OnlyTheOwnRolesRecordMovesTheStatusBarsPower) {
     EXPECT_EQ(redrawn, 1);
 }
 
+// An answer that no clearing waits for is booked all the same, and told nowhere: the screens that ask tell theirs.
 TEST_F(CommonMessages, OnlyASuccessfulClearEndsACooldown) {
     g_leadHero.golds = 10;
     bossInfo.cd_time = 50;
@@ -72,13 +73,13 @@ TEST_F(CommonMessages, OnlyASuccessfulClearEndsACooldown) {
         receive(Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, id, 0});
     EXPECT_EQ(cooldownLeft(CD_ESTATE_HALL), 45);
     EXPECT_EQ(bossInfo.cd_time, 50);
-    EXPECT_EQ(tips.back(), commonText("common.label.clearCDFailed"));
 
     for (const int id : {CD_ESTATE_HALL, CD_BOSS_CHALLENGE})
         receive(Packet_S2C_ClearCDTimeResult{ClearCDResult::Cleared, id, 2});
     EXPECT_EQ(cooldownLeft(CD_ESTATE_HALL), 0);
     EXPECT_EQ(bossInfo.cd_time, 0);
     EXPECT_EQ(g_leadHero.golds, 6);
+    EXPECT_THAT(tips, testing::IsEmpty());
 }
 
 // A verification lifts the play-time rules with no form open; a refused one leaves them.

@@ -24,11 +24,11 @@ namespace ink {
 namespace {
 
 bool opensNow(const OnlineBoxesAsked& asked) {
-    return !asked.from || (Clock::now() < asked.deadline && isStillOpen(*asked.from));
+    return Clock::now() < asked.deadline && isStillOpen(asked.from);
 }
 
-/// Asked by the player, the boxes open where he asked while he still waits there; asked again after a granted claim,
-/// wherever he is. A report that nobody asked for is kept and opens nothing.
+/// The boxes open where the player asked while he still waits there; asked again after a granted claim, over the
+/// window that claimed, while it is open. A report that nobody asked for is kept and opens nothing.
 const int opensOnReport = (onlineBoxesReported.connect(Owner::forever(),
                                                        [](const std::optional<OnlineBoxesAsked>& asked) {
                                                            if (g_online_activity_detail && asked && opensNow(*asked))
