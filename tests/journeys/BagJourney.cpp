@@ -658,6 +658,35 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
     expectSameItemsAsServer();
 }
 
+// The guide's wearing step is done by an item put on at the player's asking on the hero page: not by an answer that
+// nothing asked for, nor by one that comes once the page has closed.
+TEST_F(BagJourney, OnlyAWearingAskedOnTheHeroPageCompletesTheGuidesStep) {
+    constexpr int WEARING_STEP = 301;
+    enterBag();
+    const std::int64_t sword = idOf(SWORD);
+    pick(SWORDSMAN);
+    g_leadHero.guid_step = WEARING_STEP;
+    push(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK});
+    EXPECT_EQ(g_leadHero.guid_step, WEARING_STEP) << "an answer to nothing";
+
+    server.holdReplies();
+    doubleTap(cellOf(SWORD));
+    advance(3.1);
+    tapClose(a<BaseLayer>());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(wearerOf(sword), SWORDSMAN);
+    EXPECT_EQ(g_leadHero.guid_step, WEARING_STEP) << "an answer after the page closed";
+
+    openBag();
+    pick(SWORDSMAN);
+    const std::int64_t better = idOf(BETTER_SWORD);
+    doubleTap(cellOf(BETTER_SWORD));
+    waitWhileBusy();
+    EXPECT_EQ(wearerOf(better), SWORDSMAN);
+    EXPECT_NE(g_leadHero.guid_step, WEARING_STEP);
+}
+
 TEST_F(BagJourney, ASwapAnsweredToNoRequestTellsOfNone) {
     enterBag();
     push(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK});

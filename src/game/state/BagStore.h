@@ -103,5 +103,7 @@ inline auto& bagRequests = roleStore<BagRequests>();
 inline Signal<const Asker&> heroItemsSwapped;
 /// A hero has put an item on, as it was asked; `isLatest` when no wearing sent since waits for its answer.
 inline Signal<const Wearing&, bool> heroEquipped;
+/// A skill book used from the bag has taught its skill.
+inline Signal<> skillBookStudied;
 
 }  // namespace ink

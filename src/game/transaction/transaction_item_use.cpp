@@ -120,6 +120,7 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
     useUp(*use);
     postNotice(ChatChannel::System,
                markupText("NOTICE_USE_SKILL_BOOK", summarizeHero(learnt.hero_id).name, use->model().itemName));
+    skillBookStudied.emit();
 }
 
 void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemResult& reply) {

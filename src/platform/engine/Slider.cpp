@@ -36,7 +36,9 @@ void Slider::arrange() {
 }
 
 Claim Slider::onTouchBegan(const Touch& touch) {
-    if (!hitTest(touch.location) && !knob->hitTest(touch.location)) return Claim::Pass;
+    const bool onKnob = knob->hitTest(touch.location);
+    if (knobOnly) return onKnob ? Claim::Swallow : Claim::Pass;
+    if (!hitTest(touch.location) && !onKnob) return Claim::Pass;
     follow(touch);
     return Claim::Swallow;
 }

@@ -15,6 +15,12 @@ public:
     Slider(std::string_view track, std::string_view fill, std::string_view knobPicture, Callback callback);
     Slider(std::unique_ptr<Node> track, std::unique_ptr<Node> fill, std::unique_ptr<Node> knobNode, Callback callback);
 
+    /// Only a drag that starts on the knob moves it: a touch elsewhere on the track is left to what lies under it.
+    Slider& draggedByKnobOnly() {
+        knobOnly = true;
+        return *this;
+    }
+
 protected:
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -26,6 +32,7 @@ private:
 
     Handle<Node> knob;
     Callback onChange;
+    bool knobOnly = false;
 };
 
 }  // namespace ink

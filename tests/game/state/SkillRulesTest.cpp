@@ -1,5 +1,7 @@
 #include "game/protocol/Dispatch.h"
+#include "game/state/BagStore.h"
 #include "game/state/BookHouseStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/ScrollStore.h"
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_heroes.h"
@@ -95,6 +97,21 @@ TEST_F(SkillRules, ABookOpensSlotsOnlyForTheSkillItTeaches) {
     receive(Packet_S2C_SkillBookStudyResult{.hero_id = LEAD, .skill_id = PALM_SKILL, .learn_time = 6});
     EXPECT_THAT(subSkillInfo, ElementsAre(FieldsAre(LEAD, 600867, IsEmpty())));
     EXPECT_EQ(allSkillInfo.size(), 3);
+}
+
+// The guide's step of the skill book is done by a book that the player used, not by a skill taught unasked.
+TEST_F(SkillRules, OnlyABookUsedCompletesTheGuidesStep) {
+    constexpr int BOOK_STEP = 551, BOOK = 400420;
+    constexpr std::int64_t BOOK_ID = 21;
+    allEquipments = {{.id = BOOK_ID, .model_id = BOOK, .count = 2}};
+    g_leadHero.guid_step = BOOK_STEP;
+    receive(Packet_S2C_SkillBookStudyResult{.hero_id = LEAD, .skill_id = PALM_SKILL, .learn_time = 6});
+    EXPECT_EQ(g_leadHero.guid_step, BOOK_STEP);
+
+    ASSERT_TRUE(bagRequests.beginUse(ItemType::SkillBook, {.itemId = BOOK_ID, .modelId = BOOK, .heroId = LEAD}));
+    receive(Packet_S2C_SkillBookStudyResult{.hero_id = LEAD, .skill_id = SWORD_SKILL, .learn_time = 7});
+    EXPECT_EQ(findOwnedItem(BOOK_ID)->count, 1);
+    EXPECT_NE(g_leadHero.guid_step, BOOK_STEP);
 }
 
 TEST_F(SkillRules, AGridSkillOverOneWithScrollsAsksForThemAndTakesThemOnSuccess) {

@@ -15,6 +15,20 @@ namespace {
 using ::testing::ElementsAre;
 using ShellWidgets = WidgetTest;
 
+// A slider that only its knob moves leaves a tap on its track to what lies under it, and follows a drag from the knob.
+TEST_F(ShellWidgets, ASliderMovedByItsKnobOnlyIgnoresATapOnItsTrack) {
+    int under = 0;
+    runningScene().add<Button>(SCREEN, [&] { ++under; }).at(SCREEN_CENTER).setTouchPriority(500);
+    auto& slider = runningScene().add<Slider>(200.0, nullptr).draggedByKnobOnly();
+    slider.anchored(Anchor::Left).at(100, 100);
+    slider.setFraction(0.1);
+    stage.tap({260, 100});
+    EXPECT_EQ(slider.fraction(), 0.1);
+    EXPECT_EQ(under, 1);
+    drag({120, 100}, {100, 0});
+    EXPECT_NEAR(slider.fraction(), 0.6, 0.01);
+}
+
 TEST_F(ShellWidgets, AlertOutranksEverythingAndClosesBeforeItAnswers) {
     const auto answer = [&](AlertButton button) {
         events.emplace_back(button == AlertButton::First ? "first" : "second");

@@ -30,11 +30,17 @@ constexpr double CLAIM_TIMEOUT = 5;
 /// Whether a wearing or a taking off was done.
 constexpr auto isMade = [](const auto& reply) { return reply.result == EquipResult::RET_EQUIP_OK; };
 
-/// Putting on an item is a step of several guides.
-const ReplyListener<Packet_S2C_EquipHeroResult> guideOn{[](const Packet_S2C_EquipHeroResult& reply) {
-    if (reply.result != EquipResult::RET_EQUIP_OK) return;
-    NewGuideLayer::completeIfAt({251, 301, 302, 351, 352, 353, 354, 355, 615, 616, 617, 618, 619, 620, 621, 622});
-}};
+/// Putting on an item is a step of several guides. The step is done by an item put on at the player's asking while
+/// the hero page is open: an answer that nothing asked for, or one that comes once the page has closed, completes
+/// none.
+const Owner guideAnswers;
+const bool guideOn = (heroEquipped.connect(guideAnswers,
+                                           [](const Wearing&, bool) {
+                                               if (!BaseLayer::findPage<GeneralInfoLayer>()) return;
+                                               NewGuideLayer::completeIfAt({251, 301, 302, 351, 352, 353, 354, 355, 615,
+                                                                            616, 617, 618, 619, 620, 621, 622});
+                                           }),
+                      true);
 
 void buyCell(CellPurchase purchase) {
     if (bagRequests.purchase.begin(purchase)) send(Packet_C2S_BuyPos{});

@@ -60,8 +60,8 @@ void waitForUse(ItemType kind, double seconds) {
 const ReplyListener<Packet_S2C_UseItemResult> expGuide{[](const Packet_S2C_UseItemResult& gain) {
     if (gain.result == ItemResult::RESULT_OK && gain.exp != 0) NewGuideLayer::completeIfAt({604});
 }};
-const ReplyListener<Packet_S2C_SkillBookStudyResult> skillGuide{
-    [](const Packet_S2C_SkillBookStudyResult&) { NewGuideLayer::completeIfAt({551}); }};
+// The guide's step is done by a book that the player used: a skill that the server teaches unasked completes none.
+const bool skillGuide = (skillBookStudied.connect(Owner::forever(), [] { NewGuideLayer::completeIfAt({551}); }), true);
 
 // The hero is welcomed over the hero window that used his invitation, which closes for the talk. An answer that comes
 // once the player gave up waiting, and went on in that window or closed it for another window or another scene, is

@@ -100,7 +100,8 @@ void ChatLayer::addMessageArea() {
         transparency = std::max(fraction, LEAST_TRANSPARENCY);
         area.setColor(messageAreaColor());
     });
-    slider.scaled(SLIDER_SCALE).at(SCREEN.width - 7, LIST.center().y).setRotation(-90);
+    // The factor changes by dragging the knob alone; a tap on the track beside it does nothing.
+    slider.draggedByKnobOnly().scaled(SLIDER_SCALE).at(SCREEN.width - 7, LIST.center().y).setRotation(-90);
     // The knob and its bar are one gauge here, so both return to the remembered factor; neither shows less than
     // the 5 % at which the bar starts, which would leave the knob under the end of the track.
     slider.setFraction(std::max(transparency, SHORTEST_BAR));
