@@ -105,5 +105,7 @@ inline Signal<const Asker&> heroItemsSwapped;
 inline Signal<const Wearing&, bool> heroEquipped;
 /// A skill book used from the bag has taught its skill.
 inline Signal<> skillBookStudied;
+/// An item used from the bag has given a hero experience.
+inline Signal<> experienceItemUsed;
 
 }  // namespace ink

@@ -56,6 +56,7 @@ void transaction_UseItemResult(const Packet_S2C_UseItemResult& gain) {
 
     if (gain.exp != 0) {
         updateHeroLevelAndExperience(gain.exp, use->heroId);
+        experienceItemUsed.emit();
     } else if (gain.money != 0) {
         setMoney(g_leadHero.money + gain.money);
         showGainTip(gain.money, "general.tip.money");

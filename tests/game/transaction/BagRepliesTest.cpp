@@ -146,6 +146,21 @@ TEST_F(BagReplies, ARefusalIsToldOnlyToTheRequestThatWaitsForIt) {
 
 // A sale tells each gain with its amount; in Vietnamese the unit follows the number in small letters, as it does in
 // every other sentence.
+// The guide's step for an experience item is done by an item that the player used: an answer to no use completes none.
+TEST_F(BagReplies, OnlyAnItemUsedCompletesTheGuidesExperienceStep) {
+    constexpr int EXP_STEP = 604, EXP_PILL = 400231;
+    constexpr std::int64_t PILL_ID = 41;
+    allEquipments = {{.id = PILL_ID, .model_id = EXP_PILL, .count = 2}};
+    g_leadHero.guid_step = EXP_STEP;
+    s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_OK, .exp = 50});
+    EXPECT_EQ(g_leadHero.guid_step, EXP_STEP);
+
+    ASSERT_TRUE(bagRequests.beginUse(ItemType::Consumable, {.itemId = PILL_ID, .modelId = EXP_PILL, .heroId = LEAD}));
+    s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_OK, .exp = 50});
+    EXPECT_EQ(findOwnedItem(PILL_ID)->count, 1);
+    EXPECT_NE(g_leadHero.guid_step, EXP_STEP);
+}
+
 TEST_F(BagReplies, ASaleTellsEachGainAfterItsAmountInVietnamese) {
     const std::pair<Edition, const char*> editions[]{
         {Edition::Chinese, "卖出成功，获得银两50 修为10 阅历7"},

@@ -57,10 +57,9 @@ void waitForUse(ItemType kind, double seconds) {
 }
 
 // Using some items is a step of a guide, and an invitation brings its hero to the formation.
-const ReplyListener<Packet_S2C_UseItemResult> expGuide{[](const Packet_S2C_UseItemResult& gain) {
-    if (gain.result == ItemResult::RESULT_OK && gain.exp != 0) NewGuideLayer::completeIfAt({604});
-}};
-// The guide's step is done by a book that the player used: a skill that the server teaches unasked completes none.
+// The guide's steps are done by an item or a book that the player used: an answer to no use, or a skill that the
+// server teaches unasked, completes none.
+const bool expGuide = (experienceItemUsed.connect(Owner::forever(), [] { NewGuideLayer::completeIfAt({604}); }), true);
 const bool skillGuide = (skillBookStudied.connect(Owner::forever(), [] { NewGuideLayer::completeIfAt({551}); }), true);
 
 // The hero is welcomed over the hero window that used his invitation, which closes for the talk. An answer that comes
