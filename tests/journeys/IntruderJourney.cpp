@@ -146,6 +146,9 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     // He lies where the notice put him, his life bar and name lowered to the fallen body.
     ASSERT_TRUE(layer.ownAvatar());
     EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR);
+    // He goes on lying there, the pose repeating, until he revives.
+    EXPECT_THAT(layer.ownAvatar()->sprite().picturePath(), testing::EndsWith("_g"));
+    EXPECT_TRUE(layer.ownAvatar()->sprite().isPlaying());
     // The time to revival stands alone on its line, large and red.
     const Label& revivalClock = layer.frame().fightStateLine();
     EXPECT_THAT(revivalClock.text(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
