@@ -1288,6 +1288,14 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
          .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
          .askersTip = "cityTask.label.chaoguo"},
+        // The same refused once the wait ran out on the board that asked: the player stays on the board, which tells
+        // nothing of it.
+        {.name = "CityTaskRefusedAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.openCityBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(text("cityTask.label.accept").nth(0)); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
+         .askersTip = "cityTask.label.chaoguo"},
         // A quick finish refused after the board's wait gave up: the board opened again tells nothing of it.
         {.name = "CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
          .arrive =

@@ -36,9 +36,11 @@ void transaction_CityTask_Info(const Packet_S2C_CityTask_Info& reply) {
 }
 
 void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
+    const bool waited = cityTaskAcceptance.isWaiting();
     const std::optional<CityTaskAsk> asked = cityTaskAcceptance.take();
-    // A refusal is told while the board that asked is open: one closed since, or opened again, hears nothing.
-    const bool isAskerOpen = asked && asked->board.open<Owner>();
+    // A refusal is told while the board that asked still waits for it: one closed since, or opened again, hears
+    // nothing, nor one that the player stayed on after its wait gave up.
+    const bool isAskerOpen = waited && asked && asked->board.open<Owner>();
     if (reply.result == CityTaskResult::AcceptedTooMany) {
         if (isAskerOpen) showTip("cityTask.label.chaoguo");
         return;
