@@ -18,6 +18,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
@@ -150,6 +151,9 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     // He lies where the notice put him, his life bar and name lowered to the fallen body.
     ASSERT_TRUE(layer.ownAvatar());
     EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR);
+    // He goes on lying there, the pose repeating, until he revives.
+    EXPECT_THAT(layer.ownAvatar()->sprite().picturePath(), testing::EndsWith("_g"));
+    EXPECT_TRUE(layer.ownAvatar()->sprite().isPlaying());
     // The time to revival stands alone on its line, large and red.
     const Label& revivalClock = layer.frame().fightStateLine();
     EXPECT_THAT(revivalClock.text(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
@@ -414,6 +418,31 @@ TEST_F(IntruderJourney, AnIntruderKeepsItsStanceOrStrideOnceItArrives) {
     EXPECT_FALSE(npc->isWalking());
     EXPECT_TRUE(posing("_pd")) << "still striding after the walk";
     EXPECT_FALSE(posing("_dj"));
+}
+
+// The names' switch turns each intruder's name over by itself: one that marches in while the names are hidden shows
+// its name, and the next switch hides it as it shows the others'.
+TEST_F(IntruderJourney, EachIntrudersNameTurnsOverByItself) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    const auto intruder = [](int id) {
+        return IntruderNpcInfo{
+            .npc_id = id, .npc_type = 1, .x = 400, .y = 300, .dst_x = 300, .dst_y = 300, .hp_percent = 100, .state = 1};
+    };
+    push(Packet_S2C_IntruderNpcMove{{intruder(900)}});
+    advance(0.5);
+    ASSERT_TRUE(layer.findNpc(900));
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_FALSE(layer.findNpc(900)->isNameShown());
+    push(Packet_S2C_IntruderNpcMove{{intruder(901)}});
+    advance(0.5);
+    ASSERT_TRUE(layer.findNpc(901));
+    EXPECT_TRUE(layer.findNpc(901)->isNameShown());
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_TRUE(layer.findNpc(900)->isNameShown());
+    EXPECT_FALSE(layer.findNpc(901)->isNameShown());
 }
 
 }  // namespace

@@ -1361,6 +1361,31 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
          .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
          .askersTip = "cityTask.label.chaoguo"},
+        // The same refused once the wait ran out on the board that asked: the player stays on the board, which tells
+        // nothing of it.
+        {.name = "CityTaskRefusedAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.openCityBoard(); },
+         .ask = [](LateAnswers& j) { j.tap(text("cityTask.label.accept").nth(0)); },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
+         .askersTip = "cityTask.label.chaoguo"},
+        // A quick finish refused after the board's wait gave up: the board opened again tells nothing of it.
+        {.name = "CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.openCityBoard();
+                 if (!j.shows("cityTask.label.quickOver")) j.tap(text("cityTask.label.accept").nth(0));
+                 j.settle();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap("cityTask.label.quickOver");
+                 j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
+         .answerLate =
+             late<Packet_C2S_CityTask_Accelerate>(Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::NoGold}),
+         .askersTip = "gang.label.goldNotEnough"},
         // The number refused is one that the form closed since held: the form opened again holds nothing to correct.
         {.name = "RealNameRefused",
          .arrive =

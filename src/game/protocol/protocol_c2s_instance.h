@@ -24,6 +24,8 @@ inline constexpr MessageType C2S_INSTANCE_NPC_GUIDE = C2S_INSTANCE_SEGMENT + 18;
 inline constexpr MessageType C2S_REQ_HANG_UP = C2S_INSTANCE_SEGMENT + 19;
 inline constexpr MessageType C2S_STOP_HANG_UP = C2S_INSTANCE_SEGMENT + 20;
 inline constexpr MessageType C2S_HANG_UP_ACC = C2S_INSTANCE_SEGMENT + 21;
+/// Kept for the server's numbering; the client never sends it.
+inline constexpr MessageType C2S_ENTER_TEAM_INSTANCE_SCENE = C2S_INSTANCE_SEGMENT + 22;
 inline constexpr MessageType C2S_TEAM_INSTANCE_FRIENDS_INVITE_INFO = C2S_INSTANCE_SEGMENT + 25;
 inline constexpr MessageType C2S_TEAM_INSTANCE_INVITE_FRIEND = C2S_INSTANCE_SEGMENT + 26;
 

@@ -21,6 +21,10 @@ struct CityTaskAsk {
 };
 /// One asked for after the last one's time-out is answered too, and each answer accepts its own slot.
 inline auto& cityTaskAcceptance = roleStore<PendingRequestQueue<CityTaskAsk>>();
+/// A hand-in and a quick finish that the board sent: the answer tells its gains, or why not, only while the board still
+/// waits for it; one that comes after the wait gave up is booked without a word over wherever the player stayed.
+inline auto& cityTaskHandIns = roleStore<PendingRequestQueue<bool>>();
+inline auto& cityTaskQuickFinishes = roleStore<PendingRequestQueue<bool>>();
 /// The board asked for again after a hand-in or a redraw, which the busy indicator of that request waits for too. The
 /// board is booked whether asked for or not: this only tells the indicator to wait.
 inline auto& cityTaskRefresh = roleStore<PendingRequest<bool>>();

@@ -11,8 +11,15 @@
 namespace ink {
 namespace {
 
-void bookHandIn(int money, int contribution) {
-    showTip("CITY_TASK_8", contribution);
+/// Whether the board still waits for the answer to the request of `asked`; the answer is booked either way.
+bool isAwaited(PendingRequestQueue<bool>& asked) {
+    const bool waiting = asked.isWaiting();
+    asked.take();
+    return waiting;
+}
+
+void bookHandIn(int money, int contribution, bool tells) {
+    if (tells) showTip("CITY_TASK_8", contribution);
     setMoney(g_leadHero.money + money);
     if (GangRecord* gang = ownGang()) gang->iCurContris = saturatingAdd(gang->iCurContris, contribution);
     ++cityTaskInfo.commit_count;
@@ -29,9 +36,11 @@ void transaction_CityTask_Info(const Packet_S2C_CityTask_Info& reply) {
 }
 
 void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
+    const bool waited = cityTaskAcceptance.isWaiting();
     const std::optional<CityTaskAsk> asked = cityTaskAcceptance.take();
-    // A refusal is told while the board that asked is open: one closed since, or opened again, hears nothing.
-    const bool isAskerOpen = asked && asked->board.open<Owner>();
+    // A refusal is told while the board that asked still waits for it: one closed since, or opened again, hears
+    // nothing, nor one that the player stayed on after its wait gave up.
+    const bool isAskerOpen = waited && asked && asked->board.open<Owner>();
     if (reply.result == CityTaskResult::AcceptedTooMany) {
         if (isAskerOpen) showTip("cityTask.label.chaoguo");
         return;
@@ -48,14 +57,19 @@ void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
 }
 
 void transaction_CityTask_Commit(const Packet_S2C_CityTask_Commit& reply) {
-    if (reply.result == CityTaskResult::Ok) bookHandIn(reply.money, reply.gang_contris);
+    const bool tells = isAwaited(cityTaskHandIns);
+    if (reply.result == CityTaskResult::Ok) bookHandIn(reply.money, reply.gang_contris, tells);
 }
 
 void transaction_CityTask_Accelerate(const Packet_S2C_CityTask_Accelerate& reply) {
-    if (reply.result == CityTaskResult::NoGold) return showTip("gang.label.goldNotEnough");
+    const bool tells = isAwaited(cityTaskQuickFinishes);
+    if (reply.result == CityTaskResult::NoGold) {
+        if (tells) showTip("gang.label.goldNotEnough");
+        return;
+    }
     if (reply.result != CityTaskResult::Ok) return;
     spendGold(reply.cost);
-    bookHandIn(reply.money, reply.gang_contris);
+    bookHandIn(reply.money, reply.gang_contris, tells);
 }
 
 void transaction_CityTask_Cancel(const Packet_S2C_CityTask_Cancel& reply) {

@@ -91,8 +91,9 @@ void playNpcFight(MapAvatar& avatar, WalkingNpcFigure& npc, const NpcFightNotice
                         }
                         avatar->hpBar().setPercent(0);
                         avatar->setPosition(fallsAt);
-                        // The bar and the name drop to the fallen body's height, 50 and 60 over its feet.
-                        avatar->lieFallen(false, MapAvatar::DEFEATED_BAR);
+                        // The bar and the name drop to the fallen body's height, 50 and 60 over its feet; the
+                        // pose repeats until he revives.
+                        avatar->lieFallen(true, MapAvatar::DEFEATED_BAR);
                     }));
 }
 

@@ -29,7 +29,6 @@ void IntruderLayer::addNpc(const IntruderNpcInfo& npc) {
                                                npc.hp_percent / 100.0)
                        .at(geometry.pointToMobile(mapPoint(npc.x, npc.y)));
     figure.showLifeBar(g_isShowHealthBar);
-    figure.showName(showsNames);
     // An intruder that has come where it was sent keeps its stance or stride until the server moves it on.
     figure.keepStepAtArrival();
     npcs[npc.npc_id] = figure;

@@ -230,10 +230,11 @@ void IntruderLayer::showHealth(bool shown) {
         if (npc) npc->showLifeBar(shown);
 }
 
-void IntruderLayer::showNames(bool shown) {
-    showsNames = shown;
+void IntruderLayer::showNames(bool) {
+    // Each name turns over by itself: an intruder that marched in since the last switch shows its name, and the next
+    // switch hides it as it shows the others'.
     for (const auto& [id, npc] : npcs)
-        if (npc) npc->showName(shown);
+        if (npc) npc->showName(!npc->isNameShown());
 }
 
 void IntruderLayer::showDefence(int value) {

@@ -82,7 +82,6 @@ private:
     Handle<Label> defenceNumber;
     std::map<int, Handle<WalkingNpcFigure>> npcs;
     MapArea bounds;
-    bool showsNames = true;
     int fires = 0;
     /// The own player's clocks, from the last record or fight notice that told them.
     Countdown recovery, fightCooldown;
