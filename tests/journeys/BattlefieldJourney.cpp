@@ -34,6 +34,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_scene.h"
@@ -554,6 +555,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     // A duel asked for from his camp, with the defenders in theirs, is refused as too far.
     ASSERT_TRUE(g_cityWarInfo->joined && !g_cityWarInfo->joined->def_player.empty());
     const PlayerInfo& defender = g_cityWarInfo->joined->def_player.front();
+    cityWarField.duelsAsked.queue(Asker(layer));
     send(Packet_C2S_CityWarPVP{.role_id = defender.role_id, .gang_id = g_cityWarInfo->joined->def_gang_id});
     advance(0.5);
     EXPECT_TRUE(tipped("battle.label.farDistance"));
@@ -624,6 +626,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     // refused.
     const std::int64_t beaten = server.last<Packet_C2S_CityWarPVP>().role_id;
     advance(3);
+    cityWarField.duelsAsked.queue(Asker(layer));
     send(Packet_C2S_CityWarPVP{.role_id = beaten, .gang_id = holder});
     advance(0.5);
     EXPECT_TRUE(tipped("battle.label.roleDied"));
@@ -1191,6 +1194,10 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
         return std::ranges::any_of(layer.ranking(), [&](const RankInfo& row) { return row.name == name; });
     };
 
+    // A refusal that answers no duel asked for tells nothing; one that answers his tells why.
+    push(Packet_S2C_CityWarPVPNtf{DuelRefusal::TooFar});
+    EXPECT_FALSE(tipped("battle.label.farDistance"));
+    cityWarField.duelsAsked.queue(Asker(layer));
     push(Packet_S2C_CityWarPVPNtf{DuelRefusal::TooFar});
     EXPECT_TRUE(tipped("battle.label.farDistance"));
     EXPECT_FALSE(ranked(mate.name));

@@ -62,6 +62,22 @@ protected:
     /// Lets the tip that a tab opens by itself go.
     void dismissTips() { tapAt({6, 6}); }
 
+    /// The veteran, lacking the cheap suit, asks to buy it on the suit tab and waits past the time-out unanswered.
+    PetSuitLayer& buyTheCheapSuitUnanswered() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        auto& owned = server.player().state<sandbox::PetYard>().suits.own_pet_suits;
+        std::erase_if(owned, [](const OwnedPetSuit& suit) { return suit.suit_id == CHEAP_SUIT; });
+        enterGame();
+        PetSuitLayer& suits = openSuits();
+        showTab("pet.label.suitList");
+        tap(*suits.cell(CHEAP_SUIT));
+        tap(*suits.actionButton(CHEAP_SUIT));
+        server.ignore<Packet_C2S_BuyPetSuit>();
+        tap("common.label.yes");
+        advance(REPLY_TIMEOUT + 1);
+        return suits;
+    }
+
     /// The client's suits are the server's.
     void expectSameSuits() {
         const auto& served = server.player().state<sandbox::PetYard>().suits;
@@ -227,17 +243,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
 // A suit bought only after the player closed the suits and opened them again is booked and shown owned there, but its
 // purchase is told on no screen opened since.
 TEST_F(PetSuitsJourney, ASuitBoughtLateIsToldOnNoSuitScreenOpenedSince) {
-    server.playerKind = sandbox::RoleKind::Veteran;
-    auto& owned = server.player().state<sandbox::PetYard>().suits.own_pet_suits;
-    std::erase_if(owned, [](const OwnedPetSuit& suit) { return suit.suit_id == CHEAP_SUIT; });
-    enterGame();
-    PetSuitLayer& first = openSuits();
-    showTab("pet.label.suitList");
-    tap(*first.cell(CHEAP_SUIT));
-    tap(*first.actionButton(CHEAP_SUIT));
-    server.ignore<Packet_C2S_BuyPetSuit>();
-    tap("common.label.yes");
-    advance(REPLY_TIMEOUT + 1);
+    buyTheCheapSuitUnanswered();
     tapClose(a<PetSuitLayer>());
     waitUntilGone(a<PetSuitLayer>());
     tap(text("pet.label.showAllPet").in(a<PetLayer>()));
@@ -249,6 +255,20 @@ TEST_F(PetSuitsJourney, ASuitBoughtLateIsToldOnNoSuitScreenOpenedSince) {
     push(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = g_leadHero.golds});
     EXPECT_TRUE(ownedPetSuit(CHEAP_SUIT));
     EXPECT_FALSE(tipped("pet.tip.openSuitSuccessed"));
+}
+
+// A purchase answered once the wait gave up is booked on the screen the player stayed on, but told there no more.
+TEST_F(PetSuitsJourney, ASuitBoughtAfterTheWaitIsShownOwnedUntold) {
+    PetSuitLayer& suits = buyTheCheapSuitUnanswered();
+    dismissTips();
+
+    push(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = g_leadHero.golds});
+    EXPECT_TRUE(ownedPetSuit(CHEAP_SUIT));
+    EXPECT_FALSE(tipped("pet.tip.openSuitSuccessed"));
+    for (const auto& [type, value] : g_buySuit.at(CHEAP_SUIT).attr)
+        EXPECT_FALSE(tipped(attrName(type) + " + " + std::to_string(value)));
+    ASSERT_NE(suits.actionButton(CHEAP_SUIT), nullptr);
+    EXPECT_EQ(suits.actionButton(CHEAP_SUIT)->caption().text(), commonText("pet.label.dressSuit"));
 }
 
 // The question comes before the gold is counted, and a "don't ask again" ticked holds only with a yes; from then on the

@@ -157,6 +157,7 @@ void transaction_PetSuitInfoResult(const Packet_S2C_PetSuitInfoResult& reply) {
 }
 
 void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
+    const bool waitedFor = petRequests.suitPurchase.isWaiting();
     const auto suit = petRequests.suitPurchase.take();
     // An answer to no purchase tells of no suit that the player asked for: neither its gold nor its tips.
     if (!suit) return;
@@ -169,7 +170,12 @@ void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
             g_petSuitInfo.suit_count += 1;
         }
     }
-    petChanged.emit({.kind = Kind::SuitBought, .result = code(reply.result), .id = suit->what, .asker = suit->asker});
+    // One that comes once the player gave up waiting is booked and shown owned, but told on no screen, not even the
+    // one he stayed on.
+    petChanged.emit({.kind = Kind::SuitBought,
+                     .result = code(reply.result),
+                     .id = suit->what,
+                     .asker = waitedFor ? suit->asker : Asker{}});
 }
 
 void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup& notice) {

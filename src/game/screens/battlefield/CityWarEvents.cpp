@@ -72,10 +72,10 @@ void CityWarLayer::cityWarExitNtf(std::int64_t roleId) {
 
 void CityWarLayer::citywarPVPNtf(const Packet_S2C_CityWarPVPNtf& notice) {
     if (notice.op_result != DuelRefusal::Fought || !notice.duel) {
-        // A refusal of a duel asked for on a field that the player has left since, and joined again, is not this
-        // field's to tell.
+        // A refusal answers a duel that the player asked for on this field: one that answers none, or one asked for on
+        // a field that he has left since, and joined again, is not this field's to tell.
         const std::optional<Asker>& asker = cityWarField.duelAsker;
-        if (asker && !asker->stillOn(*this)) return;
+        if (!asker || !asker->stillOn(*this)) return;
         if (const char* text = duelRefusalText(notice.op_result)) showTip(text);
         return;
     }

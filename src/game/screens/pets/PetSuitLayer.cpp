@@ -114,6 +114,8 @@ void PetSuitLayer::showTab(Tab chosen) {
 }
 
 void PetSuitLayer::reloadSuitList() {
+    // A purchase answered once the player has gone on to another tab leaves that tab as it is: the suit tab shows the
+    // new suit when it is next built, and its cells must not fill the panel of the stages or the called suits.
     if (tab != Tab::Suits) return;
     const Point scrolled = suitSW ? suitSW->offset() : Point{};
     showTab(Tab::Suits);
