@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/protocol/Dispatch.h"
 #include "game/state/EstateStore.h"
 #include "game/state/ItemStore.h"
@@ -38,6 +40,17 @@ std::vector<FoundryEntry> sortFoundryEquipsAndStones() {
         }
     }
     return entries;
+}
+
+std::string foundryCountText(const FoundryEntry& entry) {
+    const ItemInstance* item = findOwnedItem(entry.itemId);
+    const ItemConfig* model = item ? g_items.find(item->model_id) : nullptr;
+    if (!model) return "";
+    // A stack over its limit fills several icons, and each tells its own count, even at a limit of 1.
+    const bool isSplit = item->count > model->stackLimit;
+    if (isSplit) return std::to_string(entry.count);
+    if (model->stackLimit == 1) return "";
+    return model->compositeID != 0 ? fmt::format("{}/{}", entry.count, model->stackLimit) : std::to_string(entry.count);
 }
 
 void FoundryBench::placeFoundryItem(std::int64_t itemId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/formulas/estateShops.h"
@@ -31,6 +32,9 @@ struct FoundryEntry {
 
 /// The stones, and then the white equipment.
 std::vector<FoundryEntry> sortFoundryEquipsAndStones();
+
+/// The count that an icon of the list shows; empty for none.
+std::string foundryCountText(const FoundryEntry& entry);
 
 /// What lies in the foundry's three slots. One stack may fill both stone slots.
 struct FoundryBench {

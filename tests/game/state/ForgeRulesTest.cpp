@@ -88,6 +88,22 @@ TEST_F(ForgeRules, ListsStonesFirstAndKeepsTheFirstStone) {
     EXPECT_THAT(slots(), ElementsAre(1, 2, 0));
 }
 
+TEST_F(ForgeRules, FoundryIconsTellTheCountOfTheirPartOfTheStack) {
+    constexpr int SHARD = 402110;
+    const int limit = g_items.at(CRYSTAL).stackLimit;
+    allEquipments = {{.id = 1, .model_id = SWORD, .count = 1},
+                     {.id = 2, .model_id = SWORD, .count = 3},
+                     {.id = 3, .model_id = CRYSTAL, .count = limit + 5},
+                     {.id = 4, .model_id = SHARD, .count = 3},
+                     {.id = 5, .model_id = SHARD, .count = 7}};
+    const struct {
+        FoundryEntry entry;
+        std::string shown;
+    } cases[] = {{{1, 1}, ""},  {{2, 1}, "1"},   {{3, limit}, std::to_string(limit)},
+                 {{3, 5}, "5"}, {{4, 3}, "3/5"}, {{5, 2}, "2"}};
+    for (const auto& [entry, shown] : cases) EXPECT_EQ(foundryCountText(entry), shown) << entry.itemId;
+}
+
 TEST_F(ForgeRules, OddsGoByTheBracketOfTheUseLevel) {
     const struct {
         int useLevel{}, score{};

@@ -93,6 +93,8 @@ MapAvatar* SceneLayer::admit(AvatarInfo role, Point place) {
     return &addHero(std::move(role), geometry.pointToMobile({x, y}));
 }
 
+// The delay belongs to this city: a way finding resumed once the city has closed, or while a fight's scene lies over
+// it, would walk a figure that is gone or hidden.
 void SceneLayer::resumeWayFinding() {
     if (!isOnRunningScene()) return;
     const AutoFindWayInfo& way = g_autoFindWayInfo;

@@ -120,10 +120,7 @@ void FoundryShopLayer::fillEntry(Node& cell, const FoundryEntry& entry) {
     WorkCell& icon = addCell(cell, *item, markedEntry, [this, id = item->id] { place(id); });
     if (item->isWorn()) icon.middle().add<Label>(wearerName(item->hero_id), 8, Color::YELLOW).at(0, -13).fitted(38);
 
-    const ItemConfig& model = g_items.at(item->model_id);
-    if (model.stackLimit == 1) return;
-    const bool isPartOfWhole = model.compositeID != 0 && item->count <= model.stackLimit;
-    icon.addCount(isPartOfWhole ? fmt::format("{}/{}", entry.count, model.stackLimit) : std::to_string(entry.count));
+    if (const std::string count = foundryCountText(entry); !count.empty()) icon.addCount(count);
 }
 
 WorkCell& FoundryShopLayer::addCell(Node& parent, const ItemInstance& item, Handle<Button>& marked,
