@@ -342,6 +342,21 @@ TEST_F(HallOfFameJourney, ACelebritiesPanelOpenedAgainDrawsTheAnswerToItsOwnQues
     waitUntil([&] { return panel->cardCount() == 6; });
 }
 
+// The week's elites refused once the panel's wait gave up, the player still on it: nothing is told, and the panel
+// keeps its frame without cards.
+TEST_F(HallOfFameJourney, ACelebritiesRefusalAfterTheWaitGaveUpTellsNothing) {
+    enterGame();
+    openHall();
+    server.ignore<Packet_C2S_PkElite_QueryElites>();
+    tap(text("halloffame.celebrityThisWeek").in(a<HallOfFameLayer>()));
+    CelebrityPanel& panel = waitFor<CelebrityPanel>();
+    advance(REPLY_TIMEOUT + 1);
+    push(Packet_s2c_PkElite_QueryElites{.result = HallOfFameResult{3}});
+    EXPECT_FALSE(tipped("FAME_ERROR_3"));
+    EXPECT_EQ(panel.title(), nullptr);
+    EXPECT_TRUE(shows(a<CelebrityPanel>()));
+}
+
 TEST_BOTH_EDITIONS(HallOfFameJourney, AFullScoreEndsTheChallengesAndALadderWithoutElitesShowsNoPanels) {
     enterGame();
     Packet_s2c_PkElite_QueryInfo full{

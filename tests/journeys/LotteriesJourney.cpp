@@ -270,6 +270,26 @@ TEST_F(LotteriesJourney, ADrawAnsweredAfterTheLotteryWasOpenedAgainMovesNoHighli
     EXPECT_EQ(again.highlighted(), 0);
 }
 
+// A refusal that comes once the wait behind the highlight gave up stops the highlight on the lottery still open, and
+// tells nothing: the player has gone on waiting for nothing.
+TEST_F(LotteriesJourney, ARefusalAnsweredAfterTheWaitGaveUpTellsNothing) {
+    enterGame();
+    openServerRewardLayer::show();
+    openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    server.ignore<Packet_C2S_OpenServerReward_start>();
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    advance(16);
+    ASSERT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
+    EXPECT_TRUE(lottery.isHighlightRunning()) << "the highlight jumps until an answer comes";
+    const std::vector<int> pool = lotteryPool();
+    push(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(3)});
+    EXPECT_FALSE(tipped("RESULT_7813_3"));
+    EXPECT_FALSE(lottery.isHighlightRunning());
+    EXPECT_EQ(lotteryPool(), pool);
+}
+
 // A draw kept back by a lottery that the player left before its moment came was never sent: it waits for nothing, and
 // the lottery opened again draws at once, its highlight stopping on its own prize.
 TEST_F(LotteriesJourney, ADrawNeverSentLeavesNothingWaiting) {

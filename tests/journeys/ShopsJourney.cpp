@@ -307,6 +307,28 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     screenshot("shops/seller-empty");
 }
 
+// The right arrow looks again at what is on sale: a good whose window has opened since the last redraw makes a page
+// that the arrow reaches from what was the last one.
+TEST_F(ShopsJourney, TheSellersRightArrowFindsAPageOpenedSince) {
+    enterGame();
+    const auto now = static_cast<std::int32_t>(Clock::seconds());
+    Packet_S2C_GetSellerInfoResult goods{.npc_id = SELLER_NPC};
+    for (std::int16_t id = 0; id < SellerLayer::PAGE_SIZE; ++id) goods.items.push_back({id, 9, 0, 0, 100});
+    goods.items.push_back({SellerLayer::PAGE_SIZE, 9, now + 60, now + 3600, 100});
+    server.answerWith<Packet_C2S_GetSellerInfo>(goods);
+    tap(cityNpc(SELLER_NPC));
+    SellerLayer& seller = waitFor<SellerLayer>();
+    settle();
+    EXPECT_TRUE(shows(text("1/1").in(a<SellerLayer>())));
+    jump(120);
+    tap(picture("UI/pager_next_1.png").in(a<SellerLayer>()));
+    EXPECT_EQ(seller.page(), 2);
+    EXPECT_TRUE(shows(text("2/2").in(a<SellerLayer>())));
+    EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), 1);
+    tap(picture("UI/pager_next_1.png").in(a<SellerLayer>()));
+    EXPECT_EQ(seller.page(), 2) << "no page lies beyond";
+}
+
 // The sandbox's discount goods of the day fill every place of the list: one bought already, five to buy.
 TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     enterGame();

@@ -18,6 +18,8 @@ bool isUnderWay(const std::optional<War>& war) {
     return war && war->state >= WAR_APPLYING && war->state < WAR_ENDED;
 }
 
+/// Out of the phase whose countdown the button shows, it shows none: an escape kill that has started early, before its
+/// ready countdown ran out, would otherwise keep the last figure of that countdown under its button while it runs.
 template <typename Event>
 int secondsLeftIn(const std::optional<Event>& event, int state) {
     return event && event->state == state ? event->count_down.left() : 0;

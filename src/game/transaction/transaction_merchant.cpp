@@ -105,14 +105,19 @@ void transaction_GetSellerInfoResult(const Packet_S2C_GetSellerInfoResult& reply
     sellerGoodsChanged.emit();
 }
 
-// Every answer is told and its totals taken, whatever waits: the totals are the server's, after the request. A purchase
-// sent again after the first one's time-out is answered twice, the last answer being the newest.
+// Every answer's totals are taken, whatever waits: they are the server's, after the request. A purchase sent again
+// after the first one's time-out is answered twice, the last answer being the newest. Only an answer that the player
+// still waits for is told: one that comes after he gave up waiting, or that answers nothing, tips over nothing he now
+// looks at.
 void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
+    const bool waitedFor = shopPurchases.seller.isWaiting();
     shopPurchases.seller.take();
-    switch (reply.result) {
-        case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
-        case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;
-        default: showTip("common.label.buyFailed");
+    if (waitedFor) {
+        switch (reply.result) {
+            case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
+            case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;
+            default: showTip("common.label.buyFailed");
+        }
     }
     setMoney(reply.money);
     setGold(reply.gold);

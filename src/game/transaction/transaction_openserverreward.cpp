@@ -34,12 +34,13 @@ void applyGain(const OpenServerReward& reward) {
 
 void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start& reply) {
     // A draw sent again after the first one's time-out is answered twice: each answer is booked. One that answers no
-    // draw books nothing.
+    // draw books nothing. A refusal that comes once the player gave up waiting is told no more.
+    const bool waitedFor = openServerLottery.draw.isWaiting();
     const std::optional<Asker> drawer = openServerLottery.draw.take();
     if (!drawer || !openServerLottery.infos) return;
     if (reply.result != OpenServerDrawResult::Won) {
         // A refusal that has no words of its own is told as an unknown error.
-        showTip(refusalKey("RESULT_7813_", static_cast<int>(reply.result)));
+        if (waitedFor) showTip(refusalKey("RESULT_7813_", static_cast<int>(reply.result)));
         return lotteryDrawn.emit(std::nullopt, *drawer);
     }
     auto& rewards = openServerLottery.infos->reward;

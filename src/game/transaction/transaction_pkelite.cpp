@@ -64,8 +64,11 @@ void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply
 }
 
 void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply) {
+    // A refusal that comes once the player gave up waiting is told no more, on the panel that asked either.
+    const bool waitedFor = hallOfFameRequests.weekly.isWaiting();
     const std::optional<Asker> panel = hallOfFameRequests.weekly.take();
-    if (!panel || refused(reply.result, FameRequest::Weekly, *panel)) return;
+    if (!panel || (reply.result != HallOfFameResult::Ok && !waitedFor)) return;
+    if (refused(reply.result, FameRequest::Weekly, *panel)) return;
     hallOfFame.weeklyElites = reply.elites;
     weeklyElitesArrived.emit(*panel);
 }

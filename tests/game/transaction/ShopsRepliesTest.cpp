@@ -203,12 +203,18 @@ TEST_F(ShopsReplies, TheSellerListsWhatIsOnSaleAndRaisesItsBadge) {
     EXPECT_TRUE(tipped("common.label.buyFailed"));
     EXPECT_EQ(g_leadHero.golds, 7);
 
-    // A purchase sent again after a time-out is answered twice: the second answer, with nothing left waiting, is told
+    // An answer with nothing left waiting, such as the second of a purchase sent again after a time-out, is not told,
     // and its newer totals are taken.
     s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 40, 5});
-    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_FALSE(tipped("common.label.buySuccessed"));
     EXPECT_EQ(g_leadHero.golds, 5);
     EXPECT_EQ(g_leadHero.money, 40);
+    // Nor is one that comes once the player gave up waiting for it.
+    ASSERT_TRUE(buyFromSeller(0, 1));
+    advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::SoldOut, 30, 4});
+    EXPECT_FALSE(tipped("seller.label.sellEmpty"));
+    EXPECT_EQ(g_leadHero.golds, 4);
 }
 
 // The mall's tip is named by the code, with the second currency's own success text, and by the tab that was sent.

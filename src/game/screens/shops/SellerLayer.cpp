@@ -72,8 +72,9 @@ SellerLayer::SellerLayer(const std::string& head, const std::string& greeting) :
         if (page > shownPage) onSale = getOnSaleGoods();
         updateGoods(std::clamp(page, 1, std::max(pageCount(onSale.size()), 1)));
     };
-    // With nothing on sale he is on page 1 of none.
-    pager = panel().add<Pager>(turn, PagerLook{.countsNoPages = true}).at(PANEL.width / 2, 14);
+    // With nothing on sale he is on page 1 of none. His arrows stay live on the last page: the right one looks again at
+    // what is on sale, and a window opened since may make a page beyond.
+    pager = panel().add<Pager>(turn, PagerLook{.greysAtEnds = false, .countsNoPages = true}).at(PANEL.width / 2, 14);
     sellerGoodsChanged.connect(*this, [this] { updateGoods(1); });
     updateGoods(1);
 }
