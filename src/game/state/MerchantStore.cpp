@@ -1,5 +1,7 @@
 #include "game/state/MerchantStore.h"
 
+#include <utility>
+
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -21,15 +23,15 @@ std::vector<SellerOffer> getOnSaleGoods() {
     return onSale;
 }
 
-bool buyFromMerchant(int position, bool inCooldown) {
-    if (!shopPurchases.merchant.begin(position)) return false;
+bool buyFromMerchant(int position, bool inCooldown, Asker asker) {
+    if (!shopPurchases.merchant.begin({position, std::move(asker)})) return false;
     send(Packet_C2S_MerchantBuyItem{.pos_id = static_cast<std::int16_t>(position),
                                     .buy_in_cd = static_cast<std::int8_t>(inCooldown ? 1 : 0)});
     return true;
 }
 
-bool buyFromSeller(int goodId, int count) {
-    if (!g_sellerInfo || !shopPurchases.seller.begin({goodId, count})) return false;
+bool buyFromSeller(int goodId, int count, Asker asker) {
+    if (!g_sellerInfo || !shopPurchases.seller.begin({goodId, count, std::move(asker)})) return false;
     send(Packet_C2S_SellerBuyItem{.npc_id = g_sellerInfo->npc_id,
                                   .id = static_cast<std::int16_t>(goodId),
                                   .count = static_cast<std::int16_t>(count)});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_merchant.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -40,8 +41,15 @@ struct SellerInfo {
 /// Nothing until the first announcement: the seller has no goods then.
 inline auto& g_sellerInfo = roleStore<std::optional<SellerInfo>>();
 
+/// A purchase from the merchant or the seller: what was bought, and the shop's screen that bought it.
+struct MerchantPurchase {
+    /// From 0.
+    int position{};
+    Asker asker;
+};
 struct SellerPurchase {
     int goodId{}, count{};
+    Asker asker;
 };
 struct MallPurchase {
     /// 1 for gold, 2 for the second currency.
@@ -54,8 +62,7 @@ struct MallPurchase {
 /// The shop purchases that wait for their replies. A purchase sent again after a time-out is answered twice, and each
 /// answer goes by its own request.
 struct ShopPurchases {
-    /// The merchant's position, from 0.
-    PendingRequestQueue<int> merchant;
+    PendingRequestQueue<MerchantPurchase> merchant;
     PendingRequestQueue<SellerPurchase> seller;
     PendingRequestQueue<MallPurchase> mall;
 };
@@ -84,8 +91,8 @@ std::vector<SellerOffer> getOnSaleGoods();
 
 // Each purchase gives false, sending nothing, while an earlier one of the same shop waits for its reply.
 
-bool buyFromMerchant(int position, bool inCooldown);
-bool buyFromSeller(int goodId, int count);
+bool buyFromMerchant(int position, bool inCooldown, Asker asker = {});
+bool buyFromSeller(int goodId, int count, Asker asker = {});
 bool buyFromMall(int tab, int index, int count);
 
 }  // namespace ink

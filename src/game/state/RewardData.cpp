@@ -25,10 +25,10 @@ struct Currency {
         }
     }
 
-    void setTotal(std::optional<Amount> total) const {
+    void setTotal(std::optional<Amount> total, bool tells = true) const {
         if (!total) return;
         const double rise = static_cast<double>(*total) - g_leadHero.*field;
-        if (rise > 0) raiseGainTip(commonText(labelKey), rise);
+        if (tells && rise > 0) raiseGainTip(commonText(labelKey), rise);
         g_leadHero.*field = *total;
         // A lower total is shown too, untipped: the bar would otherwise keep a sum that the player no longer has.
         if (rise != 0) roleValueChanged.emit(shownAs);
@@ -64,14 +64,26 @@ void creditFightReward(int money, const std::vector<HeroExpGain>& gains) {
     updateRewardData(reward);
 }
 
-void updateTotalRewardData(const RewardData& totals, HeroExpForm form) {
-    GOLD.setTotal(totals.gold);
-    MONEY.setTotal(totals.money);
-    ANTECEDENTS.setTotal(totals.antecedents);
-    PRESTIGE.setTotal(totals.prestige);
-    XIUWEI.setTotal(totals.xiuwei);
+namespace {
+
+void setTotals(const RewardData& totals, HeroExpForm form, bool tells) {
+    GOLD.setTotal(totals.gold, tells);
+    MONEY.setTotal(totals.money, tells);
+    ANTECEDENTS.setTotal(totals.antecedents, tells);
+    PRESTIGE.setTotal(totals.prestige, tells);
+    XIUWEI.setTotal(totals.xiuwei, tells);
     if (GangRecord* gang = ownGang(); gang && totals.gangContri) gang->iContris = *totals.gangContri;
     updateHerosExp(totals.hero, form);
+}
+
+}  // namespace
+
+void updateTotalRewardData(const RewardData& totals, HeroExpForm form) {
+    setTotals(totals, form, true);
+}
+
+void bookTotalRewardData(const RewardData& totals, HeroExpForm form) {
+    setTotals(totals, form, false);
 }
 
 }  // namespace ink

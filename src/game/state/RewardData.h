@@ -34,6 +34,8 @@ void updateRewardData(const RewardData& gains);
 void creditFightReward(int money, const std::vector<HeroExpGain>& gains);
 /// Books new totals, with a tip for each currency that rose.
 void updateTotalRewardData(const RewardData& totals, HeroExpForm form = HeroExpForm::Gains);
+/// Books new totals with no tip: for an answer that comes once the player gave up waiting for it.
+void bookTotalRewardData(const RewardData& totals, HeroExpForm form = HeroExpForm::Gains);
 
 /// Adds experience to a hero of the roster, and levels it up. The companion gains none.
 void updateHeroExp(int heroId, int exp);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "game/formulas/Formatting.h"
 #include "game/state/Asker.h"
@@ -37,8 +36,8 @@ inline auto& onlineRewardClaims = roleStore<PendingRequestQueue<Asker>>();
 /// A step has been granted and booked, claimed by that popup.
 inline Signal<const Asker&> onlineRewardGranted;
 
-/// The claims of the reward for the days away sent and not answered yet, oldest first.
-inline auto& offlineRewardClaims = roleStore<PendingRequestQueue<std::monostate>>();
+/// The claims of the reward for the days away sent and not answered yet, oldest first, each by the screen that claimed.
+inline auto& offlineRewardClaims = roleStore<PendingRequestQueue<Asker>>();
 /// The reward for the days away has been granted, as a claim asked.
 inline Signal<> offlineRewardGranted;
 

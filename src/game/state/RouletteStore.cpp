@@ -1,5 +1,7 @@
 #include "game/state/RouletteStore.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/state/Notices.h"
 #include "game/state/RewardData.h"
@@ -61,8 +63,8 @@ bool buyRouletteCards(int count) {
     return true;
 }
 
-bool buyScoreMallCommodity(int index) {
-    if (!roulettePurchases.commodity.begin(index)) return false;
+bool buyScoreMallCommodity(int index, Asker asker) {
+    if (!roulettePurchases.commodity.begin({index, std::move(asker)})) return false;
     send(Packet_C2S_MallBuyCommodity{.mall_type = SCORE_MALL, .commodity_idx = static_cast<std::int16_t>(index)});
     return true;
 }

@@ -46,14 +46,19 @@ struct RouletteSpinAsked {
     Asker asker;
 };
 
+/// A commodity of the score mall asked for: its place, from 0, and the mall that bought it.
+struct ScoreMallPurchase {
+    int index{};
+    Asker asker;
+};
+
 struct RoulettePurchases {
     /// A spin or a purchase sent again after a time-out is answered twice, and each answer is booked by its own
     /// request.
     PendingRequestQueue<RouletteSpinAsked> spin;
     /// The cards asked for.
     PendingRequestQueue<int> cards;
-    /// The place of each commodity asked for, from 0.
-    PendingRequestQueue<int> commodity;
+    PendingRequestQueue<ScoreMallPurchase> commodity;
 };
 inline auto& roulettePurchases = roleStore<RoulettePurchases>();
 
@@ -87,6 +92,6 @@ void settleRouletteSpin();
 
 bool spinRoulette(bool payInGold, Asker asker = {});
 bool buyRouletteCards(int count);
-bool buyScoreMallCommodity(int index);
+bool buyScoreMallCommodity(int index, Asker asker = {});
 
 }  // namespace ink

@@ -133,6 +133,7 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
     hallRaised.emit(reply.result, asked->asker);
 }
 
+// Asked with no busy wait, as the raise by money: its refusal tips while the window that asked is still open.
 void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold& reply) {
     const std::optional<HallRaise> asked = hallLevelRequests.byGold.take();
     if (!asked) return;

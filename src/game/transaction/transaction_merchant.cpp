@@ -14,6 +14,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -47,14 +48,26 @@ void transaction_MerchantExistResult(const Packet_S2C_MerchantExistResult& reply
     if (reply.rest_time > 0) postMerchantAppeared();
 }
 
+/// Whether a shop's answer is told: while the player waits for it, and once the screen that bought has closed, as
+/// for any answer that comes after its screen; once he gave up waiting over that screen still open, he has gone on
+/// there, and the answer is booked without a tip.
+bool isTold(bool waitedFor, const Asker& asker) {
+    return waitedFor || !isStillOpen(asker);
+}
+
 void transaction_GetMerchantBuyItemResult(const Packet_S2C_GetMerchantBuyItemResult& reply) {
-    if (!shopPurchases.merchant.take()) return;
+    const bool waitedFor = shopPurchases.merchant.isWaiting();
+    const std::optional<MerchantPurchase> sent = shopPurchases.merchant.take();
+    if (!sent) return;
+    const auto tip = [told = isTold(waitedFor, sent->asker)](std::string_view key) {
+        if (told) showTip(key);
+    };
     switch (reply.result) {
         case MerchantBuyResult::Bought: break;
-        case MerchantBuyResult::SoldOut: return showTip("seller.label.sellEmpty");
-        default: return showTip("common.label.buyFailed");
+        case MerchantBuyResult::SoldOut: return tip("seller.label.sellEmpty");
+        default: return tip("common.label.buyFailed");
     }
-    showTip("common.label.buySuccessed");
+    tip("common.label.buySuccessed");
     setMoney(reply.money);
     setGold(reply.gold);
     if (reply.cooldown) setCooldown(reply.cooldown->cd_id, reply.cooldown->cd_time);
@@ -105,14 +118,14 @@ void transaction_GetSellerInfoResult(const Packet_S2C_GetSellerInfoResult& reply
     sellerGoodsChanged.emit();
 }
 
-// Every answer's totals are taken, whatever waits: they are the server's, after the request. A purchase sent again
-// after the first one's time-out is answered twice, the last answer being the newest. Only an answer that the player
-// still waits for is told: one that comes after he gave up waiting, or that answers nothing, tips over nothing he now
-// looks at.
+// Each answer to a purchase takes its totals, whatever its result: they are the server's, after the request. A purchase
+// sent again after the first one's time-out is answered twice, the last answer being the newest. An answer to none
+// changes and tells nothing.
 void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
     const bool waitedFor = shopPurchases.seller.isWaiting();
-    shopPurchases.seller.take();
-    if (waitedFor) {
+    const std::optional<SellerPurchase> sent = shopPurchases.seller.take();
+    if (!sent) return;
+    if (isTold(waitedFor, sent->asker)) {
         switch (reply.result) {
             case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
             case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;

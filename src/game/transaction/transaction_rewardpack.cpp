@@ -12,6 +12,7 @@
 #include "game/state/RewardPackStore.h"
 #include "game/tables/xml_login_reward.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -46,13 +47,20 @@ void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& r
 }
 
 // A result of no known meaning shows no tip: it would have no words to show. An answer to no claim tells nothing and
-// takes nothing: no claim is waiting for its refusal, and the reward it would remove is still on offer.
+// takes nothing: no claim is waiting for its refusal, and the reward it would remove is still on offer. A refusal is
+// told while the player waits, and once the screen that claimed has closed, as for any answer after its screen; over
+// that screen still open after the wait gave up, where he has gone on, it tips nothing.
 void transaction_GetOfflineRewardResult(const Packet_S2C_GetOfflineRewardResult& reply) {
-    if (!offlineRewardClaims.take()) return;
+    const bool waitedFor = offlineRewardClaims.isWaiting();
+    const std::optional<Asker> claimer = offlineRewardClaims.take();
+    if (!claimer) return;
+    const auto refuse = [told = waitedFor || !isStillOpen(*claimer)](std::string_view key) {
+        if (told) showTip(key);
+    };
     switch (reply.result) {
-        case RET_ERR: return showTip("common.label.getFailed");
-        case RET_FCM: return showTip("antiAddiction.label.title");
-        case RET_GOLD_NOT_ENOUGH: return showTip("common.label.notEnoughGold");
+        case RET_ERR: return refuse("common.label.getFailed");
+        case RET_FCM: return refuse("antiAddiction.label.title");
+        case RET_GOLD_NOT_ENOUGH: return refuse("common.label.notEnoughGold");
         case RET_OK:
             allRewards.offlineRewards.reset();
             updateBtnAction(BTN_OFFLINEREWARD, false);

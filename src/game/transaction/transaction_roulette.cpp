@@ -11,6 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -140,18 +141,23 @@ void takePrice(const MallItem& item) {
 
 void transaction_MallBuyResult(const Packet_S2C_MallBuyResult& reply) {
     // A purchase sent again after a time-out is answered twice, and each answer is booked by its own place.
+    const bool waitedFor = roulettePurchases.commodity.isWaiting();
     const auto sent = roulettePurchases.commodity.take();
     if (!sent) return;
+    // Told while the player waits, and once the mall that bought has closed, as ever; once he gave up waiting over
+    // that mall still open, he has gone on there, and the purchase is booked with no tip.
+    const bool told = waitedFor || !isStillOpen(sent->asker);
     if (reply.result != MallResult::MALL_OK) {
         const int code = static_cast<int>(reply.result);
-        if (code >= 1 && code <= 5) raiseTip(fmt::format("RESULT_6663_{}", code));
+        if (told && code >= 1 && code <= 5) raiseTip(fmt::format("RESULT_6663_{}", code));
         return;
     }
     if (!reply.bought || reply.bought->mall_type != SCORE_MALL) return;
-    raiseTip("RESULT_6663_0");
+    if (told) raiseTip("RESULT_6663_0");
     // The place that was sent, whatever the reply repeats of it.
-    if (!g_mallItemInfo || *sent < 0 || *sent >= static_cast<int>(g_mallItemInfo->items.size())) return;
-    MallItem& item = g_mallItemInfo->items[*sent];
+    const int index = sent->index;
+    if (!g_mallItemInfo || index < 0 || index >= static_cast<int>(g_mallItemInfo->items.size())) return;
+    MallItem& item = g_mallItemInfo->items[index];
     if (item.limitations_count != -1 && item.current_count > 0) item.current_count -= 1;
     takePrice(item);
     scoreMallChanged.emit();

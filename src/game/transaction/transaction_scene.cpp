@@ -41,13 +41,14 @@ void transaction_Scene_Leave(const Packet_S2C_Scene_Leave& reply) {
 }
 
 void transaction_Scene_Reset(const Packet_S2C_Scene_Reset& reply) {
+    const bool waitedFor = sceneRequests.reset.isWaiting();
     const auto sent = sceneRequests.reset.take();
     if (!sent || sent->scene_id != SCENE_SECT_TRIALS || !succeeded(reply.result)) return;
     SectProgress::reset(sent->subscene_id, sent->difficulty);
     sectsProgressChanged.emit();
-    // Only the trials screen asks for it; a player who has left that screen while the answer was late still learns
-    // that the sect starts again from its first floor.
-    raiseTip("sects.label.resetSucc");
+    // Only the trials screen asks for it, and tells of it while the player waits there. Once he gave up waiting the
+    // reset is booked with no tip over what he went on to, on that screen or elsewhere.
+    if (waitedFor) raiseTip("sects.label.resetSucc");
 }
 
 void transaction_Scene_PK_Npc(const Packet_S2C_Scene_PK_Npc& reply) {

@@ -48,6 +48,7 @@ void transaction_TowerFloorStatueQueryResult(const Packet_S2C_TowerFloorStatueQu
 
 void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
     if (!towerVisit) return;
+    const bool waitedFor = towerVisit->attack.isWaiting();
     const auto attack = towerVisit->attack.take();
     if (!attack) return;
     // A fight on a floor left since is the server's to count: the floor shown now neither moves on nor plays it.
@@ -64,8 +65,14 @@ void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
         case TowerFightResult::Replayed:
             if (!onFloorShown) return;
             return towerFightReady.emit(reply.report_id, true);
-        case TowerFightResult::NoAttacksLeft: return showTip("tower.tip.notEnoughAtk");
-        case TowerFightResult::CoolingDown: return showTip("battle.label.fightCDing");
+        // The fights above, which the server has fought, play on the floor shown however late they come; a refusal
+        // that comes once the player gave up waiting tips nothing over what he went on to.
+        case TowerFightResult::NoAttacksLeft:
+            if (waitedFor) showTip("tower.tip.notEnoughAtk");
+            return;
+        case TowerFightResult::CoolingDown:
+            if (waitedFor) showTip("battle.label.fightCDing");
+            return;
     }
 }
 
@@ -106,11 +113,16 @@ void transaction_TowerFirstPassFloor(const Packet_S2C_TowerFirstPassFloor& reply
     if (number % 5 == 0) post(markupText("TOWER_3", name, number));
 }
 
+// A purchase or a reset answered after the wait gave up is booked all the same, with no tip.
 void transaction_TowerBuyAtkResult(const Packet_S2C_TowerBuyAtkResult& reply) {
     if (!towerVisit) return;
+    const bool waitedFor = towerVisit->purchase.isWaiting();
     const auto price = towerVisit->purchase.take();
     if (!price) return;
-    if (reply.result == TowerBuyResult::NotEnoughGold) return showTip("common.label.notEnoughGold");
+    if (reply.result == TowerBuyResult::NotEnoughGold) {
+        if (waitedFor) showTip("common.label.notEnoughGold");
+        return;
+    }
     if (reply.result != TowerBuyResult::Bought || !g_towerInfo) return;
     spendGold(*price);
     ++g_towerInfo->purchased_atk_count;
@@ -120,13 +132,17 @@ void transaction_TowerBuyAtkResult(const Packet_S2C_TowerBuyAtkResult& reply) {
 
 void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply) {
     if (!towerVisit) return;
+    const bool waitedFor = towerVisit->reset.isWaiting();
     const auto reset = towerVisit->reset.take();
     if (!reset) return;
+    const auto refuse = [waitedFor](std::string_view key) {
+        if (waitedFor) showTip(key);
+    };
     switch (reply.result) {
         case TowerResetResult::Reset: break;
-        case TowerResetResult::NotEnoughGold: return showTip("common.label.notEnoughGold");
-        case TowerResetResult::NothingToReset: return showTip("tower.tip.resetTip2");
-        case TowerResetResult::NotFought: return showTip("tower.tip.resetTip1");
+        case TowerResetResult::NotEnoughGold: return refuse("common.label.notEnoughGold");
+        case TowerResetResult::NothingToReset: return refuse("tower.tip.resetTip2");
+        case TowerResetResult::NotFought: return refuse("tower.tip.resetTip1");
         default: return;
     }
     if (!g_towerInfo) return;
@@ -151,10 +167,13 @@ void transaction_TowerFloorQueryStrategy(const Packet_S2C_TowerFloorQueryStrateg
 }
 
 void transaction_TowerHangUpStartResult(const Packet_S2C_TowerHangUpStartResult& reply) {
+    const bool waitedFor = towerHangUp.starting.isWaiting();
     auto sweep = towerHangUp.starting.take();
+    // A start that the panel's closing stopped starts nothing. One answered after the wait gave up, over the panel
+    // still open, runs if it was started, and a refusal tips nothing there.
     if (!sweep || sweep->stopped) return;
     if (reply.result != SweepStartResult::Started) {
-        showTip(refusalKey("TOWER_ERROR_", static_cast<int>(reply.result)));
+        if (waitedFor) showTip(refusalKey("TOWER_ERROR_", static_cast<int>(reply.result)));
     } else {
         // The countdown runs from the sweep as it was ordered, whatever the choices become.
         sweep->timeLeft = Countdown::startingNow(std::int64_t{sweep->attacks} * SECONDS_PER_SWEPT_ATTACK);

@@ -164,8 +164,11 @@ void transaction_TreasureWarQueryRewardResult(const Packet_S2C_TreasureWarQueryR
 }
 
 void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewardResult& reply) {
+    const bool waitedFor = treasureWarRewardClaims.isWaiting();
     const std::optional<Asker> claim = treasureWarRewardClaims.take();
-    if (claim && reply.result == WarClaimResult::Claimed) treasureWarRewardGranted.emit(*claim);
+    // An answer to no claim grants nothing: the offered reward, its dot and the purse stay as they are.
+    if (!claim) return;
+    if (reply.result == WarClaimResult::Claimed) treasureWarRewardGranted.emit(*claim);
     g_treasurewar_reward.reset();
     updateBtnAction(BTN_TREASUREREWARD, false);
     if (reply.result != WarClaimResult::Claimed) {
@@ -175,7 +178,12 @@ void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewar
     RewardData totals{.money = reply.money};
     if (const GangRecord* own = ownGang()) totals.gangContri = saturatingAdd(own->iContris, reply.gangContri);
     for (const HeroExpTotal& hero : reply.hero) totals.hero.push_back({hero.hero_id, hero.exp, hero.lvl});
-    updateTotalRewardData(totals, HeroExpForm::CurrentValues);
+    // A claim answered once the player gave up waiting is booked without a tip over what he has gone on to.
+    if (waitedFor) {
+        updateTotalRewardData(totals, HeroExpForm::CurrentValues);
+    } else {
+        bookTotalRewardData(totals, HeroExpForm::CurrentValues);
+    }
 }
 
 // The battlefield's own notices, which its scene shows.

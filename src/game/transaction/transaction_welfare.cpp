@@ -14,6 +14,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/InkTipLayer.h"
 
@@ -46,18 +47,24 @@ void announceGift(const GrantedItem& gift) {
 
 void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult& reply) {
     // An answer to no code pays nothing.
+    const bool waitedFor = giftCodeAskers.isWaiting();
     const std::optional<Asker> asker = giftCodeAskers.take();
     if (!asker) return;
-    showTip(tipKeyOf(reply.result));
+    // Told while the player waits, and once the panel that sent the code has closed, as ever; once he gave up waiting
+    // over that panel still open, he has gone on there: the gift is booked with no tip, and the panel stays.
+    const bool told = waitedFor || !isStillOpen(*asker);
+    if (told) showTip(tipKeyOf(reply.result));
     if (reply.result != GiftCodeResult::Redeemed) return;
 
     creditQuietly({.money = static_cast<double>(reply.money), .gold = static_cast<double>(reply.gold)});
-    announceGift("common.label.gold", reply.gold);
-    announceGift("common.label.money", reply.money);
-    // The items are booked by the bag's own notice, which the server sends first and which tips a stack that grew:
-    // each item is announced here all the same, so a held item is named twice.
-    for (const GrantedItem& item : reply.items) announceGift(item);
-    giftCodeRedeemed.emit(*asker);
+    if (told) {
+        announceGift("common.label.gold", reply.gold);
+        announceGift("common.label.money", reply.money);
+        // The items are booked by the bag's own notice, which the server sends first and which tips a stack that grew:
+        // each item is announced here all the same, so a held item is named twice.
+        for (const GrantedItem& item : reply.items) announceGift(item);
+    }
+    giftCodeRedeemed.emit(waitedFor ? *asker : Asker());
 }
 
 void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {

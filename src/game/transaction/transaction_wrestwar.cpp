@@ -126,13 +126,22 @@ void transaction_WrestWarQueryRewardResult(const Packet_S2C_WrestWarQueryRewardR
 }
 
 void transaction_WrestWarRevRewardResult(const Packet_S2C_WrestWarRevRewardResult& reply) {
+    const bool waitedFor = wrestWarRewardClaims.isWaiting();
     const std::optional<Asker> claim = wrestWarRewardClaims.take();
-    if (claim && reply.result == WarClaimResult::Claimed) wrestWarRewardGranted.emit(*claim);
+    // An answer to no claim grants nothing: the offered reward, its dot and the purse stay as they are.
+    if (!claim) return;
+    if (reply.result == WarClaimResult::Claimed) wrestWarRewardGranted.emit(*claim);
     g_wrestwar_reward.reset();
     updateBtnAction(BTN_WRESTWARREWARD, false);
     // What is still owed shows again once the server has said what it is.
     if (reply.result != WarClaimResult::Claimed) return send(Packet_C2S_WrestWarQueryReward{});
-    updateTotalRewardData({.money = reply.money, .prestige = reply.prestige});
+    // A claim answered once the player gave up waiting is booked without a tip over what he has gone on to.
+    const RewardData totals{.money = reply.money, .prestige = reply.prestige};
+    if (waitedFor) {
+        updateTotalRewardData(totals);
+    } else {
+        bookTotalRewardData(totals);
+    }
 }
 
 // The battlefield's own notices, which its scene shows.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -59,6 +60,7 @@ protected:
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST_F(GangWarReplies, OnlyTheFirstQueryTellsTheGangOfItsWaitingAttacker) {
     EXPECT_FALSE(g_cityWarInfo) << "no war and no cities before the first reply";
@@ -340,16 +342,73 @@ TEST_F(GangWarReplies, RewardsWaitUntilClaimed) {
     ASSERT_TRUE(g_treasurewar_reward);
     s2c_dispatch_all.deliver(Packet_S2C_TreasureWarQueryRewardResult{WarRewardState::None, 0, 0});
     EXPECT_TRUE(g_treasurewar_reward) << "a reply with nothing waiting changes nothing";
+    ASSERT_TRUE(treasureWarRewardClaims.begin({}));
     s2c_dispatch_all.deliver(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, 5000, 120, {}});
     EXPECT_EQ(g_kGangInfo.own->iContris, 1120);
     EXPECT_EQ(g_leadHero.money, 5000);
     EXPECT_FALSE(g_treasurewar_reward);
 
     s2c_dispatch_all.deliver(Packet_S2C_WrestWarQueryRewardResult{WarRewardState::Waiting, 100, 5});
+    ASSERT_TRUE(wrestWarRewardClaims.begin({}));
     s2c_dispatch_all.deliver(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Failed, 1, 1});
     EXPECT_FALSE(g_wrestwar_reward);
     EXPECT_FALSE(isButtonMarked(BTN_WRESTWARREWARD));
     EXPECT_EQ(g_leadHero.money, 5000);
+}
+
+// A war's reward claimed: an answer to no claim pays nothing and leaves the reward on offer; one that comes once the
+// player gave up waiting is paid with no tip; one waited for tips what it brought.
+TEST_F(GangWarReplies, AWarRewardAnsweredToNoClaimPaysNothingAndOneAfterTheWaitTipsNothing) {
+    g_kGangInfo.own = GangRecord{.iGangId = OWN_GANG, .iContris = 1000};
+    struct War {
+        const char* name;
+        std::function<void()> offer;
+        std::function<void()> grant;
+        PendingRequestQueue<Asker>& claims;
+        const std::optional<RewardBundle>& reward;
+        ActivityButton dot;
+    };
+    const War wars[] = {
+        {"treasure",
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_TreasureWarQueryRewardResult{WarRewardState::Waiting, 50, 5});
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, 5000, 10, {}});
+         },
+         treasureWarRewardClaims, g_treasurewar_reward, BTN_TREASUREREWARD},
+        {"wrest",
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_WrestWarQueryRewardResult{WarRewardState::Waiting, 50, 5});
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Claimed, 5000, 0});
+         },
+         wrestWarRewardClaims, g_wrestwar_reward, BTN_WRESTWARREWARD},
+    };
+    for (const War& war : wars) {
+        SCOPED_TRACE(war.name);
+        g_leadHero.money = 100;
+        raisedTips.clear();
+        war.offer();
+        war.grant();
+        EXPECT_EQ(g_leadHero.money, 100) << "nobody claimed";
+        EXPECT_TRUE(war.reward && isButtonMarked(war.dot)) << "still on offer";
+
+        ASSERT_TRUE(war.claims.begin({}));
+        advance(REPLY_TIMEOUT + 1);
+        war.grant();
+        EXPECT_EQ(g_leadHero.money, 5000);
+        EXPECT_FALSE(war.reward || isButtonMarked(war.dot));
+        EXPECT_THAT(raisedTips, IsEmpty()) << "late";
+
+        g_leadHero.money = 100;
+        war.offer();
+        ASSERT_TRUE(war.claims.begin({}));
+        war.grant();
+        EXPECT_EQ(g_leadHero.money, 5000);
+        EXPECT_THAT(raisedTips, Not(IsEmpty())) << "waited for";
+    }
 }
 
 TEST_F(GangWarReplies, TheSingleFieldWarsTellTheirPhases) {

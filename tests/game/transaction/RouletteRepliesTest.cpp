@@ -4,6 +4,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RouletteStore.h"
+#include "game/toolkit/Scenes.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -241,6 +242,43 @@ TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     // The event's end clears the red dot.
     s2c_dispatch_all.deliver(Packet_S2C_RouletteOpNtf{RouletteResult::ROULETTE_NOT_START});
     EXPECT_FALSE(g_kRoulette->isPlayable());
+}
+
+// A purchase of the score mall answered once the player gave up waiting is booked all the same. Over the mall that
+// bought, still open, it tips nothing; once that mall has closed its tip is told, as for any answer after its screen.
+TEST_F(RouletteReplies, AScoreMallPurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceTheMallHasClosed) {
+    Packet_S2C_MallQueryResult list{};
+    list.items = {{.item_model_id = PILL, .costs = {{1, 40}}, .limitations_count = -1, .current_count = -1}};
+    s2c_dispatch_all.deliver(list);
+    struct Case {
+        const char* answer;
+        Packet_S2C_MallBuyResult reply;
+        const char* tip;
+        double golds;
+    };
+    const Case cases[] = {
+        {"bought", {MallResult::MALL_OK, MallPurchaseEcho{0, 0}}, "RESULT_6663_0", 260},
+        {"refused", {MallResult::MALL_CURRENCY_NOT_ENOUGH}, "RESULT_6663_3", 300},
+    };
+    for (const Case& answered : cases) {
+        for (const bool stays : {true, false}) {
+            SCOPED_TRACE(std::string(answered.answer) + (stays ? ", the mall stays" : ", the mall has closed"));
+            g_leadHero.golds = 300;
+            raisedTips.clear();
+            auto& mall = runningScene().add<Node>();
+            ASSERT_TRUE(buyScoreMallCommodity(0, Asker(mall)));
+            advance(REPLY_TIMEOUT + 1);
+            if (!stays) mall.removeFromParent();
+            s2c_dispatch_all.deliver(answered.reply);
+            EXPECT_EQ(g_leadHero.golds, answered.golds) << "booked";
+            if (stays) {
+                EXPECT_THAT(raisedTips, testing::IsEmpty());
+                mall.removeFromParent();
+            } else {
+                EXPECT_THAT(raisedTips, testing::ElementsAre(commonText(answered.tip)));
+            }
+        }
+    }
 }
 
 }  // namespace

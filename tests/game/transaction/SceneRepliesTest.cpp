@@ -120,6 +120,14 @@ TEST_F(SceneReplies, RepliesAreBookedByWhatWasSentAndUnaskedOnesChangeNothing) {
     EXPECT_EQ(g_sectsInfo[0], (RolePassInfo{.sect_id = 2, .floor_id = 1, .difficulty = 2}));
     EXPECT_EQ(g_sectsInfo[1].floor_id, 2);
     EXPECT_THAT(raisedTips, ElementsAre(commonText("sects.label.resetSucc")));
+
+    // One answered once the player gave up waiting resets the run all the same, with no tip over what he went on to.
+    raisedTips.clear();
+    ASSERT_TRUE(resetSubscene({SCENE_SECT_TRIALS, 1, 1}));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Reset{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_EQ(g_sectsInfo[1].floor_id, 1);
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
 }
 
 TEST_F(SceneReplies, ASectRequestSentAgainAfterATimeOutHasBothAnswersEachBookedByItsOwn) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -9,6 +11,7 @@
 #include "game/state/MerchantStore.h"
 #include "game/state/ServerState.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Scenes.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -203,18 +206,75 @@ TEST_F(ShopsReplies, TheSellerListsWhatIsOnSaleAndRaisesItsBadge) {
     EXPECT_TRUE(tipped("common.label.buyFailed"));
     EXPECT_EQ(g_leadHero.golds, 7);
 
-    // An answer with nothing left waiting, such as the second of a purchase sent again after a time-out, is not told,
-    // and its newer totals are taken.
-    s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 40, 5});
-    EXPECT_FALSE(tipped("common.label.buySuccessed"));
-    EXPECT_EQ(g_leadHero.golds, 5);
-    EXPECT_EQ(g_leadHero.money, 40);
-    // Nor is one that comes once the player gave up waiting for it.
+    // A purchase sent again after a time-out is answered twice: each answer is told, and the second one's newer totals
+    // are taken.
     ASSERT_TRUE(buyFromSeller(0, 1));
     advance(REPLY_TIMEOUT + 1);
-    s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::SoldOut, 30, 4});
-    EXPECT_FALSE(tipped("seller.label.sellEmpty"));
-    EXPECT_EQ(g_leadHero.golds, 4);
+    ASSERT_TRUE(buyFromSeller(0, 1));
+    s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::SoldOut, 45, 6});
+    s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 40, 5});
+    EXPECT_TRUE(tipped("seller.label.sellEmpty"));
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_EQ(g_leadHero.golds, 5);
+    EXPECT_EQ(g_leadHero.money, 40);
+
+    // An answer to no purchase changes and tells nothing.
+    s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 30, 1});
+    EXPECT_EQ(g_leadHero.golds, 5);
+    EXPECT_TRUE(tips.empty());
+}
+
+// A purchase from the merchant or the seller answered once the player gave up waiting is booked all the same. Over
+// the shop's screen that bought, still open, it tips nothing; once that screen has closed its tip is told, as for any
+// answer that comes after its screen.
+TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHasClosed) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetSellerInfoResult{300225, {}});
+    const MerchantCooldown cooldown{MERCHANT_BUY_COOLDOWN, 1, 300};
+    struct Case {
+        const char* purchase;
+        std::function<bool(Asker)> buy;
+        std::function<void()> answer;
+        const char* tip;
+        /// The seller takes the totals of a refusal too.
+        double golds = 80;
+    };
+    const std::vector<Case> purchases{
+        {"from the merchant", [](Asker asker) { return buyFromMerchant(3, false, asker); },
+         [&cooldown] {
+             s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::Bought, 10, 80, cooldown});
+         },
+         "common.label.buySuccessed"},
+        {"from the merchant, sold out", [](Asker asker) { return buyFromMerchant(3, false, asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::SoldOut, 10, 80});
+         },
+         "seller.label.sellEmpty", 100},
+        {"from the seller", [](Asker asker) { return buyFromSeller(0, 1, asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 10, 80});
+         },
+         "common.label.buySuccessed"},
+        {"from the seller, refused", [](Asker asker) { return buyFromSeller(0, 1, asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Failed, 10, 80});
+         },
+         "common.label.buyFailed"},
+    };
+    for (const Case& purchase : purchases) {
+        for (const bool stays : {true, false}) {
+            SCOPED_TRACE(std::string(purchase.purchase) + (stays ? ", the shop stays" : ", the shop has closed"));
+            g_leadHero.golds = 100;
+            auto& shop = runningScene().add<Node>();
+            ASSERT_TRUE(purchase.buy(Asker(shop)));
+            advance(REPLY_TIMEOUT + 1);
+            if (!stays) shop.removeFromParent();
+            purchase.answer();
+            EXPECT_EQ(g_leadHero.golds, purchase.golds) << "booked";
+            EXPECT_EQ(static_cast<bool>(tipped(purchase.tip)), !stays);
+            EXPECT_TRUE(tips.empty());
+            if (stays) shop.removeFromParent();
+        }
+    }
 }
 
 // The mall's tip is named by the code, with the second currency's own success text, and by the tab that was sent.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -189,6 +191,94 @@ TEST_F(Tower, RequestsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers)
     EXPECT_TRUE(towerHangUp.running);
     s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
     EXPECT_FALSE(towerHangUp.running) << "the second answer finished it";
+}
+
+// An attack, a purchase, a reset or a hang-up start answered once the player gave up waiting is booked, and a fight
+// fought still plays on the floor shown; no refusal tips over what he went on to. Waited for, each tips as ever.
+TEST_F(Tower, AnswersAfterTheWaitGaveUpAreBookedWithNoTip) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(3), .rest_count = 5};
+    g_leadHero.golds = 100;
+    beginTowerVisit(std::nullopt);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{-1, 0}});
+    std::vector<ReportID> fights;
+    towerFightReady.connect(listener, [&fights](ReportID report, bool) { fights.push_back(report); });
+    const Packet_C2S_TowerHangUpStart order{SweepKind::RepeatFloor, floorOf(2), floorOf(2), 1};
+
+    struct Case {
+        const char* refusal;
+        std::function<void()> ask;
+        std::function<void()> refuse;
+        std::string tip;
+    };
+    const std::vector<Case> refusals{
+        {"no attacks left",
+         [] {
+             ASSERT_TRUE(towerVisit->attack.begin({floorOf(4), 0}));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::NoAttacksLeft}); },
+         "tower.tip.notEnoughAtk"},
+        {"cooling down",
+         [] {
+             ASSERT_TRUE(towerVisit->attack.begin({floorOf(4), 0}));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::CoolingDown}); },
+         "battle.label.fightCDing"},
+        {"an attack bought without the gold", [] { ASSERT_TRUE(towerVisit->purchase.begin(10.0)); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::NotEnoughGold}); },
+         "common.label.notEnoughGold"},
+        {"a reset with nothing to reset",
+         [] {
+             ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 10}));
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NothingToReset, floorOf(4)});
+         },
+         "tower.tip.resetTip2"},
+        {"a reset of a floor not fought",
+         [] {
+             ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 10}));
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NotFought, floorOf(4)});
+         },
+         "tower.tip.resetTip1"},
+        {"a hang-up refused",
+         [&order] {
+             ASSERT_TRUE(towerHangUp.starting.begin({order, 1, 1}));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult{3}}); }, "TOWER_ERROR_3"},
+    };
+    for (const Case& refused : refusals) {
+        SCOPED_TRACE(refused.refusal);
+        refused.ask();
+        advance(REPLY_TIMEOUT + 1);
+        refused.refuse();
+        EXPECT_FALSE(tipped(refused.tip)) << "late";
+        refused.ask();
+        refused.refuse();
+        EXPECT_TRUE(tipped(refused.tip)) << "waited for";
+    }
+
+    const auto late = [this](auto& pending, auto request) {
+        ASSERT_TRUE(pending.begin(request));
+        advance(REPLY_TIMEOUT + 1);
+    };
+    late(towerVisit->attack, Packet_C2S_TowerAtkNpc{floorOf(4), 0});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::Fought, 7, {{floorOf(4), 0, 4}}});
+    EXPECT_EQ(fights, std::vector<ReportID>{7}) << "the fight fought plays";
+    EXPECT_EQ(g_towerInfo->rest_count, 4);
+    late(towerVisit->purchase, 10.0);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::Bought});
+    EXPECT_EQ(g_leadHero.golds, 90);
+    EXPECT_EQ(g_towerInfo->rest_count, 5);
+    late(towerVisit->reset, TowerReset{floorOf(4), 10});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(4)});
+    EXPECT_EQ(g_leadHero.golds, 80);
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN);
+    late(towerHangUp.starting, TowerSweep{order, 1, 1});
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+    EXPECT_TRUE(towerHangUp.running);
+    EXPECT_TRUE(tips.empty()) << tips.front();
 }
 
 // A box opened again after its time-out is answered twice: each answer is its own request's, an answer that no

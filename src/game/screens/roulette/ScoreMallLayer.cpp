@@ -132,11 +132,11 @@ void ScoreMallLayer::fillCell(Node& cell, const MallItem& item, int index) {
 void ScoreMallLayer::buy(const MallItem& item, int index) {
     const auto price = knownPrice(item);
     if (!price) return;
-    const auto pay = [currency = price->first, cost = price->second, index] {
+    const auto pay = [currency = price->first, cost = price->second, index, asker = Asker(*this)] {
         if (currency == MallCurrency::Money && !canAffordMoney(cost)) return;
         if (currency == MallCurrency::Gold && !canAfford(cost)) return;
         if (currency == MallCurrency::Score && !canAffordFrom(rouletteRun.total_credits, cost, "RESULT_6663_3")) return;
-        if (buyScoreMallCommodity(index)) waitFor<Packet_S2C_MallBuyResult>();
+        if (buyScoreMallCommodity(index, asker)) waitFor<Packet_S2C_MallBuyResult>();
     };
     if (price->first == MallCurrency::Money) return pay();
     const ItemConfig* config = g_items.find(item.item_model_id);

@@ -139,7 +139,7 @@ void MerchantLayer::askToBuy(int position) {
     const auto buy = [this, position, price, cooling] {
         asking.reset();
         if (!canAfford(price)) return;
-        if (buyFromMerchant(position, cooling)) waitFor<Packet_S2C_GetMerchantBuyItemResult>();
+        if (buyFromMerchant(position, cooling, Asker(*this))) waitFor<Packet_S2C_GetMerchantBuyItemResult>();
     };
     confirm(question, buy, yesOrNo([this] { asking.reset(); }));
     this->question = findOpen<InkAlertLayer>();

@@ -123,9 +123,9 @@ void SellerLayer::buy(const SellerOffer& offer, const CountField& countBox) {
     const ItemConfig* item = g_items.find(good->modelid);
     const std::string question =
         commonText("seller.label.buyTips", goldAmount(price), fmt::format("{}*{}", item ? item->itemName : "", count));
-    const auto pay = [id = offer.id, count, price] {
+    const auto pay = [id = offer.id, count, price, asker = Asker(*this)] {
         if (!canAfford(price)) return;
-        if (buyFromSeller(id, count)) waitFor<Packet_S2C_SellerBuyResult>();
+        if (buyFromSeller(id, count, asker)) waitFor<Packet_S2C_SellerBuyResult>();
     };
     // Each good has its own "don't ask again"; one that has none yet asks.
     ConfirmChoice& choice = g_bSellerBuy[offer.id];

@@ -44,7 +44,7 @@ GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
     }
     arrangeInRow(buttons, {FRAME.width / 2, 30}, 24);
 
-    // A code redeemed closes the panel that sent it, not one opened since.
+    // A code redeemed closes the panel that sent it and waits for it, not one opened since.
     giftCodeRedeemed.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this)) closeScreen<GiftCodePanel>();
     });

@@ -54,7 +54,8 @@ std::string termsOf(int option, const OfflineRewardChoice& choice) {
     return commonText("OFFLINE_REWARD_6", formatWhole(g_goldconfig.at(OFFLINE_REWARD_PRICES + option)));
 }
 
-void addOption(Node& row, int option, const OfflineRewardChoice& choice, const OfflineRewardState& absence) {
+void addOption(Node& row, int option, const OfflineRewardChoice& choice, const OfflineRewardState& absence,
+               const Asker& claimer) {
     Node& column = row.add<DynamicScale9Sprite>("UI/ui_13_13.png", COLUMN);
     column.add<Label>(numberedText("OFFLINE_REWARD_", option), 13, TEXT_HEADING).at(MIDDLE, 186).fitted(120);
     column.add<DynamicSprite>("UI/ui_13_12.png").sized(120, 1).at(MIDDLE, 173);
@@ -65,8 +66,8 @@ void addOption(Node& row, int option, const OfflineRewardChoice& choice, const O
         y -= 18;
     }
 
-    const auto claim = [option] {
-        if (!offlineRewardClaims.begin({})) return;
+    const auto claim = [option, claimer] {
+        if (!offlineRewardClaims.begin(claimer)) return;
         sendAndWait<Packet_S2C_GetOfflineRewardResult>(Packet_C2S_GetOfflineReward{static_cast<std::int16_t>(option)});
     };
     column.add<TextButton>(commonText("OFFLINE_REWARD_4"), claim).at(MIDDLE, 37).setEnabled(isAllowed(choice));
@@ -84,7 +85,8 @@ void OfflineRewardLayer::show() {
 OfflineRewardLayer::OfflineRewardLayer(const OfflineRewardState& absence) : Dialog(FRAME, "UI/ui_13_14.png") {
     setTitlePicture("UI/553.png");
     Node& columns = panel().add();
-    for (const auto& [option, choice] : g_offlineReward->offlineReward) addOption(columns, option, choice, absence);
+    for (const auto& [option, choice] : g_offlineReward->offlineReward)
+        addOption(columns, option, choice, absence, Asker(*this));
     arrangeInRow(columns, {FRAME.width / 2, 136}, 5);
     panel().add<Label>(commonText("OFFLINE_REWARD_7"), 10, TEXT_DESCRIPTION).at(FRAME.width / 2, 22).fitted(400);
     // A grant closes the screen, also one opened again after the claim's wait ran out: it offers the same reward, which
