@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 
 #include "game/formulas/tower.h"
 #include "game/protocol/Dispatch.h"
@@ -48,6 +49,9 @@ void transaction_TowerFloorStatueQueryResult(const Packet_S2C_TowerFloorStatueQu
 
 void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
     if (!towerVisit) return;
+    // A fight fought still plays on the floor that asked; a refusal that comes after the wait gave up tells nothing
+    // over what the player went on to.
+    const bool waitedFor = towerVisit->attack.isWaiting();
     const auto attack = towerVisit->attack.take();
     if (!attack) return;
     // A fight on a floor left since is the server's to count: the floor shown now neither moves on nor plays it.
@@ -64,8 +68,8 @@ void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
         case TowerFightResult::Replayed:
             if (!onFloorShown) return;
             return towerFightReady.emit(reply.report_id, true);
-        case TowerFightResult::NoAttacksLeft: return showTip("tower.tip.notEnoughAtk");
-        case TowerFightResult::CoolingDown: return showTip("battle.label.fightCDing");
+        case TowerFightResult::NoAttacksLeft: return waitedFor ? showTip("tower.tip.notEnoughAtk") : void();
+        case TowerFightResult::CoolingDown: return waitedFor ? showTip("battle.label.fightCDing") : void();
     }
 }
 
@@ -108,9 +112,12 @@ void transaction_TowerFirstPassFloor(const Packet_S2C_TowerFirstPassFloor& reply
 
 void transaction_TowerBuyAtkResult(const Packet_S2C_TowerBuyAtkResult& reply) {
     if (!towerVisit) return;
+    // An attack bought is booked whenever its answer comes; a refusal is told only while the player waits for it.
+    const bool waitedFor = towerVisit->purchase.isWaiting();
     const auto price = towerVisit->purchase.take();
     if (!price) return;
-    if (reply.result == TowerBuyResult::NotEnoughGold) return showTip("common.label.notEnoughGold");
+    if (reply.result == TowerBuyResult::NotEnoughGold)
+        return waitedFor ? showTip("common.label.notEnoughGold") : void();
     if (reply.result != TowerBuyResult::Bought || !g_towerInfo) return;
     spendGold(*price);
     ++g_towerInfo->purchased_atk_count;
@@ -120,13 +127,18 @@ void transaction_TowerBuyAtkResult(const Packet_S2C_TowerBuyAtkResult& reply) {
 
 void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply) {
     if (!towerVisit) return;
+    // A reset made is booked whenever its answer comes; a refusal is told only while the player waits for it.
+    const bool waitedFor = towerVisit->reset.isWaiting();
     const auto reset = towerVisit->reset.take();
     if (!reset) return;
+    const auto refuse = [waitedFor](std::string_view key) {
+        if (waitedFor) showTip(key);
+    };
     switch (reply.result) {
         case TowerResetResult::Reset: break;
-        case TowerResetResult::NotEnoughGold: return showTip("common.label.notEnoughGold");
-        case TowerResetResult::NothingToReset: return showTip("tower.tip.resetTip2");
-        case TowerResetResult::NotFought: return showTip("tower.tip.resetTip1");
+        case TowerResetResult::NotEnoughGold: return refuse("common.label.notEnoughGold");
+        case TowerResetResult::NothingToReset: return refuse("tower.tip.resetTip2");
+        case TowerResetResult::NotFought: return refuse("tower.tip.resetTip1");
         default: return;
     }
     if (!g_towerInfo) return;
@@ -143,10 +155,14 @@ void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply
 
 void transaction_TowerFloorQueryStrategy(const Packet_S2C_TowerFloorQueryStrategy& reply) {
     if (!towerVisit) return;
+    const bool waitedFor = towerVisit->strategy.isWaiting();
     const auto sent = towerVisit->strategy.take();
-    // The strategies of the enemy that waited when they were asked for: once the player has beaten it, or gone to
-    // another floor, they open nothing over what he went on to.
-    if (!sent || towerVisit->floorShown() != sent->floor_id || sent->npc_idx != towerVisit->lastBeaten() + 1) return;
+    // The strategies of the enemy that waited when they were asked for, while the player still waits for them: once
+    // the wait has given up, or he has beaten that enemy or gone to another floor, they open nothing over what he
+    // went on to.
+    if (!sent || !waitedFor || towerVisit->floorShown() != sent->floor_id ||
+        sent->npc_idx != towerVisit->lastBeaten() + 1)
+        return;
     towerStrategyArrived.emit(reply);
 }
 
