@@ -133,6 +133,21 @@ TEST_F(StoneRules, APurchaseSentAgainAfterItsTimeOutBooksEachAnswerByItsOwn) {
     EXPECT_EQ(g_scrollScore, 860) << "an answer none asked for books nothing";
 }
 
+// A purchase answered while the busy indicator covers the popup says so; one answered after the indicator gave up is
+// booked all the same, with no tip over whatever the player went on to.
+TEST_F(StoneRules, APurchaseTipsOnlyWhileItIsWaitedFor) {
+    g_scrollScore = 1000;
+    ASSERT_TRUE(requestScrollExchange(1, 1));
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    ASSERT_TRUE(requestScrollExchange(1, 2));
+    advance(SCROLL_EXCHANGE_TIMEOUT + 1);
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_FALSE(tipped("recurite.exchange.success"));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 3)));
+    EXPECT_EQ(g_scrollScore, 1000 - 3 * 20);
+}
+
 // A slot request sent again after the last one's time-out is answered after it: each answer books the slot and the
 // scroll of its own request, and an answer to none books nothing.
 TEST_F(StoneRules, SlotRequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_tower.h"
@@ -310,6 +311,74 @@ TEST_F(Tower, BoxAnswersAreBookedByTheirOwnRequestsOnTheFloorShown) {
     s2c_dispatch_all.deliver(Packet_S2C_TowerRecvBoxResult{TowerBoxResult::Claimed});
     EXPECT_EQ(told.size(), 2u);
     EXPECT_EQ(towerVisit->towerInfo->is_box_exist, 1);
+}
+
+// The player gave up waiting and went on: a refusal tells nothing over what he went on to, gold spent is still booked,
+// and the strategies he asked about open nothing.
+TEST_F(Tower, AnswersAfterTheWaitGaveUpAreBookedWithoutATipAndOpenNoStrategies) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(3), .rest_count = 5};
+    g_leadHero.golds = 100;
+    beginTowerVisit(std::nullopt);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{0, 0}});
+
+    struct Refusal {
+        const char* tip;
+        std::function<void()> ask, answer;
+    };
+    const std::vector<Refusal> refusals{
+        {"tower.tip.notEnoughAtk",
+         [] {
+             ASSERT_TRUE(towerVisit->attack.begin({floorOf(4), 1}));
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::NoAttacksLeft, 7});
+         }},
+        {"battle.label.fightCDing",
+         [] {
+             ASSERT_TRUE(towerVisit->attack.begin({floorOf(4), 1}));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerAtkNpcResult{TowerFightResult::CoolingDown}); }},
+        {"common.label.notEnoughGold", [] { ASSERT_TRUE(towerVisit->purchase.begin(10.0)); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::NotEnoughGold}); }},
+        {"tower.tip.resetTip2",
+         [] {
+             ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 10}));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NothingToReset}); }},
+        {"tower.tip.resetTip1",
+         [] {
+             ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 10}));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NotFought}); }},
+    };
+    for (const Refusal& refusal : refusals) {
+        refusal.ask();
+        refusal.answer();
+        EXPECT_TRUE(tipped(refusal.tip)) << "while it is waited for";
+        refusal.ask();
+        advance(REPLY_TIMEOUT + 1);
+        refusal.answer();
+        EXPECT_FALSE(tipped(refusal.tip)) << "after the wait gave up";
+    }
+
+    // A reset made after the wait gave up is still paid for and stands the floor's enemies up again.
+    ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 10}));
+    advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(4)});
+    EXPECT_EQ(g_leadHero.golds, 90);
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN);
+
+    int opened = 0;
+    towerStrategyArrived.connect(listener, [&opened](const auto&) { ++opened; });
+    const Packet_C2S_TowerQueryStrategy asked{floorOf(4), 0};
+    const Packet_S2C_TowerFloorQueryStrategy strategies{.floor_id = floorOf(4), .npc_idx = 0};
+    ASSERT_TRUE(towerVisit->strategy.begin(asked, 15));
+    s2c_dispatch_all.deliver(strategies);
+    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(towerVisit->strategy.begin(asked, 15));
+    advance(16);
+    s2c_dispatch_all.deliver(strategies);
+    EXPECT_EQ(opened, 1) << "the same enemy still waits, but so does the player no more";
 }
 
 TEST_F(Tower, AVisitBeginsAsThePlayerEntersAndEndsAsTheNextBegins) {
