@@ -100,8 +100,9 @@ std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good) {
     return goldOrElseMoney(good.cur_sell_gold, good.cur_sell_money);
 }
 
-std::optional<CommodityPrice> formerCommodityPrice(const DailyCommodity& good) {
-    return goldOrElseMoney(good.old_sell_gold, good.old_sell_money);
+CommodityPrice formerCommodityPrice(const DailyCommodity& good) {
+    if (good.old_sell_gold > 0) return {good.old_sell_gold, true};
+    return {good.old_sell_money, false};
 }
 
 }  // namespace ink

@@ -58,7 +58,7 @@ struct CommodityPrice {
 
 /// Nothing for a good that has no price and cannot be bought.
 std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good);
-/// The price that a good had before, by the same rule; nothing for a good without one.
-std::optional<CommodityPrice> formerCommodityPrice(const DailyCommodity& good);
+/// The price that a good had before: in gold when it had a gold price, otherwise in money, 0 included.
+CommodityPrice formerCommodityPrice(const DailyCommodity& good);
 
 }  // namespace ink

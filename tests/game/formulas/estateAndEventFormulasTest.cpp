@@ -53,15 +53,16 @@ TEST(EstateShopRules, FoundingQualityFollowsTheScoreUpToTheCapOfTheUseLevel) {
 TEST(EstateShopRules, GoodsCostGoldBeforeMoneyAndHintsAreOneLine) {
     DailyCommodity good;
     EXPECT_FALSE(commodityPrice(good));
-    EXPECT_FALSE(formerCommodityPrice(good));
+    // The old price always shows: a good that had none was 0 in money.
+    EXPECT_THAT(formerCommodityPrice(good), FieldsAre(0, false));
     good.cur_sell_money = 500;
     good.old_sell_money = 1'000;
     EXPECT_THAT(commodityPrice(good).value(), FieldsAre(500, false));
-    EXPECT_THAT(formerCommodityPrice(good).value(), FieldsAre(1'000, false));
+    EXPECT_THAT(formerCommodityPrice(good), FieldsAre(1'000, false));
     good.cur_sell_gold = 3;
     good.old_sell_gold = 6;
     EXPECT_THAT(commodityPrice(good).value(), FieldsAre(3, true));
-    EXPECT_THAT(formerCommodityPrice(good).value(), FieldsAre(6, true));
+    EXPECT_THAT(formerCommodityPrice(good), FieldsAre(6, true));
 
     EXPECT_EQ((WorkshopMaterial{1, "\t\tfrom the\t workshop<br><font>more</font>"}).sourceHint(), "from the workshop");
 }

@@ -114,16 +114,14 @@ void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int pos
     if (commodity.item_count > 1) name += fmt::format("*{}", commodity.item_count);
     cell.add<Label>(name, 10, qualityColor(item ? item->quality : 0)).anchored(Anchor::Left).at(54, 54).fitted(140);
 
-    // A good with neither former price shows no old price, rather than a struck-out 0 in money.
-    if (const auto former = formerCommodityPrice(commodity)) {
-        auto& oldWords = cell.add<Label>(commonText("discount.label.oldPrice"), 9, TEXT_DESCRIPTION)
-                             .anchored(Anchor::Left)
-                             .at(54, 36)
-                             .fitted(50);
-        auto& oldPrice = cell.add<IconLabel>(currencyIcon(former->inGold), formatNumber(former->amount), 9)
-                             .at(58 + oldWords.size().width, 36);
-        cell.add<DynamicSprite>("UI/ui_13_778.png").sized(44, 1).anchored(Anchor::Left).at(oldPrice.position()).z(1);
-    }
+    const CommodityPrice former = formerCommodityPrice(commodity);
+    auto& oldWords = cell.add<Label>(commonText("discount.label.oldPrice"), 9, TEXT_DESCRIPTION)
+                         .anchored(Anchor::Left)
+                         .at(54, 36)
+                         .fitted(50);
+    auto& oldPrice = cell.add<IconLabel>(currencyIcon(former.inGold), formatNumber(former.amount), 9)
+                         .at(58 + oldWords.size().width, 36);
+    cell.add<DynamicSprite>("UI/ui_13_778.png").sized(44, 1).anchored(Anchor::Left).at(oldPrice.position()).z(1);
 
     const auto price = commodityPrice(commodity, position);
     auto& newWords = cell.add<Label>(commonText("discount.label.curPrice"), 9, Color::GREEN)
@@ -138,8 +136,7 @@ void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int pos
         cell.add<DynamicSprite>("UI/ui_4_179.png").sized(44, 26).at(CELL.width - 30, CELL.height / 2);
         return;
     }
-    // A good without a price cannot be bought: it shows no buy button, rather than one that does nothing.
-    if (!price) return;
+    // A good without a price keeps its button, which buys nothing.
     cell.add<TextButton>(
             commonText("common.label.buy"), [this, &commodity, position] { buy(commodity, position); }, Size{48, 22})
         .at(CELL.width - 30, CELL.height / 2)
