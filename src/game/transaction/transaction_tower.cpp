@@ -159,10 +159,14 @@ void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply
 
 void transaction_TowerFloorQueryStrategy(const Packet_S2C_TowerFloorQueryStrategy& reply) {
     if (!towerVisit) return;
+    const bool waitedFor = towerVisit->strategy.isWaiting();
     const auto sent = towerVisit->strategy.take();
-    // The strategies of the enemy that waited when they were asked for: once the player has beaten it, or gone to
-    // another floor, they open nothing over what he went on to.
-    if (!sent || towerVisit->floorShown() != sent->floor_id || sent->npc_idx != towerVisit->lastBeaten() + 1) return;
+    // The strategies of the enemy that waited when they were asked for, while the player still waits for them: once
+    // the wait has given up, or he has beaten that enemy or gone to another floor, they open nothing over what he
+    // went on to.
+    if (!sent || !waitedFor || towerVisit->floorShown() != sent->floor_id ||
+        sent->npc_idx != towerVisit->lastBeaten() + 1)
+        return;
     towerStrategyArrived.emit(reply);
 }
 
