@@ -296,6 +296,8 @@ constexpr int INVITATION = 400794;
 constexpr int RIVAL_ABOVE = 117;
 /// A wash pill in the veteran's bag.
 constexpr int MARROW_PILL = 403510;
+/// A pill in the bag that sells for money.
+constexpr int INNER_FORCE_PILL = 400241;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -2420,6 +2422,31 @@ std::vector<LatePlace> LateAnswers::places() {
              [](LateAnswers& j) {
                  EXPECT_FALSE(std::ranges::any_of(j.tips, [](const std::string& tip) {
                      return tip.starts_with(commonText("item.text.atk"));
+                 })) << fmt::format("{}", fmt::join(j.tips, " | "));
+             }},
+        // A sale answered once the wait ran out in the bag that asked: the pill is sold, with no tip over the bag.
+        {.name = "SaleAfterTheWaitRanOut",
+         .arrive = [](LateAnswers& j) { j.openTheBag(); },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tapAt(j.waitFor<BagPanel>().reveal(getCurrentItemId(INNER_FORCE_PILL).value()).value());
+                 j.tap("item.text.sell");
+                 j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.settle(); },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 const std::int64_t pill = getCurrentItemId(INNER_FORCE_PILL).value();
+                 j.answerAfterThePlayerWentOn<Packet_C2S_SellEquip>(
+                     [&] { ask(j); }, patience, [&] { goOn(j); },
+                     Packet_S2C_SellEquipResult{
+                         .equip_id = pill, .count = 1, .result = ItemResult::RESULT_OK, .money = 50});
+             },
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_EQ(g_leadHero.money, j.record().money + 50) << "the sale is booked";
+                 EXPECT_FALSE(std::ranges::any_of(j.tips, [](const std::string& tip) {
+                     return tip.find(commonText("R_57", 50)) != std::string::npos;
                  })) << fmt::format("{}", fmt::join(j.tips, " | "));
              }},
         // The first recharge's gift, answered once the player has closed its screen and opened it again: that one

@@ -46,6 +46,18 @@ struct HeroSwap {
     Asker asker;
 };
 
+/// A sale as it was sent, and the bag that asked for it: once the wait gave up, only a bag closed since is told of it.
+struct Sale {
+    Packet_C2S_SellEquip request;
+    Asker asker;
+};
+
+/// A claim out of the temporary package as it was sent, and the bag that asked for it, told as a sale is.
+struct PackageClaim {
+    std::int64_t itemId{};
+    Asker asker;
+};
+
 /// An item put on as it was sent, and the hero page that asked for it: only that page tells of the change, while it
 /// still shows that hero.
 struct Wearing {
@@ -57,14 +69,13 @@ struct Wearing {
 /// time-out waits beside it: the server answers both, in order, and each answer books what its own request sent.
 struct BagRequests {
     PendingRequestQueue<CellPurchase> purchase;
-    /// The sale's answer names the item, the count and the gains itself, and is booked whether it was asked for or
-    /// not: the wait only keeps one sale in flight.
-    PendingRequest<Packet_C2S_SellEquip> sale;
+    /// The sale's answer names the item, the count and the gains itself; one that no sale waits for books nothing.
+    PendingRequest<Sale> sale;
     PendingRequestQueue<Wearing> wearing;
     PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;
     PendingRequestQueue<HeroSwap> swap;
     /// The items asked out of the temporary package.
-    PendingRequestQueue<std::int64_t> pickUp;
+    PendingRequestQueue<PackageClaim> pickUp;
 
     /// Remembers a use of that kind. False, and nothing must be sent, while an earlier one of its kind waits.
     [[nodiscard]] bool beginUse(ItemType kind, ItemUse sent, double timeout = REPLY_TIMEOUT) {

@@ -13,6 +13,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -22,6 +23,7 @@ void setWearer(std::int64_t itemId, int heroId) {
     if (ItemInstance* item = findOwnedItem(itemId)) item->hero_id = heroId;
 }
 
+// A cell is bought with no busy indicator, so no wait gives up on it: its tips are told whenever the answer comes.
 void transaction_BuyPosResult(const Packet_S2C_BuyPosResult& reply) {
     // An answer to no purchase tells nothing.
     const std::optional<CellPurchase> purchase = bagRequests.purchase.take();
@@ -35,9 +37,12 @@ void transaction_BuyPosResult(const Packet_S2C_BuyPosResult& reply) {
     showTip("B_21");
 }
 
+// A sale is booked by the request that it answers: one that no sale waits for sells nothing. Once the wait gave up the
+// player has gone on, even in the bag that asked: the sale is booked with no tip over it; a bag closed since is told.
 void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
-    bagRequests.sale.take();
-    if (sale.result != ItemResult::RESULT_OK) return;
+    const bool waitedFor = bagRequests.sale.isWaiting();
+    const std::optional<Sale> sent = bagRequests.sale.take();
+    if (!sent || sale.result != ItemResult::RESULT_OK) return;
 
     const ItemConfig* model = g_items.find(getItemModelId(sale.equip_id));
     const std::int64_t score = model ? std::int64_t{model->sell_score.value_or(0)} * sale.count : 0;
@@ -55,7 +60,7 @@ void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
     if (sale.xiuwei != 0) gains.push_back(commonText("R_58", sale.xiuwei));
     if (score != 0) gains.push_back(commonText("R_59", score));
     if (sale.ant != 0) gains.push_back(commonText("R_71", sale.ant));
-    showTip("R_47", fmt::format("{}", fmt::join(gains, " ")));
+    if (waitedFor || !isStillOpen(sent->asker)) showTip("R_47", fmt::format("{}", fmt::join(gains, " ")));
 }
 
 // The wearers change whether or not the hero window is still open: the server has put the item on, and a store left

@@ -78,9 +78,13 @@ void transaction_BossCDTimeCost(const Packet_S2C_BossCDTimeCost&) {
     bossInfoChanged.emit();
 }
 
+// A refusal is told over the ladder that asked while the player still waits there; one who gave up waiting has gone
+// on, and hears nothing of it.
 void transaction_BossAddAttackCost(const Packet_S2C_BossAddAttackCost& reply) {
+    const bool waitedFor = bossRequests.purchase.isWaiting();
     const std::optional<Asker> asked = bossRequests.purchase.take();
     if (!asked) return;
+    const bool told = waitedFor && asked->open<Owner>();
     switch (reply.result) {
         case BossBuyResult::Bought:
             bossInfo.max_fight_times += 1;
@@ -88,10 +92,10 @@ void transaction_BossAddAttackCost(const Packet_S2C_BossAddAttackCost& reply) {
             bossInfoChanged.emit();
             return;
         case BossBuyResult::NotEnoughGold:
-            if (asked->open<Owner>()) raiseTip("common.label.notEnoughGold");
+            if (told) raiseTip("common.label.notEnoughGold");
             return;
     }
-    if (asked->open<Owner>()) raiseTip("common.label.buyMax");
+    if (told) raiseTip("common.label.buyMax");
 }
 
 /// With leave given, the re-fight itself goes out, from the ladder that asked for it. Leave that comes once the player

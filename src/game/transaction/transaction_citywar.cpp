@@ -15,6 +15,7 @@
 #include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
@@ -52,18 +53,22 @@ void setCapture(bool held, const std::string& name) {
     g_cityCaptureInfo = {.bHasCapture = held, .sCityName = name, .discount = held ? CITY_CAPTURE_DISCOUNT : 0};
 }
 
+// Once the wait gave up the player has gone on, even on the castellans' list that asked: the application is made with
+// no tip over it. A success is told wherever else he went, a refusal only while he waits.
 void transaction_CityWarApplyResult(const Packet_S2C_CityWarApplyResult& reply) {
+    const bool waitedFor = cityWarApplications.isWaiting();
     const std::optional<Asker> asked = cityWarApplications.take();
     if (!asked) return;
+    const bool refusalTold = waitedFor && asked->open<Owner>();
     switch (reply.result) {
         case CityWarApplyResult::Applied:
-            raiseTip("citywar.label.applySuccess", warCityName(reply.city_id));
+            if (waitedFor || !isStillOpen(*asked)) raiseTip("citywar.label.applySuccess", warCityName(reply.city_id));
             return send(Packet_C2S_CityWarQuery{});
         case CityWarApplyResult::GangLevelTooLow:
-            if (asked->open<Owner>()) raiseTip("citywar.tip.notEnoughGangLvl");
+            if (refusalTold) raiseTip("citywar.tip.notEnoughGangLvl");
             return;
     }
-    if (asked->open<Owner>()) raiseTip("common.label.unknowError");
+    if (refusalTold) raiseTip("common.label.unknowError");
 }
 
 void transaction_CityWarApplyNtf(const Packet_S2C_CityWarApplyNtf& notice) {

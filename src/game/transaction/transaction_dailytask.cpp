@@ -1,4 +1,5 @@
 
+#include <optional>
 #include <utility>
 
 #include "game/protocol/Dispatch.h"
@@ -42,20 +43,34 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     dailyTaskRolled.emit(asked);
 }
 
-// The task is taken or given up whether or not the board that asked is still open; only that board is told so.
+/// Whether an answer was asked for, and whether it is told: over the board that asked, while the player still waits
+/// there. One who gave up waiting has gone on, even on that board, and hears nothing of it.
+struct BoardAnswer {
+    bool asked;
+    bool told;
+};
+
+BoardAnswer answerTo(PendingRequestQueue<Asker>& requests) {
+    const bool waitedFor = requests.isWaiting();
+    const std::optional<Asker> asked = requests.take();
+    return {asked.has_value(), asked && waitedFor && asked->open<Owner>()};
+}
+
+// The task is taken or given up whether or not the board that asked is still open; only that board is told so. An
+// answer that nobody asked for changes nothing: it names no task.
 void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
-    const Asker asked = dailyTaskAcceptances.take().value_or(Asker{});
-    if (reply.result != DailyResult::Ok) return;
+    const BoardAnswer answer = answerTo(dailyTaskAcceptances);
+    if (!answer.asked || reply.result != DailyResult::Ok) return;
     dailyTaskData.complete = 0;
     setStatus(DailyStatus::Accepted);
-    if (asked.open<Owner>()) showTip("dailytask.label.acceptSuc");
+    if (answer.told) showTip("dailytask.label.acceptSuc");
 }
 
 void transaction_DailyTask_Cancel(const Packet_s2c_DailyTask_Cancel& reply) {
-    const Asker asked = dailyTaskGiveUps.take().value_or(Asker{});
-    if (reply.result != DailyResult::Ok) return;
+    const BoardAnswer answer = answerTo(dailyTaskGiveUps);
+    if (!answer.asked || reply.result != DailyResult::Ok) return;
     setStatus(DailyStatus::Offered);
-    if (asked.open<Owner>()) showTip("dailytask.label.giveupSuc");
+    if (answer.told) showTip("dailytask.label.giveupSuc");
 }
 
 void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice) {
@@ -87,6 +102,7 @@ void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
 void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) {
     // The reply names what it charged, so one that no request waits for is booked too; its tips are the board's that
     // asked, and show nowhere once that board has closed.
+    // A purchase goes without a busy indicator, so no wait gives up on it: the board that asked, open, is told.
     const Asker asked = dailyTaskPurchases.take().value_or(Asker{});
     const bool isAskerOpen = asked.open<Owner>() != nullptr;
     if (reply.result == DailyResult::NoGold) {

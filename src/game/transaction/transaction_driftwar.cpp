@@ -12,6 +12,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -300,24 +301,30 @@ void transaction_DriftWarFightNtf(const Packet_S2C_DriftWarFightNtf& reply) {
     showFight(reply.fight);
 }
 
+// Once the wait gave up the player has gone on, even in the lobby that asked: the time bought is booked with no tip
+// over it. A purchase is told wherever else he went, a refusal only while he waits.
 void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResult& reply) {
+    const bool waitedFor = driftRequests.buyingIncome.isWaiting();
     const std::optional<Asker> asked = driftRequests.buyingIncome.take();
     if (!asked) return;
+    const bool told = waitedFor || !isStillOpen(*asked);
     switch (reply.result) {
         case DriftIncomeResult::Bought: {
             const double spent = g_leadHero.golds - reply.gold;
             setGold(reply.gold);
             ++driftData.buy_count;
-            showTipText(joinWords({commonText("common.label.cost"), goldAmount(std::floor(spent)),
-                                   commonText("drift.label.addOneTime")}));
+            if (told) {
+                showTipText(joinWords({commonText("common.label.cost"), goldAmount(std::floor(spent)),
+                                       commonText("drift.label.addOneTime")}));
+            }
             break;
         }
         case DriftIncomeResult::PaidWithTicket:
             if (const auto ticket = getCurrentItemId(DRIFT_TICKET_MODEL)) setCurrentItemCount(*ticket, -1);
-            showTipText(joinWords({commonText("drift.label.ticket"), commonText("drift.label.addOneTime")}));
+            if (told) showTipText(joinWords({commonText("drift.label.ticket"), commonText("drift.label.addOneTime")}));
             break;
         case DriftIncomeResult::TooLittleGold:
-            if (asked->open<Owner>()) showTip("common.label.notEnoughGold");
+            if (waitedFor && asked->open<Owner>()) showTip("common.label.notEnoughGold");
             return;
         default: return;
     }

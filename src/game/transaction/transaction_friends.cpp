@@ -5,6 +5,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/FriendStore.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -61,10 +62,18 @@ void tipAddResult(FriendResult result, Relation relation) {
     }
 }
 
+// A result is booked by the request that it answers: one that nobody asked for changes and tells nothing. Once the wait
+// gave up the player has gone on, even on the screen that asked: its tip is told only if that screen has closed since.
 void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) {
     const bool isNotice = reply.action == RelationCause::OtherPlayer;
-    const Asker asker = isNotice ? Asker{} : relationRequests.take().value_or(Asker{});
-    if (!isNotice) tipAddResult(reply.result, reply.relation);
+    Asker asker;
+    if (!isNotice) {
+        const bool waitedFor = relationRequests.isWaiting();
+        const std::optional<Asker> asked = relationRequests.take();
+        if (!asked) return;
+        asker = *asked;
+        if (waitedFor || !isStillOpen(asker)) tipAddResult(reply.result, reply.relation);
+    }
     if (reply.result != FriendResult::Ok) return;
     if (!isNotice) relationGranted.emit(asker);
 
@@ -78,11 +87,21 @@ void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) 
 }
 
 void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) {
-    const Asker asker = relationDeletions.take().value_or(Asker{});
-    if (reply.result == FriendResult::Failed) return showTip("friend.label.deleteFail");
-    if (reply.result != FriendResult::Ok) return showTip("common.label.unknowError");
+    const bool waitedFor = relationDeletions.isWaiting();
+    const std::optional<Asker> asked = relationDeletions.take();
+    if (!asked) return;
+    const Asker& asker = *asked;
+    const bool told = waitedFor || !isStillOpen(asker);
+    if (reply.result == FriendResult::Failed) {
+        if (told) showTip("friend.label.deleteFail");
+        return;
+    }
+    if (reply.result != FriendResult::Ok) {
+        if (told) showTip("common.label.unknowError");
+        return;
+    }
 
-    showTip("friend.label.deleteSuccess");
+    if (told) showTip("friend.label.deleteSuccess");
     if (!relationsShown) return;
     // A screen opened since fetched its lists after the deletion: the player is on none of them.
     removeRelation(relationList(reply.relation), reply.charac_id);

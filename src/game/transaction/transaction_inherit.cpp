@@ -14,6 +14,7 @@ void transaction_InheritInfo(const Packet_s2c_InheritInfo& preview) {
     inheritPreviewed.emit();
 }
 
+// An inheritance goes without a busy indicator, so no wait gives up on it: its success is told whenever it comes.
 void transaction_InheritStart(const Packet_s2c_InheritStart& reply) {
     const std::optional<InheritOrder> sent = inheritance.order.take();
     if (!sent || reply.result != InheritResult::Done) return;

@@ -9,6 +9,7 @@
 #include "game/state/Notices.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_reel.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -31,10 +32,16 @@ void transaction_BuyEquipResult(const Packet_S2C_BuyEquipResult& reply) {
 }
 
 // An answer to no pick-up tells nothing and books nothing: its changes are counts to add, which a second answer to one
-// pick-up would add twice.
+// pick-up would add twice. Once the wait gave up the player has gone on, even in the bag that asked: a refusal tells
+// nothing there, and a bag closed since is told.
 void transaction_PickUpEquipResult(const Packet_S2C_PickUpEquipResult& reply) {
-    if (!bagRequests.pickUp.take()) return;
-    if (reply.res != ItemResult::RESULT_OK) return raiseTipText(commonText("common.label.getFailed"), LIGHT_YELLOW);
+    const bool waitedFor = bagRequests.pickUp.isWaiting();
+    const std::optional<PackageClaim> claim = bagRequests.pickUp.take();
+    if (!claim) return;
+    if (reply.res != ItemResult::RESULT_OK) {
+        if (waitedFor || !isStillOpen(claim->asker)) raiseTipText(commonText("common.label.getFailed"), LIGHT_YELLOW);
+        return;
+    }
     applyCosts(reply.changes);
     for (NewItemEntry item : reply.changes.new_items) {
         item.new_count = checkPickupItemCount(item.new_model_id, item.new_count);

@@ -174,11 +174,15 @@ TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
               {FriendResult::NotFound, Relation::Friend, "friend.label.notFound"},
               {FriendResult::InBlacklist, Relation::Friend, "friend.label.InBlack"}};
     for (const auto& [result, relation, tip] : cases) {
+        relationRequests.queue(Asker{});
         s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{result, RelationCause::OwnRequest, relation, {9, "x"}});
         EXPECT_TRUE(tipped(tip)) << tip;
     }
     // Codes without words of their own show nothing, and another player's blacklisting is not told.
-    for (const int code : {7, 8, 10}) s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{FriendResult(code)});
+    for (const int code : {7, 8, 10}) {
+        relationRequests.queue(Asker{});
+        s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{FriendResult(code)});
+    }
     s2c_dispatch_all.deliver(
         Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OtherPlayer, Relation::Blacklist, {9, "x"}});
     EXPECT_THAT(tips, testing::IsEmpty());
@@ -186,6 +190,8 @@ TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
 
 TEST_F(StateTest, ResultsChangeTheListsOnlyWhileTheFriendsScreenShowsThem) {
     const auto deliverBoth = [] {
+        relationRequests.queue(Asker{});
+        relationDeletions.queue(Asker{});
         s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{
             FriendResult::Ok, RelationCause::OwnRequest, Relation::Enemy, {.charac_id = 2, .charac_name = "b"}});
         s2c_dispatch_all.deliver(Packet_S2C_Friends_Del_Friend{FriendResult::Ok, Relation::Friend, 1});

@@ -170,6 +170,7 @@ TEST_F(BagReplies, ASaleTellsEachGainAfterItsAmountInVietnamese) {
         // A pill, whose row pays no foundry score.
         allEquipments = {{.id = FIRST, .model_id = 400241, .count = 1}};
         tips.clear();
+        ASSERT_TRUE(bagRequests.sale.begin({{.equip_id = FIRST, .count = 1}}));
         s2c_dispatch_all.deliver(Packet_S2C_SellEquipResult{
             .equip_id = FIRST, .count = 1, .result = ItemResult::RESULT_OK, .money = 50, .xiuwei = 10, .ant = 7});
         EXPECT_THAT(tips, testing::Contains(told));

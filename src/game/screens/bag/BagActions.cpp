@@ -1,5 +1,7 @@
 #include "game/screens/bag/BagActions.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
@@ -46,9 +48,9 @@ void buyCell(CellPurchase purchase) {
     if (bagRequests.purchase.begin(purchase)) send(Packet_C2S_BuyPos{});
 }
 
-void sell(const BagCell& cell) {
+void sell(const BagCell& cell, Asker asker) {
     const Packet_C2S_SellEquip request{.equip_id = cell.itemId, .count = cell.pieces};
-    if (!bagRequests.sale.begin(request)) return;
+    if (!bagRequests.sale.begin({request, std::move(asker)})) return;
     // Only a sale that was made ends the wait: a refused one leaves the indicator to its time-out.
     const ItemInstance* item = findOwnedItem(cell.itemId);
     waitUntil<Packet_S2C_SellEquipResult>([id = cell.itemId, before = item ? item->count : 0] {
@@ -77,25 +79,25 @@ void addCapacity(const Owner& screen) {
              .checkLabel = commonText("item.no.tip")});
 }
 
-void sellItem(const Owner& screen, const BagCell& cell) {
+void sellItem(Owner& screen, const BagCell& cell) {
     const ItemInstance* item = findOwnedItem(cell.itemId);
     if (!item) return;
     const ItemConfig& model = g_items.at(item->model_id);
     if (!model.isSellable()) return showTip("general.tip.nosell");
     if (item->stone_id != NO_STONE) return showTip("tip.equip.cantSellWithStone");
-    if (item->qnt_type == 0) return sell(cell);
+    if (item->qnt_type == 0) return sell(cell, Asker(screen));
 
     std::string question = joinWords({commonText("item.is.sell"), model.itemName});
     if (item->lvl != 0) question += fmt::format("+{}", item->lvl);
     if (cell.pieces > 1) question += fmt::format("*{}", cell.pieces);
     question = joinWords({question, commonText("common.text.questionMark")});
     confirm(
-        screen, question, [cell] { sell(cell); }, yesOrNo());
+        screen, question, [cell, asker = Asker(screen)] { sell(cell, asker); }, yesOrNo());
 }
 
-void drawItem(std::int64_t itemId) {
+void drawItem(std::int64_t itemId, Asker asker) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
-    if (!bagRequests.pickUp.begin(itemId, CLAIM_TIMEOUT)) return;
+    if (!bagRequests.pickUp.begin({itemId, std::move(asker)}, CLAIM_TIMEOUT)) return;
     sendAndWait<Packet_S2C_PickUpEquipResult>(Packet_C2S_PickUpEquip{.equip_id = itemId}, {.timeout = CLAIM_TIMEOUT});
 }
 

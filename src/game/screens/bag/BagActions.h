@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/state/Asker.h"
 #include "game/state/BagLists.h"
 #include "platform/base/Owner.h"
 
@@ -11,9 +12,9 @@ namespace ink {
 /// A question ends with `screen`.
 
 void addCapacity(const Owner& screen);
-void sellItem(const Owner& screen, const BagCell& cell);
-/// Claims from the temporary package.
-void drawItem(std::int64_t itemId);
+void sellItem(Owner& screen, const BagCell& cell);
+/// Claims from the temporary package, for the bag `asker`.
+void drawItem(std::int64_t itemId, Asker asker = {});
 
 /// Without a slot, a decoration fills a free one, or else replaces the second.
 void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot = {});

@@ -88,7 +88,7 @@ void BagPanel::addButtons() {
         if (const auto cell = selection()) sellItem(*this, *cell);
     };
     const auto claim = [this] {
-        if (const auto cell = selection()) drawItem(cell->itemId);
+        if (const auto cell = selection()) drawItem(cell->itemId, Asker(*this));
     };
     buttons.emplace_back(add<TextButton>(
                              commonText("item.add.capacity"), [this] { addCapacity(*this); }, BUTTON)

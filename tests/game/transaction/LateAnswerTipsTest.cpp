@@ -1,0 +1,153 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_boss.h"
+#include "game/protocol/protocol_s2c_citywar.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_friends.h"
+#include "game/protocol/protocol_s2c_fund.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/state/BagStore.h"
+#include "game/state/BossStore.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/DriftStore.h"
+#include "game/state/FriendStore.h"
+#include "game/state/FundStore.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/Scenes.h"
+#include "platform/base/Clock.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using LateAnswerTips = StateTest;
+
+constexpr std::int64_t PILL = 11;
+
+/// A request answered while the player waits, once he gave up waiting (on the screen that asked, or after closing it),
+/// or with nothing asked.
+enum class When { Waited, Stayed, Closed, Unasked };
+
+struct LateAnswer {
+    const char* what;
+    /// Books the request, for the screen that asks.
+    std::function<bool(Asker)> ask;
+    std::function<void()> answer;
+    /// Whether the answer changed what it answers; nothing for a refusal, which changes nothing.
+    std::function<bool()> booked = {};
+    /// Whether its tips are told once the screen that asked has closed.
+    bool toldOnceClosed = false;
+};
+
+// An answer that comes once the player gave up waiting is booked, with no tip over the screen that asked where he
+// stayed; a screen closed since is told where its answers are told after it; nothing asked, nothing changes or tips.
+TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsked) {
+    const LateAnswer answers[] = {
+        {"a sale",
+         [](Asker asker) {
+             return bagRequests.sale.begin({{.equip_id = PILL, .count = 1}, asker});
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_SellEquipResult{
+                 .equip_id = PILL, .count = 1, .result = ItemResult::RESULT_OK, .money = 50});
+         },
+         [] { return findOwnedItem(PILL)->count == 1; }, true},
+        {"a claim refused",
+         [](Asker asker) {
+             return bagRequests.pickUp.begin({PILL, asker});
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_PickUpEquipResult{.res = ItemResult::RESULT_FAILED}); },
+         {},
+         true},
+        {"a ladder attempt refused", [](Asker asker) { return bossRequests.purchase.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::NotEnoughGold}); }},
+        {"a city war application",
+         [](Asker asker) { return cityWarApplications.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyResult{2, CityWarApplyResult::Applied});
+         },
+         {},
+         true},
+        {"a city war application refused", [](Asker asker) { return cityWarApplications.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyResult{2, CityWarApplyResult::GangLevelTooLow});
+         }},
+        {"a daily task taken", [](Asker asker) { return dailyTaskAcceptances.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Accept{DailyResult::Ok}); },
+         [] { return dailyTaskData.complete == 0; }},
+        {"a daily task given up", [](Asker asker) { return dailyTaskGiveUps.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Cancel{DailyResult::Ok}); },
+         [] { return dailyTaskData.status == DailyStatus::Offered; }},
+        {"a drift income bought", [](Asker asker) { return driftRequests.buyingIncome.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::Bought, 900});
+         },
+         [] { return g_leadHero.golds == 900; }, true},
+        {"a drift income refused", [](Asker asker) { return driftRequests.buyingIncome.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::TooLittleGold}); }},
+        {"a friend refused",
+         [](Asker asker) {
+             relationRequests.queue(asker);
+             return true;
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{FriendResult::NoSuchUser}); },
+         {},
+         true},
+        {"a friend deleted",
+         [](Asker asker) { return relationDeletions.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_Friends_Del_Friend{FriendResult::Ok, Relation::Friend, 2});
+         },
+         {},
+         true},
+        {"a fund refused", [](Asker asker) { return fundRequests.buying.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); }},
+        {"a fund's claim refused", [](Asker asker) { return fundRequests.claiming.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); }},
+    };
+    Clock::drive(1000);
+    for (const LateAnswer& late : answers) {
+        std::vector<std::string> toldWhileWaited;
+        for (const When when : {When::Waited, When::Stayed, When::Closed, When::Unasked}) {
+            SCOPED_TRACE(fmt::format("{}, case {}", late.what, static_cast<int>(when)));
+            allEquipments = {{.id = PILL, .model_id = 400241, .count = 2}};
+            g_leadHero.golds = 1'000;
+            dailyTaskData.status = DailyStatus::Accepted;
+            dailyTaskData.complete = 3;
+            auto& screen = runningScene().add<Node>();
+            if (when != When::Unasked) {
+                ASSERT_TRUE(late.ask(Asker(screen)));
+            }
+            if (when != When::Waited) Clock::advance(REPLY_TIMEOUT + 1);
+            if (when == When::Closed) screen.removeFromParent();
+            tips.clear();
+            late.answer();
+
+            if (late.booked) {
+                EXPECT_EQ(late.booked(), when != When::Unasked);
+            }
+            if (when == When::Waited) {
+                toldWhileWaited = tips;
+                EXPECT_FALSE(toldWhileWaited.empty()) << "told while the player waits";
+            } else if (when == When::Closed && late.toldOnceClosed) {
+                EXPECT_EQ(tips, toldWhileWaited);
+            } else {
+                EXPECT_THAT(tips, testing::IsEmpty());
+            }
+            if (when != When::Closed) screen.removeFromParent();
+        }
+    }
+    Clock::release();
+}
+
+}  // namespace
+}  // namespace ink::test
