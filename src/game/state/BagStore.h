@@ -69,7 +69,8 @@ struct Wearing {
 /// time-out waits beside it: the server answers both, in order, and each answer books what its own request sent.
 struct BagRequests {
     PendingRequestQueue<CellPurchase> purchase;
-    /// The sale's answer names the item, the count and the gains itself; one that no sale waits for books nothing.
+    /// The sale's answer names the item, the count and the gains itself, and is booked whether it was asked for or
+    /// not: the wait only keeps one sale in flight, and tells whether its answer is told.
     PendingRequest<Sale> sale;
     PendingRequestQueue<Wearing> wearing;
     PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;

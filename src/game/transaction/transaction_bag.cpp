@@ -37,12 +37,14 @@ void transaction_BuyPosResult(const Packet_S2C_BuyPosResult& reply) {
     showTip("B_21");
 }
 
-// A sale is booked by the request that it answers: one that no sale waits for sells nothing. Once the wait gave up the
-// player has gone on, even in the bag that asked: the sale is booked with no tip over it; a bag closed since is told.
+// A sale's answer names the item, the count and the gains itself, and is booked whether a sale waits for it or not: a
+// sale sent again once the first one's wait gave up finds its request taken by the first one's answer, and its own
+// must still take the item out of the bag. Only an answer to a sale tells of it, and once the wait gave up the player
+// has gone on, even in the bag that asked: no tip over it; a bag closed since is told.
 void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
     const bool waitedFor = bagRequests.sale.isWaiting();
     const std::optional<Sale> sent = bagRequests.sale.take();
-    if (!sent || sale.result != ItemResult::RESULT_OK) return;
+    if (sale.result != ItemResult::RESULT_OK) return;
 
     const ItemConfig* model = g_items.find(getItemModelId(sale.equip_id));
     const std::int64_t score = model ? std::int64_t{model->sell_score.value_or(0)} * sale.count : 0;
@@ -60,7 +62,7 @@ void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
     if (sale.xiuwei != 0) gains.push_back(commonText("R_58", sale.xiuwei));
     if (score != 0) gains.push_back(commonText("R_59", score));
     if (sale.ant != 0) gains.push_back(commonText("R_71", sale.ant));
-    if (waitedFor || !isStillOpen(sent->asker)) showTip("R_47", fmt::format("{}", fmt::join(gains, " ")));
+    if (sent && (waitedFor || !isStillOpen(sent->asker))) showTip("R_47", fmt::format("{}", fmt::join(gains, " ")));
 }
 
 // The wearers change whether or not the hero window is still open: the server has put the item on, and a store left

@@ -144,8 +144,6 @@ TEST_F(BagReplies, ARefusalIsToldOnlyToTheRequestThatWaitsForIt) {
     EXPECT_EQ(dailyTaskData.left, 5);
 }
 
-// A sale tells each gain with its amount; in Vietnamese the unit follows the number in small letters, as it does in
-// every other sentence.
 // The guide's step for an experience item is done by an item that the player used: an answer to no use completes none.
 TEST_F(BagReplies, OnlyAnItemUsedCompletesTheGuidesExperienceStep) {
     constexpr int EXP_STEP = 604, EXP_PILL = 400231;
@@ -161,6 +159,23 @@ TEST_F(BagReplies, OnlyAnItemUsedCompletesTheGuidesExperienceStep) {
     EXPECT_NE(g_leadHero.guid_step, EXP_STEP);
 }
 
+// A sale sent again once the first one's wait gave up is answered after the first: the first answer takes the request,
+// and the second, which finds none waiting, still sells its own item, as its answer names it.
+TEST_F(BagReplies, ASaleSentAgainAfterATimeOutSellsBothItems) {
+    allEquipments = {{.id = FIRST, .model_id = 400241, .count = 2}, {.id = SECOND, .model_id = 400241, .count = 2}};
+    ASSERT_TRUE(bagRequests.sale.begin({{.equip_id = FIRST, .count = 1}}));
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_TRUE(bagRequests.sale.begin({{.equip_id = SECOND, .count = 1}}));
+    for (const std::int64_t sold : {FIRST, SECOND}) {
+        s2c_dispatch_all.deliver(
+            Packet_S2C_SellEquipResult{.equip_id = sold, .count = 1, .result = ItemResult::RESULT_OK, .money = 50});
+    }
+    EXPECT_EQ(findOwnedItem(FIRST)->count, 1);
+    EXPECT_EQ(findOwnedItem(SECOND)->count, 1);
+}
+
+// A sale tells each gain with its amount; in Vietnamese the unit follows the number in small letters, as it does in
+// every other sentence.
 TEST_F(BagReplies, ASaleTellsEachGainAfterItsAmountInVietnamese) {
     const std::pair<Edition, const char*> editions[]{
         {Edition::Chinese, "卖出成功，获得银两50 修为10 阅历7"},

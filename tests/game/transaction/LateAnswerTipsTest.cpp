@@ -46,6 +46,8 @@ struct LateAnswer {
     std::function<bool()> booked = {};
     /// Whether its tips are told once the screen that asked has closed.
     bool toldOnceClosed = false;
+    /// Whether an answer that nothing waits for is booked all the same, as one that names all it books is.
+    bool bookedUnasked = false;
 };
 
 // An answer that comes once the player gave up waiting is booked, with no tip over the screen that asked where he
@@ -60,7 +62,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
              s2c_dispatch_all.deliver(Packet_S2C_SellEquipResult{
                  .equip_id = PILL, .count = 1, .result = ItemResult::RESULT_OK, .money = 50});
          },
-         [] { return findOwnedItem(PILL)->count == 1; }, true},
+         [] { return findOwnedItem(PILL)->count == 1; }, true, true},
         {"a claim refused",
          [](Asker asker) {
              return bagRequests.pickUp.begin({PILL, asker});
@@ -133,7 +135,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
             late.answer();
 
             if (late.booked) {
-                EXPECT_EQ(late.booked(), when != When::Unasked);
+                EXPECT_EQ(late.booked(), when != When::Unasked || late.bookedUnasked);
             }
             if (when == When::Waited) {
                 toldWhileWaited = tips;
