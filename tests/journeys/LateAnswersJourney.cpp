@@ -343,6 +343,31 @@ protected:
                 .answerLate = answerLook};
     }
 
+    /// The real-name form's number, answered once the player closed the form and opened it again.
+    static LatePlace realNameAnswered(std::string name, std::int8_t result, const char* askersTip) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        FCMAuthLayer::show();
+                        j.settle();
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.fill<FCMAuthLayer>({"Li", "11010519491231002x"});
+                        j.tap("fcm.label.commit");
+                    },
+                .goOn =
+                    [](LateAnswers& j) {
+                        j.tapClose(a<FCMAuthLayer>());
+                        j.waitUntilGone(a<FCMAuthLayer>());
+                        FCMAuthLayer::show();
+                        j.settle();
+                    },
+                .answerLate = late<Packet_C2S_AvoidSystemAuth>(Packet_S2C_AvoidSystemAuthResult{.result = result}),
+                .askersTip = askersTip};
+    }
+
     /// The first recharge's gift taken from its screen; `goOn` is where the player is at the answer, which the gift's
     /// screen shows at the second stage.
     static LatePlace firstRechargeGift(std::string name, Step goOn, const char* askersTip = nullptr) {
@@ -1388,28 +1413,10 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate =
              late<Packet_C2S_CityTask_Accelerate>(Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::NoGold}),
          .askersTip = "gang.label.goldNotEnough"},
-        // The number refused is one that the form closed since held: the form opened again holds nothing to correct.
-        {.name = "RealNameRefused",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterCity();
-                 FCMAuthLayer::show();
-                 j.settle();
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.fill<FCMAuthLayer>({"Li", "11010519491231002x"});
-                 j.tap("fcm.label.commit");
-             },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<FCMAuthLayer>());
-                 j.waitUntilGone(a<FCMAuthLayer>());
-                 FCMAuthLayer::show();
-                 j.settle();
-             },
-         .answerLate = late<Packet_C2S_AvoidSystemAuth>(Packet_S2C_AvoidSystemAuthResult{.result = 1}),
-         .askersTip = "fcm.label.IDerror"},
+        // The number refused or verified is one that the form closed since held: the form opened again holds nothing
+        // to correct, and stays open.
+        realNameAnswered("RealNameRefused", 1, "fcm.label.IDerror"),
+        realNameAnswered("RealNameVerified", 0, "fcm.label.authSuccess"),
         // The welfare hub's fund button closes the hub and asks for the list, whose answer opens the fund's screen.
         {.name = "GrowthFund",
          .arrive = [](LateAnswers& j) { j.enterCity(); },

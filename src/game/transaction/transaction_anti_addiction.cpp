@@ -6,15 +6,15 @@
 namespace ink {
 namespace {
 
-/// A verified role is under the play-time rules no longer, until the next role record says otherwise; the form of
-/// identity tells of a verification itself, and of a refusal only while it is the form that asked.
+/// A verified role is under the play-time rules no longer, until the next role record says otherwise, whichever form
+/// asked, or none. An answer that comes once the player gave up waiting is booked without a word over the screen he
+/// stayed on.
 void transaction_AvoidSystemAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
+    const bool waited = realNameAskers.isWaiting();
     const std::optional<Asker> asker = realNameAskers.take();
-    if (reply.result == 0) {
-        g_leadHero.fcm = 0;
-    } else if (asker) {
-        realNameRefused.emit(*asker);
-    }
+    const bool verified = reply.result == 0;
+    if (verified) g_leadHero.fcm = 0;
+    if (asker && waited) realNameAnswered.emit(*asker, verified);
 }
 
 const Handlers handlers{transaction_AvoidSystemAuthResult};

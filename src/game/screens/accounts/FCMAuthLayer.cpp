@@ -1,7 +1,6 @@
 #include "game/screens/accounts/FCMAuthLayer.h"
 
 #include "game/formulas/identityNumber.h"
-#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/state/RealNameStore.h"
@@ -14,8 +13,6 @@
 
 namespace ink {
 namespace {
-
-const ReplyListener<Packet_S2C_AvoidSystemAuthResult> authenticated{FCMAuthLayer::showAuthResult};
 
 constexpr Size FORM{415, 272.5};
 constexpr Size BUTTON{110, 26};
@@ -31,11 +28,9 @@ void FCMAuthLayer::show() {
     openScreen<FCMAuthLayer>();
 }
 
-void FCMAuthLayer::showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
-    // A refusal is told to the form that asked (`realNameRefused`). The role is verified whichever form asked, or
-    // none, and the player learns of it anyway.
-    if (reply.result != 0) return;
-    closeScreen<FCMAuthLayer>();
+void FCMAuthLayer::showAuthResult(bool verified) {
+    if (!verified) return showTip("fcm.label.IDerror");
+    close();
     showTip("fcm.label.authSuccess");
 }
 
@@ -45,9 +40,9 @@ FCMAuthLayer::FCMAuthLayer() : Dialog(FORM, "UI/ui_13_403.png", Z_TIP) {
     nameBox = addField("fcm.label.name", "fcm.label.nameEg", 100);
     numberBox = addField("fcm.label.IDNO", "fcm.label.IDEg", 68).limited(IDENTITY_NUMBER_LENGTH);
     numberBox->changed.connect(*this, [this] { filterNumber(); });
-    // A refusal is of what the form holds: once it has closed, and in a form opened since, nothing is left to correct.
-    realNameRefused.connect(*this, [this](const Asker& asker) {
-        if (asker.stillOn(*this)) showTip("fcm.label.IDerror");
+    // The answer is of what this form holds: a form opened since holds nothing that it verified or refused.
+    realNameAnswered.connect(*this, [this](const Asker& asker, bool verified) {
+        if (asker.stillOn(*this)) showAuthResult(verified);
     });
     panel()
         .add<TextButton>(

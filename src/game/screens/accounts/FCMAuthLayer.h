@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/protocol/protocol_s2c.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -11,8 +10,6 @@ class EditBox;
 class FCMAuthLayer : public Dialog {
 public:
     static void show();
-    /// A verification takes effect whether or not the form is still open; a refusal is told to the form that asked.
-    static void showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply);
 
     FCMAuthLayer();
 
@@ -21,6 +18,8 @@ private:
     EditBox& addField(const char* labelKey, const char* exampleKey, double y);
     void filterNumber();
     void commit();
+    /// The answer to this form's own request, while it waits for it.
+    void showAuthResult(bool verified);
 
     Handle<EditBox> nameBox, numberBox;
     std::string acceptedNumber;
