@@ -1025,6 +1025,34 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachSoldiersNameOver) {
     EXPECT_TRUE(layer.ownAvatar()->isNameShown());
 }
 
+// A march that comes while a soldier still strikes the player he beats walks him on: the strike's end no longer
+// stands him in the middle of his walk, and his bar shows at once the life that the fight left him.
+TEST_F(BattlefieldJourney, ASoldierMarchedOffInTheMiddleOfHisStrikeWalksOnWithTheLifeLeft) {
+    const NpcInfo soldier{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3, {}, {soldier});
+    push(Packet_S2C_CityWarFightNtf{{{.result = NpcFightResult::Lost,
+                                      .role_id = g_leadHero.roleid,
+                                      .role_pk_cd = 3,
+                                      .role_recover_cd = 30,
+                                      .hurt_val = 100,
+                                      .rank = 1,
+                                      .role_x = 950,
+                                      .role_y = 600,
+                                      .npc_id = soldier.npc_id,
+                                      .npc_hp = 60}}});
+    advance(0.1);
+    NpcInfo marching = soldier;
+    marching.dst_x = 500;
+    push(Packet_S2C_CityWarNpcMoveNtf{{.npc = {marching}}});
+    const WalkingNpcFigure& figure = *layer.findNpc(soldier.npc_id);
+    EXPECT_DOUBLE_EQ(figure.lifeShown(), 0.6);
+    // Past the time that the strike's end waits for the strike's frames, and short of the march's eight seconds.
+    advance(3);
+    EXPECT_TRUE(figure.isWalking());
+    EXPECT_THAT(figure.pose(), ::testing::EndsWith("_zd"));
+    EXPECT_DOUBLE_EQ(figure.lifeShown(), 0.6);
+}
+
 // Against the garrison with his last revival: a soldier he beats falls and stays hidden though a later march names
 // him; the soldier who beats him leaves him down for good, the side panel saying that no revival is left, no
 // countdown running and the ground refusing his walks. An end whose outcome the client does not know still leads

@@ -1,5 +1,7 @@
 #include "game/toolkit/WarFigures.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/toolkit/DynamicAction.h"
@@ -40,6 +42,8 @@ void WalkingNpcFigure::reuseAs(std::string newName, std::string newModel) {
     walksRunning = 0;
     // The end of a fight of its former self does nothing to it.
     ++fightNumber;
+    lifeAfterStrike.reset();
+    afterStrike = nullptr;
     name = std::move(newName);
     model = std::move(newModel);
     nameLabel->setText(name);
@@ -132,9 +136,13 @@ void WalkingNpcFigure::fight(bool falls, double lifeAfter, FightPace pace, std::
     const int number = ++fightNumber;
     const double strike = pace.strike > 0 ? pace.strike : STRIKE_FRAME, fall = pace.fall > 0 ? pace.fall : FALL_FRAME;
     const double standAfter = pace.standAfter > 0 ? pace.standAfter : standFrame;
+    lifeAfterStrike = falls ? std::nullopt : std::optional(lifeAfter);
+    afterStrike = falls ? nullptr : done;
     body->play(fmt::format("NPCModel/{}_gj", model),
                playedOnce(*this, strike, [this, falls, lifeAfter, number, fall, standAfter, done] {
                    if (number != fightNumber) return;
+                   lifeAfterStrike.reset();
+                   afterStrike = nullptr;
                    if (!falls) {
                        setLife(lifeAfter);
                        body->play(fmt::format("NPCModel/{}_dj", model),
@@ -149,6 +157,21 @@ void WalkingNpcFigure::fight(bool falls, double lifeAfter, FightPace pace, std::
                                   if (done) done();
                               }));
                }));
+}
+
+void WalkingNpcFigure::endStrikeForMarch() {
+    if (!lifeAfterStrike) return;
+    ++fightNumber;
+    setLife(*std::exchange(lifeAfterStrike, std::nullopt));
+    if (const auto done = std::exchange(afterStrike, nullptr)) done();
+}
+
+std::string WalkingNpcFigure::pose() const {
+    return body->picturePath();
+}
+
+double WalkingNpcFigure::lifeShown() const {
+    return lifeBar->fraction();
 }
 
 void WalkingNpcFigure::stand() {

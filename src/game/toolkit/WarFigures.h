@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Button.h"
@@ -64,7 +65,14 @@ public:
     /// Stops walking and strikes; then stands with the life it has left, or falls and is hidden. `done` runs once the
     /// last of these animations has played.
     void fight(bool falls, double lifeAfter, FightPace pace = {}, std::function<void()> done = {});
+    /// A march that comes while the strike of a fight that it stands still plays: the strike's end is dropped, so
+    /// that it does not stand the figure in the middle of its walk, and the life it has left shows at once. A fall
+    /// plays on.
+    void endStrikeForMarch();
     void stand();
+    /// The animation that the body plays, and the life that its bar shows.
+    std::string pose() const;
+    double lifeShown() const;
 
 private:
     void fitTo(const SpriteFrame& frame);
@@ -82,6 +90,9 @@ private:
     double standFrame;
     /// Counts the fights, so that the end of an earlier one does not act on a later one.
     int fightNumber = 0;
+    /// The life left after a strike still playing of a fight that the figure stands, and what waits for its end.
+    std::optional<double> lifeAfterStrike;
+    std::function<void()> afterStrike;
 };
 
 /// A fort of a war map: its idle animation ("_dj" of `model`), its life as a bar and as "left/most", and its name.

@@ -227,6 +227,8 @@ void WarField::npcMoveNtf(const std::vector<NpcInfo>& moves) {
     for (const NpcInfo& move : moves) {
         if (!findNpc(move.npc_id)) addNpc(move);
         WalkingNpcFigure& npc = *findNpc(move.npc_id);
+        // The march stops the body, and with it the end of a strike that still plays.
+        npc.endStrikeForMarch();
         const Point from{double(move.x), double(move.y)}, to{double(move.dst_x), double(move.dst_y)};
         npc.faceRight(move.dst_x > move.x);
         npc.walkTo(geometry.pointToMobile(to), (to - from).length() / WalkingNpcFigure::SPEED, move.state != 0);
