@@ -155,7 +155,8 @@ void ExpandMenuLayer::addRightColumn() {
 void ExpandMenuLayer::addPetPop(Point petButton) {
     petPop = bottomRow->add<DynamicSprite>("UI/ui_13_744_2.png")
                  .sized(130.5, 49.5)
-                 .at(petButton + Point{-35, 60})
+                 // Centred at (-13, 82) from the pet button's lower left corner.
+                 .at(petButton + Point{-13 - BUTTON.width / 2, 82 - BUTTON.height / 2})
                  .visible(false);
     petPop->add<DynamicSprite>("UI/ui_13_745_2.png").anchored(Anchor::TopLeft).at(90, 2);
 
