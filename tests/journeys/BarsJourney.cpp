@@ -327,7 +327,12 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
 
     tap(picture("UI/ui_7_26_1.png"));
     tap(picture("UI/ui_4_46_1.png"));
-    const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
+    ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
+    // The pet button turns over the menu's own flag: a choice hidden from outside comes back at the second tap.
+    menu.showPetPop(false);
+    tap(picture("UI/ui_4_46_1.png"));
+    EXPECT_FALSE(shows(picture("UI/ui_13_744_2.png")));
+    tap(picture("UI/ui_4_46_1.png"));
     EXPECT_EQ(menu.item(MenuSlot::Settings)->position().x - menu.item(MenuSlot::Hero)->position().x, 405);
     EXPECT_EQ(menu.item(MenuSlot::Instances)->size(), Size(48.5, 49));
     screenshot("bars/menu");

@@ -123,6 +123,7 @@ void transaction_OpenSceneEquipDemoteNtf(const Packet_S2C_OpenSceneEquipDemoteNt
     ItemInstance* item = findOwnedItem(notice.item_id);
     if (!item) return;
     item->lvl = saturatingAdd(item->lvl, -notice.demote_lvl);
+    // An open item screen shows the lowered level at once rather than the one the item no longer has.
     itemsChanged.emit();
 }
 

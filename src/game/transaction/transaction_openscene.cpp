@@ -16,7 +16,8 @@ RewardData rewardOf(double money, const std::vector<HeroExpGain>& heroes) {
     return reward;
 }
 
-/// Books the own fights' gains and stamina, and every fight for the floor to play.
+/// Books the own fights' gains and stamina, and every fight for the floor to play. The gains and stamina are booked
+/// also once the floor is no longer shown: the server has spent and granted them all the same.
 void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
     openFloor.fight = fight;
     if (fight.result == OpenSceneFightResult::Fought && fight.npc_id != 0 && fight.role_id == g_leadHero.roleid) {
@@ -27,6 +28,7 @@ void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& f
     openFloorChanged.emit(OpenFloorNews::Fought, fight.npc_id);
 }
 
+// A chest claimed is the role's also when the answer comes after the floor has gone.
 void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
     if (claim.result == BossRewardResult::Received) updateRewardData(rewardOf(claim.money, claim.hero));
     openFloor.claims[claim.boss_id] = claim.result;

@@ -82,6 +82,8 @@ Point lineUp(std::span<const Entry> entries, Point step, Node& line, std::map<Me
 }
 
 void slide(Node& line, bool in, Point away) {
+    // A slide starts from where the row stands and ends where the last tap sends it; the one it takes over from is
+    // stopped rather than left to pull against it.
     line.stopAction(SLIDE);
     line.run(in ? ease(Ease::ElasticOut, moveTo(SLIDE_SECONDS, {}), SLIDE_IN_SWING) : moveTo(SLIDE_SECONDS, away),
              SLIDE);
@@ -113,6 +115,7 @@ void ExpandMenuLayer::reload() {
     removeAllChildren();
     items.clear();
     expanded = false;
+    petPopWanted = false;
     addBottomRow();
     addRightColumn();
     addToggle();
@@ -134,8 +137,9 @@ void ExpandMenuLayer::addBottomRow() {
 
     if (Button* pet = item(MenuSlot::Pet)) {
         addPetPop(pet->position());
-        // A tap turns over what is shown, so a choice that the assistant has shown hides at the first tap.
-        pet->setOnTap([this] { showPetPop(!petPop->isVisible()); });
+        // The button turns over the menu's own flag, not what is shown: a choice that the assistant showed stays
+        // at the first tap.
+        pet->setOnTap([this] { flipPetPop(); });
     }
     if (item(MenuSlot::Estate) && !EstateInfo.hallLvl) {
         send(Packet_C2S_GetEstateInfo{});
@@ -151,7 +155,8 @@ void ExpandMenuLayer::addRightColumn() {
 void ExpandMenuLayer::addPetPop(Point petButton) {
     petPop = bottomRow->add<DynamicSprite>("UI/ui_13_744_2.png")
                  .sized(130.5, 49.5)
-                 .at(petButton + Point{-35, 60})
+                 // Centred at (-13, 82) from the pet button's lower left corner.
+                 .at(petButton + Point{-13 - BUTTON.width / 2, 82 - BUTTON.height / 2})
                  .visible(false);
     petPop->add<DynamicSprite>("UI/ui_13_745_2.png").anchored(Anchor::TopLeft).at(90, 2);
 
@@ -161,7 +166,7 @@ void ExpandMenuLayer::addPetPop(Point petButton) {
             if (endsWalk) initAutoFindWay();
             tellScene();
             opener();
-            showPetPop(false);
+            flipPetPop();
         };
         petPop->add<PictureButton>(buttonPair(stem), BUTTON, choose).at(place);
     };
@@ -179,6 +184,7 @@ void ExpandMenuLayer::expand(bool on) {
     if (on) return;
 
     NewGuideLayer::clearGuid();
+    petPopWanted = false;
     showPetPop(false);
 }
 
@@ -189,6 +195,11 @@ Button* ExpandMenuLayer::item(MenuSlot slot) const {
 
 void ExpandMenuLayer::showPetPop(bool shown) {
     if (petPop) petPop->setVisible(shown);
+}
+
+void ExpandMenuLayer::flipPetPop() {
+    petPopWanted = !petPopWanted;
+    showPetPop(petPopWanted);
 }
 
 void ExpandMenuLayer::tellScene() const {

@@ -25,6 +25,7 @@ public:
     void reload();
     /// Null while the function is locked. A button's position is its place on screen while the menu is open.
     Button* item(MenuSlot slot) const;
+    /// Shows or hides the pet choice without changing whether the menu means it to be shown.
     void showPetPop(bool shown);
 
 private:
@@ -32,9 +33,12 @@ private:
     void addBottomRow();
     void addRightColumn();
     void addPetPop(Point petButton);
+    void flipPetPop();
     void tellScene() const;
 
     std::function<void()> beforeOpening;
+    /// Whether the pet choice is meant to be shown; only the pet button, the choice's buttons and closing change it.
+    bool petPopWanted = false;
     std::map<MenuSlot, Handle<Button>> items;
     Handle<Button> openButton, closeButton;
     Handle<Node> bottomRow, rightColumn, petPop;

@@ -49,6 +49,8 @@ const TalkLine* findSpeaker(const TaskConfig& task) {
 }
 
 std::unique_ptr<Node> portrait(const TalkLine& speaker, double size) {
+    // A line that stands for the player takes the head of the role playing now, each time it shows, rather than the
+    // one written into the table the first time: after a new login as another role the old head would stay.
     const std::string head = speaker.head != 0 ? std::to_string(speaker.head) : roleHeadPicture(g_leadHero.hero_id);
     auto frame = std::make_unique<DynamicSprite>("UI/tracker_frame.png");
     frame->sized(size + 6, size + 6);
