@@ -27,9 +27,12 @@ void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& f
     openFloorChanged.emit(OpenFloorNews::Fought, fight.npc_id);
 }
 
+/// An answer that no claim of its chest asked for grants nothing.
 void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
+    const auto asked = chestClaimsAsked.takeFirst([&](const ChestClaim& sent) { return sent.bossId == claim.boss_id; });
+    if (!asked) return;
     if (claim.result == BossRewardResult::Received) updateRewardData(rewardOf(claim.money, claim.hero));
-    openFloor.claims[claim.boss_id] = claim.result;
+    openFloor.claims[claim.boss_id] = {claim.result, asked->asker};
     openFloorChanged.emit(OpenFloorNews::ChestClaimed, claim.boss_id);
 }
 
