@@ -16,7 +16,9 @@ RewardData rewardOf(double money, const std::vector<HeroExpGain>& heroes) {
     return reward;
 }
 
-/// Books the own fights' gains and stamina, and every fight for the floor to play.
+/// Books the own fights' gains and stamina, and every fight for the floor to play. The gains and the stamina are
+/// booked even when the floor is no longer shown or no longer has that group: the server has fought the fight and
+/// spent the stamina all the same.
 void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
     openFloor.fight = fight;
     if (fight.result == OpenSceneFightResult::Fought && fight.npc_id != 0 && fight.role_id == g_leadHero.roleid) {
