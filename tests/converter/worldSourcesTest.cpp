@@ -128,7 +128,9 @@ TEST_F(WorldSources, AnInstancePlaysItsFirstStageOne) {
 
 TEST_F(WorldSources, TheLastChanceOfATowerRewardCounts) {
     const TableValue table =
-        converted("towerScene", R"(<rule/><rewards/><costs/><tower><floor id="1"><teleporter/><box/><enemies>
+        converted("towerScene", R"(<rule>a&lt;br>b</rule><rewards><reward id="3"><item id="8" count="1"/>
+        <item id="8" count="2"/></reward></rewards><costs><cost type="0"><price value="5" bound="2"/></cost></costs>
+        <tower><floor id="1"><teleporter/><box/><enemies>
         <enemy modelID="1020194"><rewards><r id="51" probability="0.5"/><r id="52" probability="1"/></rewards></enemy>
         <enemy modelID="7"><rewards><r id="51" probability="1"/><r id="52" probability="none"/></rewards></enemy>
         </enemies></floor></tower>)");
@@ -136,6 +138,9 @@ TEST_F(WorldSources, TheLastChanceOfATowerRewardCounts) {
     EXPECT_EQ(floor["proReward"], TableValue::table().set(51, 1));
     EXPECT_EQ(floor["enemies"][1]["modelID"], "1010194");
     EXPECT_EQ(floor["enemies"][2]["modelID"], "101");
+    EXPECT_EQ(table["rule"], "a<br>b");
+    EXPECT_EQ(table["rewardList"][3]["item"][8]["count"], 2) << "the later item of an id stays";
+    EXPECT_EQ(table["cost"][0][1]["bound"], 2) << "a cost type may be 0";
 }
 
 TEST_F(WorldSources, ABossJoinsItsRewardGroupsAndMustStandAtItsId) {

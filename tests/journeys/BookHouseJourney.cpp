@@ -197,16 +197,16 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ExchangesABookAndRecoloursWhatCanNoLongerBe
     EXPECT_EQ(exchange.resourceLabel(1).text(), std::to_string(static_cast<int>(first)));
     screenshot("bookhouse/exchange");
 
-    // An arrow at each end of the resources shows where more of them lie hidden, to the right first.
+    // An arrow marks each end of the resources, pointing outward, however far they are scrolled.
     const auto arrowsPointRight = [&exchange] {
         std::vector<bool> rightward;
         for (const Node* arrow : picture("UI/ui_4_113_1.png").in(exchange).all())
             rightward.push_back(arrow->rotation() > 0);
         return rightward;
     };
-    EXPECT_THAT(arrowsPointRight(), testing::ElementsAre(true));
+    EXPECT_THAT(arrowsPointRight(), testing::UnorderedElementsAre(false, true));
     drag(exchange.resourceLabel(4), {-80, 0});
-    EXPECT_THAT(arrowsPointRight(), testing::ElementsAre(false));
+    EXPECT_THAT(arrowsPointRight(), testing::UnorderedElementsAre(false, true));
     // At the end the last amount is whole in view.
     const int lastKind = static_cast<int>(g_books->reses.size());
     const Node& strip = *exchange.resourceLabel(lastKind).parent()->parent();

@@ -197,6 +197,10 @@ TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     EXPECT_EQ(waitFor(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>())).width(), 65) << "names wrap at 65";
     tap(nameOf(BAMBOO_GROVE + 1));
     tap(text("battle.label.hangUp").nth(0));
+    // A drag that ends on the tile is no tap on it.
+    drag(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>()), {30, 0});
+    advance(1);
+    EXPECT_TRUE(shows(a<StoryListLayer>()));
     tap(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>()));
 
     waitFor<StoryInstanceLayer>();

@@ -715,7 +715,8 @@ TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
 }
 
 // A claim that was answered after its time-out, when the player has opened another chest, books only the chest it
-// was sent for: the open one stays on the floor and its list stays up.
+// was sent for: the open one stays on the floor and its list stays up. An answer that no claim asked for books
+// nothing, and one that comes once the player has given up waiting tells him nothing.
 TEST_F(OpenMapJourney, ALateClaimLeavesTheChestThatIsOpenNow) {
     logInOn(BOSS_FLOOR);
     meetStranger(100, 740);
@@ -723,19 +724,34 @@ TEST_F(OpenMapJourney, ALateClaimLeavesTheChestThatIsOpenNow) {
         .boss_id = VALLEY_BOSS, .rec_count_down = 60, .money = 5, .pos_x = 400, .pos_y = 700};
     strangerKillsTheValleyBoss(chest);
     waitUntilGone(npc(VALLEY_BOSS));
+    // A claim of another chest, given up on.
+    chestClaimsAsked.queue({.bossId = 4242, .asker = WaitingAsker(map(), REPLY_TIMEOUT)});
+    advance(REPLY_TIMEOUT + 1);
     tap(picture("Effect/1320047"));
     waitFor(a<RewardLayer>());
 
     const double money = g_leadHero.money;
+    push(Packet_S2C_MapOpenSceneRecRewardResult{.result = BossRewardResult::Received, .boss_id = 4243, .money = 9});
     push(Packet_S2C_MapOpenSceneRecRewardResult{.result = BossRewardResult::Received, .boss_id = 4242, .money = 7});
     settle();
-    EXPECT_EQ(g_leadHero.money, money + 7) << "the late answer books its own gains";
+    EXPECT_EQ(g_leadHero.money, money + 7) << "the late answer books its own gains, the unasked one none";
     EXPECT_TRUE(shows(a<RewardLayer>()));
     EXPECT_TRUE(shows(picture("Effect/1320047")));
 
+    chestClaimsAsked.queue({.bossId = 4242, .asker = WaitingAsker(map(), REPLY_TIMEOUT)});
+    advance(REPLY_TIMEOUT + 1);
     push(Packet_S2C_MapOpenSceneRecRewardResult{.result = BossRewardResult::Locked, .boss_id = 4242});
     settle();
     EXPECT_TRUE(shows(a<RewardLayer>())) << "nor does a late refusal close the list that is open";
+
+    // The open chest's own claim, answered once the player has stopped waiting: no tip.
+    chestClaimsAsked.queue({.bossId = VALLEY_BOSS, .asker = WaitingAsker(map(), REPLY_TIMEOUT)});
+    advance(REPLY_TIMEOUT + 1);
+    tips.clear();
+    push(Packet_S2C_MapOpenSceneRecRewardResult{.result = BossRewardResult::LimitReached, .boss_id = VALLEY_BOSS});
+    settle();
+    EXPECT_THAT(tips, testing::IsEmpty());
+    EXPECT_TRUE(shows(a<RewardLayer>()));
 }
 
 // Left standing, the boss is beaten by another player of the floor: the floor sees his fight, and his chest, which is

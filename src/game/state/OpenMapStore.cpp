@@ -16,4 +16,10 @@ void askForPortal(Owner& floor, int toFloor) {
     send(Packet_C2S_MapEnterPortal{.floorID = toFloor});
 }
 
+bool askForChestClaim(Owner& floor, int bossId) {
+    if (!chestClaimsAsked.begin({bossId, WaitingAsker(floor, REPLY_TIMEOUT)})) return false;
+    send(Packet_C2S_MapOpenSceneRecReward{.boss_id = bossId});
+    return true;
+}
+
 }  // namespace ink

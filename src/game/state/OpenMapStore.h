@@ -33,6 +33,24 @@ inline auto& portalsAsked = roleStore<PendingRequestQueue<Asker>>();
 /// Tells the server that the lead hero steps onto the transport point to that floor, from this floor.
 void askForPortal(Owner& floor, int toFloor);
 
+/// A claim of the reward of a boss's chest, by the boss that left it and the floor that sent it, which waits for the
+/// answer as long as the busy indicator does.
+struct ChestClaim {
+    int bossId{};
+    WaitingAsker asker;
+};
+/// The chest claims sent and not answered yet, oldest first. The chest's list stays up after its wait has run out, so
+/// a chest may be claimed again; each answer names its chest, and books the oldest claim of that chest.
+inline auto& chestClaimsAsked = roleStore<PendingRequestQueue<ChestClaim>>();
+/// Claims the reward of the chest that boss left; false, and nothing sent, while the last claim still waits.
+bool askForChestClaim(Owner& floor, int bossId);
+
+/// The answer to a chest claim, with the floor that claimed.
+struct ChestClaimAnswer {
+    BossRewardResult result{};
+    WaitingAsker asker;
+};
+
 /// The answer to a tap on a transport point, with the floor that sent it.
 struct PortalAnswer {
     Asker asker;
@@ -63,7 +81,7 @@ struct OpenFloorState {
     /// The last fight of a player against a monster group or a boss, refused or fought.
     std::optional<Packet_S2C_MapOpenScenePVEResult> fight;
     /// The answer to the last claim of each boss's chest.
-    std::map<int, BossRewardResult> claims;
+    std::map<int, ChestClaimAnswer> claims;
     /// The answer to the last tap on a transport point.
     std::optional<PortalAnswer> portal;
 };

@@ -41,22 +41,17 @@ void addScrollHints(ScrollView& view, double margin, Size arrow, HintsStart star
     parent.add<TouchWatcher>(follow);
 }
 
-void addSideScrollHints(ScrollView& view, double margin) {
+void addSideScrollHints(ScrollView& view) {
     constexpr double QUARTER_TURN = 90;
     const Rect area = view.bounds();
     Node& parent = *view.parent();
     // The arrow that points up, turned to point along the view.
     const double y = area.center().y;
-    Node& left = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(SCROLL_ARROW).at(area.x - 4, y);
-    Node& right = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(SCROLL_ARROW).at(area.right() + 4, y);
-    left.setRotation(-QUARTER_TURN);
-    right.setRotation(QUARTER_TURN);
-    const auto follow = [&view, &left, &right, margin] {
-        left.setVisible(view.offset().x <= view.maxOffset().x - margin);
-        right.setVisible(view.offset().x >= view.minOffset().x + margin);
-    };
-    view.scrolled.connect(left, follow);
-    follow();
+    parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(SCROLL_ARROW).at(area.x - 4, y).setRotation(-QUARTER_TURN);
+    parent.add<DynamicSprite>("UI/ui_4_113_1.png")
+        .sized(SCROLL_ARROW)
+        .at(area.right() + 4, y)
+        .setRotation(QUARTER_TURN);
 }
 
 }  // namespace ink

@@ -18,7 +18,7 @@ enum class HintsStart {
 /// Call it once the content has its size.
 void addScrollHints(ScrollView& view, double margin, Size arrow = SCROLL_ARROW, HintsStart start = HintsStart::AtOnce);
 
-/// The same left and right of a horizontal view.
-void addSideScrollHints(ScrollView& view, double margin);
+/// Marks both ends of a horizontal view with an arrow pointing away from it, shown however far it is scrolled.
+void addSideScrollHints(ScrollView& view);
 
 }  // namespace ink

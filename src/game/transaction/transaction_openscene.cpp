@@ -16,8 +16,9 @@ RewardData rewardOf(double money, const std::vector<HeroExpGain>& heroes) {
     return reward;
 }
 
-/// Books the own fights' gains and stamina, and every fight for the floor to play. The gains and stamina are booked
-/// also once the floor is no longer shown: the server has spent and granted them all the same.
+/// Books the own fights' gains and stamina, and every fight for the floor to play. The gains and the stamina are
+/// booked even when the floor is no longer shown or no longer has that group: the server has fought the fight and
+/// spent the stamina all the same.
 void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
     openFloor.fight = fight;
     if (fight.result == OpenSceneFightResult::Fought && fight.npc_id != 0 && fight.role_id == g_leadHero.roleid) {
@@ -28,10 +29,13 @@ void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& f
     openFloorChanged.emit(OpenFloorNews::Fought, fight.npc_id);
 }
 
-// A chest claimed is the role's also when the answer comes after the floor has gone.
+/// A chest claimed is the role's also when the answer comes after the floor has gone; an answer that no claim of its
+/// chest asked for grants nothing.
 void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
+    const auto asked = chestClaimsAsked.takeFirst([&](const ChestClaim& sent) { return sent.bossId == claim.boss_id; });
+    if (!asked) return;
     if (claim.result == BossRewardResult::Received) updateRewardData(rewardOf(claim.money, claim.hero));
-    openFloor.claims[claim.boss_id] = claim.result;
+    openFloor.claims[claim.boss_id] = {claim.result, asked->asker};
     openFloorChanged.emit(OpenFloorNews::ChestClaimed, claim.boss_id);
 }
 

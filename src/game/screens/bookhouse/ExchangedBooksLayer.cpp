@@ -95,7 +95,7 @@ void ExchangedBooksLayer::buildResources() {
                       .anchored(Anchor::Center)
                       .at(PANEL_AT.x, PANEL_AT.y + PANEL.height / 2 - 30);
     strip.setContentSize({width, STRIP.height});
-    addSideScrollHints(strip, RES_PITCH / 2);
+    addSideScrollHints(strip);
     for (int kind = 1; kind <= kinds; ++kind) {
         const double x = 2 + RES_ICON.width / 2 + (kind - 1) * RES_PITCH;
         strip.content().add<DynamicSprite>(fmt::format("UI/158_{}.png", kind), RES_ICON).at(x, STRIP.height / 2);

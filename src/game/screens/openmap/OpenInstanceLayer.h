@@ -115,7 +115,7 @@ private:
     void countDownRewards(int seconds);
     void getRewardCallback(int bossId);
     void showRewardList(int bossId);
-    void receiveRewardResult(BossRewardResult result, int bossId);
+    void receiveRewardResult(const ChestClaimAnswer& claim, int bossId);
     void showRewardLock(int bossId);
     void rewardEndNTf(int bossId) { removeReward(bossId); }
 

@@ -161,24 +161,27 @@ void OpenInstanceLayer::showRewardList(int bossId) {
     RewardBundle bundle{.money = static_cast<double>(reward.money), .exp = reward.exp};
     for (const auto& item : reward.item) bundle.item.push_back({.id = item.id, .count = item.count});
     rewardID = bossId;
-    RewardLayer::show(bundle, [bossId] {
-        sendAndWait<Packet_S2C_MapOpenSceneRecRewardResult>(Packet_C2S_MapOpenSceneRecReward{.boss_id = bossId});
+    RewardLayer::show(bundle, [floor = Handle(*this), bossId] {
+        if (floor && askForChestClaim(*floor, bossId)) waitFor<Packet_S2C_MapOpenSceneRecRewardResult>();
     });
 }
 
 // A claim that was answered after its time-out may be for another chest than the one whose list is open now: it takes
-// its own chest off the floor, and leaves the open list and its tips to the claim of that list.
-void OpenInstanceLayer::receiveRewardResult(BossRewardResult result, int bossId) {
+// its own chest off the floor, and leaves the open list and its tips to the claim of that list. Nor does an answer
+// that comes once the player has given up waiting for it tell him anything: a granted one only takes its list down.
+void OpenInstanceLayer::receiveRewardResult(const ChestClaimAnswer& claim, int bossId) {
+    const BossRewardResult result = claim.result;
     const bool isOpenChest = bossId == rewardID;
+    const bool waitedFor = claim.asker.stillWaitsOn(*this);
     if (result == BossRewardResult::Received) {
-        if (isOpenChest) RewardLayer::afterReward(true);
+        if (isOpenChest) RewardLayer::afterReward(waitedFor);
         removeReward(bossId);
         MapNpc* boss = bossId == floor.cd_boss ? findNpc(bossId) : nullptr;
         if (!boss) return;
         boss->can_receive_boss_reward_count = std::max(boss->can_receive_boss_reward_count.value_or(0) - 1, 0);
         return updateBossBar();
     }
-    if (!isOpenChest) return;
+    if (!isOpenChest || !waitedFor) return;
     if (result == BossRewardResult::LimitReached) return showHighTip(commonText("OPEN_SCENE_60"));
     if (result == BossRewardResult::Locked) {
         RewardLayer::afterReward(false);
