@@ -376,7 +376,9 @@ TEST_F(LoginJourney, ARoleAskedForAgainAfterItsTimeOutIsCalledWhatItsAnswerCreat
     ASSERT_EQ(server.count<Packet_C2S_CreateRole>(), 3);
 
     push(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
-    EXPECT_TRUE(tipped("login.label.nameError"));
+    settle();
+    EXPECT_FALSE(tipped("login.label.nameError")) << "nobody waits for that refusal any more";
+    EXPECT_TRUE(shows(a<RegisterLayer>()));
     push(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::Created});
     waitUntilGone(a<RegisterLayer>());
     EXPECT_EQ(preferences().getString(pref::ROLE_NAME), "柳絮");

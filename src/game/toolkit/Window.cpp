@@ -89,7 +89,8 @@ BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::s
                        const std::function<void(int)>& onTab, std::optional<TabLook> look)
     : Dialog(FRAME, "UI/ui_13_14.png", Backdrop::AsItIs), look(look) {
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
-    // The large frame's close button hangs from its very corner.
+    // The large frame's close button hangs from its very corner. It closes its own dialog: a dialog takes every touch,
+    // so only the topmost one's button can be tapped, and that is the dialog opened last.
     closeButton().at(FRAME.width, FRAME.height - 3);
     // Lower than the tab picture, so that the row keeps clear of the title above it.
     constexpr Size TAB{TabButton::USUAL_SIZE.width, 21};

@@ -85,13 +85,18 @@ void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName& reply) {
     roleNameSuggested.emit();
 }
 
-// A result that nobody asked for creates nothing, and must not take the player to the loading scene.
+// A result that nobody asked for creates nothing, and must not take the player to the loading scene. A refusal that
+// comes once the wait gave up tells nothing: the player has gone on typing or asking, and a made role still goes on,
+// since the server now plays it.
 void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult& reply) {
+    const bool waitedFor = roleCreations.isWaiting();
     const std::optional<std::string> name = roleCreations.take();
     if (!name) return;
+    const bool isRefused = reply.result != CreateRoleResult::Created;
+    if (isRefused && !waitedFor) return;
     if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
     // Any other refusal has no words of its own; told as an unknown error, a tap on the create control still answers.
-    if (reply.result != CreateRoleResult::Created) return showTip("common.label.unknowError");
+    if (isRefused) return showTip("common.label.unknowError");
 
     preferences().setString(pref::ROLE_NAME, *name);
     preferences().flush();
