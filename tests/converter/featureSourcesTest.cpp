@@ -509,6 +509,14 @@ TEST_F(FeatureSources, EstateTextsKeepTheirMarkupAndOnlyResultsAreKeyedByNumber)
     EXPECT_EQ(shop["itemList"][0]["item_id"], TableValue(5));
     EXPECT_EQ(shop["itemList"][0]["cur_sell_gold"], TableValue(9));
     EXPECT_EQ(shop["npc"]["pos"], table("{ [1] = {x = 10, y = 20}, [4] = {x = 1, y = 0} }"));
+    // Sections with no entries are kept, empty.
+    EXPECT_EQ(converted("dailyCommodity", R"(<items/><npc id="3" name="m"/>)")["npc"]["pos"], table("{}"));
+    const TableValue bare = converted("MountainVilla", R"(<language><Result/><execresult/><exectip/>
+        <updatelevel><condition/><updatecondition/></updatelevel><Slavey><updateinfo/><roletalk/></Slavey><wing/>
+        </language>)");
+    EXPECT_EQ(bare["execresult"], table("{}"));
+    EXPECT_EQ(bare["Slavey_roletalk_chat"], table("{}"));
+    EXPECT_EQ(bare["updatelevel"]["Level"], table("{}"));
 }
 
 TEST_F(FeatureSources, OnlyTheAlliancesOwnScenesHaveGuardsAndTheSealKeepsItsValuesAsTexts) {

@@ -504,6 +504,22 @@ TEST_F(WelfareJourney, ClaimsAnsweredAfterTheWindowWasOpenedAgainTellNothingTher
     EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png")), claimed + 1);
 }
 
+// A login day's claim answered once the player gave up waiting on the window that claimed opens the chest there but
+// tells nothing: he has gone on.
+TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitOpensItsChestWithNoTip) {
+    enterGameAsVeteran();
+    openFromHub(LOGIN);
+    server.ignore<Packet_C2S_GetLoginReward>();
+    const int claimed = g_kLoginReward->index;
+    tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
+    advance(REPLY_TIMEOUT + 1);
+    push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_OK, static_cast<std::int8_t>(claimed + 1)});
+    advance(0.2);
+    EXPECT_EQ(g_kLoginReward->index, claimed + 1);
+    EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png")), claimed + 1);
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
+}
+
 // An online step granted only after its wait, when its popup has been closed and another reward's opened, moves the
 // chain on but leaves the other popup open.
 TEST_F(WelfareJourney, ALateOnlineStepLeavesAnotherRewardsPopupOpen) {

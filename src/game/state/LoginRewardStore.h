@@ -24,8 +24,9 @@ inline auto& dailyRewardClaims = roleStore<PendingRequestQueue<LoginRewardClaim>
 inline Signal<bool, const Asker&> dailyRewardAnswered;
 /// The claims of a login day's reward sent and not answered yet, by the row claimed.
 inline auto& loginDayClaims = roleStore<PendingRequestQueue<LoginRewardClaim>>();
-/// A login day's claim has had its answer, booked already: granted or refused.
-inline Signal<bool, const Asker&> loginDayAnswered;
+/// A login day's claim has had its answer, booked already: granted or refused, and whether the player still waited
+/// for it.
+inline Signal<bool, const Asker&, bool> loginDayAnswered;
 
 inline constexpr int DAILY_REWARD_UNCLAIMED = 0;
 inline constexpr int DAILY_REWARD_CLAIMED = 1;

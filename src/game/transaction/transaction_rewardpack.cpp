@@ -78,6 +78,7 @@ void transaction_RewardSystemStatus(const Packet_S2C_RewardSystemStatus& status)
 // dropped with a window that closed meanwhile would leave the purse, the day track and the red dot behind the server's.
 void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& reply) {
     // An answer to no claim pays nothing: a second answer to one row would pay it twice.
+    const bool waitedFor = loginDayClaims.isWaiting();
     const std::optional<LoginRewardClaim> claim = loginDayClaims.take();
     if (!claim) return;
     g_kLoginReward = loginRewardStatus();
@@ -85,7 +86,7 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
     const LoginDayReward* row = g_login_reward->login_reward.find(reply.index);
     if (reply.result == RET_OK && row) creditQuietly(*row);
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
-    loginDayAnswered.emit(reply.result == RET_OK, claim->asker);
+    loginDayAnswered.emit(reply.result == RET_OK, claim->asker, waitedFor);
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {

@@ -60,10 +60,11 @@ LoginDayTrack::LoginDayTrack() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
         addDay(row, rewards.at(row), 4 + (row - 0.5) * (AREA.width - 8) / rewards.size());
     }
 
-    // A track opened since the claim, after the wait had run out, shows the chest opened but tells nothing.
-    loginDayAnswered.connect(*this, [this](bool isGranted, const Asker& asker) {
+    // A track opened since the claim, after the wait had run out, shows the chest opened but tells nothing; nor does
+    // the track that claimed once the player gave up waiting there: he has gone on.
+    loginDayAnswered.connect(*this, [this](bool isGranted, const Asker& asker, bool waitedFor) {
         if (isGranted) showClaimed(loginRewardStatus().index);
-        if (asker.stillOn(*this)) showClaimTip(isGranted);
+        if (waitedFor && asker.stillOn(*this)) showClaimTip(isGranted);
     });
 }
 
