@@ -33,8 +33,9 @@ struct ItemUse {
     int heroId{};
     /// Whether the reply tells of the gain in a tip; a screen that shows the new count itself leaves it out.
     bool tipsGain = true;
-    /// The window (or, for a pill, the hero page) that the use was asked from, for an answer that opens screens or
-    /// tells of a gain there: it does so only while that one is still open.
+    /// The bag that the use was asked from (the hero window for an invitation, the hero page for a pill), for an
+    /// answer that opens screens or tells of a gain there: it does so only while that one is still open. An answer
+    /// that comes once the player gave up waiting tells nothing over it while it stays open.
     Asker asker;
 
     const ItemConfig& model() const { return g_items.at(modelId); }

@@ -238,10 +238,19 @@ void transaction_CityWarQueryRewardResult(const Packet_S2C_CityWarQueryRewardRes
 }
 
 void transaction_CityWarRevRewardResult(const Packet_S2C_CityWarRevRewardResult& reply) {
+    const bool waitedFor = cityWarRewardClaims.isWaiting();
     const std::optional<Asker> claim = cityWarRewardClaims.take();
-    if (claim && reply.result == WarClaimResult::Claimed) cityWarRewardGranted.emit(*claim);
+    // An answer to no claim grants nothing: the rewards on offer and the purse stay as they are.
+    if (!claim) return;
     if (reply.result == WarClaimResult::Claimed) {
-        updateTotalRewardData({.money = reply.money, .prestige = reply.prestige});
+        cityWarRewardGranted.emit(*claim);
+        // A claim answered once the player gave up waiting is booked without a tip over what he has gone on to.
+        const RewardData totals{.money = reply.money, .prestige = reply.prestige};
+        if (waitedFor) {
+            updateTotalRewardData(totals);
+        } else {
+            bookTotalRewardData(totals);
+        }
     }
     // The next reward waiting, or none, whatever became of this claim.
     send(Packet_C2S_CityWarQueryReward{});

@@ -42,16 +42,21 @@ const List<std::string_view> GOD_WEAPON_FAILURES{"B_17", "FASHION_ERROR_2", "RES
 const List<AttrId, 0> PILL_ATTRIBUTES{ATTR_GROW_ATK,  ATTR_GROW_DEF, ATTR_GROW_LIFE, ATTR_CRIT,
                                       ATTR_CRIT_HURT, ATTR_EVADE,    ATTR_BACK};
 
-void showFailure(const List<std::string_view>& textKeys, ItemResult result) {
-    if (const std::string_view* key = textKeys.find(static_cast<int>(result))) raiseTip(*key);
+void showFailure(const List<std::string_view>& textKeys, ItemResult result, bool told) {
+    const std::string_view* key = textKeys.find(static_cast<int>(result));
+    if (key && told) raiseTip(*key);
 }
 
-// An answer to no use, such as one that outlives a new login, tells nothing, not even a refusal.
+// An answer to no use, such as one that outlives a new login, tells nothing, not even a refusal. One that comes once
+// the player gave up waiting is booked, and told only if the window that used the item has closed since.
 
 void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
-    const auto use = bagRequests.takeUse(ItemType::PetEgg);
+    const auto use = answerUse(ItemType::PetEgg);
     if (!use) return;
-    if (reply.result != ItemResult::RESULT_OK) return raiseTip("fail.use.petitem");
+    if (reply.result != ItemResult::RESULT_OK) {
+        if (use->told) raiseTip("fail.use.petitem");
+        return;
+    }
 
     g_leadHero.pet_suit_id = 0;
     g_leadHero.pet_id = COMBAT_PET_ID;
@@ -59,16 +64,21 @@ void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
     bookFigurePet(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);
     send(Packet_c2s_PetQueryInfo{});
     useUp(*use);
+    if (!use->told) return;
     showTip("got.pet.success");
     showGrowthTips(NEW_PET_BONUS, NEW_PET_BONUS, NEW_PET_BONUS);
 }
 
 void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& reply) {
-    const auto use = bagRequests.takeUse(ItemType::PetCostume);
+    const auto use = answerUse(ItemType::PetCostume);
     if (!use) return;
-    if (reply.result != ItemResult::RESULT_OK) return raiseTip("R_55");
+    if (reply.result != ItemResult::RESULT_OK) {
+        if (use->told) raiseTip("R_55");
+        return;
+    }
     send(Packet_c2s_PetSuitInfo{});
     useUp(*use);
+    if (!use->told) return;
 
     const int level = reply.suit_lvl;
     const std::string name = '"' + use->model().itemName + '"';
@@ -81,10 +91,10 @@ void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& rep
 }
 
 void transaction_UseFashionItemResult(const Packet_S2C_UseFashionItemResult& reply) {
-    const auto use = bagRequests.takeUse(ItemType::Costume);
+    const auto use = answerUse(ItemType::Costume);
     if (!use) return;
-    if (reply.result != ItemResult::RESULT_OK) return showFailure(COSTUME_FAILURES, reply.result);
-    showTip("FASHION_4", use->model().itemName);
+    if (reply.result != ItemResult::RESULT_OK) return showFailure(COSTUME_FAILURES, reply.result, use->told);
+    if (use->told) showTip("FASHION_4", use->model().itemName);
 
     const int id = use->model().fashionId.value_or(0);
     FashionState gained{.fashion_id = id, .expire_time = g_fashion.at(id).time, .time_stamp = Clock::seconds()};
@@ -108,7 +118,7 @@ std::string describeGain(AttrId type, const UseGain* each, int count) {
     return text;
 }
 
-void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const std::string& gains) {
+void bookLimitedUse(const AnsweredUse& use, std::vector<ItemUseLimit>& limits, const std::string& gains) {
     // The gain is measured around the use itself, on the hero who took it: a record of whatever sums were last worked
     // out would tell another hero's difference once the panel or a popup had summed that one in between.
     const AttrMap before = getHeroPropertyByID(g_leadHero.hero_id).attrs;
@@ -120,7 +130,8 @@ void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const
     if (use.heroId != g_leadHero.hero_id) return;
     AttrMap change = getHeroPropertyByID(g_leadHero.hero_id).attrs;
     addAttrs(change, before, -1);
-    leadHeroAttrsRaised.emit(change, use.asker);
+    // The hero page shows the gain while the player waits there: once he gave up waiting, he has gone on.
+    leadHeroAttrsRaised.emit(change, use.waitedFor ? use.asker : Asker{});
 }
 
 void transaction_UseXisuidanItemResult(const Packet_S2C_UseXisuidanItemResult& reply) {
@@ -160,17 +171,19 @@ void transaction_XinFa_Add(const Packet_s2c_XinFa_Add& reply) {
     const HeartMethodConfig& method = g_xinfa->at(methodId);
     if (isNew) {
         ownedHeartMethods.push_back({.id = methodId, .lvl = 1});
-        return showTipText(joinWords({commonText("tip.already.study"), method.name}));
+        if (use->told) showTipText(joinWords({commonText("tip.already.study"), method.name}));
+        return;
     }
     g_leadHero.xiuwei = saturatingAdd(g_leadHero.xiuwei, method.price);
     updateTotalXiuwei();
-    showTipText(joinWords({"+", method.price, commonText("tip.xiuwei.text")}));
+    if (use->told) showTipText(joinWords({"+", method.price, commonText("tip.xiuwei.text")}));
 }
 
 void transaction_UseGodWeaponItemResult(const Packet_S2C_UseGodWeaponItemResult& reply) {
-    if (!bagRequests.takeUse(ItemType::GodWeapon)) return;
-    if (reply.result != ItemResult::RESULT_OK) return showFailure(GOD_WEAPON_FAILURES, reply.result);
-    showTip("B_16");
+    const auto use = answerUse(ItemType::GodWeapon);
+    if (!use) return;
+    if (reply.result != ItemResult::RESULT_OK) return showFailure(GOD_WEAPON_FAILURES, reply.result, use->told);
+    if (use->told) showTip("B_16");
     send(c2S_QueryGodWeapon{});
 }
 

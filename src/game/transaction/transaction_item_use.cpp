@@ -35,13 +35,14 @@ void showGainTip(std::int64_t amount, std::string_view textKey) {
     showTipText(joinWords({"+ ", amount, commonText(textKey)}));
 }
 
-void updateHeroLevelAndExperience(std::int64_t exp, int heroId) {
+void updateHeroLevelAndExperience(std::int64_t exp, int heroId, bool told) {
     OwnedHero* hero = findOwnedHero(heroId);
     if (!hero) return;
     const LevelAndExp reached = getUpLevel({hero->level, hero->exp}, exp, g_leadHero.level);
     const double levels = saturatingDifference(reached.level, std::exchange(hero->level, reached.level));
     hero->exp = reached.exp;
     heroesChanged.emit();
+    if (!told) return;
 
     const HeroConfig* row = g_heroes.find(heroId);
     if (levels == 0 || !row) return showGainTip(exp, "general.text.exp");
@@ -50,27 +51,33 @@ void updateHeroLevelAndExperience(std::int64_t exp, int heroId) {
 
 void transaction_UseItemResult(const Packet_S2C_UseItemResult& gain) {
     // An answer to no use tells nothing.
-    const auto use = bagRequests.takeUse(ItemType::Consumable);
+    const auto use = answerUse(ItemType::Consumable);
     if (!use) return;
-    if (gain.result != ItemResult::RESULT_OK) return raiseTipText(commonText("B_17"), {255, 255, 153});
+    if (gain.result != ItemResult::RESULT_OK) {
+        if (use->told) raiseTipText(commonText("B_17"), {255, 255, 153});
+        return;
+    }
+    const auto tipGain = [told = use->told](std::int64_t amount, std::string_view textKey) {
+        if (told) showGainTip(amount, textKey);
+    };
 
     if (gain.exp != 0) {
-        updateHeroLevelAndExperience(gain.exp, use->heroId);
+        updateHeroLevelAndExperience(gain.exp, use->heroId, use->told);
         experienceItemUsed.emit();
     } else if (gain.money != 0) {
         setMoney(g_leadHero.money + gain.money);
-        showGainTip(gain.money, "general.tip.money");
+        tipGain(gain.money, "general.tip.money");
     } else if (gain.gold != 0) {
         setGold(g_leadHero.golds + gain.gold);
-        showGainTip(gain.gold, "general.tip.gold");
+        tipGain(gain.gold, "general.tip.gold");
     } else if (gain.stamina != 0) {
         g_leadHero.stamina_cur = std::min(saturatingAdd(g_leadHero.stamina_cur, gain.stamina), g_leadHero.stamina_max);
         updateStamina();
-        showGainTip(gain.stamina, "general.tip.stamina");
+        tipGain(gain.stamina, "general.tip.stamina");
     } else if (gain.ant != 0) {
         g_leadHero.antecedents = saturatingAdd(g_leadHero.antecedents, gain.ant);
         updateTotalAntecedents();
-        showTip("R_71", fmt::format("+ {}", gain.ant));
+        if (use->told) showTip("R_71", fmt::format("+ {}", gain.ant));
     }
     useUp(*use);
 }
@@ -86,7 +93,6 @@ void transaction_ItemExchangeResult(const Packet_S2C_ItemExchangeResult& reply) 
 void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemResult& reply) {
     // A hero invited once the player gave up waiting joins, and is welcomed over nothing: the hero window that used the
     // letter has gone on, perhaps to another hero, and stays as it is.
-    const bool waitedFor = bagRequests.waitsForUse(ItemType::HeroInvitation);
     const auto use = takeUse(ItemType::HeroInvitation, reply.result);
     if (!use) return;
     // The letter is spent when the server has invited the hero, not when it is sent: a refused one stays in the bag,
@@ -100,11 +106,11 @@ void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemRes
     learnInnateSkill(heroId);
     heroesChanged.emit();
     if (recruitedHeroCount() < MAX_COUNT_RECRUITE_HEROES) send(Packet_C2S_HeroRecruit{.hero_id = heroId});
-    heroInvited.emit(heroId, waitedFor ? use->asker : Asker{});
+    heroInvited.emit(heroId, use->waitedFor ? use->asker : Asker{});
 }
 
 void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& learnt) {
-    const auto use = takeUse(ItemType::SkillBook, true);
+    const auto use = answerUse(ItemType::SkillBook);
     // The answer has no failure form, so it always books the skill; but a hero knows a skill once, and every lookup
     // takes the first entry, so a second entry for the same pair would only show the skill twice in the list.
     if (!findLearntSkill(learnt.hero_id, learnt.skill_id)) {
@@ -116,22 +122,28 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
     if (!use) return;
 
     const auto* skill = g_skillconfig.find(learnt.skill_id);
-    showTipText(
-        joinWords({commonText("general.tip.kunfu"), skill ? skill->name : "", commonText("general.tip.studysuccess")}));
+    if (use->told)
+        showTipText(joinWords(
+            {commonText("general.tip.kunfu"), skill ? skill->name : "", commonText("general.tip.studysuccess")}));
     useUp(*use);
     postNotice(ChatChannel::System,
                markupText("NOTICE_USE_SKILL_BOOK", summarizeHero(learnt.hero_id).name, use->model().itemName));
     skillBookStudied.emit();
 }
 
+// The bag and the tower tell of a stone only while they are open: one answered once the player gave up waiting tips
+// nothing, over the screen that used it or over another he went on to.
 void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemResult& reply) {
-    const auto use = bagRequests.takeUse(ItemType::TowerStone);
+    const auto use = answerUse(ItemType::TowerStone);
     if (!use) return;
-    if (reply.result != ItemResult::RESULT_OK) return raiseTip("tower.label.useItemFailed");
+    if (reply.result != ItemResult::RESULT_OK) {
+        if (use->waitedFor) raiseTip("tower.label.useItemFailed");
+        return;
+    }
     useUp(*use);
     if (g_towerInfo) g_towerInfo->rest_count = saturatingAdd(g_towerInfo->rest_count, use->count);
     towerStoneUsed.emit();
-    if (use->tipsGain) showTipText(joinWords({commonText("tower.atk.add"), "+", use->count}));
+    if (use->tipsGain && use->waitedFor) showTipText(joinWords({commonText("tower.atk.add"), "+", use->count}));
 }
 
 void transaction_UseAddStoneItemResult(const Packet_S2C_UseAddStoneItemResult& reply) {
@@ -139,6 +151,7 @@ void transaction_UseAddStoneItemResult(const Packet_S2C_UseAddStoneItemResult& r
     if (!use) return;
     useUp(*use);
     send(Packet_C2S_SuitStoneGetAll{});
+    if (!use->told) return;
 
     const ItemObtainEntry* gift = use->model().obtain.find(0);
     if (const SuitStoneConfig* stone = gift ? g_suitStone->stones.find(gift->id) : nullptr)
@@ -150,17 +163,23 @@ void transaction_UseAddCrystalItemResult(const Packet_S2C_UseAddCrystalItemResul
     const auto use = takeUse(ItemType::CrystalPack, reply.result);
     if (!use) return;
     useUp(*use);
-    if (const ItemObtainEntry* gift = use->model().obtain.find(0))
+    const ItemObtainEntry* gift = use->model().obtain.find(0);
+    if (!gift) return;
+    if (use->told) {
         updateCrystalByID(gift->id, gift->count * use->count);
+    } else {
+        bookCrystalByID(gift->id, gift->count * use->count);
+    }
 }
 
 void transaction_UseDailyTaskItemResult(const Packet_S2C_UseDailyTaskItemResult& reply) {
     // An answer to no use adds no tasks and tells nothing.
-    if (!bagRequests.takeUse(ItemType::DailyTask)) return;
-    if (reply.result == ItemResult::RESULT_FAILED) raiseTip("B_17");
+    const auto use = answerUse(ItemType::DailyTask);
+    if (!use) return;
+    if (reply.result == ItemResult::RESULT_FAILED && use->told) raiseTip("B_17");
     if (reply.result != ItemResult::RESULT_OK) return;
     dailyTaskData.left = reply.left_count;
-    showTip("RESULT_2348_0");
+    if (use->told) showTip("RESULT_2348_0");
 }
 
 void transaction_EstateServantCardUpdate(const Packet_s2c_EstateServantCardUpdate& reply) {
@@ -170,7 +189,7 @@ void transaction_EstateServantCardUpdate(const Packet_s2c_EstateServantCardUpdat
     // The own estate's ground, shown under the bag, follows the servant's new level.
     EstateInfo.servantLvl = reply.servantLvl;
     estateChanged.emit();
-    showTip("MOUNTAIN_VILLA_154");
+    if (use->told) showTip("MOUNTAIN_VILLA_154");
 }
 
 void transaction_DriftWarUseTicket(const Packet_S2C_DriftWarUseTicket& reply) {
@@ -178,7 +197,7 @@ void transaction_DriftWarUseTicket(const Packet_S2C_DriftWarUseTicket& reply) {
     if (!use) return;
     updateItemCount(use->itemId, reply.use_count);
     g_leadHero.drift_rest_income = saturatingAdd(g_leadHero.drift_rest_income, reply.add_times);
-    showTipText(joinWords({commonText("ticket.use.success"), "+", reply.add_times}));
+    if (use->told) showTipText(joinWords({commonText("ticket.use.success"), "+", reply.add_times}));
 }
 
 const Handlers handlers{transaction_UseItemResult,          transaction_OpenItemResult,

@@ -211,9 +211,11 @@ TEST_F(GangWarReplies, NoticesAndAnswersOfTheOwnWarReachThePlayer) {
 
     g_leadHero.money = 100;
     g_leadHero.prestige = 10;
+    ASSERT_TRUE(cityWarRewardClaims.begin({}));
     s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Failed, 900, 90});
     EXPECT_EQ(g_leadHero.money, 100);
     EXPECT_EQ(g_leadHero.prestige, 10);
+    ASSERT_TRUE(cityWarRewardClaims.begin({}));
     s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 900, 90});
     EXPECT_EQ(g_leadHero.money, 900) << "the new totals, not gains";
     EXPECT_EQ(g_leadHero.prestige, 90);

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -17,11 +18,16 @@
 #include "game/state/BossStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/DriftStore.h"
+#include "game/state/FashionStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/FundStore.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/HeroProperty.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
+#include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_innerforce.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
@@ -32,6 +38,18 @@ namespace {
 using LateAnswerTips = StateTest;
 
 constexpr std::int64_t PILL = 11;
+constexpr int NEW_COSTUME_ITEM = 402120;
+
+/// Books a use of the pill's stack as an item of that kind and model, for the screen that asks.
+std::function<bool(Asker)> asksToUse(ItemType kind, int modelId = 400241) {
+    return [kind, modelId](Asker asker) {
+        return bagRequests.beginUse(kind, {.itemId = PILL, .modelId = modelId, .asker = std::move(asker)});
+    };
+}
+
+bool usedUp() {
+    return findOwnedItem(PILL)->count == 1;
+}
 
 /// A request answered while the player waits, once he gave up waiting (on the screen that asked, or after closing it),
 /// or with nothing asked.
@@ -115,6 +133,58 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); }},
         {"a fund's claim refused", [](Asker asker) { return fundRequests.claiming.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); }},
+        // A city war's reward is told only while the player waits for it, as the other wars' rewards are.
+        {"a city war reward", [](Asker asker) { return cityWarRewardClaims.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 5'000, 30});
+         },
+         [] { return g_leadHero.money == 5'000 && g_leadHero.prestige == 30; }},
+        // The bag's uses are told once the bag has closed; the tower's stone only while the bag or the tower waits.
+        {"an item's money", asksToUse(ItemType::Consumable),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_OK, .money = 500}); },
+         [] { return g_leadHero.money == 600 && usedUp(); }, true},
+        {"an item refused",
+         asksToUse(ItemType::Consumable),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_FAILED}); },
+         {},
+         true},
+        {"a tower stone", asksToUse(ItemType::TowerStone, 400450),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseAddTowerAtkItemResult{ItemResult::RESULT_OK}); }, usedUp},
+        {"a tower stone refused", asksToUse(ItemType::TowerStone, 400450),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseAddTowerAtkItemResult{ItemResult::RESULT_FAILED}); }},
+        {"a daily task item", asksToUse(ItemType::DailyTask),
+         [] {
+             s2c_dispatch_all.deliver(
+                 Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_OK, .left_count = 4});
+         },
+         [] { return dailyTaskData.left == 4; }, true},
+        {"a daily task item refused",
+         asksToUse(ItemType::DailyTask),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_FAILED}); },
+         {},
+         true},
+        {"a pet egg", asksToUse(ItemType::PetEgg),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UsePetItemResult{ItemResult::RESULT_OK}); },
+         [] { return g_leadHero.pet_id == COMBAT_PET_ID && usedUp(); }, true},
+        {"a pet costume refused",
+         asksToUse(ItemType::PetCostume),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_FAILED}); },
+         {},
+         true},
+        {"a costume", asksToUse(ItemType::Costume, NEW_COSTUME_ITEM),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseFashionItemResult{ItemResult::RESULT_OK}); },
+         [] { return !g_fashionInfo.empty(); }, true},
+        {"a god weapon",
+         asksToUse(ItemType::GodWeapon),
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseGodWeaponItemResult{ItemResult::RESULT_OK}); },
+         {},
+         true},
+        {"a drift ticket", asksToUse(ItemType::DriftTicket),
+         [] {
+             s2c_dispatch_all.deliver(
+                 Packet_S2C_DriftWarUseTicket{.result = ItemResult::RESULT_OK, .use_count = 1, .add_times = 2});
+         },
+         [] { return g_leadHero.drift_rest_income == 2; }, true},
     };
     Clock::drive(1000);
     for (const LateAnswer& late : answers) {
@@ -123,6 +193,12 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
             SCOPED_TRACE(fmt::format("{}, case {}", late.what, static_cast<int>(when)));
             allEquipments = {{.id = PILL, .model_id = 400241, .count = 2}};
             g_leadHero.golds = 1'000;
+            g_leadHero.money = 100;
+            g_leadHero.prestige = 0;
+            g_leadHero.pet_id = 0;
+            g_leadHero.drift_rest_income = 0;
+            g_fashionInfo.clear();
+            dailyTaskData.left = 0;
             dailyTaskData.status = DailyStatus::Accepted;
             dailyTaskData.complete = 3;
             auto& screen = runningScene().add<Node>();
@@ -146,6 +222,43 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
                 EXPECT_THAT(tips, testing::IsEmpty());
             }
             if (when != When::Closed) screen.removeFromParent();
+        }
+    }
+    Clock::release();
+}
+
+// The hero page tells of a pill's or a fruit's gain while the player waits there; once he gave up waiting, the use is
+// booked and the page that stayed hears of no gain.
+TEST_F(LateAnswerTips, APillAnsweredAfterTheWaitGaveUpRaisesNoGainOverTheHeroPage) {
+    struct Pill {
+        const char* what;
+        ItemType kind;
+        int modelId;
+        std::vector<ItemUseLimit>& limits;
+        std::function<void()> answer;
+    };
+    const Pill pills[] = {
+        {"a marrow pill", ItemType::MarrowPill, g_innerforce->wash.begin()->first, g_leadHero.xisui,
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseXisuidanItemResult{ItemResult::RESULT_OK}); }},
+        {"a pet fruit", ItemType::PetFruit, g_combatPet->fruit.begin()->first, g_leadHero.Zhuguo,
+         [] { s2c_dispatch_all.deliver(Packet_S2C_UseZhuguoItemResult{ItemResult::RESULT_OK}); }},
+    };
+    Clock::drive(1000);
+    for (const Pill& pill : pills) {
+        for (const bool late : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", pill.what, late ? "late" : "waited for"));
+            pill.limits = {{pill.modelId, 5}};
+            auto& page = runningScene().add<Node>();
+            std::vector<bool> toldOnPage;
+            leadHeroAttrsRaised.connect(
+                page, [&](const AttrMap&, const Asker& asker) { toldOnPage.push_back(asker.stillOn(page)); });
+            ASSERT_TRUE(bagRequests.beginUse(
+                pill.kind, {.itemId = PILL, .modelId = pill.modelId, .heroId = LEAD, .asker = Asker(page)}));
+            if (late) Clock::advance(REPLY_TIMEOUT + 1);
+            pill.answer();
+            EXPECT_EQ(pill.limits.front().count_limit, 4) << "booked";
+            EXPECT_EQ(toldOnPage, std::vector{!late});
+            page.removeFromParent();
         }
     }
     Clock::release();

@@ -178,8 +178,10 @@ void openCultivation() {
 
 }  // namespace
 
-void useItemWithID(const Owner& screen, const BagCell& cell, int heroId, std::optional<int> slot) {
-    const ItemUse use{.itemId = cell.itemId, .modelId = getItemModelId(cell.itemId), .heroId = heroId};
+void useItemWithID(Owner& screen, const BagCell& cell, int heroId, std::optional<int> slot) {
+    // An answer that comes once the player gave up waiting tells nothing over the bag that he stayed in.
+    const ItemUse use{
+        .itemId = cell.itemId, .modelId = getItemModelId(cell.itemId), .heroId = heroId, .asker = Asker(screen)};
     if (!g_items.find(use.modelId)) return;
     if (const auto refusal = refusalOf(use)) return showTipText(*refusal);
 

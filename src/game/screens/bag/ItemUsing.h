@@ -8,7 +8,7 @@
 namespace ink {
 
 /// Uses the item of a bag cell, with this hero selected. `slot` is the decoration slot that it was dropped on.
-/// A question ends with `screen`.
-void useItemWithID(const Owner& screen, const BagCell& cell, int heroId, std::optional<int> slot = {});
+/// A question ends with `screen`, and the answer is told as one to `screen`.
+void useItemWithID(Owner& screen, const BagCell& cell, int heroId, std::optional<int> slot = {});
 
 }  // namespace ink
