@@ -362,6 +362,7 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
 }
 
 // Each answer goes with the name that its own request asked for, also when a name was sent again after the time-out.
+// Answers that come once the player gave up waiting tell nothing over the creation scene he stayed on, and leave it.
 TEST_F(LoginJourney, ARoleAskedForAgainAfterItsTimeOutIsCalledWhatItsAnswerCreated) {
     prepare();
     connect();
@@ -376,9 +377,10 @@ TEST_F(LoginJourney, ARoleAskedForAgainAfterItsTimeOutIsCalledWhatItsAnswerCreat
     ASSERT_EQ(server.count<Packet_C2S_CreateRole>(), 3);
 
     push(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
-    EXPECT_TRUE(tipped("login.label.nameError"));
+    EXPECT_FALSE(tipped("login.label.nameError"));
     push(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::Created});
-    waitUntilGone(a<RegisterLayer>());
+    advance(1);
+    EXPECT_TRUE(shows(a<RegisterLayer>()));
     EXPECT_EQ(preferences().getString(pref::ROLE_NAME), "柳絮");
 }
 

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/PublisherApi.h"
 #include "game/channel/Reports.h"
@@ -85,20 +87,26 @@ void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName& reply) {
     roleNameSuggested.emit();
 }
 
-// A result that nobody asked for creates nothing, and must not take the player to the loading scene.
+// A result that nobody asked for creates nothing, and must not take the player to the loading scene. One that comes
+// once the wait gave up finds the player gone on, on the creation scene he stayed on: the role's name is kept, with no
+// tip, and the scene stays.
 void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult& reply) {
+    const bool waitedFor = roleCreations.isWaiting();
     const std::optional<std::string> name = roleCreations.take();
     if (!name) return;
-    if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
+    const auto tip = [waitedFor](std::string_view key) {
+        if (waitedFor) showTip(key);
+    };
+    if (reply.result == CreateRoleResult::NameRefused) return tip("login.label.nameError");
     // Any other refusal has no words of its own; told as an unknown error, a tap on the create control still answers.
-    if (reply.result != CreateRoleResult::Created) return showTip("common.label.unknowError");
+    if (reply.result != CreateRoleResult::Created) return tip("common.label.unknowError");
 
     preferences().setString(pref::ROLE_NAME, *name);
     preferences().flush();
     curl_send_game_state(GameStep::RoleCreated);
     if (storedAccountType() == AccountType::Publisher)
         curl_dromel_history_server(preferences().getString(pref::SER_ID));
-    roleCreated.emit();
+    if (waitedFor) roleCreated.emit();
 }
 
 void transaction_RankQuerySelfRankResult(const Packet_S2C_RankQuerySelfRankResult& reply) {
