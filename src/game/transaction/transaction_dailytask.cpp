@@ -27,9 +27,13 @@ void transaction_DailyTask_Info(const Packet_s2c_DailyTask_Info& reply) {
 
 void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     // The reply names the roll that it pays for, so one that no request waits for is booked too.
-    const Asker asked = dailyTaskRolls.take().value_or(Asker{});
+    const bool waitedFor = dailyTaskRolls.isWaiting();
+    const std::optional<Asker> taken = dailyTaskRolls.take();
+    const Asker asked = waitedFor && taken ? *taken : Asker{};
     const bool withTokens = reply.result == DailyResult::OkWithTokens;
-    // A refusal is told while the board that asked is open.
+    // A refusal is told while the board that asked is open, and the player still waits there. Once the wait gave up he
+    // has gone on, even on that board: a roll is booked, and the board shows its task without the effect, as any other
+    // board would.
     if (reply.result != DailyResult::Ok && !withTokens) {
         if (asked.open<Owner>()) showTip("dailytask.label.createFail");
         return;

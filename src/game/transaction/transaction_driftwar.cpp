@@ -261,12 +261,14 @@ void transaction_DriftWarNpcMoveNtf(const Packet_S2C_DriftWarNpcMoveNtf& reply) 
 }
 
 void transaction_DriftWarCallAssassinResult(const Packet_S2C_DriftWarCallAssassinResult& reply) {
-    // An answer to no call books nothing; a refusal is told only over the raft that called.
+    // An answer to no call books nothing; a refusal is told only over the raft that called, while the player waits
+    // there: once the wait gave up he has gone on, even on that raft.
+    const bool waitedFor = driftRequests.callingAssassin.isWaiting();
     const std::optional<Asker> asked = driftRequests.callingAssassin.take();
     if (!asked) return;
     const int calls = driftRun ? driftRun->callFatTimes : 0;
     if (reply.result != DriftResult::Done) {
-        if (!asked->open<Owner>()) return;
+        if (!waitedFor || !asked->open<Owner>()) return;
         return showTip(holdsGold(driftAssassinPrice(calls)) ? "drift.label.cannotcallFat"
                                                             : "common.label.notEnoughGold");
     }
@@ -333,13 +335,19 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
 }
 
 void transaction_DriftWarBuyGrowResult(const Packet_S2C_DriftWarBuyGrowResult& reply) {
-    // An answer to no boost books nothing; a refusal is told only over the raft that asked.
+    // An answer to no boost books nothing; its outcome is told only over the raft that asked, while the player waits
+    // there: once the wait gave up he has gone on, even on that raft, and the gold is booked with no tip.
+    const bool waitedFor = driftRequests.boosting.isWaiting();
     const std::optional<Asker> asked = driftRequests.boosting.take();
     if (!asked) return;
+    const bool told = waitedFor && asked->open<Owner>();
     switch (reply.result) {
-        case DriftResult::Done: setGold(reply.gold); return showTip("drift.label.costjili");
+        case DriftResult::Done:
+            setGold(reply.gold);
+            if (told) showTip("drift.label.costjili");
+            return;
         case DriftResult::Refused:
-            if (!asked->open<Owner>() || !canAfford(driftGrowPrice())) return;
+            if (!told || !canAfford(driftGrowPrice())) return;
             return showTip(g_leadHero.drift_rest_income == 0 ? "drift.label.cannotjili" : "drift.label.jiliOver");
         default: return;
     }

@@ -14,6 +14,7 @@
 #include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_wrest.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -47,12 +48,17 @@ void markWar(bool on) {
     updateBtnAction(BTN_WRESTWAR, on);
 }
 
+// An answer to no application tells nothing. Once the wait gave up the player has gone on, even on the world map that
+// applied: the answer is told no more over it. A success is told wherever else he went, a refusal only while he waits.
 void transaction_WrestWarApplyResult(const Packet_S2C_WrestWarApplyResult& reply) {
-    // An answer to no application tells nothing; a refusal is told only over the world map that applied.
+    const bool waitedFor = wrestWarApplications.isWaiting();
     const std::optional<Asker> asked = wrestWarApplications.take();
     if (!asked) return;
-    if (reply.result == 0) return raiseTip("castelet.enter.tip5");
-    if (asked->open<Owner>()) raiseTip("common.label.unknowError");
+    if (reply.result == 0) {
+        if (waitedFor || !isStillOpen(*asked)) raiseTip("castelet.enter.tip5");
+        return;
+    }
+    if (waitedFor && asked->open<Owner>()) raiseTip("common.label.unknowError");
 }
 
 void transaction_WrestWarApplyNtf(const Packet_S2C_WrestWarApplyNtf& notice) {

@@ -14,6 +14,7 @@
 #include "game/tables/TableFolders.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_citytask.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/shell/Folders.h"
 #include "tests/game/protocol/Bytes.h"
@@ -261,6 +262,25 @@ TEST_F(TaskBoards, ARefusedRollIsToldOnlyToTheBoardThatAsked) {
     ASSERT_TRUE(dailyTaskRolls.begin(Asker{}));
     s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold});
     EXPECT_FALSE(tipped("dailytask.label.createFail"));
+}
+
+// A roll answered once the player gave up waiting is booked, and the board that asked, where he stayed, shows it
+// without the effect; one answered while he waits plays it there.
+TEST_F(TaskBoards, ARollAnsweredAfterTheWaitGaveUpPlaysNoEffectOnTheBoardThatAsked) {
+    Owner board;
+    std::vector<bool> effects;
+    dailyTaskRolled.connect(listener, [&](const Asker& asker) { effects.push_back(asker.stillOn(board)); });
+    Clock::drive(1000);
+    for (const bool late : {false, true}) {
+        dailyTaskData.status = DailyStatus::HandedIn;
+        ASSERT_TRUE(dailyTaskRolls.begin(Asker(board)));
+        if (late) Clock::advance(REPLY_TIMEOUT + 1);
+        s2c_dispatch_all.deliver(
+            Packet_s2c_DailyTask_Create{DailyResult::Ok, {24, 2, 1, 1, 1, 8}, DailyRefresh::Visit});
+        EXPECT_EQ(dailyTaskData.status, DailyStatus::Offered) << late;
+    }
+    Clock::release();
+    EXPECT_THAT(effects, ElementsAre(true, false));
 }
 
 TEST_F(TaskBoards, ABoughtDailyHandInCountsOnlyWhenGoldWasTaken) {

@@ -14,6 +14,8 @@
 #include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/protocol/protocol_s2c_login.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/BagStore.h"
 #include "game/state/BossStore.h"
 #include "game/state/DailyTaskStore.h"
@@ -24,6 +26,7 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/HeroProperty.h"
 #include "game/state/ItemStore.h"
+#include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_combatPet.h"
@@ -129,6 +132,28 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          },
          {},
          true},
+        {"a drift boost", [](Asker asker) { return driftRequests.boosting.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, 900});
+         },
+         [] { return g_leadHero.golds == 900; }},
+        {"a drift boost refused", [](Asker asker) { return driftRequests.boosting.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, 0});
+         }},
+        {"a drift assassin call refused", [](Asker asker) { return driftRequests.callingAssassin.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused}); }},
+        {"a daily task roll refused", [](Asker asker) { return dailyTaskRolls.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold}); }},
+        {"a fort application",
+         [](Asker asker) { return wrestWarApplications.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{0}); },
+         {},
+         true},
+        {"a fort application refused", [](Asker asker) { return wrestWarApplications.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{3}); }},
+        {"a role's name refused", [](Asker) { return roleCreations.begin("林风"); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused}); }},
         {"a fund refused", [](Asker asker) { return fundRequests.buying.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); }},
         {"a fund's claim refused", [](Asker asker) { return fundRequests.claiming.begin(asker); },
