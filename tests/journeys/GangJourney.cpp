@@ -15,12 +15,16 @@
 #include "game/state/ChatBus.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_KeyWord.h"
+#include "game/tables/xml_gang.h"
+#include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
 
@@ -406,6 +410,77 @@ TEST_F(GangJourney, OnlyTheChairmanEditsAndAHeldCityLeadsThere) {
     waitFor<WorldMapLayer>();
     EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);
     EXPECT_EQ(g_autoFindWayInfo.desCityID, GANG_CITY_MAP);
+}
+
+// Below the third level the gang is told that it can take no city, and its attack button holds for every post; from
+// the third level an elder sees the button greyed, and it leads to the gang's city all the same.
+TEST_F(GangJourney, AYoungGangHoldsItsAttackAndAnElderAttacksGreyed) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.state<sandbox::StrongholdStart>().veteranHoldsIt = false;
+    const int thirdLevel = g_gang->kGangLvlupCost.at(2);
+    server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID)->contris = thirdLevel - 1;
+    enterGame();
+    openGangs();
+    waitFor<GangInfoPage>();
+    waitWhileBusy();
+    EXPECT_TRUE(shows("GANG_94"));
+    EXPECT_FALSE(shows("GANG_96"));
+    tap("GANG_ATTACK");
+    settle();
+    EXPECT_FALSE(findOpen<WorldMapLayer>()) << "held for the chairman too";
+
+    push(wrapBroadcast(ChatChannel::Gang, Update_Gang_LevelInc{thirdLevel}));
+    settle();
+    EXPECT_FALSE(shows("GANG_94"));
+    closeScreen<GangLayer>();
+    g_leadHero.gang_position = GANG_POSITION_ELDER;
+    openGangs();
+    waitFor<GangInfoPage>();
+    EXPECT_TRUE(shows(picture("UI/ui_7_15_3.png")));
+    tap("GANG_ATTACK");
+    waitFor<WorldMapLayer>();
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, GANG_CITY_MAP);
+}
+
+// The way to the station knows where the role stands: in the station it says so and closes the window, in the city
+// it walks to the way out and leaves the window open until the scene changes.
+TEST_F(GangJourney, TheStationButtonTellsARoleInTheStationAndWalksOneInTheCity) {
+    enterGameAsVeteran();
+    g_leadHero.map_id = GANG_BOSS_MAP;
+    openGangs();
+    waitFor<GangInfoPage>();
+    tap("GANG_96");
+    EXPECT_TRUE(tipped("GANG_97"));
+    waitUntilGone(a<GangLayer>());
+
+    g_leadHero.map_id = GANG_CITY_MAP;
+    openGangs();
+    waitFor<GangInfoPage>();
+    tap("GANG_96");
+    settle();
+    EXPECT_TRUE(shows(a<GangLayer>()));
+    EXPECT_FALSE(findOpen<WorldMapLayer>());
+}
+
+// A banned word and an empty text are each refused with their own tip, and neither is sent.
+TEST_F(GangJourney, TheBoardRefusesABannedWordAndAnEmptyText) {
+    enterGameAsVeteran();
+    openGangs();
+    waitFor<GangInfoPage>();
+    waitWhileBusy();
+    std::string banned;
+    for (const std::string& word : g_regexList) {
+        if (!word.empty()) banned = word;
+    }
+    ASSERT_FALSE(banned.empty());
+    const Target board = a<EditBox>().in(a<GangInfoPage>()).nth(1);
+    type(board, banned);
+    tap("gang.label.modifyBoardCast");
+    EXPECT_TRUE(tipped("alert.label.keyWord"));
+    type(board, "");
+    tap("gang.label.modifyBoardCast");
+    EXPECT_TRUE(tipped("GANG_75"));
+    EXPECT_EQ(server.count<Packet_C2S_GangAlterBoardcast>(), 0);
 }
 
 }  // namespace
