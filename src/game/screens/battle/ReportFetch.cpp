@@ -66,6 +66,8 @@ void finishWithFonts(LoadingNode& box, std::function<void()> next) {
 }  // namespace
 
 void fetchSingleReport(const ReportRequest& request, std::function<void(std::shared_ptr<const SingleReport>)> onReady) {
+    // One fight loads at a time: a second replay asked before the first opens takes the box's place, and the first
+    // download, which belongs to the box it replaced, is dropped, so that no fight plays with another's callbacks.
     LoadingNode& box = showLoadingBox();
     box.bar().setPercentInDelay(75);
     const bool hasOwnAddress = request.isChampion || !request.reportURL.empty();
