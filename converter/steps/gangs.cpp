@@ -13,7 +13,9 @@ constexpr std::string_view GANG_RULES =
 /// The first id past the three headquarters; only those have guards and envoys.
 constexpr int BORDER_LAND = 4;
 
-/// A list that is shorter than it says has ended early at a blank or a doubled comma.
+/// A list that is shorter than it says has ended early at a blank or a doubled comma. Such a source is refused rather
+/// than written: a gang's level is found among the sums of every level that the count names, and a missing sum would
+/// stop the gang screens. The skills' prices are held to their count alike.
 TableValue readCostList(const Element& costs) {
     TableValue list = digitList(costs.content());
     if (std::ssize(list.pairs()) < costs.integer("count")) costs.fail("the list is shorter than its 'count'");

@@ -258,9 +258,15 @@ std::int64_t fightWinner(const AlliPkPlayerNotice& fight) {
     return fight.atkLife > fight.defLife ? fight.atkRoleID : fight.defRoleID;
 }
 
+// The player's win counts as one against a guard does. The store count is the fight's map's: a fight between figures
+// this map does not show, told after the player has left its map, leaves the store of the map he is on alone.
 void transaction_AllPkPlayerNtf(const Packet_s2c_AllPkPlayerNtf& notice) {
-    if (fightWinner(notice.fight) == g_leadHero.roleid) countOwnWin();
-    setStoreCount(notice.fight.sceneItemCount);
+    const AlliPkPlayerNotice& fight = notice.fight;
+    if (fightWinner(fight) == g_leadHero.roleid) countOwnWin();
+    const auto isShown = [](std::int64_t roleID) {
+        return roleID == g_leadHero.roleid || g_alliMap.present.contains(roleID);
+    };
+    if (isShown(fight.atkRoleID) && isShown(fight.defRoleID)) setStoreCount(fight.sceneItemCount);
     alliancePlayersFought.emit(notice.fight);
     allianceSceneChanged.emit();
 }

@@ -352,6 +352,14 @@ TEST_F(AllianceReplies, StoreNoticesChangeOnlyTheMapShown) {
     s2c_dispatch_all.deliver(Packet_s2c_AlliRobNtf{.characID = 5, .curRobCount = 20, .sceneItemCount = 30});
     EXPECT_EQ(allianceStoreCount(), 30) << "whoever robbed";
 
+    // A fight's store count holds only when the map shows both fighters.
+    g_alliMap.present = {5};
+    s2c_dispatch_all.deliver(Packet_s2c_AllPkPlayerNtf{{.atkRoleID = 5, .defRoleID = 6, .sceneItemCount = 12}});
+    EXPECT_EQ(allianceStoreCount(), 30) << "a fight on a map left";
+    s2c_dispatch_all.deliver(
+        Packet_s2c_AllPkPlayerNtf{{.atkRoleID = 5, .defRoleID = g_leadHero.roleid, .sceneItemCount = 12}});
+    EXPECT_EQ(allianceStoreCount(), 12);
+
     s2c_dispatch_all.deliver(Packet_s2c_AlliNpcRefreshNtf{3});
     s2c_dispatch_all.deliver(Packet_s2c_AlliNpcRefreshNtf{3});
     EXPECT_EQ(g_alliMap.sceneInfo->guards.size(), 1u) << "a guard stands once";
