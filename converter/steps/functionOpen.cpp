@@ -9,6 +9,9 @@ TableValue readCondition(const Element& condition) {
     return condition.record(condition.integer("type") == QUEST_CONDITION ? "chapter task" : "level");
 }
 
+// Functions and conditions are picked by their element names. Counting the children by how many of them are named
+// so, and reading that many from the first, would read a note or any other element in front as a function or a
+// condition and leave the last real one out.
 TableValue readFunction(const Element& function) {
     return function.record("name:text btnname:text")
         .set("condition", mapOf(function.children("condition"), "type", readCondition));

@@ -121,7 +121,8 @@ AvatarInfo AvatarInfo::ofLeadHero() {
             .name = role.rolename,
             .innerLvl = role.inner_force_lvl,
             .innerForceRound = role.inner_force_round,
-            .gangName = role.gang_flag,
+            // Without a gang id the role is in no gang, whatever flag the record still carries.
+            .gangName = role.iGangId != 0 ? role.gang_flag : std::string(),
             .alliID = role.alliance_id,
             .evil_val = role.evil_val,
             .pet_suit_id = role.pet_suit_id,

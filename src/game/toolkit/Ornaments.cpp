@@ -19,7 +19,8 @@ enum Relation { Stranger, Ally, GangMate, Rival };
 Relation relationTo(const RoleNameInfo& role) {
     if (g_leadHero.alliance_id <= 0) return Stranger;
     if (role.allianceId != g_leadHero.alliance_id) return Rival;
-    return role.totem == g_leadHero.gang_flag ? GangMate : Ally;
+    // A role in no gang has no gang mates, even where a flag it still carries is another's.
+    return g_leadHero.iGangId != 0 && role.totem == g_leadHero.gang_flag ? GangMate : Ally;
 }
 
 }  // namespace

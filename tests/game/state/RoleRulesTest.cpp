@@ -1,6 +1,10 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/formulas/Colors.h"
+#include "game/state/AvatarInfo.h"
 #include "game/state/FashionStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/HeroLooks.h"
@@ -14,7 +18,9 @@
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_suitStone.h"
+#include "game/toolkit/Ornaments.h"
 #include "platform/base/Clock.h"
+#include "platform/engine/Label.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -33,6 +39,21 @@ TEST_F(RoleRules, AStoredRoleRecordKeepsOnlyAKnownAllianceAndDatesItsTopVipCard)
     }
     storeLeadRole({.top_vip_expire = 600});
     EXPECT_EQ(g_leadHero.top_vip_end, Clock::seconds() + 600);
+}
+
+TEST_F(RoleRules, ARoleWithNoGangIdIsInNoGangWhateverFlagItCarries) {
+    g_leadHero.gang_flag = "剑";
+    g_leadHero.alliance_id = 1;
+    const auto totemColor = [] {
+        const RoleName name({.allianceId = 1, .totem = "剑", .name = "x"});
+        return name.findChild<Label>()->runs().front().color;
+    };
+    constexpr int ALLY = 1, GANG_MATE = 2;
+    for (const auto& [gangId, flag, relation] : {std::tuple{0, "", ALLY}, {9, "剑", GANG_MATE}}) {
+        g_leadHero.iGangId = gangId;
+        EXPECT_EQ(AvatarInfo::ofLeadHero().gangName, flag) << gangId;
+        EXPECT_EQ(totemColor(), GangColorList.at(relation)) << gangId;
+    }
 }
 
 TEST_F(RoleRules, GainsAreTippedInOrderAndStaminaStopsAtItsCap) {

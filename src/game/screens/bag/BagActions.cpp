@@ -90,6 +90,8 @@ void sellItem(Owner& screen, const BagCell& cell) {
     std::string question = joinWords({commonText("item.is.sell"), model.itemName});
     if (item->lvl != 0) question += fmt::format("+{}", item->lvl);
     if (cell.pieces > 1) question += fmt::format("*{}", cell.pieces);
+    // The text of the question ends in no mark of its own, and the name, level and count come after it: the mark goes
+    // at the very end, so that the line reads as a question in both editions.
     question = joinWords({question, commonText("common.text.questionMark")});
     confirm(
         screen, question, [cell, asker = Asker(screen)] { sell(cell, asker); }, yesOrNo());
