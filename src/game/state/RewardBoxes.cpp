@@ -52,6 +52,10 @@ bool requestPaidBox(RewardBoxId id) {
     return true;
 }
 
+bool isPaidBoxAwaited() {
+    return awaitedBoxes.isWaiting();
+}
+
 std::optional<RewardBoxId> forceOpenBoxResult(ForceApplyResult result) {
     const auto paid = awaitedBoxes.take();
     if (!paid || result != ForceApplyResult::Opened) return paid;

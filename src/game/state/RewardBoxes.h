@@ -33,6 +33,8 @@ double nextBoxPrice(std::int64_t reward);
 void openFreeBox(RewardBoxId id);
 /// False, and nothing is sent, while an earlier paid box waits for its answer.
 [[nodiscard]] bool requestPaidBox(RewardBoxId id);
+/// Whether the player still waits behind the busy indicator for the answer to the last paid box.
+bool isPaidBoxAwaited();
 /// Books the answer to the oldest paid request not yet answered, and names its box; nothing for an answer that no
 /// request asked for.
 std::optional<RewardBoxId> forceOpenBoxResult(ForceApplyResult result);

@@ -1,7 +1,8 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
+#include "game/state/Notices.h"
 #include "game/state/RewardBoxes.h"
-#include "game/toolkit/Messages.h"
+#include "game/tables/Texts.h"
 
 namespace ink {
 namespace {
@@ -12,9 +13,11 @@ void transaction_PassGateRewardNtf(const Packet_S2C_PassGateRewardNtf& notice) {
 
 void transaction_ForceApplyRewardResult(const Packet_S2C_ForceApplyRewardResult& reply) {
     constexpr Color LIGHT_YELLOW{255, 255, 153};
-    // A refusal of nothing asked tells nothing.
-    if (forceOpenBoxResult(reply.result) && reply.result != ForceApplyResult::Opened)
-        showTipText(commonText("battle.label.forceOpenBoxFailed"), LIGHT_YELLOW);
+    // A refusal of nothing asked tells nothing; one that comes after the busy indicator gave up is booked with no tip
+    // over the popup the player stayed on.
+    const bool waitedFor = isPaidBoxAwaited();
+    if (forceOpenBoxResult(reply.result) && waitedFor && reply.result != ForceApplyResult::Opened)
+        raiseTipText(commonText("battle.label.forceOpenBoxFailed"), LIGHT_YELLOW);
 }
 
 const Handlers handlers{transaction_PassGateRewardNtf, transaction_ForceApplyRewardResult};

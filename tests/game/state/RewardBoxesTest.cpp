@@ -14,7 +14,7 @@ using RewardBoxes = StateTest;
 // request's box at the price of the boxes open by then, and an answer that nobody asked for opens and tells nothing.
 TEST_F(RewardBoxes, EachAnswerOpensTheBoxOfItsOwnRequest) {
     constexpr std::int64_t REWARD = 77;
-    storePassGateReward({.id = REWARD, .item = {{{400241, 1, 1}, {400242, 1, 1}, {400243, 1, 1}}}});
+    storePassGateReward({.id = REWARD, .item = {{{400241, 1, 1}, {400242, 1, 1}, {400243, 1, 1}, {400244, 1, 1}}}});
     g_leadHero.golds = 100;
     std::vector<int> opened;
     rewardBoxOpened.connect(listener, [&opened](RewardBoxId id) { opened.push_back(id.box); });
@@ -37,6 +37,16 @@ TEST_F(RewardBoxes, EachAnswerOpensTheBoxOfItsOwnRequest) {
 
     s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Opened});
     EXPECT_EQ(g_leadHero.golds, 70) << "a third answer asked nothing";
+
+    // A refusal that comes once the busy indicator gave up is booked, and tips nothing over the popup.
+    ASSERT_TRUE(requestPaidBox({REWARD, 3}));
+    advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
+    EXPECT_TRUE(raisedTips.empty());
+    EXPECT_FALSE(isBoxOpened({REWARD, 3}));
+    ASSERT_TRUE(requestPaidBox({REWARD, 3}));
+    s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
+    EXPECT_EQ(raisedTips.size(), 1U) << "one in time is told";
 }
 
 }  // namespace
