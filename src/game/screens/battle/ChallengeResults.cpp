@@ -75,6 +75,8 @@ GraveWonPopup::GraveWonPopup(const TeamFight& team, const ResultControls& contro
     };
     const ResourceReward* prize = graveFightReward();
     addMoney(prize ? floorToInt(prize->money) : 0);
+    // The grave's prize pays antecedents too, which no other line of the popup tells: listed beside the money, they
+    // account for what the status bar gains.
     if (prize) addAntecedent(prize->antecedent);
     addGrade(team.report.result.estimate);
     fill<HeroRow>(*upperWell, firstAttackers(team), HeroRow::Style{.spacing = 100, .fontSize = NAME_SIZE});
