@@ -210,6 +210,33 @@ TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButt
     EXPECT_TRUE(shows(text("dailytask.label.got").in(a<FightRankLayer>())));
 }
 
+// Days, claims or a claimed reward that the open activity never asked for: it keeps what it shows and asks nothing.
+TEST_F(RankingsJourney, TheActivityTakesNoAnswerItDidNotAskFor) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    tap(*activity.dayButton(1));
+    ASSERT_TRUE(activity.showsClaimMark(1));
+
+    push(Packet_s2c_RankActivity_GetReward{RankActivityClaimResult::Claimed, 1, 1});
+    EXPECT_TRUE(activity.showsClaimMark(1)) << "nothing was claimed";
+    EXPECT_TRUE(activity.claimButton(4).isEnabled());
+    EXPECT_FALSE(shows(text("dailytask.label.got").in(activity.claimButton(4))));
+
+    push(Packet_s2c_RankActivity_Query_Infos{.cur_day = 1});
+    push(Packet_s2c_RankActivity_CheckReward{});
+    EXPECT_EQ(server.count<Packet_c2s_RankActivity_CheckReward>(), 1) << "only the opening's own";
+    EXPECT_EQ(activity.shownDay(), 1);
+    EXPECT_TRUE(activity.showsClaimMark(1));
+
+    // The player's own claim is still taken.
+    tap(activity.claimButton(4));
+    settle();
+    EXPECT_FALSE(activity.showsClaimMark(1));
+    EXPECT_TRUE(shows(text("dailytask.label.got").in(activity.claimButton(4))));
+}
+
 TEST_F(RankingsJourney, AWholeRankingAnsweredAfterAnotherDayWasChosenOpensNothing) {
     enterGameAsVeteran();
     openFromWelfareHub("UI/655_1.png");

@@ -346,6 +346,20 @@ TEST_F(SkillsJourney, ASkillMissingFromTheRulesShowsNoneOfTheSkillBeforeIt) {
     EXPECT_FALSE(isEnabled("leave.kungfu.text"));
 }
 
+TEST_F(SkillsJourney, ASkillToldWhileTheTabIsOpenJoinsTheGridAtTheNextSort) {
+    auto& learnt = server.player().state<sandbox::LearntSkills>();
+    enterGame();
+    openTab();
+    constexpr int TOLD = 600002;
+    learnt.learn(LEAD, TOLD, 10);
+    push(Packet_S2C_SkillAllInfo{.skills = learnt.skills});
+    EXPECT_TRUE(shows(gridSkill(OWN_SKILL)));
+    EXPECT_FALSE(shows(gridSkill(TOLD)));
+    closeScreen<BaseLayer>();
+    openTab();
+    EXPECT_TRUE(shows(gridSkill(TOLD)));
+}
+
 TEST_F(SkillsJourney, TheArrowsTurnThePagesOfMoreThanNineSkills) {
     auto& learnt = server.player().state<sandbox::LearntSkills>();
     // All learnt before the hero's own skill, which he brought along when the role was made.

@@ -22,6 +22,12 @@ struct RankActivityState {
     /// The popups that asked for a whole ranking. One asked again after the last one's time-out is answered twice, and
     /// each answer opens the list only over the popup that asked for it.
     PendingRequestQueue<Asker> rankingAsked;
+    /// The openings that asked for the days, and then for the claims that go with them: days or claims that no
+    /// opening asked for are not taken, nor do they ask for anything.
+    PendingRequestQueue<Asker> daysAsked, claimsAsked;
+    /// The days whose rewards were claimed and not yet answered: an answer for a day that was never claimed marks
+    /// nothing.
+    PendingRequestQueue<int> rewardsAsked;
 
     /// The status of a day, from 1; null when unknown.
     RankRewardStatus* dayStatus(int day) {

@@ -163,7 +163,7 @@ void bookSkillForget(bool succeeded) {
         subSkillInfo.erase(subSkillInfo.begin() + (slots - subSkillInfo.data()));
     }
     refundBook(forgotten.skillId);
-    skillsChanged.emit(SkillChange::Learnt);
+    skillsChanged.emit(SkillChange::Forgotten);
 }
 
 }  // namespace ink

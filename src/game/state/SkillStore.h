@@ -53,8 +53,10 @@ struct SkillRequests {
 inline auto& skillRequests = roleStore<SkillRequests>();
 
 enum class SkillChange {
-    /// Skills were learnt or forgotten.
+    /// The server has told the skills learnt.
     Learnt,
+    /// A skill was forgotten.
+    Forgotten,
     Levels,
     Slots,
     /// Which stones fill the sub-skill slots.

@@ -7,12 +7,16 @@ namespace ink {
 namespace {
 
 void transaction_RankActivity_Query_Infos(const Packet_s2c_RankActivity_Query_Infos& reply) {
+    const std::optional<Asker> asked = rankActivity.daysAsked.take();
+    if (!asked) return;
     rankActivity.infos = reply;
     rankActivity.rewards.reset();
+    rankActivity.claimsAsked.queue(*asked);
     send(Packet_c2s_RankActivity_CheckReward{});
 }
 
 void transaction_RankActivity_CheckReward(const Packet_s2c_RankActivity_CheckReward& reply) {
+    if (!rankActivity.claimsAsked.take()) return;
     rankActivity.rewards = reply;
     rankActivityChanged.emit();
 }
@@ -26,6 +30,8 @@ void transaction_RankActivity_QueryRank(const Packet_s2c_RankActivity_QueryRank&
 }
 
 void transaction_RankActivity_GetReward(const Packet_s2c_RankActivity_GetReward& reply) {
+    const int day = reply.day_id;
+    if (!rankActivity.rewardsAsked.takeFirst([day](int claimed) { return claimed == day; })) return;
     if (reply.result != RankActivityClaimResult::Claimed || !rankActivity.infos) return;
     RankRewardStatus* status = rankActivity.dayStatus(reply.day_id);
     if (!status) return;

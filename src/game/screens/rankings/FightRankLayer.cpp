@@ -99,6 +99,7 @@ FightRankLayer::FightRankLayer() : Dialog(PANEL) {
         if (asker.stillOn(*this) && curType == rankActivity.ranking.type)
             openScreen<FightRankList>(rankActivity.ranking);
     });
+    rankActivity.daysAsked.queue(Asker(*this), WAIT_SECONDS);
     sendAndWait<Packet_s2c_RankActivity_Query_Infos>(Packet_c2s_RankActivity_Query_Infos{}, {.timeout = WAIT_SECONDS});
 }
 
@@ -286,6 +287,7 @@ void FightRankLayer::showAllRank() {
 
 void FightRankLayer::getReward() {
     if (!curType || !rankActivity.infos || *curType >= rankActivity.infos->cur_day) return;
+    rankActivity.rewardsAsked.queue(*curType, WAIT_SECONDS);
     sendAndWait<Packet_s2c_RankActivity_GetReward>(
         Packet_c2s_RankActivity_GetReward{static_cast<std::int8_t>(*curType)}, {.timeout = WAIT_SECONDS});
 }

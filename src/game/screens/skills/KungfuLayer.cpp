@@ -66,7 +66,9 @@ bool KungfuLayer::showGuideStep() {
 void KungfuLayer::followStores() {
     skillsChanged.connect(*this, [this](SkillChange change) {
         if (!picked) return;
-        if (change == SkillChange::Learnt) order = skillShowingOrder();
+        // The order is sorted on entering and after a forget; a skill told while the tab is open takes its place in
+        // the grid at the next sort.
+        if (change == SkillChange::Forgotten) order = skillShowingOrder();
         if (change == SkillChange::Slots) return loadSkillConfig();
         if (change != SkillChange::Levels) loadHeroSkills(*picked);
     });
