@@ -226,6 +226,12 @@ TEST_F(LoginJourney, ALostNetworkOutranksALostConnectionAndTheBackKeyAsksOnce) {
     tap("common.label.cancel");
     EXPECT_FALSE(shows("common.alert.exitGame"));
     EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
+    // Before the game is entered a lost network only says so, in the yellow of the other losses.
+    noNetwork();
+    EXPECT_EQ(waitFor("network.tip.error1").color(), Color::YELLOW);
+    tap("common.label.ok");
+    EXPECT_FALSE(shows("network.tip.error1"));
+    EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
 
     g_isLoginInGame = true;
     noNetwork();

@@ -82,6 +82,7 @@ double fruitSpeed(const std::map<int, int>& fruits) {
     double speed = 0;
     for (const auto& [itemModel, uses] : fruits) {
         const PetFruit* fruit = g_combatPet->fruit.find(itemModel);
+        // Unlike its attributes, a fruit's speed counts once, however many of it were eaten.
         if (fruit && uses != 0) speed += fruit->speed;
     }
     return speed;

@@ -19,6 +19,11 @@ void reconnect() {
     connectUnderLoginIndicator();
 }
 
+/// Before the game is entered there is nothing to leave: the player is only told, and stays where he is.
+struct NetworkErrorNotice : SystemAlert {
+    NetworkErrorNotice() : SystemAlert(commonText("network.tip.error1"), {commonText("common.label.ok")}) {}
+};
+
 struct NoNetworkAlert : SystemAlert {
     NoNetworkAlert() : SystemAlert(commonText("network.tip.error2"), {commonText("common.label.exit"), ink_exitGame}) {}
 };
@@ -53,7 +58,7 @@ void restartGame() {
 }
 
 void noNetwork() {
-    if (!g_isLoginInGame) return showNotice(commonText("network.tip.error1"));
+    if (!g_isLoginInGame) return void(runningScene().add<NetworkErrorNotice>());
     if (findOpen<NoNetworkAlert>()) return;
     closeScreen<LostConnectionAlert>();
     closeScreen<ExitQuestion>();
