@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/training.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -78,6 +79,10 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     tap(onTab("stone.kufu.fastUp"));
     settle();
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+    const TrainingGains& quick = *training.lastGains;
+    ASSERT_GT(quick.criticalHits, 0);
+    EXPECT_TRUE(tipped(joinWordsOf({commonText("INNERFORCE_33"), ",", commonText("INNERFORCE_33_1", quick.criticalHits),
+                                    ",", commonText("INNERFORCE_33_2", quick.exp)})));
     // The sandbox's third training strikes big: its flash stands over the window, not hidden behind it.
     EXPECT_GT(waitFor(picture("InnerForce/1320037")).zOrder(), waitFor(a<BaseLayer>()).zOrder());
     // Every lit mark flares as it is drawn, not only the last.

@@ -118,10 +118,10 @@ void TrainBookLayer::followReplies() {
         const TrainingGains& gains = *training.lastGains;
         if (gains.asker && !gains.asker->stillOn(*this)) return;
         if (gains.quick) {
+            // The parts stand apart by a plain comma, in Chinese too.
             std::vector<std::string> tip{commonText("INNERFORCE_33")};
-            if (gains.criticalHits > 0)
-                tip.insert(tip.end(), {"，", commonText("INNERFORCE_33_1", gains.criticalHits)});
-            tip.insert(tip.end(), {"，", commonText("INNERFORCE_33_2", gains.exp)});
+            if (gains.criticalHits > 0) tip.insert(tip.end(), {",", commonText("INNERFORCE_33_1", gains.criticalHits)});
+            tip.insert(tip.end(), {",", commonText("INNERFORCE_33_2", gains.exp)});
             showTipText(joinWordsOf(std::move(tip)), Color::YELLOW);
         } else {
             showTipText(commonText("INNERFORCE_32", gains.exp), Color::YELLOW);
