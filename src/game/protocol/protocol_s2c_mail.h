@@ -60,6 +60,8 @@ struct MailBody {
         wire(reward_type);
         wire.text(reward);
         wire.text(content);
+        // Each is cut at its limit as the whole sent text is read, but never inside a character, which would end the
+        // shown text in a broken glyph.
         reward = std::string(cutToBytes(reward, MAX_MAIL_REWARD_LEN));
         content = std::string(cutToBytes(content, MAX_MAIL_CONTENT_LEN));
     }

@@ -7,6 +7,9 @@ namespace {
 
 void transaction_Mail_Count(const Packet_s2c_Mail_Count& reply) {
     // New mail takes the mailbox back to its first page, which `receivedNew` keeps until the mailbox has shown it.
+    // A notice that comes while no mailbox is open moves the page at once, not at the next opening: the page fetched
+    // meanwhile is shown by nothing, the next opening lands on the first page either way, and the handler need not
+    // know what is on the screen.
     if (mailCounts.receivedNew) mailCounts.page = 1;
     storeMailCount(reply.total, reply.unread);
 }

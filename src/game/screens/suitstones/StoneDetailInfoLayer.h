@@ -9,7 +9,8 @@ namespace ink {
 
 /// The details of one stone: its picture and name, its level in stars, its set, the bonuses of the set and what
 /// resolving it gives. The popup shows the stone alone and closes on a touch outside it, which goes on to what lies
-/// below; it is anchored at its bottom left.
+/// below; it is anchored at its bottom left. Whether a touch is outside is judged by the panel where it is drawn, at
+/// its current width, so that it holds wherever the tab that opens it is placed on the screen.
 class StoneDetailInfoLayer : public FloatingBox {
 public:
     static constexpr Size SIZE{135, 266};
