@@ -5,48 +5,49 @@ and tips therefore reads first whether the player still waits for it (`isWaiting
 whose request holds the player in no wait, or whose tip goes wherever the player is."""
 import re
 
-from sources import closing, finish, sources
+from sources import closing, finish, line_at, sources, uncommented
 
 HANDLER = re.compile(r"^void (transaction_\w+)\([^)]*\)\s*\{", re.M)
-COMMENT = re.compile(r"//[^\n]*")
 TAKES = re.compile(r"\.\s*take\s*\(\s*\)|\btakeFirst\s*\(|\bclaimOf\s*\(|\banswerTo\s*\(|\btakeUse\s*\(")
 TIPS = re.compile(r"\b(?:showTip|showTipText|raiseTip|raiseTipText|showGainTip|showRefusal|tip\w*Result|tipServant)\s*\(")
 READS_THE_WAIT = re.compile(r"\bisWaiting\s*\(|\bstillWaitsOn\s*\(|\bwaitedFor\b|\btold\b|\bisTold\s*\(")
-# The handlers that tip with no look at the wait, each with why.
-SPARED = {
-    # Requests that go without a busy indicator: no wait gives up on them, and their answers are told when they come.
-    ("src/game/transaction/transaction_bag.cpp", "transaction_BuyPosResult"),
-    ("src/game/transaction/transaction_estate_hall.cpp", "transaction_EstateHallUpdateByMoney"),
-    ("src/game/transaction/transaction_estate_hall.cpp", "transaction_EstateHallUpdateByGold"),
-    ("src/game/transaction/transaction_treasure.cpp", "transaction_TreasureWarApplyResult"),
-    ("src/game/transaction/transaction_dailytask.cpp", "transaction_DailyTask_BuyTimes"),
-    ("src/game/transaction/transaction_estate_wing.cpp", "transaction_EstateWingPracResult"),
-    ("src/game/transaction/transaction_inherit.cpp", "transaction_InheritStart"),
-    # A gang's answers are told whenever they come, as the gang window's replies all are.
-    ("src/game/transaction/transaction_gang.cpp", "transaction_Gang_Create"),
-    ("src/game/transaction/transaction_gang.cpp", "transaction_Gang_Apply"),
-    ("src/game/transaction/transaction_gangBoss.cpp", "transaction_GangBossScore"),
-    ("src/game/transaction/transaction_gangBoss.cpp", "transaction_GangBossCall"),
-    ("src/game/transaction/transaction_gangMembers.cpp", "transaction_GangDismissMember"),
-    ("src/game/transaction/transaction_gangMembers.cpp", "transaction_GangPositionInc"),
-    ("src/game/transaction/transaction_gangMembers.cpp", "transaction_Gang_Invist"),
-    ("src/game/transaction/transaction_gangMembers.cpp", "transaction_Gang_Agree"),
-    ("src/game/transaction/transaction_gangTechnology.cpp", "transaction_GangSkillUpdate"),
-    ("src/game/transaction/transaction_gangTechnology.cpp", "transaction_GangContriByMoney"),
-    ("src/game/transaction/transaction_gangTechnology.cpp", "transaction_GangContriByGold"),
+# The handlers that tip with no look at the wait, by why. Requests that go without a busy indicator: no wait gives up
+# on them, and their answers are told when they come.
+WITHOUT_A_WAIT = {
+    "transaction_BuyPosResult",
+    "transaction_EstateHallUpdateByMoney",
+    "transaction_EstateHallUpdateByGold",
+    "transaction_TreasureWarApplyResult",
+    "transaction_DailyTask_BuyTimes",
+    "transaction_EstateWingPracResult",
+    "transaction_InheritStart",
+}
+# A gang's answers are told whenever they come, as the gang window's replies all are.
+TOLD_WHENEVER = {
+    "transaction_Gang_Create",
+    "transaction_Gang_Apply",
+    "transaction_GangBossScore",
+    "transaction_GangBossCall",
+    "transaction_GangDismissMember",
+    "transaction_GangPositionInc",
+    "transaction_Gang_Invist",
+    "transaction_Gang_Agree",
+    "transaction_GangSkillUpdate",
+    "transaction_GangContriByMoney",
+    "transaction_GangContriByGold",
 }
 
 
 def problems():
     for path, text in sources("src/game/transaction"):
-        text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
+        text = uncommented(text)
         for found in HANDLER.finditer(text):
             body = text[found.end() - 1 : closing(text, found.end() - 1)]
             if not (TAKES.search(body) and TIPS.search(body)) or READS_THE_WAIT.search(body):
                 continue
-            if (path, found.group(1)) in SPARED:
+            if found.group(1) in WITHOUT_A_WAIT | TOLD_WHENEVER:
                 continue
-            line = text.count("\n", 0, found.start()) + 1
+            line = line_at(text, found.start())
             yield (f"{path}:{line}: `{found.group(1)}` takes its request and tips without asking whether the player "
                    "still waits for it: test `isWaiting()` before `take()`, and book a late answer with no tip over "
                    "the screen that asked")

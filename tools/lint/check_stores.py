@@ -4,10 +4,9 @@ that the screens stand on, this refuses a call of a store's booking function (th
 into the lead role's record, but for the few fields below that belong to what the screen itself does."""
 import re
 
-from sources import finish, header_names, sources
+from sources import finish, header_names, line_at, sources, uncommented
 
 BOOKER = re.compile(r"^[\w:<>,&* ]*?\b((?:book[A-Z]|updateLeadHero)\w*)\(", re.M)
-COMMENT = re.compile(r"//[^\n]*")
 TAKE = re.compile(r"\.\s*take\s*\(\s*\)")
 LEAD_WRITE = re.compile(r"\bg_leadHero\s*\.\s*(\w+)\s*(?:=(?!=)|\+=|-=|\+\+|--)|(?:\+\+|--)\s*g_leadHero\s*\.\s*(\w+)")
 # The lead role's fields that a screen keeps for itself, each with why.
@@ -30,20 +29,20 @@ def problems():
     names = header_names(BOOKER)
     call = re.compile(r"(?<![\w.>:])(" + "|".join(sorted(names)) + r")\s*\(") if names else None
     for path, text in sources("src/game/screens", "src/game/entry"):
-        text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
+        text = uncommented(text)
         for found in call.finditer(text) if call else ():
-            line = text.count("\n", 0, found.start()) + 1
+            line = line_at(text, found.start())
             yield (f"{path}:{line}: a screen books nothing itself, but this calls `{found.group(1)}`: call it from "
                    "the handler of the reply that it books, and redraw from the store's signal")
         for found in TAKE.finditer(text):
-            line = text.count("\n", 0, found.start()) + 1
+            line = line_at(text, found.start())
             yield (f"{path}:{line}: a screen takes a waiting request: its answer's handler takes it, and tells the "
                    "screen by the store's signal")
         for found in LEAD_WRITE.finditer(text):
             field = found.group(1) or found.group(2)
             if (path, field) in OWN_FIELDS:
                 continue
-            line = text.count("\n", 0, found.start()) + 1
+            line = line_at(text, found.start())
             yield (f"{path}:{line}: a screen writes `g_leadHero.{field}`: book it in the handler of the reply that "
                    "tells it")
 

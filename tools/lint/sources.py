@@ -32,6 +32,19 @@ def closing(text, start):
     return len(text)
 
 
+COMMENT = re.compile(r"//[^\n]*")
+
+
+def uncommented(text):
+    """The text with each line comment blanked out, so that offsets and line numbers stay where they were."""
+    return COMMENT.sub(lambda comment: " " * len(comment.group()), text)
+
+
+def line_at(text, index):
+    """The line number, from 1, of the character at `index`."""
+    return text.count("\n", 0, index) + 1
+
+
 def header_names(pattern, folder="src/game/state"):
     """The names that the headers below the folder declare, as the pattern finds them outside comments."""
     names = set()
