@@ -160,6 +160,8 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_EQ(waitFor(picture("UI/612.png")).size(), (Size{55, 15}));
     tap(a<TooltipItemButton>());
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    // The board fills the tab once the login's announcements have come, if only an empty list of them.
+    g_noticesReceived = true;
     tap("daily.label.announcement");
     EXPECT_TRUE(shows(picture("UI/484.png")));
     tap("daily.label.activity");

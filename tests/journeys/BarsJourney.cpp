@@ -348,6 +348,7 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     EXPECT_FALSE(shows(picture("UI/ui_13_744_2.png")));
     EXPECT_FALSE(shows(a<FriendNoticeLayer>()));
 
+    g_noticesReceived = true;
     g_noticeInfo.assign(
         6, {commonText("DISCOUNT_1"), joinWords({commonText("hero.label.cannotBuy"), "。", commonText("LEAGUE_88")})});
     NoticeLayer::show();
@@ -367,6 +368,7 @@ TEST_F(BarsJourney, AnnouncementsStandTheirTextsUnderTheirTitlesAndWrapAt260) {
     enterGameAsVeteran();
     const std::string longText = joinWords({commonText("hero.label.cannotBuy"), commonText("LEAGUE_88"),
                                             commonText("hero.label.cannotBuy"), commonText("LEAGUE_88")});
+    g_noticesReceived = true;
     g_noticeInfo = {{"T1", longText, ""}, {"T2", "", ""}, {"", "C3", ""}, {"", "", ""}, {"T5", "C5", ""}};
     struct Form {
         const char* name;
@@ -408,6 +410,24 @@ TEST_F(BarsJourney, AnnouncementsStandTheirTextsUnderTheirTitlesAndWrapAt260) {
         board.removeFromParent();
         settle();
     }
+}
+
+// Before the server has sent its announcements the activity window's tab is bare, though it keeps the tab's size; an
+// empty list once sent still shows the board.
+TEST_F(BarsJourney, TheAnnouncementTabIsBareUntilTheAnnouncementsCome) {
+    enterGameAsVeteran();
+    ASSERT_FALSE(g_noticesReceived);
+    const std::unique_ptr<Node> before = NoticeLayer::create();
+    EXPECT_EQ(before->size(), (Size{460.5, 290.5}));
+    EXPECT_TRUE(before->children().empty());
+
+    push(Packet_S2C_Announcements{.json = R"({"content": {"content": []}})"});
+    settle();
+    EXPECT_TRUE(g_noticesReceived);
+    EXPECT_TRUE(g_noticeInfo.empty());
+    const std::unique_ptr<Node> after = NoticeLayer::create();
+    EXPECT_EQ(after->size(), (Size{460.5, 290.5}));
+    EXPECT_FALSE(after->children().empty());
 }
 
 // The overlay's row has a mail button when mail waits as the scene is built; it goes once the mail is read, and mail

@@ -229,7 +229,10 @@ protected:
     }
 
     /// Journeys start with no announcements, so that none opens on its own; the gallery shows the sandbox's.
-    void hearAnnouncements() { g_noticeInfo = parseAnnouncements(sandbox::Announcements{}.of(edition)).value(); }
+    void hearAnnouncements() {
+        g_noticeInfo = parseAnnouncements(sandbox::Announcements{}.of(edition)).value();
+        g_noticesReceived = true;
+    }
 
     void hearSystem(const std::string& words) {
         push(Packet_S2C_ChatMsg{

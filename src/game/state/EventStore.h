@@ -14,6 +14,8 @@ struct NoticeEntry {
 
 /// The server's announcements.
 inline auto& g_noticeInfo = roleStore<std::vector<NoticeEntry>>();
+/// The server has sent its announcements since the login, if only an empty list of them.
+inline auto& g_noticesReceived = roleStore<bool>(false);
 /// New announcements have arrived.
 inline Signal<> noticesArrived;
 

@@ -80,6 +80,7 @@ void transaction_Announcements(const Packet_S2C_Announcements& reply) {
     auto entries = parseAnnouncements(reply.json);
     if (!entries) return;
     g_noticeInfo = std::move(*entries);
+    g_noticesReceived = true;
     noticesArrived.emit();
 }
 

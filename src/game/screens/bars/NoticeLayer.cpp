@@ -51,6 +51,8 @@ void NoticeLayer::show() {
 
 std::unique_ptr<Node> NoticeLayer::create() {
     auto page = std::make_unique<Node>(TAB_AREA);
+    // Before the server has sent any announcements, the tab holds no board at all.
+    if (!g_noticesReceived) return page;
     // The board and its inner panel stretch across the tab; the panel grows upright a little less.
     const double across = TAB_AREA.width - 40;
     const double upright = across / INNER_PANEL.width - 0.2;
