@@ -271,6 +271,18 @@ TEST_F(FundJourney, AWateringAnsweredAfterTheTreeWasOpenedAgainIsToldNowhere) {
     EXPECT_FALSE(tipped(commonText("DAILY_RECHARGE_6", "720")));
 }
 
+// One answered after the wait ran out while the player stayed on the tree is booked there, and told no more.
+TEST_F(FundJourney, AWateringAnsweredAfterTheWaitRanOutIsBookedOnTheTreeThatStayed) {
+    enterGame();
+    answerAfterThePlayerWentOn<Packet_C2S_DailyRechargeWater>(
+        [&] { tap(picture(WATER).in(openMoneyTree())); }, REPLY_TIMEOUT + 1, [] {},
+        Packet_s2c_DailyRecharge_Water{DailyRechargeResult::Done, 480, 2});
+    advance(0.1);
+    EXPECT_EQ(moneyTree.info->waterCnt, 2);
+    EXPECT_TRUE(shows(inTree("X2")));
+    EXPECT_FALSE(tipped(commonText("DAILY_RECHARGE_6", "720")));
+}
+
 // Today's countdown runs out and holds its last second; the next day's state, asked for again by a harvest, starts it
 // anew and offers the recharge of the new day.
 TEST_BOTH_EDITIONS(FundJourney, TheNextDaysStateStartsTodaysCountdownAgain) {

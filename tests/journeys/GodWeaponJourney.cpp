@@ -165,6 +165,39 @@ TEST_F(GodWeaponJourney, LateAnswersLeaveTheWeaponAndTheDialogThePlayerWentOnTo)
                                    commonText("GOD_WEAPON_22", 20)})));
 }
 
+// Answers that come after their wait has run out, while the player stayed where he asked, are booked there and told
+// no more: the refused suppression tips nothing, and the sacrifice leaves its dialog open.
+TEST_F(GodWeaponJourney, LateAnswersTellNothingWhereThePlayerStayed) {
+    enterGameAsVeteran();
+    openGodWeapons();
+    waitFor<MagicArmsLayer>();
+    const auto stay = [] {};
+    answerAfterThePlayerWentOn<c2S_SuppressGodWeapon>(
+        [&] {
+            tap("GOD_WEAPON_24");
+            tap("common.label.yes");
+        },
+        GOD_WEAPON_TIMEOUT + 1, stay, Packet_S2C_SuppressGodWeapon{.result = SuppressResult::NotEnoughGold});
+    advance(1);
+    EXPECT_FALSE(tipped("common.label.notEnoughGold"));
+
+    tap("GOD_WEAPON_5");
+    waitFor<SacrificeDialog>();
+    answerAfterThePlayerWentOn<c2S_SacrificeGodWeapon>(
+        [&] { tap("GOD_WEAPON_2"); }, GOD_WEAPON_TIMEOUT + 1, stay,
+        Packet_S2C_SacrificeGodWeapon{.weapon = SacrificedWeapon{.god_weapon_id = 1,
+                                                                 .god_weapon_level = 3,
+                                                                 .cost_item_id = SACRIFICE_ITEM_ID,
+                                                                 .cost_item_count = 1,
+                                                                 .add_exp = 20,
+                                                                 .god_weapon_current_exp = 470}});
+    advance(1);
+    EXPECT_EQ(findOwnedGodWeapon(1)->exp, 470);
+    EXPECT_TRUE(shows(a<SacrificeDialog>()));
+    EXPECT_FALSE(tipped(joinWords({commonText("GOD_WEAPON_20", 1, g_items.at(SACRIFICE_ITEM_ID).itemName), "",
+                                   commonText("GOD_WEAPON_22", 20)})));
+}
+
 TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapon) {
     enterGameAsVeteran();
     openGodWeapons();

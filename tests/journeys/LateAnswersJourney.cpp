@@ -200,6 +200,7 @@
 #include "game/state/DriftStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
+#include "game/state/FundStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/HallOfFameStore.h"
@@ -1450,6 +1451,24 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
          .askersTip = "FUND_8"},
+        // The same claim answered after the wait ran out while the player stayed on the fund: it is booked, and
+        // neither closes the screen nor tips.
+        {.name = "GrowthFundLastDayOnTheScreenThatStayed",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 FundDayInfo& fund = j.server.player().state<sandbox::GrowthFund>().funds.front();
+                 fund.current_day_id = static_cast<std::int16_t>(fund.dailyReward.size());
+                 j.enterCity();
+                 j.openFromWelfareHub("UI/515_1.png");
+                 j.waitFor<FundLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>())); },
+         .goOn = [](LateAnswers&) {},
+         .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
+         .askersTip = "FUND_8",
+         .heard = [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }},
         {.name = "CostumeWornAfterItsPopupClosed",
          .arrive =
              [](LateAnswers& j) {
@@ -1887,6 +1906,26 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Tasks, true); },
          .answerLate = late<Packet_c2s_AlliGetReward>(Packet_s2c_AlliGetReward{AlliResult::Ok}),
          .askersTip = "common.label.getSuccessed"},
+        // The same rewards answered after the wait ran out while the player stayed on the window that asked: they
+        // are booked there, and told no more.
+        {.name = "AllianceCommissionOnTheWindowThatStayed",
+         .arrive = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Material); },
+         .ask = [](LateAnswers& j) { j.tap("alliance.label.commisionReward"); },
+         .goOn = [](LateAnswers&) {},
+         .answerLate = late<Packet_c2s_AlliGetMaterialReward>(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok}),
+         .askersTip = "common.label.getSuccessed",
+         .heard =
+             [](LateAnswers& j) {
+                 j.tap("alliance.label.commisionReward");
+                 EXPECT_EQ(j.server.count<Packet_c2s_AlliGetMaterialReward>(), 1) << "taken for the day";
+             }},
+        {.name = "AllianceTaskRewardOnTheWindowThatStayed",
+         .arrive = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Tasks); },
+         .ask = [](LateAnswers& j) { j.tap(text("alliance.label.receive").nth(0)); },
+         .goOn = [](LateAnswers&) {},
+         .answerLate = late<Packet_c2s_AlliGetReward>(Packet_s2c_AlliGetReward{AlliResult::Ok}),
+         .askersTip = "common.label.getSuccessed",
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.shows(text("alliance.label.received").in(a<AllianceTaskLayer>()))); }},
         {.name = "GangLeft",
          .arrive = [](LateAnswers& j) { j.openGangMembersOutsideAlliances(); },
          .ask =

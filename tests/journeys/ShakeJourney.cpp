@@ -189,6 +189,16 @@ TEST_F(ShakeJourney, AShakeAnsweredAfterItWasOpenedAgainRevealsNothingThere) {
     EXPECT_TRUE(g_shake_icon.front().isClaimed());
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
     EXPECT_TRUE(shows(picture("UI/ui_4_128.png").in(a<ShakeExchangePage>()))) << "its stamp";
+
+    // And one answered after the wait ran out on the exchange the player stayed on: booked there, told no more.
+    for (int word = 1; word <= EXCHANGED_WORDS; ++word) g_shake_infos->icon_status.add(word);
+    tap("shake.label.shake");
+    tap("shake.label.exchange");
+    answerAfterThePlayerWentOn<Packet_c2s_ShakeReward_GetReward>(
+        [&] { tap(picture("UI/302.png").in(a<ShakeExchangePage>()).nth(0)); }, REPLY_TIMEOUT + 1, [] {},
+        Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Granted});
+    EXPECT_EQ(std::ranges::count_if(g_shake_icon, &IconReward::isClaimed), 2);
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
 }
 
 // The player gives up waiting for the shake and asks again: the answer to the query that he gave up opens nothing, that

@@ -112,9 +112,10 @@ inline auto& g_alliSealBoard = roleStore<AllianceSealBoard>();
 inline Signal<> allianceMaterialChanged;
 /// A task list has been booked, or a task's reward taken.
 inline Signal<> allianceTasksChanged;
-/// A task's reward has been answered, taken or refused; and the commission has been taken.
-inline Signal<const AllianceClaim&, bool> allianceTaskClaimAnswered;
-inline Signal<const Asker&> allianceCommissionTaken;
+/// A task's reward has been answered, taken or refused; and the commission has been taken. The last flag tells whether
+/// the player still waited for the answer: one that comes after the wait gave up is booked, and told nowhere.
+inline Signal<const AllianceClaim&, bool, bool> allianceTaskClaimAnswered;
+inline Signal<const Asker&, bool> allianceCommissionTaken;
 /// The role has joined an alliance, or follows its gang's choice: the alliance it now has.
 inline Signal<int> allianceChosen;
 /// The role has paid to leave its alliance, as it asked from that screen.

@@ -71,6 +71,7 @@ void transaction_AlliGetMaterial(const Packet_s2c_AlliGetMaterial& reply) {
 }
 
 void transaction_AlliGetReward(const Packet_s2c_AlliGetReward& reply) {
+    const bool waitedFor = g_alliance.taskReward.isWaiting();
     const std::optional<AllianceClaim> claim = g_alliance.taskReward.take();
     if (!claim) return;
     if (reply.ok()) {
@@ -80,12 +81,13 @@ void transaction_AlliGetReward(const Packet_s2c_AlliGetReward& reply) {
         allianceTasksChanged.emit();
         taskBoardsChanged.emit();
     }
-    allianceTaskClaimAnswered.emit(*claim, reply.ok());
+    allianceTaskClaimAnswered.emit(*claim, reply.ok(), waitedFor);
 }
 
 void transaction_AlliGetMaterialReward(const Packet_s2c_AlliGetMaterialReward& reply) {
+    const bool waitedFor = g_alliance.commission.isWaiting();
     const std::optional<Asker> asker = g_alliance.commission.take();
-    if (asker && reply.ok()) allianceCommissionTaken.emit(*asker);
+    if (asker && reply.ok()) allianceCommissionTaken.emit(*asker, waitedFor);
 }
 
 void transaction_AlliRobNtfAll(const Packet_s2c_AlliRobNtfAll& notice) {

@@ -20,12 +20,14 @@ void transaction_DailyRecharge_GetReward(const Packet_s2c_DailyRecharge_GetRewar
 }
 
 void transaction_DailyRecharge_Water(const Packet_s2c_DailyRecharge_Water& reply) {
+    const bool waitedFor = moneyTree.watering.isWaiting();
     const std::optional<Asker> asker = moneyTree.watering.take();
     if (!asker || reply.result != DailyRechargeResult::Done || !moneyTree.info) return;
     moneyTree.info->treeCD = reply.treeCD;
     // A count is never below nothing.
     if (moneyTree.info->waterCnt > 0) moneyTree.info->waterCnt -= 1;
-    moneyTreeWatered.emit(reply.treeCD, *asker);
+    // One answered after the wait gave up is booked, and told on no tree.
+    moneyTreeWatered.emit(reply.treeCD, waitedFor ? *asker : Asker{});
 }
 
 void transaction_DailyRecharge_GetTreeReward(const Packet_s2c_DailyRecharge_GetTreeReward& reply) {

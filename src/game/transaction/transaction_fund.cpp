@@ -53,7 +53,8 @@ void transaction_Fund_GetReward(const Packet_s2c_Fund_GetReward& reply) {
         if (isTold) tellRefusal(reply.result);
         return;
     }
-    if (bookFundClaimed(reply.fund_id, *asked) && isTold) showTip("FUND_8");
+    // A claim answered after the wait gave up is booked, but closes no screen the player stayed on.
+    if (bookFundClaimed(reply.fund_id, waitedFor ? *asked : Asker{}) && isTold) showTip("FUND_8");
 }
 
 void transaction_Fund_CheckReward(const Packet_s2c_Fund_CheckReward& reply) {

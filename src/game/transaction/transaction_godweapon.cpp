@@ -7,10 +7,13 @@
 namespace ink {
 namespace {
 
-// The replies change the weapons and the grave also after their windows have closed.
+// The replies change the weapons and the grave also after their windows have closed. An answer that comes after its
+// wait gave up is booked the same, but its dialog is no longer the asker: it tips nothing and stays open.
 
 void transaction_SuppressGodWeapon(const Packet_S2C_SuppressGodWeapon& reply) {
-    const Asker asker = godWeaponAskers.suppress.take().value_or(Asker{});
+    const bool waitedFor = godWeaponAskers.suppress.isWaiting();
+    const std::optional<Asker> asked = godWeaponAskers.suppress.take();
+    const Asker asker = waitedFor && asked ? *asked : Asker{};
     if (reply.result == SuppressResult::NotEnoughGold) godWeaponSuppressRefused.emit(asker);
     if (!reply.weapon) return;
     const SuppressedWeapon& suppressed = *reply.weapon;
@@ -24,7 +27,9 @@ void transaction_SuppressGodWeapon(const Packet_S2C_SuppressGodWeapon& reply) {
 }
 
 void transaction_SacrificeGodWeapon(const Packet_S2C_SacrificeGodWeapon& reply) {
-    const Asker asker = godWeaponAskers.sacrifice.take().value_or(Asker{});
+    const bool waitedFor = godWeaponAskers.sacrifice.isWaiting();
+    const std::optional<Asker> asked = godWeaponAskers.sacrifice.take();
+    const Asker asker = waitedFor && asked ? *asked : Asker{};
     if (reply.result == SacrificeResult::NotEnoughItems) godWeaponSacrificeRefused.emit(asker);
     if (!reply.weapon) return;
     if (OwnedGodWeapon* weapon = findOwnedGodWeapon(reply.weapon->god_weapon_id)) {

@@ -41,6 +41,7 @@ void transaction_ShakeReward_Start(const Packet_s2c_ShakeReward_Start& reply) {
 }
 
 void transaction_ShakeReward_GetReward(const Packet_s2c_ShakeReward_GetReward& reply) {
+    const bool waitedFor = pendingShakeClaims.isWaiting();
     const std::optional<ShakeClaim> claimed = pendingShakeClaims.take();
     if (!claimed) return;
     const bool granted = reply.result == ShakeOutcome::Granted;
@@ -48,7 +49,8 @@ void transaction_ShakeReward_GetReward(const Packet_s2c_ShakeReward_GetReward& r
         const auto reward = std::ranges::find(g_shake_icon, claimed->rewardId, &IconReward::id);
         if (reward != g_shake_icon.end()) reward->reward_status = IconReward::Status::Claimed;
     }
-    shakeClaimAnswered.emit(granted, claimed->asker);
+    // One answered after the wait gave up is booked, and told on no screen.
+    shakeClaimAnswered.emit(granted, waitedFor ? claimed->asker : Asker{});
 }
 
 void fetchShakeInBackground() {

@@ -63,16 +63,17 @@ AllianceTaskLayer::AllianceTaskLayer(Tab tab)
     content = panel().add<Node>(FRAME);
     allianceMaterialChanged.connect(*this, [this] { showMaterial(); });
     allianceTasksChanged.connect(*this, [this] { showTasks(); });
-    // A reward answered after its window closed is told nowhere, not in one opened since.
-    allianceCommissionTaken.connect(*this, [this](const Asker& asker) {
+    // A reward answered after its window closed is told nowhere, not in one opened since; one answered after the wait
+    // gave up is booked on the window that stayed, and told there no more.
+    allianceCommissionTaken.connect(*this, [this](const Asker& asker, bool waitedFor) {
         if (!asker.stillOn(*this)) return;
-        showTip("common.label.getSuccessed");
+        if (waitedFor) showTip("common.label.getSuccessed");
         if (commissionButton) commissionButton->setEnabled(false);
     });
-    allianceTaskClaimAnswered.connect(*this, [this](const AllianceClaim& claim, bool taken) {
+    allianceTaskClaimAnswered.connect(*this, [this](const AllianceClaim& claim, bool taken, bool waitedFor) {
         if (!claim.asker.stillOn(*this)) return;
-        if (taken) return showTip("common.label.getSuccessed");
-        m_claimed.reset();
+        if (!taken) return m_claimed.reset();
+        if (waitedFor) showTip("common.label.getSuccessed");
     });
     open(tab);
 }
