@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -758,7 +759,8 @@ TEST_F(TravelJourney, TheSeizureWaitsOutTheGuardOfTheSeatAsItStandsNow) {
 }
 
 // The purchase of an inn counts the money before it weighs the price against the highest, and a price equal to the
-// money held passes; the price asked is the panel's, as last refreshed.
+// money held passes; the price asked is the panel's, as last refreshed. Of the server's refusals only that of an inn
+// no longer for sale is told.
 TEST_F(TravelJourney, TheInnCountsTheMoneyBeforeTheHighestPrice) {
     enterGame();
     openBoard();
@@ -770,16 +772,21 @@ TEST_F(TravelJourney, TheInnCountsTheMoneyBeforeTheHighestPrice) {
         double price, money;
         const char* tip;
         bool sent;
+        /// The server's answer, in place of the sandbox's own.
+        std::optional<TravelResult> answer = std::nullopt;
     };
     const std::vector<Case> cases = {
         {"all the money held", most - 1, most - 1, nullptr, true},
         {"the highest price", most, most, "TRAVEL_60", false},
         {"beyond both", most + 1, most, "common.label.notEnoughMoney", false},
+        {"no longer for sale", most - 1, most - 1, "TRAVEL_81", true, TravelResult::InnNotForSale},
+        {"refused otherwise", most - 1, most - 1, nullptr, true, static_cast<TravelResult>(1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         travelState.findCell(INN)->info.inn_info->buyCost = static_cast<std::int32_t>(c.price);
         g_leadHero.money = c.money;
+        if (c.answer) server.answerWith<Packet_C2S_Travel_BuyInn>(Packet_S2C_Travel_BuyInn{*c.answer});
         const int sent = server.count<Packet_C2S_Travel_BuyInn>();
         TravelPostLayer::show();
         auto& panel = waitFor<TravelPostLayer>();
@@ -791,7 +798,7 @@ TEST_F(TravelJourney, TheInnCountsTheMoneyBeforeTheHighestPrice) {
         if (c.tip) {
             EXPECT_TRUE(tipped(c.tip));
         }
-        EXPECT_FALSE(tipped("TRAVEL_60")) << "one tip at a time";
+        EXPECT_FALSE(tipped("TRAVEL_60") || tipped("TRAVEL_81") || tipped("TRAVEL_61")) << "one tip at a time";
         EXPECT_TRUE(shows(panel)) << "the panel stays open";
         tapClose(panel);
         waitUntilGone(a<TravelPostLayer>());
