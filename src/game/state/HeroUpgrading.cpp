@@ -87,6 +87,15 @@ void requestUpgrade(const UpgradeOffer& offer, HeroUpgradePayment payment) {
     if (g_leadHero.prestige < offer.upgrade.prestige) return raiseTip("text.pristage.unenough");
     if (withGold && g_leadHero.vip_level < GOLD_UPGRADE_VIP_LEVEL) return raiseTip("text.vip.upgrade");
     send(Packet_C2S_UpgradeHero{offer.heroId, offer.upgrade.id, payment});
+    upgradesAsked.queue({offer.heroId, offer.upgrade.id});
+}
+
+bool takeAskedUpgrade(const Packet_S2C_UpgradeHeroResult& reply) {
+    return upgradesAsked
+        .takeFirst([&reply](const AskedUpgrade& asked) {
+            return asked.from == reply.from_hero_id && asked.to == reply.to_hero_id;
+        })
+        .has_value();
 }
 
 void bookHeroUpgrade(const Packet_S2C_UpgradeHeroResult& reply) {

@@ -21,10 +21,13 @@ void transaction_HeroRecruiteResult(const Packet_S2C_HeroRecruiteResult& reply) 
     recruitHeroResult(reply.hero_id, reply.recruited_time);
 }
 
+// The reply names both forms and the price, so one that nobody asked for is booked too, but told only when asked:
+// also after the popup has closed, since no wait gives up on it.
 void transaction_UpgradeHeroResult(const Packet_S2C_UpgradeHeroResult& reply) {
+    const bool asked = takeAskedUpgrade(reply);
     if (reply.result != UpgradeHeroResult::Upgraded) return;
     bookHeroUpgrade(reply);
-    showTip("tip.upgradeHero.upgradeSuccess");
+    if (asked) showTip("tip.upgradeHero.upgradeSuccess");
 }
 
 void transaction_UpdateStaminaNtf(const Packet_S2C_UpdateStaminaNtf& notice) {

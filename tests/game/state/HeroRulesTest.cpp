@@ -291,6 +291,33 @@ TEST_F(HeroRules, AnUpgradePassesItemsSkillsHeartMethodAndTrainingSlotToTheNewFo
                 ElementsAre(FieldsAre(1, UPGRADED_STRONGMAN, 150, 0), FieldsAre(2, LEAD, 0, 0), FieldsAre(3, 0, 0, 0)));
 }
 
+// The answer names both forms and what it took, so one that nobody asked for is booked all the same; only an asked
+// one is told, whether or not its popup is still open.
+TEST_F(HeroRules, AnUpgradeIsBookedAsItIsAnsweredAndToldOnlyWhenAsked) {
+    const int top = g_heroes.at(UPGRADED_STRONGMAN).upgrade->id;
+    allHeros.push_back({.id = STRONGMAN, .pos = 1, .recruited = true});
+    const auto answer = [](int from, int to, UpgradeHeroResult result) {
+        s2c_dispatch_all.deliver(Packet_S2C_UpgradeHeroResult{from, to, {}, result, 0, STRONGMAN_CARD, 0});
+    };
+
+    answer(STRONGMAN, UPGRADED_STRONGMAN, UpgradeHeroResult::Upgraded);
+    EXPECT_TRUE(findOwnedHero(UPGRADED_STRONGMAN));
+    EXPECT_FALSE(tipped("tip.upgradeHero.upgradeSuccess"));
+
+    const UpgradeOffer offer = *upgradeOffer(UPGRADED_STRONGMAN);
+    g_leadHero.prestige = offer.upgrade.prestige;
+    requestUpgrade(offer, HeroUpgradePayment::CardsOnly);
+    requestUpgrade(offer, HeroUpgradePayment::CardsOnly);
+    answer(UPGRADED_STRONGMAN, top, UpgradeHeroResult::Failed);
+    EXPECT_TRUE(findOwnedHero(UPGRADED_STRONGMAN));
+    answer(UPGRADED_STRONGMAN, top, UpgradeHeroResult::Upgraded);
+    EXPECT_TRUE(findOwnedHero(top));
+    EXPECT_TRUE(tipped("tip.upgradeHero.upgradeSuccess"));
+    // Both requests had their answers: a third is nobody's.
+    answer(UPGRADED_STRONGMAN, top, UpgradeHeroResult::Upgraded);
+    EXPECT_FALSE(tipped("tip.upgradeHero.upgradeSuccess"));
+}
+
 TEST_F(HeroRules, CardsAreSoughtOnlyInClearedInstances) {
     currentTask.chapter_id = 200;
     EXPECT_EQ(instanceDropping(STRONGMAN_CARD), std::nullopt);

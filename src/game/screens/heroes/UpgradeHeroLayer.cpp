@@ -85,9 +85,12 @@ bool isOnCityOrOpenMap() {
 
 const ListedScreen<UpgradeHeroLayer> listed;
 
-/// Opened anew, it shows the new form.
+/// Closed, so that a god-hero screen beneath shows the new form too, and opened anew on it.
 const ReplyListener<Packet_S2C_UpgradeHeroResult> upgraded{[](const Packet_S2C_UpgradeHeroResult& reply) {
-    if (reply.result == UpgradeHeroResult::Upgraded && isLayerExit<UpgradeHeroLayer>()) UpgradeHeroLayer::show();
+    auto* open = findOpen<UpgradeHeroLayer>();
+    if (reply.result != UpgradeHeroResult::Upgraded || !open) return;
+    open->close();
+    UpgradeHeroLayer::show();
 }};
 
 void UpgradeHeroLayer::show() {
