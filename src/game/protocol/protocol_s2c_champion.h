@@ -149,7 +149,8 @@ struct Packet_S2C_ChampionApply {
 };
 
 /// The player's elimination fights, in chunks that join into one run of records. A player with no fights gets one
-/// empty chunk, which need not be marked as the last.
+/// empty chunk, which need not be marked as the last. An empty chunk after the first adds nothing and ends nothing:
+/// the fights are listed once, whole, when the last chunk has come, never as an empty list before it.
 struct Packet_S2C_ChampionQueryEleminationReport {
     static constexpr MessageType MESSAGE = S2C_CHAMPION_QUERY_ELEMINATION_REPORT;
     static constexpr Chunking CHUNKING = Chunking::JoinedOrEmpty;
@@ -191,6 +192,8 @@ struct Packet_S2C_ChampionQueryChampionInfo {
     void fields(Wire& wire) {
         wire.text(serverID);
         wire(applyedMatchID, uploadTimes, leftUploadTime, championScore, promotionScore, serverTime, cdTime, isDead);
+        // More matches than the client keeps are read whole and the first ten kept, so that the shop items are read
+        // where the server wrote them, not from the bytes of the matches beyond the tenth.
         wire.list<std::uint8_t>(matchs, MAX_CHAMPION_MATCH_SIZE);
         wire.lastList<std::uint8_t>(items, MAX_CHAMPION_ITEMS_SIZE);
     }
