@@ -75,6 +75,8 @@ void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) 
         if (waitedFor || !isStillOpen(asker)) tipAddResult(reply.result, reply.relation);
     }
     if (reply.result != FriendResult::Ok) return;
+    // Another player's application leaves the add panel to the name the player is typing: only the answer to a name
+    // sent closes it.
     if (!isNotice) relationGranted.emit(asker);
 
     if (isNotice && reply.relation != Relation::Enemy && reply.relation != Relation::Blacklist) {
