@@ -218,6 +218,23 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_EQ(server.count<Packet_C2S_IntruderJoin>(), 1);
 }
 
+// A tap on a figure, a player's or an intruder's, is taken by the figure and does nothing: the own figure stays.
+TEST_F(IntruderJourney, ATapOnAFigureWalksNobody) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    ASSERT_GT(layer.g_role_list().size(), 1u);
+    ASSERT_TRUE(layer.findNpc(1));
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    for (const auto& [id, figure] : layer.g_role_list()) tap(*figure);
+    tap(*layer.findNpc(1));
+    advance(0.5);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+    EXPECT_FALSE(layer.showsDestination());
+    EXPECT_FALSE(layer.ownAvatar()->isWalking());
+}
+
 // A defender who comes after the start gets a figure on the field, and loses it when he goes; the event's list keeps
 // his entry.
 TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {

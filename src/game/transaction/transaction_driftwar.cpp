@@ -362,6 +362,9 @@ void transaction_DriftWarEndNtf(const Packet_S2C_DriftWarEndNtf& reply) {
 }
 
 void transaction_DriftWarExitNtf(const Packet_S2C_DriftWarExitNtf& reply) {
+    // Only a run that is on is left by it: one that ended has been left already by its end panel, which spent the paid
+    // run and asked for the lobby, and an exit that answers the lobby's own leaving ends no run. Either, acted on
+    // again, would take a second paid run and a second cultivation.
     if (!isDriftRunOn()) return;
     gainXiuwei(reply.xiuwei);
     spendDriftRestIncome();

@@ -97,8 +97,9 @@ void IntruderLayer::show() {
 }
 
 IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
+    // The packaged copy of the field only stands in until the host's has been fetched.
     background = ground()
-                     .add<DynamicSprite>(BACKGROUND, Size{2, 2})
+                     .add<DynamicSprite>(BACKGROUND, Size{2, 2}, PackageCopy::StandsIn)
                      .sized(INTRUDER_MAP.ground)
                      .anchored(Anchor::BottomLeft)
                      .z(-1);
@@ -185,9 +186,11 @@ void IntruderLayer::buildControls() {
 
 void IntruderLayer::addHero(const PlayerInfo& player) {
     if (findAvatar(player.role_id)) return;
+    // A figure takes the taps on it and does nothing with them: the own figure does not walk there, as it does not to
+    // an intruder.
     MapAvatar& avatar =
         WalkableMap::addHero(AvatarInfo::of(player), geometry.pointToMobile({double(player.x), double(player.y)}),
-                             {.isShowHP = g_isShowHealthBar});
+                             {.isShowHP = g_isShowHealthBar, .onTap = [] {}});
     avatar.setHpPercent(player.hpPercent);
     if (player.fh_cd > 0 && g_isShowHealthBar) avatar.lieFallen(false);
     if (!avatar.info.isOwn()) return;
