@@ -520,6 +520,28 @@ TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitOpensItsChestWithNoTip) {
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
 }
 
+// The top VIP's daily claim answered once the player gave up waiting on the window that claimed is booked there, but
+// neither tells of it nor lets its icons fly.
+TEST_F(WelfareJourney, TheTopVipsDailyClaimAnsweredAfterTheWaitTellsNothing) {
+    enterGameAsVeteran();
+    openFromHub(LOGIN);
+    tap(picture("UI/249.png"));
+    tap("common.label.yes");
+    settle();
+    server.ignore<Packet_C2S_GetDailyReward>();
+    tap(picture("UI/302.png"));
+    ASSERT_EQ(server.count<Packet_C2S_GetDailyReward>(), 1);
+    advance(REPLY_TIMEOUT + 1);
+    push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
+    advance(0.2);
+    EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
+    const Node* window = a<VipDailyPanel>().find()->parent();
+    EXPECT_FALSE(std::ranges::any_of(window->children(),
+                                     [](const Node* child) { return dynamic_cast<const ItemIcon*>(child); }));
+    EXPECT_FALSE(waitFor(picture("UI/302.png").in(a<VipDailyPanel>())).findAncestor<Button>()->isEnabled());
+}
+
 // An online step granted only after its wait, when its popup has been closed and another reward's opened, moves the
 // chain on but leaves the other popup open.
 TEST_F(WelfareJourney, ALateOnlineStepLeavesAnotherRewardsPopupOpen) {

@@ -114,7 +114,8 @@ inline auto& bagRequests = roleStore<BagRequests>();
 /// Two heroes have changed what they wear at the request of that page; an answer that no request waits for is not
 /// told.
 inline Signal<const Asker&> heroItemsSwapped;
-/// A hero has put an item on, as it was asked; `isLatest` when no wearing sent since waits for its answer.
+/// A hero has put an item on, as it was asked; `isTold` when the player still waited for this answer, and no wearing
+/// sent since waits for its own.
 inline Signal<const Wearing&, bool> heroEquipped;
 /// A skill book used from the bag has taught its skill.
 inline Signal<> skillBookStudied;

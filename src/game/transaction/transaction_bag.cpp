@@ -67,15 +67,16 @@ void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
 
 // The wearers change whether or not the hero window is still open: the server has put the item on, and a store left
 // with the old wearers would show it in the bag, and let it be sold, until the next login loads the items again.
-// The hero page tells of the change, and only where the player still looks at what he asked for.
+// The hero page tells of the change, and only where the player still looks at what he asked for and waits for it.
 void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
+    const bool waitedFor = bagRequests.wearing.isWaiting();
     const std::optional<Wearing> sent = bagRequests.wearing.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
 
     setWearer(sent->request.new_equip_id, sent->request.hero_id);
     setWearer(sent->request.old_equip_id, 0);
     itemsChanged.emit();
-    heroEquipped.emit(*sent, bagRequests.wearing.peek() == nullptr);
+    heroEquipped.emit(*sent, waitedFor && bagRequests.wearing.peek() == nullptr);
 }
 
 void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {

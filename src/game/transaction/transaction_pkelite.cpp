@@ -6,23 +6,26 @@ namespace ink {
 namespace {
 
 // Each reply is booked by the request that the store keeps, whether or not the hall of fame is open. A reply that
-// nothing asked for changes nothing. A refusal goes to the hall of fame that asked, which owns the codes' words.
+// nothing asked for changes nothing. A refusal goes to the hall of fame that asked, which owns the codes' words; one
+// that comes once the player gave up waiting is told no more, there either.
 
-bool refused(HallOfFameResult result, FameRequest request, const Asker& hall = {}) {
+bool refused(HallOfFameResult result, FameRequest request, bool waitedFor, const Asker& hall = {}) {
     if (result == HallOfFameResult::Ok) return false;
-    hallOfFameRefused.emit(request, static_cast<int>(result), hall);
+    if (waitedFor) hallOfFameRefused.emit(request, static_cast<int>(result), hall);
     return true;
 }
 
 void transaction_PkElite_Enter(const Packet_s2c_PkElite_Enter& reply) {
+    const bool waitedFor = hallOfFameRequests.entering.isWaiting();
     const std::optional<Asker> hall = hallOfFameRequests.entering.take();
-    if (!hall || refused(reply.result, FameRequest::Enter, *hall)) return;
+    if (!hall || refused(reply.result, FameRequest::Enter, waitedFor, *hall)) return;
     hallOfFameEntered.emit(*hall);
 }
 
 void transaction_PkElite_QueryInfo(const EliteLadderInfo& reply) {
+    const bool waitedFor = hallOfFameRequests.ladder.isWaiting();
     const std::optional<Asker> hall = hallOfFameRequests.ladder.take();
-    if (!hall || refused(reply.result, FameRequest::Ladder, *hall)) return;
+    if (!hall || refused(reply.result, FameRequest::Ladder, waitedFor, *hall)) return;
     hallOfFame.ladder = reply;
     fameLadderArrived.emit();
 }
@@ -31,8 +34,9 @@ void transaction_PkElite_QueryInfo(const EliteLadderInfo& reply) {
 void transaction_PkElite_QueryElite(const Packet_s2c_PkElite_QueryElite&) {}
 
 void transaction_PkElite_Worship(const Packet_s2c_PkElite_Worship& reply) {
+    const bool waitedFor = hallOfFameRequests.worship.isWaiting();
     const auto sent = hallOfFameRequests.worship.take();
-    if (!sent || refused(reply.result, FameRequest::Worship, sent->hall)) return;
+    if (!sent || refused(reply.result, FameRequest::Worship, waitedFor, sent->hall)) return;
     EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
     // A ladder that has moved on since keeps its own elite; the next ladder reply brings the count anyway.
     if (!ladder || ladder->index != sent->index || ladder->elites.empty()) return;
@@ -43,21 +47,24 @@ void transaction_PkElite_Worship(const Packet_s2c_PkElite_Worship& reply) {
 }
 
 void transaction_PkElite_Fight(const Packet_s2c_PkElite_Fight& reply) {
+    const bool waitedFor = hallOfFameRequests.fight.isWaiting();
     const auto sent = hallOfFameRequests.fight.take();
-    if (!sent || refused(reply.result, FameRequest::Fight, sent->hall)) return;
+    if (!sent || refused(reply.result, FameRequest::Fight, waitedFor, sent->hall)) return;
     eliteFought.emit(reply.report_id, sent->asker);
 }
 
 void transaction_PkElite_GetReward(const Packet_s2c_PkElite_GetReward& reply) {
+    const bool waitedFor = hallOfFameRequests.box.isWaiting();
     const auto sent = hallOfFameRequests.box.take();
-    if (!sent || refused(reply.result, FameRequest::Box, sent->hall)) return;
+    if (!sent || refused(reply.result, FameRequest::Box, waitedFor, sent->hall)) return;
     if (hallOfFame.ladder && hallOfFame.ladder->cur_reward == sent->claimedBefore) hallOfFame.ladder->cur_reward += 1;
     fameBoxClaimed.emit(sent->asker);
 }
 
 void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply) {
+    const bool waitedFor = hallOfFameRequests.reports.isWaiting();
     const auto asked = hallOfFameRequests.reports.take();
-    if (!asked || refused(reply.result, FameRequest::Reports, asked->hall)) return;
+    if (!asked || refused(reply.result, FameRequest::Reports, waitedFor, asked->hall)) return;
     hallOfFame.reports = reply;
     const EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
     if (ladder && LadderPlace{ladder->level, ladder->index} == asked->place) eliteReportsArrived.emit(asked->asker);
@@ -67,8 +74,7 @@ void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply
     // A refusal that comes once the player gave up waiting is told no more, on the panel that asked either.
     const bool waitedFor = hallOfFameRequests.weekly.isWaiting();
     const std::optional<Asker> panel = hallOfFameRequests.weekly.take();
-    if (!panel || (reply.result != HallOfFameResult::Ok && !waitedFor)) return;
-    if (refused(reply.result, FameRequest::Weekly, *panel)) return;
+    if (!panel || refused(reply.result, FameRequest::Weekly, waitedFor, *panel)) return;
     hallOfFame.weeklyElites = reply.elites;
     weeklyElitesArrived.emit(*panel);
 }

@@ -90,10 +90,13 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
-    // An answer to no claim pays nothing.
+    // An answer to no claim pays nothing. One that comes once the player gave up waiting is booked, and told on no
+    // panel.
+    const bool waitedFor = dailyRewardClaims.isWaiting();
     const std::optional<LoginRewardClaim> claim = dailyRewardClaims.take();
     if (!claim) return;
-    if (reply.result != RET_OK) return dailyRewardAnswered.emit(false, claim->asker);
+    const Asker asker = waitedFor ? claim->asker : Asker{};
+    if (reply.result != RET_OK) return dailyRewardAnswered.emit(false, asker);
 
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->daily_reward_status = DAILY_REWARD_CLAIMED;
@@ -102,7 +105,7 @@ void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& rep
         creditQuietly({.money = tier->money, .prestige = tier->prestige, .xiuwei = tier->xiuwei});
     }
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
-    dailyRewardAnswered.emit(true, claim->asker);
+    dailyRewardAnswered.emit(true, asker);
 }
 
 // The client has no use for these two.

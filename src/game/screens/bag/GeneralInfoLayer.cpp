@@ -41,10 +41,11 @@ GeneralInfoLayer::GeneralInfoLayer() {
     heroItemsSwapped.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this)) showTip("tip.swap.success");
     });
-    // An item put on tells what it changed only on the page that asked, while it shows the hero that wears it and no
-    // later wearing waits: not over a window opened since, nor on another hero the player has chosen.
-    heroEquipped.connect(*this, [this](const Wearing& sent, bool isLatest) {
-        if (!isLatest || !sent.asker.stillOn(*this) || hero->heroId() != sent.request.hero_id) return;
+    // An item put on tells what it changed only on the page that asked, while it shows the hero that wears it and the
+    // player waits for it: not over a window opened since, nor on another hero the player has chosen, nor once the
+    // wait gave up or a later wearing waits.
+    heroEquipped.connect(*this, [this](const Wearing& sent, bool isTold) {
+        if (!isTold || !sent.asker.stillOn(*this) || hero->heroId() != sent.request.hero_id) return;
         showAttributeChangeTip(getEquipProperty(sent.request.old_equip_id).attrs,
                                getEquipProperty(sent.request.new_equip_id).attrs);
     });
