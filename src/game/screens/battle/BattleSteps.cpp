@@ -203,6 +203,9 @@ void BattleSteps::strike(int combo) {
 }
 
 void BattleSteps::afterStrike(int combo) {
+    // Dead at the end of its own blow, it falls where it stands, and its remaining combo skills are booked unseen. A
+    // counter-attack due to it is not taken, as the dead are not hurt: waiting for its reeling, which never comes,
+    // would hold up the rest of the fight.
     if (!attacker->isAlive()) {
         attacker->fall();
         after(BREATH - BEAT, [this, combo] { playUndrawn(combo + 1); });

@@ -118,7 +118,7 @@ void StoryInstanceLayer::addControls() {
 
 void StoryInstanceLayer::onEnter() {
     playBackgroundMusic(fmt::format("Sound/{}.mp3", copy.sound));
-    showSceneName(*this, copy.Name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.68});
+    showSceneName(*this, copy.Name);
     NewGuideLayer::showCurrentStep(*this);
 }
 
