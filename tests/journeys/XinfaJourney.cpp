@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
@@ -207,6 +208,28 @@ TEST_F(XinfaJourney, ARefusedAdvanceKeepsThePopupUnderTheBusyIndicatorUntilItsTi
     EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_TRUE(shows(a<XinfaAdvanceLayer>()));
     expectSameAsServer();
+}
+
+// An advance answered once the busy indicator gave up finds the player still on the popup: the methods are booked,
+// and the popup, which shows the new candidates, neither closes nor tells of the points.
+TEST_F(XinfaJourney, AnAdvanceAnsweredAfterTheWaitLeavesThePopupOpenAndTellsNothing) {
+    enterGame();
+    openXinfa();
+    tap(picture("UI/ui_7_124_1.png"));
+    waitFor<XinfaAdvanceLayer>();
+    const auto pointsBefore = g_leadHero.xiuwei;
+    server.holdReplies();
+    tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
+    tap("common.label.yes");
+    advance(REPLY_TIMEOUT + 1);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(findHeartMethod(1), nullptr) << "advanced";
+    expectSameAsServer();
+    EXPECT_TRUE(shows(a<XinfaAdvanceLayer>()));
+    const auto points = g_leadHero.xiuwei - pointsBefore;
+    ASSERT_GT(points, 0);
+    EXPECT_FALSE(tipped(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(points)})));
 }
 
 // Level 55 reaches the eleventh step: the first mark turns second-tier and the others stay first-tier, under the

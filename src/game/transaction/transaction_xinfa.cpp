@@ -65,9 +65,12 @@ void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
     if (reply.result != HeartMethodResult::Done) return;
     // The answer names the method: an advance answered after the time-out, with another asked since, is still its own.
     const auto isThisOne = [&](const HeartMethodAdvancing& asked) { return asked.xinfa_id == reply.xinfa_id; };
+    const bool waitedFor = heartMethodRequests.advance.isWaiting();
     std::vector<Asker> askers;
     while (auto asked = heartMethodRequests.advance.takeFirst(isThisOne)) askers.push_back(asked->asker);
     if (askers.empty()) return;
+    // Once the player gave up waiting, the popup that asked is no longer his asker: it stays, and nothing tells.
+    if (!waitedFor) askers.clear();
     std::erase_if(ownedHeartMethods, [&](const OwnedHeartMethod& method) { return method.id == reply.xinfa_id; });
     // A method is owned once.
     if (!findHeartMethod(reply.new_xinfa_id)) ownedHeartMethods.push_back({.id = reply.new_xinfa_id, .lvl = 1});
