@@ -178,6 +178,18 @@ TEST_BOTH_EDITIONS(GangMembersJourney, TheGangListShowsTheOwnGangWithTheMembersI
     screenshot("gang/list-own");
 }
 
+TEST_F(GangMembersJourney, TheTabShowsNoHeadsUntilTheMemberListComes) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Gang);
+    server.holdReplies();
+    tap(text("gang.label.member").in(a<TabRow>()));
+    waitFor<GangMembersPage>();
+    EXPECT_FALSE(shows(text("gang.label.contribute").in(a<GangMembersPage>())));
+    server.releaseReplies();
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text("gang.label.contribute").in(a<GangMembersPage>())));
+}
+
 TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) {
     enterGameAsVeteran();
     GangMembersPage& page = openMembers();

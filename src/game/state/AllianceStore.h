@@ -132,8 +132,8 @@ inline Signal<const Packet_S2C_AlliMapRoleLoginNtf&> allianceRoleArrived;
 inline Signal<> allianceRobStarted;
 /// A role on the map now carries `curRobCount`.
 inline Signal<const Packet_s2c_AlliRobNtf&> allianceRobbed;
-/// The player's hand-in, with the amount it added to the store.
-inline Signal<const AlliSubmitted&, int> allianceHandedIn;
+/// The player's hand-in, with the amount it added to the store, and whether the player still waited for it.
+inline Signal<const AlliSubmitted&, int, bool> allianceHandedIn;
 /// Another role's hand-in, with its amount; only one that the map shown has listed or seen arrive counts.
 inline Signal<const Packet_s2c_AlliSubmitNtf&, int> allianceOtherHandedIn;
 inline Signal<const Packet_s2c_AlliPkNpcNtf&> allianceGuardFought;

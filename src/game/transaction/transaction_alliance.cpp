@@ -150,6 +150,8 @@ void setStoreCount(int count) {
 void countOwnWin() {
     constexpr int WINS_PER_REPORT = 5;
     int& wins = g_allianceTaskInfo.count2;
+    // A task whose reward is taken stays taken: counting on from -1 would make it look open again at 0, and report
+    // the activeness task for it.
     if (wins < 0) return;
     if (++wins % WINS_PER_REPORT == 0) Activeness::finishTask(Deed::AllianceTask);
     allianceTasksChanged.emit();
@@ -186,9 +188,12 @@ void transaction_AlliMapRoleLoginNtf(const Packet_S2C_AlliMapRoleLoginNtf& notic
 }
 
 void transaction_AlliRobItem(const Packet_s2c_AlliRobItem& reply) {
-    // A robbery begins only on the map it was asked on.
+    // A robbery begins only on the map it was asked on, and only while the player still waits for it: one answered
+    // once the busy sign gave up opens no bar and tips nothing over what he went on to; a new tap at the pile asks
+    // again.
+    const bool waitedFor = g_alliMap.rob.isWaiting();
     const auto asked = g_alliMap.rob.take();
-    if (asked && *asked == g_alliMap.visit && reply.ok()) allianceRobStarted.emit();
+    if (asked && waitedFor && *asked == g_alliMap.visit && reply.ok()) allianceRobStarted.emit();
 }
 
 void transaction_AlliRobNtf(const Packet_s2c_AlliRobNtf& notice) {
@@ -198,6 +203,8 @@ void transaction_AlliRobNtf(const Packet_s2c_AlliRobNtf& notice) {
 }
 
 void transaction_AlliSubmit(const Packet_s2c_AlliSubmit& reply) {
+    // A hand-in answered once the busy sign gave up is booked all the same, without its tip.
+    const bool waitedFor = g_alliMap.handIn.isWaiting();
     const auto asked = g_alliMap.handIn.take();
     if (!asked || reply.result != AlliResult::Ok || !reply.handedIn) return;
     const AlliSubmitted& handedIn = *reply.handedIn;
@@ -211,7 +218,7 @@ void transaction_AlliSubmit(const Packet_s2c_AlliSubmit& reply) {
     if (material >= 0) material = difference(std::int64_t(material) + amount, 0);
     bookAllianceHandInPoints(handedIn.addScore);
     if (onThatBase) {
-        allianceHandedIn.emit(handedIn, amount);
+        allianceHandedIn.emit(handedIn, amount, waitedFor);
         allianceSceneChanged.emit();
     }
     allianceTasksChanged.emit();

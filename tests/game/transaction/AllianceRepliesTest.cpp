@@ -1,5 +1,6 @@
 #include <climits>
 #include <variant>
+#include <vector>
 
 #include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
@@ -229,7 +230,7 @@ TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheD
     g_alliMap.sceneInfo = Packet_s2c_AlliInfo{.itemCount = 500};
     g_allianceTaskInfo = {.count1 = 40, .leftCount = 1450};
     int handedIn = 0;
-    allianceHandedIn.connect(listener, [&handedIn](const AlliSubmitted&, int amount) { handedIn = amount; });
+    allianceHandedIn.connect(listener, [&handedIn](const AlliSubmitted&, int amount, bool) { handedIn = amount; });
 
     s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 560, 60}});
     EXPECT_EQ(g_allianceTaskInfo.count1, 40) << "nobody asked";
@@ -275,7 +276,7 @@ TEST_F(AllianceReplies, RobAndHandInAnswersAreBookedByTheirOwnRequestAndTheMapTh
     g_leadHero.alliance_id = 1;
     int robs = 0, shown = 0;
     allianceRobStarted.connect(listener, [&robs] { ++robs; });
-    allianceHandedIn.connect(listener, [&shown](const AlliSubmitted&, int) { ++shown; });
+    allianceHandedIn.connect(listener, [&shown](const AlliSubmitted&, int, bool) { ++shown; });
     ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 2));
     s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, 2});
 
@@ -312,6 +313,38 @@ TEST_F(AllianceReplies, RobAndHandInAnswersAreBookedByTheirOwnRequestAndTheMapTh
     EXPECT_EQ(allianceStoreCount(), 9000) << "map 3 keeps its own count";
     EXPECT_EQ(g_allianceTaskInfo.leftCount, 40);
     EXPECT_EQ(shown, 1);
+}
+
+// Answers that come once the busy sign gave up and nothing else waits: the robbery opens no bar, and the hand-in is
+// booked without its tip.
+TEST_F(AllianceReplies, AnswersAfterTheWaitGaveUpStartNoRobberyAndTipNoHandIn) {
+    g_leadHero.alliance_id = 1;
+    int robs = 0;
+    std::vector<bool> told;
+    allianceRobStarted.connect(listener, [&robs] { ++robs; });
+    allianceHandedIn.connect(listener, [&told](const AlliSubmitted&, int, bool tells) { told.push_back(tells); });
+    ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 2));
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, 2});
+    ASSERT_TRUE(requestAllianceRob());
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRobItem{AlliResult::Ok});
+    EXPECT_EQ(robs, 0);
+    ASSERT_TRUE(requestAllianceRob());
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRobItem{AlliResult::Ok});
+    EXPECT_EQ(robs, 1) << "a new tap robs";
+
+    ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 1));
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, 1});
+    g_alliMap.sceneInfo = Packet_s2c_AlliInfo{.itemCount = 500};
+    g_allianceTaskInfo = {.count1 = 0};
+    ASSERT_TRUE(requestAllianceHandIn());
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 530, 30}});
+    ASSERT_TRUE(requestAllianceHandIn());
+    Clock::advance(6);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 560, 30}});
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(allianceStoreCount(), 560);
+    EXPECT_EQ(g_allianceTaskInfo.count1, 60) << "booked all the same";
 }
 
 TEST_F(AllianceReplies, OnlyThePlayersWinsCountAndATakenTaskStaysTaken) {

@@ -126,9 +126,9 @@ void AllianceLayer::closePileTip() {
     if (pileTip) pileTip->removeFromParent();
 }
 
-void AllianceLayer::submitMaterial(const AlliSubmitted& handedIn, int amount) {
+void AllianceLayer::submitMaterial(const AlliSubmitted& handedIn, int amount, bool told) {
     closePileTip();
-    showTip("alliance.tip.robSubmit", "", amount);
+    if (told) showTip("alliance.tip.robSubmit", "", amount);
     if (MapAvatar* own = ownAvatar()) updateHeroRobData(*own, handedIn.itemCount);
 }
 

@@ -110,7 +110,7 @@ private:
     void startRobItemResult();
     void closePileTip();
     void robItemNTF(const Packet_s2c_AlliRobNtf& notice);
-    void submitMaterial(const AlliSubmitted& handedIn, int amount);
+    void submitMaterial(const AlliSubmitted& handedIn, int amount, bool told);
     void submitMaterialNTF(const Packet_s2c_AlliSubmitNtf& notice, int amount);
     void checkPos();
     void pveNTF(const Packet_s2c_AlliPkNpcNtf& fight);

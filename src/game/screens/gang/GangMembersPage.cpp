@@ -63,7 +63,8 @@ GangMembersPage::GangMembersPage() {
                             "gang.label.combat", "gang.label.login"}) {
         heads.push_back({commonText(key), RATIOS[heads.size()], TEXT_HEADING});
     }
-    add<RatioRow>("", Size{ROW.width, 18}, heads).at(WELL.center().x, HEAD_Y);
+    // The tab stands empty, heads included, until the member list has come: a list that never comes leaves it so.
+    titleRow = add<RatioRow>("", Size{ROW.width, 18}, heads).at(WELL.center().x, HEAD_Y).visible(false);
     listHolder = add<Node>();
 
     const auto button = [this](const char* key, void (GangMembersPage::*action)(), double x) -> Button& {
@@ -100,6 +101,7 @@ void GangMembersPage::showMembersUI() {
         g_kGangInfo.bShowApplyList = false;
         applyListCallback();
     }
+    titleRow->setVisible(true);
     updateMemberList();
 }
 

@@ -42,7 +42,7 @@ private:
 
     std::optional<int> m_iCurMem;
     ChoosableRows rows{ROW};
-    Handle<Node> listHolder;
+    Handle<Node> titleRow, listHolder;
     Handle<Button> m_pTransBtn, m_pExitBtn, m_pExpelBtn, m_pDismissBtn, m_pPromoteBtn, m_pBecomeOwnerBtn,
         m_pApplyListBtn, m_pInvistBtn;
     /// Each button with its usual place along the foot of the page.
