@@ -344,6 +344,27 @@ protected:
                 .answerLate = answerLook};
     }
 
+    /// The claim of the growth fund's last day, asked on the fund's screen; `goOn` is where the player is at the
+    /// answer.
+    static LatePlace fundsLastDay(std::string name, Step goOn, Step heard = {}) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.server.playerKind = sandbox::RoleKind::Veteran;
+                        FundDayInfo& fund = j.server.player().state<sandbox::GrowthFund>().funds.front();
+                        fund.current_day_id = static_cast<std::int16_t>(fund.dailyReward.size());
+                        j.enterCity();
+                        j.openFromWelfareHub("UI/515_1.png");
+                        j.waitFor<FundLayer>();
+                        j.settle();
+                    },
+                .ask = [](LateAnswers& j) { j.tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>())); },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
+                .askersTip = "FUND_8",
+                .heard = std::move(heard)};
+    }
+
     /// The real-name form's number, answered once the player closed the form and opened it again.
     static LatePlace realNameAnswered(std::string name, std::int8_t result, const char* askersTip) {
         return {.name = std::move(name),
@@ -1429,46 +1450,19 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_Fund_QueryInfos>(Packet_s2c_Fund_Infos{.fund = {{.fund_id = 1}}})},
         // The claim of the fund's last day closes the screen that claimed it, not the one opened again since.
-        {.name = "GrowthFundLastDay",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 FundDayInfo& fund = j.server.player().state<sandbox::GrowthFund>().funds.front();
-                 fund.current_day_id = static_cast<std::int16_t>(fund.dailyReward.size());
-                 j.enterCity();
-                 j.openFromWelfareHub("UI/515_1.png");
-                 j.waitFor<FundLayer>();
-                 j.settle();
-             },
-         .ask = [](LateAnswers& j) { j.tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>())); },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<FundLayer>());
-                 j.waitUntilGone(a<FundLayer>());
-                 j.openFromWelfareHub("UI/515_1.png");
-                 j.waitFor<FundLayer>();
-                 j.settle();
-             },
-         .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
-         .askersTip = "FUND_8"},
+        fundsLastDay("GrowthFundLastDay",
+                     [](LateAnswers& j) {
+                         j.tapClose(a<FundLayer>());
+                         j.waitUntilGone(a<FundLayer>());
+                         j.openFromWelfareHub("UI/515_1.png");
+                         j.waitFor<FundLayer>();
+                         j.settle();
+                     }),
         // The same claim answered after the wait ran out while the player stayed on the fund: it is booked, and
         // neither closes the screen nor tips.
-        {.name = "GrowthFundLastDayOnTheScreenThatStayed",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.server.playerKind = sandbox::RoleKind::Veteran;
-                 FundDayInfo& fund = j.server.player().state<sandbox::GrowthFund>().funds.front();
-                 fund.current_day_id = static_cast<std::int16_t>(fund.dailyReward.size());
-                 j.enterCity();
-                 j.openFromWelfareHub("UI/515_1.png");
-                 j.waitFor<FundLayer>();
-                 j.settle();
-             },
-         .ask = [](LateAnswers& j) { j.tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>())); },
-         .goOn = [](LateAnswers&) {},
-         .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
-         .askersTip = "FUND_8",
-         .heard = [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }},
+        fundsLastDay(
+            "GrowthFundLastDayOnTheScreenThatStayed", [](LateAnswers&) {},
+            [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }),
         {.name = "CostumeWornAfterItsPopupClosed",
          .arrive =
              [](LateAnswers& j) {
@@ -1932,7 +1926,8 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers&) {},
          .answerLate = late<Packet_c2s_AlliGetReward>(Packet_s2c_AlliGetReward{AlliResult::Ok}),
          .askersTip = "common.label.getSuccessed",
-         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.shows(text("alliance.label.received").in(a<AllianceTaskLayer>()))); }},
+         .heard =
+             [](LateAnswers& j) { EXPECT_TRUE(j.shows(text("alliance.label.received").in(a<AllianceTaskLayer>()))); }},
         {.name = "GangLeft",
          .arrive = [](LateAnswers& j) { j.openGangMembersOutsideAlliances(); },
          .ask =
