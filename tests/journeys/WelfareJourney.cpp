@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c_citywar.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -25,6 +26,7 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/welfare/RewardInfoLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/screens/welfare/TopVipCardPanel.h"
 #include "game/screens/welfare/VipDailyPanel.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -518,6 +520,29 @@ TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitOpensItsChestWithNoTip) {
     EXPECT_EQ(g_kLoginReward->index, claimed + 1);
     EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png")), claimed + 1);
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
+}
+
+// A card bought after the player gave up waiting on the window that asked shows its days there, but tells nothing;
+// a purchase that nothing asked for is booked as its answer says, and tells nothing either.
+TEST_F(WelfareJourney, ACardBoughtAfterTheWaitShowsItsDaysWithNoTip) {
+    enterGameAsVeteran();
+    openFromHub(LOGIN);
+    server.ignore<Packet_C2S_BuyTopVip>();
+    tap(picture("UI/249.png"));
+    tap("common.label.yes");
+    ASSERT_EQ(server.count<Packet_C2S_BuyTopVip>(), 1);
+    advance(REPLY_TIMEOUT + 1);
+    push(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Bought, 1000, 30 * 24 * 3600});
+    advance(0.2);
+    EXPECT_EQ(g_leadHero.golds, 1000);
+    EXPECT_TRUE(shows(text(commonText("vip.label.topVipRestTime", 30)).in(a<TopVipCardPanel>())));
+    EXPECT_FALSE(tipped("common.label.buySuccessed"));
+
+    push(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Bought, 700, 60 * 24 * 3600});
+    advance(0.2);
+    EXPECT_EQ(g_leadHero.golds, 700);
+    EXPECT_TRUE(shows(text(commonText("vip.label.topVipRestTime", 60)).in(a<TopVipCardPanel>())));
+    EXPECT_FALSE(tipped("common.label.buySuccessed"));
 }
 
 // The top VIP's daily claim answered once the player gave up waiting on the window that claimed is booked there, but

@@ -12,6 +12,7 @@
 #include "game/state/QuietCredit.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Vip.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Scenes.h"
@@ -67,13 +68,19 @@ void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGi
     giftCodeRedeemed.emit(waitedFor ? *asker : Asker());
 }
 
+// The reply names the new gold and the card's time, so it is booked whoever asked. It is told where the player waits
+// for it, or wherever he is once the screen that asked has closed; not over that screen once he gave up waiting there,
+// and never when nothing asked.
 void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
-    if (reply.result != BuyTopVipResult::Bought) return;
-
-    setGold(reply.gold);
-    g_leadHero.top_vip_expire = reply.end_time;
-    g_leadHero.top_vip_end = Clock::seconds() + reply.end_time;
-    updateTopVip();
+    const bool waitedFor = topVipPurchases.isWaiting();
+    const std::optional<Asker> asked = topVipPurchases.take();
+    if (reply.result == BuyTopVipResult::Bought) {
+        setGold(reply.gold);
+        g_leadHero.top_vip_expire = reply.end_time;
+        g_leadHero.top_vip_end = Clock::seconds() + reply.end_time;
+        updateTopVip();
+    }
+    topVipPurchaseAnswered.emit(reply.result, asked && (waitedFor || !isStillOpen(*asked)));
 }
 
 void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiveRewardResult& reply) {

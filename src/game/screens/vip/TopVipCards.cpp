@@ -5,13 +5,16 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/state/Vip.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_topvip.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Style.h"
 #include "platform/base/Numbers.h"
 
@@ -52,6 +55,10 @@ std::unique_ptr<Label> topVipPurchaseQuestion(int card) {
         {g_topvip->cards.at(card).name, Color::GREEN},
         {std::to_string(CARD_DAYS.at(card)), Color::GREEN}};
     return createMulColorLabel(coloredText("vip.label.buyTip", TEXT_PLAIN, values), 12);
+}
+
+void buyTopVipCard(int card, Owner& screen) {
+    if (topVipPurchases.begin(Asker(screen))) sendAndWait<Packet_S2C_BuyTopVipResult>(Packet_C2S_BuyTopVip{card});
 }
 
 bool showTopVipBuyResult(BuyTopVipResult result) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Owner.h"
 #include "platform/engine/Label.h"
 
 /// What the screens that sell the top-VIP cards share.
@@ -23,6 +24,9 @@ void drawTopVipCard(Node& button, int number);
 
 /// "Spend ... on ... for ... days?", with the price, the card's name and its days in colour.
 std::unique_ptr<Label> topVipPurchaseQuestion(int card);
+
+/// Sends the purchase of the card, with the busy indicator, for the screen that asks.
+void buyTopVipCard(int card, Owner& screen);
 
 /// The tip that answers a purchase. True when the card was bought.
 bool showTopVipBuyResult(BuyTopVipResult result);

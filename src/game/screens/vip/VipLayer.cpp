@@ -4,7 +4,6 @@
 
 #include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_util.h"
@@ -14,6 +13,7 @@
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
+#include "game/state/Vip.h"
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/LifeBarNode.h"
@@ -74,8 +74,9 @@ VipLayer::VipLayer() : Dialog(SIZE) {
     rechargeAccountChanged.connect(*this, [this] { updateVipLvl(); });
     // Whichever screen of the card is open tells of a purchase, also one asked from a screen closed since: the gold
     // has gone all the same, and the player hears of it where he is.
-    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this,
-                                                        [this](const auto& reply) { showBuyResult(reply.result); });
+    topVipPurchaseAnswered.connect(*this, [this](BuyTopVipResult result, bool told) {
+        if (told) showBuyResult(result);
+    });
     updateVipLvl();
 }
 
@@ -160,7 +161,10 @@ void VipLayer::buy() {
     const int card = m_iCurCard;
     if (!canAfford(topVipCardPrice(card), "vip.label.notEnoughGolds")) return;
     confirm(
-        topVipPurchaseQuestion(card), [card] { sendAndWait<Packet_S2C_BuyTopVipResult>(Packet_C2S_BuyTopVip{card}); },
+        topVipPurchaseQuestion(card),
+        [screen = Handle<VipLayer>(*this), card] {
+            if (screen) buyTopVipCard(card, *screen);
+        },
         yesOrNo());
 }
 

@@ -1,13 +1,11 @@
 #include "game/screens/welfare/TopVipCardPanel.h"
 
-#include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/vip/TopVipCards.h"
 #include "game/screens/vip/VipLayer.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/Requests.h"
+#include "game/state/Vip.h"
 #include "game/toolkit/Window.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/shell/Menus.h"
@@ -31,10 +29,11 @@ TopVipCardPanel::TopVipCardPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA
     timeLeft = add<Label>("", 9, Color::GREEN).at(MIDDLE, 13).fitted(AREA.width - 10);
     setRestTopDays();
 
-    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) {
-        // The VIP screen, when it stands over the window too, is the one that answers the purchase.
-        if (isLayerExit<VipLayer>()) return setRestTopDays();
-        showBuyResult(reply.result);
+    topVipPurchaseAnswered.connect(*this, [this](BuyTopVipResult result, bool told) {
+        // The VIP screen, when it stands over the window too, is the one that answers the purchase; an answer that
+        // is not told only shows the card's time.
+        if (!told || isLayerExit<VipLayer>()) return setRestTopDays();
+        showBuyResult(result);
     });
 }
 
@@ -52,7 +51,7 @@ void TopVipCardPanel::addCards() {
 void TopVipCardPanel::buy() {
     if (!canAfford(topVipCardPrice(chosenCard), "vip.label.notEnoughGolds")) return;
 
-    const auto buyCard = [card = chosenCard] { sendAndWait<Packet_S2C_BuyTopVipResult>(Packet_C2S_BuyTopVip{card}); };
+    const auto buyCard = [this, card = chosenCard] { buyTopVipCard(card, *this); };
     confirm(*this, topVipPurchaseQuestion(chosenCard), buyCard, yesOrNo());
 }
 
