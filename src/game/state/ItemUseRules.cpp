@@ -79,9 +79,9 @@ Refusal refusePetCostume(const ItemConfig& model) {
 
     const int suitId = model.petSuitId.value_or(0);
     const PetSuitConfig* suit = g_rewardSuit.find(suitId);
+    // A suit not owned yet is at no level: its first use gives it, whatever its top level is.
     const OwnedPetSuit* owned = ownedPetSuit(suitId);
-    const int level = owned ? owned->suit_lvl : 1;
-    return when(suit && suit->upgrades && suit->upgrades->maxlevel <= level, "R_55");
+    return when(owned && suit && suit->upgrades && suit->upgrades->maxlevel <= owned->suit_lvl, "R_55");
 }
 
 Refusal refusePill(const ItemUse& use) {

@@ -108,7 +108,8 @@ Action createRefreshBenifitAction(std::function<void()> done) {
 }
 
 void showSceneName(Node& parent, std::string_view name, Color color, std::optional<Point> position) {
-    // The package holds the banner, so that it has its own size at once.
+    // The package holds the banner, so that it has its own size at once. It stands lower than four fifths of the
+    // window, under the news band and the status bar that would cross it there.
     auto& banner = parent.add<DynamicSprite>("UI/0340.png").z(2);
     banner.at(position.value_or(Point{SCREEN.width / 2, SCREEN.height * 0.72}));
     banner.add<Label>(name, 12, color).at(banner.size().center()).fitted(banner.width() - 30);

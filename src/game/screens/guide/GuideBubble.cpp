@@ -17,6 +17,8 @@ constexpr Size CAPTION{75, 24};
 constexpr double POINT_LENGTH = 10;
 constexpr double BOB_SECONDS = 0.8;
 constexpr double BOB_DISTANCE = 10;
+/// Where an upright arrow's point lies along its edge.
+constexpr double POINT_ALONG = 2.0 / 3;
 
 /// How a bubble turned so is drawn about its spot.
 struct Shape {
@@ -33,7 +35,7 @@ struct Shape {
           turned(direction == GuideDirection::Below || direction == GuideDirection::Right),
           towardSpot((upright ? Point{0, -1} : Point{1, 0}) * (turned ? -1 : 1)),
           size(upright ? UPRIGHT : SIDEWAYS),
-          anchor(upright  ? Point{0.66, turned ? 1.0 : 0.0}
+          anchor(upright  ? Point{POINT_ALONG, turned ? 1.0 : 0.0}
                  : turned ? Anchor::Left
                           : Anchor::Right),
           bob((upright ? Point{0, -1} : towardSpot) * BOB_DISTANCE) {}

@@ -222,8 +222,11 @@ void SubSceneLayer::fightSuccessed() {
         isAllowFight = true;
         if (*currentNPCIndex < std::ssize(npcs)) openNextNPC();
         if (SectProgress::isAllFloorPass()) {
-            if (SectProgress::isRewardHave()) return showRewardBox();
-            return SectsPassLayer::show();
+            if (SectProgress::isRewardHave()) {
+                showRewardBox();
+            } else {
+                SectsPassLayer::show();
+            }
         }
         if (SectProgress::isTaskPass()) {
             if (Button* next = transitPoint(g_sectSelection.currentFloorId + 1)) next->setVisible(true);
