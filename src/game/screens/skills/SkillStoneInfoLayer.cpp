@@ -61,6 +61,8 @@ private:
 void SkillStoneInfoLayer::show(Point anchor, Point onScreen, int modelId) {
     auto& tip = runningScene().add<StoneTooltip>(modelId);
     tip.anchored(anchor).at(onScreen);
+    // Its right edge stands at the touch: a stone tapped near the left edge would push the tooltip off the screen,
+    // so it moves back onto it as far as needed.
     tip.keepOnScreen();
 }
 
