@@ -180,6 +180,21 @@ TEST_BOTH_EDITIONS(StartJourney, ATestBuildOffersANewRoleANameOfItsEdition) {
     EXPECT_EQ(nameBox.text(), worded("叶小舟", "Hạo"));
 }
 
+// An Android build shows the name's entry, its box and the box's backdrop, lower than the buttons in its row.
+TEST_F(StartJourney, AnAndroidBuildShowsTheNameEntryLower) {
+    openStartScreen(CHANNEL_INT);
+    g_platform.type = "android";
+    preferences().setString(pref::SER_ID, serverId());
+    fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});
+    tap(loginButton());
+    waitFor<RegisterLayer>();
+    const double box = waitFor<EditBox>().position().y;
+    const double backdrop = waitFor(picture("UI/ui_13_237.png")).position().y;
+    const double create = waitFor(text("login.label.create")).findAncestor<Button>()->position().y;
+    EXPECT_DOUBLE_EQ(box, backdrop);
+    EXPECT_DOUBLE_EQ(create - box, 8);
+}
+
 TEST_F(StartJourney, ATestBuildLogsInWithAnAccountsOnlyRoleAtOnce) {
     sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
     server.state<sandbox::RoleRegistry>().add("tester", serverId(), role);

@@ -44,7 +44,8 @@ void countOwnTeam() {
     if (driftTeam) countTeam(driftTeam->team_id, static_cast<int>(driftTeam->members.size()));
 }
 
-/// When the leader that the own team's row shows has gone, the first who is left leads it there.
+/// When the leader that the own team's row shows has gone, the first who is left leads it there. The row takes the
+/// whole record, so that the name's colour and badge are the new leader's own, not those of the one who left.
 void showFirstAsLeader(const std::string& goneName) {
     if (!driftTeam || driftTeam->members.empty()) return;
     auto row = std::ranges::find(driftData.teams, driftTeam->team_id, &DriftTeamInfo::team_id);
@@ -138,6 +139,7 @@ void transaction_DriftWarJoinTeamNtf(const Packet_S2C_DriftWarJoinTeamNtf& reply
 }
 
 void transaction_DriftWarLeaveTeamResult(const Packet_S2C_DriftWarLeaveTeamResult& reply) {
+    // The server's yes takes the player out of the team, even from a list of members that lacked his own record.
     if (reply.result != DriftResult::Done || !driftTeam) return;
     if (const DriftTeamInfo* left = findDriftTeam(driftTeam->team_id)) {
         countTeam(left->team_id, std::max(left->member_count - 1, 0));
@@ -213,6 +215,7 @@ void transaction_DriftWarTeamMemberChangeNtf(const Packet_S2C_DriftWarTeamMember
     auto found = std::ranges::find(driftData.teams, reply.team_id, &DriftTeamInfo::team_id);
     if (found == driftData.teams.end()) return;
     found->member_count = reply.member_count;
+    // A new leader brings the colour and badge of his own inner force along with his name.
     if (reply.teamer) found->teamer = *reply.teamer;
     driftSceneChanged.emit();
 }

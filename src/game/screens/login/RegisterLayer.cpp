@@ -31,6 +31,7 @@ namespace {
 constexpr int MAX_NAME_CHARACTERS = 6;
 constexpr double RETURN_TIMEOUT = 20;
 constexpr double CONTROLS_Y = 32;
+constexpr double ANDROID_NAME_DROP = 8;
 
 bool isPublisherAccount() {
     return storedAccountType() == AccountType::Publisher;
@@ -85,11 +86,11 @@ void RegisterLayer::onEnter() {
 }
 
 void RegisterLayer::addNameBox() {
-    add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{107, 36}).at(235, CONTROLS_Y);
+    // Android builds have always shown the name's entry a little lower than the buttons beside it.
+    const double y = g_platform.type == "android" ? CONTROLS_Y - ANDROID_NAME_DROP : CONTROLS_Y;
+    add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{107, 36}).at(235, y);
     // Typing stops at the longest name, so that the box never shows more than the role will be called.
-    nameBox = add<EditBox>(Size{97, 28}, commonText("login.label.inputname"))
-                  .at(235, CONTROLS_Y)
-                  .limited(MAX_NAME_CHARACTERS);
+    nameBox = add<EditBox>(Size{97, 28}, commonText("login.label.inputname")).at(235, y).limited(MAX_NAME_CHARACTERS);
     nameBox->ended.connect(*this, [this] { nameBox->setText(ink_subString(nameBox->text(), 0, MAX_NAME_CHARACTERS)); });
 }
 
