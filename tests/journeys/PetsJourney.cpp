@@ -463,6 +463,31 @@ TEST_F(PetsJourney, MoreThanThreeBaitsScrollInAStrip) {
 }
 
 // One catch with the first bait, then a continuous run that the player finishes at once for gold.
+// A continuous run's stop and speed-up that the server refuses once their waits gave up tell nothing over the screen
+// the player stayed on, and the run goes on there.
+TEST_F(PetsJourney, RefusalsAfterTheWaitGaveUpTellNothingWhileTheRunGoesOn) {
+    enterGameAsVeteran();
+    FishingLayer& fishing = openFishing();
+    tap(fishing.continuousButton());
+    waitWhileBusy();
+    ASSERT_TRUE(fishing.isFishing());
+    const double patience = 11;
+    ASSERT_GT(totalBait(), 3 * patience / FishingLayer::SECONDS_PER_CATCH);
+    answerAfterThePlayerWentOn<Packet_c2s_FishStop>([&] { tap(picture("UI/217.png").in(a<FishingLayer>())); }, patience,
+                                                    [] {}, Packet_s2c_FishStop{.result = FishResult::Over});
+    answerAfterThePlayerWentOn<Packet_c2s_fish_speedUp>(
+        [&] {
+            tap(fishing.speedUpButton());
+            tap("common.label.yes");
+        },
+        patience, [] {}, Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Failed});
+    settle();
+    EXPECT_FALSE(tipped("pet.label.fishOver"));
+    EXPECT_FALSE(tipped("common.label.unknowError"));
+    EXPECT_TRUE(fishing.isFishing());
+    EXPECT_TRUE(fishing.speedUpButton().isVisible());
+}
+
 TEST_BOTH_EDITIONS(PetsJourney, FishesOnceThenOnUntilSpedUp) {
     enterGameAsVeteran();
     openPets();

@@ -538,6 +538,38 @@ TEST_BOTH_EDITIONS(SectsJourney, TheServersRefusalsLeaveTheHangUpIdle) {
     EXPECT_FALSE(shows("battle.label.hangUpEnd"));
 }
 
+// A finish at once that the server answers once its wait gave up: a refusal tells nothing and the hang-up goes on; one
+// that comes after the player stopped leaves the stopped form as it stands, with no second stop.
+TEST_F(SectsJourney, AFinishAnsweredAfterItsWaitGaveUpTellsNothing) {
+    enterGameAsVeteran();
+    SectsHangUpLayer::show(1, SECT_NORMAL);
+    SectsHangUpLayer& form = waitFor<SectsHangUpLayer>();
+    const auto finishLate = [&](const std::function<void()>& goOn, SceneResult result) {
+        tap("common.label.start");
+        ASSERT_TRUE(form.isRunning());
+        answerAfterThePlayerWentOn<Packet_C2S_Scene_Hangup_Acc>(
+            [this] {
+                tap(picture("UI/ui_4_36_1.png"));
+                tap("common.label.yes");
+            },
+            3, goOn, Packet_S2C_Scene_Hangup_Acc{{.result = result}});
+    };
+    finishLate([] {}, SceneResult::RET_SCENE_GOLD_NOT_ENOUGH);
+    EXPECT_FALSE(tipped("sects.label.keyNot"));
+    EXPECT_TRUE(form.isRunning());
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Stop>(), 0);
+
+    tap("common.label.stop");
+    const auto stopAndType = [this] {
+        tap("common.label.stop");
+        type(a<EditBox>(), "2");
+    };
+    finishLate(stopAndType, SceneResult::RET_SCENE_OK);
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Stop>(), 2);
+    EXPECT_FALSE(form.isRunning());
+    EXPECT_EQ(waitFor<EditBox>().text(), "2");
+}
+
 constexpr int KEYS = 10;
 
 /// A new role that has just reached the sect trials, with a few keys bought: no progress in any sect.

@@ -47,9 +47,9 @@ bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request, const Asker&
     return true;
 }
 
-bool finishSceneHangUpAtOnce(std::int32_t sceneId, const Asker& asker) {
+bool finishSceneHangUpAtOnce(std::int32_t sceneId, const Asker& asker, double timeout) {
     const Packet_C2S_Scene_Hangup_Acc request{sceneId};
-    if (!sceneRequests.hangUpAcc.begin({request, asker})) return false;
+    if (!sceneRequests.hangUpAcc.begin({request, asker}, timeout)) return false;
     send(request);
     return true;
 }

@@ -36,7 +36,8 @@ bool resetSubscene(const Packet_C2S_Scene_Reset& request);
 bool fightSceneNpc(const Packet_C2S_Scene_PK_Npc& request);
 bool claimScenePassReward(const Packet_C2S_Scene_Get_PassReward& request);
 bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request, const Asker& asker = {});
-bool finishSceneHangUpAtOnce(std::int32_t sceneId, const Asker& asker = {});
+/// Its answer is waited for `timeout` seconds, as long as the screen that asks shows that it waits.
+bool finishSceneHangUpAtOnce(std::int32_t sceneId, const Asker& asker = {}, double timeout = REPLY_TIMEOUT);
 /// Stopping waits for nothing: its reply changes nothing.
 void stopSceneHangUp(std::int32_t sceneId);
 
@@ -52,8 +53,9 @@ inline Signal<const Packet_S2C_Scene_PK_Npc&, std::int32_t> sectFightAnswered;
 inline Signal<> sectPassRewardTaken;
 /// The server has answered a hang-up's start asked from that screen.
 inline Signal<SceneHangUpStart, const Asker&> sectHangUpStarted;
-/// The server has answered a hang-up's finishing at once asked from that screen.
-inline Signal<SceneResult, const Asker&> sectHangUpFinished;
+/// The server has answered a hang-up's finishing at once asked from that screen; `waitedFor` while the player still
+/// waited for it.
+inline Signal<SceneResult, const Asker&, bool> sectHangUpFinished;
 /// The sweeps of a complete data notice.
 inline Signal<const std::vector<SceneHangupReward>&> sectHangUpSwept;
 

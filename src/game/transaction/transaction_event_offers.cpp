@@ -27,6 +27,7 @@ void tellRebateRefusal(RebateResult result) {
 }
 
 void transaction_Rebate_Get_Gift(const Packet_s2c_Rebate_Get_Gift& reply) {
+    const bool waitedFor = g_eventClaim.isWaiting();
     const std::optional<EventClaim> claim = claimOfEvent(DISCOUNT_CONSUMPTION);
     if (!claim) return;
     // The gold comes whatever the result, also after the window has closed.
@@ -35,7 +36,8 @@ void transaction_Rebate_Get_Gift(const Packet_s2c_Rebate_Get_Gift& reply) {
     const bool bought = reply.result == RebateResult::Bought;
     if (bought) {
         bookRebateSale(reply.model_id, reply.selled_num);
-    } else {
+    } else if (waitedFor) {
+        // A refusal that comes once the wait gave up is told no more: the player has gone on, perhaps on this page.
         tellRebateRefusal(reply.result);
     }
     // A purchase changes no glow of the window and no highlight of the events button.

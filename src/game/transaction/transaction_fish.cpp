@@ -66,12 +66,20 @@ void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
                      .asker = purchase->asker});
 }
 
+/// The screen that asked, while the player still waits for its answer: one that comes once the wait gave up is booked
+/// and moves the run shown, but is told on no screen, not even the one he stayed on.
+Asker toldTo(bool waitedFor, const Asker& asker) {
+    return waitedFor ? asker : Asker{};
+}
+
 void transaction_FishStart(const Packet_s2c_FishStart& reply) {
     // An answer to no start begins no run here.
+    const bool waitedFor = petRequests.fishStart.isWaiting();
     const auto sent = petRequests.fishStart.take();
     if (!sent) return;
     if (reply.result == FishResult::Ok) g_isContinueFishing = sent->what;
-    petChanged.emit({.kind = Kind::FishingStarted, .result = code(reply.result), .asker = sent->asker});
+    petChanged.emit(
+        {.kind = Kind::FishingStarted, .result = code(reply.result), .asker = toldTo(waitedFor, sent->asker)});
 }
 
 void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
@@ -89,14 +97,16 @@ void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
 }
 
 void transaction_FishStop(const Packet_s2c_FishStop& reply) {
+    const bool waitedFor = petRequests.fishStop.isWaiting();
     const std::optional<Asker> asker = petRequests.fishStop.take();
     if (!asker) return;
     if (reply.result == FishResult::Ok || reply.result == FishResult::Over) g_isContinueFishing = false;
-    petChanged.emit({.kind = Kind::FishingStopped, .result = code(reply.result), .asker = *asker});
+    petChanged.emit({.kind = Kind::FishingStopped, .result = code(reply.result), .asker = toldTo(waitedFor, *asker)});
 }
 
 void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply) {
     // An answer to no speed-up spends neither the baits nor the gold.
+    const bool waitedFor = petRequests.speedUp.isWaiting();
     const std::optional<Asker> asker = petRequests.speedUp.take();
     if (!asker) return;
     if (reply.result == FishResult::Ok) {
@@ -110,8 +120,10 @@ void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply)
         spendGold(reply.gold);
         g_isContinueFishing = false;
     }
-    petChanged.emit(
-        {.kind = Kind::SpedUp, .result = code(reply.result), .gold = static_cast<double>(reply.gold), .asker = *asker});
+    petChanged.emit({.kind = Kind::SpedUp,
+                     .result = code(reply.result),
+                     .gold = static_cast<double>(reply.gold),
+                     .asker = toldTo(waitedFor, *asker)});
 }
 
 // The stocks are read and let go.

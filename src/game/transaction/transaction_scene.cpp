@@ -74,8 +74,11 @@ void transaction_Scene_Hangup_Start(const Packet_S2C_Scene_Hangup_Start& reply) 
 void transaction_Scene_Hangup_Stop(const Packet_S2C_Scene_Hangup_Stop&) {}
 
 void transaction_Scene_Hangup_Acc(const Packet_S2C_Scene_Hangup_Acc& reply) {
+    const bool waitedFor = sceneRequests.hangUpAcc.isWaiting();
     const auto sent = sceneRequests.hangUpAcc.take();
-    if (sent && sent->first.scene_id == SCENE_SECT_TRIALS) sectHangUpFinished.emit(reply.result, sent->second);
+    if (sent && sent->first.scene_id == SCENE_SECT_TRIALS) {
+        sectHangUpFinished.emit(reply.result, sent->second, waitedFor);
+    }
 }
 
 void transaction_Scene_Hangup_DataNtf(const Packet_S2C_Scene_Hangup_DataNtf& notice) {

@@ -72,6 +72,16 @@ TEST_F(EventOffersReplies, APurchaseBooksItsSoldCountAndTheGoldWhateverTheResult
     pend(DISCOUNT_CONSUMPTION, 400220);
     receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(9), 400220, 13, 55});
     EXPECT_EQ(tips.back(), commonText("LOGIN_5"));
+
+    // Once the wait gave up, a refusal still brings the gold, and tips nothing.
+    Clock::drive(1000);
+    pend(DISCOUNT_CONSUMPTION, 400220);
+    Clock::advance(EVENTS_PATIENCE + 1);
+    const std::size_t told = tips.size();
+    receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(1), 400220, 13, 44});
+    EXPECT_EQ(g_leadHero.golds, 44);
+    EXPECT_EQ(tips.size(), told);
+    Clock::release();
 }
 
 // The events' claims wait in one queue: a claim of one event that was never answered does not keep the answer to a

@@ -173,7 +173,7 @@ TEST_F(SceneReplies, ALeaveOrHangUpSentAgainHasEachAnswerHeard) {
     std::vector<SceneHangUpStart> started;
     sectHangUpStarted.connect(listener, [&](SceneHangUpStart result, const Asker&) { started.push_back(result); });
     std::vector<SceneResult> finished;
-    sectHangUpFinished.connect(listener, [&](SceneResult result, const Asker&) { finished.push_back(result); });
+    sectHangUpFinished.connect(listener, [&](SceneResult result, const Asker&, bool) { finished.push_back(result); });
     const SentAgain rows[] = {
         {.what = "a leave",
          .send = [](bool) { return leaveScene({.scene_id = SCENE_MINE_BATTLE}); },

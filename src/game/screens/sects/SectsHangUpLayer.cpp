@@ -68,8 +68,8 @@ void SectsHangUpLayer::followReplies() {
     sectHangUpStarted.connect(*this, [this](SceneHangUpStart result, const Asker& asker) {
         if (asker.stillOn(this)) hangUpResult(result, false);
     });
-    sectHangUpFinished.connect(*this, [this](SceneResult result, const Asker& asker) {
-        if (asker.stillOn(this)) hangUpAccResult(result);
+    sectHangUpFinished.connect(*this, [this](SceneResult result, const Asker& asker, bool waitedFor) {
+        if (asker.stillOn(this)) hangUpAccResult(result, waitedFor);
     });
     sectHangUpSwept.connect(*this, [this](const auto& sweeps) { hangUpDataNtf(sweeps); });
 }
@@ -131,14 +131,19 @@ void SectsHangUpLayer::killAllCDTimes() {
     const double price = sectHangUpFinishPrice(timeLeft());
     askToFinishAtOnce(price, [this, price] {
         if (!isHangUping || !canAfford(price)) return;
-        if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS, Asker(*this))) {
+        if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS, Asker(*this), FINISH_TIMEOUT)) {
             waitFor<Packet_S2C_Scene_Hangup_Acc>({.timeout = FINISH_TIMEOUT});
         }
     });
 }
 
-void SectsHangUpLayer::hangUpAccResult(SceneResult result) {
+void SectsHangUpLayer::hangUpAccResult(SceneResult result, bool waitedFor) {
+    // A hang-up stopped once the wait gave up has ended already, with its own stop.
+    if (!isHangUping) return;
     if (result != SceneResult::RET_SCENE_OK) {
+        // A refusal that comes once the wait gave up tells nothing: the hang-up goes on as the player was left to see
+        // it.
+        if (!waitedFor) return;
         setRunning(false);
         initData();
         return refuseForKeys();

@@ -31,7 +31,7 @@ private:
 
     void followReplies();
     void hangUpResult(SceneHangUpStart result, bool keepsList);
-    void hangUpAccResult(SceneResult result);
+    void hangUpAccResult(SceneResult result, bool waitedFor);
     void hangUpDataNtf(const std::vector<SceneHangupReward>& sweeps);
     void resumeOffline();
 
