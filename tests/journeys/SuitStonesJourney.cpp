@@ -332,6 +332,34 @@ TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
     expectSameStones();
 }
 
+// A resolve or an advance answered once the busy indicator gave up finds the player still on the tab that asked: it is
+// booked there with no tip over it.
+TEST_F(SuitStones, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheTabLeftOpen) {
+    enterWithPage(Page::UpgradeStone);
+    carry(8, Zone::Resolve);
+    server.holdReplies();
+    tap("common.label.yes");
+    advance(6);
+    ASSERT_FALSE(ProgressHUD::isOpen());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(g_stones.held(GREEN), 2) << "booked all the same";
+    EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
+
+    advance(0.3);
+    tap(owned(3));
+    tap(picture("UI/ui_7_124_1.png").in(a<Button>()));
+    server.holdReplies();
+    tap("common.label.yes");
+    advance(11);
+    ASSERT_FALSE(ProgressHUD::isOpen());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(g_stones.held(SuitStoneId::fromModel(13)), 1);
+    EXPECT_FALSE(tipped("tip.upgradeHero.upgradeSuccess"));
+    expectSameStones();
+}
+
 // A refused upgrade, resolve, degrade or advance changes nothing and shows nothing: the busy indicator stays up to its
 // own time-out, ten seconds after an upgrade or an advance, five after a resolve or a degrade. One that is done closes
 // it.

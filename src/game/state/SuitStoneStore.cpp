@@ -79,8 +79,9 @@ void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker) {
     send(Packet_C2S_SuitStoneUpgrade{stone, itemId});
 }
 
-void resolveSuitStone(SuitStoneId stone, Asker asker) {
-    keepForReply(suitStoneRequests.resolves, StoneResolve{stone, resolveGain(stone).value_or(CrystalAmount{}), asker});
+void resolveSuitStone(SuitStoneId stone, Asker asker, WaitingAsker waiting) {
+    keepForReply(suitStoneRequests.resolves,
+                 StoneResolve{stone, resolveGain(stone).value_or(CrystalAmount{}), asker, waiting});
     send(Packet_C2S_SuitStoneResolve{stone});
 }
 
@@ -89,8 +90,8 @@ void degradeSuitStone(SuitStoneId stone, Asker asker) {
     send(Packet_C2S_SuitStoneDegrade{stone});
 }
 
-void advanceSuitStone(SuitStoneId stone, Asker asker) {
-    keepForReply(suitStoneRequests.advances, StoneChangeSent{stone, asker});
+void advanceSuitStone(SuitStoneId stone, Asker asker, WaitingAsker waiting) {
+    keepForReply(suitStoneRequests.advances, StoneChangeSent{stone, asker, waiting});
     send(Packet_C2S_SuitStoneAdvance{stone});
 }
 

@@ -62,12 +62,16 @@ struct StoneResolve {
     SuitStoneId stone;
     CrystalAmount crystals;
     Asker asker;
+    /// The wait that the tab holds the player in; an answer that comes once it has given up tips nothing there.
+    WaitingAsker waiting;
 };
 
 /// A degrade or an advance.
 struct StoneChangeSent {
     SuitStoneId stone;
     Asker asker;
+    /// An advance's wait; a degrade tips nothing.
+    WaitingAsker waiting;
 };
 
 struct SuitStoneRequests {
@@ -112,8 +116,9 @@ void inlaySuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
 /// Nothing for an item that holds no stone.
 void removeSuitStone(std::int64_t itemId, Asker asker = {});
 void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
-void resolveSuitStone(SuitStoneId stone, Asker asker = {});
 void degradeSuitStone(SuitStoneId stone, Asker asker = {});
-void advanceSuitStone(SuitStoneId stone, Asker asker = {});
+// The tab waits for these two behind the busy indicator: their tips show only while it still waits.
+void resolveSuitStone(SuitStoneId stone, Asker asker = {}, WaitingAsker waiting = {});
+void advanceSuitStone(SuitStoneId stone, Asker asker = {}, WaitingAsker waiting = {});
 
 }  // namespace ink

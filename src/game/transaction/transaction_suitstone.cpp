@@ -11,8 +11,9 @@ namespace ink {
 namespace {
 
 // Each reply answers the oldest request of its kind, and is booked by what that request sent, whether or not a tab of
-// the suit stones is open. A refusal changes nothing and shows nothing. What was done is told over the tab that asked;
-// the player who has closed it since hears nothing of it, apart from the crystals' own gain tips.
+// the suit stones is open. A refusal changes nothing and shows nothing. What was done is told over the tab that asked,
+// while the player still waits there for what it waits for; the player who has closed it since, or who gave up
+// waiting, hears nothing of it, apart from the crystals' own gain tips.
 
 using enum SuitStoneChange::Kind;
 
@@ -27,6 +28,13 @@ void setStoneOf(std::int64_t itemId, std::int16_t stoneId) {
 
 void tipTheAsker(const Asker& asker, const char* textKey) {
     if (asker.open<Owner>()) showTip(textKey);
+}
+
+/// For a request that the tab waits for behind the busy indicator: the player who gave up waiting has gone on, perhaps
+/// on that same tab, and the answer is booked with no tip over it.
+void tipTheWaitingAsker(const Asker& asker, const WaitingAsker& waiting, const char* textKey) {
+    const Owner* tab = asker.open<Owner>();
+    if (tab && waiting.stillWaitsOn(*tab)) showTip(textKey);
 }
 
 void transaction_SuitStoneGetAllResult(const Packet_S2C_SuitStoneGetAllResult& reply) {
@@ -85,7 +93,7 @@ void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult&
     updateCrystalByID(sent->crystals.crystal, sent->crystals.count);
     g_stones.take(sent->stone);
     suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone, .sent = sent->stone, .asker = sent->asker});
-    tipTheAsker(sent->asker, "tip.stone.resolveSuccess");
+    tipTheWaitingAsker(sent->asker, sent->waiting, "tip.stone.resolveSuccess");
 }
 
 void transaction_SuitStoneDegradeResult(const Packet_S2C_SuitStoneDegradeResult& reply) {
@@ -105,7 +113,7 @@ void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult&
     // This reply names the stone given up.
     g_stones.take(reply.stone_id);
     g_stones.add(advanced);
-    tipTheAsker(sent->asker, "tip.upgradeHero.upgradeSuccess");
+    tipTheWaitingAsker(sent->asker, sent->waiting, "tip.upgradeHero.upgradeSuccess");
     updateCrystalByID(ADVANCE_REFUND_CRYSTAL, reply.crystal);
     suitStonesChanged.emit({.kind = Advanced, .stone = advanced, .sent = sent->stone, .asker = sent->asker});
 }

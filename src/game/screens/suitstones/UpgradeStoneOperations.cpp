@@ -47,7 +47,7 @@ void UpgradeStoneLayer::resolveStone(const OwnedStone& entry) {
         question,
         [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneResolveResult>(RESOLVE_PATIENCE);
-            resolveSuitStone(stone, Asker(*this));
+            resolveSuitStone(stone, Asker(*this), WaitingAsker(*this, RESOLVE_PATIENCE));
         },
         yesOrNo());
 }
@@ -85,7 +85,7 @@ void UpgradeStoneLayer::upgradeTospecialStone(const OwnedStone& entry) {
         question,
         [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneAdvanceResult>(UPGRADE_PATIENCE);
-            advanceSuitStone(stone, Asker(*this));
+            advanceSuitStone(stone, Asker(*this), WaitingAsker(*this, UPGRADE_PATIENCE));
         },
         yesOrNo());
 }
