@@ -410,6 +410,36 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
     EXPECT_FALSE(calling.isChosenRequirement(1));
 }
 
+// A call answered once the busy indicator gave up finds the player still on the calling screen: a refusal tells
+// nothing, and a treasure granted is his and its row says so, but the screen tells of it no more.
+TEST_F(PetSuitsJourney, ACallAnsweredAfterTheWaitIsShownButToldNowhere) {
+    enterGameAsVeteran();
+    CallSuitLayer::show();
+    CallSuitLayer& calling = waitFor<CallSuitLayer>();
+    settle();
+    ASSERT_EQ(calling.chosenTreasure(), CALLABLE);
+    const auto callUnanswered = [&] {
+        server.holdReplies();
+        tap(calling.callButton());
+        advance(REPLY_TIMEOUT + 1);
+        server.releaseReplies();
+        settle();
+    };
+    server.answerWith<Packet_c2s_exchange_item>(Packet_s2c_exchange_item{.result = ExchangeItemResult{3}});
+    callUnanswered();
+    EXPECT_FALSE(tipped("RESULT_8312_3"));
+    EXPECT_TRUE(calling.callButton().isVisible());
+
+    server.restore<Packet_c2s_exchange_item>();
+    callUnanswered();
+    const std::string name = g_items.at(treasureAt(CALLABLE).itemId).itemName;
+    EXPECT_EQ(getCurrentItemCount(treasureAt(CALLABLE).itemId), 1);
+    EXPECT_TRUE(calling.hadMark().isVisible());
+    EXPECT_FALSE(calling.callButton().isVisible());
+    EXPECT_TRUE(shows(containing(joinWords({name, "(", commonText("RARE_TREASURE_5"), ")"}))));
+    EXPECT_FALSE(tipped(commonText("RARE_TREASURE_13", name)));
+}
+
 // The menu's pet choice: closing the menu hides it, and each of its buttons hides it as it opens its screen. The suits'
 // button ends a walk under way before the scene hears of the tap.
 TEST_F(PetSuitsJourney, ThePetChoiceOfTheMenu) {

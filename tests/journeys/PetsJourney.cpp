@@ -179,6 +179,34 @@ TEST_F(PetsJourney, AFeedingAnsweredLateIsToldOnNoPetScreenOpenedSince) {
     EXPECT_FALSE(tipped(commonText("pet.label.feedPetSuccessed", "", gains.pet_exp, 0, 0)));
 }
 
+// A feeding answered once the busy indicator gave up finds the player still on the pet screen: the fish and the pet are
+// booked and shown, but neither the feeding nor its levels are told. An auto feeding answered so tells nothing either,
+// not even that there was nothing to feed.
+TEST_F(PetsJourney, AFeedingAnsweredAfterTheWaitIsShownButToldNowhere) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    const FishConfig& carp = g_fish->at(1);
+    const int held = getCurrentItemCount(carp.id);
+    const int experience = usedPet()->pet_exp;
+    server.holdReplies();
+    tap(pets.fishCell(1));
+    advance(REPLY_TIMEOUT + 1);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(getCurrentItemCount(carp.id), held - 1);
+    EXPECT_EQ(pets.fishCount(1).text(), std::to_string(held - 1));
+    EXPECT_NE(usedPet()->pet_exp, experience);
+    expectSamePet();
+    EXPECT_FALSE(tipped(commonText("pet.label.feedPetSuccessed", "", carp.pet_exp, carp.skill_exp, carp.group_attr)));
+
+    server.ignore<Packet_C2S_PetAutoFeedFish>();
+    tap(pets.autoFeedButton());
+    advance(REPLY_TIMEOUT + 1);
+    push(Packet_S2C_PetAutoFeedFishResult{.result = PetFeedResult::Ok, .pet_id = usedPet()->pet_id});
+    EXPECT_FALSE(tipped("BIRD_79"));
+    EXPECT_TRUE(shows(a<PetLayer>()));
+}
+
 // A level gained inside a stage is carried to the own figure on the map, as a new stage would be.
 TEST_F(PetsJourney, ALevelWithinTheStageReachesTheOwnFigure) {
     enterGameAsVeteran();

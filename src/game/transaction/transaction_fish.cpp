@@ -137,7 +137,9 @@ void transaction_PetQueryInfoResult(const Packet_S2C_PetQueryInfoResult& reply) 
 }
 
 void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
-    // An answer to no feeding books nothing; the others spend the stack that their own request named.
+    // An answer to no feeding books nothing; the others spend the stack that their own request named. One that comes
+    // once the player gave up waiting is booked, but told on no screen, not even the one he stayed on.
+    const bool waitedFor = petRequests.feed.isWaiting();
     const auto fish = petRequests.feed.take();
     if (!fish) return;
     std::optional<PetInfo> before;
@@ -147,10 +149,11 @@ void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
                      .result = code(reply.result),
                      .before = before,
                      .gains = reply.gains,
-                     .asker = fish->asker});
+                     .asker = waitedFor ? fish->asker : Asker{}});
 }
 
 void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& reply) {
+    const bool waitedFor = petRequests.autoFeed.isWaiting();
     const std::optional<Asker> asker = petRequests.autoFeed.take();
     if (!asker) return;
     std::optional<PetInfo> before;
@@ -159,8 +162,11 @@ void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& r
         for (const FishStock& used : reply.fish_info)
             setCurrentItemCountByModelId(used.type, saturatingDifference(0, used.count));
     }
-    petChanged.emit(
-        {.kind = Kind::AutoFed, .result = code(reply.result), .before = before, .gains = reply.gains, .asker = *asker});
+    petChanged.emit({.kind = Kind::AutoFed,
+                     .result = code(reply.result),
+                     .before = before,
+                     .gains = reply.gains,
+                     .asker = waitedFor ? *asker : Asker{}});
 }
 
 void transaction_PetSuitInfoResult(const Packet_S2C_PetSuitInfoResult& reply) {
@@ -197,10 +203,15 @@ void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup&
 
 void transaction_exchange_item(const Packet_s2c_exchange_item& reply) {
     // An answer to no call tells of no treasure and redraws nothing; each other one names what its own call asked for.
+    // One that comes once the player gave up waiting only redraws the screen he stayed on.
+    const bool waitedFor = petRequests.exchange.isWaiting();
     const auto wanted = petRequests.exchange.take();
     if (!wanted) return;
     const int item = reply.result == ExchangeItemResult::Ok ? reply.item_id : wanted->what;
-    petChanged.emit({.kind = Kind::Exchanged, .result = code(reply.result), .id = item, .asker = wanted->asker});
+    petChanged.emit({.kind = Kind::Exchanged,
+                     .result = code(reply.result),
+                     .id = item,
+                     .asker = waitedFor ? wanted->asker : Asker{}});
 }
 
 void transaction_rare_treasure_broadcast(const Packet_s2c_rare_treasure_broadcast& notice) {

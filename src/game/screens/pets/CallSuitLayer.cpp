@@ -341,16 +341,17 @@ void CallSuitLayer::callSuitCallback() {
 }
 
 void CallSuitLayer::exchangeItemResult(const PetChange& change) {
-    // An exchange asked from a screen closed since is told nowhere: this one only redraws the treasures left.
-    if (!change.asker.stillOn(*this)) {
-        if (change.result == static_cast<int>(ExchangeItemResult::Ok)) updateLeftSuitListSW();
+    // An exchange asked from a screen closed since, or answered once the player gave up waiting, is told nowhere:
+    // this one only redraws the treasures left.
+    const bool told = change.asker.stillOn(*this);
+    if (change.result != static_cast<int>(ExchangeItemResult::Ok)) {
+        if (told) showTip(refusalKey("RESULT_8312_", change.result));
         return;
     }
-    if (change.result != static_cast<int>(ExchangeItemResult::Ok))
-        return showTip(refusalKey("RESULT_8312_", change.result));
+    // An item that the tables do not know is neither told nor redrawn.
     const ItemConfig* item = g_items.find(change.id);
     if (!item) return;
-    showTip("RARE_TREASURE_13", item->itemName);
+    if (told) showTip("RARE_TREASURE_13", item->itemName);
     updateLeftSuitListSW();
 }
 

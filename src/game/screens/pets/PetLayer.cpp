@@ -228,7 +228,8 @@ void PetLayer::changed(const PetChange& change) {
 }
 
 void PetLayer::showFeedResult(const PetChange& change) {
-    // A feeding asked from a pet screen closed since is told nowhere: this one only redraws what it gave.
+    // A feeding asked from a pet screen closed since, or answered once the player gave up waiting, is told nowhere:
+    // this one only redraws what it gave.
     if (!change.asker.stillOn(*this)) {
         if (change.result != 0 || change.gains.none()) return;
         updatePetInfo();
