@@ -72,7 +72,8 @@ private:
 
 /// The sprite of a figure that walks and idles on a map: it plays each pose in turn. A pose whose files arrive late
 /// starts on arrival unless another has been asked for since, and each figure keeps the options that it asked with,
-/// though others wait for the same files.
+/// though others wait for the same files. There is no choice to leave a figure still once its files are here: many
+/// screens ask for a figure's pose once, as they open, and would show an empty figure until the player left them.
 using MoveNPC = DynamicActionSprite;
 
 /// An NPC body's idle animation; a grey stand-in shows until it has arrived.

@@ -23,6 +23,8 @@ public:
 void parseXMLFileList(const std::vector<std::string>& fileNames, std::function<void()> callback) {
     std::vector<std::string> batch;
     std::vector<std::filesystem::path> paths;
+    // A file counts as held once it has been loaded, not when its load is handed over: a caller that comes while the
+    // load runs gets a box of its own and its call once the file is there, rather than at once with nothing to read.
     for (const std::string& fileName : fileNames) {
         if (documents.contains(fileName)) continue;
         batch.push_back(fileName);
