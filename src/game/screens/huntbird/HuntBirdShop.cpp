@@ -168,7 +168,8 @@ void HuntBirdShop::exchange(int index, int count, int stone1, int stone2) {
     const HuntShopGood& good = goodAt(index);
     if (count * good.stone1 > stone1) return showTipText(joinWords({stoneName(1), commonText("HUNT_BIRD_12")}));
     if (count * good.stone2 > stone2) return showTipText(joinWords({stoneName(2), commonText("HUNT_BIRD_12")}));
-    // The stock falls, and the exchange is told in the chat, when the server has taken it.
+    // The stock falls, and the exchange is told in the chat, when the server has taken it: a refused exchange would
+    // otherwise leave a lower stock, and a chat line of goods, that the server never gave.
     if (exchangeHuntGoods(good.itemId, count, Asker(*this)))
         waitFor<Packet_s2c_HuntBird_BuyItem>({.timeout = EXCHANGE_WAIT});
 }
