@@ -389,6 +389,32 @@ TEST_F(AccountsJourney, AGuestBindsAgainOnceTheBindingsWaitHasGivenUp) {
     EXPECT_EQ(storedUserID(), "li");
 }
 
+// A refusal that comes once its wait has given up tells nothing over the form that the player has had back since, and
+// leaves its boxes as he has them.
+TEST_F(AccountsJourney, ARefusalAfterTheWaitGaveUpTellsNothingOnTheFormThatStayed) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    for (const char* name : {"A", "B", "C"}) addRole(account, name, serverId());
+    enterOn(MAKER_CHANNEL);
+    openSettings("UI/315_1.png");
+    const auto answerLate = [this](const char* path) {
+        const int before = server.web.count(path);
+        server.web.hold(path);
+        tap(picture("UI/078.png"));
+        waitUntil([this, path, before] { return server.web.count(path) > before; });
+        advance(21);
+        server.web.release();
+        advance(1);
+        EXPECT_FALSE(shows(a<InkAlertLayer>())) << path;
+        EXPECT_TRUE(waitFor<EditBox>().isVisible()) << path;
+    };
+
+    fill<AccountLoginLayer>({"li", "wrongpass1"});
+    answerLate("player2");
+    fill<AccountLoginLayer>({"li", PASSWORD});
+    answerLate("getRoleInfoFromServerId");
+    EXPECT_EQ(server.web.count("serverEx/"), 0) << "a full account is bound to nothing";
+}
+
 TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
     sandbox::MakerAccount& account = addMakerAccount();
     account.bindings.push_back({serverId(), LOGIN_NAME});

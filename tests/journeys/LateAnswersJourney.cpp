@@ -365,6 +365,26 @@ protected:
                 .heard = std::move(heard)};
     }
 
+    /// One good of the bird-hunt shop, exchanged by the veteran.
+    static LatePlace birdHuntExchange(std::string name, Step goOn, Step heard = {}) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterGameAsVeteran();
+                        HuntBirdLayer::loadHuntBird();
+                        j.openHuntBirdTab(HuntBirdTab::Shop);
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.tap(j.waitFor<HuntBirdShop>().exchangeButton(1));
+                        j.tap("common.label.yes");
+                    },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_c2s_BuyItem>(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 100, .stone2Cnt = 14}),
+                .askersTip = "recurite.exchange.success",
+                .heard = std::move(heard)};
+    }
+
     /// The real-name form's number, answered once the player closed the form and opened it again.
     static LatePlace realNameAnswered(std::string name, std::int8_t result, const char* askersTip) {
         return {.name = std::move(name),
@@ -1062,21 +1082,15 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 0}),
          .askersTip = "huntBirds.text.huntActivityEnd"},
         // An exchange asked from the bird-hunt shop that the player left and opened again: that one tells nothing.
-        {.name = "BirdHuntExchange",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterGameAsVeteran();
-                 HuntBirdLayer::loadHuntBird();
-                 j.openHuntBirdTab(HuntBirdTab::Shop);
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.tap(j.waitFor<HuntBirdShop>().exchangeButton(1));
-                 j.tap("common.label.yes");
-             },
-         .goOn = [](LateAnswers& j) { j.openHuntBirdTab(HuntBirdTab::Shop); },
-         .answerLate = late<Packet_c2s_BuyItem>(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 100, .stone2Cnt = 14}),
-         .askersTip = "recurite.exchange.success"},
+        birdHuntExchange("BirdHuntExchange", [](LateAnswers& j) { j.openHuntBirdTab(HuntBirdTab::Shop); }),
+        // The same exchange answered after the wait ran out while the player stayed in the shop: the stones and the
+        // stock are booked, with no tip.
+        birdHuntExchange(
+            "BirdHuntExchangeInTheShopThatStayed", [](LateAnswers&) {},
+            [](LateAnswers& j) {
+                EXPECT_EQ(huntBirdState.info->stone1Num, 100);
+                EXPECT_EQ(j.waitFor<HuntBirdShop>().leftLabel(1).text(), commonText("seller.label.rest", 4999));
+            }),
         {.name = "WingRecord",
          .arrive =
              [](LateAnswers& j) {

@@ -193,6 +193,7 @@ void queryScoreRankResultFun(const Packet_s2c_HuntBird_ScoreRank& reply) {
 }
 
 void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
+    const bool waited = huntBirdState.exchange.isWaiting();
     const auto sent = huntBirdState.exchange.take();
     HuntBirdInfo* info = entered();
     if (!sent || !info) return;
@@ -211,7 +212,11 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
                                   "：", item->itemName + "*" + std::to_string(sent->count)}));
         }
     }
-    huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});
+    // Told only while the player still waits for this very exchange: none sent since waits for its own answer.
+    huntBirdChanged.emit({.kind = Kind::Exchanged,
+                          .exchange = sent,
+                          .accepted = accepted,
+                          .waitedFor = waited && huntBirdState.exchange.peek() == nullptr});
 }
 
 const Handlers handlers{queryHuntInfoResult,

@@ -25,20 +25,17 @@ void AccountLoginLayer::logIn() {
     if (!fields->check()) return;
     const std::string userID = fields->name();
     const std::string password = fields->password();
-    curl_vesk_login(*this, userID, password,
-                    busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                        if (!isBinding() && fields->wentThrough(reply)) bindIfThereIsRoom(userID, password);
-                    }));
+    curl_vesk_login(*this, userID, password, whileWaiting([=, this](const auto& reply, bool waited) {
+        if (!isBinding() && wentThrough(reply, waited)) bindIfThereIsRoom(userID, password);
+    }));
 }
 
 void AccountLoginLayer::bindIfThereIsRoom(const std::string& userID, const std::string& password) {
-    curl_role_list(*this, storedServerID(), userID, {},
-                   busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                       if (isBinding() || !fields->wentThrough(reply)) return;
-                       if (reply->roles.size() >= MAX_ROLES_PER_SERVER)
-                           return fields->showFailure(commonText("account.tip.maxBind"));
-                       bind(userID, password);
-                   }));
+    curl_role_list(*this, storedServerID(), userID, {}, whileWaiting([=, this](const auto& reply, bool waited) {
+        if (isBinding() || !wentThrough(reply, waited)) return;
+        if (reply->roles.size() >= MAX_ROLES_PER_SERVER) return showFailure(commonText("account.tip.maxBind"), waited);
+        bind(userID, password);
+    }));
 }
 
 const ListedScreen<AccountLoginLayer> listed;

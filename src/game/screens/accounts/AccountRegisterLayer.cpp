@@ -22,10 +22,9 @@ void AccountRegisterLayer::submit() {
     if (!fields->check()) return;
     const std::string userID = fields->name();
     const std::string password = fields->password();
-    curl_vesk_register(*this, userID, password,
-                       busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                           if (!isBinding() && fields->wentThrough(reply)) bind(userID, password);
-                       }));
+    curl_vesk_register(*this, userID, password, whileWaiting([=, this](const auto& reply, bool waited) {
+        if (!isBinding() && wentThrough(reply, waited)) bind(userID, password);
+    }));
 }
 
 const ListedScreen<AccountRegisterLayer> listed;

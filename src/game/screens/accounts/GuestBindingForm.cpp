@@ -38,11 +38,19 @@ bool GuestBindingForm::isBinding() const {
     return Clock::now() < bindingUntil;
 }
 
+bool GuestBindingForm::wentThrough(const std::optional<AccountReply>& reply, bool waited) {
+    return waited ? fields->wentThrough(reply) : !failureText(reply);
+}
+
+void GuestBindingForm::showFailure(const std::string& message, bool waited) {
+    if (waited) fields->showFailure(message);
+}
+
 void GuestBindingForm::bind(const std::string& userID, const std::string& password) {
     bindingUntil = Clock::now() + AccountFields::PATIENCE;
     curl_vesk_bind(*this, userID, password, storedLoginID(), storedServerID(),
-                   busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-                       if (!fields->wentThrough(reply)) {
+                   whileWaiting([=, this](const auto& reply, bool waited) {
+                       if (!wentThrough(reply, waited)) {
                            bindingUntil = 0;
                            return;
                        }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "game/screens/accounts/AccountFields.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/SettingsDialog.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 
@@ -22,6 +26,19 @@ protected:
     /// answered twice: once one has gone on to the binding, the other is neither told nor bound again. Once the
     /// binding's own wait has given up, the form is the player's again and a new tap binds anew.
     bool isBinding() const;
+
+    /// Shows the busy indicator for a request of the form, and gives `done` its answer with whether the player still
+    /// waited for it then.
+    template <typename Done>
+    static auto whileWaiting(Done done) {
+        const double until = Clock::now() + AccountFields::PATIENCE;
+        return busyUntilDone({.timeout = AccountFields::PATIENCE},
+                             [until, done = std::move(done)](const auto& reply) { done(reply, Clock::now() < until); });
+    }
+    /// Whether the answer is no failure, which is told while the player waited for it. Once the wait has given up the
+    /// form is his again, and a failure tells nothing over it.
+    bool wentThrough(const std::optional<AccountReply>& reply, bool waited);
+    void showFailure(const std::string& message, bool waited);
 
     Handle<AccountFields> fields;
 

@@ -65,7 +65,9 @@ HuntBirdShop::HuntBirdShop() : Node(SCREEN) {
     showPage(1);
     huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) {
         if (change.kind == HuntBirdChange::Kind::Exchanged && change.exchange && change.accepted) {
-            if (change.exchange->shop.stillOn(*this)) showTip("recurite.exchange.success");
+            // An answer that comes once the wait gave up is booked, and tells nothing over the shop the player stayed
+            // in.
+            if (change.waitedFor && change.exchange->shop.stillOn(*this)) showTip("recurite.exchange.success");
             for (const auto& [index, label] : itemLeftNumLabelTable) {
                 if (goodAt(index).itemId == change.exchange->itemId) showLeft(index);
             }
@@ -166,7 +168,8 @@ void HuntBirdShop::exchange(int index, int count, int stone1, int stone2) {
     const HuntShopGood& good = goodAt(index);
     if (count * good.stone1 > stone1) return showTipText(joinWords({stoneName(1), commonText("HUNT_BIRD_12")}));
     if (count * good.stone2 > stone2) return showTipText(joinWords({stoneName(2), commonText("HUNT_BIRD_12")}));
-    // The stock falls, and the exchange is told in the chat, when the server has taken it.
+    // The stock falls, and the exchange is told in the chat, when the server has taken it: a refused exchange would
+    // otherwise leave a lower stock, and a chat line of goods, that the server never gave.
     if (exchangeHuntGoods(good.itemId, count, Asker(*this)))
         waitFor<Packet_s2c_HuntBird_BuyItem>({.timeout = EXCHANGE_WAIT});
 }
