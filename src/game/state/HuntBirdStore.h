@@ -96,8 +96,9 @@ struct HuntBirdChange {
     /// Exchanged: what went; Exchanged and AllKilled: whether the server took it.
     std::optional<HuntBirdExchange> exchange;
     bool accepted = false;
-    /// Ranking: whether its busy sign still held the player when it came. One that comes after it gave up is kept for
-    /// the top ten, and the tab that asked stays empty.
+    /// Ranking and Exchanged: whether its busy sign still held the player when it came. A ranking that comes after it
+    /// gave up is kept for the top ten, and the tab that asked stays empty; such an exchange is booked, and told in
+    /// the chat only.
     bool waitedFor = false;
 };
 inline Signal<const HuntBirdChange&> huntBirdChanged;

@@ -17,7 +17,9 @@ namespace ink {
 namespace {
 
 // Every purchase, feeding and catch is booked here, whether or not its screen is still open: the currencies, the baits
-// and fish held, the pet's levels and the owned suits. The screens only show what changed.
+// and fish held, the pet's levels and the owned suits. The screens only show what changed. An answer that comes once
+// the player gave up waiting for it is booked the same, but handed on with no asker: it is told on no screen, not even
+// the one he stayed on.
 
 using Kind = PetChange::Kind;
 
@@ -51,6 +53,7 @@ std::optional<PetInfo> fed(int petId, const PetGains& gains) {
 
 void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
     // An answer to no purchase takes nothing.
+    const bool waitedFor = petRequests.baitPurchase.isWaiting();
     const auto purchase = petRequests.baitPurchase.take();
     if (!purchase) return;
     // The server has taken the costs whether or not the fishing screen is still open: the purse follows it at once,
@@ -63,15 +66,17 @@ void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
                      .result = code(reply.result),
                      .money = static_cast<double>(reply.money_cost),
                      .gold = static_cast<double>(reply.gold_cost),
-                     .asker = purchase->asker});
+                     .asker = waitedFor ? purchase->asker : Asker{}});
 }
 
 void transaction_FishStart(const Packet_s2c_FishStart& reply) {
     // An answer to no start begins no run here.
+    const bool waitedFor = petRequests.fishStart.isWaiting();
     const auto sent = petRequests.fishStart.take();
     if (!sent) return;
     if (reply.result == FishResult::Ok) g_isContinueFishing = sent->what;
-    petChanged.emit({.kind = Kind::FishingStarted, .result = code(reply.result), .asker = sent->asker});
+    petChanged.emit(
+        {.kind = Kind::FishingStarted, .result = code(reply.result), .asker = waitedFor ? sent->asker : Asker{}});
 }
 
 void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
@@ -89,14 +94,17 @@ void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
 }
 
 void transaction_FishStop(const Packet_s2c_FishStop& reply) {
+    const bool waitedFor = petRequests.fishStop.isWaiting();
     const std::optional<Asker> asker = petRequests.fishStop.take();
     if (!asker) return;
     if (reply.result == FishResult::Ok || reply.result == FishResult::Over) g_isContinueFishing = false;
-    petChanged.emit({.kind = Kind::FishingStopped, .result = code(reply.result), .asker = *asker});
+    petChanged.emit(
+        {.kind = Kind::FishingStopped, .result = code(reply.result), .asker = waitedFor ? *asker : Asker{}});
 }
 
 void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply) {
     // An answer to no speed-up spends neither the baits nor the gold.
+    const bool waitedFor = petRequests.speedUp.isWaiting();
     const std::optional<Asker> asker = petRequests.speedUp.take();
     if (!asker) return;
     if (reply.result == FishResult::Ok) {
@@ -110,8 +118,10 @@ void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply)
         spendGold(reply.gold);
         g_isContinueFishing = false;
     }
-    petChanged.emit(
-        {.kind = Kind::SpedUp, .result = code(reply.result), .gold = static_cast<double>(reply.gold), .asker = *asker});
+    petChanged.emit({.kind = Kind::SpedUp,
+                     .result = code(reply.result),
+                     .gold = static_cast<double>(reply.gold),
+                     .asker = waitedFor ? *asker : Asker{}});
 }
 
 // The stocks are read and let go.
@@ -126,6 +136,7 @@ void transaction_PetQueryInfoResult(const Packet_S2C_PetQueryInfoResult& reply) 
 
 void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
     // An answer to no feeding books nothing; the others spend the stack that their own request named.
+    const bool waitedFor = petRequests.feed.isWaiting();
     const auto fish = petRequests.feed.take();
     if (!fish) return;
     std::optional<PetInfo> before;
@@ -135,10 +146,11 @@ void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
                      .result = code(reply.result),
                      .before = before,
                      .gains = reply.gains,
-                     .asker = fish->asker});
+                     .asker = waitedFor ? fish->asker : Asker{}});
 }
 
 void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& reply) {
+    const bool waitedFor = petRequests.autoFeed.isWaiting();
     const std::optional<Asker> asker = petRequests.autoFeed.take();
     if (!asker) return;
     std::optional<PetInfo> before;
@@ -147,8 +159,11 @@ void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& r
         for (const FishStock& used : reply.fish_info)
             setCurrentItemCountByModelId(used.type, saturatingDifference(0, used.count));
     }
-    petChanged.emit(
-        {.kind = Kind::AutoFed, .result = code(reply.result), .before = before, .gains = reply.gains, .asker = *asker});
+    petChanged.emit({.kind = Kind::AutoFed,
+                     .result = code(reply.result),
+                     .before = before,
+                     .gains = reply.gains,
+                     .asker = waitedFor ? *asker : Asker{}});
 }
 
 void transaction_PetSuitInfoResult(const Packet_S2C_PetSuitInfoResult& reply) {
@@ -170,8 +185,7 @@ void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
             g_petSuitInfo.suit_count += 1;
         }
     }
-    // One that comes once the player gave up waiting is booked and shown owned, but told on no screen, not even the
-    // one he stayed on.
+    // One that comes once the player gave up waiting is shown owned.
     petChanged.emit({.kind = Kind::SuitBought,
                      .result = code(reply.result),
                      .id = suit->what,
@@ -185,10 +199,14 @@ void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup&
 
 void transaction_exchange_item(const Packet_s2c_exchange_item& reply) {
     // An answer to no call tells of no treasure and redraws nothing; each other one names what its own call asked for.
+    const bool waitedFor = petRequests.exchange.isWaiting();
     const auto wanted = petRequests.exchange.take();
     if (!wanted) return;
     const int item = reply.result == ExchangeItemResult::Ok ? reply.item_id : wanted->what;
-    petChanged.emit({.kind = Kind::Exchanged, .result = code(reply.result), .id = item, .asker = wanted->asker});
+    petChanged.emit({.kind = Kind::Exchanged,
+                     .result = code(reply.result),
+                     .id = item,
+                     .asker = waitedFor ? wanted->asker : Asker{}});
 }
 
 void transaction_rare_treasure_broadcast(const Packet_s2c_rare_treasure_broadcast& notice) {

@@ -193,6 +193,7 @@ void queryScoreRankResultFun(const Packet_s2c_HuntBird_ScoreRank& reply) {
 }
 
 void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
+    const bool waited = huntBirdState.exchange.isWaiting();
     const auto sent = huntBirdState.exchange.take();
     HuntBirdInfo* info = entered();
     if (!sent || !info) return;
@@ -203,15 +204,15 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         if (stock != info->itemTable.end()) stock->leftCnt = std::max(0, stock->leftCnt - sent->count);
         info->stone1Num = reply.stone1Cnt;
         info->stone2Num = reply.stone2Cnt;
-        // The chat keeps the exchange wherever the player is; the shop that asked tells of it (a shop opened since
-        // shows only what is left).
+        // The chat keeps the exchange wherever the player is; the shop that asked tells of it while he still waits
+        // there (a shop opened since, or one he stayed on once the wait gave up, shows only what is left).
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
             postNotice(ChatChannel::System,
                        joinWords({capitalized(commonText("recurite.text.exchange")), commonText("innerforce.tip.got"),
                                   "：", item->itemName + "*" + std::to_string(sent->count)}));
         }
     }
-    huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});
+    huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted, .waitedFor = waited});
 }
 
 const Handlers handlers{queryHuntInfoResult,

@@ -65,7 +65,7 @@ HuntBirdShop::HuntBirdShop() : Node(SCREEN) {
     showPage(1);
     huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) {
         if (change.kind == HuntBirdChange::Kind::Exchanged && change.exchange && change.accepted) {
-            if (change.exchange->shop.stillOn(*this)) showTip("recurite.exchange.success");
+            if (change.waitedFor && change.exchange->shop.stillOn(*this)) showTip("recurite.exchange.success");
             for (const auto& [index, label] : itemLeftNumLabelTable) {
                 if (goodAt(index).itemId == change.exchange->itemId) showLeft(index);
             }
