@@ -82,11 +82,6 @@ NOT_YET_MENDED = {
     "transaction_XinFa_Remove",
     # The indicator gives up after 2 seconds, the request only after 10.
     "transaction_Scene_Hangup_Acc",
-    # The stones' requests keep no end of their wait.
-    "transaction_SuitStoneUpgradeResult",
-    "transaction_SuitStoneResolveResult",
-    "transaction_SuitStoneDegradeResult",
-    "transaction_SuitStoneAdvanceResult",
 }
 SPARED = WITHOUT_A_WAIT | TOLD_WHENEVER | FIGHTS_PLAY | DRAWS_ONLY | PLAYS_WHAT_IT_BOOKED | NOT_YET_MENDED
 

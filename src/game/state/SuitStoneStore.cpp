@@ -72,25 +72,26 @@ void removeSuitStone(std::int64_t itemId, Asker asker) {
     send(Packet_C2S_SuitStoneRemove{itemId});
 }
 
-void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker) {
+void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker, double patience) {
     const StoneUpgradeCost cost = upgradeCost(stone).value_or(StoneUpgradeCost{});
     keepForReply(suitStoneRequests.upgrades,
-                 StoneUpgrade{stone, itemId, {cost.crystal, cost.count}, cost.money, asker});
+                 StoneUpgrade{stone, itemId, {cost.crystal, cost.count}, cost.money, asker, Clock::now() + patience});
     send(Packet_C2S_SuitStoneUpgrade{stone, itemId});
 }
 
-void resolveSuitStone(SuitStoneId stone, Asker asker) {
-    keepForReply(suitStoneRequests.resolves, StoneResolve{stone, resolveGain(stone).value_or(CrystalAmount{}), asker});
+void resolveSuitStone(SuitStoneId stone, Asker asker, double patience) {
+    keepForReply(suitStoneRequests.resolves,
+                 StoneResolve{stone, resolveGain(stone).value_or(CrystalAmount{}), asker, Clock::now() + patience});
     send(Packet_C2S_SuitStoneResolve{stone});
 }
 
-void degradeSuitStone(SuitStoneId stone, Asker asker) {
-    keepForReply(suitStoneRequests.degrades, StoneChangeSent{stone, asker});
+void degradeSuitStone(SuitStoneId stone, Asker asker, double patience) {
+    keepForReply(suitStoneRequests.degrades, StoneChangeSent{stone, asker, Clock::now() + patience});
     send(Packet_C2S_SuitStoneDegrade{stone});
 }
 
-void advanceSuitStone(SuitStoneId stone, Asker asker) {
-    keepForReply(suitStoneRequests.advances, StoneChangeSent{stone, asker});
+void advanceSuitStone(SuitStoneId stone, Asker asker, double patience) {
+    keepForReply(suitStoneRequests.advances, StoneChangeSent{stone, asker, Clock::now() + patience});
     send(Packet_C2S_SuitStoneAdvance{stone});
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/state/Asker.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RequestQueue.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_suitStone.h"
@@ -56,18 +57,22 @@ struct StoneUpgrade {
     CrystalAmount crystals;
     double money{};
     Asker asker;
+    /// When the busy indicator gives up on the request: an answer after that is booked, and told on no tab.
+    double until{};
 };
 
 struct StoneResolve {
     SuitStoneId stone;
     CrystalAmount crystals;
     Asker asker;
+    double until{};
 };
 
 /// A degrade or an advance.
 struct StoneChangeSent {
     SuitStoneId stone;
     Asker asker;
+    double until{};
 };
 
 struct SuitStoneRequests {
@@ -107,13 +112,14 @@ std::optional<StoneUpgradeCost> upgradeCost(SuitStoneId stone);
 std::optional<CrystalAmount> resolveGain(SuitStoneId stone);
 
 // Each sends its request and keeps it for the reply, with the costs that the table gives now and the tab that asks:
-// the answer's tip shows over that tab alone, and the player who has closed it since hears nothing of it.
+// the answer's tip shows over that tab alone, and the player who has closed it since hears nothing of it. Those that
+// the busy indicator waits for keep how long it waits: an answer that comes after it gave up tells nothing either.
 void inlaySuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
 /// Nothing for an item that holds no stone.
 void removeSuitStone(std::int64_t itemId, Asker asker = {});
-void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
-void resolveSuitStone(SuitStoneId stone, Asker asker = {});
-void degradeSuitStone(SuitStoneId stone, Asker asker = {});
-void advanceSuitStone(SuitStoneId stone, Asker asker = {});
+void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {}, double patience = REPLY_TIMEOUT);
+void resolveSuitStone(SuitStoneId stone, Asker asker = {}, double patience = REPLY_TIMEOUT);
+void degradeSuitStone(SuitStoneId stone, Asker asker = {}, double patience = REPLY_TIMEOUT);
+void advanceSuitStone(SuitStoneId stone, Asker asker = {}, double patience = REPLY_TIMEOUT);
 
 }  // namespace ink

@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/toolkit/Messages.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
@@ -25,6 +26,8 @@ void setStoneOf(std::int64_t itemId, std::int16_t stoneId) {
     itemsChanged.emit();
 }
 
+/// An answer that comes once the busy indicator gave up on its request is handed on with no asker: booked, and told on
+/// no tab, not even the one that the player stayed on.
 void tipTheAsker(const Asker& asker, const char* textKey) {
     if (asker.open<Owner>()) showTip(textKey);
 }
@@ -66,6 +69,7 @@ void transaction_SuitStoneRemoveResult(const Packet_S2C_SuitStoneRemoveResult& r
 void transaction_SuitStoneUpgradeResult(const Packet_S2C_SuitStoneUpgradeResult& reply) {
     const auto sent = takeOldest(suitStoneRequests.upgrades);
     if (!sent || reply.result != SuitStoneResult::Done) return;
+    const bool waitedFor = Clock::now() < sent->until;
     spendCrystals(sent->crystals);
     spendMoney(sent->money);
     const SuitStoneId raised = sent->stone.nextLevel();
@@ -75,39 +79,48 @@ void transaction_SuitStoneUpgradeResult(const Packet_S2C_SuitStoneUpgradeResult&
     } else {
         setStoneOf(sent->item, raised.wire());
     }
-    suitStonesChanged.emit(
-        {.kind = Upgraded, .stone = raised, .item = sent->item, .sent = sent->stone, .asker = sent->asker});
+    suitStonesChanged.emit({.kind = Upgraded,
+                            .stone = raised,
+                            .item = sent->item,
+                            .sent = sent->stone,
+                            .asker = waitedFor ? sent->asker : Asker{}});
 }
 
 void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult& reply) {
     const auto sent = takeOldest(suitStoneRequests.resolves);
     if (!sent || reply.result != SuitStoneResult::Done) return;
+    const bool waitedFor = Clock::now() < sent->until;
     updateCrystalByID(sent->crystals.crystal, sent->crystals.count);
     g_stones.take(sent->stone);
-    suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone, .sent = sent->stone, .asker = sent->asker});
-    tipTheAsker(sent->asker, "tip.stone.resolveSuccess");
+    const Asker asker = waitedFor ? sent->asker : Asker{};
+    suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone, .sent = sent->stone, .asker = asker});
+    tipTheAsker(asker, "tip.stone.resolveSuccess");
 }
 
 void transaction_SuitStoneDegradeResult(const Packet_S2C_SuitStoneDegradeResult& reply) {
     const auto sent = takeOldest(suitStoneRequests.degrades);
     if (!sent || reply.result != SuitStoneResult::Done) return;
+    const bool waitedFor = Clock::now() < sent->until;
     const SuitStoneId lowest = SuitStoneId::fromModel(sent->stone.model);
     g_stones.take(sent->stone);
     g_stones.add(lowest);
     for (const CrystalInfo& given : reply.crystal) updateCrystalByID(given.id, given.num);
-    suitStonesChanged.emit({.kind = Degraded, .stone = lowest, .sent = sent->stone, .asker = sent->asker});
+    suitStonesChanged.emit(
+        {.kind = Degraded, .stone = lowest, .sent = sent->stone, .asker = waitedFor ? sent->asker : Asker{}});
 }
 
 void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult& reply) {
     const auto sent = takeOldest(suitStoneRequests.advances);
     if (!sent || reply.result != SuitStoneResult::Done) return;
+    const bool waitedFor = Clock::now() < sent->until;
+    const Asker asker = waitedFor ? sent->asker : Asker{};
     const SuitStoneId advanced = SuitStoneId::fromModel(reply.new_stone_id);
     // This reply names the stone given up.
     g_stones.take(reply.stone_id);
     g_stones.add(advanced);
-    tipTheAsker(sent->asker, "tip.upgradeHero.upgradeSuccess");
+    tipTheAsker(asker, "tip.upgradeHero.upgradeSuccess");
     updateCrystalByID(ADVANCE_REFUND_CRYSTAL, reply.crystal);
-    suitStonesChanged.emit({.kind = Advanced, .stone = advanced, .sent = sent->stone, .asker = sent->asker});
+    suitStonesChanged.emit({.kind = Advanced, .stone = advanced, .sent = sent->stone, .asker = asker});
 }
 
 /// A role's set effect, on whichever map shows its figure.

@@ -67,6 +67,29 @@ TEST_F(SuitStoneBooks, InlaysAreBookedOldestFirstByWhatWasSent) {
     EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
 }
 
+// An upgrade or a resolve answered once the busy indicator gave up on it is booked, but tells nothing on the tab that
+// asked, which the player stayed on: neither the tip nor the tab's own follow-up.
+TEST_F(SuitStoneBooks, AnAnswerAfterTheWaitGaveUpTellsNothingOnTheTabThatStayed) {
+    Owner tab;
+    std::vector<bool> toldOnTheTab;
+    suitStonesChanged.connect(
+        tab, [&](const SuitStoneChange& change) { toldOnTheTab.push_back(change.asker.stillOn(tab)); });
+    upgradeSuitStone(GREEN, 0, Asker(tab), 10);
+    resolveSuitStone(GREEN, Asker(tab), 5);
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneUpgradeResult{DONE});
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneResolveResult{DONE});
+    EXPECT_EQ(g_stones.held(GREEN), 1) << "booked all the same";
+    EXPECT_EQ(g_stones.held(GREEN.nextLevel()), 1);
+    EXPECT_THAT(toldOnTheTab, ElementsAre(false, false));
+    EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
+
+    resolveSuitStone(GREEN, Asker(tab), 5);
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneResolveResult{DONE});
+    EXPECT_THAT(toldOnTheTab, ElementsAre(false, false, true)) << "one answered in time is the tab's";
+    EXPECT_TRUE(tipped("tip.stone.resolveSuccess"));
+}
+
 TEST_F(SuitStoneBooks, TheLastStoneOfAnIdTakesItsEntryAndComesBackAtTheEnd) {
     inlaySuitStone(RED, SWORD);
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneInlayResult{DONE});

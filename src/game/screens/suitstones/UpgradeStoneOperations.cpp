@@ -34,7 +34,7 @@ void UpgradeStoneLayer::upgradeStone(const OwnedStone& entry) {
     // The button is enabled only below the top level with both costs met.
     if (!upgradeCost(entry.stone)) return;
     untilDone<Packet_S2C_SuitStoneUpgradeResult>(UPGRADE_PATIENCE);
-    upgradeSuitStone(entry.stone, entry.item, Asker(*this));
+    upgradeSuitStone(entry.stone, entry.item, Asker(*this), UPGRADE_PATIENCE);
 }
 
 void UpgradeStoneLayer::resolveStone(const OwnedStone& entry) {
@@ -47,7 +47,7 @@ void UpgradeStoneLayer::resolveStone(const OwnedStone& entry) {
         question,
         [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneResolveResult>(RESOLVE_PATIENCE);
-            resolveSuitStone(stone, Asker(*this));
+            resolveSuitStone(stone, Asker(*this), RESOLVE_PATIENCE);
         },
         yesOrNo());
 }
@@ -67,7 +67,7 @@ void UpgradeStoneLayer::degradeSuitStone(const OwnedStone& entry) {
         question,
         [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneDegradeResult>(RESOLVE_PATIENCE);
-            ink::degradeSuitStone(stone, Asker(*this));
+            ink::degradeSuitStone(stone, Asker(*this), RESOLVE_PATIENCE);
         },
         yesOrNo());
 }
@@ -85,7 +85,7 @@ void UpgradeStoneLayer::upgradeTospecialStone(const OwnedStone& entry) {
         question,
         [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneAdvanceResult>(UPGRADE_PATIENCE);
-            advanceSuitStone(stone, Asker(*this));
+            advanceSuitStone(stone, Asker(*this), UPGRADE_PATIENCE);
         },
         yesOrNo());
 }
