@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,7 @@
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
+#include "game/state/ArenaStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
@@ -205,11 +207,13 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/HallOfFameStore.h"
 #include "game/state/HeroStore.h"
+#include "game/state/HuntBirdStore.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/RankActivityStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
 #include "game/state/TowerStore.h"
@@ -303,6 +307,8 @@ constexpr int INNER_FORCE_PILL = 400241;
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
     static std::vector<LatePlace> places();
+    /// Places of `places` whose answer comes once the wait ran out while the player stayed on the screen that asked.
+    static std::vector<LatePlace> stayedPlaces();
 
 protected:
     /// The row's answer, for a request of that type: one message or several, in order.
@@ -1684,6 +1690,18 @@ std::vector<LatePlace> LateAnswers::places() {
                      .result = HallOfFameResult::Ok, .level = ladder.level, .index = ladder.index})(j, ask, patience,
                                                                                                     goOn);
              }},
+        // The same list after the wait ran out, on the hall the player stayed in: kept, but opened over nothing.
+        {.name = "HallOfFameFightListInTheHallThatStayed",
+         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
+         .ask = [](LateAnswers& j) { j.tap(text("boss.label.fightMethod").in(a<HallOfFameLayer>())); },
+         .goOn = [](LateAnswers&) {},
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 const EliteLadderInfo& ladder = *hallOfFame.ladder;
+                 late<Packet_C2S_PkElite_QueryReport>(Packet_s2c_PkElite_QueryReport{
+                     .result = HallOfFameResult::Ok, .level = ladder.level, .index = ladder.index})(j, ask, patience,
+                                                                                                    goOn);
+             }},
         // The treasure war's field lets the player in only after he gave up waiting for it.
         leftForTheArena(
             "TreasureWarField",
@@ -2770,6 +2788,41 @@ TEST_P(LateAnswers, LeaveTheScreenOpenedSinceAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, LateAnswers, testing::ValuesIn(LateAnswers::places()),
+                         [](const testing::TestParamInfo<LatePlace>& place) { return place.param.name; });
+
+// The same requests answered after the wait ran out while the player stayed on the screen that asked: each is booked
+// there, and told no more; nothing closes and nothing opens.
+std::vector<LatePlace> LateAnswers::stayedPlaces() {
+    const std::vector<LatePlace> all = places();
+    const auto stayed = [&all](const std::string& asked, std::string name, Step heard = {}) {
+        const auto found = std::ranges::find(all, asked, &LatePlace::name);
+        if (found == all.end()) throw std::out_of_range(asked);
+        LatePlace place = *found;
+        place.name = std::move(name);
+        place.goOn = [](LateAnswers&) {};
+        place.heard = std::move(heard);
+        return place;
+    };
+    return {
+        stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
+               [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
+        stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(g_leadHero.day_reward_state, 0);
+                   EXPECT_TRUE(std::ranges::none_of(j.tips, [](const std::string& tip) {
+                       return tip.find(commonText("common.label.getReward")) != std::string::npos;
+                   })) << "the prestige is told";
+               }),
+        stayed("ArenaShopExchange", "ArenaShopExchangeOnTheShopThatStayed",
+               [](LateAnswers&) { EXPECT_EQ(arenaState.exchangesLeft.at(g_prestExchange->at(1).item_id), 4); }),
+        stayed("ArenaChallengeRefusedOnTheArenaEnteredAgain", "ArenaChallengeRefusedOnTheArenaThatStayed"),
+        stayed("FightRankingReopened", "FightRankingOnTheActivityThatStayed",
+               [](LateAnswers&) { EXPECT_EQ(rankActivity.ranking.rankPlayers.at(0).playerName, "Early"); }),
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Stayed, LateAnswers, testing::ValuesIn(LateAnswers::stayedPlaces()),
                          [](const testing::TestParamInfo<LatePlace>& place) { return place.param.name; });
 
 }  // namespace

@@ -485,7 +485,8 @@ TEST(CallSuitGrid, SixRequirementsToAPage) {
 }
 
 // A treasure whose suits he lacks cannot be called; a group that closes leaves the chosen one shown, and a refusal by
-// the server is told by its code. A late reply after the screen has closed tells nothing, nor on one opened since.
+// the server is told by its code. A late reply tells nothing on the screen that stayed, nor after the screen has closed
+// on one opened since.
 TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     enterGameAsVeteran();
     CallSuitLayer::show();
@@ -526,6 +527,12 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     EXPECT_TRUE(tipped("common.label.unknowError"));
 
     server.ignore<Packet_c2s_exchange_item>();
+    tap(calling.callButton());
+    advance(REPLY_TIMEOUT + 1);
+    push(Packet_s2c_exchange_item{.result = ExchangeItemResult{3}});
+    EXPECT_FALSE(tipped("RESULT_8312_3"));
+    EXPECT_TRUE(calling.callButton().isVisible());
+
     tap(calling.callButton());
     advance(REPLY_TIMEOUT + 1);
     tapClose(a<CallSuitLayer>());

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/WordSpacing.h"
@@ -157,26 +159,31 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
     EXPECT_EQ(server.count<Packet_c2s_LeaveCombatpet>(), 1);
 }
 
-// A feeding answered only after the player closed the pet screen and opened it again is booked: the screen opened since
-// shows the fish and the pet as they are now, but tells nothing of that feeding.
-TEST_F(PetsJourney, AFeedingAnsweredLateIsToldOnNoPetScreenOpenedSince) {
+// A feeding answered only after the player gave up waiting is booked: the pet screen that he stayed on, and one that
+// he closed that one for and opened again, show the fish and the pet as they are now, but tell nothing of it.
+TEST_F(PetsJourney, AFeedingAnsweredLateIsToldOnNoPetScreen) {
     enterGameAsVeteran();
     PetLayer& first = openPets();
-    const int held = getCurrentItemCount(g_fish->at(1).id);
-    server.ignore<Packet_C2S_PetFeedFish>();
-    tap(first.fishCell(1));
-    advance(REPLY_TIMEOUT + 1);
-    tapClose(a<PetLayer>());
-    waitUntilGone(a<PetLayer>());
-    PetLayer& again = openPets();
-    const int experience = usedPet()->pet_exp;
-
     const PetGains gains{.pet_exp = 7};
-    push(Packet_S2C_PetFeedFishResult{
-        .result = PetFeedResult::Ok, .pet_id = usedPet()->pet_id, .fish_cost_count = 1, .gains = gains});
-    EXPECT_EQ(again.fishCount(1).text(), std::to_string(held - 1));
-    EXPECT_NE(usedPet()->pet_exp, experience);
-    EXPECT_FALSE(tipped(commonText("pet.label.feedPetSuccessed", "", gains.pet_exp, 0, 0)));
+    const auto answerLate = [&](const std::function<PetLayer&()>& goOn) {
+        const int held = getCurrentItemCount(g_fish->at(1).id);
+        server.ignore<Packet_C2S_PetFeedFish>();
+        tap(waitFor<PetLayer>().fishCell(1));
+        advance(REPLY_TIMEOUT + 1);
+        PetLayer& shown = goOn();
+        const int experience = usedPet()->pet_exp;
+        push(Packet_S2C_PetFeedFishResult{
+            .result = PetFeedResult::Ok, .pet_id = usedPet()->pet_id, .fish_cost_count = 1, .gains = gains});
+        EXPECT_EQ(shown.fishCount(1).text(), std::to_string(held - 1));
+        EXPECT_NE(usedPet()->pet_exp, experience);
+        EXPECT_FALSE(tipped(commonText("pet.label.feedPetSuccessed", "", gains.pet_exp, 0, 0)));
+    };
+    answerLate([&]() -> PetLayer& { return first; });
+    answerLate([&]() -> PetLayer& {
+        tapClose(a<PetLayer>());
+        waitUntilGone(a<PetLayer>());
+        return openPets();
+    });
 }
 
 // A feeding answered once the busy indicator gave up finds the player still on the pet screen: the fish and the pet are

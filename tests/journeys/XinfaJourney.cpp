@@ -18,6 +18,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_xinfa.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -158,6 +159,30 @@ TEST_BOTH_EDITIONS(XinfaJourney, TheLineOfANewAttributeRisesInsideItsPanel) {
     EXPECT_FALSE(shown.intersects(picture("UI/ui_7_124_1.png").in(a<XinfaCultivation>()).find()->screenBounds()));
     EXPECT_THAT(layoutFaults(cultivation), testing::IsEmpty());
     screenshot("xinfa/attribute");
+}
+
+// A removal answered once the busy indicator gave up finds the player still on the screen: the points are booked, and
+// the screen draws them but tells nothing of the removal.
+TEST_F(XinfaJourney, ARemovalAnsweredAfterTheWaitIsDrawnButToldNowhere) {
+    server.player().state<sandbox::HeartMethodBook>().methods = {{.id = 1, .lvl = 48, .hero_id = FIRST_ROLE_HERO_ID},
+                                                                 {.id = 2, .lvl = 20}};
+    enterGame();
+    openXinfa();
+    const auto pointsBefore = g_leadHero.xiuwei;
+    server.holdReplies();
+    tap(text("xinfa.label.remove").near(picture("Effect/xf002_2")));
+    tap("common.label.yes");
+    advance(REPLY_TIMEOUT + 1);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(findHeartMethod(2)->lvl, 1);
+    const auto points = g_leadHero.xiuwei - pointsBefore;
+    ASSERT_GT(points, 0);
+    expectSameAsServer();
+    EXPECT_TRUE(shows(a<XinfaLayer>()));
+    EXPECT_FALSE(tipped(joinWords({inBrackets(g_xinfa->find(2)->name), commonText("xinfa.label.oneLevel"), "，",
+                                   uncapitalized(commonText("common.label.getReward")), std::to_string(points),
+                                   uncapitalized(commonText("xinfa.label.xiuwei"))})));
 }
 
 // "Don't ask again" counts together with a yes: ticked and answered no, the next removal asks again; ticked and

@@ -53,4 +53,5 @@ def problems():
                    "the screen that asked")
 
 
-finish(problems())
+if __name__ == "__main__":
+    finish(problems())

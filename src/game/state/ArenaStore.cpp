@@ -89,12 +89,16 @@ void bookArenaOpening(const Packet_S2C_LoginArenaResult& reply) {
 }
 
 void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {
+    const bool waitedFor = arenaState.challenge.isWaiting();
     auto asked = arenaState.challenge.take();
     if (!asked) return;
     // A challenge sent again after this one's wait gave up is the one the arena waits for now: this answer is booked
     // and drawn, but only the later one's is told and played.
     if (arenaState.challenge.peek()) asked->asker = {};
     if (reply.op_result != ArenaPKResult::Fought) {
+        // A refusal that comes once the wait gave up is told no more, on the arena that the player stayed on either; a
+        // fight that the server fought still plays there.
+        if (!waitedFor) asked->asker = {};
         changed(
             {.change = ArenaChange::Challenged, .succeeded = false, .refusal = reply.op_result, .asker = asked->asker});
         return;
@@ -152,14 +156,19 @@ void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply) {
 }
 
 void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
+    const bool waitedFor = arenaState.rewardClaim.isWaiting();
     const auto asked = arenaState.rewardClaim.take();
     if (!asked) return;
+    // A claim answered after the wait gave up is booked, but closes nothing and tells nothing on the popup that the
+    // player stayed on; once that popup has closed it is told where he is, as any claim is.
+    const bool told = waitedFor || !asked->asker.open<Owner>();
+    const Asker popup = waitedFor ? asked->asker : Asker{};
     if (reply.result != ArenaRewardResult::Claimed) {
         // A claim sent again after its wait gave up, refused because the first one was granted meanwhile: the reward
         // is the player's, and nothing failed.
         if (asked->grantedBefore < arenaState.rewardClaimsGranted) return;
-        raiseTip("common.label.getRewardFailed");
-        changed({.change = ArenaChange::RewardClaimed, .succeeded = false, .asker = asked->asker});
+        if (told) raiseTip("common.label.getRewardFailed");
+        changed({.change = ArenaChange::RewardClaimed, .succeeded = false, .told = told, .asker = popup});
         return;
     }
     ++arenaState.rewardClaimsGranted;
@@ -167,7 +176,7 @@ void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
     g_leadHero.day_reward_state = 0;
     if (arenaState.info) arenaState.info->day_reward_state = 0;
     updateBtnAction(BTN_ARENAREWARD, false);
-    changed({.change = ArenaChange::RewardClaimed, .prestige = reply.prestige, .asker = asked->asker});
+    changed({.change = ArenaChange::RewardClaimed, .prestige = reply.prestige, .told = told, .asker = popup});
 }
 
 void bookArenaRewardNotice(const Packet_S2C_ArenaRankRewardRevNtf& notice) {
@@ -205,17 +214,19 @@ void bookExchangesLeft(const Packet_S2C_Query_EPNumber& reply) {
 }
 
 void bookPrestigeExchange(const Packet_S2C_ExchangePrestige& reply) {
+    const bool waitedFor = arenaState.exchange.isWaiting();
     const auto asked = arenaState.exchange.take();
     if (!asked) return;
+    // One answered after the wait gave up is booked, and told on no shop, not even the one that the player stayed on.
+    const Asker shop = waitedFor ? asked->asker : Asker{};
     if (reply.result != PrestigeExchangeResult::Exchanged) {
-        changed(
-            {.change = ArenaChange::Exchanged, .succeeded = false, .modelId = reply.model_id, .asker = asked->asker});
+        changed({.change = ArenaChange::Exchanged, .succeeded = false, .modelId = reply.model_id, .asker = shop});
         return;
     }
     g_leadHero.prestige = reply.prestige;
     updateTotalPrestige();
     arenaState.exchangesLeft[reply.model_id] = reply.number;
-    changed({.change = ArenaChange::Exchanged, .modelId = reply.model_id, .asker = asked->asker});
+    changed({.change = ArenaChange::Exchanged, .modelId = reply.model_id, .asker = shop});
 }
 
 }  // namespace ink

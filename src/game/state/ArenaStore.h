@@ -94,6 +94,9 @@ struct ArenaEvent {
     int modelId{};
     /// A fight's answer brought a new ladder; one without leaves the shown ladder as it stands.
     bool newLadder = false;
+    /// RewardClaimed: whether the claim is told, which one answered after the wait gave up is not while the popup that
+    /// claimed stays open.
+    bool told = true;
     /// Challenged, Bought: the arena that asked; Exchanged: the shop that asked; RewardClaimed: the popup that claimed.
     Asker asker;
 };

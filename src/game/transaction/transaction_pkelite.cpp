@@ -19,7 +19,7 @@ void transaction_PkElite_Enter(const Packet_s2c_PkElite_Enter& reply) {
     const bool waitedFor = hallOfFameRequests.entering.isWaiting();
     const std::optional<Asker> hall = hallOfFameRequests.entering.take();
     if (!hall || refused(reply.result, FameRequest::Enter, waitedFor, *hall)) return;
-    hallOfFameEntered.emit(*hall);
+    hallOfFameEntered.emit(waitedFor ? *hall : Asker{});
 }
 
 void transaction_PkElite_QueryInfo(const EliteLadderInfo& reply) {
@@ -67,7 +67,10 @@ void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply
     if (!asked || refused(reply.result, FameRequest::Reports, waitedFor, asked->hall)) return;
     hallOfFame.reports = reply;
     const EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
-    if (ladder && LadderPlace{ladder->level, ladder->index} == asked->place) eliteReportsArrived.emit(asked->asker);
+    if (ladder && LadderPlace{ladder->level, ladder->index} == asked->place) {
+        // Once the player gave up waiting, the list is kept for the next look but opens over nothing.
+        eliteReportsArrived.emit(waitedFor ? asked->asker : Asker{});
+    }
 }
 
 void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply) {

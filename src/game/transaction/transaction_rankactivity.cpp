@@ -22,11 +22,13 @@ void transaction_RankActivity_CheckReward(const Packet_s2c_RankActivity_CheckRew
 }
 
 void transaction_RankActivity_QueryRank(const Packet_s2c_RankActivity_QueryRank& reply) {
-    // A ranking that nobody asked for is nobody's to show.
+    // A ranking that nobody asked for is nobody's to show; one that comes after the wait gave up is kept, and opens
+    // nothing over the popup that the player stayed on.
+    const bool waitedFor = rankActivity.rankingAsked.isWaiting();
     const std::optional<Asker> asked = rankActivity.rankingAsked.take();
     if (!asked) return;
     rankActivity.ranking = reply.info;
-    rankActivityRankingCame.emit(*asked);
+    rankActivityRankingCame.emit(waitedFor ? *asked : Asker{});
 }
 
 void transaction_RankActivity_GetReward(const Packet_s2c_RankActivity_GetReward& reply) {

@@ -16,6 +16,13 @@ void addXiuwei(std::int64_t change) {
     updateTotalXiuwei();
 }
 
+/// The screen that asked, while the player still waits for its answer; none once the wait gave up, so that a late
+/// answer is drawn but told nowhere.
+std::vector<Asker> askersIfWaited(bool waitedFor, const Asker& asker) {
+    if (!waitedFor) return {};
+    return {asker};
+}
+
 void transaction_XinFa_Info(const Packet_s2c_XinFa_Info& reply) {
     ownedHeartMethods = reply.methods;
     heartMethodsChanged.emit({.kind = Listed});
@@ -39,6 +46,7 @@ void transaction_XinFa_Unequip(const Packet_s2c_XinFa_Unequip& reply) {
 }
 
 void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
+    const bool waitedFor = heartMethodRequests.practise.isWaiting();
     const auto sent = heartMethodRequests.practise.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
     OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
@@ -46,19 +54,25 @@ void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
     const int from = method->lvl;
     method->lvl = reply.lvl;
     addXiuwei(-std::int64_t{practiseCost(sent->xinfa_id, from, reply.lvl)});
-    heartMethodsChanged.emit(
-        {.kind = Practised, .xinfa_id = sent->xinfa_id, .from = from, .to = reply.lvl, .askers = {sent->asker}});
+    heartMethodsChanged.emit({.kind = Practised,
+                              .xinfa_id = sent->xinfa_id,
+                              .from = from,
+                              .to = reply.lvl,
+                              .askers = askersIfWaited(waitedFor, sent->asker)});
 }
 
 void transaction_XinFa_Remove(const Packet_s2c_XinFa_Remove& reply) {
+    const bool waitedFor = heartMethodRequests.removal.isWaiting();
     const auto sent = heartMethodRequests.removal.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
     OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
     if (!method) return;
     method->lvl = 1;
     addXiuwei(reply.ret_value);
-    heartMethodsChanged.emit(
-        {.kind = Removed, .xinfa_id = sent->xinfa_id, .xiuwei = reply.ret_value, .askers = {sent->asker}});
+    heartMethodsChanged.emit({.kind = Removed,
+                              .xinfa_id = sent->xinfa_id,
+                              .xiuwei = reply.ret_value,
+                              .askers = askersIfWaited(waitedFor, sent->asker)});
 }
 
 void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {

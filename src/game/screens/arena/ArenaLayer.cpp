@@ -78,7 +78,7 @@ const bool rewardTipsShown = [] {
         if (event.change == ArenaChange::RewardClaimed) {
             if (!event.succeeded) return;
             if (event.asker.stillOn(findOpen<RewardLayer>())) RewardLayer::afterReward(true);
-            showPrestigeGain(event.prestige);
+            if (event.told) showPrestigeGain(event.prestige);
         }
         if (event.change == ArenaChange::RewardGranted) {
             InkTipLayer::sharedTip().showColorLabel(
