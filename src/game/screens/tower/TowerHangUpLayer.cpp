@@ -238,7 +238,9 @@ void TowerHangUpLayer::redraw() {
 void TowerHangUpLayer::setCostGold() {
     const SweepEstimate estimate = estimateSweep(floorTypeIndex, floorStartIndex, floorEndIndex, typedTimes());
     if (floorTypeIndex == SweepKind::RepeatFloor && estimate.attacks <= 0) timesBox->setText("0");
-    // A running hang-up shows what is left of it as it was started; the choices only price the next one.
+    // A running hang-up shows what is left of it as it was started; the choices only price the next one. The server
+    // sweeps what was ordered, and the countdown's end stops it: a countdown restarted from other choices would cut
+    // the sweep short, or run on after it ended, and a time or a count of those choices would not be this sweep's.
     const TowerSweep* sweep = towerHangUp.running ? &*towerHangUp.running : nullptr;
     attackText->setText(joinWords({commonText("TOWER_BATCH_6"), " ", sweep ? sweep->attacksLeft : estimate.attacks}));
     const double gold = sweep ? sweep->gold : estimate.gold;
