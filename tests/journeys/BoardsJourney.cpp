@@ -179,7 +179,7 @@ TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
 
 // A hand-in answered once the busy indicator gave up is booked, and leaves the reward popup that the player stayed on
 // as it was.
-TEST_F(BoardsJourney, AHandInAnsweredAfterTheWaitLeavesTheRewardUp) {
+TEST_BOTH_EDITIONS(BoardsJourney, AHandInAnsweredAfterTheWaitLeavesTheRewardUp) {
     server.playerKind = sandbox::RoleKind::Veteran;
     kept<sandbox::SideTasks>().entries = {{6001, 4, SubTaskStatus::Done}};
     enterGame();
@@ -194,6 +194,7 @@ TEST_F(BoardsJourney, AHandInAnsweredAfterTheWaitLeavesTheRewardUp) {
     ASSERT_TRUE(findSubTask(6001));
     EXPECT_EQ(findSubTask(6001)->status, SubTaskStatus::HandedIn);
     EXPECT_TRUE(shows(a<RewardLayer>()));
+    screenshot("boards/late-hand-in");
     expectPursesAgree();
 }
 
