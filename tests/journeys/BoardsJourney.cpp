@@ -177,6 +177,27 @@ TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
     EXPECT_TRUE(shows(glowingShortcut()));
 }
 
+// A hand-in answered once the busy indicator gave up is booked, and leaves the reward popup that the player stayed on
+// as it was.
+TEST_BOTH_EDITIONS(BoardsJourney, AHandInAnsweredAfterTheWaitLeavesTheRewardUp) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    kept<sandbox::SideTasks>().entries = {{6001, 4, SubTaskStatus::Done}};
+    enterGame();
+    tap(glowingShortcut());
+    tap(containing(commonText("subtask.label.getReward")));
+    waitFor<RewardLayer>();
+    server.holdReplies();
+    tap(picture("UI/029.png"));
+    advance(REPLY_TIMEOUT + 1);
+    server.releaseReplies();
+    settle();
+    ASSERT_TRUE(findSubTask(6001));
+    EXPECT_EQ(findSubTask(6001)->status, SubTaskStatus::HandedIn);
+    EXPECT_TRUE(shows(a<RewardLayer>()));
+    screenshot("boards/late-hand-in");
+    expectPursesAgree();
+}
+
 // The sandbox counts the deeds that the tasks of the sample story ask for, each for its own task, and the client
 // hears of each.
 TEST_F(BoardsJourney, TheServerCountsEachDeedForTheTaskThatAsksForIt) {

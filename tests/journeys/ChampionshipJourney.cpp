@@ -21,9 +21,11 @@
 #include "game/state/ChampionshipChoices.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/TableFolders.h"
 #include "game/tables/xml_champion.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
+#include "platform/base/Files.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Championship.h"
@@ -570,6 +572,29 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
     advance(1);
     EXPECT_TRUE(shows(text("840").in(screen)));
     EXPECT_TRUE(shows(text("50").in(screen)));
+}
+
+// A good that the table prices in both scores sells for championship score, so it is listed on that tab alone.
+TEST_F(ChampionshipJourney, AGoodPricedInBothScoresIsListedOnTheChampionshipTabAlone) {
+    auto table = readFile(packagedTables("zh") / "xml_champion.table");
+    ASSERT_TRUE(table);
+    const auto second = table->find("promotion_cost = 0,", table->find("item_id = 400220,"));
+    ASSERT_NE(second, std::string::npos);
+    table->replace(second, 19, "promotion_cost = 5,");
+    // An update in the client's cache takes the place of the packaged table.
+    writeFile(dataFolder() / "Caches" / "XML_DATA" / "xml_champion.table", *table);
+    enterGame();
+    ASSERT_EQ(g_championConfig->exchangeItems.at(2).promotion_cost, 5);
+    openChampionship();
+    settle();
+    tap(picture("UI/682_1.png"));
+    ChampionScoreLayer& shop = waitFor<ChampionScoreLayer>();
+    tap(text("ASSET_CHAMPION_SUPREME_SCORE").in(a<ChampionScoreLayer>()));
+    drag(waitFor<ItemPager>(), {-90, 0});
+    advance(0.3);
+    ASSERT_EQ(shop.goods().page(), 1);
+    EXPECT_NE(shop.goods().findCell(14), nullptr);
+    EXPECT_EQ(shop.goods().findCell(15), nullptr) << "the fifteen goods for supreme score, and not the other";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/screens/boards/TaskActions.h"
 
+#include <memory>
+
 #include "game/entry/Navigation.h"
 #include "game/formulas/sideTasks.h"
 #include "game/protocol/Dispatch.h"
@@ -15,6 +17,7 @@
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
+#include "game/state/Asker.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
@@ -50,15 +53,20 @@ void openTavern() {
 void claimSideTask(int index) {
     const ResourceReward* reward = g_subtaskConfig->xmlReward.find(index);
     NewGuideLayer::completeIfAt({GUIDE_STEP_TAP_SIDE_TASK});
-    RewardLayer& popup = RewardLayer::show(reward ? toRewardBundle(*reward) : RewardBundle{}, [index] {
+    const auto claimed = std::make_shared<WaitingAsker>();
+    const auto asking = std::make_shared<Handle<RewardLayer>>();
+    RewardLayer& popup = RewardLayer::show(reward ? toRewardBundle(*reward) : RewardBundle{}, [index, claimed, asking] {
         sendAndWait<Packet_S2C_SubTask_Submit_Result>(Packet_C2S_SubTask_Commit_Task{index});
+        if (*asking) *claimed = WaitingAsker(**asking, REPLY_TIMEOUT);
         NewGuideLayer::completeIfAt({GUIDE_STEP_CLAIM_SIDE_TASK}, NewGuideLayer::popGuideCallBack);
     });
-    // The reward stays up until the hand-in of this task is booked: a late answer to an earlier claim, of this task
-    // or of another, leaves a popup that is open now alone.
-    taskBoardsChanged.connect(popup, [&popup, index] {
+    *asking = popup;
+    // The reward stays up until the hand-in of its own claim is booked while the player waits for it: a late answer
+    // to an earlier claim, of this task or of another, leaves a popup that is open now alone, and one that comes once
+    // the wait gave up is booked and leaves the popup that the player stayed on as it is.
+    taskBoardsChanged.connect(popup, [&popup, index, claimed] {
         const SubTaskEntry* task = findSubTask(index);
-        if (task && task->status == SubTaskStatus::HandedIn) popup.end(true);
+        if (task && task->status == SubTaskStatus::HandedIn && claimed->stillWaitsOn(popup)) popup.end(true);
     });
     if (NewGuideLayer::isAt({GUIDE_STEP_CLAIM_SIDE_TASK})) NewGuideLayer::show(popup, GUIDE_STEP_CLAIM_SIDE_TASK);
 }

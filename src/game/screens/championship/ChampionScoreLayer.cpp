@@ -24,8 +24,11 @@ constexpr Size PANEL{470, 300}, CELL{108, 64};
 constexpr PagerLayout GRID{.page = {454, 210}, .columns = 4, .rows = 3, .pitch = {113, 69}, .swipe = 60, .gap = 2};
 constexpr int CHAMPION_TAB = 1, SUPREME_TAB = 2;
 
+/// A good is priced in one score only, the championship score first: one that names both prices is listed on the
+/// championship tab alone, and one that names neither on no tab.
 bool isOnTab(const ChampionGood& good, int tab) {
-    return tab == CHAMPION_TAB ? good.champion_cost > 0 : good.promotion_cost > 0;
+    const auto currency = good.currency();
+    return currency == (tab == CHAMPION_TAB ? ChampionCurrency::ChampionPoints : ChampionCurrency::SupremePoints);
 }
 
 /// A row sells for championship score when it has that price, and otherwise for supreme score.
