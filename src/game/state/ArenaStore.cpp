@@ -205,17 +205,20 @@ void bookExchangesLeft(const Packet_S2C_Query_EPNumber& reply) {
 }
 
 void bookPrestigeExchange(const Packet_S2C_ExchangePrestige& reply) {
+    const bool waitedFor = arenaState.exchange.isWaiting();
     const auto asked = arenaState.exchange.take();
     if (!asked) return;
+    // One answered after the wait gave up is booked, and the shop the player stayed on shows what is left, but tells
+    // of no exchange.
+    const Asker shop = waitedFor ? asked->asker : Asker{};
     if (reply.result != PrestigeExchangeResult::Exchanged) {
-        changed(
-            {.change = ArenaChange::Exchanged, .succeeded = false, .modelId = reply.model_id, .asker = asked->asker});
+        changed({.change = ArenaChange::Exchanged, .succeeded = false, .modelId = reply.model_id, .asker = shop});
         return;
     }
     g_leadHero.prestige = reply.prestige;
     updateTotalPrestige();
     arenaState.exchangesLeft[reply.model_id] = reply.number;
-    changed({.change = ArenaChange::Exchanged, .modelId = reply.model_id, .asker = asked->asker});
+    changed({.change = ArenaChange::Exchanged, .modelId = reply.model_id, .asker = shop});
 }
 
 }  // namespace ink

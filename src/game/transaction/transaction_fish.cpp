@@ -49,7 +49,14 @@ std::optional<PetInfo> fed(int petId, const PetGains& gains) {
     return before;
 }
 
+/// The screen that asked, while the player still waits for its answer: one that comes once the wait gave up is booked
+/// and moves the run shown (or the baits held), but is told on no screen, not even the one he stayed on.
+Asker toldTo(bool waitedFor, const Asker& asker) {
+    return waitedFor ? asker : Asker{};
+}
+
 void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
+    const bool waitedFor = petRequests.baitPurchase.isWaiting();
     // An answer to no purchase takes nothing.
     const auto purchase = petRequests.baitPurchase.take();
     if (!purchase) return;
@@ -63,13 +70,7 @@ void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
                      .result = code(reply.result),
                      .money = static_cast<double>(reply.money_cost),
                      .gold = static_cast<double>(reply.gold_cost),
-                     .asker = purchase->asker});
-}
-
-/// The screen that asked, while the player still waits for its answer: one that comes once the wait gave up is booked
-/// and moves the run shown, but is told on no screen, not even the one he stayed on.
-Asker toldTo(bool waitedFor, const Asker& asker) {
-    return waitedFor ? asker : Asker{};
+                     .asker = toldTo(waitedFor, purchase->asker)});
 }
 
 void transaction_FishStart(const Packet_s2c_FishStart& reply) {
