@@ -350,6 +350,34 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     EXPECT_TRUE(tipped("RESULT_4436_9"));
 }
 
+// An exchange answered after the wait gave up, on the shop the player stayed on: the card shows what is left, the
+// prestige is booked, and no tip tells of it there.
+TEST_F(ArenaJourney, AnExchangeAnsweredAfterTheWaitRanOutIsBookedWithoutATip) {
+    enterGameAsVeteran();
+    openArena();
+    tap(picture("UI/669.png").in(a<ArenaLayer>()));
+    auto& shop = waitFor<ArenaExchangeLayer>();
+    waitFor(text("seller.label.rest").in(shop));
+    const PrestigeGood& good = g_prestExchange->at(1);
+    const int prestige = g_leadHero.prestige;
+    answerAfterThePlayerWentOn<Packet_C2S_ExchangePrestige>(
+        [&] {
+            tap(*shop.exchangeButton(good.item_id));
+            tap(text("shake.label.exchange").in(waitFor<ArenaExchangePopup>()));
+            tap("common.label.yes");
+        },
+        REPLY_TIMEOUT + 1, [] {},
+        Packet_S2C_ExchangePrestige{.result = PrestigeExchangeResult::Exchanged,
+                                    .prestige = prestige - good.cost,
+                                    .model_id = good.item_id,
+                                    .number = 0});
+    advance(0.1);
+    EXPECT_EQ(g_leadHero.prestige, prestige - good.cost);
+    EXPECT_TRUE(shows(text(commonText("seller.label.rest", 0)).in(shop)));
+    EXPECT_FALSE(shop.exchangeButton(good.item_id)->isEnabled());
+    EXPECT_FALSE(tipped("RESULT_4436_9"));
+}
+
 TEST_BOTH_EDITIONS(ArenaJourney, TheBannersButtonsHoldTheirCaptions) {
     enterGameAsVeteran();
     openArena();

@@ -598,6 +598,20 @@ namespace {
 
 // One common bait for money with no question; then a batch typed on the keypad, with the max of one row and another
 // row set back to 0, which asks about the gold alone and still sends the row of 0.
+// A purchase answered after the wait gave up, on the fishing screen the player stayed on: its cost is taken, but no tip
+// tells of it there.
+TEST_F(PetsJourney, ABaitPurchaseAnsweredAfterTheWaitGaveUpIsPaidButToldNowhere) {
+    enterGameAsVeteran();
+    openFishing();
+    const double money = g_leadHero.money;
+    answerAfterThePlayerWentOn<Packet_c2s_FishBuyBait>(
+        [&] { tap(text("common.label.buy").in(a<FishingLayer>()).nth(0)); }, REPLY_TIMEOUT + 1, [] {},
+        Packet_s2c_FishBuyBait{.result = FishResult::Ok, .money_cost = 10'000, .gold_cost = 0});
+    settle();
+    EXPECT_EQ(g_leadHero.money, money - 10'000);
+    EXPECT_FALSE(tipped("common.label.buySuccessed"));
+}
+
 TEST_BOTH_EDITIONS(PetsJourney, BuysBaitOneAtATimeAndInABatch) {
     using Key = NumberKeypad::Key;
     enterGameAsVeteran();

@@ -50,7 +50,7 @@ std::optional<PetInfo> fed(int petId, const PetGains& gains) {
 }
 
 /// The screen that asked, while the player still waits for its answer: one that comes once the wait gave up is booked
-/// and moves the run shown, but is told on no screen, not even the one he stayed on.
+/// and moves the run shown (or the baits held), but is told on no screen, not even the one he stayed on.
 Asker toldTo(bool waitedFor, const Asker& asker) {
     return waitedFor ? asker : Asker{};
 }
