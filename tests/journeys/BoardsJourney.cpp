@@ -1,4 +1,4 @@
-
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/cityTasks.h"
 #include "game/formulas/taskBoards.h"
@@ -178,7 +178,7 @@ TEST_F(BoardsJourney, TheInnerForceTaskIsReadyAtItsLevel) {
 }
 
 // A hand-in answered once the busy indicator gave up is booked, and leaves the reward popup that the player stayed on
-// as it was.
+// as it was, with no tip of what it paid.
 TEST_BOTH_EDITIONS(BoardsJourney, AHandInAnsweredAfterTheWaitLeavesTheRewardUp) {
     server.playerKind = sandbox::RoleKind::Veteran;
     kept<sandbox::SideTasks>().entries = {{6001, 4, SubTaskStatus::Done}};
@@ -186,11 +186,15 @@ TEST_BOTH_EDITIONS(BoardsJourney, AHandInAnsweredAfterTheWaitLeavesTheRewardUp) 
     tap(glowingShortcut());
     tap(containing(commonText("subtask.label.getReward")));
     waitFor<RewardLayer>();
+    const double moneyBefore = g_leadHero.money;
     server.holdReplies();
     tap(picture("UI/029.png"));
     advance(REPLY_TIMEOUT + 1);
     server.releaseReplies();
     settle();
+    const double paid = g_leadHero.money - moneyBefore;
+    ASSERT_GT(paid, 0);
+    EXPECT_FALSE(tipped(commonText("common.label.money") + " * " + formatWhole(paid)));
     ASSERT_TRUE(findSubTask(6001));
     EXPECT_EQ(findSubTask(6001)->status, SubTaskStatus::HandedIn);
     EXPECT_TRUE(shows(a<RewardLayer>()));

@@ -5,6 +5,7 @@
 
 #include "game/formulas/sideTasks.h"
 #include "game/protocol/protocol_s2c_subtask.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 
 namespace ink {
@@ -13,6 +14,8 @@ namespace ink {
 inline auto& subTaskInfo = roleStore<std::vector<SubTaskEntry>>();
 /// The tasks that the server has accepted since the login.
 inline auto& g_subTaskIsOpen = roleStore<std::set<int>>();
+/// The hand-ins sent and not answered yet, by task.
+inline auto& subTaskHandIns = roleStore<PendingRequestQueue<int>>();
 
 /// Null when the role has no such task.
 SubTaskEntry* findSubTask(int index);

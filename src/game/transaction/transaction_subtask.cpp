@@ -2,6 +2,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_subtask.h"
+#include "game/state/QuietCredit.h"
 #include "game/state/RewardData.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
@@ -42,12 +43,22 @@ void transaction_SubTask_Complete(const Packet_S2C_SubTask_Complete& notice) {
 }
 
 void transaction_SubTask_Submit_Result(const Packet_S2C_SubTask_Submit_Result& reply) {
+    const bool waitedFor = subTaskHandIns.isWaiting();
+    const bool asked = subTaskHandIns.takeFirst([&reply](int sent) { return sent == reply.task_index; }).has_value();
     if (reply.result != SubTaskResult::Ok) return;
 
     // Antecedents that a server pays are the role's like the rest; the experience named here belongs to no hero, so
-    // it is left out.
-    updateRewardData(
-        {.gold = reply.gold, .money = reply.money, .antecedents = reply.antecedent, .prestige = reply.prestige});
+    // it is left out. The reply names what it pays, so it is booked whoever asked; its gains are told only while the
+    // player waits for his own hand-in.
+    if (waitedFor && asked) {
+        updateRewardData(
+            {.gold = reply.gold, .money = reply.money, .antecedents = reply.antecedent, .prestige = reply.prestige});
+    } else {
+        creditQuietly({.money = static_cast<double>(reply.money),
+                       .gold = static_cast<double>(reply.gold),
+                       .prestige = reply.prestige,
+                       .antecedent = reply.antecedent});
+    }
     if (SubTaskEntry* task = findSubTask(reply.task_index)) {
         if (reply.next_index != 0) send(Packet_C2S_SubTask_Add_Task{reply.next_index});
         task->status = SubTaskStatus::HandedIn;
