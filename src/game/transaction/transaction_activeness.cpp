@@ -5,6 +5,7 @@
 #include "game/state/Activeness.h"
 #include "game/state/Progress.h"
 #include "game/state/RedDots.h"
+#include "game/tables/xml_activeness.h"
 
 namespace ink {
 namespace {
@@ -21,7 +22,9 @@ void transaction_ActivenessTaskFinished(const Packet_s2c_ActivenessTaskFinished&
     auto& tasks = activenessInfo.tasks;
     auto entry = std::ranges::find(tasks, reply.taskID, &ActivenessInfo::TaskInfo::id);
     if (entry == tasks.end()) entry = tasks.insert(entry, {.id = reply.taskID});
-    entry->times = static_cast<std::int16_t>(reply.times);
+    // The row shows the times done over the day's maximum, which a count beyond it would overrun.
+    const ActivenessTask* task = g_activeness->task.find(reply.taskID);
+    entry->times = static_cast<std::int16_t>(task ? std::min<int>(reply.times, task->maxTimes) : reply.times);
 
     if (functionIsOpen(GameFunction::Brisk)) updateBtnAction(BTN_ACTIVENESS, Activeness::haveReward());
 }

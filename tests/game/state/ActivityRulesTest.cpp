@@ -131,6 +131,9 @@ TEST_F(ActivenessReports, StopAtTheMaximumAndOnlyCountedAnswersAreBooked) {
     ASSERT_EQ(activenessInfo.tasks.size(), 1u);
     EXPECT_EQ(activenessInfo.tasks.front().times, 2);
     EXPECT_EQ(activenessInfo.score, 45);
+
+    s2c_dispatch_all.deliver(Reply{ActivenessResult::Accepted, 29, 8, 50});
+    EXPECT_EQ(activenessInfo.tasks.front().times, 6) << "chores count 6 times a day at most";
 }
 
 }  // namespace
