@@ -1023,6 +1023,15 @@ TEST_F(StartJourney, TheVietnameseChooserPairsItsServersInRowsThatScroll) {
         EXPECT_DOUBLE_EQ(buttons[place.index].x, place.x) << place.index;
         EXPECT_DOUBLE_EQ(buttons[place.index].y, place.y) << place.index;
     }
+
+    // A drag that starts and ends on a server's button scrolls the list and chooses nothing.
+    const std::string storedBefore = preferences().getString(pref::SER_ID);
+    drag(text(servers.front().name), {0, 80});
+    EXPECT_FALSE(view.isAtStart());
+    EXPECT_EQ(preferences().getString(pref::SER_ID), storedBefore);
+    EXPECT_FALSE(shows(a<NativeProgress>()));
+    tap(text(servers.back().name));
+    EXPECT_EQ(preferences().getString(pref::SER_ID), servers.back().id);
 }
 
 // A service without servers answers nothing: the chooser says so, and its notice only closes.
