@@ -223,6 +223,17 @@ TEST_F(StonesJourney, AStonePutInAfterTheScreenWasOpenedAgainLightsNoSlotThere) 
     EXPECT_FALSE(shows(picture("Effect/xfdr")));
 }
 
+TEST_F(StonesJourney, AStonePutInAfterTheWaitGaveUpIsBookedAndLightsNoSlotOnTheScreenThePlayerStayedOn) {
+    openStones();
+    answerAfterThePlayerWentOn<Packet_c2s_SubSkillScrollEquip>([&] { doubleTap(stone(801, false)); },
+                                                               SCROLL_SLOT_TIMEOUT + 1, [] {},
+                                                               Packet_s2c_SubSkillScrollEquip{SubSkillResult::Done});
+    advance(0.1);
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 801}));
+    EXPECT_TRUE(shows(stone(801, true)));
+    EXPECT_FALSE(shows(picture("Effect/xfdr")));
+}
+
 TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     openStones();
     doubleTap(stone(1, false));

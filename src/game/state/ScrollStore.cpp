@@ -164,8 +164,10 @@ bool isUpgradingScroll() {
 }
 
 void bookScrollEquip(bool done) {
-    const std::optional<ScrollEquip> sent = scrollRequests.equip.take();
+    const bool waitedFor = scrollRequests.equip.isWaiting();
+    std::optional<ScrollEquip> sent = scrollRequests.equip.take();
     if (!sent) return;
+    sent->waitedFor = waitedFor;
     const bool isStep = isUpgradeStep(*sent);
     SubSkillSlots* slots = done ? slotsOf(sent->heroId, sent->skillId) : nullptr;
     if (!slots) {

@@ -52,6 +52,9 @@ struct ScrollEquip {
     /// The raise that sent it, and where the slot stood among the filled ones, so that the scroll returns there.
     int upgrade{};
     std::size_t place{};
+    /// Set as the answer is booked: whether the player still waited for it. One that came after the wait gave up is
+    /// booked, and lights up nothing on the screen the player stayed on.
+    bool waitedFor{};
 };
 
 struct ScrollUnequip {
