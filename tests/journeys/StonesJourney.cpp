@@ -234,6 +234,22 @@ TEST_F(StonesJourney, AStonePutInAfterTheWaitGaveUpIsBookedAndLightsNoSlotOnTheS
     EXPECT_FALSE(shows(picture("Effect/xfdr")));
 }
 
+TEST_F(StonesJourney, ASaleAnsweredAfterTheScreenClosedIsBookedWithoutATip) {
+    openStones();
+    const int sold = heldScrollCount(301);
+    answerAfterThePlayerWentOn<Packet_c2s_SubSkillScrollSell>(
+        [&] {
+            tap(text("item.text.sell").in(a<StoneBagPanel>()));
+            tap("common.label.yes");
+        },
+        0.5, [&] { tapClose(a<SubSkillLayer>()); }, Packet_s2c_SubSkillScrollSell{SubSkillResult::Done, 9000});
+    advance(0.1);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollSell>().modelID, 301) << "the grid's first stone";
+    EXPECT_EQ(heldScrollCount(301), 0);
+    EXPECT_EQ(g_scrollScore, 9000);
+    EXPECT_FALSE(shows(text(commonText("skill.scroll.sellSuccessTip", sold * priceOf(301)))));
+}
+
 TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     openStones();
     doubleTap(stone(1, false));

@@ -118,8 +118,9 @@ bool requestScrollExchange(int modelId, int count) {
     return true;
 }
 
-void requestScrollSale(int modelId, int count) {
-    scrollRequests.sales.push_back({modelId, sentCount(count)});
+void requestScrollSale(int modelId, int count, Asker asker) {
+    scrollRequests.sales.push_back(
+        ScrollTrade{.modelId = modelId, .count = sentCount(count), .asker = std::move(asker)});
     send(Packet_c2s_SubSkillScrollSell{.modelID = sentModel(modelId), .count = sentCount(count)});
 }
 
