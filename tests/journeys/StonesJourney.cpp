@@ -223,6 +223,33 @@ TEST_F(StonesJourney, AStonePutInAfterTheScreenWasOpenedAgainLightsNoSlotThere) 
     EXPECT_FALSE(shows(picture("Effect/xfdr")));
 }
 
+TEST_F(StonesJourney, AStonePutInAfterTheWaitGaveUpIsBookedAndLightsNoSlotOnTheScreenThePlayerStayedOn) {
+    openStones();
+    answerAfterThePlayerWentOn<Packet_c2s_SubSkillScrollEquip>([&] { doubleTap(stone(801, false)); },
+                                                               SCROLL_SLOT_TIMEOUT + 1, [] {},
+                                                               Packet_s2c_SubSkillScrollEquip{SubSkillResult::Done});
+    advance(0.1);
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 801}));
+    EXPECT_TRUE(shows(stone(801, true)));
+    EXPECT_FALSE(shows(picture("Effect/xfdr")));
+}
+
+TEST_F(StonesJourney, ASaleAnsweredAfterTheScreenClosedIsBookedWithoutATip) {
+    openStones();
+    const int sold = heldScrollCount(301);
+    answerAfterThePlayerWentOn<Packet_c2s_SubSkillScrollSell>(
+        [&] {
+            tap(text("item.text.sell").in(a<StoneBagPanel>()));
+            tap("common.label.yes");
+        },
+        0.5, [&] { tapClose(a<SubSkillLayer>()); }, Packet_s2c_SubSkillScrollSell{SubSkillResult::Done, 9000});
+    advance(0.1);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollSell>().modelID, 301) << "the grid's first stone";
+    EXPECT_EQ(heldScrollCount(301), 0);
+    EXPECT_EQ(g_scrollScore, 9000);
+    EXPECT_FALSE(shows(text(commonText("skill.scroll.sellSuccessTip", sold * priceOf(301)))));
+}
+
 TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     openStones();
     doubleTap(stone(1, false));

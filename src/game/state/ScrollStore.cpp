@@ -118,8 +118,9 @@ bool requestScrollExchange(int modelId, int count) {
     return true;
 }
 
-void requestScrollSale(int modelId, int count) {
-    scrollRequests.sales.push_back({modelId, sentCount(count)});
+void requestScrollSale(int modelId, int count, Asker asker) {
+    scrollRequests.sales.push_back(
+        ScrollTrade{.modelId = modelId, .count = sentCount(count), .asker = std::move(asker)});
     send(Packet_c2s_SubSkillScrollSell{.modelID = sentModel(modelId), .count = sentCount(count)});
 }
 
@@ -164,8 +165,10 @@ bool isUpgradingScroll() {
 }
 
 void bookScrollEquip(bool done) {
-    const std::optional<ScrollEquip> sent = scrollRequests.equip.take();
+    const bool waitedFor = scrollRequests.equip.isWaiting();
+    std::optional<ScrollEquip> sent = scrollRequests.equip.take();
     if (!sent) return;
+    sent->waitedFor = waitedFor;
     const bool isStep = isUpgradeStep(*sent);
     SubSkillSlots* slots = done ? slotsOf(sent->heroId, sent->skillId) : nullptr;
     if (!slots) {

@@ -52,6 +52,9 @@ struct ScrollEquip {
     /// The raise that sent it, and where the slot stood among the filled ones, so that the scroll returns there.
     int upgrade{};
     std::size_t place{};
+    /// Set as the answer is booked: whether the player still waited for it. One that came after the wait gave up is
+    /// booked, and lights up nothing on the screen the player stayed on.
+    bool waitedFor{};
 };
 
 struct ScrollUnequip {
@@ -69,6 +72,8 @@ struct ScrollTrade {
     bool isUpgradeStep{};
     /// The raise that sent it.
     int upgrade{};
+    /// The stones' screen that sold it: the sale is told there only, not over a screen the player went on to.
+    Asker asker;
 };
 
 struct ScrollMerge {
@@ -123,7 +128,7 @@ inline constexpr int STONES_PER_MERGE = 2;
 bool requestScrollEquip(const ScrollEquip& equip);
 bool requestScrollUnequip(const ScrollUnequip& unequip);
 bool requestScrollExchange(int modelId, int count);
-void requestScrollSale(int modelId, int count);
+void requestScrollSale(int modelId, int count, Asker asker = {});
 void requestScrollMerge(int modelId, int count, int nextId, Asker asker = {});
 /// Sends the four steps of raising the scroll in a slot. False when the slot is empty or another request waits.
 bool requestScrollUpgrade(int heroId, int skillId, int slot, Asker asker = {});

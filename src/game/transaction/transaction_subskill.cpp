@@ -7,6 +7,7 @@
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_reel.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -62,7 +63,9 @@ void transaction_SubSkillScrollSell(const Packet_s2c_SubSkillScrollSell& reply) 
     const std::optional<ScrollTrade> pending =
         scrollRequests.sales.empty() ? std::nullopt : std::optional(scrollRequests.sales.front());
     bookScrollSale(isDone(reply.result), reply.score);
-    if (!isDone(reply.result) || !pending || pending->isUpgradeStep) return;
+    // The sale is booked whenever its answer comes, and told on the stones' screen that sold it while that is open:
+    // once the player has closed it, the tip would float over whatever he went on to.
+    if (!isDone(reply.result) || !pending || pending->isUpgradeStep || !isStillOpen(pending->asker)) return;
     const ReelStone* stone = g_reel->items.find(pending->modelId);
     showTipText(commonText("skill.scroll.sellSuccessTip",
                            formatWhole(static_cast<double>(pending->count) * (stone ? stone->exchange : 0))),

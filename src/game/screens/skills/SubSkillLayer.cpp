@@ -98,9 +98,10 @@ SubSkillLayer::SubSkillLayer(int shownHero, int shownSkill) : BaseDialog("UI/389
     bag->anchored(Anchor::BottomLeft).at(116, 8);
 
     scrollsChanged.connect(*this, [this] { refresh(); });
-    // A stone put in from a screen closed since lights up on none opened after it, which only redraws.
+    // A stone put in from a screen closed since lights up on none opened after it, which only redraws; nor does one
+    // whose answer came after the wait gave up light up here.
     scrollSlotted.connect(*this, [this](const ScrollEquip& equip) {
-        if (equip.asker.stillOn(*this)) showEffectOver(equip.heroId, equip.skillId, equip.slot);
+        if (equip.waitedFor && equip.asker.stillOn(*this)) showEffectOver(equip.heroId, equip.skillId, equip.slot);
     });
     loadHeroList(shownHero, shownSkill);
 }

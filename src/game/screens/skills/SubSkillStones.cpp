@@ -73,7 +73,8 @@ void SubSkillLayer::sellSubScroll() {
     const std::string question =
         joinWords({commonText("item.is.sell"), stoneKind(stone->quality, stone->index),
                    fmt::format("Lv.{} *{}", stone->level, count), commonText("common.text.questionMark")});
-    confirm(g_sell_subskillStone, question, [modelId = *selectedStone, count] { requestScrollSale(modelId, count); },
+    confirm(g_sell_subskillStone, question,
+            [this, modelId = *selectedStone, count] { requestScrollSale(modelId, count, Asker(*this)); },
             {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
 }
 
