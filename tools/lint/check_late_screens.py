@@ -64,7 +64,6 @@ DRAWS_ONLY = {
 # The screen that stayed plays the change that the answer booked (a box filling, a stone lighting up, a crystal
 # growing), with no tip, and opens and closes nothing.
 PLAYS_WHAT_IT_BOOKED = {
-    "bookScrollEquip",
     "transaction_DailyTask_Submit",
     "transaction_DigGenerateResult",
     "transaction_DigReceiveResult",
