@@ -195,6 +195,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/state/ArenaStore.h"
+#include "game/state/ChampionStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
@@ -1585,6 +1586,27 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_ChampionQueryEleminationReport>(Packet_S2C_ChampionQueryEleminationReport{})},
+        // An application, answered once the player gave up waiting and covered the championship with its rules.
+        {.name = "ChampionApply",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 sandbox::Championship& tournament = j.server.player().state<sandbox::Championship>();
+                 tournament.applied = 0;
+                 tournament.ownPlace = 0;
+                 tournament.setStage(ChampionStage::Application);
+                 j.openChampionship();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(picture("UI/537.png").in(a<ChampionshipLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("CHAMPIONSHIP_1").in(a<ChampionshipLayer>()));
+                 j.waitFor<ChampionRuleDialog>();
+                 j.settle();
+             },
+         .answerLate = late<Packet_c2s_ChampionApply>(Packet_S2C_ChampionApply{ChampionResult::Done}),
+         .askersTip = "CHAMPIONSHIP_6"},
         // A team upload, answered once the player has left the championship and opened it again.
         {.name = "ChampionUpload",
          .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
@@ -2819,6 +2841,13 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("ArenaChallengeRefusedOnTheArenaEnteredAgain", "ArenaChallengeRefusedOnTheArenaThatStayed"),
         stayed("FightRankingReopened", "FightRankingOnTheActivityThatStayed",
                [](LateAnswers&) { EXPECT_EQ(rankActivity.ranking.rankPlayers.at(0).playerName, "Early"); }),
+        stayed("ChampionApply", "ChampionApplyOnTheChampionshipThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(championState.info->applyedMatchID, JUNIOR_MATCH);
+                   EXPECT_TRUE(j.shows(picture("UI/538.png").in(a<ChampionshipLayer>())));
+               }),
+        stayed("ChampionEliminationFights", "ChampionEliminationFightsOnTheChampionshipThatStayed",
+               [](LateAnswers&) { EXPECT_TRUE(championState.eliminationFights.has_value()); }),
     };
 }
 

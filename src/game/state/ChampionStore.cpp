@@ -256,14 +256,18 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
 }
 
 void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
+    // One that comes once the player gave up waiting finds him gone on, on the championship or elsewhere: it is booked
+    // without a word there too.
+    const bool waitedFor = championState.apply.isWaiting();
     const std::optional<ChampionApplyRequest> asked = championState.apply.take();
     if (!asked) return;
+    const bool told = waitedFor && isTold(asked->asker);
     const bool applied = reply.result == ChampionResult::Done;
-    if (!applied && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
+    if (!applied && told) refuse(static_cast<int>(reply.result));
     if (applied && championState.info) {
         championState.info->isDead = false;
         championState.info->applyedMatchID = matchOfLevel(g_leadHero.level);
-        if (isTold(asked->asker)) raiseTip("CHAMPIONSHIP_6");
+        if (told) raiseTip("CHAMPIONSHIP_6");
     }
     changed({.change = ChampionChange::Applied, .succeeded = applied, .result = static_cast<int>(reply.result)});
 }
@@ -392,7 +396,11 @@ void bookChampionPotential(const Packet_S2C_ChampionPromotionPlayerUpdate& notic
 
 void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& reply) {
     championState.eliminationFights = reply.reports;
-    championState.eliminationAnswered = championState.eliminationAsks.take().value_or(Asker{});
+    // A list that comes once the player gave up waiting for it is kept, and opens nowhere: not even over the
+    // championship that asked, where he has gone on.
+    const bool waitedFor = championState.eliminationAsks.isWaiting();
+    const std::optional<Asker> asked = championState.eliminationAsks.take();
+    championState.eliminationAnswered = waitedFor ? asked.value_or(Asker{}) : Asker{};
     changed({.change = ChampionChange::EliminationFights});
 }
 
