@@ -392,6 +392,26 @@ protected:
                 .heard = std::move(heard)};
     }
 
+    /// A purchase from the championship's score shop; `goOn` is where the player is at the answer.
+    static LatePlace scoreShopPurchase(std::string name, Step goOn) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.openChampionship();
+                        j.tap(picture("UI/682_1.png"));
+                        j.waitFor<ChampionScoreLayer>();
+                        j.settle();
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(1));
+                        j.tap("common.label.yes");
+                    },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_c2s_ChampionBuy>(Packet_S2C_ChampionBuy{ChampionAnswer::Done, 830, 120}),
+                .askersTip = "recurite.exchange.success"};
+    }
+
     /// The real-name form's number, answered once the player closed the form and opened it again.
     static LatePlace realNameAnswered(std::string name, std::int8_t result, const char* askersTip) {
         return {.name = std::move(name),
@@ -1623,6 +1643,13 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
+        // The same upload after the wait ran out, on the popup the player stayed on: booked, told no more.
+        {.name = "ChampionUploadOnThePopupThatStayed",
+         .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
+         .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
+         .goOn = [](LateAnswers&) {},
+         .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
+         .askersTip = "CHAMPIONSHIP_7"},
         // A team upload, answered once the player has closed the popup and opened it again over the same championship.
         {.name = "ChampionUploadPopupReopened",
          .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
@@ -1638,29 +1665,16 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
         // A purchase from the score shop, answered once the player has closed the shop and opened it again.
-        {.name = "ChampionScoreShopPurchase",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.openChampionship();
-                 j.tap(picture("UI/682_1.png"));
-                 j.waitFor<ChampionScoreLayer>();
-                 j.settle();
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(1));
-                 j.tap("common.label.yes");
-             },
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tapClose(a<ChampionScoreLayer>());
-                 j.waitUntilGone(a<ChampionScoreLayer>());
-                 j.tap(picture("UI/682_1.png"));
-                 j.waitFor<ChampionScoreLayer>();
-                 j.settle();
-             },
-         .answerLate = late<Packet_c2s_ChampionBuy>(Packet_S2C_ChampionBuy{ChampionAnswer::Done, 830, 120}),
-         .askersTip = "recurite.exchange.success"},
+        scoreShopPurchase("ChampionScoreShopPurchase",
+                          [](LateAnswers& j) {
+                              j.tapClose(a<ChampionScoreLayer>());
+                              j.waitUntilGone(a<ChampionScoreLayer>());
+                              j.tap(picture("UI/682_1.png"));
+                              j.waitFor<ChampionScoreLayer>();
+                              j.settle();
+                          }),
+        // The same purchase after the wait ran out, in the shop the player stayed in: booked, told no more.
+        scoreShopPurchase("ChampionScoreShopPurchaseInTheShopThatStayed", [](LateAnswers&) {}),
         // A challenge refused once the player has closed the hall and come back: the hall that asked alone tells it.
         {.name = "HallOfFameChallengeRefused",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },

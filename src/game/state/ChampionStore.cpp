@@ -33,10 +33,11 @@ void refuse(int result) {
     raiseTip(refusalKey("CHAMPIONSHIP_ERROR_", result));
 }
 
-/// The answers of the championship's own requests tell of themselves on the championship that asked only: one that
-/// comes after the player left it, or opened it anew, is booked without a word.
-bool isTold(const Asker& asker) {
-    return asker.open<Owner>() != nullptr;
+/// The answers of the championship's own requests tell of themselves on the championship that asked only, while the
+/// player waits for them: one that comes after he left it, or opened it anew, or gave up waiting, is booked without a
+/// word.
+bool isTold(bool waitedFor, const Asker& asker) {
+    return waitedFor && asker.open<Owner>() != nullptr;
 }
 
 /// A new stage's tip, and the promotion's line on the system chat.
@@ -261,7 +262,7 @@ void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
     const bool waitedFor = championState.apply.isWaiting();
     const std::optional<ChampionApplyRequest> asked = championState.apply.take();
     if (!asked) return;
-    const bool told = waitedFor && isTold(asked->asker);
+    const bool told = isTold(waitedFor, asked->asker);
     const bool applied = reply.result == ChampionResult::Done;
     if (!applied && told) refuse(static_cast<int>(reply.result));
     if (applied && championState.info) {
@@ -273,22 +274,25 @@ void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
 }
 
 void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
+    const bool waitedFor = championState.upload.isWaiting();
     const std::optional<ChampionUploadRequest> asked = championState.upload.take();
     if (!asked) return;
+    const bool told = isTold(waitedFor, asked->asker);
     const bool uploaded = reply.result == ChampionAnswer::Done;
-    if (!uploaded && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
+    if (!uploaded && told) refuse(static_cast<int>(reply.result));
     if (uploaded) {
-        if (isTold(asked->asker)) raiseTip("CHAMPIONSHIP_7");
+        if (told) raiseTip("CHAMPIONSHIP_7");
         if (championState.info) championState.info->upload = Countdown::startingNow(UPLOAD_COOLDOWN_SECONDS);
     }
     changed({.change = ChampionChange::Uploaded, .succeeded = uploaded, .result = static_cast<int>(reply.result)});
 }
 
 void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
+    const bool waitedFor = championState.clear.isWaiting();
     const std::optional<ChampionClearRequest> asked = championState.clear.take();
     if (!asked) return;
     const bool cleared = reply.result == ChampionResult::Done;
-    if (!cleared && isTold(asked->asker)) refuse(static_cast<int>(reply.result));
+    if (!cleared && isTold(waitedFor, asked->asker)) refuse(static_cast<int>(reply.result));
     if (cleared) {
         // The status bar follows too, also where the answer finds the player gone from the championship.
         setGold(reply.curGold);
@@ -298,8 +302,9 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
 }
 
 void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
+    const bool waitedFor = championState.buy.isWaiting();
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
-    const bool told = offered && isTold(offered->asker);
+    const bool told = offered && isTold(waitedFor, offered->asker);
     if (reply.result != ChampionAnswer::Done) {
         if (told) refuse(static_cast<int>(reply.result));
         return changed(
