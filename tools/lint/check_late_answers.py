@@ -1,14 +1,16 @@
 """An answer that comes after the busy indicator gave up finds the player gone on, perhaps still on the screen that
-asked: it is booked, but tips nothing over that screen. A reply handler in transaction/ that takes its waiting request
-and tips therefore reads first whether the player still waits for it (`isWaiting()` before `take()`, a
+asked: it is booked, but tips nothing over that screen. A reply handler in transaction/, or a store's `book…`
+function that books a reply, that takes its waiting request and tips therefore reads first whether the player still waits for it (`isWaiting()` before `take()`, a
 `WaitingAsker`'s `stillWaitsOn`, or what a helper made of them: `waitedFor`, `told`, `isTold`), but for the few below
 whose request holds the player in no wait, or whose tip goes wherever the player is."""
 import re
 
 from sources import closing, finish, line_at, sources, uncommented
 
-HANDLER = re.compile(r"^void (transaction_\w+)\([^)]*\)\s*\{", re.M)
-TAKES = re.compile(r"\.\s*take\s*\(\s*\)|\btakeFirst\s*\(|\bclaimOf\s*\(|\banswerTo\s*\(|\btakeUse\s*\(")
+HANDLER = re.compile(r"^(?:void|bool) ((?:transaction_|book)\w+)\([^)]*\)\s*\{", re.M)
+TAKES = re.compile(
+    r"\.\s*take\s*\(\s*\)|\btakeFirst\s*\(|\bclaimOf\s*\(|\banswerTo\s*\(|\btakeUse\s*\(|\btakeOldest\s*\("
+)
 TIPS = re.compile(r"\b(?:showTip|showTipText|raiseTip|raiseTipText|showGainTip|showRefusal|tip\w*Result|tipServant)\s*\(")
 READS_THE_WAIT = re.compile(r"\bisWaiting\s*\(|\bstillWaitsOn\s*\(|\bwaitedFor\b|\btold\b|\bisTold\s*\(")
 # The handlers that tip with no look at the wait, by why. Requests that go without a busy indicator: no wait gives up
@@ -21,6 +23,8 @@ WITHOUT_A_WAIT = {
     "transaction_DailyTask_BuyTimes",
     "transaction_EstateWingPracResult",
     "transaction_InheritStart",
+    "bookPointRaise",
+    "bookMeridianReset",
 }
 # A gang's answers are told whenever they come, as the gang window's replies all are.
 TOLD_WHENEVER = {
@@ -35,11 +39,12 @@ TOLD_WHENEVER = {
     "transaction_GangSkillUpdate",
     "transaction_GangContriByMoney",
     "transaction_GangContriByGold",
+    "bookOwnText",
 }
 
 
 def problems():
-    for path, text in sources("src/game/transaction"):
+    for path, text in sources("src/game/transaction", "src/game/state"):
         text = uncommented(text)
         for found in HANDLER.finditer(text):
             body = text[found.end() - 1 : closing(text, found.end() - 1)]

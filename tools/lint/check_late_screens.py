@@ -36,8 +36,6 @@ WITHOUT_A_WAIT = check_late_answers.WITHOUT_A_WAIT | {
     "transaction_Scene_Hangup_Start",
     "transaction_HangUpResult",
     "transaction_SwapHeroItem",
-    "bookPointRaise",
-    "bookMeridianReset",
     "transaction_SuitStoneInlayResult",
     "transaction_SuitStoneRemoveResult",
     # A page that stays usable keeps only its button off until the answer.
