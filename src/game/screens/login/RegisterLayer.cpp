@@ -59,6 +59,8 @@ std::string drawablePart(std::string_view name) {
 void returnToMakerRole() {
     storeAccountType(AccountType::Maker);
     if (g_platform.startScreen == StartScreen::Appstore) return AppStartLayer::loginGame();
+    // The other maker builds' start screens have no way back into a role of their own. Left here, the back button
+    // would do nothing on a server already left, so the kept role is entered straight away.
     logInAgain();
 }
 
