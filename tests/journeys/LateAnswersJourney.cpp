@@ -1643,13 +1643,6 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
-        // The same upload after the wait ran out, on the popup the player stayed on: booked, told no more.
-        {.name = "ChampionUploadOnThePopupThatStayed",
-         .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
-         .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
-         .goOn = [](LateAnswers&) {},
-         .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
-         .askersTip = "CHAMPIONSHIP_7"},
         // A team upload, answered once the player has closed the popup and opened it again over the same championship.
         {.name = "ChampionUploadPopupReopened",
          .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
@@ -1673,20 +1666,11 @@ std::vector<LatePlace> LateAnswers::places() {
                               j.waitFor<ChampionScoreLayer>();
                               j.settle();
                           }),
-        // The same purchase after the wait ran out, in the shop the player stayed in: booked, told no more.
-        scoreShopPurchase("ChampionScoreShopPurchaseInTheShopThatStayed", [](LateAnswers&) {}),
         // A challenge refused once the player has closed the hall and come back: the hall that asked alone tells it.
         {.name = "HallOfFameChallengeRefused",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
          .ask = [](LateAnswers& j) { j.tap(text("common.label.challenge").in(a<HallOfFameLayer>())); },
          .goOn = [](LateAnswers& j) { j.reopenHallOfFame(); },
-         .answerLate = late<Packet_C2S_PkElite_Fight>(Packet_s2c_PkElite_Fight{.result = HallOfFameResult{7}}),
-         .askersTip = "FAME_ERROR_7"},
-        // The same refusal after the wait ran out, on the hall the player stayed in: it is told no more.
-        {.name = "HallOfFameChallengeRefusedInTheHallThatStayed",
-         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
-         .ask = [](LateAnswers& j) { j.tap(text("common.label.challenge").in(a<HallOfFameLayer>())); },
-         .goOn = [](LateAnswers&) {},
          .answerLate = late<Packet_C2S_PkElite_Fight>(Packet_s2c_PkElite_Fight{.result = HallOfFameResult{7}}),
          .askersTip = "FAME_ERROR_7"},
         // The hall of fame's challenge and fight list, answered once the player has closed the hall and come back.
@@ -1719,18 +1703,6 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
          .ask = [](LateAnswers& j) { j.tap(text("boss.label.fightMethod").in(a<HallOfFameLayer>())); },
          .goOn = [](LateAnswers& j) { j.reopenHallOfFame(); },
-         .answerLate =
-             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
-                 const EliteLadderInfo& ladder = *hallOfFame.ladder;
-                 late<Packet_C2S_PkElite_QueryReport>(Packet_s2c_PkElite_QueryReport{
-                     .result = HallOfFameResult::Ok, .level = ladder.level, .index = ladder.index})(j, ask, patience,
-                                                                                                    goOn);
-             }},
-        // The same list after the wait ran out, on the hall the player stayed in: kept, but opened over nothing.
-        {.name = "HallOfFameFightListInTheHallThatStayed",
-         .arrive = [](LateAnswers& j) { j.openHallOfFame(); },
-         .ask = [](LateAnswers& j) { j.tap(text("boss.label.fightMethod").in(a<HallOfFameLayer>())); },
-         .goOn = [](LateAnswers&) {},
          .answerLate =
              [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
                  const EliteLadderInfo& ladder = *hallOfFame.ladder;
@@ -1975,27 +1947,6 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Tasks, true); },
          .answerLate = late<Packet_c2s_AlliGetReward>(Packet_s2c_AlliGetReward{AlliResult::Ok}),
          .askersTip = "common.label.getSuccessed"},
-        // The same rewards answered after the wait ran out while the player stayed on the window that asked: they
-        // are booked there, and told no more.
-        {.name = "AllianceCommissionOnTheWindowThatStayed",
-         .arrive = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Material); },
-         .ask = [](LateAnswers& j) { j.tap("alliance.label.commisionReward"); },
-         .goOn = [](LateAnswers&) {},
-         .answerLate = late<Packet_c2s_AlliGetMaterialReward>(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok}),
-         .askersTip = "common.label.getSuccessed",
-         .heard =
-             [](LateAnswers& j) {
-                 j.tap("alliance.label.commisionReward");
-                 EXPECT_EQ(j.server.count<Packet_c2s_AlliGetMaterialReward>(), 1) << "taken for the day";
-             }},
-        {.name = "AllianceTaskRewardOnTheWindowThatStayed",
-         .arrive = [](LateAnswers& j) { j.openAllianceTasks(AllianceTaskLayer::Tab::Tasks); },
-         .ask = [](LateAnswers& j) { j.tap(text("alliance.label.receive").nth(0)); },
-         .goOn = [](LateAnswers&) {},
-         .answerLate = late<Packet_c2s_AlliGetReward>(Packet_s2c_AlliGetReward{AlliResult::Ok}),
-         .askersTip = "common.label.getSuccessed",
-         .heard =
-             [](LateAnswers& j) { EXPECT_TRUE(j.shows(text("alliance.label.received").in(a<AllianceTaskLayer>()))); }},
         {.name = "GangLeft",
          .arrive = [](LateAnswers& j) { j.openGangMembersOutsideAlliances(); },
          .ask =
@@ -2517,12 +2468,6 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
          .answerLate = late<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK}),
          .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
-        {.name = "WearingOnTheHeroWindowThatStayed",
-         .arrive = [](LateAnswers& j) { j.openHeroWindow(); },
-         .ask = [](LateAnswers& j) { j.wear(PLAIN_SWORD); },
-         .goOn = [](LateAnswers&) {},
-         .answerLate = late<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK}),
-         .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
         {.name = "WearingAfterAnotherHeroWasChosen",
          .arrive = [](LateAnswers& j) { j.openHeroWindow(); },
          .ask = [](LateAnswers& j) { j.wear(PLAIN_SWORD); },
@@ -2862,6 +2807,22 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("ChampionEliminationFights", "ChampionEliminationFightsOnTheChampionshipThatStayed",
                [](LateAnswers&) { EXPECT_TRUE(championState.eliminationFights.has_value()); }),
+        stayed("ChampionUpload", "ChampionUploadOnThePopupThatStayed"),
+        stayed("ChampionScoreShopPurchase", "ChampionScoreShopPurchaseInTheShopThatStayed"),
+        stayed("AllianceCommission", "AllianceCommissionOnTheWindowThatStayed",
+               [](LateAnswers& j) {
+                   j.tap("alliance.label.commisionReward");
+                   EXPECT_EQ(j.server.count<Packet_c2s_AlliGetMaterialReward>(), 1) << "taken for the day";
+               }),
+        stayed(
+            "AllianceTaskReward", "AllianceTaskRewardOnTheWindowThatStayed",
+            [](LateAnswers& j) { EXPECT_TRUE(j.shows(text("alliance.label.received").in(a<AllianceTaskLayer>()))); }),
+        stayed("GrowthFundLastDay", "GrowthFundLastDayOnTheScreenThatStayed",
+               [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }),
+        stayed("HallOfFameChallengeRefused", "HallOfFameChallengeRefusedInTheHallThatStayed"),
+        stayed("HallOfFameFightList", "HallOfFameFightListInTheHallThatStayed"),
+        stayed("WearingOverTheHeroWindowOpenedAgain", "WearingOnTheHeroWindowThatStayed",
+               [](LateAnswers& j) { j.expectNoChangeTip(); }),
     };
 }
 
