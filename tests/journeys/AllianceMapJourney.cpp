@@ -399,6 +399,68 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
     EXPECT_FALSE(shows(a<AllianceTaskLayer>()));
 }
 
+// The figures lie or stand as the server lists them, the player's taps keep inside the map's bounds, and while his
+// own figure revives a tap only tells him so.
+TEST_F(AllianceMapJourney, FiguresFollowTheListsAndTapsKeepToTheBounds) {
+    constexpr std::int64_t STRANGER = 6'000'000'000;
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = ALLIANCE_ID_START + 3;
+    enterGame();
+    allowMissing("NPCModel/");
+    waitForMap(3);
+    const MapGeometry& geometry = map().geometry;
+    const auto role = [](std::int64_t id, int revival) {
+        MapRoleInfo info{.charac_id = id, .hero_id = g_leadHero.hero_id, .role_hp = 30, .fh_cd = revival};
+        info.name = fmt::format("P{}", id % 10);
+        return info;
+    };
+
+    // One listed while he revives lies with an empty bar; one listed with no destination's x stands, whatever its y.
+    Packet_S2C_AlliMapRolePositions listed;
+    listed.pkOtherPlayers.push_back({.walk = {.role = role(STRANGER, 9), .src_x = 1000, .src_y = 600}});
+    listed.pkOtherPlayers.push_back(
+        {.walk = {.role = role(STRANGER + 1, 0), .src_x = 1100, .src_y = 600, .dst_x = 0, .dst_y = 500}});
+    push(listed);
+    // One who comes onto the map while his revival still counts comes up, with a full bar.
+    push(Packet_S2C_AlliMapRoleLoginNtf{.role = role(STRANGER + 2, 9), .x = 1200, .y = 600});
+    settle();
+    const MapAvatar* fallen = map().findAvatar(STRANGER);
+    const MapAvatar* still = map().findAvatar(STRANGER + 1);
+    const MapAvatar* comer = map().findAvatar(STRANGER + 2);
+    ASSERT_TRUE(fallen && still && comer);
+    EXPECT_EQ(fallen->info.state, AvatarState::Dead);
+    EXPECT_DOUBLE_EQ(fallen->info.hpPercent, 0);
+    EXPECT_EQ(fallen->hpBar().position().y, MapAvatar::FALLEN_BAR) << "his bar lies by his feet";
+    EXPECT_NE(comer->hpBar().position().y, MapAvatar::FALLEN_BAR) << "his bar stands over his head";
+    advance(1);
+    EXPECT_FALSE(still->isWalking());
+    EXPECT_EQ(still->position(), geometry.pointToMobile({1100, 600}));
+    EXPECT_EQ(comer->info.state, AvatarState::Alive);
+    EXPECT_DOUBLE_EQ(comer->info.hpPercent, 100);
+
+    // A tap above the walkable ground walks to its upper edge, and the server is told of that point.
+    const AllianceSceneConfig& scene = *g_leagueConfig->scene.find(3);
+    server.forgetReceived();
+    tapAt(bareGround());
+    ASSERT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_MapRoleMove>().y, scene.walkBounds.top);
+    waitUntilStill();
+    EXPECT_NEAR(geometry.pointToWeb(own().position()).y, scene.walkBounds.top, 1);
+
+    // While the own figure revives, a tap tells him so and moves nothing.
+    Packet_S2C_AlliMapRolePositions reviving;
+    MapRoleInfo self = role(g_leadHero.roleid, 5);
+    self.name = g_leadHero.rolename;
+    reviving.pkOtherPlayers.push_back({.walk = {.role = self, .src_x = 1000, .src_y = 600}});
+    push(reviving);
+    settle();
+    server.forgetReceived();
+    tapAt(bareGround());
+    EXPECT_TRUE(tipped("battle.tip.hroRestore"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 0);
+    EXPECT_FALSE(own().isWalking());
+}
+
 // On another alliance's base the first guard beats the player, who is sent back to his own base.
 TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     enterGameAsVeteran();
