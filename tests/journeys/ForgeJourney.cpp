@@ -311,13 +311,14 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     vip = ownVip;
     expectSameBooks();
 
-    // Gold short of the price by one is told, in the edition's words, and nothing is sent.
+    // Gold short of the price by one is told, and nothing is sent. The Vietnamese tip names gold as this world does
+    // ("vàng"), not by the currency that "xu" names here.
     const double gold = g_leadHero.golds;
     const int composites = server.count<Packet_C2S_EquipComposite>();
     g_leadHero.golds = 199;
     tap(picture("UI/403.png"));
     tap("common.label.yes");
-    EXPECT_TRUE(shows(worded("元宝不足", "Xu không đủ!")));
+    EXPECT_TRUE(shows(worded("元宝不足", "Không đủ vàng")));
     settle();
     EXPECT_EQ(server.count<Packet_C2S_EquipComposite>(), composites);
     g_leadHero.golds = gold;

@@ -23,8 +23,6 @@ ACCEPTED = {
     ("元宝激活", "元宝"),
     # An NPC's title: the palace's master, said the Vietnamese way round.
     ("天墨宫主", "天墨宫"),
-    # The tip for gold short of a price, in the words the Vietnamese edition has always shown for it.
-    ("元宝不足", "元宝"),
 }
 DIGITS = re.compile(r"\d+")
 # A caption's wording in one edition, in quotes or bare.
