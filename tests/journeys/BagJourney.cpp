@@ -1005,6 +1005,7 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     screenshot("bag/other");
     tapAt(slot(0));
     waitFor<TargetEquipDetailInfoLayer>();
+    screenshot("bag/other-item");
     tapAt(slot(0));
 
     // The stranger is a veteran like the player, so each of his heroes has the sums and the power of the player's.

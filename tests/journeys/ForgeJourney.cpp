@@ -7,6 +7,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
+#include "game/formulas/reroll.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_estate.h"
@@ -192,6 +193,9 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_EQ(server.last<Packet_C2S_ReplaceEquipAttr>().attrs, 1 << before.begin()->first);
     EXPECT_TRUE(shows(picture("UI/ui_4_84.png")));
     screenshot("forge/refine");
+    tap("equipReplace.rule.text");
+    for (const std::string& point : rerollRuleLines()) EXPECT_TRUE(shows(point));
+    screenshot("forge/refine-rules");
     // A no to leaving the unsaved reroll for another item keeps the list's frame on the item that is refined.
     tap(listed(1));
     tap("common.label.no");
@@ -307,7 +311,19 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     vip = ownVip;
     expectSameBooks();
 
+    // Gold short of the price by one is told, and nothing is sent. The Vietnamese tip names gold as this world does
+    // ("vàng"), not by the currency that "xu" names here.
     const double gold = g_leadHero.golds;
+    const int composites = server.count<Packet_C2S_EquipComposite>();
+    g_leadHero.golds = 199;
+    tap(picture("UI/403.png"));
+    tap("common.label.yes");
+    EXPECT_TRUE(shows(worded("元宝不足", "Không đủ vàng")));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EquipComposite>(), composites);
+    g_leadHero.golds = gold;
+    tapAt({200, 300});
+
     tap(picture("UI/403.png"));
     tap("common.label.yes");
     EXPECT_EQ(g_leadHero.golds, gold - 200);

@@ -4,7 +4,6 @@
 
 #include "game/tables/xml_equipRefresh.h"
 #include "game/tables/xml_goldconfig.h"
-#include "platform/base/Strings.h"
 
 namespace ink {
 
@@ -36,17 +35,11 @@ RerollCost rerollCost(int useLevel, int lockedCount, double foundryScore) {
 }
 
 std::vector<std::string> rerollRuleLines() {
-    // The sentences are numbered 1 to 4 and follow each other; a piece of a later one is not shown.
-    constexpr std::size_t LINES = 4;
-    std::string marked;
+    // A line begins before each point's number; the text uses these digits for nothing else.
+    std::vector<std::string> lines(1);
     for (const char c : g_equipRefresh->content) {
-        if (c >= '2' && c <= '4') marked += ';';
-        marked += c;
-    }
-    std::vector<std::string> lines;
-    for (const std::string_view piece : split(marked, ';')) {
-        if (lines.size() == LINES) break;
-        lines.emplace_back(piece);
+        if (c >= '2' && c <= '4') lines.emplace_back();
+        lines.back() += c;
     }
     return lines;
 }

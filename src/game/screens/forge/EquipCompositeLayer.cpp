@@ -119,6 +119,7 @@ void EquipCompositeLayer::updateItemInformation() {
     bench->dropMissing();
     const int resultId = bench->recipe().id;
     const ItemConfig& result = g_items.at(resultId);
+    // The colon of the edition, as its other captions have it: the wide one in Chinese, ": " in Vietnamese.
     nameLine->setText(
         joinWords({commonText("common.label.grade", result.useLevel), bench->category().name, "：", result.itemName}));
     showHint("equipComposite.label.putMaterial");
@@ -229,6 +230,7 @@ void EquipCompositeLayer::onComposed(const ComposedItem& made) {
         bench->clear();
         updateItemInformation();
     }
+    // Showing the popup closes one that is open instead; the made item's must open whatever stood there.
     closeScreen<EquipDetailInfoLayer>();
     showDetails(made.id);
 }

@@ -17,7 +17,8 @@ namespace {
 
 enum class Source { Blacksmith = 1, Shop = 2, BossLadder = 3, Championship = 13 };
 
-/// The first clear of one floor or another.
+/// The first clear of one floor or another. The floors 80 and 120 (kinds 16 and 17) lead to the tower like the others,
+/// not to the instance list that every kind without a source of its own leads to.
 bool isTowerSource(int kind) {
     return kind == 11 || kind == 12 || (kind >= 14 && kind <= 17);
 }
