@@ -5,6 +5,7 @@
 #include "game/channel/Reports.h"
 #include "game/channel/ServerLists.h"
 #include "game/state/AccountChecks.h"
+#include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Digest.h"
@@ -98,6 +99,43 @@ TEST_F(AccountServices, TheChecksClearWhatIsStaleAndNothingElse) {
     server.web.route("/restnew/player2", proxyPage);
     EXPECT_EQ(check(Maker, PASSWORD, "1"), "no: " + commonText("network.tip.error1"));
     EXPECT_EQ(readCredential(), PASSWORD);
+}
+
+// With nothing to ask the answer comes inside the call, unless a channel that lets nobody in without an account lacks
+// it; and a server choice missing any of its parts, or with no usable port, is no choice.
+TEST_F(AccountServices, AskingNothingAnswersAtOnceUnlessTheAccountIsIncomplete) {
+    const auto checkNothing = [this] {
+        std::optional<std::string> verdict;
+        checkAccountAndServerIsInvalid(
+            owner, [&](bool usable, const std::string& message) { verdict = usable ? "" : "no: " + message; },
+            {.account = false, .server = false});
+        return verdict;
+    };
+    g_platform.isHaveGuest = g_platform.isHaveLoginSDK = false;
+    preferences().setString(pref::USER_ID, "li");
+    storePassword(AccountType::Maker, PASSWORD);
+    const ServerEntry stored{.id = "1", .name = "S", .host = "h", .port = 1};
+    SaveServerInfoToLocal(stored);
+    server.web.forgetRequests();
+    EXPECT_EQ(checkNothing(), "");
+    EXPECT_EQ(server.web.requests().size(), 0U);
+    EXPECT_FALSE(isServerDataInvalid());
+
+    for (const auto& [key, empty] : {std::pair{pref::SER_HOST, ""},
+                                     {pref::SER_ID, ""},
+                                     {pref::SER_NAME, ""},
+                                     {pref::SER_PORT, "0"},
+                                     {pref::SER_PORT, "-1"}}) {
+        SaveServerInfoToLocal(stored);
+        preferences().setString(key, empty);
+        EXPECT_TRUE(isServerDataInvalid()) << key << " " << empty;
+    }
+
+    SaveServerInfoToLocal(stored);
+    storePassword(AccountType::Maker, "");
+    EXPECT_EQ(checkNothing(), "no: " + commonText("account.tip.wrongData"));
+    EXPECT_TRUE(storedUserID().empty());
+    EXPECT_EQ(preferences().getInteger(pref::SER_PORT), -1);
 }
 
 TEST_F(AccountServices, TypedTextCannotChangeARequest) {

@@ -92,6 +92,20 @@ protected:
         server.state<sandbox::RoleRegistry>().add("login_" + name, serverId, role);
         account.bindings.push_back({serverId, "login_" + name});
     }
+    /// A publisher account with one role, whose player begins another on a new server from the running game.
+    void beginRoleOnNewServer() {
+        channel = PUBLISHER_CHANNEL;
+        enterGame();
+        const int uid = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD)).uid;
+        server.state<sandbox::RoleRegistry>().add(std::to_string(uid), serverId(), server.player());
+        storePublisherAccount({.uid = std::to_string(uid), .username = "li"}, PASSWORD);
+
+        openSettings("UI/315_1.png");
+        tap(picture("UI/324.png"));
+        tap(NEW_SERVER);
+        tap(picture("UI/ui_7_221_1.png"));
+        waitFor<RegisterLayer>();
+    }
 };
 
 TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAndSignsOut) {
@@ -567,17 +581,7 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
 // When the played role's list cannot be fetched, the player who backs out is told, then goes on from the start screen
 // with the server he played; he is not left on a creation whose connection has closed.
 TEST_F(AccountsJourney, ABackOutWhoseRoleListFailsGoesOnFromTheStartScreen) {
-    channel = PUBLISHER_CHANNEL;
-    enterGame();
-    const int uid = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD)).uid;
-    server.state<sandbox::RoleRegistry>().add(std::to_string(uid), serverId(), server.player());
-    storePublisherAccount({.uid = std::to_string(uid), .username = "li"}, PASSWORD);
-
-    openSettings("UI/315_1.png");
-    tap(picture("UI/324.png"));
-    tap(NEW_SERVER);
-    tap(picture("UI/ui_7_221_1.png"));
-    waitFor<RegisterLayer>();
+    beginRoleOnNewServer();
     server.web.fail("account_query");
     tap("mail.label.cancel");
     waitFor("server.tip.noRole");
@@ -592,6 +596,28 @@ TEST_F(AccountsJourney, ABackOutWhoseRoleListFailsGoesOnFromTheStartScreen) {
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_Login>(), logins + 1);
     EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
+}
+
+// A failure that comes once the busy indicator gave up tells nothing over the creation the player stayed on; its back
+// control then leads to the start screen, with the played server stored again.
+TEST_F(AccountsJourney, ABackOutWhoseRoleListFailsLateTellsNothing) {
+    beginRoleOnNewServer();
+    server.web.hold("account_query");
+    tap("mail.label.cancel");
+    advance(21);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    advance(10);
+    EXPECT_FALSE(shows("server.tip.noRole")) << "the list's request has timed out by now";
+    EXPECT_TRUE(shows(a<RegisterLayer>()));
+
+    server.web.release();
+    tap("mail.label.cancel");
+    waitUntilGone(a<RegisterLayer>());
+    EXPECT_EQ(preferences().getString(pref::SER_ID), serverId());
+    const int logins = server.count<Packet_C2S_Login>();
+    tap(picture("UI/ui_7_35_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_Login>(), logins + 1);
 }
 
 // A new role tells the game's web side of each step, and a publisher account records the server it was made on.

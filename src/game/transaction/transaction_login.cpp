@@ -98,6 +98,7 @@ void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult& reply) {
     // Any other refusal has no words of its own; told as an unknown error, a tap on the create control still answers.
     if (isRefused) return showTip("common.label.unknowError");
 
+    // The name that was sent, which the role now bears, and not what the box may hold since.
     preferences().setString(pref::ROLE_NAME, *name);
     preferences().flush();
     curl_send_game_state(GameStep::RoleCreated);

@@ -19,6 +19,7 @@ void TeamBattleLayer::loadTeamReport(ReportRequest request) {
 
 TeamBattleLayer::TeamBattleLayer(ReportRequest asked, std::shared_ptr<const TeamFight> reports)
     : BattleViewer(std::move(asked)), team(std::move(reports)) {
+    // Only while the fights are shown: once the viewer closes, the map it covered hears its crowd again.
     muteMapTraffic(*this);
 }
 

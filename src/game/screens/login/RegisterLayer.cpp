@@ -13,6 +13,7 @@
 #include "game/screens/login/GameLoadingLayer.h"
 #include "game/screens/login/RoleSelector.h"
 #include "game/screens/start/AppStartLayer.h"
+#include "game/state/Asker.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/LoginState.h"
 #include "game/state/StoredAccount.h"
@@ -144,11 +145,15 @@ void RegisterLayer::backToLoginLayer() {
 }
 
 void RegisterLayer::returnToPublisherRole() {
-    const auto logInAsKept = [](const std::optional<RoleListReply>& reply) {
+    const WaitingAsker waiting(*this, RETURN_TIMEOUT);
+    const auto logInAsKept = [this, waiting](const std::optional<RoleListReply>& reply) {
         // The connection is closed and the played role's server is stored again, so no role can be made here any
         // more: once told, the player goes on from the start screen, with the server he played, as the player does who
-        // backs out with nothing to return to.
+        // backs out with nothing to return to. A failure that comes once the wait gave up tells nothing over the scene
+        // he stayed on: its back control, with nothing kept to return to any more, leads to that start screen. A list
+        // that comes late still takes him into the kept role, which he asked for and which the server still holds.
         if (!reply) {
+            if (!waiting.stillWaitsOn(*this)) return;
             InkAlertLayer::showAlert(commonText("server.tip.noRole"), [](AlertButton) {
                 g_platform.isAutoLogin = false;
                 AppStartLayer::show();
