@@ -57,12 +57,13 @@ void NextFloorSign::open() {
 std::vector<TextRun> NextFloorSign::whatIsLacking() const {
     const FloorCondition& condition = *nextFloorCondition;
     std::vector<TextRun> parts;
-    // Vietnamese says the level as a number after its word, "Cần cấp 10", and goes on to the kills after a comma.
+    // Chinese writes the level straight after its word, "需要等级Lv10 ", and a blank before the kills. Vietnamese says
+    // it as a number after its word, "Cần cấp 10", and goes on to the kills after a comma.
     const bool apart = writesWordsApart();
     const bool levelLacks = g_leadHero.level < condition.level;
     if (levelLacks) {
         const std::string level = apart ? std::to_string(condition.level) : fmt::format("Lv{}", condition.level);
-        parts.push_back({joinWords({commonText("common.label.needLevel"), " ", level, " "}), TEXT_PLAIN});
+        parts.push_back({joinWords({commonText("common.label.needLevel"), level, " "}), TEXT_PLAIN});
     }
     if (areKillsMet(condition, killed_npc_count)) return parts;
 
