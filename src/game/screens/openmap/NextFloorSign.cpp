@@ -15,6 +15,8 @@ NextFloorSign::NextFloorSign(std::function<void()> goOn) {
     heading->add<DynamicSprite>("UI/openmap_sign.png").sized(heading->size()).at(heading->size().center()).z(-1);
     conditionLine = add<Label>("", 10).at(0, -15).fitted(220);
     show(nullptr, 0);
+    // A level gained while another scene covers the floor, such as a fight's report, counts too: the sign would
+    // otherwise stay shut until the floor is entered again.
     leadExpChanged.connect(*this, [this](bool, int) { updateEnterCond(); });
 }
 
