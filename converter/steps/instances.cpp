@@ -13,10 +13,11 @@ constexpr int PLAYED_LEVEL = 1;
 constexpr std::string_view SHARED_FIELDS =
     "Name:text FrontID frontchapterid fronttaskid frontstepid isopendifficulty:text sound:text mapid background:text";
 
-/// A `groups` child, which lists positions of opponents, is not read: nothing in the game places them by it.
+/// A `groups` child, which lists positions of opponents, is not read: nothing in the game places them by it. A level
+/// that the source leaves out stays out, so that the game can tell it from a level of 0.
 TableValue queryNPC(const Element& level) {
     return listOf(level.child("target").children("npc"),
-                  "id name:text level headID frontID x y dialog:text bg:text scale:real modelID:text");
+                  "id name:text level:number headID frontID x y dialog:text bg:text scale:real modelID:text");
 }
 
 TableValue queryLevel(const Element& instance, int levelID) {

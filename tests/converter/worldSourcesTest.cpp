@@ -1,3 +1,4 @@
+#include "game/formulas/instances.h"
 #include "game/formulas/unlocking.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_dailytask.h"
@@ -118,6 +119,7 @@ TEST_F(WorldSources, AnInstancePlaysItsFirstStageOne) {
         <copy id="2" FrontID="1"/></singleCopy>
         <teamCopy><copy id="5"/><copy id="2" level="9"/></teamCopy>)");
     EXPECT_EQ(g_copyConfig->story.at(1).level.npc.at(1).modelID, "1010007");
+    EXPECT_EQ(copyLevel(g_copyConfig->story.at(1)), 1) << "an opponent without a level counts as level 1";
     EXPECT_EQ(g_copyConfig->story.at(1).level.filePath, "1220009") << "the background goes by its number";
     EXPECT_TRUE(g_copyConfig->story.at(2).level.npc.empty());
     EXPECT_EQ(g_copyConfig->team.at(2).level, 9);

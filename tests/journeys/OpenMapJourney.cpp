@@ -223,7 +223,8 @@ TEST_BOTH_EDITIONS(OpenMapJourney, AHuntOpensTheNextFloor) {
     record().level = 9;
     logInOn(1, VALLEY, sandbox::RoleKind::New);
     EXPECT_TRUE(shows(containing("(0/3)")));
-    EXPECT_TRUE(shows(containing(worded("Lv10", "Cần cấp 10,"))));
+    // Chinese writes the level against its word; Vietnamese says the number after it, and a comma before the kills.
+    EXPECT_TRUE(shows(containing(commonText("common.label.needLevel") + worded("Lv10 ", " 10,"))));
     advance(6);
     screenshot("openmap/floor");
 

@@ -23,7 +23,7 @@ inline constexpr int STORY_LIST_PAGE_SIZE = 10;
 /// Those of them that the city's list shows: up to the end of the page of the first one that is not cleared.
 std::vector<const StoryCopyConfig*> listedCopiesOfCity(int mapId, const std::set<int>& completed);
 
-/// The level shown for a whole instance: that of its first opponent.
+/// The level shown for a whole instance: that of its first opponent, 1 where the tables give none.
 int copyLevel(const StoryCopyConfig& copy);
 
 /// One run costs a point of stamina for each opponent.

@@ -30,8 +30,8 @@ void requireChainEnds(const TableMap<StoryCopyConfig>& story, int id, const Cell
 }  // namespace
 
 void readCell(const Cell& cell, CopyNpc& npc) {
-    READ_FIELDS(cell, npc, id, name, level, frontID, x, y, modelID, headID);
-    READ_OPTIONAL_FIELDS(cell, npc, dialog, bg, scale);
+    READ_FIELDS(cell, npc, id, name, frontID, x, y, modelID, headID);
+    READ_OPTIONAL_FIELDS(cell, npc, level, dialog, bg, scale);
     npc.modelID.replace(0, BODY_MODEL_PREFIX.size(), BODY_MODEL_PREFIX);
 }
 

@@ -10,7 +10,8 @@ namespace ink {
 struct CopyNpc {
     int id{};
     std::string name;
-    int level{};
+    /// 1 where the source gives none.
+    int level = 1;
     /// The opponent before it; 0 for the first. Unread: the list comes in this order, and the fights follow the list.
     int frontID{};
     int x{};

@@ -15,6 +15,8 @@ NextFloorSign::NextFloorSign(std::function<void()> goOn) {
     heading->add<DynamicSprite>("UI/openmap_sign.png").sized(heading->size()).at(heading->size().center()).z(-1);
     conditionLine = add<Label>("", 10).at(0, -15).fitted(220);
     show(nullptr, 0);
+    // A level gained while another scene covers the floor, such as a fight's report, counts too: the sign would
+    // otherwise stay shut until the floor is entered again.
     leadExpChanged.connect(*this, [this](bool, int) { updateEnterCond(); });
 }
 
@@ -57,12 +59,13 @@ void NextFloorSign::open() {
 std::vector<TextRun> NextFloorSign::whatIsLacking() const {
     const FloorCondition& condition = *nextFloorCondition;
     std::vector<TextRun> parts;
-    // Vietnamese says the level as a number after its word, "Cần cấp 10", and goes on to the kills after a comma.
+    // Chinese writes the level straight after its word, "需要等级Lv10 ", and a blank before the kills. Vietnamese says
+    // it as a number after its word, "Cần cấp 10", and goes on to the kills after a comma.
     const bool apart = writesWordsApart();
     const bool levelLacks = g_leadHero.level < condition.level;
     if (levelLacks) {
         const std::string level = apart ? std::to_string(condition.level) : fmt::format("Lv{}", condition.level);
-        parts.push_back({joinWords({commonText("common.label.needLevel"), " ", level, " "}), TEXT_PLAIN});
+        parts.push_back({joinWords({commonText("common.label.needLevel"), level, " "}), TEXT_PLAIN});
     }
     if (areKillsMet(condition, killed_npc_count)) return parts;
 
