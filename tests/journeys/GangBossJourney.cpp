@@ -60,6 +60,10 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     EXPECT_TRUE(
         shows(text(joinWords({"BOSS", uncapitalized(commonText("callboss.label.calltip"))})).in(a<CallBossLayer>())));
     screenshot("gang/boss");
+    // The four bosses all stand in sight: no arrow points at the empty room under the last one.
+    ASSERT_EQ(callableGangBosses().size(), 4U);
+    EXPECT_FALSE(shows(picture("UI/ui_4_113_3.png").in(panel)));
+    EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(panel)));
     // A full boss's glow frames its whole row, not a part of its middle.
     for (const Node* glow : picture("Effect/1320081").in(panel).all()) {
         EXPECT_GE(glow->screenBounds().width, 146);

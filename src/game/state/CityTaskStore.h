@@ -25,6 +25,9 @@ inline auto& cityTaskAcceptance = roleStore<PendingRequestQueue<CityTaskAsk>>();
 /// waits for it; one that comes after the wait gave up is booked without a word over wherever the player stayed.
 inline auto& cityTaskHandIns = roleStore<PendingRequestQueue<bool>>();
 inline auto& cityTaskQuickFinishes = roleStore<PendingRequestQueue<bool>>();
+/// A give-up that the board sent: its answer opens every slot again, and one that nothing asked for opens none, since
+/// it names no task of its own.
+inline auto& cityTaskGiveUps = roleStore<PendingRequestQueue<bool>>();
 /// The board asked for again after a hand-in or a redraw, which the busy indicator of that request waits for too. The
 /// board is booked whether asked for or not: this only tells the indicator to wait.
 inline auto& cityTaskRefresh = roleStore<PendingRequest<bool>>();

@@ -62,7 +62,8 @@ struct ChampionGood {
 struct ChampionConfig {
     TableMap<ChampionNotice> ntfs;
     List<ChampionGood> exchangeItems;
-    /// The length of `exchangeItems`, which the list holds.
+    /// The length of `exchangeItems`, written from the list itself: the shop and the stock walk the list, which comes
+    /// to the same rows and cannot run past its end.
     int exchangeItemsCount{};
     ChampionApplyStage apply;
     ChampionEliminationStage elemination;

@@ -25,16 +25,16 @@ private:
 
 }  // namespace
 
-void addScrollHints(ScrollView& view, double margin, Size arrow, HintsStart start) {
+void addScrollHints(ScrollView& view, double margin, Size arrow, HintsStart start, double blankBelow) {
     const Rect area = view.bounds();
     Node& parent = *view.parent();
     const double x = area.center().x;
     Node& up = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(arrow).at(x, area.top() + 4);
     Node& down = parent.add<DynamicSprite>("UI/ui_4_113_3.png").sized(arrow).at(x, area.y - 4);
 
-    const auto follow = [&view, &up, &down, margin] {
+    const auto follow = [&view, &up, &down, margin, blankBelow] {
         up.setVisible(view.offset().y >= view.minOffset().y + margin);
-        down.setVisible(view.offset().y <= view.maxOffset().y - margin);
+        down.setVisible(view.offset().y <= view.maxOffset().y - margin - blankBelow);
     };
     view.scrolled.connect(up, follow);
     if (start == HintsStart::AtOnce) return follow();

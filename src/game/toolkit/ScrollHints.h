@@ -14,9 +14,11 @@ enum class HintsStart {
     AfterATouch,
 };
 
-/// Puts an arrow over and under a vertical view, on its parent. Each shows while `margin` or more lies hidden that way.
+/// Puts an arrow over and under a vertical view, on its parent. Each shows while `margin` or more lies hidden that way;
+/// `blankBelow` is room that the content leaves empty under its last entry, which the lower arrow does not count.
 /// Call it once the content has its size.
-void addScrollHints(ScrollView& view, double margin, Size arrow = SCROLL_ARROW, HintsStart start = HintsStart::AtOnce);
+void addScrollHints(ScrollView& view, double margin, Size arrow = SCROLL_ARROW, HintsStart start = HintsStart::AtOnce,
+                    double blankBelow = 0);
 
 /// Marks both ends of a horizontal view with an arrow pointing away from it, shown however far it is scrolled.
 void addSideScrollHints(ScrollView& view);

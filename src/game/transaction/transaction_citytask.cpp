@@ -73,7 +73,7 @@ void transaction_CityTask_Accelerate(const Packet_S2C_CityTask_Accelerate& reply
 }
 
 void transaction_CityTask_Cancel(const Packet_S2C_CityTask_Cancel& reply) {
-    if (reply.result != CityTaskResult::Ok) return;
+    if (!cityTaskGiveUps.take() || reply.result != CityTaskResult::Ok) return;
     for (CityTask& task : cityTaskInfo.tasks) task.status = CityTaskStatus::Open;
     taskBoardsChanged.emit();
 }

@@ -338,6 +338,26 @@ TEST_F(TaskBoards, ACityTaskAskedForAgainAfterItsTimeOutAcceptsEachSlotAnswered)
     EXPECT_EQ(cityTaskAt(3)->status, Accepted);
 }
 
+// A give-up opens every slot again once it is answered, also after its wait gave up; an answer that nothing asked for
+// names no task and leaves the accepted one running.
+TEST_F(TaskBoards, OnlyAGiveUpThatWasSentOpensTheCitySlotsAgain) {
+    using enum CityTaskStatus;
+    const CityTask accepted{.index = 2, .type = CityTaskType::Hunt, .status = Accepted, .max_count = 3};
+    cityTaskInfo.tasks = {accepted, {.index = 5, .type = CityTaskType::Supply, .status = Open}};
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Cancel{CityTaskResult::Ok});
+    EXPECT_EQ(cityTaskAt(1)->status, Accepted) << "nothing was given up";
+
+    cityTaskGiveUps.queue(true);
+    advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Cancel{CityTaskResult::Ok});
+    EXPECT_EQ(cityTaskAt(1)->status, Open);
+    EXPECT_EQ(cityTaskAt(2)->status, Open);
+
+    cityTaskAt(1)->status = Accepted;
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Cancel{CityTaskResult::Ok});
+    EXPECT_EQ(cityTaskAt(1)->status, Accepted) << "the one give-up sent had its answer";
+}
+
 TEST_F(TaskBoards, ACityProgressNoticeMovesOnlyTheFirstSlotOfItsIndex) {
     using enum CityTaskStatus;
     const CityTask hunt{.index = 4, .type = CityTaskType::Hunt, .status = Accepted, .max_count = 3};

@@ -209,8 +209,10 @@ void CityTaskLayer::handIn(int slot, std::int8_t index) {
 
 void CityTaskLayer::giveUp(int slot, std::int8_t index) {
     select(slot);
-    confirm(commonText("dailytask.label.giveup"),
-            [index] { sendAndWait<Packet_S2C_CityTask_Cancel>(Packet_C2S_CityTask_Cancel{index}); });
+    confirm(commonText("dailytask.label.giveup"), [index] {
+        cityTaskGiveUps.queue(true);
+        sendAndWait<Packet_S2C_CityTask_Cancel>(Packet_C2S_CityTask_Cancel{index});
+    });
 }
 
 void CityTaskLayer::quickFinish(std::int8_t index) {

@@ -33,6 +33,8 @@ void PairingPopup::show() {
 PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights, int matchID)
     : Dialog(WINDOW, "UI/ui_13_58.png"), matchID(matchID) {
     setTitle(commonText("battle.label.report"));
+    // Unlike the player's own fights, the pairing's popup closes by its labelled button alone: it has no cross.
+    closeButton().setVisible(false);
     addCard(fights.atkIndex, LEFT_CARD);
     addCard(fights.tarIndex, RIGHT_CARD);
     panel().add<DynamicSprite>("UI/ui_4_238.png", Size{30, 24}).at(WINDOW.width / 2, CARD_Y);

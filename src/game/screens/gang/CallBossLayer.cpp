@@ -40,6 +40,8 @@ const int opens = (gangBossInfoAnswered.connect(Owner::forever(),
 constexpr Size PANEL{440, 290};
 constexpr Size ROW{150, 48};
 constexpr double ROW_STEP = 50;
+/// The list reaches this far below its last row.
+constexpr double LIST_SLACK = 100;
 constexpr Size LIST{ROW.width, 4 * ROW_STEP + 20};
 constexpr double RIGHT_MIDDLE = 306;
 constexpr double TEXT_WIDTH = 250;
@@ -78,7 +80,7 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
         const CallableBoss* rules = findCallableBoss(bosses, shown[at].boss_id);
         if (rules && g_leadHero.level >= rules->need_level) ++rowsShown;
     }
-    const double height = rowsShown * ROW_STEP + 100;
+    const double height = rowsShown * ROW_STEP + LIST_SLACK;
     list->setContentSize({LIST.width, height});
     // The rows follow one another: a boss out of the lead hero's reach leaves no gap, and so no row of a later boss
     // falls below the list, whose height counts the shown rows only.
@@ -89,8 +91,9 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
         addRow(static_cast<int>(at) + 1, shown[at], *rules, y);
         y -= ROW_STEP;
     }
-    // Four rows are in sight at once: the arrows tell the player that more bosses lie beyond.
-    addScrollHints(*list, ROW.height);
+    // Four rows are in sight at once: the arrows tell the player that more bosses lie beyond, and not the empty room
+    // under the last one, which four bosses leave hidden too.
+    addScrollHints(*list, ROW.height, SCROLL_ARROW, HintsStart::AtOnce, LIST_SLACK);
 
     portrait = panel.add<Node>();
     costText = panel
