@@ -881,6 +881,14 @@ protected:
         waitFor<DailyTaskLayer>();
         settle();
     }
+    /// A claim that scored the first box has booked it, and told none of its gains over wherever the player is.
+    void expectFirstBoxBookedUntold() {
+        EXPECT_EQ(dailyTaskData.point, 1);
+        EXPECT_EQ(dailyTaskData.status, DailyStatus::HandedIn);
+        const std::string money = commonText("common.label.money");
+        EXPECT_TRUE(std::ranges::none_of(tips, [&](const std::string& tip) { return tip.find(money) != tip.npos; }))
+            << "the box's money is told";
+    }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
         server.player().state<sandbox::DailyBoard>().point = DAILY_SCORE_BOXES;
@@ -1444,6 +1452,15 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
          .answerLate = late<Packet_c2s_DailyTask_BuyTimes>(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold}),
          .askersTip = "common.label.notEnoughGold"},
+        // A claim answered once the player closed the board and opened it again: the box that it scored is booked
+        // with its gains, which are told on neither board.
+        {.name = "DailyTaskClaimOnTheBoardOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::TargetReached); },
+         .ask = [](LateAnswers& j) { j.tap(picture(CLAIM).in(a<DailyTaskLayer>())); },
+         .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::TargetReached, true); },
+         .answerLate = late<Packet_c2s_DailyTask_Submit>(
+             Packet_s2c_DailyTask_Submit{DailyResult::Ok, 1, 10, 9, 1, DailySubmit::Claim}),
+         .heard = [](LateAnswers& j) { j.expectFirstBoxBookedUntold(); }},
         // A task refused to a board that the player closed and opened again: that one tells nothing.
         {.name = "CityTaskRefusedOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openCityBoard(); },
@@ -2788,6 +2805,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",
+               [](LateAnswers& j) { j.expectFirstBoxBookedUntold(); }),
         stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",
                [](LateAnswers& j) {
                    EXPECT_EQ(g_leadHero.day_reward_state, 0);

@@ -38,13 +38,18 @@ std::vector<std::string> targetNames(const OpenMapFloor& floor, const std::vecto
     return names;
 }
 
-void openBox(const DailyTaskBox& box) {
-    updateRewardData({.gold = box.gold,
-                      .money = box.money,
-                      .antecedents = box.antecedent,
-                      .prestige = box.prestige,
-                      .xiuwei = box.xiuwei,
-                      .stamina = box.stamina});
+void openBox(const DailyTaskBox& box, bool tells) {
+    const RewardData gains{.gold = box.gold,
+                           .money = box.money,
+                           .antecedents = box.antecedent,
+                           .prestige = box.prestige,
+                           .xiuwei = box.xiuwei,
+                           .stamina = box.stamina};
+    if (tells) {
+        updateRewardData(gains);
+    } else {
+        bookRewardData(gains);
+    }
     updateHeroExp(g_leadHero.hero_id, box.exp);
     if (GangRecord* gang = ownGang(); gang && gang->iGangId == g_leadHero.iGangId) {
         gang->iContris = saturatingAdd(gang->iContris, box.gangcontris);
@@ -81,11 +86,11 @@ void payDailyRefresh(DailyRefresh kind, bool withTokens) {
     if (const auto stack = getCurrentItemId(DAILY_REFRESH_TOKEN)) setCurrentItemCount(*stack, -price.tokens);
 }
 
-void grantDailyRewards(int oldPoint) {
+void grantDailyRewards(int oldPoint, bool tells) {
     int point = 0;
     for (const DailyTaskBox& box : g_dailyTaskConfig->points) {
         ++point;
-        if (point > oldPoint && point <= dailyTaskData.point) openBox(box);
+        if (point > oldPoint && point <= dailyTaskData.point) openBox(box, tells);
     }
 
     const DailyTaskQuality* grade = dailyTaskGrade(dailyTaskData.task);

@@ -46,7 +46,8 @@ std::optional<std::string> getDailyTaskMsg();
 
 /// Mirrors what the server took for a new task.
 void payDailyRefresh(DailyRefresh kind, bool withTokens);
-/// Mirrors the rewards of a hand-in: those of the boxes reached after `oldPoint`, and the grade's own.
-void grantDailyRewards(int oldPoint);
+/// Mirrors the rewards of a hand-in: those of the boxes reached after `oldPoint`, and the grade's own. The boxes' gains
+/// are told only when `tells`.
+void grantDailyRewards(int oldPoint, bool tells);
 
 }  // namespace ink

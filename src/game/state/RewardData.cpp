@@ -16,12 +16,12 @@ struct Currency {
     Amount LeadRole::*field;
     RoleValue shownAs{};
 
-    void gain(std::optional<Amount> amount) const {
+    void gain(std::optional<Amount> amount, bool tells = true) const {
         if (!amount || !(*amount > 0)) return;
         if constexpr (std::is_integral_v<Amount>) {
-            setTotal(saturatingAdd(g_leadHero.*field, *amount));
+            setTotal(saturatingAdd(g_leadHero.*field, *amount), tells);
         } else {
-            setTotal(g_leadHero.*field + *amount);
+            setTotal(g_leadHero.*field + *amount, tells);
         }
     }
 
@@ -41,14 +41,12 @@ constexpr Currency<int> ANTECEDENTS{"common.label.antecedent", &LeadRole::antece
 constexpr Currency<int> PRESTIGE{"common.label.prestige", &LeadRole::prestige, RoleValue::Prestige};
 constexpr Currency<int> XIUWEI{"common.label.xiuwei", &LeadRole::xiuwei, RoleValue::Xiuwei};
 
-}  // namespace
-
-void updateRewardData(const RewardData& gains) {
-    GOLD.gain(gains.gold);
-    MONEY.gain(gains.money);
-    ANTECEDENTS.gain(gains.antecedents);
-    PRESTIGE.gain(gains.prestige);
-    XIUWEI.gain(gains.xiuwei);
+void addGains(const RewardData& gains, bool tells) {
+    GOLD.gain(gains.gold, tells);
+    MONEY.gain(gains.money, tells);
+    ANTECEDENTS.gain(gains.antecedents, tells);
+    PRESTIGE.gain(gains.prestige, tells);
+    XIUWEI.gain(gains.xiuwei, tells);
     updateHerosExp(gains.hero, HeroExpForm::Gains);
 
     if (gains.stamina > 0) {
@@ -56,6 +54,16 @@ void updateRewardData(const RewardData& gains) {
             std::min(saturatingAdd(g_leadHero.stamina_cur, *gains.stamina), g_leadHero.stamina_max);
         updateStamina();
     }
+}
+
+}  // namespace
+
+void updateRewardData(const RewardData& gains) {
+    addGains(gains, true);
+}
+
+void bookRewardData(const RewardData& gains) {
+    addGains(gains, false);
 }
 
 void creditFightReward(int money, const std::vector<HeroExpGain>& gains) {

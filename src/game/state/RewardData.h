@@ -30,6 +30,8 @@ enum class HeroExpForm { Gains, CurrentValues };
 
 /// Books gains, with a tip for each currency.
 void updateRewardData(const RewardData& gains);
+/// Books gains with no tip: for an answer that comes once the player gave up waiting for it.
+void bookRewardData(const RewardData& gains);
 /// Books the money and the experience that a fight's result shows. Items and antecedents come by messages of their own.
 void creditFightReward(int money, const std::vector<HeroExpGain>& gains);
 /// Books new totals, with a tip for each currency that rose.

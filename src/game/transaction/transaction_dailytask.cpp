@@ -88,7 +88,9 @@ void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice)
 }
 
 void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
-    // The reply names how it was handed in, so one that no request waits for is booked too.
+    // The reply names how it was handed in, so one that no request waits for is booked too; the gains of the boxes
+    // that it scores are told only while the player still waits for it.
+    const bool waitedFor = dailyTaskHandIns.isWaiting();
     const Asker asked = dailyTaskHandIns.take().value_or(Asker{});
     if (reply.result != DailyResult::Ok) return;
 
@@ -99,7 +101,7 @@ void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
     dailyTaskData.status = DailyStatus::HandedIn;
     dailyTaskHandedIn.emit(asked);
     taskBoardsChanged.emit();
-    grantDailyRewards(oldPoint);
+    grantDailyRewards(oldPoint, waitedFor);
     Activeness::finishTask(Deed::DailyTask);
 }
 
