@@ -15,6 +15,7 @@
 #include "game/state/HeroProperty.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
+#include "game/tables/xml_fashion.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_titles.h"
 #include "game/toolkit/ItemIcon.h"
@@ -89,6 +90,8 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, WearsACostumeAndCountsItsTimeDown) {
     waitFor<FashionLayer>();
     advance(1.5);
     EXPECT_TRUE(shows(containing(commonText("APP_TIAN"))));
+    // The source line is the table's text alone.
+    EXPECT_TRUE(shows(text(g_fashion.at(1).info).in(a<FashionLayer>())));
 
     tap("common.text.use");
     EXPECT_EQ(server.last<Packet_C2S_Fashion_Wear>().fashion_id, 1);

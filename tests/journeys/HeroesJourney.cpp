@@ -674,25 +674,44 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
 }
 
 // The exchange's answer names the four counts: a refusal leaves them as they are, and an answer after the popup has
-// closed still reaches the tavern's bar, but not the bag. Away from the tavern it changes nothing.
+// closed still reaches the tavern's bar, but not the bag. Away from the tavern it changes nothing. An answer that no
+// exchange asked for is booked as the counts it names, and tells nothing.
 TEST_F(HeroesJourney, TheTokenExchangesAnswerFillsTheTavernsBarOnlyWhenItIsGranted) {
+    using Exchange = Packet_c2s_SuperHeroGroup_ExchangeToken;
     enterGameAsVeteran();
     enterTavern();
     tap(text("R_76"));
-    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Failed, {1, 2, 3, 4}});
+    const auto exchange = [this] { tap(text("R_79").in(a<TokenExchangeLayer>())); };
+    server.answerWith<Exchange>(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Failed, {1, 2, 3, 4}});
+    exchange();
     EXPECT_TRUE(tipped("R_ERROR_2"));
     EXPECT_FALSE(shows(text("3").in(a<TavernPurse>())));
     EXPECT_FALSE(shows(text("3").in(a<TokenExchangeLayer>())));
 
-    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {31, 32, 33, 34}});
+    server.answerWith<Exchange>(
+        Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {31, 32, 33, 34}});
+    exchange();
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     EXPECT_TRUE(shows(text("33").in(a<TokenExchangeLayer>())));
+    server.ignore<Exchange>();
+    exchange();
     tapClose(a<TokenExchangeLayer>());
     push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {7, 8, 9, 10}});
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     for (const char* count : {"7", "8", "9", "10"}) EXPECT_TRUE(shows(text(count).in(a<TavernPurse>()))) << count;
     EXPECT_THAT(heldOrderTokens(), ElementsAre(20, 20, 20, 50));
+
+    // Nothing asked for these: the granted one's counts are booked, and neither is told.
+    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Failed, {1, 2, 3, 4}});
+    EXPECT_FALSE(tipped("R_ERROR_2"));
+    push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {11, 12, 13, 14}});
+    EXPECT_FALSE(tipped("recurite.exchange.success"));
+    EXPECT_TRUE(shows(text("13").in(a<TavernPurse>())));
+
     // Over the hero window that the player opened from the tavern meanwhile, the bar is filled but nothing is told.
+    tap(text("R_76"));
+    exchange();
+    tapClose(a<TokenExchangeLayer>());
     tap(picture("UI/ui_4_12_1_1.png"));
     waitFor<BaseLayer>();
     push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {5, 6, 7, 8}});
@@ -701,10 +720,14 @@ TEST_F(HeroesJourney, TheTokenExchangesAnswerFillsTheTavernsBarOnlyWhenItIsGrant
     tapClose(a<BaseLayer>());
     waitUntilGone(a<BaseLayer>());
 
+    tap(text("R_76"));
+    exchange();
+    tapClose(a<TokenExchangeLayer>());
     tap(picture("UI/ui_7_55_1.png"));
     waitUntilGone(a<HeroPubLayer>());
     push(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Exchanged, {1, 1, 1, 1}});
     EXPECT_FALSE(tipped("recurite.exchange.success"));
+    server.restore<Exchange>();
 }
 
 // The map's traffic is dropped while the tavern stands and heard again back on the map; the scene's notice only moves

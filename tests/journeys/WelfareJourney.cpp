@@ -307,7 +307,14 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     advance(5);
     screenshot("welfare/festival-full");
     tap(picture("Equipment/400794.png"));
-    EXPECT_TRUE(shows(a<HeroDetailInfoLayer>()));
+    {
+        // The festival leaves the card at its layer's origin, and the card's bounds raise it to hang from 280 at the
+        // screen's left, wherever the reward stood.
+        const Rect card = waitFor<HeroDetailInfoLayer>().screenBounds();
+        EXPECT_DOUBLE_EQ(card.top(), 280);
+        EXPECT_LE(card.x, FloatingBox::EDGE_GAP);
+    }
+    screenshot("welfare/festival-hero-card");
     push(Packet_S2C_FestivalActiveEndNtf{1});
     EXPECT_TRUE(shows(a<FestivalLayer>()));
     push(Packet_S2C_FestivalActiveEndNtf{2});

@@ -124,7 +124,10 @@ void requestMeridianActivation(const MeridianActivation& activation) {
 }
 
 void bookMeridianInfo(const Packet_s2c_HeroMeridianInfo& reply) {
-    meridianRequests.heldHero = takeOldest(meridianRequests.infos);
+    // The state names no hero: one that nothing asked for could be anybody's, and leaves the held one as it is.
+    const std::optional<int> hero = takeOldest(meridianRequests.infos);
+    if (!hero) return;
+    meridianRequests.heldHero = hero;
     meridians = reply.meridians;
     meridiansChanged.emit();
 }

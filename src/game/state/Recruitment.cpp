@@ -9,11 +9,13 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_item.h"
+#include "game/protocol/protocol_c2s_order_tokens.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Notices.h"
 #include "game/state/Progress.h"
 #include "game/state/Purse.h"
+#include "game/state/RequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_tasks.h"
@@ -122,6 +124,20 @@ RecruitTerms recruitTerms(int heroId) {
 
 int orderTokenItem(int level) {
     return RecruitTokens{.id = level}.itemId();
+}
+
+void exchangeOrderTokens(int tokenItem) {
+    keepForReply(tokenExchangesAsked, tokenItem);
+    send(Packet_c2s_SuperHeroGroup_ExchangeToken{tokenItem});
+}
+
+void bookTokenExchange(const Packet_s2c_SuperHeroGroup_Token_Result& reply) {
+    const bool asked = takeOldest(tokenExchangesAsked).has_value();
+    if (reply.result == TokenExchangeResult::Exchanged) {
+        exchangedOrderTokens = reply.counts;
+        orderTokensExchanged.emit();
+    }
+    if (asked) tokenExchangeAnswered.emit(reply.result == TokenExchangeResult::Exchanged);
 }
 
 TokenCounts heldOrderTokens() {

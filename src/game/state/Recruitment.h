@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,15 @@ TokenCounts heldOrderTokens();
 /// The counts of each level that the server reported with the last exchange that went through.
 inline auto& exchangedOrderTokens = roleStore<TokenCounts>();
 inline Signal<> orderTokensExchanged;
+/// The token items of the exchanges asked for and not yet answered, oldest first: the server answers them in order.
+inline auto& tokenExchangesAsked = roleStore<std::deque<int>>();
+/// An exchange that was asked for has been answered: whether it went through.
+inline Signal<bool> tokenExchangeAnswered;
+
+/// Asks the server to trade tokens of the level of `tokenItem` for the next level's.
+void exchangeOrderTokens(int tokenItem);
+/// Every answer names the four counts, so one that nothing asked for is booked all the same, but told to nobody.
+void bookTokenExchange(const Packet_s2c_SuperHeroGroup_Token_Result& reply);
 
 /// The most prestige that a hero may ask for and still show in the tavern.
 int calculateMaxFame(int prestige);

@@ -53,16 +53,11 @@ void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItem
     otherHeroesArrived.emit(heroLooks.takeFirst([&name](const HeroLook& look) { return look.name == name; }));
 }
 
-void transaction_SuperHeroGroup_Token_Result(const Packet_s2c_SuperHeroGroup_Token_Result& reply) {
-    if (reply.result != TokenExchangeResult::Exchanged) return;
-    exchangedOrderTokens = reply.counts;
-    orderTokensExchanged.emit();
-}
-
 const Handlers handlers{
-    transaction_GetAllHeroResult,  transaction_HeroRecruiteResult,          transaction_UpdateStaminaNtf,
-    transaction_BuyStaminaResult,  transaction_GetTargetHeroesInfoResult,   transaction_GetTargetHeroesItemsResult,
-    transaction_UpgradeHeroResult, transaction_SuperHeroGroup_Token_Result,
+    transaction_GetAllHeroResult,          transaction_HeroRecruiteResult,
+    transaction_UpdateStaminaNtf,          transaction_BuyStaminaResult,
+    transaction_GetTargetHeroesInfoResult, transaction_GetTargetHeroesItemsResult,
+    transaction_UpgradeHeroResult,         bookTokenExchange,
 };
 
 }  // namespace

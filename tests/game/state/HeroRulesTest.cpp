@@ -96,6 +96,18 @@ TEST_F(HeroRules, TheEndPointOpensTheThroughEffectOnceAndARaiseFeedsTheEntryOfIt
     EXPECT_THAT(allHeros.front().effects, ElementsAre(FieldsAre(INNER_ATTACK, 160)));
 }
 
+TEST_F(HeroRules, AMeridianStateThatNothingAskedForChangesNothing) {
+    requestHeroMeridianInfo(LEAD);
+    s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianInfo{{{1, {{2, 3}}}}});
+    ASSERT_EQ(meridianRequests.heldHero, LEAD);
+    ASSERT_EQ(getPointLevel(1, 2), 3);
+
+    s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianInfo{{{4, {}}}});
+    EXPECT_EQ(meridianRequests.heldHero, LEAD);
+    EXPECT_EQ(getPointLevel(1, 2), 3);
+    EXPECT_FALSE(isMeridianActivated(4));
+}
+
 /// The same rules over the Vietnamese edition's texts and tables.
 class VietnameseHeroRules : public HeroRules {
 protected:

@@ -88,11 +88,14 @@ FashionLayer::FashionLayer(std::function<void()> onClosed) : Dialog(SIZE), onClo
     source = box.add<Label>("", 9, Color::GREEN).at(115, 34).anchored(Anchor::Left).fitted(270);
     action = box.add<TextButton>("", [this] { act(); }).at(300, 88);
 
+    // The marks and the button follow every change of the costumes, the server's new list too and not only from the
+    // next selection on: a costume that ran out while the popup stood open is no longer offered to be worn.
     fashionsChanged.connect(*this, [this] {
         showWornMarks();
         if (selected) showAction(fashionState(*selected));
     });
-    // A costume not owned has no time.
+    // A costume not owned has no time. The time shows as soon as a costume is chosen, not a second later, so that the
+    // line never shows for a second the time of the costume chosen before, or nothing.
     timeLeft->worded([this](int left) {
         if (!selected || fashionState(*selected) == FashionWear::NotOwned) return std::string();
         return joinWords({commonText("FASHION_2"), left / 86400, commonText("APP_TIAN"), left / 3600 % 24,
@@ -116,7 +119,7 @@ void FashionLayer::select(int entry) {
         const double* value = costume ? costume->attries.find(type) : nullptr;
         attributes.at(row)->setText(attrName(type) + fmt::format(" {}%", nearestPercent(value ? *value : 0)));
     }
-    source->setText(joinWords({commonText("fashion.label.source"), costume ? costume->info : ""}));
+    source->setText(costume ? costume->info : "");
 
     const FashionWear state = fashionState(*fashion);
     selected = fashion;

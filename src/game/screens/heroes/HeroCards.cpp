@@ -49,14 +49,22 @@ void HeroDetailInfoLayer::show(int heroId, const Node* control, Form form) {
     if (!g_heroes.find(heroId)) return;
     auto& card = openScreen<HeroDetailInfoLayer>(heroId, form);
     // It hangs from the top right corner of the control that was tapped, so that the head or figure stays in sight.
-    Point corner = control ? control->toScreen({control->width(), control->height()})
-                           : SCREEN_CENTER + Point{-card.width() / 2, card.height() / 2};
+    card.hangFrom(control ? control->toScreen({control->width(), control->height()})
+                          : SCREEN_CENTER + Point{-card.width() / 2, card.height() / 2});
+}
+
+void HeroDetailInfoLayer::showFrom(int heroId, Point corner, Form form) {
+    if (!g_heroes.find(heroId)) return;
+    openScreen<HeroDetailInfoLayer>(heroId, form).hangFrom(corner);
+}
+
+void HeroDetailInfoLayer::hangFrom(Point corner) {
     // A card opened near the right or bottom edge hangs from no further right than 330 and no lower than 280; one
     // wider or taller than that room leaves is then stepped onto the screen.
     corner.x = std::min(corner.x, CARD_CORNER_RIGHTMOST);
     corner.y = std::max(corner.y, CARD_CORNER_LOWEST);
-    card.anchored(Anchor::TopLeft).at(corner);
-    card.keepOnScreen();
+    anchored(Anchor::TopLeft).at(corner);
+    keepOnScreen();
 }
 
 HeroDetailInfoLayer::HeroDetailInfoLayer(int heroId, Form form)

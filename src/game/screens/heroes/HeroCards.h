@@ -14,10 +14,16 @@ public:
 
     /// Opens it beside the control that was tapped, or in the middle of the screen. Nothing opens for an unknown hero.
     static void show(int heroId, const Node* control = nullptr, Form form = Form::Ordinary);
+    /// Opens it from a top left corner on the screen, kept within the bounds that every card's corner keeps to.
+    static void showFrom(int heroId, Point corner, Form form = Form::Ordinary);
+    /// Where the reward windows open the card of a hero that a reward invites: they leave it at their layer's origin,
+    /// the screen's bottom left corner, from which the bounds raise it to hang from the top left.
+    static constexpr Point REWARD_CORNER{0, 0};
 
     HeroDetailInfoLayer(int heroId, Form form);
 
 private:
+    void hangFrom(Point corner);
     void addHeading(int heroId, const HeroConfig& hero);
     void addValues(const HeroConfig& hero);
     void addSkill(int skillId);

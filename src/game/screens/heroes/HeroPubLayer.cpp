@@ -104,12 +104,12 @@ HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg"
     refresh();
     heroesChanged.connect(*this, refresh);
     orderTokensExchanged.connect(*this, [this] { updateResourceInfo(exchangedOrderTokens); });
-    s2c_dispatch_all.listen<Packet_s2c_SuperHeroGroup_Token_Result>(*this, [](const auto& reply) {
+    tokenExchangeAnswered.connect(*this, [](bool exchanged) {
         // The counts are booked in any case; the tip tells of the exchange only while the tavern, the god heroes or
         // the exchange stands on top, not over the hero window or a scene that the player went on to meanwhile.
         Node& top = screenOnTop();
         if (!dynamic_cast<TavernScreen*>(&top) && !dynamic_cast<TokenExchangeLayer*>(&top)) return;
-        showTip(reply.result == TokenExchangeResult::Exchanged ? "recurite.exchange.success" : "R_ERROR_2");
+        showTip(exchanged ? "recurite.exchange.success" : "R_ERROR_2");
     });
 }
 

@@ -1,7 +1,6 @@
 #include "game/screens/heroes/TokenExchangeLayer.h"
 
 #include "game/formulas/Colors.h"
-#include "game/protocol/Dispatch.h"
 #include "game/screens/heroes/TavernScreen.h"
 #include "game/state/Recruitment.h"
 #include "game/toolkit/ScreenList.h"
@@ -35,7 +34,7 @@ void TokenExchangeLayer::addRow(int level) {
     counts[level - 1] = row.add<Label>("", 11, TEXT_PLAIN).anchored(Anchor::Left).at(44, MIDDLE).fitted(44);
     row.add<Label>(numberedText("recurite.order.level", level), 11, qualityColor(level)).at(160, MIDDLE).fitted(136);
 
-    const auto exchange = [level] { send(Packet_c2s_SuperHeroGroup_ExchangeToken{orderTokenItem(level)}); };
+    const auto exchange = [level] { exchangeOrderTokens(orderTokenItem(level)); };
     row.add<TextButton>(buttonPair("UI/ui_7_10"), "", exchange, Size{74, 26})
         .at(274, MIDDLE)
         .captioned(numberedText("R_", TITLE_TEXT + level), 11, TEXT_HEADING);

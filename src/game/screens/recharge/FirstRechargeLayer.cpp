@@ -41,10 +41,10 @@ std::optional<int> openStage() {
 }
 
 /// Hero cards open the hero; anything else the tooltip, with the gift's own attributes.
-void describe(const FirstRechargeReward& reward, const Node& control) {
+void describe(const FirstRechargeReward& reward) {
     const ItemConfig* item = g_items.find(reward.itemId);
     if (item && item->itemType == ItemType::HeroInvitation && item->inviteHeroID) {
-        return HeroDetailInfoLayer::show(*item->inviteHeroID, &control);
+        return HeroDetailInfoLayer::showFrom(*item->inviteHeroID, HeroDetailInfoLayer::REWARD_CORNER);
     }
     ItemsInformationLayer::Options options;
     if (!reward.attr.empty()) {
@@ -122,7 +122,7 @@ void FirstRechargeLayer::addRewards(const FirstRechargeGift& gift) {
         panel.add<DynamicActionSprite>(heroCard ? "Effect/1320104" : "Effect/1320099").at(x, ICONS_Y);
         auto& icon = panel.add<ItemButton>(reward.itemId, reward.quality, reward.count > 1 ? reward.count : 0);
         icon.at(x, ICONS_Y);
-        icon.setOnTap([&reward, &icon] { describe(reward, icon); });
+        icon.setOnTap([&reward] { describe(reward); });
         x += ICON_PITCH;
     }
 }

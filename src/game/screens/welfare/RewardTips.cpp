@@ -32,13 +32,13 @@ void RewardLines::showLeftOf(const Node& control, double distance) const {
 }
 
 RewardItemButton::RewardItemButton(int modelId, int quality, std::int64_t count) : ItemButton(modelId, quality, count) {
-    setOnTap([this, modelId, quality] { describeRewardItem(modelId, quality, *this); });
+    setOnTap([modelId, quality] { describeRewardItem(modelId, quality); });
 }
 
-void describeRewardItem(int modelId, int quality, const Node& control) {
+void describeRewardItem(int modelId, int quality) {
     const ItemConfig* item = g_items.find(modelId);
     if (item && item->itemType == ItemType::HeroInvitation && item->inviteHeroID) {
-        return HeroDetailInfoLayer::show(*item->inviteHeroID, &control);
+        return HeroDetailInfoLayer::showFrom(*item->inviteHeroID, HeroDetailInfoLayer::REWARD_CORNER);
     }
     ItemsInformationLayer::show(modelId, quality);
 }

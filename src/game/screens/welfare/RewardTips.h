@@ -26,7 +26,7 @@ private:
 };
 
 /// The hero's card for an item that stands for a hero, and the tooltip for any other.
-void describeRewardItem(int modelId, int quality, const Node& control);
+void describeRewardItem(int modelId, int quality);
 
 /// A reward's icon with its count, which a tap describes as `describeRewardItem` does.
 class RewardItemButton : public ItemButton {
