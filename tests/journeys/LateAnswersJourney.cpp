@@ -882,12 +882,16 @@ protected:
         settle();
     }
     /// A claim that scored the first box has booked it, and told none of its gains over wherever the player is.
+    /// No tip names the text of `key`, such as a gain's.
+    void expectUntold(const char* key, std::string_view what) {
+        const std::string named = commonText(key);
+        EXPECT_TRUE(std::ranges::none_of(tips, [&](const std::string& tip) { return tip.find(named) != tip.npos; }))
+            << what << " is told";
+    }
     void expectFirstBoxBookedUntold() {
         EXPECT_EQ(dailyTaskData.point, 1);
         EXPECT_EQ(dailyTaskData.status, DailyStatus::HandedIn);
-        const std::string money = commonText("common.label.money");
-        EXPECT_TRUE(std::ranges::none_of(tips, [&](const std::string& tip) { return tip.find(money) != tip.npos; }))
-            << "the box's money is told";
+        expectUntold("common.label.money", "the box's money");
     }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -1214,7 +1218,8 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
          .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
-         .answerLate = late<Packet_C2S_GetOnlineReward>(Packet_S2C_GetOnlineRewardResult{})},
+         .answerLate = late<Packet_C2S_GetOnlineReward>(Packet_S2C_GetOnlineRewardResult{.money = 300}),
+         .heard = [](LateAnswers& j) { j.expectUntold("common.label.money", "the step's money"); }},
         {.name = "TopTenInTheArena",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
          .ask = [](LateAnswers&) { RankingLayer::ask(); },
@@ -2805,6 +2810,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
+               [](LateAnswers& j) { j.expectUntold("common.label.money", "the step's money"); }),
         stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",
                [](LateAnswers& j) { j.expectFirstBoxBookedUntold(); }),
         stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",

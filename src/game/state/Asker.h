@@ -37,7 +37,9 @@ public:
     WaitingAsker(Owner& screenOrScene, double timeout) : asker(screenOrScene), until(Clock::now() + timeout) {}
 
     /// Whether the asker is still `current`, as `Asker::stillOn`, and its wait has not run out.
-    bool stillWaitsOn(const Owner& current) const { return Clock::now() < until && asker.stillOn(current); }
+    bool stillWaitsOn(const Owner& current) const { return isWaiting() && asker.stillOn(current); }
+    /// Whether the wait has not run out: the busy indicator still holds the player where he asked.
+    bool isWaiting() const { return Clock::now() < until; }
 
 private:
     Asker asker;

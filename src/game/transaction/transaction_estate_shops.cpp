@@ -40,12 +40,14 @@ void transaction_GetEstateInfoResult(const Packet_S2C_GetEstateInfoResult& reply
     estateBoothsChanged.emit();
 }
 
-// The goods and the new item are booked by the item notices.
+// The goods and the new item are booked by the item notices. A build answered after the wait gave up tells no grade
+// it opened over wherever the player went on to.
 void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
+    const bool waitedFor = pendingBuilds.isWaiting();
     const auto order = pendingBuilds.take();
     if (!order || reply.result != BuildResult::Built) return;
     if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
-        blacksmithShop().gainExp(product->exp);
+        blacksmithShop().gainExp(product->exp, waitedFor ? Telling::Tipped : Telling::Quiet);
     }
     lastBuiltItem = BuiltItem{.id = reply.new_item_id,
                               .model = reply.new_model_id,

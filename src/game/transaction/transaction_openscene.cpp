@@ -30,11 +30,15 @@ void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& f
 }
 
 /// A chest claimed is the role's also when the answer comes after the floor has gone; an answer that no claim of its
-/// chest asked for grants nothing.
+/// chest asked for grants nothing. Its gains are told while the player waits for them; one that comes after the wait
+/// gave up is booked without a tip over wherever he went on to.
 void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
     const auto asked = chestClaimsAsked.takeFirst([&](const ChestClaim& sent) { return sent.bossId == claim.boss_id; });
     if (!asked) return;
-    if (claim.result == BossRewardResult::Received) updateRewardData(rewardOf(claim.money, claim.hero));
+    if (claim.result == BossRewardResult::Received) {
+        const RewardData gains = rewardOf(claim.money, claim.hero);
+        asked->asker.isWaiting() ? updateRewardData(gains) : bookRewardData(gains);
+    }
     openFloor.claims[claim.boss_id] = {claim.result, asked->asker};
     openFloorChanged.emit(OpenFloorNews::ChestClaimed, claim.boss_id);
 }

@@ -35,15 +35,18 @@ void transaction_OfflineRewardStatus_1_2_7(const Packet_S2C_OfflineRewardStatus_
 }
 
 void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& reply) {
-    // An answer to no claim grants nothing: the chain would move on a step.
+    // An answer to no claim grants nothing: the chain would move on a step. One that comes after the wait gave up is
+    // booked and moves the chain on, but tells nothing and closes nothing over the popup that the player stayed on.
+    const bool waitedFor = onlineRewardClaims.isWaiting();
     const std::optional<Asker> claim = onlineRewardClaims.take();
     if (!claim || reply.result != RET_OK) return;
 
     for (const CostItemEntry& change : reply.changes.cost_items) updateItemCountByID(change.cost_item_id, change.count);
     for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
-    updateRewardData({.gold = reply.gold, .money = reply.money});
+    const RewardData gains{.gold = reply.gold, .money = reply.money};
+    waitedFor ? updateRewardData(gains) : bookRewardData(gains);
     advanceOnlineReward();
-    onlineRewardGranted.emit(*claim);
+    onlineRewardGranted.emit(waitedFor ? *claim : Asker{});
 }
 
 // A result of no known meaning shows no tip: it would have no words to show. An answer to no claim tells nothing and

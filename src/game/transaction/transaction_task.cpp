@@ -17,11 +17,13 @@ void transaction_TaskCurrentResult(const Packet_S2C_TaskCurrentResult& reply) {
 }
 
 void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
+    const bool waitedFor = pendingTaskReward.isWaiting();
     if (!pendingTaskReward.take()) return;
-    // The antecedent that the reward popup listed is paid with the rest; the items come by the bag's own messages.
+    // The antecedent that the reward popup listed is paid with the rest; the items come by the bag's own messages. The
+    // gains are told while the player waits for them, and booked without a tip once the wait gave up.
     RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
-    updateRewardData(gains);
+    waitedFor ? updateRewardData(gains) : bookRewardData(gains);
     taskRewarded.emit();
     // The reply is so late that the player has left the city: the story goes on all the same, or a hero that joins
     // here would never be invited.

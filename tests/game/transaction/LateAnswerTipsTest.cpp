@@ -15,6 +15,8 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/protocol/protocol_s2c_login.h"
+#include "game/protocol/protocol_s2c_openscene.h"
+#include "game/protocol/protocol_s2c_task.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/BagStore.h"
 #include "game/state/BossStore.h"
@@ -27,7 +29,9 @@
 #include "game/state/HeroProperty.h"
 #include "game/state/ItemStore.h"
 #include "game/state/LoginState.h"
+#include "game/state/OpenMapStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Task.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_innerforce.h"
@@ -42,6 +46,7 @@ using LateAnswerTips = StateTest;
 
 constexpr std::int64_t PILL = 11;
 constexpr int NEW_COSTUME_ITEM = 402120;
+constexpr int FLOOR_BOSS = 5001;
 
 /// Books a use of the pill's stack as an item of that kind and model, for the screen that asks.
 std::function<bool(Asker)> asksToUse(ItemType kind, int modelId = 400241) {
@@ -210,6 +215,19 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
                  Packet_S2C_DriftWarUseTicket{.result = ItemResult::RESULT_OK, .use_count = 1, .add_times = 2});
          },
          [] { return g_leadHero.drift_rest_income == 2; }, true},
+        // Rewards whose gains are told one by one: booked without a word once the wait gave up.
+        {"a quest's reward", [](Asker) { return pendingTaskReward.begin(currentTask.position()); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_GetRewardResult{.money = 100}); },
+         [] { return g_leadHero.money == 200; }},
+        {"an open floor's chest",
+         [](Asker asker) {
+             return chestClaimsAsked.begin({FLOOR_BOSS, WaitingAsker(*asker.open<Owner>(), REPLY_TIMEOUT)});
+         },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_MapOpenSceneRecRewardResult{
+                 .result = BossRewardResult::Received, .boss_id = FLOOR_BOSS, .money = 100});
+         },
+         [] { return g_leadHero.money == 200; }},
     };
     Clock::drive(1000);
     for (const LateAnswer& late : answers) {
