@@ -21,7 +21,8 @@ struct RunInput {
 TableModule convertSource(const Source& source, XmlConfigStore& store);
 
 /// The writer run: replaces the folder `output` by one with a module per entry and the hand-kept
-/// modules. A run that fails throws and leaves the old folder whole.
+/// modules. A run that fails throws and leaves the old folder whole: the game is never given the modules of half a
+/// run, some new and the rest missing.
 void XML_TO_DATA_2(const RunInput& input, const std::filesystem::path& output, std::ostream& log);
 
 /// The print run: the text of every entry's module goes to the log, and no file is touched.

@@ -42,6 +42,7 @@
 #include "game/tables/xml_rulecfg.h"
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -158,6 +159,25 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     tap("common.label.ok");
     EXPECT_EQ(server.last<Packet_C2S_ProcessVisitorMessage>().visitor_id, 77);
     EXPECT_TRUE(tipped("estate.become.host"));
+}
+
+// On the last level there is no next one to fill toward: the experience bar stands full, and a lower level cuts it.
+TEST_F(BarsJourney, TheExperienceBarStandsFullOnTheLastLevel) {
+    record().level = server.player().state<sandbox::Roster>().heroes.front().level = 150;
+    record().exp_upgrade = 0;
+    record().exp_cur = 0;
+    enterGame();
+    ASSERT_EQ(g_leadHero.exp_upgrade, 0);
+    EXPECT_TRUE(shows(onBar("150")));
+    const auto experience = [this] { return dynamic_cast<PictureBar*>(a<PictureBar>().in(a<HeroInfoLayer>()).find()); };
+    EXPECT_DOUBLE_EQ(experience()->fraction(), 1);
+    screenshot("bars/last-level");
+
+    g_leadHero.level = 149;
+    g_leadHero.exp_upgrade = 400;
+    g_leadHero.exp_cur = 100;
+    leadExpChanged.emit(false, 149);
+    EXPECT_DOUBLE_EQ(experience()->fraction(), 0.25);
 }
 
 // The server gives stamina back on its clock, a little at each beat up to the greatest, and the bar follows.

@@ -2833,6 +2833,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("ChampionEliminationFights", "ChampionEliminationFightsOnTheChampionshipThatStayed",
                [](LateAnswers&) { EXPECT_TRUE(championState.eliminationFights.has_value()); }),
+        stayed("ChampionPairingFights", "ChampionPairingFightsOnTheReportsThatStayed",
+               [](LateAnswers&) { EXPECT_TRUE(championState.pairingFights.has_value()); }),
         stayed("ChampionUpload", "ChampionUploadOnThePopupThatStayed"),
         stayed("ChampionScoreShopPurchase", "ChampionScoreShopPurchaseInTheShopThatStayed"),
         stayed("AllianceCommission", "AllianceCommissionOnTheWindowThatStayed",

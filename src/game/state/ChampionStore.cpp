@@ -410,9 +410,13 @@ void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& repl
 }
 
 void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply) {
+    const bool waitedFor = championState.pairingAsks.isWaiting();
     std::optional<ChampionPairingAsk> ask = championState.pairingAsks.take();
     if (!ask) return;
     championState.pairingFights = reply;
+    // Fights that come once the player gave up waiting for them are kept, and open nowhere: not even over the
+    // reports that asked, where he has gone on.
+    if (!waitedFor) ask->asker = Asker{};
     championState.pairingAnswered = std::move(*ask);
     changed({.change = ChampionChange::PairingFights,
              .matchID = championState.pairingAnswered.matchID,

@@ -93,6 +93,8 @@ void HeroInfoLayer::addAmounts() {
 
     expBar =
         bar->add<PictureBar>("UI/ui_4_297_1.png", "UI/ui_4_297_2.png", EXP_BAR).anchored(Anchor::BottomLeft).at(57, 12);
+    // The fill starts whole and is cut to the level's share; on the last level, which needs nothing more, it stays so.
+    expBar->setFraction(1);
 }
 
 void HeroInfoLayer::addButtons(bool showVip) {
