@@ -123,6 +123,8 @@
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
+#include "game/screens/bookhouse/DiveBookshouseLayer.h"
+#include "game/screens/bookhouse/DiveResultPanel.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/boss/BossPanels.h"
 #include "game/screens/championship/BracketReports.h"
@@ -171,6 +173,7 @@
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/map/FigureMap.h"
+#include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
@@ -493,6 +496,25 @@ protected:
                 .goOn = std::move(goOn),
                 .answerLate = late<Packet_c2s_BooksHouse_EnterCheck>(
                     Packet_s2c_BooksHouse_CheckEnter{EnterCheckResult::Allowed})};
+    }
+    /// The dive's entry, asked as the talk at the house's door ends; `goOn` is where the player is at the answer.
+    static LatePlace bookHouseDive(std::string name, Step goOn, Step heard) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        j.openBookHouse();
+                        j.tap(findOpen<BookshouseLayer>()->diveButton());
+                        j.waitFor<NPCTalkDialog>();
+                        j.waitWhileBusy();
+                    },
+                .ask = [](LateAnswers& j) { j.tapAt(SCREEN_CENTER); },
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_c2s_BooksHouse_Enter>(Packet_s2c_BooksHouse_Enter{
+                    .cdtime_total = 300,
+                    .cur_life_rate = 100,
+                    .areas = {{.area_id = 1, .pos_x = 380, .pos_y = 540, .cur_life = 10, .total_life = 10}}}),
+                .heard = std::move(heard)};
     }
     /// A request from the city, which the player leaves for the arena before the answer comes.
     static LatePlace leftForTheArena(std::string name, Step ask, decltype(LatePlace::answerLate) answer,
@@ -2186,6 +2208,24 @@ std::vector<LatePlace> LateAnswers::places() {
                        }),
         // The same door answered once the wait ran out on the lobby that asked: the player stays on the lobby.
         bookHouseEntry("BookHouseEntryAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }),
+        // The dive's entry, answered once the player has given the dive up: nobody comes onto the house behind the
+        // result panel, and no time runs there.
+        bookHouseDive(
+            "BookHouseDiveEntry",
+            [](LateAnswers& j) {
+                const DiveBookshouseLayer& dive = *findOpen<DiveBookshouseLayer>();
+                j.tap(dive.menuToggle());
+                j.advance(0.4);
+                j.tap(dive.closeControl());
+                j.tap("common.label.ok");
+                j.waitFor<DiveResultPanel>();
+            },
+            [](LateAnswers&) {
+                const DiveBookshouseLayer& dive = *findOpen<DiveBookshouseLayer>();
+                EXPECT_EQ(dive.ownAvatar(), nullptr);
+                EXPECT_TRUE(dive.guardians().empty());
+                EXPECT_FALSE(dive.totalTime().isVisible());
+            }),
         // A hang-up's start refused once the player has closed its panel and opened another: that one tells nothing.
         {.name = "BookHouseHangupStartRefused",
          .arrive =
@@ -2851,6 +2891,12 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("HallOfFameFightList", "HallOfFameFightListInTheHallThatStayed"),
         stayed("WearingOverTheHeroWindowOpenedAgain", "WearingOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectNoChangeTip(); }),
+        stayed("BookHouseDiveEntry", "BookHouseDiveEntryOnTheDiveThatStayed",
+               [](LateAnswers&) {
+                   const DiveBookshouseLayer& dive = *findOpen<DiveBookshouseLayer>();
+                   EXPECT_NE(dive.ownAvatar(), nullptr) << "the hero comes in at the door";
+                   EXPECT_EQ(dive.guardians().size(), 1u);
+               }),
     };
 }
 

@@ -79,8 +79,10 @@ DiveBookshouseLayer::DiveBookshouseLayer(int houseId) : houseId(houseId) {
     setModal(true);
     initUI();
 
+    // An entry answered once the player has given the dive up, after its wait ran out, finds it over: nobody comes
+    // onto the house behind the result panel, and no time runs there.
     bookHouseDiveChanged.connect(*this, [this] {
-        if (!ownAvatar() && bookHouseDive && bookHouseDive->entered) showEnterResult();
+        if (!ownAvatar() && bookHouseDive && bookHouseDive->hasHero()) showEnterResult();
     });
     bookHouseFought.connect(*this, [this](const DiveFight& fought) { showFightResult(fought); });
     bookHouseDiveOver.connect(*this, [this] { gameOver(); });
