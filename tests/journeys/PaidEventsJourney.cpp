@@ -11,6 +11,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/TipLayer.h"
@@ -90,6 +91,15 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY) && window.glows(DISCOUNT_CONSUMPTION));
     EXPECT_TRUE(window.glows(2));
     EXPECT_FALSE(window.glows(10));
+    // A claimable entry's glow keeps off its name, however long the edition words it.
+    for (const int id : listOrder(window)) {
+        if (!window.glows(id)) continue;
+        const auto* name = static_cast<const Label*>(a<Label>().in(*window.entryOf(id)).find());
+        const Node* glow = a<DynamicActionSprite>().in(*window.entryOf(id)).find();
+        ASSERT_TRUE(name && glow) << id;
+        EXPECT_FALSE(name->toScreenTransform()(name->letterArea()).intersects(glow->screenBounds()))
+            << id << " " << name->text();
+    }
 
     choose(window, 2);
     screenshot("events/common");

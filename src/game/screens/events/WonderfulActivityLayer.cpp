@@ -25,6 +25,9 @@ constexpr Point LIST_AT{6, 10};
 constexpr Point PAGE_AT{140, 10};
 constexpr double ENTRY_PITCH = 29;
 constexpr Size ENTRY{122, 27};
+/// The room at the ends of an entry: for the status badge at the left, for the claimable glow at the right.
+constexpr double BADGE_ROOM = 20;
+constexpr double GLOW_ROOM = 18;
 constexpr Color NAME_YELLOW{255, 255, 143};
 constexpr std::size_t ENTRIES_IN_VIEW = 10;
 
@@ -151,9 +154,15 @@ void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool
                        .add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, ENTRY,
                                            [this, eventId] { changeActivityTypeFun(eventId); })
                        .at(LIST_VIEW.width / 2, top - ENTRY_PITCH / 2);
-    button.add<Label>(name, 12, NAME_YELLOW).at(ENTRY.width / 2 + 6, ENTRY.height / 2).fitted(ENTRY.width - 32);
+    // The name keeps the middle, between the badge at the left end and the glow at the right end, so that neither
+    // lies over its letters, even in a wording as long as the Vietnamese.
+    button.add<Label>(name, 12, NAME_YELLOW)
+        .at((BADGE_ROOM + ENTRY.width - GLOW_ROOM) / 2, ENTRY.height / 2)
+        .fitted(ENTRY.width - BADGE_ROOM - GLOW_ROOM);
     if (listedByStatus) button.add<DynamicSprite>("UI/ui_4_127.png", Size{12, 12}).at(10, ENTRY.height / 2);
-    auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1).at(ENTRY.center()).visible(glowing);
+    auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1)
+                     .at(ENTRY.width - GLOW_ROOM / 2, ENTRY.height / 2)
+                     .visible(glowing);
     entries.push_back({eventId, listedByStatus, button, glow});
 }
 
