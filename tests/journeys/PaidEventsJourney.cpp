@@ -330,6 +330,33 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
 }
 
+// A claim answered after the wait gave up is booked where the player stayed on the window, and told no more there;
+// once he has closed the window, its answer still tells him.
+TEST_F(PaidEventsJourney, AClaimAnsweredAfterTheWaitGaveUpTipsOnlyOnceTheWindowHasClosed) {
+    enterGameAsVeteran();
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "the window closed" : "the window stayed");
+        auto& window = openEvents();
+        choose(window, 2);
+        const auto& claim = static_cast<const ClaimButton&>(*a<ClaimButton>().nth(1).find());
+        answerAfterThePlayerWentOn<Packet_c2s_ActivityGetReward>(
+            [&] { tap(claim.button()); }, EVENTS_PATIENCE + 1,
+            [&] {
+                if (!closes) return;
+                tapClose(a<WonderfulActivityLayer>());
+                waitUntilGone(a<WonderfulActivityLayer>());
+            },
+            Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+        settle();
+        server.restore<Packet_c2s_ActivityGetReward>();
+        EXPECT_EQ(static_cast<bool>(tipped("common.label.getSuccessed")), closes);
+        if (closes) continue;
+        EXPECT_EQ(claim.look(), ClaimButton::Look::Claimed);
+        tapClose(a<WonderfulActivityLayer>());
+        waitUntilGone(a<WonderfulActivityLayer>());
+    }
+}
+
 // A step of an event that is over is refused, and the window tells that nothing came.
 TEST_F(PaidEventsJourney, AStepOfAnEndedEventIsRefused) {
     enterGameAsVeteran();
