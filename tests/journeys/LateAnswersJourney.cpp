@@ -12,6 +12,7 @@
 #include "game/formulas/dailyTasks.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
@@ -2613,6 +2614,28 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_AccreCharege_Get_Gift>(
              Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1}),
          .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<WonderfulActivityLayer>()->glows(GRAND_TOTAL_ACTIVITY)); }},
+        // A claim of a table event's tier, answered once the player has closed the window: the window has gone, and
+        // the answer still tells him of his reward.
+        {.name = "TableEventClaimAfterTheWindowClosed",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 WonderfulActivityLayer::show();
+                 j.waitUntil([] { return findOpen<WonderfulActivityLayer>()->selectedEvent() != 0; });
+                 j.waitWhileBusy();
+                 j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(2));
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap(a<ClaimButton>().in(a<WonderfulActivityLayer>()).nth(1)); },
+         .patience = EVENTS_PATIENCE + 1,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<WonderfulActivityLayer>());
+                 j.waitUntilGone(a<WonderfulActivityLayer>());
+             },
+         .answerLate =
+             late<Packet_c2s_ActivityGetReward>(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK}),
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.getSuccessed")); }},
         // A harvest of the money tree, answered once the player has closed the tree and opened it again: that one has
         // asked for its own state, and asks no more.
         {.name = "MoneyTreeHarvest",
@@ -2877,6 +2900,11 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                [](LateAnswers&) { EXPECT_TRUE(championState.pairingFights.has_value()); }),
         stayed("ChampionUpload", "ChampionUploadOnThePopupThatStayed"),
         stayed("ChampionScoreShopPurchase", "ChampionScoreShopPurchaseInTheShopThatStayed"),
+        stayed("TableEventClaimAfterTheWindowClosed", "TableEventClaimOnTheWindowThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_FALSE(j.tipped("common.label.getSuccessed"));
+                   EXPECT_FALSE(findOpen<WonderfulActivityLayer>()->glows(2)) << "its last claimable tier is booked";
+               }),
         stayed("AllianceCommission", "AllianceCommissionOnTheWindowThatStayed",
                [](LateAnswers& j) {
                    j.tap("alliance.label.commisionReward");

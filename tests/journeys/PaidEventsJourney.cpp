@@ -11,6 +11,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/TipLayer.h"
@@ -90,6 +91,15 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY) && window.glows(DISCOUNT_CONSUMPTION));
     EXPECT_TRUE(window.glows(2));
     EXPECT_FALSE(window.glows(10));
+    // A claimable entry's glow keeps off its name, however long the edition words it.
+    for (const int id : listOrder(window)) {
+        if (!window.glows(id)) continue;
+        const auto* name = static_cast<const Label*>(a<Label>().in(*window.entryOf(id)).find());
+        const Node* glow = a<DynamicActionSprite>().in(*window.entryOf(id)).find();
+        ASSERT_TRUE(name && glow) << id;
+        EXPECT_FALSE(name->toScreenTransform()(name->letterArea()).intersects(glow->screenBounds()))
+            << id << " " << name->text();
+    }
 
     choose(window, 2);
     screenshot("events/common");
@@ -318,6 +328,33 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
     EXPECT_EQ(server.last<Packet_c2s_ExChangeActivity_Exchange>().gift_id, 1);
     EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
+}
+
+// A claim answered after the wait gave up is booked where the player stayed on the window, and told no more there;
+// once he has closed the window, its answer still tells him.
+TEST_F(PaidEventsJourney, AClaimAnsweredAfterTheWaitGaveUpTipsOnlyOnceTheWindowHasClosed) {
+    enterGameAsVeteran();
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "the window closed" : "the window stayed");
+        auto& window = openEvents();
+        choose(window, 2);
+        const auto& claim = static_cast<const ClaimButton&>(*a<ClaimButton>().nth(1).find());
+        answerAfterThePlayerWentOn<Packet_c2s_ActivityGetReward>(
+            [&] { tap(claim.button()); }, EVENTS_PATIENCE + 1,
+            [&] {
+                if (!closes) return;
+                tapClose(a<WonderfulActivityLayer>());
+                waitUntilGone(a<WonderfulActivityLayer>());
+            },
+            Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+        settle();
+        server.restore<Packet_c2s_ActivityGetReward>();
+        EXPECT_EQ(static_cast<bool>(tipped("common.label.getSuccessed")), closes);
+        if (closes) continue;
+        EXPECT_EQ(claim.look(), ClaimButton::Look::Claimed);
+        tapClose(a<WonderfulActivityLayer>());
+        waitUntilGone(a<WonderfulActivityLayer>());
+    }
 }
 
 // A step of an event that is over is refused, and the window tells that nothing came.

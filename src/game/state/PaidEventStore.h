@@ -8,6 +8,7 @@
 
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_status_events.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -126,6 +127,8 @@ struct EventClaim {
     int eventId{};
     /// The step, tier id, row id, model id or weapon id.
     int key{};
+    /// The window that claimed: an answer that comes after it has closed still tells the player.
+    Asker asker;
 };
 
 /// How long the window waits for the server's lists and contents.

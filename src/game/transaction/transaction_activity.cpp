@@ -8,6 +8,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/StatusEventContent.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Log.h"
 
 namespace ink {
@@ -35,11 +36,12 @@ void transaction_AllCheckStatus(const Packet_s2c_All_Check_Status& reply) {
     paidEventsChanged.emit({.change = EventsChange::Statuses});
 }
 
-/// A claim that a reply answers, and whether the player still waits for it: once the wait gave up he has gone on, even
-/// on the page that claimed, and the answer is booked with no tip.
+/// A claim that a reply answers, and whether its tip is told: while the player still waits for it, and once the window
+/// that claimed has closed, as for any answer that comes after its window. Once he gave up waiting over that window
+/// still open, he has gone on there, even on the page that claimed, and the answer is booked with no tip.
 struct AnsweredClaim {
     EventClaim claim;
-    bool waitedFor;
+    bool told;
 };
 
 /// The claim that the reply answers, when it was one of these events.
@@ -47,11 +49,12 @@ std::optional<AnsweredClaim> claimOf(auto isOurs) {
     const bool waitedFor = g_eventClaim.isWaiting();
     auto claim = g_eventClaim.takeFirst([&isOurs](const EventClaim& claim) { return isOurs(claim.eventId); });
     if (!claim) return std::nullopt;
-    return AnsweredClaim{*claim, waitedFor};
+    return AnsweredClaim{*claim, waitedFor || !isStillOpen(claim->asker)};
 }
 
 void afterClaim(const EventClaim& claim, bool succeeded) {
-    // An answer that comes after the window has closed shows only its tip, while the player still waits for it.
+    // An answer that comes after the window has closed shows only its tip: the glows and the events button are judged
+    // only while a window holds the status list.
     if (succeeded) judgeClaimablesAfterClaim();
     paidEventsChanged.emit(
         {.change = EventsChange::Claimed, .eventId = claim.eventId, .key = claim.key, .succeeded = succeeded});
@@ -62,7 +65,7 @@ void transaction_ActivityGetReward(const Packet_s2c_ActivityGetReward& reply) {
     if (!answered) return;
     const EventClaim& claim = answered->claim;
     const bool succeeded = reply.result == ActivityClaimResult::RET_ACTIVITY_OK;
-    if (answered->waitedFor) showTip(succeeded ? "common.label.getSuccessed" : "common.label.getRewardFailed");
+    if (answered->told) showTip(succeeded ? "common.label.getSuccessed" : "common.label.getRewardFailed");
     if (succeeded) {
         const auto event = g_kAllActivities.find(std::to_string(claim.eventId));
         if (event != g_kAllActivities.end()) {
@@ -157,7 +160,7 @@ void transaction_DailyConsumeClaim(const Packet_s2c_Daily_Consume_Get_Gift& repl
     if (!answered) return;
     const EventClaim claim{.eventId = DAY_CONSUMPTION_ACTIVITY, .key = reply.gift_id};
     const bool succeeded = reply.result == DailyConsumeClaimResult::Claimed;
-    if (!succeeded && answered->waitedFor) showRefusal(static_cast<int>(reply.result), 7);
+    if (!succeeded && answered->told) showRefusal(static_cast<int>(reply.result), 7);
     auto& state = g_eventsWindow.states.dailyConsumePack;
     if (succeeded && state) {
         for (GiftState& gift : state->infos) {
@@ -171,7 +174,7 @@ void transaction_ExchangeClaim(const Packet_s2c_ExChangeActivity_Get_Gift& reply
     const auto answered = claimOf([](int eventId) { return eventId == CHANGE_ACTIVITY; });
     if (!answered) return;
     const bool succeeded = reply.result == ExchangeResult::Exchanged;
-    if (!succeeded && answered->waitedFor) showRefusal(static_cast<int>(reply.result), 9);
+    if (!succeeded && answered->told) showRefusal(static_cast<int>(reply.result), 9);
     auto& state = g_eventsWindow.states.exchangeRehargePack;
     if (succeeded && state) {
         for (GiftState& row : state->infos) {
@@ -217,7 +220,7 @@ void transaction_AccumulatedClaim(const Packet_s2c_AccreCharege_Get_Gift& reply)
     const auto answered = claimOf([](int eventId) { return eventId == GRAND_TOTAL_ACTIVITY; });
     if (!answered) return;
     const bool succeeded = reply.result == AccumulatedClaimResult::Claimed;
-    if (!succeeded && answered->waitedFor) showRefusal(static_cast<int>(reply.result), 8);
+    if (!succeeded && answered->told) showRefusal(static_cast<int>(reply.result), 8);
     if (succeeded) bookAccumulatedClaim(reply.gift_id);
     afterClaim(answered->claim, succeeded);
 }

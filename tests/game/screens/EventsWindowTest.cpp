@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_status_events.h"
@@ -5,6 +7,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Scenes.h"
+#include "platform/engine/ScrollView.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -37,6 +40,33 @@ TEST_F(EventsWindow, TheOpeningsIndicatorStaysUntilATableEventsPageClosesIt) {
         EXPECT_NE(ProgressHUD::isOpen(), tried.closesOnTheList) << tried.list;
         advance(EVENTS_PATIENCE + 1);
         EXPECT_FALSE(ProgressHUD::isOpen()) << tried.list;
+        closeScreen<WonderfulActivityLayer>();
+        settle();
+    }
+}
+
+// The list's one hint, an arrow under it, shows once more than nine events are listed, however far it is scrolled.
+TEST_BOTH_EDITIONS(EventsWindow, MoreThanNineEventsShowAnArrowUnderTheList) {
+    launchBare();
+    for (const int count : {9, 10}) {
+        std::string list = "{";
+        for (int id = 1; id <= count; ++id) {
+            if (id > 1) list += ",";
+            list += fmt::format(R"("{}": {{"name": "event {}", "content": {{"1": {{"status": 0}}}}}})", id + 100, id);
+        }
+        list += "}";
+        WonderfulActivityLayer::show();
+        settle();
+        s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = list});
+        s2c_dispatch_all.deliver(Packet_s2c_All_Check_Status{});
+        settle();
+        auto& window = *findOpen<WonderfulActivityLayer>();
+        EXPECT_EQ(static_cast<bool>(shows(picture("UI/ui_4_113_3.png").in(window))), count > 9) << count;
+        dynamic_cast<ScrollView&>(*a<ScrollView>().in(window).find()).scrollToEnd();
+        settle();
+        EXPECT_EQ(static_cast<bool>(shows(picture("UI/ui_4_113_3.png").in(window))), count > 9) << count;
+        EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(window))) << count;
+        if (count > 9) screenshot("events/list-scrolled-down");
         closeScreen<WonderfulActivityLayer>();
         settle();
     }

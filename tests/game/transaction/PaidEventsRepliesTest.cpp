@@ -6,6 +6,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/StatusEventContent.h"
+#include "game/toolkit/Scenes.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -194,20 +195,22 @@ TEST_F(PaidEventsReplies, AClaimIsBookedByWhatWasAsked) {
     EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY)) << "nothing else is claimable";
 }
 
-// Once the wait gave up, a claim's answer is booked, but tells the player, who has gone on, nothing.
+// Once the wait gave up over the window that still stands, a claim's answer is booked, but tells the player, who has
+// gone on there, nothing.
 TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWaitGaveUpTipsNothing) {
     s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = LIST});
-    ASSERT_TRUE(g_eventClaim.begin({.eventId = 5, .key = 3}, EVENTS_PATIENCE));
+    const Asker window(runningScene().add<Node>());
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = 5, .key = 3, .asker = window}, EVENTS_PATIENCE));
     advance(EVENTS_PATIENCE);
     s2c_dispatch_all.deliver(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
     EXPECT_EQ(g_kAllActivities.at("5").content.at(3).status, 2);
-    ASSERT_TRUE(g_eventClaim.begin({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 1}, EVENTS_PATIENCE));
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 1, .asker = window}, EVENTS_PATIENCE));
     advance(EVENTS_PATIENCE);
     s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 1});
-    ASSERT_TRUE(g_eventClaim.begin({.eventId = CHANGE_ACTIVITY, .key = 1}, EVENTS_PATIENCE));
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = CHANGE_ACTIVITY, .key = 1, .asker = window}, EVENTS_PATIENCE));
     advance(EVENTS_PATIENCE);
     s2c_dispatch_all.deliver(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(3), 1});
-    ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}, EVENTS_PATIENCE));
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1, .asker = window}, EVENTS_PATIENCE));
     advance(EVENTS_PATIENCE);
     s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(3), 1});
     EXPECT_FALSE(g_eventClaim.isWaiting()) << "each refusal took its own claim";

@@ -9,6 +9,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/StatusEventContent.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 
@@ -49,7 +50,7 @@ struct EventPanelOf {
 /// sent while an earlier claim waits.
 template <typename Reply, typename Request>
 void sendEventClaim(int eventId, int key, const Request& request) {
-    if (!g_eventClaim.begin({.eventId = eventId, .key = key}, EVENTS_PATIENCE)) return;
+    if (!g_eventClaim.begin({.eventId = eventId, .key = key, .asker = Asker(screenOnTop())}, EVENTS_PATIENCE)) return;
     sendAndWait<Reply>(request, {.timeout = EVENTS_PATIENCE});
 }
 

@@ -7,6 +7,7 @@
 #include "game/screens/events/TablePages.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "platform/engine/ScrollView.h"
@@ -25,8 +26,13 @@ constexpr Point LIST_AT{6, 10};
 constexpr Point PAGE_AT{140, 10};
 constexpr double ENTRY_PITCH = 29;
 constexpr Size ENTRY{122, 27};
+/// The room at the ends of an entry: for the status badge at the left, for the claimable glow at the right.
+constexpr double BADGE_ROOM = 20;
+constexpr double GLOW_ROOM = 18;
 constexpr Color NAME_YELLOW{255, 255, 143};
 constexpr std::size_t ENTRIES_IN_VIEW = 10;
+/// The entries that the view shows whole; one more brings the arrow under the list.
+constexpr std::size_t ENTRIES_THAT_FIT = 9;
 
 bool isTablePage(int eventId) {
     return eventId == SEVEN_DAY_ACTIVITY || (eventId >= 2 && eventId <= 8) || eventId == 10;
@@ -63,6 +69,13 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
         .anchored(Anchor::BottomLeft)
         .at(LIST_AT.x - 2, LIST_AT.y - 2);
     list = panel().add<ScrollView>(LIST_VIEW).at(LIST_AT);
+    // One hint only, an arrow under the list that shows while more events are listed than fit in it, however far the
+    // player has scrolled.
+    moreBelow = panel()
+                    .add<DynamicSprite>("UI/ui_4_113_3.png")
+                    .sized(SCROLL_ARROW)
+                    .at(LIST_AT.x + LIST_VIEW.width / 2, LIST_AT.y - 4)
+                    .visible(false);
     rightBoxBg = panel().add().sized(EVENT_PAGE).at(PAGE_AT);
 
     paidEventsChanged.connect(*this, [this](const EventsEvent& event) {
@@ -119,7 +132,7 @@ void WonderfulActivityLayer::initLeftList() {
     const double height = std::max(LIST_VIEW.height, static_cast<double>(waiting.size()) * ENTRY_PITCH);
     list->setContentSize({LIST_VIEW.width, height});
     list->scrollToStart();
-    addScrollHints(*list, ENTRY_PITCH / 2);
+    moreBelow->setVisible(waiting.size() > ENTRIES_THAT_FIT);
 
     // The entries in view come at once, the others a few a frame after.
     addWaitingEntries(ENTRIES_IN_VIEW);
@@ -151,9 +164,15 @@ void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool
                        .add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, ENTRY,
                                            [this, eventId] { changeActivityTypeFun(eventId); })
                        .at(LIST_VIEW.width / 2, top - ENTRY_PITCH / 2);
-    button.add<Label>(name, 12, NAME_YELLOW).at(ENTRY.width / 2 + 6, ENTRY.height / 2).fitted(ENTRY.width - 32);
+    // The name keeps the middle, between the badge at the left end and the glow at the right end, so that neither
+    // lies over its letters, even in a wording as long as the Vietnamese.
+    button.add<Label>(name, 12, NAME_YELLOW)
+        .at((BADGE_ROOM + ENTRY.width - GLOW_ROOM) / 2, ENTRY.height / 2)
+        .fitted(ENTRY.width - BADGE_ROOM - GLOW_ROOM);
     if (listedByStatus) button.add<DynamicSprite>("UI/ui_4_127.png", Size{12, 12}).at(10, ENTRY.height / 2);
-    auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1).at(ENTRY.center()).visible(glowing);
+    auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1)
+                     .at(ENTRY.width - GLOW_ROOM / 2, ENTRY.height / 2)
+                     .visible(glowing);
     entries.push_back({eventId, listedByStatus, button, glow});
 }
 

@@ -52,6 +52,7 @@ private:
 
     int selActivityType = 0;
     Handle<ScrollView> list;
+    Handle<Node> moreBelow;
     Handle<Node> rightBoxBg;
     std::vector<Entry> entries;
     /// The entries still to be added, in order.
