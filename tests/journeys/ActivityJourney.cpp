@@ -184,6 +184,9 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     server.forgetReceived();
     tap("daily.label.reward");
     tap(text(g_activeness->type.at(3).name).in(a<ActivenessLayer>()));
+    // The group is chosen by a touch, which its list's arrows follow at once: it opens at its top, with more below.
+    EXPECT_FALSE(shows(listTop));
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<ActivenessLayer>())));
     tap(picture("UI/617_1.png").near(g_activeness->task.at(17).name));
     EXPECT_FALSE(findOpen<ActivenessLayer>());
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1) << "the walk to the task giver";

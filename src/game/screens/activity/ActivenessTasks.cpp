@@ -76,6 +76,7 @@ ActivenessTasks::ActivenessTasks() {
 
     list = add();
     addFilters();
+    built = true;
 }
 
 void ActivenessTasks::addFilters() {
@@ -105,7 +106,9 @@ void ActivenessTasks::update(int group) {
         createTask(row, tasks[index - 1]);
         return true;
     });
-    addScrollHints(rows, ROW.height, SCROLL_ARROW, HintsStart::AfterATouch);
+    // Both show as the tab is built, until the next touch. A group chosen afterwards is chosen by a touch, which they
+    // follow: its list opens at its top with the upper arrow gone.
+    addScrollHints(rows, ROW.height, SCROLL_ARROW, built ? HintsStart::AtOnce : HintsStart::AfterATouch);
 }
 
 const UnlistedScreen<ActivenessTasks> unlisted{"a part of the activeness tab, which is listed"};

@@ -14,6 +14,7 @@ private:
     void update(int group);
 
     Handle<Node> list;
+    bool built = false;
 };
 
 }  // namespace ink

@@ -23,6 +23,8 @@ Point SystemNTFLayer::Row::place(int index) const {
 }
 
 SystemNTFLayer::SystemNTFLayer(Point noticePlace, Row row) : row(row) {
+    // Before the map under it, and after every window, also one that opened before it with the scene: a window over its
+    // buttons takes the touches they lie under. Touches that none of its buttons takes go on to the scene.
     setTouchPriority(TOUCH_MAP - 1);
     noticeButton =
         add<PictureButton>(buttonPair("UI/ui_7_93"), NOTICE_BUTTON, [this] { loadSystemNTFInfo(); }).at(noticePlace);
