@@ -1,5 +1,7 @@
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_suitstone.h"
 #include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/screens/forge/EquipmentList.h"
@@ -16,6 +18,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Strengthening.h"
 #include "game/state/SuitStoneStore.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_suitStone.h"
 #include "game/toolkit/Gestures.h"
 #include "game/toolkit/ItemCell.h"
@@ -271,6 +274,70 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     tap(text("Lv.80"));
     EXPECT_TRUE(shows(containing("8/8").in(a<SuitStoneAttrLayer>())));
     screenshot("suitstones/sets");
+}
+
+// The gallery lists every model of the table in ascending order and opens on the first. Neither a drag of the list nor
+// a tap on the chosen entry changes the choice, and a tap on a card near the window's corner opens the bonuses where
+// the touch is held to, with every bonus of the full set active.
+TEST_F(SuitStones, TheSetGalleryKeepsItsChoiceAndHoldsItsPopupClearOfTheCorner) {
+    enterGameAsVeteran();
+    const int model = g_heroes.at(g_leadHero.hero_id).model;
+    // Each card shows the player's own figure, of his round of the inner force where he has begun one.
+    for (const int round : {0, 2}) {
+        g_leadHero.inner_force_round = round;
+        SuitStoneEffectLayer::show();
+        settle();
+        const std::string figure =
+            round == 0 ? fmt::format("NPCModel/{}_dj", model) : fmt::format("NPCModel/{}_{}_dj", model, round);
+        EXPECT_EQ(countOf(picture(figure).in(a<SuitStoneEffectLayer>())), 4) << figure;
+        if (round != 0) break;
+        tapClose();
+        EXPECT_FALSE(shows(a<SuitStoneEffectLayer>()));
+    }
+    auto& gallery = waitFor<SuitStoneEffectLayer>();
+    auto& list = *gallery.findChild<ScrollView>();
+    std::vector<int> models, shown;
+    for (const auto& [id, stone] : g_suitStone->stones) models.push_back(id);
+    std::ranges::sort(models);
+    const auto chosen = [&list] {
+        std::vector<int> ids;
+        for (Node* entry : list.content().children()) {
+            if (const auto* button = dynamic_cast<const Button*>(entry); button && button->isSelected())
+                ids.push_back(button->tag());
+        }
+        return ids;
+    };
+    for (Node* entry : list.content().children()) {
+        if (dynamic_cast<const Button*>(entry)) shown.push_back(entry->tag());
+    }
+    ASSERT_GE(models.size(), 5u);
+    EXPECT_EQ(shown, models);
+    EXPECT_EQ(chosen(), std::vector{models.front()});
+    EXPECT_TRUE(shows(text(g_suitStone->stones.at(models.front()).tip)));
+
+    drag(list.screenBounds().center(), list.screenBounds().center() + Point{0, 60});
+    settle();
+    EXPECT_EQ(chosen(), std::vector{models.front()}) << "a drag chooses nothing";
+    list.scrollToStart();
+    settle();
+    const Target first = a<Button>().in(a<ScrollView>().in(a<SuitStoneEffectLayer>())).nth(0);
+    tap(first);
+    EXPECT_EQ(chosen(), std::vector{models.front()}) << "the chosen entry stays chosen";
+    tap(a<Button>().in(a<ScrollView>().in(a<SuitStoneEffectLayer>())).nth(1));
+    EXPECT_EQ(chosen(), std::vector{models[1]});
+    EXPECT_TRUE(shows(text(g_suitStone->stones.at(models[1]).tip)));
+
+    const Rect lastCard = picture("UI/ui_13_588.png").in(a<SuitStoneEffectLayer>()).nth(3).find()->screenBounds();
+    tapAt({lastCard.right() - 2, lastCard.y + 2});
+    const auto& popup = waitFor<SuitStoneAttrLayer>();
+    const Rect box = popup.screenBounds();
+    EXPECT_NEAR(box.top(), 100, 0.5) << "the touch is held to the room above the window's foot";
+    EXPECT_LE(box.right(), SCREEN.width);
+    EXPECT_EQ(countOf(containing(commonText("common.already.activate")).in(a<SuitStoneAttrLayer>())), 4);
+    EXPECT_TRUE(shows(containing("(LV.80)").in(a<SuitStoneAttrLayer>())));
+    tapAt({240, 300});
+    EXPECT_FALSE(shows(a<SuitStoneAttrLayer>())) << "any touch closes it";
+    EXPECT_TRUE(shows(a<SuitStoneEffectLayer>()));
 }
 
 // An upgrade answered after its wait has ended raises the stone it was sent for, and leaves chosen the stone that the
