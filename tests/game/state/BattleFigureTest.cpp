@@ -129,5 +129,15 @@ TEST_F(BattleFigures, TheBuffBoxGrowsOnlyForTextsTallerThanThePanel) {
     EXPECT_NEAR(last->screenBounds().y, panel.screenBounds().top() + 6, 1);
 }
 
+// The rounds left stand two blanks after the buff's name in either edition.
+TEST_BOTH_EDITIONS(BattleFigures, ABuffsRoundsStandTwoBlanksAfterItsName) {
+    launchBare();
+    BattleFigure fighter({.pk_hero = {{1, bandit}}}, 1);
+    fighter.buff[POISON] = {.count = 2, .icon = 3, .name = "poison", .info = {"x"}};
+    NPCInfoNode& panel = runningScene().add<NPCInfoNode>();
+    panel.update(fighter);
+    EXPECT_TRUE(shows(containing("  2 " + commonText("battle.label.round")).in(panel)));
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -99,7 +99,9 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
         const double top = y;
         Label& name = lines.add<Label>(buff.name, 12, BUFF_NAME).fitted(78);
         stack(name);
-        lines.add<Label>(joinWords({"  ", buff.count, " ", commonText("battle.label.round")}), 9)
+        // Two blanks apart from the name in either edition: they set the rounds off from it, and are no space
+        // between words that the edition's joining would make one.
+        lines.add<Label>("  " + joinWords({buff.count, " ", commonText("battle.label.round")}), 9)
             .anchored(Anchor::Left)
             .at(name.bounds().right(), top - name.height() / 2);
         for (const std::string& line : buff.info) stack(lines.add<Label>(line, 10).wrapped(DESCRIPTION_WIDTH));
