@@ -183,6 +183,9 @@ void grantDailyReward(Session& session, const Packet_C2S_GetDailyReward&) {
     ResourceReward tier = g_login_reward->daily_rewards.at(role.vip_level);
     std::erase_if(tier.item, [](const ItemReward& item) { return item.count == 0; });
     grantReward(session, tier);
+    // The tier's gang contribution goes to the gang as well. The client books only the purse from the tier and tells
+    // none of it, so no totals follow.
+    contributeToGang(session, tier.gangcontris);
     status.daily_reward_status = 1;
     session.send(Packet_S2C_GetDailyRewardResult{RET_OK});
 }

@@ -32,6 +32,7 @@
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_recharge.h"
+#include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_c2s_tower.h"
@@ -52,6 +53,7 @@
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_recharge.h"
+#include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/protocol/protocol_s2c_task.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -67,6 +69,7 @@
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_login_reward.h"
 #include "game/tables/xml_tasks.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
@@ -784,6 +787,28 @@ TEST_F(RewardsTest, ATaskRewardNamesItsItems) {
         EXPECT_EQ(reward.item[each].count, row.item[each].count);
     }
     EXPECT_EQ(place.position(), (QuestPosition{1, 2}));
+}
+
+// The top VIP's daily reward pays the tier of his VIP level: the purse and the bag as the client books them from the
+// tier, and the tier's contribution to his gang, which the client does not book.
+TEST_F(RewardsTest, TheTopVipsDailyRewardPaysItsWholeTierOnce) {
+    role().top_vip_expire = 30 * 24 * 3600;
+    const ResourceReward& tier = g_login_reward->daily_rewards.at(role().vip_level);
+    ASSERT_GT(tier.gangcontris, 0);
+    const sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(role().iGangId);
+    const int contris = gang.contris;
+
+    const Books before = books();
+    const auto replies = play(Packet_C2S_GetDailyReward{});
+    ASSERT_EQ(only<Packet_S2C_GetDailyRewardResult>(replies).result, RewardPackResult::RET_OK);
+    Told told;
+    told.add(tier);
+    expectBooked(before, replies, told);
+    EXPECT_EQ(gang.contris, contris + tier.gangcontris);
+
+    const auto again = play(Packet_C2S_GetDailyReward{});
+    EXPECT_NE(only<Packet_S2C_GetDailyRewardResult>(again).result, RewardPackResult::RET_OK);
+    EXPECT_EQ(gang.contris, contris + tier.gangcontris);
 }
 
 // A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task

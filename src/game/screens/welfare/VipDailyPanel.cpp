@@ -58,6 +58,8 @@ VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
     claim->setEnabled(isTopVip && loginRewardStatus().daily_reward_status != DAILY_REWARD_CLAIMED);
     add<TextButton>(commonText("vip.label.info"), RewardInfoLayer::show, Size{70, 24}).at(MIDDLE + 50, 17);
 
+    // Every card that went through shows here, whoever bought it and whether or not the VIP screen stands over the
+    // window: the reply is booked at once, and the badge and the claim follow the card as it is booked.
     s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) {
         if (reply.result == BuyTopVipResult::Bought) onCardBought();
     });
