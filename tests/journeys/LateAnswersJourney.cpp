@@ -34,6 +34,7 @@
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
@@ -80,6 +81,7 @@
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_gang.h"
+#include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
@@ -160,6 +162,8 @@
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/gang/GangTechnologyPage.h"
 #include "game/screens/gangwars/TreasureGuardLayer.h"
+#include "game/screens/godweapon/GraveStrategyDialog.h"
+#include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
@@ -210,6 +214,7 @@
 #include "game/state/FundStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/GraveStore.h"
 #include "game/state/HallOfFameStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HuntBirdStore.h"
@@ -2718,6 +2723,25 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_InstanceNpcGuide>(
              Packet_S2C_InstanceNpcGuideResult{.players = {{.name = "Climber", .role_lvl = 40}}})},
+        // Others' fights against the grave's next seal, answered once the player has closed the grave and opened it again.
+        {.name = "GraveStrategiesReopened",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGameAsVeteran();
+                 ui_Dialog_MagicArmsLayerGrave_Create();
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("boss.label.fightMethod").in(a<MagicArmsLayerGrave>())); },
+         .patience = 31,
+         .goOn =
+             [](LateAnswers& j) {
+                 MagicArmsLayerGrave::closeCallBack();
+                 j.settle();
+                 ui_Dialog_MagicArmsLayerGrave_Create();
+                 j.waitWhileBusy();
+             },
+         .answerLate = late<c2S_GodWeaponQueryStrategy>(Packet_S2C_GodWeaponQueryStrategy{
+             {.weapon_item_id = 1, .player_count = 1, .plays = {{.name = "Late"}}}})},
         // A day's whole ranking, answered once the player has closed the activity and opened it again on that day.
         {.name = "FightRankingReopened",
          .arrive =
@@ -2917,6 +2941,12 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }),
         stayed("HallOfFameChallengeRefused", "HallOfFameChallengeRefusedInTheHallThatStayed"),
         stayed("HallOfFameFightList", "HallOfFameFightListInTheHallThatStayed"),
+        stayed("GraveStrategiesReopened", "GraveStrategiesOnTheGraveThatStayed",
+               [](LateAnswers&) {
+                   EXPECT_FALSE(findOpen<GraveStrategyDialog>());
+                   ASSERT_TRUE(graveVisit.strategyTable) << "the list is kept";
+                   EXPECT_EQ(graveVisit.strategyTable->plays.at(0).name, "Late");
+               }),
         stayed("WearingOverTheHeroWindowOpenedAgain", "WearingOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectNoChangeTip(); }),
         stayed("BookHouseDiveEntry", "BookHouseDiveEntryOnTheDiveThatStayed",

@@ -75,7 +75,10 @@ void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) 
 
 void transaction_GodWeaponQueryStrategy(const Packet_S2C_GodWeaponQueryStrategy& reply) {
     graveVisit.strategyTable = reply.strategies;
-    graveStrategiesArrived.emit(graveStrategyAskers.take().value_or(Asker{}));
+    // A list that comes after the grave gave up waiting is kept, and opens nothing over the grave that stayed.
+    const bool waitedFor = graveStrategyAskers.isWaiting();
+    const std::optional<Asker> asked = graveStrategyAskers.take();
+    graveStrategiesArrived.emit(waitedFor && asked ? *asked : Asker{});
 }
 
 const Handlers handlers{
