@@ -27,6 +27,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_sects.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Label.h"
@@ -123,6 +124,10 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
         EXPECT_EQ(rewards[2]->position(), (Point{117, 73}));
         EXPECT_EQ(rewards[3]->position(), (Point{27, 28}));
     }
+    // The money is told as an item with its count: "银两*1000000", "Bạc*1000000".
+    tap(text("1000000").in(trials));
+    EXPECT_TRUE(shows(std::string(trim(capitalized(commonText("general.tip.money")))) + "*1000000"));
+    tapAt({380, 100});
     tap(a<TooltipItemButton>().in(trials));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << "a drop is described in full";
     screenshot("sects/drop-tooltip");

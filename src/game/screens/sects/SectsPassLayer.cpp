@@ -24,6 +24,7 @@
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Strings.h"
 
 namespace ink {
 namespace {
@@ -207,10 +208,11 @@ void SectsPassLayer::showRewards() {
         // Every reward writes its count, a single one too, in the trials' own gold.
         Button* icon = nullptr;
         if (id == ITEM_MONEY) {
+            // The money stands first on its line, as an item's name before its count: capitalised and with
+            // nothing between it and the "*", as its text written to stand within a sentence would leave.
             icon = &rewardGrid->add<ItemButton>(id, 1, 0, [this, amount] {
-                TipLayer::showMsgListTip(
-                    {{joinWords({commonText("general.tip.money"), "*", std::to_string(amount)}), Color::WHITE}})
-                    .placeNear(*rewardGrid);
+                const std::string money(trim(capitalized(commonText("general.tip.money"))));
+                TipLayer::showMsgListTip({{fmt::format("{}*{}", money, amount), Color::WHITE}}).placeNear(*rewardGrid);
             });
         } else {
             // An item that the item table lacks is framed as of quality 1, as the money is.
