@@ -308,9 +308,17 @@ TEST(RoleFormulas, OfflineGainsStopAtTwentyDays) {
 
 TEST(RoleFormulas, AMapKindBeginsAboveItsStart) {
     const std::vector<std::tuple<int, MapKind>> cases{
-        {900001, MapKind::OpenMap},  {900000, MapKind::StoryInstance}, {800001, MapKind::StoryInstance},
-        {800000, MapKind::City},     {700001, MapKind::City},          {700000, MapKind::Alliance},
-        {100002, MapKind::Alliance}, {100000, MapKind::None},          {0, MapKind::None},
+        {900001, MapKind::OpenMap},
+        {900000, MapKind::StoryInstance},
+        {800001, MapKind::StoryInstance},
+        {800000, MapKind::City},
+        {700001, MapKind::City},
+        {700000, MapKind::None},
+        {200000, MapKind::None},
+        {199999, MapKind::Alliance},
+        {100002, MapKind::Alliance},
+        {100000, MapKind::None},
+        {0, MapKind::None},
     };
     for (const auto& [mapId, kind] : cases) EXPECT_EQ(mapKindOf(mapId), kind) << mapId;
 }

@@ -28,7 +28,9 @@ WorldMapPlace::WorldMapPlace(const WorldMapEntry& entry, Callback onTap)
 void WorldMapPlace::addNamePlate(const WorldMapEntry& entry) {
     constexpr Size PLATE{15, 60.5};
     const bool isOpenMap = entry.type == WorldEntryType::OpenMap;
-    // The name runs down the plate: character by character, or word by word on a wider one.
+    // The name runs down the plate: character by character, or word by word on a wider one. A column of words is
+    // wider than the narrow plate and shorter than its height, so the plate takes the words' shape rather than
+    // leaving them to hang over its edges.
     const bool hasWords = entry.name.find(' ') != std::string::npos;
     const Size size = hasWords ? Size{32, 44} : PLATE;
     auto& plate = add<DynamicScale9Sprite>(isOpenMap ? "UI/373_2.png" : "UI/373_1.png", size);
