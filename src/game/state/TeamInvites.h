@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/protocol/InstanceRecords.h"
+#include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -11,5 +13,10 @@ namespace ink {
 /// Nothing while it is being asked for.
 inline auto& g_teamInstanceInviteInfo = roleStore<std::optional<TeamInviteQuota>>();
 inline Signal<> teamInvitesChanged;
+/// The friends invited to the team being formed whose answers have not come, oldest first.
+inline auto& teamInvitationsAsked = roleStore<PendingRequestQueue<std::int64_t>>();
+
+/// Invites that friend to the team being formed. Its refusal is told while the player still waits for it.
+void inviteToTeam(std::int64_t roleId);
 
 }  // namespace ink
