@@ -10,7 +10,8 @@
 
 namespace ink {
 
-/// Nothing while it is being asked for.
+/// Nothing while it is being asked for. It goes with the role: the quota of one who played before on this device is
+/// not the next one's.
 inline auto& g_teamInstanceInviteInfo = roleStore<std::optional<TeamInviteQuota>>();
 inline Signal<> teamInvitesChanged;
 /// The friends invited to the team being formed whose answers have not come, oldest first.
