@@ -98,6 +98,7 @@
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/protocol/protocol_s2c_title.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_travel.h"
@@ -152,6 +153,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/fund/FundLayer.h"
 #include "game/screens/gang/ApplyListPannel.h"
@@ -2759,6 +2761,21 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_RankActivity_QueryRank>(Packet_s2c_RankActivity_QueryRank{
              .day_id = 3, .info = {.day_id = 3, .type = 3, .rankPlayers = {{.rank = 1, .playerName = "Early"}}}})},
+        // A friend's invitation to the team being formed, refused once the player went on: the picker closed as it
+        // invited, and the refusal tells nothing over the arena.
+        {.name = "TeamInvitationRefused",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 InviteFriendLayer::show(24);
+                 j.settle();
+                 j.tap(text(j.townsName("燕归人")).in(a<InviteFriendLayer>()));
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("battle.label.invite").in(a<InviteFriendLayer>())); },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_TeamInstanceInviteFriend>(
+             Packet_S2C_TeamInstanceInviteFriendResult{TeamInviteResult::QuotaUsedUp}),
+         .askersTip = "challengeCopy.label.inviteNumberLimit"},
         // A hang-up refused once the player has closed its screen and opened it again: the new one may still start.
         {.name = "HangUpStartOnTheScreenOpenedAgain",
          .arrive =
@@ -2940,6 +2957,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("GrowthFundLastDay", "GrowthFundLastDayOnTheScreenThatStayed",
                [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }),
         stayed("HallOfFameChallengeRefused", "HallOfFameChallengeRefusedInTheHallThatStayed"),
+        stayed("TeamInvitationRefused", "TeamInvitationRefusedInTheCityThatStayed"),
         stayed("HallOfFameFightList", "HallOfFameFightListInTheHallThatStayed"),
         stayed("GraveStrategiesReopened", "GraveStrategiesOnTheGraveThatStayed",
                [](LateAnswers&) {

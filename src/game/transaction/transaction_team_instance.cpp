@@ -88,7 +88,11 @@ void transaction_TeamInstanceInviteInfoResult(const Packet_S2C_TeamInstanceInvit
     teamInvitesChanged.emit();
 }
 
+// A refusal is told while the player waits for it; one that comes after the wait gave up, or that answers no
+// invitation, tells nothing over wherever he went on to.
 void transaction_TeamInstanceInviteFriendResult(const Packet_S2C_TeamInstanceInviteFriendResult& reply) {
+    const bool waitedFor = teamInvitationsAsked.isWaiting();
+    if (!teamInvitationsAsked.take() || !waitedFor) return;
     switch (reply.result) {
         case TeamInviteResult::LevelTooLow: return showTip("challengeCopy.label.levelLimit");
         case TeamInviteResult::InTeam: return showTip("challengeCopy.label.inTeam");

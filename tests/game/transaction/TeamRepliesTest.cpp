@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TeamInvites.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
@@ -42,12 +43,29 @@ TEST_F(TeamReplies, EachRefusedInvitationTellsItsReason) {
               {0, nullptr},
               {3, nullptr}};
     for (const auto& [result, key] : cases) {
+        inviteToTeam(5);
         s2c_dispatch_all.deliver(Packet_S2C_TeamInstanceInviteFriendResult{TeamInviteResult{std::int8_t(result)}});
         if (key) {
             EXPECT_TRUE(tipped(key)) << result;
         }
         EXPECT_THAT(tips, testing::IsEmpty()) << result;
     }
+}
+
+// A refusal that no invitation asked for, or that comes once the player gave up waiting, tells nothing.
+TEST_F(TeamReplies, ARefusalAfterTheWaitOrUnaskedTellsNothing) {
+    const Packet_S2C_TeamInstanceInviteFriendResult refused{TeamInviteResult::QuotaUsedUp};
+    s2c_dispatch_all.deliver(refused);
+    inviteToTeam(5);
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(refused);
+    EXPECT_THAT(tips, testing::IsEmpty());
+    // The late answer was its invitation's: the next one's refusal is told.
+    inviteToTeam(6);
+    s2c_dispatch_all.deliver(refused);
+    s2c_dispatch_all.deliver(refused);
+    EXPECT_TRUE(tipped("challengeCopy.label.inviteNumberLimit"));
+    EXPECT_THAT(tips, testing::IsEmpty());
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void InviteFriendLayer::updateRestInvite() {
 void InviteFriendLayer::invite() {
     if (!chosen) return showTip("teamcopy.label.selFriend");
     close();
-    sendAndWait<Packet_S2C_TeamInstanceInviteFriendResult>(Packet_C2S_TeamInstanceInviteFriend{*chosen});
+    waitFor<Packet_S2C_TeamInstanceInviteFriendResult>();
+    inviteToTeam(*chosen);
 }
 
 const UnlistedScreen<InviteFriendLayer> unlisted{"invites to the team instance that is being formed",

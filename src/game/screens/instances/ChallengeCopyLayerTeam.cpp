@@ -12,6 +12,7 @@
 #include "game/screens/instances/TeamMembersPanel.h"
 #include "game/state/Activeness.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
 #include "game/toolkit/Requests.h"
@@ -94,7 +95,8 @@ void ChallengeCopyLayer::regroup(bool hasWon) {
     createTeam();
     for (const InstanceTeamMember& member : std::exchange(g_challengecopy_members, {})) {
         if (!member.isFriend()) continue;
-        sendAndWait<Packet_S2C_TeamInstanceInviteFriendResult>(Packet_C2S_TeamInstanceInviteFriend{member.role_id});
+        waitFor<Packet_S2C_TeamInstanceInviteFriendResult>();
+        inviteToTeam(member.role_id);
     }
 }
 
