@@ -88,6 +88,7 @@ void ContactUsLayer::addFields() {
     titleBox = addField("UI/ui_13_409.png", {204.5, 28.5}, TITLE_Y + 14, {}).limited(20);
     contentBox = addField("UI/ui_13_634.png", {204.5, 93.5}, CONTENT_Y + 12, commonText("contact.us.tipAdvice"));
     contentBox->limited(130).multiline();
+    // Both fields are kept as they are typed, so the letter that is sent is the one that the player sees.
     titleBox->changed.connect(*this, [this] { draft.title = titleBox->text(); });
     contentBox->changed.connect(*this, [this] { draft.content = contentBox->text(); });
 }
