@@ -63,9 +63,16 @@ bool hasArrived(const std::optional<Reply>& reply) {
     return reply.has_value();
 }
 
-void showStatusTip(std::string_view stem, int status) {
-    const std::string* text = findText(fmt::format("{}{}", stem, status));
-    showTipText(text ? *text : commonText(stem));
+/// A status that the texts do not name yet is told as the request's failure, rather than as a missing text.
+void showCodeTip(int status) {
+    const std::string* text = findText(fmt::format("phone.tip.error{}", status));
+    showTipText(text ? *text : commonText("phone.tip.error"));
+}
+
+/// Only success, a wrong code and an expired one have words of their own; every other status is a failed binding.
+void showBindingTip(int status) {
+    const bool hasOwnWords = status == 0 || status == 4 || status == 5;
+    showTip(hasOwnWords ? fmt::format("verify.tip.error{}", status) : std::string("verify.tip.error"));
 }
 
 }  // namespace
@@ -168,7 +175,7 @@ void AccountSafeLayer::requestCode() {
     curl_get_phone_code(*this, storedUserID(), phoneBox->text(),
                         busyUntilDone({.timeout = CODE_PATIENCE}, [this](const auto& reply) {
                             if (!hasArrived(reply)) return;
-                            showStatusTip("phone.tip.error", reply->status);
+                            showCodeTip(reply->status);
                             if (reply->smsid) smsid = reply->smsid;
                         }));
 }
@@ -221,7 +228,7 @@ void AccountSafeLayer::bind(int boundWhenAsked, std::optional<ProgressHUD::Hold>
         if (wait) wait->release();
         if (bindings != boundWhenAsked || !hasArrived(reply)) return;
         if (reply->status == 0) ++bindings;
-        showStatusTip("verify.tip.error", reply->status);
+        showBindingTip(reply->status);
     });
 }
 
