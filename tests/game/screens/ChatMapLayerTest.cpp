@@ -86,5 +86,37 @@ TEST_BOTH_EDITIONS(ChatLines, JoinTheirPiecesByTheRuleOfTheEdition) {
     }
 }
 
+// A body too long for the row after the sender's name goes on at the pen itself, and wraps over whole rows below.
+TEST_BOTH_EDITIONS(ChatLines, GoOnRightAfterTheNameWhenTheyWrap) {
+    launchBare();
+    const bool vietnamese = edition == Edition::Vietnamese;
+    const std::string words = vietnamese ? "Ai cùng đi đánh thủ lĩnh bang hội tối nay " : "今晚谁一起去打帮派首领";
+    std::string body;
+    for (int times = 0; times < 6; ++times) body += words;
+    const ChatMessage line{.channel_id = ChatChannel::World,
+                           .sender_type = ChatSender::Player,
+                           .sender_name = vietnamese ? "Phong" : "风",
+                           .msg = {{.text = body}}};
+    const auto& view = runningScene().add<ChatLineView>(line, ChatLineView::Style::Window);
+
+    // The first label, in the order that they were laid out, whose text begins so.
+    const std::function<const Node*(const Node&, std::string_view)> showing = [&](const Node& node,
+                                                                                  std::string_view start) {
+        if (dynamic_cast<const Label*>(&node) && node.shownText().starts_with(start)) return &node;
+        for (const Node* child : node.children()) {
+            if (const Node* found = showing(*child, start)) return found;
+        }
+        return static_cast<const Node*>(nullptr);
+    };
+    const Node* caption = showing(view, ":");
+    const Node* firstRow = showing(view, words.substr(0, 6));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_NEAR(firstRow->screenBounds().x, caption->screenBounds().right(), 0.01);
+    EXPECT_NEAR(firstRow->screenBounds().center().y, caption->screenBounds().center().y, 0.01);
+    EXPECT_LE(firstRow->screenBounds().right(), view.screenBounds().right() + 0.01);
+    EXPECT_THAT(shownWords(view), testing::HasSubstr(vietnamese ? "Phong: Ai cùng" : "风:今晚"));
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -12,6 +12,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/Button.h"
 #include "platform/shell/Folders.h"
 
@@ -129,16 +130,28 @@ void ChatLineView::placeText(std::string_view text, Color color, std::function<v
 }
 
 void ChatLineView::addWrappedText(std::string_view text, Color color) {
-    // The block spans whole rows; blanks keep its first one clear of what stands there already.
+    // The row at the pen takes the words that a block padded out to the pen would give it, and they stand at the
+    // pen itself: blanks alone would leave them up to a blank's width off it. The rest spans whole rows below.
     const auto blanks = static_cast<std::size_t>(std::ceil(penX / textWidth(" ", FONT_SIZE)));
-    const Label& block = pieces->add<Label>(std::string(blanks, ' ').append(text), FONT_SIZE, color)
-                             .anchored(Anchor::TopLeft)
-                             .at(0, -row * ROW_HEIGHT)
-                             .wrapped(CHAT_WIDTH);
+    const std::u32string padded = std::u32string(blanks, U' ') + toCodePoints(text);
+    const TextLayout layout = layoutText(padded, FONT_SIZE, CHAT_WIDTH);
+    const TextLayout::Line& first = layout.lines.front();
+    if (first.end > blanks) {
+        const std::string onPen = toUtf8(std::u32string_view(padded).substr(blanks, first.end - blanks));
+        place(pieces->add<Label>(onPen, FONT_SIZE, color), textWidth(onPen, FONT_SIZE));
+    }
+    if (layout.lines.size() < 2) return;
+
+    ++row;
+    const Label& block =
+        pieces->add<Label>(toUtf8(std::u32string_view(padded).substr(layout.lines[1].begin)), FONT_SIZE, color)
+            .anchored(Anchor::TopLeft)
+            .at(0, -row * ROW_HEIGHT)
+            .wrapped(CHAT_WIDTH);
     const auto& rows = block.layout().lines;
     row += static_cast<int>(rows.size()) - 1;
-    // What follows starts after the block's measured last row. The width of the whole padded text modulo the row
-    // width would only match it when no row breaks early at a word, and would otherwise overlap the block's end.
+    // What follows starts after the block's measured last row. The width of the whole text modulo the row width
+    // would only match it when no row breaks early at a word, and would otherwise overlap the block's end.
     penX = rows.back().width + GAP_AFTER_BLOCK;
 }
 
