@@ -424,11 +424,14 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     EXPECT_EQ(g_leadHero.money, money - g_leadHero.level * 40000);
     EXPECT_EQ(g_leadHero.evil_val, 15);
 
-    // Three events, at a quarter of the walk each: a good deed first, which pleases her.
-    advance(BridgeLayer::WALK_SECONDS / 4);
+    // Three events, at a quarter of the walk each: a good deed first, which pleases her. The effect over her head
+    // plays in the heart's place, not over it.
+    waitUntil([&] { return bridge.head().isVisible(); });
     EXPECT_TRUE(tipped(joinWords({g_bridge->xmlText.at(0), commonText("bridge.label.reduce")})));
+    EXPECT_TRUE(shows(picture("Effect/1320074").in(bridge)));
+    EXPECT_FALSE(shows(picture("UI/ui_4_147.png").in(bridge)));
     screenshot("bridge/crossing");
-    advance(BridgeLayer::WALK_SECONDS / 4);
+    advance(BridgeLayer::WALK_SECONDS / 4 + 0.5);
     EXPECT_TRUE(tipped(g_bridge->xmlText.at(11)));
     advance(BridgeLayer::WALK_SECONDS / 2 + 0.5);
     EXPECT_TRUE(tipped(commonText("GEYKUL_16", 25)));

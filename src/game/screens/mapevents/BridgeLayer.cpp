@@ -29,6 +29,8 @@ constexpr const char* PLEASED = "Effect/1320074";
 // The crossing buttons are wide enough for the Vietnamese names to keep to a line, and the line beside them stops
 // short of them.
 constexpr Size PANEL{474, 317.5}, CROSSING_BUTTON{100, 30}, LEAVE_BUTTON{64, 26};
+// The granny's frames are cut to her figure, so she is placed by her soles, on the planks at the bridge's left end,
+// rather than hung from the top of a frame with a margin under her feet.
 constexpr Point BRIDGE_START{55, 178};
 constexpr double BRIDGE_LENGTH = 350;
 constexpr double GRANNY_SCALE = 0.5;
@@ -79,8 +81,9 @@ BridgeLayer::BridgeLayer() {
     grandmotherSprite->setPicture("MainRole/npc.png");
     grandmotherSprite->setFlipX(true);
     playOnFeet(STANDING, 0.1);
-    headSprite = grannyFigure->add<DynamicSprite>("UI/ui_4_147.png").at(0, 56).visible(false);
-    headEffect = headSprite->add<DynamicActionSprite>().at(headSprite->width() / 2, headSprite->height() / 2);
+    // The effect of an event plays on the heart itself, in its place, and the heart goes with its end.
+    headSprite = grannyFigure->add<DynamicActionSprite>().at(0, 56).visible(false);
+    heart.show(*headSprite, "UI/ui_4_147.png");
     node = add();
 
     evilValue = panel.add<Label>(evilText(), 11, Color::YELLOW).anchored(Anchor::Left).at(TEXT_LEFT, 130).fitted(200);
@@ -188,7 +191,7 @@ void BridgeLayer::showEvent(int eventId) {
     if (!text) return;
     showTipText(isGoodBridgeEvent(eventId) ? joinWords({*text, commonText("bridge.label.reduce")}) : *text);
     headSprite->setVisible(true);
-    headEffect->play(PLEASED, playedOnce(*headEffect, 0.05, [head = Handle(*headSprite)] {
+    headSprite->play(PLEASED, playedOnce(*headSprite, 0.05, [head = Handle(*headSprite)] {
                          if (head) head->setVisible(false);
                      }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/protocol/protocol_s2c_crossbridge.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -26,6 +27,7 @@ public:
     // What the journeys read.
     bool offersCrossings() const;
     const Node& granny() const;
+    const DynamicActionSprite& head() const { return *headSprite; }
 
 private:
     void crossBridgeResult(const Packet_S2C_CrossBridgeResult& result);
@@ -37,9 +39,10 @@ private:
     Handle<Label> evilValue;
     /// Stands where the granny's feet are, and carries her body.
     Handle<Node> grannyFigure;
-    Handle<DynamicActionSprite> grandmotherSprite, headEffect;
+    Handle<DynamicActionSprite> grandmotherSprite;
     /// Over the granny's head while an event pleases or annoys her.
-    Handle<Node> headSprite;
+    Handle<DynamicActionSprite> headSprite;
+    PictureOnDemand heart;
     /// Carries the timeline of the crossing's events.
     Handle<Node> node;
 };
