@@ -477,6 +477,46 @@ TEST_F(CityJourney, ATaskRewardThatArrivesAwayFromTheCityStillRecruitsAndAnnounc
     EXPECT_EQ(currentTask.position(), (QuestPosition{3, 6, 0}));
 }
 
+// A city asks for its scene and who is there; only the main city, where the champion's statue stands, asks first
+// for the champion. The plate names the city, and leads to the world map with every walk called off.
+TEST_F(CityJourney, ACityAsksForItsSceneAndItsPlateCallsOffTheWalk) {
+    const auto sceneRequests = [this] {
+        std::vector<MessageType> asked;
+        for (const MessageType type : server.receivedTypes()) {
+            if (type == C2S_MAP_QUERY_FIRST_RANK || type == C2S_MAP_ENTER_SCENE || type == C2S_GET_SCENE_PLAYERS)
+                asked.push_back(type);
+        }
+        return asked;
+    };
+    const auto plate = [] { return picture("UI/ui_13_743.png"); };
+    const auto plateName = [plate] {
+        Node* face = Target(plate()).find();
+        auto* button = face ? face->findAncestor<Button>() : nullptr;
+        return button ? button->caption().text() : std::string{};
+    };
+    enterGameAsVeteran();
+    EXPECT_THAT(sceneRequests(), ElementsAre(C2S_MAP_QUERY_FIRST_RANK, C2S_MAP_ENTER_SCENE, C2S_GET_SCENE_PLAYERS));
+    EXPECT_EQ(plateName(), g_sceneConfig.at(MAIN_CITY_MAP).name);
+    EXPECT_FALSE(preferences().getBool(pref::ROLE_STORE_TEMPORARY));
+
+    server.forgetReceived();
+    g_leadHero.floor_id = 7;
+    WorldMapLayer::enterCity(HENGSHAN);
+    waitForCity(HENGSHAN);
+    EXPECT_THAT(sceneRequests(), ElementsAre(C2S_MAP_ENTER_SCENE, C2S_GET_SCENE_PLAYERS));
+    EXPECT_EQ(server.last<Packet_C2S_MapEnterScene>().floorId, 7);
+    EXPECT_EQ(plateName(), g_sceneConfig.at(HENGSHAN).name);
+
+    g_autoFindWayInfo = {.isAutoFindTask = true, .isAutoFindCity = true, .desCityID = MAIN_CITY_MAP};
+    g_autoFindWayInfo.isAutoFindInstance = g_autoFindWayInfo.isAutoFindNPC = true;
+    tap(plate());
+    waitFor<WorldMapLayer>();
+    advance(3);
+    EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask || g_autoFindWayInfo.isAutoFindCity ||
+                 g_autoFindWayInfo.isAutoFindInstance || g_autoFindWayInfo.isAutoFindNPC);
+    EXPECT_TRUE(shows(a<WorldMapLayer>())) << "no walk has led on to the main city";
+}
+
 TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {
     enterGameAsVeteran();
     push(Packet_s2c_MapFirstRankChangeNtf{{.heroId = 100004, .name = "Champion"}});

@@ -1115,6 +1115,28 @@ TEST_F(NewcomerTravelJourney, GoodsGrantedAfterTheWaitAreCarriedWithoutAWord) {
     EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridPlayers>(), asked + 1);
 }
 
+// Closing the escort master's talk only closes it: no goods are asked for and no other panel opens. Tapping the talk
+// asks for them.
+TEST_F(NewcomerTravelJourney, TheEscortMastersTalkClosedAsksForNoGoods) {
+    enterGame();
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    server.ignore<Packet_C2S_Travel_AcceptGoods>();
+    TravelLayer& board = openBoard();
+    ASSERT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 1) << "the board's own offer";
+    waitFor<NPCTalkDialog>();
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<NPCTalkDialog>());
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 1);
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+    EXPECT_FALSE(ProgressHUD::isOpen());
+
+    board.objCallback(2);
+    tap(waitFor<NPCTalkDialog>());
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 2);
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+}
+
 // An escort who has left the game gives his goods up without a fight: the rob card goes, the list is asked for
 // again, nothing plays, and the chat's line offers no replay.
 TEST_F(NewcomerTravelJourney, RobsAnEscortWhoIsAwayWithoutAFight) {

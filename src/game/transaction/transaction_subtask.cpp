@@ -25,6 +25,8 @@ void transaction_SubTask_Infos(const Packet_S2C_SubTask_Infos& reply) {
     taskBoardsChanged.emit();
 }
 
+// An add is sent with no busy indicator, on a story step or after a hand-in whose own answer has closed its indicator,
+// so its answer closes none: one that shows meanwhile waits for another screen's request.
 void transaction_SubTask_Add_Result(const Packet_S2C_SubTask_Add_Result& reply) {
     if (reply.result == SubTaskResult::Ok) send(Packet_C2S_SubTask_Accept{reply.task_index});
 }

@@ -2,6 +2,7 @@
 #include "game/formulas/cityTasks.h"
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_subtask.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
@@ -82,6 +83,15 @@ TEST_F(TaskBoards, TheSideTaskListIsJoinedAcrossABorderInsideAnEntry) {
         "\x02\0"
         "\x01\0"s);
     EXPECT_THAT(order(), ElementsAre(5001)) << "half an entry";
+
+    receive(
+        "\x07\0"
+        "\x01"
+        "\0\0\0\0"
+        "\0\0"s);
+    EXPECT_THAT(order(), ElementsAre());
+    EXPECT_TRUE(isSubTaskEmpty());
+    EXPECT_FALSE(isSubTaskCanGet());
 }
 
 TEST_F(TaskBoards, ASideTaskIsAskedForOnceItIsOpenAndItsTypeIsFree) {
@@ -100,6 +110,36 @@ TEST_F(TaskBoards, ASideTaskIsAskedForOnceItIsOpenAndItsTypeIsFree) {
         s2c_dispatch_all.deliver(Packet_S2C_SubTask_Accept_Result{SubTaskResult::Ok, 5001});
     EXPECT_THAT(order(), ElementsAre(7001, 5001));
     EXPECT_EQ(findSubTask(5001)->status, Running);
+}
+
+class SideTaskChains : public Journey {};
+
+// A handed-in task stays on the list as handed in; only a successor that the answer names is asked for, and it joins
+// the list once the server has given it.
+TEST_F(SideTaskChains, AHandInAsksForTheSuccessorItNames) {
+    enterGame();
+    subTaskInfo = {{7001, 1, Done}, {5001, 5, Done}};
+    server.forgetReceived();
+    const auto handedIn = [](int index, int next, SubTaskResult result = SubTaskResult::Ok) {
+        s2c_dispatch_all.deliver(
+            Packet_S2C_SubTask_Submit_Result{.result = result, .task_index = index, .next_index = next});
+    };
+    handedIn(5001, 7002, SubTaskResult::NotSubmitted);
+    handedIn(5001, 0);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_SubTask_Add_Task>(), 0);
+    EXPECT_EQ(findSubTask(5001)->status, HandedIn);
+
+    handedIn(7001, 7002);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_SubTask_Add_Task>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_SubTask_Add_Task>().task_index, 7002);
+    EXPECT_EQ(server.last<Packet_C2S_SubTask_Accept>().task_index, 7002);
+    std::vector<int> order;
+    for (const SubTaskEntry& task : subTaskInfo) order.push_back(task.task_index);
+    EXPECT_THAT(order, ElementsAre(7001, 5001, 7002));
+    EXPECT_EQ(findSubTask(7001)->status, HandedIn);
+    EXPECT_EQ(findSubTask(7002)->status, Running);
 }
 
 TEST_F(TaskBoards, EachKindOfSideTaskHasItsOwnTestOfBeingDone) {
