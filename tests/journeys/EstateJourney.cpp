@@ -38,6 +38,7 @@
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Buttons.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/TipLayer.h"
@@ -98,6 +99,7 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     const Rect timeLeft = waitFor(a<CountdownLabel>().in(a<BoothInfoLayer>())).screenBounds();
     EXPECT_NEAR(timeLeft.center().x, SCREEN_CENTER.x, 1);
     EXPECT_NEAR(timeLeft.center().y, SCREEN_CENTER.y, 1) << "the time left in the window's middle";
+    EXPECT_FALSE(shows(a<CloseButton>().in(a<BoothInfoLayer>()))) << "its two buttons are the ways out";
     tap(text("estate.label.boothGet").in(a<BoothInfoLayer>()));
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_EstateBoothRemove>().masterID, friendly.charac_id);

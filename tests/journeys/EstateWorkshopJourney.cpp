@@ -267,6 +267,9 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
         EXPECT_LT(waitFor(text(control).in(wing)).screenBounds().top(), cardsFoot) << control;
     }
     EXPECT_GT(waitFor(a<GuestPostPicker>().in(wing)).screenBounds().x, cardsRight);
+    const double boxRight = waitFor(a<TickBox>().in(wing)).screenBounds().right();
+    EXPECT_NEAR(waitFor(text("MOUNTAIN_VILLA_144").in(wing)).screenBounds().x, boxRight, 4)
+        << "the label beside its box";
 
     // A huahun's tip stands half a hundred right of it, on the screen.
     tap(picture("Effect/1320059_2_2").in(wing));

@@ -1028,7 +1028,8 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
     tap(picture("Effect/1320088"));
     waitFor<BoothInfoLayer>();
     photograph("estate-booth");
-    closeWindow<BoothInfoLayer>();
+    tap(text("common.label.cancel").in(a<BoothInfoLayer>()));
+    waitUntilGone(a<BoothInfoLayer>());
     tap(picture("UI/132.png"));
     waitFor<ManageLayer>();
     photograph("estate-manage");

@@ -53,6 +53,8 @@ void BoothInfoLayer::show(const EstateBoothInfo& booth, std::int64_t host) {
 
 BoothInfoLayer::BoothInfoLayer(const EstateBoothInfo& booth, std::int64_t host)
     : Dialog(FRAME), booth(booth), host(host) {
+    // An alert with its two buttons and no cross: it stays until one of them is pressed or the booth's time runs out.
+    closeButton().setVisible(false);
     if (booth.status == BoothStatus::Standing) {
         buildSelling();
     } else {

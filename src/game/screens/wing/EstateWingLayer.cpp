@@ -247,11 +247,14 @@ void EstateWingLayer::addAutoToggle() {
                                        isAutoPrac = on;
                                    })
                      .at(316, BUTTON_ROW_Y);
+    // The label starts beside the box that it names, whatever the length of its words.
     panel()
         .add<Button>(Size{80, 20}, explain)
         .at(366, BUTTON_ROW_Y)
         .add<Label>(commonText("MOUNTAIN_VILLA_144"), 10, Color::WHITE)
-        .at(40, 10);
+        .at(2, 10)
+        .anchored(Anchor::Left)
+        .fitted(78);
 }
 
 void EstateWingLayer::updateSlaveryCardMenu() {
