@@ -61,6 +61,8 @@ void takeScrolls(int modelId, int count) {
     const auto held = std::ranges::find(g_scrollInfo, modelId, &ScrollStack::modelID);
     if (held == g_scrollInfo.end()) return;
     held->count = saturatingAdd(held->count, -std::int64_t{count});
+    // A record that the server's answer takes below nothing, when fewer were held than it took, goes as an emptied
+    // one does: a stone held a negative number of times would stand in the grid.
     if (held->count <= 0) g_scrollInfo.erase(held);
 }
 

@@ -14,6 +14,8 @@ namespace {
 template <typename Play>
 void playOrFetch(const std::string& path, Play play) {
     if (assets().resolve(path).has_value() && play()) return;
+    // A cached file that does not play is a broken download: it goes, and is fetched again like a missing one, to be
+    // heard from the next call on.
     Download::discard(path);
     Download::downloadFile(path);
 }
