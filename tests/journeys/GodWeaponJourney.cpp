@@ -415,5 +415,22 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, ALongStrategyListScrollsToItsLastRow) {
     EXPECT_FALSE(resultObj);
 }
 
+// More weapons than the list shows: one arrow under it says so, at the top of the list and at its bottom alike.
+TEST_F(GodWeaponJourney, ALongListHasOneArrowUnderIt) {
+    enterGameAsVeteran();
+    for (const int id : {2, 3, 201, 202})
+        godWeaponInfo->godWeapons.push_back({.god_weapon_id = id, .gold_weapon_level = 1});
+    openGodWeapons();
+    const Target window = a<MagicArmsLayer>();
+    waitFor(window);
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(window)));
+    EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(window)));
+    for (int pull = 0; pull < 4; ++pull) drag(a<ScrollView>().in(window), {0, 120});
+    advance(1);
+    screenshot("godweapon/longListScrolled");
+    EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(window)));
+    EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(window)));
+}
+
 }  // namespace
 }  // namespace ink::test

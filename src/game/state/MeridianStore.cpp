@@ -175,6 +175,8 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
 void bookMeridianReset(const Packet_s2c_HeroMeridianReset& reply) {
     const std::optional<MeridianReset> reset = takeOldest(meridianRequests.resets);
     if (!reset || reply.result != MeridianResult::Done) return;
+    // The sums come from the held state. For a hero whose state is not held they are not known here, so his bonuses
+    // stay as they are rather than lose another hero's sums.
     const bool isHeld = holds(reset->heroId);
     if (isHeld) {
         const AttrMap sums = calculateSingleMerdianAddAttr(reset->meridianId);

@@ -142,7 +142,15 @@ void MagicArmsLayer::addList() {
                                       .fitted(CELL.width - 44));
         return true;
     });
-    if (owned.size() > CELLS_SHOWN) addScrollHints(list, CELL.height);
+    // A longer list says only that more lies below: one arrow under it, however far it is scrolled. It stands by the
+    // list's right edge, clear of the grave button beneath the list.
+    if (owned.size() > CELLS_SHOWN) {
+        const Rect area = list.bounds();
+        panel()
+            .add<DynamicSprite>("UI/ui_4_113_3.png")
+            .sized(SCROLL_ARROW)
+            .at(area.right() - SCROLL_ARROW.width, area.y - 4);
+    }
     if (owned.empty()) return;
     const int followed = godWeaponInfo->followGodWeaponId;
     refreshGodWeaponInfo(findOwnedGodWeapon(followed) ? followed : owned.front().god_weapon_id);
