@@ -140,6 +140,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     ASSERT_TRUE(g_escapeKillField.reward);
     EXPECT_TRUE(tipped(fillPlaceholders(texts().reward_alive, {g_escapeKillField.reward->rank})))
         << "a survivor is told his place";
+    EXPECT_TRUE(tipped(commonText("common.label.money") + " * " + formatWhole(g_escapeKillField.reward->money)))
+        << "and the money that it brought";
     EXPECT_EQ(layer.killerList().at(g_leadHero.roleid).reset_life_cd, 0)
         << "the round's end came as one long frame, and the lead's restore is over in his record as on his row";
     screenshot("escapekill/reward");

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,7 @@
 #include "game/tables/xml_mineBattle.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TickBox.h"
+#include "platform/base/Clock.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -371,6 +373,28 @@ TEST_F(MineBattleJourney, AVisitThatTheServerRefusesShowsNothingOfTheOneBefore) 
     tap(picture("UI/ui_7_55_1.png"));
     tap("common.label.yes");
     waitFor<SceneLayer>();
+}
+
+// The time line starts its count on the battle info of the visit and shows the time left from the count's first second
+// on: until then it is blank.
+TEST_F(MineBattleJourney, TheTimeLeftShowsFromTheFirstSecondOfItsCount) {
+    enterGameAsVeteran();
+    advance(2);
+    Owner watching;
+    std::optional<double> toldAt;
+    mineBattleInfoChanged.connect(watching, [&toldAt] {
+        if (!toldAt) toldAt = Clock::now();
+    });
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    tap(picture("UI/506_1.png"));
+    MineBattleLayer& map = waitFor<MineBattleLayer>();
+    waitUntil([&toldAt] { return toldAt.has_value(); });
+    ASSERT_TRUE(g_mineBattle_store.battleInfo);
+    ASSERT_GT(g_mineBattle_store.battleInfo->battleLeftTime.left(), 0);
+    waitUntil([&toldAt] { return Clock::now() - *toldAt > 0.9; });
+    EXPECT_EQ(map.timeLine().text(), "");
+    advance(0.3);
+    EXPECT_THAT(map.timeLine().text(), testing::HasSubstr(commonText("MINE_BATTLE_4")));
 }
 
 // The two miners of the two camps at the far end of the field fight each other now and then, which the player took no

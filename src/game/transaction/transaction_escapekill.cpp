@@ -142,9 +142,11 @@ void transaction_EscapeKillFirstBloodNtf(const Packet_S2C_EscapeKillFirstBloodNt
     escapeKillFirstBlood.emit();
 }
 
-/// The reward's money reaches the purse at once; its items come with the bag's own notices.
+/// The reward's money reaches the purse at once, and is told only by the map that shows the reward: one that comes
+/// once the player has left the map, as a leave during the fight brings it, tells nothing over where he went. Its
+/// items come with the bag's own notices.
 void transaction_EscapeKillRewardNtf(const Packet_S2C_EscapeKillRewardNtf& notice) {
-    updateRewardData({.money = double(notice.money)});
+    bookRewardData({.money = double(notice.money)});
     g_escapeKillField.reward = notice;
     escapeKillRewarded.emit();
 }

@@ -140,7 +140,7 @@ TEST_F(MapEventReplies, TheFieldFollowsArrivalsFightsAndDeparturesWithoutTheMap)
     EXPECT_THAT(left, ElementsAre(2, g_leadHero.roleid));
 }
 
-// Both are booked in the field for the map to tell, whoever killed first.
+// Both are booked in the field for the map to tell, whoever killed first; without the map nothing is told.
 TEST_F(MapEventReplies, FirstBloodAndTheRewardReachThePurseWithoutTheMap) {
     int firstBloods = 0, rewards = 0;
     escapeKillFirstBlood.connect(listener, [&] { ++firstBloods; });
@@ -152,6 +152,7 @@ TEST_F(MapEventReplies, FirstBloodAndTheRewardReachThePurseWithoutTheMap) {
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillFirstBloodNtf{.role_id = g_leadHero.roleid, .reward_money = 500});
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillRewardNtf{.rank = 2, .money = 12000});
     EXPECT_EQ(g_leadHero.money, 13500);
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "a reward that comes once the map has closed tells no gain";
     EXPECT_EQ(g_escapeKillField.firstBlood->role_id, g_leadHero.roleid);
     EXPECT_EQ(g_escapeKillField.reward->rank, 2);
     EXPECT_EQ(firstBloods, 2);

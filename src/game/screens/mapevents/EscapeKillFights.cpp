@@ -10,6 +10,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/EscapeKillStore.h"
+#include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_escapeKill.h"
@@ -197,6 +198,8 @@ void EscapeKillLayer::escapeRewardNTF(const Packet_S2C_EscapeKillRewardNtf& noti
     } else {
         showTipText(fillPlaceholders(texts().reward_alive, {notice.rank}));
     }
+    // The money that the field booked, told as a gain after the place.
+    if (notice.money > 0) raiseGainTip(commonText("common.label.money"), notice.money);
     // One popup a stay: a reward told again would stack a second one, whose claim would leave the map once more.
     if (rewardShown) return;
     rewardShown = true;

@@ -136,11 +136,12 @@ void MineBattleLayer::loadContentUI() {
                         return shown;
                     });
     timeLabel->fitted(140);
-    // The first battle info of the visit with time left starts the count; later ones leave a count under way alone.
-    // What an earlier visit was told shows nothing: the scores and the time come with the replies to this one.
+    // The first battle info of the visit with time left starts the count, whose first second shows it; later ones
+    // leave a count under way alone. What an earlier visit was told shows nothing: the scores and the time come with
+    // the replies to this one.
     mineBattleInfoChanged.connect(*this, [this] {
         const auto& info = g_mineBattle_store.battleInfo;
-        if (info && !timeLabel->isCounting()) timeLabel->restart(info->battleLeftTime);
+        if (info && !timeLabel->isCounting()) timeLabel->restartAtNextSecond(info->battleLeftTime);
     });
 
     expandButton =
