@@ -608,6 +608,30 @@ TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
     expectSameBooks();
 }
 
+// A recast answered after its time-out, once the player has sent another of other equipment, uses up its own stones
+// and opens no result: the answer to the second closes the wait and opens its result.
+TEST_F(Forge, ARecastSentAgainAfterATimeOutIsBookedByItsOwnAnswer) {
+    constexpr int WHITE_HELMET = 402001, SMALL_CRYSTAL = 400061;
+    enterWithPage(Page::Foundry);
+    placeInFoundry(WHITE_SWORD);
+    placeInFoundry(CRYSTAL);
+    server.holdReplies();
+    tap(picture("UI/forge_recast.png"));
+    jump(REPLY_TIMEOUT + 1);
+
+    // The helmet takes the sword's place, and the small stone lies beside the first.
+    placeInFoundry(WHITE_HELMET);
+    placeInFoundry(SMALL_CRYSTAL);
+    tap(picture("UI/forge_recast.png"));
+    server.releaseReplies();
+    settle();
+
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(icon(WHITE_HELMET).in(a<EquipmentDetailInfoLayer>())));
+    EXPECT_FALSE(shows(icon(WHITE_SWORD).in(a<EquipmentDetailInfoLayer>())));
+    expectSameBooks();
+}
+
 // A reroll answered after its time-out is paid for, but a refine page opened since, on which the player has chosen
 // the same item, shows no new attributes of it and offers nothing to save.
 TEST_F(Forge, ALateRerollOffersNothingOnARefinePageOpenedSince) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,33 @@
 
 namespace ink {
 
-/// A single request, not a queue: the server leaves a recast that it refuses unanswered, so a queue would book the
-/// next answer by a stale recast's stones.
-inline auto& pendingRecast = roleStore<PendingRequest<Packet_C2S_FoundEquip>>();
+/// The recasts sent and not answered yet, each by the equipment that it recasts, which its answer names: a recast sent
+/// again after the wait for the last ran out, of other equipment, is booked by its own answer, and the late answer to
+/// the first uses up the first's stones. Not a queue: the server leaves a recast that it refuses unanswered, so a queue
+/// would book the next answer by a stale recast's stones. A recast of the same equipment replaces the one before it.
+class PendingRecasts {
+public:
+    /// False, and nothing must be sent, while the last recast waits for its answer.
+    [[nodiscard]] bool begin(const Packet_C2S_FoundEquip& recast) {
+        if (!last.begin(recast)) return false;
+        sent.insert_or_assign(recast.equip_id, recast);
+        return true;
+    }
+
+    /// The recast of the equipment that an answer names, once.
+    std::optional<Packet_C2S_FoundEquip> take(std::int64_t equipId) {
+        if (const Packet_C2S_FoundEquip* waiting = last.peek(); waiting && waiting->equip_id == equipId) last.take();
+        auto found = sent.extract(equipId);
+        if (found.empty()) return std::nullopt;
+        return found.mapped();
+    }
+
+private:
+    PendingRequest<Packet_C2S_FoundEquip> last;
+    std::map<std::int64_t, Packet_C2S_FoundEquip> sent;
+};
+
+inline auto& pendingRecast = roleStore<PendingRecasts>();
 /// The item that was recast last; raised on each answer to a recast.
 inline auto& recastItem = roleStore<std::int64_t>();
 inline Signal<> itemRecast;

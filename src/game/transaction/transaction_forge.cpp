@@ -83,6 +83,8 @@ void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& rep
     itemComposed.emit();
 }
 
+// The answer names the equipment and its new values, and is booked by them whatever lies on the foundry's bench by
+// then; the stones are those of the recast of that equipment.
 void transaction_GetFoundEquipResult(const Packet_S2C_GetFoundEquipResult& reply) {
     if (ItemInstance* item = findOwnedItem(reply.equip_id)) {
         item->lvl = reply.item_lvl;
@@ -91,7 +93,7 @@ void transaction_GetFoundEquipResult(const Packet_S2C_GetFoundEquipResult& reply
         itemsChanged.emit();
     }
 
-    if (const auto sent = pendingRecast.take()) {
+    if (const auto sent = pendingRecast.take(reply.equip_id)) {
         for (const std::int64_t stone : {sent->first_gem_id, sent->second_gem_id}) setCurrentItemCount(stone, -1);
         foundryShop().gainExp(reply.foundry_exp);
     }

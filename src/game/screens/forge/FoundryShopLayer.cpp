@@ -91,7 +91,9 @@ void FoundryShopLayer::buildFurnace() {
     const auto recast = [this] {
         if (!bench.foundryEquip()) return;
         sentBench = bench;
-        waitFor<Packet_S2C_GetFoundEquipResult>();
+        // The late answer to a recast of other equipment, sent before this one, is not this one's.
+        waitUntilDone<Packet_S2C_GetFoundEquipResult>(
+            [equip = bench.equip_id](const Packet_S2C_GetFoundEquipResult& reply) { return reply.equip_id == equip; });
     };
     recastButton = add<WorkButton>("UI/forge_recast.png", recast).at(FURNACE, 26);
 }
@@ -172,9 +174,11 @@ void FoundryShopLayer::showOutcome() {
 }
 
 // An answer that comes after its time-out, once the player has laid other things on the bench or has come back to the
-// foundry since, leaves the bench as the player laid it and opens no result: it only shows what the store now holds.
+// foundry since, leaves the bench as the player laid it and opens no result: it only shows what the store now holds. So
+// does the late answer to an earlier recast of other equipment, while the page waits for the answer to its own.
 void FoundryShopLayer::recastAnswered() {
-    const bool forWhatLies = std::exchange(sentBench, std::nullopt) == bench;
+    const bool forWhatWasSent = sentBench && sentBench->equip_id == recastItem;
+    const bool forWhatLies = forWhatWasSent && *std::exchange(sentBench, std::nullopt) == bench;
     if (forWhatLies) return showRecast(recastItem);
 
     for (std::int64_t* placed : {&bench.equip_id, &bench.first_stone_id, &bench.second_stone_id})
