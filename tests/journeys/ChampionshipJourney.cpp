@@ -226,8 +226,16 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
     tap(text("common.label.close").in(a<ChampionRuleDialog>()));
     waitUntilGone(a<ChampionRuleDialog>());
 
+    // A stage without fights empties the time at once; the count goes on, and shows again at its next second.
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Elimination});
+    EXPECT_TRUE(shows(containing(commonText("champion.elemination.des"))));
+    EXPECT_FALSE(shows(containing("04:5"))) << "emptied with the stage";
+    advance(1);
+    EXPECT_TRUE(shows(containing("04:5"))) << "the count that went on";
+
     // The promotion has no fight to count down to: the running countdown goes blank and stays so.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Promotion});
+    EXPECT_FALSE(shows(containing("04:5"))) << "emptied with the stage";
     waitWhileBusy();
     advance(1.5);
     EXPECT_TRUE(shows(containing(commonText("champion.promotion.des"))));

@@ -218,6 +218,8 @@ void ChampionshipLayer::onEnter() {
 }
 
 void ChampionshipLayer::onExit() {
+    // The way back to the map is the exit button's own: a scene that takes the championship's place, as the login
+    // after a lost connection does, stays.
     stageCountdown->restart({});
     send(Packet_c2s_ChampionExist{});
     watchChampionship(false);
@@ -323,20 +325,29 @@ void ChampionshipLayer::showSelection(int match) {
 }
 
 void ChampionshipLayer::changeServerState(ChampionStage stage) {
+    if (stage == ChampionStage::EliminationFights || stage == ChampionStage::PromotionFights) {
+        showStageText(commonText(stage == ChampionStage::EliminationFights ? "CHAMPIONSHIP_42" : "CHAMPIONSHIP_44"));
+        return startChampionCD();
+    }
+    // Any other stage empties the time at once, without stopping a count: one with time left shows again at its next
+    // second, and the promotion and the end leave it none.
+    stageCountdown->setText("");
     switch (stage) {
         case ChampionStage::Application: return showStageText(commonText("champion.apply.des"));
         case ChampionStage::Elimination: return showStageText(commonText("champion.elemination.des"));
-        case ChampionStage::EliminationFights: showStageText(commonText("CHAMPIONSHIP_42")); return startChampionCD();
         case ChampionStage::Promotion:
             endStageCountdown();
             showStageText(commonText("champion.promotion.des"));
             waitFor<Packet_S2C_ChampionNodesInfo>();
             return askChampionBracket(shownMatch());
-        case ChampionStage::PromotionFights: showStageText(commonText("CHAMPIONSHIP_44")); return startChampionCD();
         case ChampionStage::Ended:
             endStageCountdown();
+            // Vietnamese words the end to follow the match's name in the news ("...: mùa này đã kết thúc"); standing
+            // alone, it begins as a sentence.
             return showStageText(capitalized(commonText("champion.status.tip6")));
-        case ChampionStage::None: break;
+        case ChampionStage::None:
+        case ChampionStage::EliminationFights:
+        case ChampionStage::PromotionFights: break;
     }
     showStageText("");
 }
