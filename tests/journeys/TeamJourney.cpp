@@ -267,6 +267,25 @@ TEST_F(TeamJourney, TeamsAnsweredAfterAnotherInstanceWasPickedAreNotShownForIt) 
     EXPECT_FALSE(shows(text("Late")));
 }
 
+// Once the lobby has gone nothing keeps its teams up: opened again, it lists none of them while the new list is on its
+// way, and a notice meanwhile brings back no stale team to join.
+TEST_F(TeamJourney, AReopenedLobbyListsNoTeamOfTheLastVisit) {
+    openLobby();
+    const ReportID teamId = g_teamInstanceList->front().team_id;
+    ASSERT_GT(countOf("common.label.join"), 0);
+    tapClose(a<ChallengeCopyLayer>());
+    EXPECT_FALSE(g_teamInstanceList.has_value());
+    push(Packet_S2C_AddTeamNtf{{.team_id = 92, .level = 40, .memberCount = 1, .name = "Closed"}});
+    EXPECT_FALSE(g_teamInstanceList.has_value()) << "a notice after the lobby has gone keeps nothing";
+
+    server.ignore<Packet_C2S_EnterTeamInstance>();
+    ChallengeCopyLayer::show();
+    settle();
+    push(Packet_S2C_TeamChangedNtf{teamId, 2});
+    EXPECT_EQ(countOf("common.label.join"), 0);
+    EXPECT_FALSE(shows(text("Closed")));
+}
+
 // On the second instance a chairman waits for the members of his gang alone: the lobby turns the player of another
 // gang away itself, and the badge counts his team with the open one.
 TEST_BOTH_EDITIONS(TeamJourney, AGangsOwnTeamTurnsAnOutsiderAway) {

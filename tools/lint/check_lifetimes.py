@@ -48,6 +48,9 @@ KEPT_AS_IT_GOES = {
     # The championship's live news (a stage, the player's fall, the champion) is told only while the player watches
     # it: news still on its way when the screen goes pops up nowhere else, and what it changes is booked all the same.
     ("src/game/screens/championship/ChampionshipLayer.cpp", "watchChampionship"),
+    # The server keeps the team lobby's list of teams up only while the lobby is open: a closed lobby lets it go, so
+    # that one opened again lists no stale team before its own list has come.
+    ("src/game/screens/instances/ChallengeCopyLayer.cpp", "forgetTeamList"),
 }
 
 

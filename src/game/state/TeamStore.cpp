@@ -18,6 +18,11 @@ bool listsTeamsOf(int instanceId) {
     return g_teamInstanceList && g_teamInstanceListOf == instanceId;
 }
 
+void forgetTeamList() {
+    g_teamInstanceList.reset();
+    g_teamInstanceListOf.reset();
+}
+
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId) {
     if (!teamId || !g_teamInstanceList) return nullptr;
     const auto found = std::ranges::find(*g_teamInstanceList, *teamId, &InstanceTeamEntry::team_id);

@@ -12,8 +12,9 @@
 
 namespace ink {
 
-/// The open teams of the instance last selected in the lobby; nothing until they have arrived. Once the lobby has gone
-/// the server keeps them up no longer, and the first page of the next answer replaces them.
+/// The open teams of the instance last selected in the lobby; nothing until they have arrived, and nothing again once
+/// the lobby has gone: the server keeps them up no longer, so they would go stale. An answer that comes after the
+/// lobby has gone is still kept here, and the first page of the next answer replaces it.
 inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();
 /// The instance whose teams `g_teamInstanceList` holds.
 inline auto& g_teamInstanceListOf = roleStore<std::optional<int>>();
@@ -54,6 +55,8 @@ inline auto& isAutoCreate = runStore<bool>();
 bool askForTeams(int instanceId);
 /// Whether the list holds the teams of that instance.
 bool listsTeamsOf(int instanceId);
+/// The lobby has gone: no notice keeps its list up any more.
+void forgetTeamList();
 
 /// Null when the list does not hold it.
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId);

@@ -20,5 +20,13 @@ TEST(XinfaStepTip, TheLevelAndTheAttributeJoinAsOneSentence) {
     loadTexts(Edition::Chinese, {appPackageFolder()});
 }
 
+// A rate reads as the nearest whole percentage, though 0.29, 0.57 and 0.58 are held as a little less than that.
+TEST(XinfaStepTip, ARateReadsAsTheNearestWholePercentage) {
+    for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{
+             {0.29, "29%"}, {0.57, "57%"}, {0.58, "58%"}, {0.05, "5%"}, {200, "200"}}) {
+        EXPECT_EQ(heartMethodValueText(value), text) << value;
+    }
+}
+
 }  // namespace
 }  // namespace ink::test

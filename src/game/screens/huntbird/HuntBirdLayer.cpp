@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
@@ -52,6 +54,11 @@ constexpr std::array<TabLook, 4> TAB_LOOKS{{{"UI/568_2.png", "UI/568_1.png", "HU
                                             {"UI/569_2.png", "UI/569_1.png", "HUNT_BIRD_2"},
                                             {"UI/570_2.png", "UI/570_1.png", "HUNT_BIRD_3"},
                                             {"UI/571_2.png", "UI/571_1.png", "HUNT_BIRD_4"}}};
+
+/// The purse shows its sums rounded to whole ones.
+std::string purseText(double held) {
+    return fmt::format("{:.0f}", held);
+}
 
 const ListedScreen<HuntBirdLayer> listed{[] {
     huntBirdState.entered = true;
@@ -151,9 +158,9 @@ HuntBirdLayer::HuntBirdLayer() {
 
     auto& strip = infoLayer->add<DynamicSprite>("UI/ui_13_689.png").sized(144, 20).at(272, 300);
     strip.add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(10, 10);
-    moneyNumLabel = strip.add<Label>(formatWhole(g_leadHero.money), 9).anchored(Anchor::Left).at(19, 10).fitted(50);
+    moneyNumLabel = strip.add<Label>(purseText(g_leadHero.money), 9).anchored(Anchor::Left).at(19, 10).fitted(50);
     strip.add<DynamicSprite>("UI/ui_4_2.png").sized(16, 14).at(80, 10);
-    goldNumLabel = strip.add<Label>(formatWhole(g_leadHero.golds), 9).anchored(Anchor::Left).at(90, 10).fitted(50);
+    goldNumLabel = strip.add<Label>(purseText(g_leadHero.golds), 9).anchored(Anchor::Left).at(90, 10).fitted(50);
 
     for (int stone = 1; stone <= 2; ++stone) {
         const double x = 353 + 40 * (stone - 1);
@@ -252,7 +259,7 @@ void HuntBirdLayer::flash(Label& label, const double& held) {
     label.stopAllActions();
     label.run(createRefreshBenifitAction([label = Handle<Label>(label), &held] {
         if (!label) return;
-        label->setText(formatWhole(held));
+        label->setText(purseText(held));
         label->setColor(Color::WHITE);
     }));
 }

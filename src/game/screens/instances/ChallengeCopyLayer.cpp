@@ -89,8 +89,9 @@ void ChallengeCopyLayer::followReplies() {
 
 void ChallengeCopyLayer::onExit() {
     // The server keeps the player in the lobby, and its list of teams up, until it hears that the lobby has gone,
-    // whatever closed it. The list stays as it was until the next entry's answer replaces it.
+    // whatever closed it. From then on no notice keeps the list true: a lobby opened again shows none of it.
     send(Packet_C2S_LeaveTeamInstanceNtf{});
+    forgetTeamList();
 }
 
 void ChallengeCopyLayer::addButtons() {

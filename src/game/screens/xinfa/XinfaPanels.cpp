@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "game/formulas/Attributes.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
@@ -39,10 +41,15 @@ std::string triggerText(const HeartMethodStep& step) {
     return attrName(step.type) + " +" + heartMethodValueText(step.val);
 }
 
+/// A rate as a whole percentage, rounded: 0.29 is kept as a little less than that, and floored it would read 28%.
+std::string percentText(double rate) {
+    return fmt::format("{:.0f}%", rate * 100);
+}
+
 /// The detail popup writes its steps by their attribute: the attack and defence rates as percentages, the others whole.
 std::string detailValueText(const HeartMethodStep& step) {
     const bool isRate = step.type == ATTR_ATK_PER || step.type == ATTR_DEF_PER;
-    return isRate ? formatWhole(step.val * 100) + "%" : formatWhole(step.val);
+    return isRate ? percentText(step.val) : formatWhole(step.val);
 }
 
 /// Mark 1 at the top, the others clockwise.
@@ -65,7 +72,7 @@ std::array<std::string, 2> heartMethodStepTip(int level, const HeartMethodStep& 
 
 std::string heartMethodValueText(double value) {
     if (value == std::floor(value)) return formatWhole(value);
-    return formatWhole(value * 100) + "%";
+    return percentText(value);
 }
 
 XinfaCultivation::XinfaCultivation(Actions wanted) : Node(SIZE), actions(std::move(wanted)) {
