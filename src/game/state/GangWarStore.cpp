@@ -5,11 +5,23 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_citywar.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
+namespace {
+
+/// The role whose city war `g_cityWarInfo` holds.
+auto& cityWarRole = runStore<std::int64_t>(0);
+
+// After the role record has been booked, the lead role is the one that logged in; a record nobody asked for leaves it.
+const ReplyListener<Packet_S2C_RoleInfoNtf> forgetOtherRolesCityWar{[](const Packet_S2C_RoleInfoNtf&) {
+    if (std::exchange(cityWarRole, g_leadHero.roleid) != g_leadHero.roleid) g_cityWarInfo.reset();
+}};
+
+}  // namespace
 
 const CityWarListOfCity* CityWarInfo::findCity(int cityId) const {
     const auto found = std::ranges::find(city_info, cityId, &CityWarListOfCity::cityID);

@@ -58,7 +58,10 @@ struct WrestWarInfo : EventCountdown {
 /// Nothing until the war's first query reply: no war and no cities.
 inline auto& g_wrestWarInfo = roleStore<std::optional<WrestWarInfo>>();
 inline auto& g_treasureWarInfo = roleStore<std::optional<TreasureWarInfo>>();
-inline auto& g_cityWarInfo = roleStore<std::optional<CityWarInfo>>();
+/// The city war's record outlasts a login of the same role: the query that follows it keeps the countdown of the last
+/// ready or start notice, and tells the gang nothing it was told before. Another role's login starts without one, as
+/// that role's gang is not this one.
+inline auto& g_cityWarInfo = runStore<std::optional<CityWarInfo>>();
 
 /// An application for a city's war, with the castellans' list that asked: a refusal is told only over that list, not
 /// over where the player has gone since. The server answers each one.

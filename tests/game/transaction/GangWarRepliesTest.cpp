@@ -5,6 +5,7 @@
 
 #include "game/formulas/gangWars.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangStore.h"
@@ -95,6 +96,37 @@ TEST_F(GangWarReplies, TheQueryKeepsTheNoticesCountdownAndFindsTheFurthestAttack
     // A gang in no city's list keeps what it had.
     s2c_dispatch_all.deliver(Packet_S2C_CityWarQueryResult{.city_info = {city(OTHER_CITY, 0)}});
     EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+}
+
+// A login of the same role, after a lost connection, finds the war as the notices left it: the countdown runs on and
+// the gang hears no second time of its war. Another role has a gang of its own, and no war yet.
+TEST_F(GangWarReplies, TheCityWarOutlastsALoginOfTheSameRoleAlone) {
+    // As the role record's handler books it, before its listeners hear of it.
+    const auto logIn = [](std::int64_t roleId) {
+        const LeadRole role{.roleid = roleId, .hero_id = LEAD, .level = 1, .iGangId = OWN_GANG};
+        initAllUserData();
+        storeLeadRole(role);
+        s2c_dispatch_all.deliver(Packet_S2C_RoleInfoNtf{role});
+    };
+    const Packet_S2C_CityWarQueryResult waiting{
+        .city_info = {city(CITY, OWN_GANG, {{CampState::Ready, inHours(0), {OTHER_GANG, "o"}}})}};
+    logIn(1);
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarReadyNtf{{CITY, {OTHER_GANG, "o"}, {OWN_GANG, "h"}, 600}});
+    advance(100);
+
+    logIn(1);
+    s2c_dispatch_all.deliver(waiting);
+    ASSERT_TRUE(g_cityWarInfo);
+    EXPECT_EQ(g_cityWarInfo->count_down.left(), 500);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_READY);
+    EXPECT_THAT(lines(ChatChannel::Gang), IsEmpty());
+
+    logIn(2);
+    EXPECT_FALSE(g_cityWarInfo);
+    s2c_dispatch_all.deliver(waiting);
+    EXPECT_THAT(lines(ChatChannel::Gang), ElementsAre(commonText("citywar.label.start", cityName(CITY))))
+        << "the other role's gang is told of its war";
+    EXPECT_FALSE(g_cityWarInfo->count_down.isRunning());
 }
 
 TEST_F(GangWarReplies, AnApplicationNamesTheHourWithinADayAndTheDaysBeyond) {
