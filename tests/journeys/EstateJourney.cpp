@@ -131,6 +131,9 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     // A booth type's costs and gains open just over its button.
     const Node& tea =
         waitFor(picture("Equipment/" + std::to_string(g_XmlEstate->boothsItem.at(1).imageIco) + ".png").in(manage));
+    // The first type stands 35 units in and 80 up the list, the next ones 70 apart.
+    const Node& types = dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(manage))).content();
+    EXPECT_EQ(tea.screenBounds().center() - types.screenBounds().origin(), (Point{35, 80}));
     tap(tea);
     const Rect facts = waitFor(a<TipLayer>()).screenBounds();
     EXPECT_NEAR(facts.y, tea.screenBounds().top(), 5);

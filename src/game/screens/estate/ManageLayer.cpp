@@ -29,7 +29,7 @@ constexpr Size FRAME{382, 261.5};
 constexpr Size CONTENT{360, 190};
 constexpr Size BOOTH_VIEW{350, 150};
 constexpr Size BOOTH_ICON{40, 40};
-constexpr double BOOTH_PITCH = 70, FIRST_BOOTH = 35, BOOTH_Y = 110;
+constexpr double BOOTH_PITCH = 70, FIRST_BOOTH = 35, BOOTH_Y = 80;
 constexpr Color GREEN{0, 255, 0};
 constexpr Color GREY{128, 128, 128};
 constexpr Color PALE_YELLOW{255, 255, 153};
