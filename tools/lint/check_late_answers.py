@@ -11,10 +11,11 @@ HANDLER = re.compile(r"^(?:void|bool) ((?:transaction_|book)\w+)\([^)]*\)\s*\{",
 TAKES = re.compile(
     r"\.\s*take\s*\(\s*\)|\btakeFirst\s*\(|\bclaimOf\s*\(|\banswerTo\s*\(|\btakeUse\s*\(|\btakeOldest\s*\("
 )
-# Gains added with `updateRewardData` or `updateTotalRewardData` are told with a tip each; `book…` forms add them quietly.
+# Gains added with `updateRewardData`, `updateTotalRewardData` or `updateCrystalByID` are told with a tip each; `book…`
+# forms add them quietly.
 TIPS = re.compile(
     r"\b(?:showTip|showTipText|raiseTip|raiseTipText|showGainTip|showRefusal|tip\w*Result|tipServant|updateRewardData"
-    r"|updateTotalRewardData)\s*\("
+    r"|updateTotalRewardData|updateCrystalByID)\s*\("
 )
 READS_THE_WAIT = re.compile(r"\bisWaiting\s*\(|\bstillWaitsOn\s*\(|\bwaitedFor\b|\btold\b|\bisTold\s*\(")
 # The handlers that tip with no look at the wait, by why. Requests that go without a busy indicator: no wait gives up

@@ -85,8 +85,8 @@ void resolveSuitStone(SuitStoneId stone, Asker asker, WaitingAsker waiting) {
     send(Packet_C2S_SuitStoneResolve{stone});
 }
 
-void degradeSuitStone(SuitStoneId stone, Asker asker) {
-    keepForReply(suitStoneRequests.degrades, StoneChangeSent{stone, asker});
+void degradeSuitStone(SuitStoneId stone, Asker asker, WaitingAsker waiting) {
+    keepForReply(suitStoneRequests.degrades, StoneChangeSent{stone, asker, waiting});
     send(Packet_C2S_SuitStoneDegrade{stone});
 }
 

@@ -70,7 +70,7 @@ struct StoneResolve {
 struct StoneChangeSent {
     SuitStoneId stone;
     Asker asker;
-    /// An advance's wait; a degrade tips nothing.
+    /// The wait that the tab holds the player in: an answer that comes once it has given up tips nothing there.
     WaitingAsker waiting;
 };
 
@@ -116,8 +116,8 @@ void inlaySuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
 /// Nothing for an item that holds no stone.
 void removeSuitStone(std::int64_t itemId, Asker asker = {});
 void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId, Asker asker = {});
-void degradeSuitStone(SuitStoneId stone, Asker asker = {});
-// The tab waits for these two behind the busy indicator: their tips show only while it still waits.
+// The tab waits for these three behind the busy indicator: their tips show only while it still waits.
+void degradeSuitStone(SuitStoneId stone, Asker asker = {}, WaitingAsker waiting = {});
 void resolveSuitStone(SuitStoneId stone, Asker asker = {}, WaitingAsker waiting = {});
 void advanceSuitStone(SuitStoneId stone, Asker asker = {}, WaitingAsker waiting = {});
 

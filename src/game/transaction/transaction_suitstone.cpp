@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 // Each reply answers the oldest request of its kind, and is booked by what that request sent, whether or not a tab of
 // the suit stones is open. A refusal changes nothing and shows nothing. What was done is told over the tab that asked,
 // while the player still waits there for what it waits for; the player who has closed it since, or who gave up
-// waiting, hears nothing of it, apart from the crystals' own gain tips.
+// waiting, hears nothing of it, apart from the crystals' own gain tips, which follow the player once the tab has
+// closed.
 
 using enum SuitStoneChange::Kind;
 
@@ -35,6 +37,13 @@ void tipTheAsker(const Asker& asker, const char* textKey) {
 void tipTheWaitingAsker(const Asker& asker, const WaitingAsker& waiting, const char* textKey) {
     const Owner* tab = asker.open<Owner>();
     if (tab && waiting.stillWaitsOn(*tab)) showTip(textKey);
+}
+
+/// Crystals given back, with their gain tips while the player waits for them, or once the tab that asked has closed;
+/// one who gave up waiting over that tab still open has gone on there, and they are booked with no tip over it.
+void gainCrystals(int kind, int count, const Asker& asker, const WaitingAsker& waiting) {
+    if (waiting.isWaiting() || !isStillOpen(asker)) return updateCrystalByID(kind, count);
+    bookCrystalByID(kind, count);
 }
 
 void transaction_SuitStoneGetAllResult(const Packet_S2C_SuitStoneGetAllResult& reply) {
@@ -90,7 +99,7 @@ void transaction_SuitStoneUpgradeResult(const Packet_S2C_SuitStoneUpgradeResult&
 void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult& reply) {
     const auto sent = takeOldest(suitStoneRequests.resolves);
     if (!sent || reply.result != SuitStoneResult::Done) return;
-    updateCrystalByID(sent->crystals.crystal, sent->crystals.count);
+    gainCrystals(sent->crystals.crystal, sent->crystals.count, sent->asker, sent->waiting);
     g_stones.take(sent->stone);
     suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone, .sent = sent->stone, .asker = sent->asker});
     tipTheWaitingAsker(sent->asker, sent->waiting, "tip.stone.resolveSuccess");
@@ -102,7 +111,7 @@ void transaction_SuitStoneDegradeResult(const Packet_S2C_SuitStoneDegradeResult&
     const SuitStoneId lowest = SuitStoneId::fromModel(sent->stone.model);
     g_stones.take(sent->stone);
     g_stones.add(lowest);
-    for (const CrystalInfo& given : reply.crystal) updateCrystalByID(given.id, given.num);
+    for (const CrystalInfo& given : reply.crystal) gainCrystals(given.id, given.num, sent->asker, sent->waiting);
     suitStonesChanged.emit({.kind = Degraded, .stone = lowest, .sent = sent->stone, .asker = sent->asker});
 }
 
@@ -114,7 +123,7 @@ void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult&
     g_stones.take(reply.stone_id);
     g_stones.add(advanced);
     tipTheWaitingAsker(sent->asker, sent->waiting, "tip.upgradeHero.upgradeSuccess");
-    updateCrystalByID(ADVANCE_REFUND_CRYSTAL, reply.crystal);
+    gainCrystals(ADVANCE_REFUND_CRYSTAL, reply.crystal, sent->asker, sent->waiting);
     suitStonesChanged.emit({.kind = Advanced, .stone = advanced, .sent = sent->stone, .asker = sent->asker});
 }
 

@@ -67,7 +67,7 @@ void UpgradeStoneLayer::degradeSuitStone(const OwnedStone& entry) {
         question,
         [this, stone = entry.stone] {
             untilDone<Packet_S2C_SuitStoneDegradeResult>(RESOLVE_PATIENCE);
-            ink::degradeSuitStone(stone, Asker(*this));
+            ink::degradeSuitStone(stone, Asker(*this), WaitingAsker(*this, RESOLVE_PATIENCE));
         },
         yesOrNo());
 }
