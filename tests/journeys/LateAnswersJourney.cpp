@@ -207,6 +207,7 @@
 #include "game/state/ArenaStore.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/CrystalStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/Destination.h"
 #include "game/state/DiscountShopStore.h"
@@ -918,10 +919,13 @@ protected:
         EXPECT_TRUE(std::ranges::none_of(tips, [&](const std::string& tip) { return tip.find(named) != tip.npos; }))
             << what << " is told";
     }
-    void expectFirstBoxBookedUntold() {
-        EXPECT_EQ(dailyTaskData.point, 1);
+    /// The first four score boxes, the last of which holds crystals.
+    void expectBoxesBookedUntold() {
+        EXPECT_EQ(dailyTaskData.point, 4);
         EXPECT_EQ(dailyTaskData.status, DailyStatus::HandedIn);
-        expectUntold("common.label.money", "the box's money");
+        EXPECT_GE(g_crystal[1], 40);
+        expectUntold("common.label.money", "the boxes' money");
+        expectUntold("estate.label.crystal", "the fourth box's crystals");
     }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -1487,15 +1491,15 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
          .answerLate = late<Packet_c2s_DailyTask_BuyTimes>(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold}),
          .askersTip = "common.label.notEnoughGold"},
-        // A claim answered once the player closed the board and opened it again: the box that it scored is booked
-        // with its gains, which are told on neither board.
+        // A claim answered once the player closed the board and opened it again: the boxes that it scored are booked
+        // with their gains, which are told on neither board.
         {.name = "DailyTaskClaimOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::TargetReached); },
          .ask = [](LateAnswers& j) { j.tap(picture(CLAIM).in(a<DailyTaskLayer>())); },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::TargetReached, true); },
          .answerLate = late<Packet_c2s_DailyTask_Submit>(
-             Packet_s2c_DailyTask_Submit{DailyResult::Ok, 1, 10, 9, 1, DailySubmit::Claim}),
-         .heard = [](LateAnswers& j) { j.expectFirstBoxBookedUntold(); }},
+             Packet_s2c_DailyTask_Submit{DailyResult::Ok, 4, 70, 9, 1, DailySubmit::Claim}),
+         .heard = [](LateAnswers& j) { j.expectBoxesBookedUntold(); }},
         // A task refused to a board that the player closed and opened again: that one tells nothing.
         {.name = "CityTaskRefusedOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openCityBoard(); },
@@ -2917,7 +2921,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
                [](LateAnswers& j) { j.expectUntold("common.label.money", "the step's money"); }),
         stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",
-               [](LateAnswers& j) { j.expectFirstBoxBookedUntold(); }),
+               [](LateAnswers& j) { j.expectBoxesBookedUntold(); }),
         stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",
                [](LateAnswers& j) {
                    EXPECT_EQ(g_leadHero.day_reward_state, 0);

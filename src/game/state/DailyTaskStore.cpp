@@ -54,7 +54,13 @@ void openBox(const DailyTaskBox& box, bool tells) {
     if (GangRecord* gang = ownGang(); gang && gang->iGangId == g_leadHero.iGangId) {
         gang->iContris = saturatingAdd(gang->iContris, box.gangcontris);
     }
-    for (const auto& [kind, amount] : box.list) updateCrystalByID(kind, amount);
+    for (const auto& [kind, amount] : box.list) {
+        if (tells) {
+            updateCrystalByID(kind, amount);
+        } else {
+            bookCrystalByID(kind, amount);
+        }
+    }
 }
 
 }  // namespace
