@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -241,6 +242,10 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_EQ(picked, g_leadHero.hero_id);
     EXPECT_FALSE(shows(ofHero<HeroHead>(TOKEN_HERO)));
     host.close();
+    // The tavern lists him again once the hero window, which dismisses heroes, has closed over it.
+    EXPECT_FALSE(shows(ofHero<TavernCard>(TOKEN_HERO)));
+    tap(picture("UI/ui_4_12_1_1.png"));
+    tapClose(a<BaseLayer>());
     recruit(TOKEN_HERO);
     EXPECT_EQ(server.last<Packet_C2S_HeroRecruit>().hero_id, TOKEN_HERO);
 
@@ -621,6 +626,9 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     };
 
     scrollDown();
+    // Word of the lead hero's experience recruits nobody: the list stays where it was scrolled.
+    push(Packet_S2C_GetReward{.exp = 10});
+    EXPECT_FALSE(view.isAtStart());
     tap(text("R_76"));
     tapClose(a<TokenExchangeLayer>());
     EXPECT_FALSE(view.isAtStart());

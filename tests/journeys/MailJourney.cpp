@@ -122,6 +122,18 @@ TEST_F(MailJourney, NoticesMoveNeitherADeletionNorThePageBeyondTheLast) {
     EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(895));
 }
 
+// A deletion's answer names no mail: one that comes when none was asked for leaves the page that the player reads.
+TEST_F(MailJourney, ADeletionAnswerThatNothingAskedForMovesNoPage) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    tap(picture("UI/pager_next_1.png"));
+    ASSERT_TRUE(shows("2/2"));
+    const int counts = server.count<Packet_c2s_Mail_Count>();
+    push(Packet_S2C_Mail_Del{.result = MailResult::Ok});
+    EXPECT_EQ(server.count<Packet_c2s_Mail_Count>(), counts);
+    EXPECT_TRUE(shows("2/2"));
+}
+
 TEST_F(MailJourney, ClosingLetsThePageAndAnUnshownNoticeGo) {
     enterGameAsVeteran();
     MailLayer::show();

@@ -202,6 +202,7 @@ void recruitHeroResult(int heroId, int recruitedTime) {
     }
     openSubSkillSlots(heroId);
     heroesChanged.emit();
+    heroRecruited.emit(heroId);
 }
 
 bool isHeroCollected(int heroId) {

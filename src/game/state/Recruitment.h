@@ -47,6 +47,8 @@ bool checkRecruitment(int heroId);
 void inviteHero(int heroId);
 /// Books a success, whoever asked for it.
 void recruitHeroResult(int heroId, int recruitedTime);
+/// A hero has joined, or come back, by a recruitment: with the hero's id.
+inline Signal<int> heroRecruited;
 
 /// For the god heroes' groups: the roster has held the hero or its next form.
 bool isHeroCollected(int heroId);

@@ -25,12 +25,13 @@ void transaction_Mail_Read(const Packet_S2C_Mail_Read& reply) {
     mailRead.emit(reply.mail_id);
 }
 
+// The answer names no mail: one that no deletion asked for moves no page and counts nothing.
 void transaction_Mail_Del(const Packet_S2C_Mail_Del& reply) {
     const std::optional<MailDeletion> deletion = mailDeletions.take();
-    if (reply.result != MailResult::Ok) return;
+    if (!deletion || reply.result != MailResult::Ok) return;
     mailCounts.page = 1;
     sendMailCount();
-    if (deletion) mailDeleted.emit(*deletion);
+    mailDeleted.emit(*deletion);
 }
 
 void transaction_Mail_GetReward(const Packet_s2c_Mail_GetReward& reply) {

@@ -102,7 +102,9 @@ HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg"
         updateHeroList();
     };
     refresh();
-    heroesChanged.connect(*this, refresh);
+    // Only a recruitment counts the tokens and lists the heroes again while the tavern stands: any other change to
+    // the roster, such as a hero's experience, leaves the list where the player scrolled it.
+    heroRecruited.connect(*this, [refresh](int) { refresh(); });
     orderTokensExchanged.connect(*this, [this] { updateResourceInfo(exchangedOrderTokens); });
     tokenExchangeAnswered.connect(*this, [](bool exchanged) {
         // The counts are booked in any case; the tip tells of the exchange only while the tavern, the god heroes or
