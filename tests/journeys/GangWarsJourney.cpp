@@ -2,6 +2,9 @@
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_treasure.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_treasure.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/gangwars/CastellanInfoLayer.h"
@@ -307,6 +310,52 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {
     EXPECT_FALSE(shows(a<RewardLayer>())) << "the claimed reward's popup ends";
     EXPECT_TRUE(g_citywar_reward.empty());
     EXPECT_FALSE(isButtonMarked(BTN_CITYWARREWARD));
+}
+
+// A treasure or wrest war's reward that the server refuses to pay leaves the hub, and nothing asks for it again: the
+// server tells of a reward still owed at the next login or at the war's end.
+TEST_F(GangWarsJourney, ARefusedWarRewardLeavesTheHubUnaskedAgain) {
+    enterGameAsVeteran();
+    struct War {
+        const char* name;
+        std::function<void()> offer;
+        std::function<int()> queries;
+        const char* entry;
+        const std::optional<RewardBundle>& reward;
+        ActivityButton dot;
+    };
+    const War wars[] = {
+        {"treasure",
+         [this] {
+             push(Packet_S2C_TreasureWarQueryRewardResult{WarRewardState::Waiting, 500, 20});
+         },
+         [this] { return server.count<Packet_C2S_TreasureWarQueryReward>(); }, "UI/384_1.png", g_treasurewar_reward,
+         BTN_TREASUREREWARD},
+        {"wrest",
+         [this] {
+             push(Packet_S2C_WrestWarQueryRewardResult{WarRewardState::Waiting, 500, 20});
+         },
+         [this] { return server.count<Packet_C2S_WrestWarQueryReward>(); }, "UI/382_1.png", g_wrestwar_reward,
+         BTN_WRESTWARREWARD},
+    };
+    for (const War& war : wars) {
+        SCOPED_TRACE(war.name);
+        // The sandbox owes the veteran no such reward, so it refuses the claim.
+        war.offer();
+        const int asked = war.queries();
+        SignInLayer::show();
+        tap(picture(war.entry).in(a<SignInLayer>()));
+        waitFor<RewardLayer>();
+        tap(picture("UI/029.png").in(a<RewardLayer>()));
+        waitWhileBusy();
+        settle();
+        EXPECT_EQ(war.queries(), asked) << "no query follows the refusal";
+        EXPECT_FALSE(war.reward);
+        EXPECT_FALSE(isButtonMarked(war.dot));
+        if (shows(a<RewardLayer>())) tapClose(a<RewardLayer>());
+        if (shows(a<SignInLayer>())) tapClose(a<SignInLayer>());
+        advance(3);  // the popups take one claim in a few seconds
+    }
 }
 
 TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosenTreasure) {

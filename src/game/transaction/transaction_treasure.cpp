@@ -2,7 +2,6 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_gang.h"
-#include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_s2c_treasure.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
@@ -169,12 +168,10 @@ void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewar
     // An answer to no claim grants nothing: the offered reward, its dot and the purse stay as they are.
     if (!claim) return;
     if (reply.result == WarClaimResult::Claimed) treasureWarRewardGranted.emit(*claim);
+    // Claimed or refused, the reward on offer goes: the server tells of one still owed at the next login or war's end.
     g_treasurewar_reward.reset();
     updateBtnAction(BTN_TREASUREREWARD, false);
-    if (reply.result != WarClaimResult::Claimed) {
-        // What is still owed shows again once the server has said what it is.
-        return send(Packet_C2S_TreasureWarQueryReward{});
-    }
+    if (reply.result != WarClaimResult::Claimed) return;
     RewardData totals{.money = reply.money};
     if (const GangRecord* own = ownGang()) totals.gangContri = saturatingAdd(own->iContris, reply.gangContri);
     for (const HeroExpTotal& hero : reply.hero) totals.hero.push_back({hero.hero_id, hero.exp, hero.lvl});

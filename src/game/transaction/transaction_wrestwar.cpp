@@ -2,7 +2,6 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citytask.h"
-#include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
@@ -137,10 +136,10 @@ void transaction_WrestWarRevRewardResult(const Packet_S2C_WrestWarRevRewardResul
     // An answer to no claim grants nothing: the offered reward, its dot and the purse stay as they are.
     if (!claim) return;
     if (reply.result == WarClaimResult::Claimed) wrestWarRewardGranted.emit(*claim);
+    // Claimed or refused, the reward on offer goes: the server tells of one still owed at the next login or war's end.
     g_wrestwar_reward.reset();
     updateBtnAction(BTN_WRESTWARREWARD, false);
-    // What is still owed shows again once the server has said what it is.
-    if (reply.result != WarClaimResult::Claimed) return send(Packet_C2S_WrestWarQueryReward{});
+    if (reply.result != WarClaimResult::Claimed) return;
     // A claim answered once the player gave up waiting is booked without a tip over what he has gone on to.
     const RewardData totals{.money = reply.money, .prestige = reply.prestige};
     if (waitedFor) {
