@@ -402,9 +402,15 @@ TEST_F(BattlefieldJourney, AFightToldAfterTheEndFindsNoRanking) {
     advance(1);
     ASSERT_EQ(layer.ranking().size(), 3U);
     const std::vector<std::string> board = layer.frame().rankLines();
+    const int rewardQueries = server.count<Packet_C2S_TreasureWarQueryReward>();
     push(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Lost}});
     EXPECT_TRUE(shows("treasure.fight.failed"));
     EXPECT_EQ(layer.frame().rankLines(), board);
+    // The reward is asked for at once, while the alert still waits for its button; the phase says the war is over
+    // and its clock shows nothing from the next second on.
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarQueryReward>(), rewardQueries + 1);
+    advance(1.5);
+    EXPECT_EQ(layer.frame().phaseLine().text(), commonText("castelet.time.end"));
 
     push(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Won,
                                           .role_id = g_leadHero.roleid,

@@ -98,6 +98,8 @@ void ChooseAlliancesLayer::buildPick() {
         const ButtonArt art{picture.normal, picture.normal, picture.disabled};
         auto& emblem =
             frame.add<PictureButton>(art, EMBLEM, [this, alliance] { choose(alliance); }).at(EMBLEM_AT[alliance - 1]);
+        // The flags carry no words: each alliance's name stands under its own, so that the choice is known before
+        // the confirmation names it.
         emblem.add<Label>(allianceName(alliance), 11, Color::YELLOW).at(EMBLEM.width / 2, -8).fitted(EMBLEM.width);
         emblems[alliance - 1] = emblem;
     }
