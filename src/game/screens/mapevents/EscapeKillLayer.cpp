@@ -128,6 +128,8 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     timeClock = std::make_unique<CountdownRun>(
         *timeTipLabel, 1, [] { return g_escapeKill ? g_escapeKill->count_down : Countdown{}; },
         [](int seconds) { return dateFormate(seconds, ClockFormat::MinutesSeconds); });
+    // The time left stands beside its caption from the map's first moment, rather than a second later, when the clock
+    // first ticks.
     timeClock->heldAtLastSecond().showNow();
     secondTick = everySecond(*this, [this](int seconds) { updateCD(seconds); });
 
