@@ -32,6 +32,7 @@
 #include "game/screens/meridians/MeridianLayer.h"
 #include "game/state/BagCells.h"
 #include "game/state/BagStore.h"
+#include "game/state/ChatBus.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FashionStore.h"
 #include "game/state/HeartMethodStore.h"
@@ -1053,6 +1054,40 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     const std::string power = fmt::format("{:.0f}", getHeroPropertyByID(ownCharacterOf(*g_otherHeroInfo)).potential);
     EXPECT_TRUE(shows(text(power).in(a<TargetHeroInfoLayer>())));
     screenshot("bag/other-self");
+}
+
+// A pill or a fruit posts what it gave in one system line: the gains one after the other, a fruit's with commas
+// between them, and in Vietnamese words and numbers written apart.
+TEST_BOTH_EDITIONS(BagJourney, APillOrAFruitPostsWhatItGaveInOneLine) {
+    constexpr int FRUIT = 403521;
+    enterBag();
+    sandbox::giveItem(server.session(), FRUIT, 2);
+    settle();
+    const auto lastLine = [] {
+        std::string line;
+        for (const ChatMessagePart& run : g_chatMsg.back().msg) line += run.text;
+        return line;
+    };
+    const auto gain = [](std::string_view key, int value) { return fmt::format("{} +{}", commonText(key), value); };
+    const auto inEdition = [this](const std::string& chinese, const std::string& vietnamese) {
+        return edition == Edition::Vietnamese ? vietnamese : chinese;
+    };
+
+    useSome(MARROW_PILL, "3");
+    waitWhileBusy();
+    EXPECT_EQ(
+        lastLine(),
+        commonText("WASH_4", 3, g_items.at(MARROW_PILL).itemName) +
+            inEdition(gain("item.atk.grow", 15) + gain("item.def.grow", 12) + gain("item.life.grow", 60),
+                      gain("item.atk.grow", 15) + " " + gain("item.def.grow", 12) + " " + gain("item.life.grow", 60)));
+
+    useSome(FRUIT, "2");
+    waitWhileBusy();
+    EXPECT_EQ(lastLine(), commonText("WASH_4", 2, g_items.at(FRUIT).itemName) +
+                              inEdition(gain("item.text.atk", 40) + "," + gain("item.text.def", 30) + "," +
+                                            gain("item.text.life", 160),
+                                        gain("item.text.atk", 40) + ", " + gain("item.text.def", 30) + ", " +
+                                            gain("item.text.life", 160)));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
@@ -138,26 +140,27 @@ void transaction_UseXisuidanItemResult(const Packet_S2C_UseXisuidanItemResult& r
     const auto use = takeUse(ItemType::MarrowPill, reply.result);
     if (!use) return;
 
-    std::string gains;
+    // The gains follow each other with no mark between them; Vietnamese still writes its words apart.
+    std::vector<std::string> gains;
     if (const MarrowWash* pill = g_innerforce->wash.find(use->modelId)) {
         for (int attribute = 0; attribute < PILL_ATTRIBUTES.size(); ++attribute)
-            gains += describeGain(PILL_ATTRIBUTES.at(attribute), pill->attries.find(attribute), use->count);
+            gains.push_back(describeGain(PILL_ATTRIBUTES.at(attribute), pill->attries.find(attribute), use->count));
     }
-    bookLimitedUse(*use, g_leadHero.xisui, gains);
+    bookLimitedUse(*use, g_leadHero.xisui, joinWordsOf(std::move(gains)));
 }
 
 void transaction_UseZhuguoItemResult(const Packet_S2C_UseZhuguoItemResult& reply) {
     const auto use = takeUse(ItemType::PetFruit, reply.result);
     if (!use) return;
 
-    std::string gains;
+    std::vector<std::string> gains;
     if (const PetFruit* fruit = g_combatPet->fruit.find(use->modelId)) {
         for (const AttrId type : {ATTR_ATK, ATTR_DEF, ATTR_LIFE}) {
-            const std::string gain = describeGain(type, fruit->attries.find(type), use->count);
-            gains += gain.empty() || type == ATTR_LIFE ? gain : gain + ",";
+            gains.push_back(describeGain(type, fruit->attries.find(type), use->count));
+            if (!gains.back().empty() && type != ATTR_LIFE) gains.emplace_back(",");
         }
     }
-    bookLimitedUse(*use, g_leadHero.Zhuguo, gains);
+    bookLimitedUse(*use, g_leadHero.Zhuguo, joinWordsOf(std::move(gains)));
 }
 
 void transaction_XinFa_Add(const Packet_s2c_XinFa_Add& reply) {
