@@ -60,6 +60,37 @@ TEST_F(ChatBanner, BringsAShortLineBackToItsStartWithinASecond) {
     EXPECT_EQ(lineAt(), home);
 }
 
+// A line too long for the strip goes to its end, 10 units inside the strip's right edge, and back. Each way takes a
+// twenty-fifth of a second for every unit by which the line and 26 pass the strip's width, and at least 3 seconds.
+TEST_F(ChatBanner, ScrollsALongLineAtItsPace) {
+    start();
+    const auto line = [] { return a<ChatLineView>().in(a<ChatMapLayer>()).find(); };
+    constexpr double home = 8;
+    // A line just too long for the strip, and the long one of the start; an x stands about 6 units wide.
+    for (const int letters : {60, 200}) {
+        SCOPED_TRACE(letters);
+        postNotice(ChatChannel::System, std::string(letters, 'x'));
+        const double width = line()->width();
+        ASSERT_GT(width + 36, ChatMapLayer::MAX_WIDTH);
+        const double seconds = std::max((width + 26 - ChatMapLayer::MAX_WIDTH) / 25, 3.0);
+        const double farEnd = home - (width + 36 - ChatMapLayer::MAX_WIDTH + 10);
+
+        const auto x = [&] { return line()->position().x; };
+        advance(seconds - 0.2);
+        const double going = x();
+        advance(0.1);
+        EXPECT_LT(x(), going);
+        // It has turned at its far end, within the tenth of a second past the turn.
+        advance(0.2);
+        const double turned = x();
+        EXPECT_NEAR(turned, farEnd, 5);
+        advance(0.1);
+        EXPECT_GT(x(), turned);
+        advance(seconds - 0.3);
+        EXPECT_NEAR(x(), home, 5);
+    }
+}
+
 /// What the line's labels show, in the order that they were laid out.
 std::string shownWords(const Node& node) {
     std::string words = node.shownText();

@@ -17,6 +17,9 @@ constexpr double ROW_GAP = 4;
 constexpr double BACKING_OVERHANG = 5;
 constexpr double TEXT_INDENT = 8;
 constexpr double END_GAP = 10;
+/// What the strip's content adds to its line when the scrolling is timed: the chat button's picture and the line's
+/// end. The line is given 10 units more, so as not to lose its end, but it keeps the pace of that content.
+constexpr double TIMED_CONTENT_EXTRA = 26;
 constexpr Point LINE_START{TEXT_INDENT, ROW_HEIGHT / 2};
 
 /// Moves a line that is too long to its end and back, for ever.
@@ -104,7 +107,7 @@ void ChatMapLayer::layOut() {
     line->stopAllActions();
     if (overflow <= 0) return line->run(moveTo(BACK_TO_START_SECONDS, LINE_START));
     line->at(LINE_START);
-    line->run(marquee(LINE_START, overflow, overflow + END_GAP));
+    line->run(marquee(LINE_START, line->width() + TIMED_CONTENT_EXTRA - widthLimit, overflow + END_GAP));
 }
 
 void ChatMapLayer::followMenu() {
