@@ -31,6 +31,8 @@ ProgressHUD::ProgressHUD(Look look) {
     setModal(true);
     if (look == Look::Hidden) return;
     add<ColorLayer>(Color::BLACK.withAlpha(50));
+    // The spinner comes with the app, so it turns at once. Were its files ever missing, it would start turning as soon
+    // as they arrived, rather than only on the next indicator.
     add<DynamicActionSprite>("Effect/1320168_1", 0.1).at(SCREEN_CENTER);
 }
 
