@@ -190,6 +190,8 @@
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
+#include "game/screens/sects/SectsPassLayer.h"
+#include "game/screens/sects/SubSceneLayer.h"
 #include "game/screens/shops/DiscountLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
@@ -228,6 +230,7 @@
 #include "game/state/PendingRequest.h"
 #include "game/state/RankActivityStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/SectStore.h"
 #include "game/state/TitleStore.h"
 #include "game/state/TowerStore.h"
 #include "game/state/WarRewards.h"
@@ -361,6 +364,22 @@ protected:
                     },
                 .goOn = std::move(goOn),
                 .answerLate = answerLook};
+    }
+
+    /// The entry to the veteran's floor of the sect trials, asked on the trials screen and answered with `result`.
+    static LatePlace sectFloorEntry(std::string name, SceneResult result, const char* askersTip = nullptr) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.enterCity();
+                        SectsPassLayer::show();
+                        j.waitFor<SectsPassLayer>();
+                        j.waitWhileBusy();
+                    },
+                .ask = [](LateAnswers& j) { j.tap(j.waitFor<SectsPassLayer>().enterButton()); },
+                .goOn = [](LateAnswers& j) { j.enterArena(); },
+                .answerLate = late<Packet_C2S_Subscene_Enter>(Packet_S2C_Subscene_Enter{{result, SCENE_SECT_TRIALS}}),
+                .askersTip = askersTip};
     }
 
     /// The claim of the growth fund's last day, asked on the fund's screen; `goOn` is where the player is at the
@@ -694,6 +713,37 @@ protected:
     }
 
     void enterCity() { enterGameAsVeteran(); }
+    /// The veteran's run of the sect trials fought by the auto-fight from the second guardian of its second floor to
+    /// that floor's end, where its transit point leads on.
+    void clearTheSectsSecondFloor() {
+        enterCity();
+        SectsPassLayer::show();
+        tap(waitFor<SectsPassLayer>().enterButton());
+        standOnTheSectsFloor(2);
+        for (int guardian = 2; guardian <= 3; ++guardian) beatTheSectsGuardian();
+    }
+    /// The same run fought on through its third floor, and its reward box opened.
+    void openTheSectsRewardBox() {
+        clearTheSectsSecondFloor();
+        tap(*findOpen<SubSceneLayer>()->transitPoint(3));
+        advance(4);
+        standOnTheSectsFloor(3);
+        for (int guardian = 1; guardian <= 3; ++guardian) beatTheSectsGuardian();
+        waitUntil([] { return findOpen<SubSceneLayer>() && findOpen<SubSceneLayer>()->rewardBox(); });
+        tap(*findOpen<SubSceneLayer>()->rewardBox());
+        waitFor<RewardLayer>();
+    }
+    void standOnTheSectsFloor(int floor) {
+        waitUntil([floor] { return findOpen<SubSceneLayer>() && g_sectSelection.currentFloorId == floor; }, 30);
+        advance(1);
+    }
+    void beatTheSectsGuardian() {
+        waitUntil([] { return findOpen<SingleBattleLayer>() != nullptr; }, 30);
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+        advance(1.5);
+    }
     /// The veteran at home in his estate, with the information panel folded off the workshop.
     void enterOwnEstate() {
         enterCity();
@@ -2821,6 +2871,35 @@ std::vector<LatePlace> LateAnswers::places() {
              Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::KeysShort, SCENE_SECT_TRIALS}}),
          .askersTip = "sects.label.keyNot",
          .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<SectsHangUpLayer>()->startOrStopButton().isEnabled()); }},
+        // The entry to a sect's floor, asked on the trials screen and answered once the player has gone into the arena:
+        // no floor opens there.
+        sectFloorEntry("SectFloorEntry", SceneResult::RET_SCENE_OK),
+        sectFloorEntry("SectFloorEntryRefused", SceneResult::RET_SCENE_KEY_NOT_ENOUGH, "sects.label.keyNot"),
+        // The move to the next floor of the veteran's run, granted once the player has gone into the arena: no floor
+        // opens there.
+        {.name = "SectNextFloor",
+         .arrive = [](LateAnswers& j) { j.clearTheSectsSecondFloor(); },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(*findOpen<SubSceneLayer>()->transitPoint(3));
+                 j.advance(4);
+             },
+         .goOn = [](LateAnswers& j) { j.enterArena(); },
+         .answerLate = late<Packet_C2S_Subscene_Enter>(
+             Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}})},
+        // The pass reward of the veteran's run, granted once the player has given up and closed its popup: the floor
+        // he stays on loses its box and leads nowhere.
+        {.name = "SectPassRewardAfterItsPopupClosed",
+         .arrive = [](LateAnswers& j) { j.openTheSectsRewardBox(); },
+         .ask = [](LateAnswers& j) { j.tap(picture(CLAIM).in(a<RewardLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<RewardLayer>());
+                 j.waitUntilGone(a<RewardLayer>());
+             },
+         .answerLate = late<Packet_C2S_Scene_Get_PassReward>(
+             Packet_S2C_Scene_Get_PassReward{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}}),
+         .heard = [](LateAnswers&) { EXPECT_EQ(findOpen<SubSceneLayer>()->rewardBox(), nullptr); }},
         // The day's discount offer, answered once the player has closed the shop and opened it again: that one waits
         // for the answer to its own query.
         {.name = "DiscountOfferOnTheShopOpenedAgain",
@@ -2971,6 +3050,28 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("WearingOverTheHeroWindowOpenedAgain", "WearingOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectNoChangeTip(); }),
+        stayed("SectFloorEntry", "SectFloorEntryOnTheTrialsThatStayed",
+               [](LateAnswers& j) {
+                   // The run's keys are paid: the player enters again, and the floor opens then.
+                   EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2);
+                   j.server.restore<Packet_C2S_Subscene_Enter>();
+                   j.tap(j.waitFor<SectsPassLayer>().enterButton());
+                   j.waitFor<SubSceneLayer>();
+               }),
+        stayed("SectFloorEntryRefused", "SectFloorEntryRefusedOnTheTrialsThatStayed"),
+        stayed("SectNextFloor", "SectNextFloorOnTheFloorThatStayed",
+               [](LateAnswers& j) {
+                   // The floor the player stayed on is his to walk again, and its point leads on.
+                   SubSceneLayer& floor = *findOpen<SubSceneLayer>();
+                   EXPECT_TRUE(floor.isTouchEnabled());
+                   ASSERT_TRUE(floor.transitPoint(3)->isEnabled());
+                   j.server.restore<Packet_C2S_Subscene_Enter>();
+                   j.tap(*floor.transitPoint(3));
+                   j.advance(4);
+                   j.standOnTheSectsFloor(3);
+               }),
+        stayed("SectPassRewardAfterItsPopupClosed", "SectPassRewardOnThePopupThatStayed",
+               [](LateAnswers&) { EXPECT_EQ(findOpen<SubSceneLayer>()->rewardBox(), nullptr); }),
         stayed("BookHouseDiveEntry", "BookHouseDiveEntryOnTheDiveThatStayed",
                [](LateAnswers&) {
                    const DiveBookshouseLayer& dive = *findOpen<DiveBookshouseLayer>();

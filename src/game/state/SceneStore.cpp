@@ -71,6 +71,8 @@ void bookSceneCost(const Packet_S2C_Scene_Dec_Resource& notice) {
             if (GangRecord* gang = ownGang()) gang->iCurContris = saturatingDifference(gang->iCurContris, num);
             return;
         case SceneCost::Cultivation:
+            // What shows the cultivation points follows at once, as it does after the gold, money and prestige here,
+            // rather than showing the points that were spent until something else refreshes it.
             g_leadHero.xiuwei = saturatingDifference(g_leadHero.xiuwei, num);
             return updateTotalXiuwei();
         // The trials screen follows every change of the bag and shows the count of the sect keys, the one model that

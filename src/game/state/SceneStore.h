@@ -41,16 +41,16 @@ bool finishSceneHangUpAtOnce(std::int32_t sceneId, const Asker& asker = {}, doub
 /// Stopping waits for nothing: its reply changes nothing.
 void stopSceneHangUp(std::int32_t sceneId);
 
-/// An enter request has been answered, whatever the result: the reply and what was sent. The mine battle and the
-/// sect floors each take those of their scene.
-inline Signal<const Packet_S2C_Subscene_Enter&, const Packet_C2S_Subscene_Enter&> subsceneEntered;
+/// An enter request has been answered, whatever the result: the reply, what was sent, and whether the player still
+/// waited for it. The mine battle and the sect floors each take those of their scene.
+inline Signal<const Packet_S2C_Subscene_Enter&, const Packet_C2S_Subscene_Enter&, bool> subsceneEntered;
 /// The role has left the scene of that id, as it asked.
 inline Signal<std::int32_t> sceneLeft;
 
 /// A guardian fight has been answered, whatever the result: the reply and the guardian's id.
 inline Signal<const Packet_S2C_Scene_PK_Npc&, std::int32_t> sectFightAnswered;
-/// The pass reward of a sect has been taken, as asked.
-inline Signal<> sectPassRewardTaken;
+/// The pass reward of a sect has been taken, as asked; `waitedFor` while the player still waited for it.
+inline Signal<bool> sectPassRewardTaken;
 /// The server has answered a hang-up's start asked from that screen.
 inline Signal<SceneHangUpStart, const Asker&> sectHangUpStarted;
 /// The server has answered a hang-up's finishing at once asked from that screen; `waitedFor` while the player still

@@ -87,16 +87,16 @@ void transaction_MineBattle_Stop(const Packet_S2C_MineBattle_Stop&) {}
 // The revived state comes with a player notice, whatever this says.
 void transaction_MineBattle_GoldRevive(const Packet_S2C_MineBattle_GoldRevive&) {}
 
-/// The scene service answers the mine battle's enter and leave requests.
+/// The scene service answers the mine battle's enter and leave requests. They go without a busy indicator: an
+/// answer is told whenever it comes.
 struct SceneServiceFollower {
     SceneServiceFollower() {
-        subsceneEntered.connect(Owner::forever(),
-                                [](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
-                                    if (sent.scene_id != SCENE_MINE_BATTLE) return;
-                                    if (reply.result != SceneResult::RET_SCENE_OK)
-                                        return showTip("RESULT_MINE_BATTLE_127");
-                                    bookMineBattleEntered();
-                                });
+        subsceneEntered.connect(
+            Owner::forever(), [](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent, bool) {
+                if (sent.scene_id != SCENE_MINE_BATTLE) return;
+                if (reply.result != SceneResult::RET_SCENE_OK) return showTip("RESULT_MINE_BATTLE_127");
+                bookMineBattleEntered();
+            });
         sceneLeft.connect(Owner::forever(), [](std::int32_t sceneId) {
             if (sceneId == SCENE_MINE_BATTLE) bookMineBattleLeft();
         });

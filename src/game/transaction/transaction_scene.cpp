@@ -23,16 +23,18 @@ bool succeeded(SceneResult result) {
 void transaction_Scene_Enter(const Packet_S2C_Scene_Enter&) {}
 
 void transaction_Subscene_Enter(const Packet_S2C_Subscene_Enter& reply) {
+    const bool waitedFor = sceneRequests.enter.isWaiting();
     const auto sent = sceneRequests.enter.take();
     if (!sent) return;
-    if (sent->scene_id == SCENE_SECT_TRIALS && succeeded(reply.result)) {
-        // The role now stands on the floor that was asked for, of the sect and at the difficulty asked for, though
-        // the player may have chosen others on the trials screen while a late answer was on its way.
+    // One that comes once the player gave up waiting opens no floor: the choice he has made on the trials screen
+    // since stays as he made it.
+    if (sent->scene_id == SCENE_SECT_TRIALS && succeeded(reply.result) && waitedFor) {
+        // The role now stands on the floor that was asked for, of the sect and at the difficulty asked for.
         g_sectSelection.currentSelectedIndex = sent->subscene_id;
         g_sectSelection.currentDiffculty = sent->difficulty;
         g_sectSelection.currentFloorId = sent->floor_id;
     }
-    subsceneEntered.emit(reply, *sent);
+    subsceneEntered.emit(reply, *sent, waitedFor);
 }
 
 void transaction_Scene_Leave(const Packet_S2C_Scene_Leave& reply) {
@@ -61,8 +63,9 @@ void transaction_Scene_PK_Npc(const Packet_S2C_Scene_PK_Npc& reply) {
 }
 
 void transaction_Scene_Get_PassReward(const Packet_S2C_Scene_Get_PassReward& reply) {
+    const bool waitedFor = sceneRequests.passReward.isWaiting();
     const auto sent = sceneRequests.passReward.take();
-    if (sent && sent->scene_id == SCENE_SECT_TRIALS && succeeded(reply.result)) sectPassRewardTaken.emit();
+    if (sent && sent->scene_id == SCENE_SECT_TRIALS && succeeded(reply.result)) sectPassRewardTaken.emit(waitedFor);
 }
 
 void transaction_Scene_Hangup_Start(const Packet_S2C_Scene_Hangup_Start& reply) {

@@ -89,10 +89,8 @@ TEST_F(SceneReplies, ASweepKeepsTwentyItemsAndReadsOnAfterAllThatItAnnounced) {
 
 TEST_F(SceneReplies, RepliesAreBookedByWhatWasSentAndUnaskedOnesChangeNothing) {
     std::vector<std::pair<SceneResult, std::int32_t>> entered;
-    subsceneEntered.connect(listener,
-                            [&](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
-                                entered.emplace_back(reply.result, sent.scene_id);
-                            });
+    subsceneEntered.connect(listener, [&](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent,
+                                          bool) { entered.emplace_back(reply.result, sent.scene_id); });
     std::vector<std::int32_t> left;
     sceneLeft.connect(listener, [&](std::int32_t scene) { left.push_back(scene); });
 
@@ -132,8 +130,10 @@ TEST_F(SceneReplies, RepliesAreBookedByWhatWasSentAndUnaskedOnesChangeNothing) {
 
 TEST_F(SceneReplies, ASectRequestSentAgainAfterATimeOutHasBothAnswersEachBookedByItsOwn) {
     std::vector<std::pair<SceneResult, std::int32_t>> entered, fought;
-    subsceneEntered.connect(listener, [&](const auto& reply, const Packet_C2S_Subscene_Enter& sent) {
+    std::vector<bool> waited;
+    subsceneEntered.connect(listener, [&](const auto& reply, const Packet_C2S_Subscene_Enter& sent, bool waitedFor) {
         entered.emplace_back(reply.result, sent.floor_id);
+        waited.push_back(waitedFor);
     });
     sectFightAnswered.connect(listener,
                               [&](const auto& reply, std::int32_t npc) { fought.emplace_back(reply.result, npc); });
@@ -154,6 +154,18 @@ TEST_F(SceneReplies, ASectRequestSentAgainAfterATimeOutHasBothAnswersEachBookedB
     EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2);
     EXPECT_EQ(g_sectSelection.currentDiffculty, SECT_HARD);
     EXPECT_EQ(g_sectSelection.currentFloorId, 3);
+    EXPECT_THAT(waited, ElementsAre(true, true)) << "the second entry was waited for as the first was answered";
+
+    // An entry answered once the player gave up waiting, with nothing asked since, is heard as late: it leaves the
+    // choice made on the trials screen meanwhile as it is.
+    ASSERT_TRUE(enterSubscene({SCENE_SECT_TRIALS, 1, 1, SECT_NORMAL}));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    g_sectSelection = {.currentSelectedIndex = 3, .currentDiffculty = SECT_HARD, .currentFloorId = 2};
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_THAT(waited, ElementsAre(true, true, false));
+    EXPECT_EQ(g_sectSelection.currentSelectedIndex, 3);
+    EXPECT_EQ(g_sectSelection.currentDiffculty, SECT_HARD);
+    EXPECT_EQ(g_sectSelection.currentFloorId, 2);
 
     // A fight asked for again after its time-out: the first answer refuses, the second is the fight that was fought.
     ASSERT_TRUE(fightSceneNpc({SCENE_SECT_TRIALS, 2}));

@@ -57,24 +57,35 @@ void showStoryInstance(const SectConfig& sect, const SectFloor& floor) {
         FigureMap::FADE_SECONDS);
 }
 
-/// The answers to an entry: a floor opens, or a tip tells why not. The pass reward, once taken, leads back.
+/// The answers to an entry: a floor opens, or a tip tells why not. The pass reward, once taken, leads back. An answer
+/// that comes once the player gave up waiting opens no floor and tells nothing over the screen he stayed on: the run's
+/// keys are paid at its first entry, so that he enters again at no cost.
 const Owner opener;
 const bool openerListens = [] {
-    subsceneEntered.connect(opener, [](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
-        if (sent.scene_id != SCENE_SECT_TRIALS || !(findOpen<SectsPassLayer>() || findOpen<SubSceneLayer>())) return;
-        switch (reply.result) {
-            case SceneResult::RET_SCENE_OK:
-                return SubSceneLayer::loadStoryInstance(g_sectSelection.currentSelectedIndex,
-                                                        g_sectSelection.currentFloorId);
-            case SceneResult::RET_SCENE_KEY_NOT_ENOUGH: return showTip("sects.label.keyNot");
-            case SceneResult::RET_SCENE_STAMINA_NOT_ENOUGH: return showTip("battle.label.staminaTip");
-            case SceneResult::RET_SCENE_LEVEL_LOW: return showTip("sects.label.levelNotEnough");
-            case SceneResult::RET_SCENE_PREV_NOT_PASS: return showTip("SECTS_9");
-            default: return;
+    subsceneEntered.connect(
+        opener, [](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent, bool waitedFor) {
+            if (sent.scene_id != SCENE_SECT_TRIALS || !waitedFor) return;
+            if (!(findOpen<SectsPassLayer>() || findOpen<SubSceneLayer>())) return;
+            switch (reply.result) {
+                case SceneResult::RET_SCENE_OK:
+                    return SubSceneLayer::loadStoryInstance(g_sectSelection.currentSelectedIndex,
+                                                            g_sectSelection.currentFloorId);
+                case SceneResult::RET_SCENE_KEY_NOT_ENOUGH: return showTip("sects.label.keyNot");
+                case SceneResult::RET_SCENE_STAMINA_NOT_ENOUGH: return showTip("battle.label.staminaTip");
+                case SceneResult::RET_SCENE_LEVEL_LOW: return showTip("sects.label.levelNotEnough");
+                case SceneResult::RET_SCENE_PREV_NOT_PASS: return showTip("SECTS_9");
+                default: return;
+            }
+        });
+    // Taken once the player gave up waiting, the reward leads nowhere from the floor he stayed on: only its box goes,
+    // and its popup stays for him to close.
+    sectPassRewardTaken.connect(opener, [](bool waitedFor) {
+        SubSceneLayer* floor = findOpen<SubSceneLayer>();
+        if (!floor) return;
+        if (!waitedFor) {
+            if (Button* box = floor->rewardBox()) box->removeFromParent();
+            return;
         }
-    });
-    sectPassRewardTaken.connect(opener, [] {
-        if (!findOpen<SubSceneLayer>()) return;
         RewardLayer::afterReward(true);
         SectsPassLayer::show();
     });
@@ -112,15 +123,16 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
     addTransitPoints();
     destinationMarker = ground().add<DynamicActionSprite>("Effect/1320046", 0.1).anchored({0.5, 0.2}).visible(false);
 
-    // A move to another floor that the server refuses leaves the player here, free to walk and to try the point
-    // again: a point tapped from where the figure stood had taken the floor's touches and its own button away.
-    subsceneEntered.connect(*this,
-                            [this](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
-                                if (sent.scene_id != SCENE_SECT_TRIALS || reply.result == SceneResult::RET_SCENE_OK)
-                                    return;
-                                setTouchEnabled(true);
-                                for (auto& [toFloor, point] : transitPoints) point->setEnabled(true);
-                            });
+    // A move to another floor that the server refuses, or grants once the player gave up waiting, leaves the player
+    // here, free to walk and to try the point again: a point tapped from where the figure stood had taken the floor's
+    // touches and its own button away.
+    subsceneEntered.connect(
+        *this, [this](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent, bool waitedFor) {
+            if (sent.scene_id != SCENE_SECT_TRIALS) return;
+            if (waitedFor && reply.result == SceneResult::RET_SCENE_OK) return;
+            setTouchEnabled(true);
+            for (auto& [toFloor, point] : transitPoints) point->setEnabled(true);
+        });
     sectFightAnswered.connect(*this, [this](const auto& reply, int npcId) { showReport(reply, npcId); });
     sectsProgressChanged.connect(*this, [this] { fightOver(); });
 }
