@@ -21,6 +21,7 @@ namespace {
 
 void transaction_ShakeReward_Infos(const Packet_s2c_ShakeReward_Infos& reply) {
     g_shake_infos = RunningShakeInfo{reply, Countdown::startingNow(reply.left_time)};
+    // The emblem's name becomes part of a path under "Effect/": one that could leave that folder shows no emblem.
     if (!isPlainFileName(reply.exchange_icon)) g_shake_infos->exchange_icon.clear();
     shakeInfoAnswered.emit(pendingShakeInfos.take().value_or(ShakeInfoQuery{}));
 }
