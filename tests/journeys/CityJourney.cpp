@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/ranges.h>
 
 #include "game/channel/ChannelRecord.h"
@@ -475,6 +477,19 @@ TEST_F(CityJourney, ATaskRewardThatArrivesAwayFromTheCityStillRecruitsAndAnnounc
     waitFor<FuncOpenTipLayer>();
     EXPECT_TRUE(g_funcOpenList.contains(GameFunction::Rank));
     EXPECT_EQ(currentTask.position(), (QuestPosition{3, 6, 0}));
+
+    // The rankings live under the welfare button: the icon flies to the point near the top right that stands for it.
+    advance(1);
+    tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+    std::optional<Point> landing;
+    for (int frame = 0; frame < 300 && shows(a<FuncOpenTipLayer>()); ++frame) {
+        if (const Node* icon = Target(picture("UI/HD022_1.png").in(a<FuncOpenTipLayer>())).find())
+            landing = icon->screenBounds().center();
+        advance(0.01);
+    }
+    ASSERT_TRUE(landing);
+    EXPECT_NEAR(landing->x, SCREEN.width - 96, 2);
+    EXPECT_NEAR(landing->y, SCREEN.height - 32, 2);
 }
 
 // A city asks for its scene and who is there; only the main city, where the champion's statue stands, asks first

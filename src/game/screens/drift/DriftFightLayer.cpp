@@ -404,6 +404,7 @@ void DriftFightLayer::showEnd() {
     for (const DriftEndItem& item : end.items) {
         bundle.item.push_back({.id = item.id, .quality = item.quality, .count = item.count});
     }
+    // The panel lies in the battle itself, over each of its parts, the raft and the bars alike.
     add<DriftEndLayer>(end.self_score, end.friend_score, end.xiuwei, bundle, [this] {
         // The run is left once; a tap after the lobby's answer failed to come asks for the lobby again.
         if (!std::exchange(leaving, true)) leaveEndedDriftRun();

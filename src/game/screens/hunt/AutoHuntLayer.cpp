@@ -49,6 +49,7 @@ void AutoHuntLayer::create() {
 }
 
 AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
+    // The panel's picture carries no words of its own: it is headed by those of the board's button that opens it.
     setTitle(commonText("hunt.label.autohunt"));
     const auto head = [this](std::string_view key, double y) {
         panel().add<Label>(commonText(key), 10).at(HEAD_X, y).anchored(Anchor::Left).fitted(ROW_X - HEAD_X - 6);
@@ -72,6 +73,7 @@ AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
     updateHammerUplevelCard();
 
     head("hunt.label.dengji", 138);
+    // The box that shows the level is its drop-down button too: a tap anywhere on it opens or closes the list.
     levelBox = panel()
                    .add<TextButton>(
                        buttonPair("UI/ui_7_46"), levelText(growLevel),

@@ -1,7 +1,6 @@
 #include "game/screens/quests/FuncOpenTipLayer.h"
 
 #include "game/entry/Navigation.h"
-#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/RoleStore.h"
@@ -12,6 +11,11 @@ namespace ink {
 namespace {
 
 constexpr Size PANEL{456, 135.6};
+
+/// Where an icon of the activity bar lands: near the top right, over the daily events' button or the welfare one.
+constexpr Point barLanding(ButtonGroup group) {
+    return {SCREEN.width - (group == ButtonGroup::Daily ? 146 : 96), SCREEN.height - 32};
+}
 
 [[maybe_unused]] const bool listening = [] {
     functionAnnounced.connect(Owner::forever(), [](const FunctionAnnouncement& announcement) {
@@ -40,11 +44,7 @@ FuncOpenTipLayer::FuncOpenTipLayer(const FunctionAnnouncement& announcement)
 void FuncOpenTipLayer::acknowledge() {
     okButton->setEnabled(false);
     if (const auto* slot = std::get_if<MenuSlot>(&announcement.home)) return flyIntoMenu(*slot);
-    if (const auto* button = std::get_if<ActivityButton>(&announcement.home)) {
-        // The icon lands on the bar's daily or sign-in button itself, where the player will look for the function,
-        // rather than on a point near it: a few units off, it would end beside the button it points to.
-        return fly(ActivitiesLayer::placeOf(groupOf(*button)));
-    }
+    if (const auto* button = std::get_if<ActivityButton>(&announcement.home)) return fly(barLanding(groupOf(*button)));
 
     close();
     // The choice itself passes over a role that has an alliance; a role that waits for its gang's is offered it too.
