@@ -180,13 +180,19 @@ TEST_F(FeatureSources, OnlyAGangSkillWithConditionsHasThemAndANonNumberRuleIsLef
 TEST_F(FeatureSources, ABossKeepsItsSpecialRewardsOddsAsRealsAndTheRankRuleKeepsItsBreaks) {
     const TableValue ladder = converted("boss", R"(<fight><bossfight id="1" body_id="1050001" main_id="9">
         <desc>d</desc><unit name="n"/><rewards/><specialrewards>
-        <item id="7" quality="4" prob="0.25" blessingprob="0.5" blessingpoint="10"/></specialrewards></bossfight></fight>)");
+        <item id="7" quality="4" prob="0.25" blessingprob="0.5" blessingpoint="10"/></specialrewards></bossfight>
+        <bossfight id="2" body_id="2" main_id="3"><desc/><unit name="m"/><rewards>
+        <type><item id="11"/><item id="12"/></type><type><item id="21"/><item id="22"/><item id="23"/></type>
+        </rewards></bossfight></fight>)");
     const TableValue& boss = ladder["bossMsg"][1];
     EXPECT_EQ(boss["body_id"], "Boss/1050001.png");
     EXPECT_EQ(boss["main_id"], TableValue(9));
     EXPECT_EQ(boss["item"], table("{}"));
     EXPECT_EQ(boss["specialrewards"]["item"],
               table("{ { id = 7, quality = 4, prob = 0.25, blessingprob = 0.5, blessingpoint = 10 } }"));
+    // The drops of every kind are numbered on, in the order of the file; a boss without special rewards has none.
+    EXPECT_EQ(ladder["bossMsg"][2]["item"], table("{ 11, 12, 21, 22, 23 }"));
+    EXPECT_TRUE(ladder["bossMsg"][2]["specialrewards"].isNothing());
     EXPECT_EQ(converted("rank", R"(<tips max="20" label="Rules" text="one&lt;br&gt;two"/>)"),
               table(R"({ max = 20, label = "Rules", text = "one<br>two" })"));
 }
