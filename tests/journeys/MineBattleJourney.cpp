@@ -584,6 +584,43 @@ TEST_F(MineBattleJourney, AStartAnsweredLateOpensNoBarForTheBoxTappedSince) {
     server.restore<Packet_C2S_MineBattle_Start>();
 }
 
+// A box in reach still shows what it gives while the pause after a gathering runs; the start is refused here with the
+// seconds left, and nothing is asked of the server.
+TEST_BOTH_EDITIONS(MineBattleJourney, APauseAfterAGatheringRefusesTheNextWithItsSecondsLeft) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    ASSERT_TRUE(map.ownAvatar());
+    const Point feet = MINE_MAP.pointToWeb(map.ownAvatar()->position());
+    constexpr std::int32_t BOX_ID = 77;
+    constexpr std::int8_t RICHEST = 4;
+    push(Packet_S2C_MineBattle_MaterialAddNtf{{{.id = BOX_ID,
+                                                .type = RICHEST,
+                                                .x = static_cast<std::int16_t>(feet.x),
+                                                .y = static_cast<std::int16_t>(feet.y + 30),
+                                                .leftTime = 3}}});
+    MineBattlePlayerInfo self = minePlayer(g_leadHero.roleid, 1, 0, 0);
+    self.player.src.reset();
+    self.player.health.reset();
+    self.mineInterval = 25;
+    push(Packet_S2C_MineBattle_PlayerNtf{self});
+    ASSERT_TRUE(map.boxNode(BOX_ID));
+
+    const int starts = server.count<Packet_C2S_MineBattle_Start>();
+    tap(*map.boxNode(BOX_ID));
+    EXPECT_TRUE(tipped(commonText("MINE_BATTLE_9", 25)));
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_Start>(), starts);
+    EXPECT_FALSE(map.workBar());
+    // The tip's lines: the reward, the box type's points and the box's uses left.
+    const MineMaterialConfig& row = g_mineBattle->materials.at(RICHEST);
+    const std::string comma = edition == Edition::Vietnamese ? ", " : "、";
+    const std::string reward = commonText("common.label.money") + "*" + formatNumber(row.reward.money) + comma +
+                               g_items.at(row.reward.item.id).itemName + "*" + std::to_string(row.reward.item.count);
+    for (const std::string& line : compomentsSepByString(commonText("MINE_BATTLE_8", reward, row.score, 3), "<br>"))
+        EXPECT_TRUE(shows(text(line))) << line;
+    screenshot("minebattle/paused-box-tip");
+}
+
 // As a new player plays it: he uses the near box up, loses a fight and lies until he stands again, leaves in the
 // middle of a gathering, and finds on coming back that nothing of it is left running and the camps' scores are those
 // the sandbox pays.

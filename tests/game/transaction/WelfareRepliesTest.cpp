@@ -2,8 +2,10 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/state/GiftCodeStore.h"
+#include "game/state/OnlineActivityStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RewardPackStore.h"
 #include "game/toolkit/Scenes.h"
@@ -13,6 +15,39 @@ namespace ink::test {
 namespace {
 
 using WelfareReplies = StateTest;
+
+// The online-time state's reply lights the dot on a ready box alone; the notice also puts it out once the activity is
+// over. Both keep the state as sent.
+TEST_F(WelfareReplies, TheOnlineTimeDotFollowsAReadyBoxAndTheNoticeAlsoTheActivitysEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(const RewardState&)> deliver;
+        RewardState state;
+        bool marked;
+    };
+    const auto reply = [](const RewardState& state) {
+        s2c_dispatch_all.deliver(Packet_s2c_OnlineActivityBaseInfo{state});
+    };
+    const auto notice = [](const RewardState& state) {
+        s2c_dispatch_all.deliver(Packet_s2c_OnlineActivityUpdate{state});
+    };
+    const Case cases[] = {
+        {"reply, over with a box ready", reply, {.end_left_time = 0, .pick_up_state = 1}, true},
+        {"reply, running with none ready", reply, {.end_left_time = 60, .pick_up_state = 0}, false},
+        {"notice, over with a box ready", notice, {.end_left_time = 0, .pick_up_state = 1}, false},
+        {"notice, running with a box ready", notice, {.end_left_time = 60, .pick_up_state = 1}, true},
+        {"notice, running with another state", notice, {.end_left_time = 60, .pick_up_state = 2}, false},
+    };
+    for (const Case& answer : cases) {
+        SCOPED_TRACE(answer.name);
+        updateBtnAction(BTN_ONLINEACTIVITY, !answer.marked);
+        answer.deliver(answer.state);
+        EXPECT_EQ(isButtonMarked(BTN_ONLINEACTIVITY), answer.marked);
+        ASSERT_TRUE(g_online_activity);
+        EXPECT_EQ(g_online_activity->end_left_time, answer.state.end_left_time);
+        EXPECT_EQ(g_online_activity->pick_up_state, answer.state.pick_up_state);
+    }
+}
 
 // An offline claim or a gift code answered once the player gave up waiting is booked all the same. Over the screen
 // that asked, still open, it tips nothing and the screen stays; once that screen has closed its tip is told, as for
