@@ -81,7 +81,9 @@ void EscapeKillLayer::kill(std::int64_t roleId) {
 
     const Point from = own->position(), to = target->position();
     if ((to - from).length() > ATTACK_REACH) {
-        // The attack follows when the lead's own walk ends, unless a touch or another walk calls it off.
+        // The attack follows when the lead's own walk ends, unless a touch or another walk calls it off. A rival's walk
+        // that ends first does not send it: the lead would still be out of reach, and the server refuses the attack
+        // as too far.
         walkOwnFigure(getMoveToDesPoint(from, to), [roleId] { send(Packet_C2S_EscapeKillFight{.roleid = roleId}); });
         return;
     }
