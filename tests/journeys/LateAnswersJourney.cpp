@@ -27,6 +27,7 @@
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
+#include "game/protocol/protocol_c2s_estate_shops.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_fashion.h"
@@ -74,6 +75,7 @@
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_fashion.h"
@@ -214,6 +216,7 @@
 #include "game/state/Destination.h"
 #include "game/state/DiscountShopStore.h"
 #include "game/state/DriftStore.h"
+#include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/FundStore.h"
@@ -234,6 +237,7 @@
 #include "game/state/TitleStore.h"
 #include "game/state/TowerStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
@@ -2231,6 +2235,35 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_C2S_Travel_Meditation>(
              Packet_S2C_Travel_Meditation{.result = TravelResult::SeatNotFree, .fight_result = -1}),
          .askersTip = "TRAVEL_82"},
+        // A build that lands the blacksmith on the level that opens a produce level, answered once the player has
+        // closed the page: the level is booked and told, as the answer to a page that has gone.
+        {.name = "BlacksmithBuildOpeningALevel",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 const EstateShopProgress nearlyTen{9, g_blacksmithshop->upgrade_level.at(9).exp - 1};
+                 auto& estate = j.server.player().state<sandbox::EstateRecord>();
+                 estate.blacksmithShop_lvl = nearlyTen.level;
+                 estate.blacksmithShop_exp = nearlyTen.exp;
+                 EstateInfo.blacksmithShop = nearlyTen;
+                 BaseLayer::show(Page::Blacksmith);
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text("blacksmithshop.text.build").nth(0)); },
+         .goOn = [](LateAnswers& j) { j.tapClose(); },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 // The first recipe of the first produce level, whose goods are in the veteran's bag.
+                 const int recipe = g_blacksmithshop->produce_level.at(20).item.at(1);
+                 j.answerAfterThePlayerWentOn<Packet_C2S_BuildItem>(
+                     [&] { ask(j); }, patience, [&] { goOn(j); },
+                     Packet_S2C_BuildItemResult{.new_item_id = 990001, .new_model_id = recipe});
+             },
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_EQ(EstateInfo.blacksmithShop.level, 10);
+                 EXPECT_TRUE(j.tipped(commonText("workshop.can.buildNextlevel", 35)));
+             }},
         // The smith's composite, answered once the player has closed the smith and opened him again: the new
         // screen's bench stays as it was, and no popup of the made item opens over it.
         {.name = "SmithsComposite",
@@ -2997,6 +3030,11 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("BlacksmithBuildOpeningALevel", "BlacksmithBuildOnThePageThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(EstateInfo.blacksmithShop.level, 10);
+                   EXPECT_FALSE(j.tipped(commonText("workshop.can.buildNextlevel", 35)));
+               }),
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
                [](LateAnswers& j) { j.expectUntold("common.label.money", "the step's money"); }),
         stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",

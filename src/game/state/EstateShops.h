@@ -7,6 +7,7 @@
 #include "game/formulas/estateShops.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
+#include "game/state/Asker.h"
 #include "game/state/ConfirmChoice.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
@@ -47,6 +48,8 @@ inline Signal<> produceLevelOpened;
 struct BuildOrder {
     int recipe{};
     int visit{};
+    /// That page, while it stays open.
+    Asker asker;
 };
 /// The server answers a refused build too, so each answer takes the oldest build sent; an answer to none books nothing.
 inline auto& pendingBuilds = roleStore<PendingRequestQueue<BuildOrder>>();

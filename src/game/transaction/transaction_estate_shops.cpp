@@ -6,6 +6,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_blacksmithshop.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 
@@ -40,14 +41,16 @@ void transaction_GetEstateInfoResult(const Packet_S2C_GetEstateInfoResult& reply
     estateBoothsChanged.emit();
 }
 
-// The goods and the new item are booked by the item notices. A build answered after the wait gave up tells no grade
-// it opened over wherever the player went on to.
+// The goods and the new item are booked by the item notices. A build answered after the wait gave up tells the grade
+// it opened once the page that asked has closed, as any answer that comes after its page does, but not over that page
+// where the player stayed and went on building.
 void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     const bool waitedFor = pendingBuilds.isWaiting();
     const auto order = pendingBuilds.take();
     if (!order || reply.result != BuildResult::Built) return;
+    const bool told = waitedFor || !isStillOpen(order->asker);
     if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
-        blacksmithShop().gainExp(product->exp, waitedFor ? Telling::Tipped : Telling::Quiet);
+        blacksmithShop().gainExp(product->exp, told ? Telling::Tipped : Telling::Quiet);
     }
     lastBuiltItem = BuiltItem{.id = reply.new_item_id,
                               .model = reply.new_model_id,

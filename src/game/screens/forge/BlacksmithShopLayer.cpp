@@ -28,10 +28,10 @@ constexpr double GOOD_TIP_FONT = 9;
 const PageOf<BlacksmithShopLayer> blacksmithPage{Page::Blacksmith};
 const ListedPage<BlacksmithShopLayer> listed{Page::Blacksmith};
 
-void buildItem(const BlacksmithProduct& product, int visit) {
+void buildItem(const BlacksmithProduct& product, int visit, Owner& page) {
     const ItemInstance* first = findBuildGood(product.good.at(1));
     const ItemInstance* second = findBuildGood(product.good.at(2));
-    if (!first || !second || !pendingBuilds.begin({product.id, visit})) return;
+    if (!first || !second || !pendingBuilds.begin({product.id, visit, Asker(page)})) return;
     // Only a build that was made ends the wait: a refused one leaves the indicator to its time-out.
     const int made = lastBuiltItem ? lastBuiltItem->serial : 0;
     waitUntil<Packet_S2C_BuildItemResult>([made] { return lastBuiltItem && lastBuiltItem->serial != made; });
@@ -48,7 +48,7 @@ void describeGood(int modelId, const Node& icon) {
 /// "Good + good = result", and the button that builds it.
 class RecipeRow : public DynamicSprite {
 public:
-    RecipeRow(const BlacksmithProduct& product, int visit) : DynamicSprite("UI/forge_row.png") {
+    RecipeRow(const BlacksmithProduct& product, int visit, Owner& page) : DynamicSprite("UI/forge_row.png") {
         sized(ROW);
         const bool hasFirst = addGood(product.good.at(1), 34);
         add<Label>("+", 18, TEXT_HEADING).at(72, MIDDLE);
@@ -59,7 +59,8 @@ public:
         });
 
         auto& build = add<TextButton>(
-            commonText("blacksmithshop.text.build"), [&product, visit] { buildItem(product, visit); }, Size{72, 26});
+            commonText("blacksmithshop.text.build"), [&product, visit, &page] { buildItem(product, visit, page); },
+            Size{72, 26});
         build.at(272, MIDDLE).setEnabled(hasFirst && hasSecond);
     }
 
@@ -147,7 +148,7 @@ void BlacksmithShopLayer::loadRecipes() {
     double top = height - LIST_MARGIN;
     for (const int modelId : grade->item) {
         recipes->content()
-            .add<RecipeRow>(g_blacksmithshop->produce_item.at(modelId), visit)
+            .add<RecipeRow>(g_blacksmithshop->produce_item.at(modelId), visit, *this)
             .anchored(Anchor::TopLeft)
             .at(0, top);
         top -= ROW.height + ROW_GAP;

@@ -169,6 +169,7 @@ void MapAvatar::showSuitEffect() {
 void MapAvatar::showFashion() {
     if (const FashionState* worn = wornFashion(); worn && info.isOwn()) info.fashion_id = worn->fashion_id;
     if (isShowHP && info.fh_cd > 0) return lieFallen();
+    // A figure changed on its way walks on in the new look, rather than sliding along idle; it idles on arrival.
     if (isWalking()) return showWalk();
     showIdle();
 }
