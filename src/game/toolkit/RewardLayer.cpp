@@ -18,6 +18,8 @@ constexpr Size LIST{194, 214};
 constexpr Point LIST_CORNER{14, 56};
 constexpr double ROW_PITCH = 50;
 constexpr double TEXT_LEFT = 56;
+/// An item's description over the popup is at least this high, however short its text.
+constexpr double ITEM_DETAIL_HEIGHT = 114;
 
 constexpr int SECONDS_BETWEEN_CLAIMS = 3;
 
@@ -135,7 +137,8 @@ void RewardLayer::initRewardList() {
 
     double y = height - 32;
     for (const Row& row : rows) {
-        auto& icon = content.add<Button>([this, &row] { describe(row); }).at(30, y);
+        auto& icon = content.add<Button>(Button::Callback{}).at(30, y);
+        icon.setOnTap([this, &row, &icon] { describe(row, icon); });
         icon.addFace<QualityFrame>(Face::Normal, row.quality).addPicture(row.icon);
         content.add<Label>(row.text, 11, qualityColor(row.quality))
             .anchored(Anchor::Left)
@@ -146,10 +149,16 @@ void RewardLayer::initRewardList() {
     }
 }
 
-void RewardLayer::describe(const Row& row) {
-    FloatingBox* box = row.itemId ? showItemInfoTip(*row.itemId, row.quality) : &TipLayer::show(row.text);
+void RewardLayer::describe(const Row& row, const Node& icon) {
+    FloatingBox* box =
+        row.itemId ? showItemInfoTip(*row.itemId, row.quality, ITEM_DETAIL_HEIGHT) : &TipLayer::show(row.text);
     if (!box) return;
-    if (!row.itemId) box->setPosition(SCREEN_CENTER);
+    // The item's box, as high as it is, stands by its icon rather than over it.
+    if (row.itemId) {
+        box->placeNear(icon);
+    } else {
+        box->setPosition(SCREEN_CENTER);
+    }
     box->reparent(*this);
 }
 
