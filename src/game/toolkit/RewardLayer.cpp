@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Store.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ScreenList.h"
@@ -71,6 +72,7 @@ void RewardLayer::end(bool fly) {
 
 RewardLayer::RewardLayer(const RewardBundle& reward, std::function<void()> onClaim, Closing closing)
     : Dialog(FRAME, "UI/ui_13_11.png"), rows(rowsOf(reward)), onClaim(std::move(onClaim)) {
+    setTag(REWARD_LAYER_TAG);
     setTitlePicture("UI/028.png");
     closeButton().setVisible(closing == Closing::Allowed);
     initRewardList();
