@@ -93,7 +93,8 @@ public:
     explicit QualityStrip(int quality, White white = White::Plain);
 };
 
-/// Opens the small description of a model: name, icon, text, level and price. Null for an unknown model.
-FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality = {});
+/// Opens the small description of a model: name, icon, text, level and price, at least `leastHeight` high. Null for
+/// an unknown model.
+FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality = {}, double leastHeight = 0);
 
 }  // namespace ink

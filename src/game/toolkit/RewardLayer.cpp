@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Store.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ScreenList.h"
@@ -18,6 +19,8 @@ constexpr Size LIST{194, 214};
 constexpr Point LIST_CORNER{14, 56};
 constexpr double ROW_PITCH = 50;
 constexpr double TEXT_LEFT = 56;
+/// An item's description over the popup is at least this high, however short its text.
+constexpr double ITEM_DETAIL_HEIGHT = 114;
 
 constexpr int SECONDS_BETWEEN_CLAIMS = 3;
 
@@ -69,6 +72,7 @@ void RewardLayer::end(bool fly) {
 
 RewardLayer::RewardLayer(const RewardBundle& reward, std::function<void()> onClaim, Closing closing)
     : Dialog(FRAME, "UI/ui_13_11.png"), rows(rowsOf(reward)), onClaim(std::move(onClaim)) {
+    setTag(REWARD_LAYER_TAG);
     setTitlePicture("UI/028.png");
     closeButton().setVisible(closing == Closing::Allowed);
     initRewardList();
@@ -135,7 +139,8 @@ void RewardLayer::initRewardList() {
 
     double y = height - 32;
     for (const Row& row : rows) {
-        auto& icon = content.add<Button>([this, &row] { describe(row); }).at(30, y);
+        auto& icon = content.add<Button>(Button::Callback{}).at(30, y);
+        icon.setOnTap([this, &row, &icon] { describe(row, icon); });
         icon.addFace<QualityFrame>(Face::Normal, row.quality).addPicture(row.icon);
         content.add<Label>(row.text, 11, qualityColor(row.quality))
             .anchored(Anchor::Left)
@@ -146,10 +151,16 @@ void RewardLayer::initRewardList() {
     }
 }
 
-void RewardLayer::describe(const Row& row) {
-    FloatingBox* box = row.itemId ? showItemInfoTip(*row.itemId, row.quality) : &TipLayer::show(row.text);
+void RewardLayer::describe(const Row& row, const Node& icon) {
+    FloatingBox* box =
+        row.itemId ? showItemInfoTip(*row.itemId, row.quality, ITEM_DETAIL_HEIGHT) : &TipLayer::show(row.text);
     if (!box) return;
-    if (!row.itemId) box->setPosition(SCREEN_CENTER);
+    // The item's box, as high as it is, stands by its icon rather than over it.
+    if (row.itemId) {
+        box->placeNear(icon);
+    } else {
+        box->setPosition(SCREEN_CENTER);
+    }
     box->reparent(*this);
 }
 

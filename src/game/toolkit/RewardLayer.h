@@ -47,7 +47,7 @@ private:
     static std::vector<Row> rowsOf(const RewardBundle& reward);
 
     void initRewardList();
-    void describe(const Row& row);
+    void describe(const Row& row, const Node& icon);
     void claim();
     void setClaimable(bool claimable);
     void flyOff() const;

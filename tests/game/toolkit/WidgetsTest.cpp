@@ -9,12 +9,14 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ItemInfoTip.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Pager.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TipLayer.h"
 #include "tests/game/toolkit/ToolkitTest.h"
@@ -513,6 +515,17 @@ TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->size(), Size(150, 30));
     EXPECT_EQ(banner->findChild<Label>()->position(), Point(75, 15));
+}
+
+// The reward popup describes an item over itself, in a box as high as the popup gives it however short the text.
+TEST_F(Toolkit, ARewardPopupDescribesItsRowsOverItself) {
+    start();
+    RewardLayer& popup = RewardLayer::show(RewardBundle{.item = {{.id = STARTER_SWORD, .count = 1}}, .money = 500}, {});
+    settle();
+    tap(picture(g_items.at(STARTER_SWORD).iconPath()).in(a<RewardLayer>()));
+    const ItemInfoTip& detail = waitFor<ItemInfoTip>();
+    EXPECT_EQ(detail.size(), Size(134, 114));
+    EXPECT_EQ(detail.parent(), &popup);
 }
 
 // A button's pictures: a disabled one without a selected one is left out. Greying a button greys its faces, and
