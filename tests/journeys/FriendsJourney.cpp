@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -252,6 +253,19 @@ TEST_BOTH_EDITIONS(FriendsJourney, AStrangerWhisperedToAppliesAndAnEnemyRefuses)
     std::string told;
     for (const ChatMessagePart& part : g_chatMsg.back().msg) told += part.text;
     EXPECT_EQ(told, replaceAll(commonText("friend.label.chatDisagree"), "{1}", enemy));
+}
+
+// Another player's heroes that no look asked for are kept as the last ones seen, and open no view over the town.
+TEST_F(FriendsJourney, HeroesThatNobodyAskedForOpenNothing) {
+    enterGameAsVeteran();
+    const std::string player = townsName("苏挽月");
+    push(Packet_S2C_GetTargetHeroesInfoResult{.player = {.charac_name = player, .heroes = {{.hero_id = 100027}}}});
+    push(Packet_S2C_GetTargetHeroesItemsResult{.header = {.is_end = 1}, .items = {{.model_id = 1, .hero_id = 100027}}});
+    settle();
+    ASSERT_TRUE(g_otherHeroInfo);
+    EXPECT_EQ(g_otherHeroInfo->charac_name, player);
+    EXPECT_EQ(g_otherHeroItemsInfo.size(), 1U);
+    EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {
