@@ -1000,7 +1000,7 @@ TEST_BOTH_EDITIONS(BagJourney, TheStatusBarFollowsAMeridianRaiseAndAWornItem) {
 
 TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     enterGame();
-    send(Packet_C2S_GetTargetHeroesDetailByName{worded("柳青", "Khách")});
+    TargetHeroInfoLayer::lookAt(worded("柳青", "Khách"));
     waitFor<TargetHeroInfoLayer>();
     settle();
     screenshot("bag/other");
@@ -1024,7 +1024,7 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
 
     // A player of an inner-force round: the badges stand beside the name, clear of its letters.
-    send(Packet_C2S_GetTargetHeroesDetailByName{townsName("铁无双")});
+    TargetHeroInfoLayer::lookAt(townsName("铁无双"));
     waitFor<TargetHeroInfoLayer>();
     settle();
     ASSERT_NE(g_otherHeroInfo->innerForceRound, 0);
@@ -1040,7 +1040,7 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     // hero as the roster holds him, experience and all.
     OwnedHero& own = *server.player().state<sandbox::Roster>().find(g_leadHero.hero_id);
     own.exp = 1234;
-    send(Packet_C2S_GetTargetHeroesDetailByName{g_leadHero.rolename});
+    TargetHeroInfoLayer::lookAt(g_leadHero.rolename);
     waitFor<TargetHeroInfoLayer>();
     settle();
     const auto listed = std::ranges::find(g_otherHeroInfo->heroes, own.id, &OtherPlayerHero::hero_id);

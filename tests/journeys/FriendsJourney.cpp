@@ -5,8 +5,10 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -252,6 +254,37 @@ TEST_BOTH_EDITIONS(FriendsJourney, AStrangerWhisperedToAppliesAndAnEnemyRefuses)
     std::string told;
     for (const ChatMessagePart& part : g_chatMsg.back().msg) told += part.text;
     EXPECT_EQ(told, replaceAll(commonText("friend.label.chatDisagree"), "{1}", enemy));
+}
+
+// Another player's heroes that no look asked for are kept as the last ones seen, and open no view over the town.
+TEST_F(FriendsJourney, HeroesThatNobodyAskedForOpenNothing) {
+    enterGameAsVeteran();
+    const std::string player = townsName("苏挽月");
+    push(Packet_S2C_GetTargetHeroesInfoResult{.player = {.charac_name = player, .heroes = {{.hero_id = 100027}}}});
+    push(Packet_S2C_GetTargetHeroesItemsResult{.header = {.is_end = 1}, .items = {{.model_id = 1, .hero_id = 100027}}});
+    settle();
+    ASSERT_TRUE(g_otherHeroInfo);
+    EXPECT_EQ(g_otherHeroInfo->charac_name, player);
+    EXPECT_EQ(g_otherHeroItemsInfo.size(), 1U);
+    EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
+}
+
+// The last page of what they wear, with no record of the heroes before it, answers the look: it opens nothing, and
+// the player may look again at once.
+TEST_F(FriendsJourney, ALookAnsweredWithoutTheHeroesMayBeAskedAgain) {
+    enterGameAsVeteran();
+    const std::string player = townsName("苏挽月");
+    server.ignore<Packet_C2S_GetTargetHeroesDetailByName>();
+    TargetHeroInfoLayer::lookAt(player);
+    settle();
+    ASSERT_FALSE(g_otherHeroInfo);
+    push(Packet_S2C_GetTargetHeroesItemsResult{.header = {.is_end = 1}});
+    settle();
+    EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
+    server.restore<Packet_C2S_GetTargetHeroesDetailByName>();
+    TargetHeroInfoLayer::lookAt(player);
+    waitFor<TargetHeroInfoLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 2);
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {

@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <regex>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/training.h"
 #include "game/protocol/protocol_c2s_training.h"
+#include "game/protocol/protocol_s2c_training.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/frame/CommonTipLayer.h"
 #include "game/screens/heroes/HeroHead.h"
@@ -160,6 +165,27 @@ TEST_F(Training, ATrainingAnsweredAfterItsTabClosedTellsNothingOnTheNextTab) {
     EXPECT_GT(gained, 0);
     EXPECT_FALSE(tipped(commonText("INNERFORCE_32", gained)));
     EXPECT_TRUE(training.trainings.empty());
+}
+
+// Trainings that nobody asked for book their experience on the open tab and tell nothing: no tip, no critical flash.
+TEST_F(Training, ATrainingThatNobodyAskedForBooksItsExperienceAndTellsNothing) {
+    enterGameAsVeteran();
+    BaseLayer::showInnerForce();
+    settle();
+    tap("INNERFORCE_31");
+    waitFor<TrainBookLayer>();
+    const int before = findTrainingSlot(1)->exp;
+    push(Packet_S2C_HeroCultureTrainResult{.exp_added = 7, .exp_type = 1, .pos = 1});
+    push(Packet_S2C_HeroCultureFastTrainResult{.trainings = {{TrainingHit::Big, 5}, {TrainingHit::Normal, 6}},
+                                               .pos = 1});
+    settle();
+    EXPECT_EQ(findTrainingSlot(1)->exp, before + 18);
+    EXPECT_FALSE(tipped(commonText("INNERFORCE_32", 7)));
+    EXPECT_TRUE(std::ranges::none_of(tips, [](const std::string& tip) {
+        return tip.find(commonText("INNERFORCE_33")) != std::string::npos;
+    })) << fmt::format("{}", fmt::join(tips, " | "));
+    EXPECT_FALSE(shows(picture("InnerForce/1320037")));
+    EXPECT_TRUE(shows(a<TrainBookLayer>()));
 }
 
 // The fast-training help holds up a higher VIP level to every player who has fast training and is not at the top: the

@@ -40,7 +40,7 @@ struct HeroLook {
 /// may leave a name it does not know unanswered.
 inline auto& heroLooks = roleStore<PendingRequestQueue<HeroLook>>();
 /// The last of another player's heroes has come. The look that asked for them, if one did: an answer that names no
-/// player looked at is the server's own.
+/// player looked at is booked, and opens nothing.
 inline Signal<const std::optional<HeroLook>&> otherHeroesArrived;
 
 /// Null when the roster does not hold the hero.

@@ -29,7 +29,7 @@ struct TrainingGains {
     int criticalHits{};
     /// The quick training, of several rounds.
     bool quick = false;
-    /// The tab that sent it, which alone tells what it gave; none for a training sent another way.
+    /// The tab that sent it, which alone tells what it gave; none for a training that nobody asked for.
     std::optional<Asker> asker;
 };
 

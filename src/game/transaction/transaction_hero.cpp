@@ -48,7 +48,13 @@ void transaction_GetTargetHeroesInfoResult(const Packet_S2C_GetTargetHeroesInfoR
 
 void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItemsResult& page) {
     mergePage(g_otherHeroItemsInfo, page.header, page.items);
-    if (!page.header.isLast() || !g_otherHeroInfo) return;
+    if (!page.header.isLast()) return;
+    // Without their record the answer names nobody: it answers the oldest look, which opens nothing, so that the
+    // player may look again at once instead of waiting out a look that has had its answer.
+    if (!g_otherHeroInfo) {
+        heroLooks.take();
+        return;
+    }
     const std::string& name = g_otherHeroInfo->charac_name;
     otherHeroesArrived.emit(heroLooks.takeFirst([&name](const HeroLook& look) { return look.name == name; }));
 }

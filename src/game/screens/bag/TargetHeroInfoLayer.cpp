@@ -29,11 +29,11 @@ namespace {
 
 /// The heroes open over the screen that asked for them, while it is still open and the player still waits: a look
 /// answered once the player has closed it, or left its scene, or once the wait ran out, opens nothing over what the
-/// player went on to.
+/// player went on to; nor does an answer that no look asked for.
 const int opensOnAnswer =
     (otherHeroesArrived.connect(Owner::forever(),
                                 [](const std::optional<HeroLook>& look) {
-                                    if (!look || (Clock::now() < look->until && isStillOpen(look->asker)))
+                                    if (look && Clock::now() < look->until && isStillOpen(look->asker))
                                         TargetHeroInfoLayer::show();
                                 }),
      0);

@@ -113,10 +113,11 @@ void TrainBookLayer::followReplies() {
         updateFireList();
         if (pos == selected) updateExpAddEffect(event == TrainingEvent::Broken || drawnLevel != before);
     });
-    // What a training gave is told on the tab that sent it, not on one opened since.
+    // What a training gave is told on the tab that sent it, not on one opened since, nor for one that nobody sent:
+    // its experience is booked and redrawn all the same.
     trainingGained.connect(*this, [this] {
         const TrainingGains& gains = *training.lastGains;
-        if (gains.asker && !gains.asker->stillOn(*this)) return;
+        if (!gains.asker || !gains.asker->stillOn(*this)) return;
         if (gains.quick) {
             // The parts stand apart by a plain comma, in Chinese too.
             std::vector<std::string> tip{commonText("INNERFORCE_33")};
