@@ -29,7 +29,7 @@ bool identifyCrystalWithGold(Asker asker) {
 bool identifyCrystalWithItem(int identifyType, int itemModel, Asker asker) {
     const std::optional<std::int64_t> stack = getCurrentItemId(itemModel);
     if (!stack || !diggingState.crystal) return false;
-    if (!diggingState.itemGrowth.begin({*diggingState.crystal, *stack, identifyType, std::move(asker)})) return false;
+    if (!diggingState.itemGrowth.begin({*diggingState.crystal, identifyType, std::move(asker)})) return false;
     send(Packet_C2S_DigItemGrow{*stack});
     return true;
 }

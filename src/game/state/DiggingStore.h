@@ -23,10 +23,9 @@ struct CrystalAsked {
     Asker asker;
 };
 
-/// An identification with an item: the crystal it was for, the stack that was sent and the identify type in use then.
+/// An identification with an item: the crystal it was for and the identify type in use then.
 struct CrystalItemGrowth {
     DugCrystal crystal;
-    std::int64_t stack{};
     int identifyType{};
     Asker asker;
 };

@@ -63,8 +63,8 @@ void transaction_DigItemGrowResult(const Packet_S2C_DigItemGrowResult& reply) {
     if (reply.cResult != DigResult::Ok) return refused();
     const DugCrystal before = diggingState.crystal.value_or(sent->crystal);
     diggingState.crystal = DugCrystal{.itemId = reply.iItemId, .level = reply.iCurLvl, .value = reply.iCurValue};
-    // The stack that the request named is the one spent, whatever the reply's own copy of its id says.
-    setCurrentItemCount(sent->stack, -1);
+    // The server names the stack it spent.
+    setCurrentItemCount(reply.iUseItemId, -1);
     diggingChanged.emit(
         {.kind = Kind::ItemIdentified, .before = before, .identifyType = sent->identifyType, .asker = sent->asker});
 }

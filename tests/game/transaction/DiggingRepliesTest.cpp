@@ -11,14 +11,15 @@ using DiggingReplies = StateTest;
 
 constexpr auto OK = DigResult::Ok;
 constexpr int FIRST_CRYSTAL = 400061, SECOND_CRYSTAL = 400062, COARSE_SAND = 400423;
-constexpr std::int64_t SAND_STACK = 77;
+constexpr std::int64_t SAND_STACK = 77, OTHER_SAND_STACK = 78;
 
 // The totals that a digging reply carries are booked by the handler, with no digging screen open, and only for a
 // request that the store keeps.
 TEST_F(DiggingReplies, MoneyGoldAndTheSpentStackAreBookedWithoutTheScreen) {
     g_leadHero.money = 5000;
     g_leadHero.golds = 100;
-    allEquipments = {{.id = SAND_STACK, .model_id = COARSE_SAND, .count = 2}};
+    allEquipments = {{.id = SAND_STACK, .model_id = COARSE_SAND, .count = 2},
+                     {.id = OTHER_SAND_STACK, .model_id = COARSE_SAND, .count = 3}};
 
     s2c_dispatch_all.deliver(Packet_S2C_DigGenerateResult{OK, FIRST_CRYSTAL, 1, 10, 1});
     EXPECT_EQ(g_leadHero.money, 5000) << "nobody asked";
@@ -32,9 +33,10 @@ TEST_F(DiggingReplies, MoneyGoldAndTheSpentStackAreBookedWithoutTheScreen) {
     EXPECT_FALSE(generateCrystal()) << "a crystal waits";
 
     ASSERT_TRUE(identifyCrystalWithItem(0, COARSE_SAND));
-    // The stack that was sent loses the item, whatever the reply names.
-    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, FIRST_CRYSTAL, 1, 20, 999});
-    EXPECT_EQ(getCurrentItemCount(COARSE_SAND), 1);
+    // The stack that the reply names loses the item.
+    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, FIRST_CRYSTAL, 1, 20, OTHER_SAND_STACK});
+    EXPECT_EQ(findOwnedItem(SAND_STACK)->count, 2) << "the stack that was sent";
+    EXPECT_EQ(findOwnedItem(OTHER_SAND_STACK)->count, 2) << "the stack that the server spent";
     EXPECT_EQ(diggingState.crystal->value, 20);
 
     ASSERT_TRUE(identifyCrystalWithGold());

@@ -61,8 +61,9 @@ MoneyTreePanel::MoneyTreePanel() {
     tree = add<DynamicSprite>(treePicture(1)).sized(90, 100).at(-52, 22);
     fruit = add<Node>().at(50, 44);
 
-    add<Label>(commonText("DAILY_RECHARGE_1"), 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(12, -44).fitted(110);
-    ripening = add<CountdownLabel>(Countdown{}, 10, Color::GREEN).anchored(Anchor::Left).at(16, -44);
+    // The time until the tree is ripe stands under its caption, as today's countdown does.
+    add<Label>(commonText("DAILY_RECHARGE_1"), 10, TEXT_DESCRIPTION).at(0, -34).fitted(200);
+    ripening = add<CountdownLabel>(Countdown{}, 10, Color::GREEN).at(0, -49);
 
     add<TextButton>(commonText("DAILY_RECHARGE_PICK"), [this] { harvest(); }).at(-50, -72);
     waterButton = add<PictureButton>(ButtonArt{WATER_PICTURE}, Size{36, 36}, [this] { water(); }).at(38, -72);
