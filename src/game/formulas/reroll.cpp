@@ -34,14 +34,20 @@ RerollCost rerollCost(int useLevel, int lockedCount, double foundryScore) {
     return {.money = money, .stones = stones};
 }
 
-std::vector<std::string> rerollRuleLines() {
+std::vector<std::string> rerollRuleLines(std::string_view text) {
+    constexpr std::size_t RULE_LINES = 4;
     // A line begins before each point's number; the text uses these digits for nothing else.
     std::vector<std::string> lines(1);
-    for (const char c : g_equipRefresh->content) {
-        if (c >= '2' && c <= '4') lines.emplace_back();
-        lines.back() += c;
+    for (const char c : text) {
+        if (c == ';' || (c >= '2' && c <= '4')) lines.emplace_back();
+        if (c != ';') lines.back() += c;
     }
+    if (lines.size() > RULE_LINES) lines.resize(RULE_LINES);
     return lines;
+}
+
+std::vector<std::string> rerollRuleLines() {
+    return rerollRuleLines(g_equipRefresh->content);
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ink {
@@ -14,7 +15,9 @@ struct RerollCost {
 
 RerollCost rerollCost(int useLevel, int lockedCount, double foundryScore);
 
-/// The four points of the rule text.
+/// The four points of the rule text: a line begins before each "2", "3" and "4" and at each ";", and what follows a
+/// fourth line is not shown.
+std::vector<std::string> rerollRuleLines(std::string_view text);
 std::vector<std::string> rerollRuleLines();
 
 }  // namespace ink

@@ -72,6 +72,17 @@ TEST(Reroll, CostsStonesWhileTheyLastAndLocksAreFew) {
             EXPECT_TRUE(lines[line].starts_with(std::to_string(line + 1) + ".")) << edition << ": " << lines[line];
         }
     }
+
+    // A ";" parts lines too, and no more than four are shown.
+    const struct {
+        std::string_view text;
+        std::vector<std::string> lines;
+    } texts[] = {
+        {"1.a2.b3.c4.d", {"1.a", "2.b", "3.c", "4.d"}},
+        {"1.a;b2.c", {"1.a", "b", "2.c"}},
+        {"1.a2.b3.c4.d 2.e", {"1.a", "2.b", "3.c", "4.d "}},
+    };
+    for (const auto& [text, lines] : texts) EXPECT_EQ(rerollRuleLines(text), lines) << text;
 }
 
 TEST(Composition, HintsNameTheInstancesOrShowTheComposedText) {
