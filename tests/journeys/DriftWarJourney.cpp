@@ -933,6 +933,55 @@ TEST_F(DriftWarJourney, AFullTeamSetsOffByItselfWhenChosen) {
     EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 1);
 }
 
+// Quick match joins the first team in the list that has room, is ignored while in a team, and makes a team when every
+// one is full; a kick with no frame chosen, or with the player's own, sends nothing; a team of none shows its digit.
+TEST_F(DriftWarJourney, QuickMatchTakesTheFirstTeamWithRoomAndMakesOneWhenAllAreFull) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    // The first river's rows hold three, one and two: without the team of one, a full team stands before one of two.
+    ASSERT_EQ(driftData.teams.size(), 3U);
+    const std::string full = driftData.teams[0].team_id, ofOne = driftData.teams[1].team_id,
+                      ofTwo = driftData.teams[2].team_id;
+    ASSERT_EQ(driftData.teams[0].member_count, 3);
+    server.push(Packet_S2C_DriftWarDecNtf{ofOne});
+    waitUntil([] { return driftData.teams.size() == 2; });
+    settle();
+
+    tap(text("drift.label.quickpipei").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_EQ(server.count<Packet_C2S_DriftWarJoinTeam>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_DriftWarJoinTeam>().team.id, ofTwo);
+    ASSERT_TRUE(driftTeam);
+    tap(text("drift.label.quickpipei").in(a<DriftWarLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarJoinTeam>(), 1) << "ignored in a team";
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarCreateTeam>(), 0);
+
+    tap(text("drift.label.leave").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_FALSE(driftTeam);
+    server.push(Packet_S2C_DriftWarDecNtf{ofTwo});
+    waitUntil([] { return driftData.teams.size() == 1; });
+    settle();
+    tap(text("drift.label.quickpipei").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarJoinTeam>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarCreateTeam>(), 1) << "every team is full";
+    ASSERT_TRUE(leadsDriftTeam());
+
+    tap(text("drift.label.kick").in(a<DriftWarLayer>()));
+    tap(picture(fmt::format("Body/{}_1.png", roleHeadPicture(g_leadHero.hero_id))).in(a<DriftWarLayer>()));
+    tap(text("drift.label.kick").in(a<DriftWarLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarKickOut>(), 0);
+
+    server.push(Packet_S2C_DriftWarTeamMemberChangeNtf{.scene_id = 1, .team_id = full, .member_count = 0});
+    settle();
+    EXPECT_TRUE(shows(picture("UI/147_10.png").in(a<DriftWarLayer>())));
+}
+
 // A run that pays is asked about before the gold is counted: too little of it is the server's refusal.
 TEST_F(DriftWarJourney, APaidRunIsAskedAboutBeforeTheGoldIsCounted) {
     enterGameAsVeteran();
