@@ -127,11 +127,12 @@ void transaction_BooksHouse_ExchangeBook(const Packet_s2c_BooksHouse_ExchangeBoo
         return;
     }
     if (reply.result != BookExchangeResult::Exchanged) return;
-    if (const BookExchange* price = g_books->books.find(asked->book)) {
+    // The answer names the book exchanged: its price is the one paid, and it is the book that flies off.
+    if (const BookExchange* price = g_books->books.find(reply.book_id)) {
         for (const auto& [kind, amount] : price->needs) g_pBookshouseInfo.kReses[kind] -= amount;
     }
     bookHouseChanged.emit();
-    bookHouseBookExchanged.emit(*asked);
+    bookHouseBookExchanged.emit({reply.book_id, asked->asker});
 }
 
 void transaction_BooksHouse_TotalTimeOver(const Packet_s2c_BooksHouse_TotalTimeOver&) {

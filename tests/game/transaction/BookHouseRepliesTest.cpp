@@ -349,6 +349,23 @@ TEST_F(BookHouse, AnExchangeAskedAgainAfterItsTimeOutIsBookedForEachBookAnswered
     EXPECT_THAT(exchanged, ElementsAre(first, second));
 }
 
+// The answer names the book exchanged: that book is paid for and flies off, whichever one the request named.
+TEST_F(BookHouse, AnExchangeIsPaidForTheBookItsAnswerNames) {
+    const std::vector<int> order = booksInExchangeOrder();
+    ASSERT_GE(order.size(), 2u);
+    const int asked = order[0], answered = order[1];
+    g_pBookshouseInfo.setReses({});
+    for (int kind = 1; kind <= 8; ++kind) g_pBookshouseInfo.kReses[kind] = 1000;
+    std::map<int, double> left = g_pBookshouseInfo.kReses;
+    for (const auto& [kind, amount] : g_books->books.at(answered).needs) left[kind] -= amount;
+    std::vector<int> exchanged;
+    bookHouseBookExchanged.connect(listener, [&](const BookExchangeAsked& book) { exchanged.push_back(book.book); });
+    ASSERT_TRUE(bookHouseRequests.exchange.begin({asked}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::Exchanged, answered});
+    EXPECT_EQ(g_pBookshouseInfo.kReses, left);
+    EXPECT_THAT(exchanged, ElementsAre(answered));
+}
+
 // A fight or a lot sent again after the last one's time-out is answered as well: each answer is booked, and a lot is
 // charged at the price of its own kind.
 TEST_F(BookHouse, FightsAndLotsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {
