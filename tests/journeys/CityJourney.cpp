@@ -244,6 +244,10 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     g_kMerchant = {};
     city().updateNPCState();
     const int withoutMerchant = countOf(a<CityNpc>());
+    // A merchant told with no time left has gone, whatever his scene.
+    g_kMerchant = {.scene_id = MAIN_CITY_MAP, .rest_time = -1};
+    city().updateNPCState();
+    EXPECT_EQ(countOf(a<CityNpc>()), withoutMerchant);
     g_kMerchant = {.scene_id = MAIN_CITY_MAP, .rest_time = 60};
     g_seller_activity = true;
     city().updateNPCState();

@@ -21,7 +21,8 @@ inline constexpr int MERCHANT_BUY_COOLDOWN = 15;
 struct MerchantPresence {
     int scene_id{}, rest_time{};
 
-    bool isIn(int mapId) const { return scene_id == mapId && rest_time != 0; }
+    /// A rest time below 0 is the server's word that he has gone, as 0 is.
+    bool isIn(int mapId) const { return scene_id == mapId && rest_time > 0; }
 };
 
 inline auto& g_kMerchant = roleStore<MerchantPresence>();

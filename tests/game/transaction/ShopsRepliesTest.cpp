@@ -94,9 +94,11 @@ TEST_F(ShopsReplies, TheMerchantComesAndGoesWithChatLines) {
     std::vector<MerchantMove> moves;
     merchantMoved.connect(listener, [&](const MerchantMove& move) { moves.push_back(move); });
 
-    s2c_dispatch_all.deliver(Packet_S2C_MerchantExistResult{MAIN_CITY, 0});
-    EXPECT_TRUE(g_chatMsg.empty());
-    EXPECT_FALSE(g_kMerchant.isIn(MAIN_CITY));
+    for (const int restTime : {0, -30}) {
+        s2c_dispatch_all.deliver(Packet_S2C_MerchantExistResult{MAIN_CITY, restTime});
+        EXPECT_TRUE(g_chatMsg.empty());
+        EXPECT_FALSE(g_kMerchant.isIn(MAIN_CITY)) << "a rest time of " << restTime << " is no time left";
+    }
 
     s2c_dispatch_all.deliver(Packet_S2C_MerchantAppearNtf{0, MAIN_CITY, 600});
     EXPECT_TRUE(g_kMerchant.isIn(MAIN_CITY));
