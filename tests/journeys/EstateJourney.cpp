@@ -525,6 +525,10 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     settle();
     const auto& free = dynamic_cast<const Label&>(waitFor(text("estate.label.canFilch").in(panel)));
     EXPECT_EQ(free.color(), Color::WHITE);
+    // The level follows its caption after a colon and a blank, in both editions.
+    ASSERT_TRUE(EstateInfo.hallLvl);
+    const std::string level = numberedText("estate.level.level", *EstateInfo.hallLvl);
+    EXPECT_TRUE(shows(text(commonText("estate.level.estate") + ": " + level).in(panel)));
 
     EstateInfo.filchCooldown = Countdown::startingNow(2);
     estateChanged.emit();

@@ -181,6 +181,8 @@
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
+#include "game/screens/mail/MailLayer.h"
+#include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
@@ -228,6 +230,7 @@
 #include "game/state/HuntBirdStore.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MailStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
@@ -2972,6 +2975,31 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_EstateBuyCommodity>(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok}),
          .heard = [](LateAnswers& j) { EXPECT_EQ(j.countOf(text("common.label.buy").in(a<DiscountLayer>())), 0); }},
+        // A mail's text, answered once the wait ran out: the letter opens no more over the list that shows by then.
+        {.name = "MailRead",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterGameAsVeteran();
+                 MailLayer::show();
+                 j.waitFor<MailLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(g_kAllMail.front().title); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<MailLayer>());
+                 j.waitUntilGone(a<MailLayer>());
+                 MailLayer::show();
+                 j.waitFor<MailLayer>();
+                 j.settle();
+             },
+         .answerLate =
+             [](LateAnswers& j, const Step& ask, double patience, const Step& goOn) {
+                 const Packet_S2C_Mail_Read text{.mail_id = g_kAllMail.front().mail_id, .body = {.content = "x"}};
+                 j.answerAfterThePlayerWentOn<Packet_C2S_Mail_Read>([&] { ask(j); }, patience, [&] { goOn(j); },
+                                                                     text);
+             },
+         .heard = [](LateAnswers& j) { EXPECT_FALSE(j.shows(a<MailLetter>())); }},
         // A title refused for the limit, answered once the wait ran out and the player went on in the titles tab.
         {.name = "TitleRefusedAfterTheWaitRanOut",
          .arrive =
@@ -3030,6 +3058,11 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("MailRead", "MailReadOnTheListThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_TRUE(findMail(g_kAllMail.front().mail_id)->body) << "the text is kept for the next tap";
+                   EXPECT_FALSE(j.shows(a<MailLetter>()));
+               }),
         stayed("BlacksmithBuildOpeningALevel", "BlacksmithBuildOnThePageThatStayed",
                [](LateAnswers& j) {
                    EXPECT_EQ(EstateInfo.blacksmithShop.level, 10);

@@ -101,7 +101,8 @@ void EstateInfoPannel::updateUnFoldUI() {
 
     y -= LINE + 2;
     const int level = visit ? visit->record.hallLvl : EstateInfo.hallLvl.value_or(1);
-    box->add<Label>(joinWords({commonText("estate.level.estate"), "：", numberedText("estate.level.level", level)}),
+    // A colon and a blank after the caption, in both editions.
+    box->add<Label>(joinWords({commonText("estate.level.estate"), ": ", numberedText("estate.level.level", level)}),
                     FONT)
         .anchored(Anchor::Left)
         .at(LEFT, y)

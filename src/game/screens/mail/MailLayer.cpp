@@ -49,9 +49,12 @@ void MailLayer::followReplies() {
     });
     mailPageArrived.connect(*this, [this] { showQueryResult(); });
     // A text that comes after the player has turned to another mail, or to the list, or that another mailbox asked
-    // for, is kept for later and shown no more.
+    // for, is kept for later and shown no more; so is one that comes after he gave up waiting for it, over the list
+    // that he stayed on: a tap on its row opens it at once.
     mailRead.connect(*this, [this](int mailId) {
-        if (awaitedRead == mailId) openMail(mailId);
+        if (!awaitedRead || awaitedRead->mailId != mailId) return;
+        if (awaitedRead->wait.isWaiting()) return openMail(mailId);
+        awaitedRead.reset();
     });
     // A deletion answered after this mailbox has closed was another mailbox's, and one answered after the player gave
     // up waiting and opened a letter that it spared leaves that letter open: the store goes back to the first page all
@@ -130,7 +133,7 @@ void MailLayer::openMail(int mailId) {
     if (!mail) return;
     awaitedRead.reset();
     if (mail->body) return createMailContentLayer(*mail);
-    awaitedRead = mailId;
+    awaitedRead = AwaitedRead{mailId, WaitingAsker(*this, REPLY_TIMEOUT)};
     sendAndWait<Packet_S2C_Mail_Read>(Packet_C2S_Mail_Read{mailId});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/state/Asker.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -39,8 +40,13 @@ private:
     Handle<Node> content, rows;
     /// The id of the mail being read; nothing while the list shows.
     std::optional<int> reading;
-    /// The mail whose text this mailbox asked for last, until it comes or the player turns to something else.
-    std::optional<int> awaitedRead;
+    /// The mail whose text this mailbox asked for last, until it comes or the player turns to something else, and
+    /// the wait that holds the player for it.
+    struct AwaitedRead {
+        int mailId{};
+        WaitingAsker wait;
+    };
+    std::optional<AwaitedRead> awaitedRead;
 };
 
 }  // namespace ink
