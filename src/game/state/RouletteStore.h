@@ -87,8 +87,9 @@ struct RouletteRewardText {
 };
 RouletteRewardText rouletteRewardText(int rewardId);
 
-/// Books the reward of the spin that the wheel has landed on, or that no wheel shows.
-void settleRouletteSpin();
+/// Books the reward of the spin that the wheel has landed on, or that no wheel shows. An untold one, answered once the
+/// player gave up waiting, is booked with no tip.
+void settleRouletteSpin(bool told = true);
 
 bool spinRoulette(bool payInGold, Asker asker = {});
 bool buyRouletteCards(int count);
