@@ -26,6 +26,11 @@ RouletteRewardText rouletteRewardText(int rewardId) {
     return {commonText(WORDS[type]), 0, reward->count};
 }
 
+const RouletteReward* rouletteSlotReward(int k) {
+    if (!g_kRoulette || k < 1 || k > static_cast<int>(g_kRoulette->rwds.size())) return nullptr;
+    return &g_kRoulette->rwds[static_cast<std::size_t>(k - 1)];
+}
+
 void settleRouletteSpin(bool told) {
     const auto spin = std::exchange(rouletteRun.unsettled, std::nullopt);
     if (!spin || !g_kRoulette) return;
