@@ -49,6 +49,7 @@
 #include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_roulette.h"
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_status_events.h"
@@ -97,6 +98,7 @@
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_roulette.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
@@ -193,6 +195,7 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
+#include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/screens/sects/SectsPassLayer.h"
 #include "game/screens/sects/SubSceneLayer.h"
@@ -207,6 +210,7 @@
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
@@ -236,6 +240,7 @@
 #include "game/state/PendingRequest.h"
 #include "game/state/RankActivityStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/RouletteStore.h"
 #include "game/state/SectStore.h"
 #include "game/state/TitleStore.h"
 #include "game/state/TowerStore.h"
@@ -1277,6 +1282,29 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_FishBuyBait>(
              Packet_s2c_FishBuyBait{.result = FishResult::Ok, .money_cost = 10'000, .gold_cost = 0}),
          .askersTip = "common.label.buySuccessed"},
+        {.name = "RouletteSpin",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 // A card spins the wheel without asking.
+                 sandbox::giveItem(j.server.session(), ROULETTE_CARD);
+                 SignInLayer::show();
+                 j.settle();
+                 j.tap(picture("UI/294.png").in(a<SignInLayer>()));
+                 j.waitFor<RouletteLayer>();
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<RouletteLayer>().startButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<RouletteLayer>());
+                 j.waitUntilGone(a<RouletteLayer>());
+                 RouletteLayer::show();
+                 j.waitWhileBusy();
+             },
+         // The third slot's prize, 500 cultivation.
+         .answerLate = late<Packet_C2S_RouletteLottery>(
+             Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{3, 0}})},
         {.name = "CityWarReward",
          .arrive =
              [](LateAnswers& j) {
@@ -3062,6 +3090,11 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                [](LateAnswers& j) {
                    EXPECT_TRUE(findMail(g_kAllMail.front().mail_id)->body) << "the text is kept for the next tap";
                    EXPECT_FALSE(j.shows(a<MailLetter>()));
+               }),
+        stayed("RouletteSpin", "RouletteSpinOnTheWheelThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_FALSE(rouletteRun.unsettled);
+                   j.expectUntold("common.label.xiuwei", "the prize");
                }),
         stayed("BlacksmithBuildOpeningALevel", "BlacksmithBuildOnThePageThatStayed",
                [](LateAnswers& j) {

@@ -192,7 +192,7 @@ TEST_F(RouletteJourney, ASpinAnsweredTwiceTurnsTheWheelAgainAndBooksBothPrizes) 
 }
 
 // A spin answered once the player has closed the wheel and opened it again, or once the wait ran out on the wheel that
-// spun: the prize is booked at once, and the wheel stays still.
+// spun: the prize is booked at once, with no tip, and the wheel stays still.
 TEST_F(RouletteJourney, ASpinAnsweredLateTurnsNothing) {
     auto& bag = server.player().state<sandbox::Inventory>();
     if (const int cards = bag.countOf(ROULETTE_CARD)) {
@@ -218,6 +218,7 @@ TEST_F(RouletteJourney, ASpinAnsweredLateTurnsNothing) {
         EXPECT_FALSE(waitFor<RouletteLayer>().isSpinning());
         EXPECT_TRUE(waitFor<RouletteLayer>().startButton().isEnabled());
         EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
+        EXPECT_FALSE(tipped(commonText("common.label.xiuwei") + " * 500")) << "booked with no tip";
         EXPECT_FALSE(rouletteRun.unsettled);
         tapClose(a<RouletteLayer>());
         waitUntilGone(a<RouletteLayer>());

@@ -26,7 +26,12 @@ RouletteRewardText rouletteRewardText(int rewardId) {
     return {commonText(WORDS[type]), 0, reward->count};
 }
 
-void settleRouletteSpin() {
+const RouletteReward* rouletteSlotReward(int k) {
+    if (!g_kRoulette || k < 1 || k > static_cast<int>(g_kRoulette->rwds.size())) return nullptr;
+    return &g_kRoulette->rwds[static_cast<std::size_t>(k - 1)];
+}
+
+void settleRouletteSpin(bool told) {
     const auto spin = std::exchange(rouletteRun.unsettled, std::nullopt);
     if (!spin || !g_kRoulette) return;
     const RouletteReward* reward = g_kRoulette->rewardOf(spin->rewardId);
@@ -44,11 +49,12 @@ void settleRouletteSpin() {
         case RouletteRewardType::Item: {
             // The item itself comes by its own notice.
             const RouletteRewardText text = rouletteRewardText(spin->rewardId);
-            raiseTipText(text.name + "*" + std::to_string(text.count));
+            if (told) raiseTipText(text.name + "*" + std::to_string(text.count));
             return;
         }
     }
-    updateRewardData(gains);
+    if (told) return updateRewardData(gains);
+    bookRewardData(gains);
 }
 
 bool spinRoulette(bool payInGold, Asker asker) {

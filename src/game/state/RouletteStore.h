@@ -86,9 +86,12 @@ struct RouletteRewardText {
     bool empty() const { return name.empty() && count == 0; }
 };
 RouletteRewardText rouletteRewardText(int rewardId);
+/// The reward drawn at slot k of the wheel, from 1: the k-th of the state's list, in the order the server sent it.
+const RouletteReward* rouletteSlotReward(int k);
 
-/// Books the reward of the spin that the wheel has landed on, or that no wheel shows.
-void settleRouletteSpin();
+/// Books the reward of the spin that the wheel has landed on, or that no wheel shows. An untold one, answered once the
+/// player gave up waiting, is booked with no tip.
+void settleRouletteSpin(bool told = true);
 
 bool spinRoulette(bool payInGold, Asker asker = {});
 bool buyRouletteCards(int count);

@@ -58,10 +58,10 @@ void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& r
     settleRouletteSpin();
     rouletteRun.unsettled = RouletteSpin{reply.win->reward_id, asked->paidInGold};
     // Once the wait gave up, the player has gone on, even on the wheel that spun: no wheel turns for the answer, which
-    // is booked at once.
+    // is booked at once and tells nothing over the screen he went on to.
     SpinAnswer answer{.spin = *rouletteRun.unsettled, .asker = waitedFor ? asked->asker : Asker()};
     rouletteSpun.emit(answer);
-    if (!answer.wheelTurns) settleRouletteSpin();
+    if (!answer.wheelTurns) settleRouletteSpin(waitedFor);
     rouletteChanged.emit();
 }
 

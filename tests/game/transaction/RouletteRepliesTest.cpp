@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_roulette.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RouletteStore.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Scenes.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -119,6 +122,19 @@ TEST_F(RouletteReplies, TheGlobalLogKeepsItsNewestWinsAndTellsThemInTheChat) {
     info.single_credits = 0;
     s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{info});
     EXPECT_TRUE(g_isOpenMall);
+}
+
+// The wheel draws its rewards in the order the server lists them, whatever their ids; the texts go by id.
+TEST_F(RouletteReplies, SlotsFollowTheListAndTextsTheIds) {
+    RouletteInfo info = wheel();
+    std::ranges::reverse(info.rwds);
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{info});
+    ASSERT_TRUE(rouletteSlotReward(1));
+    EXPECT_EQ(rouletteSlotReward(1)->rwd_id, 11);
+    EXPECT_EQ(rouletteSlotReward(12)->rwd_id, 0);
+    EXPECT_FALSE(rouletteSlotReward(0));
+    EXPECT_FALSE(rouletteSlotReward(13));
+    EXPECT_EQ(rouletteRewardText(2).name, g_items.at(PILL).itemName);
 }
 
 // With no wheel to turn, the spin's gold, card, own win and reward are booked at once, and only for a spin that was

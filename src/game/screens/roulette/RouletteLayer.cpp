@@ -137,7 +137,8 @@ void RouletteLayer::buildWheel() {
     for (int k = 1; k <= ROULETTE_SLOTS; ++k) {
         const double angle = rouletteSlotAngle(k) * std::numbers::pi / 180;
         slotPlaces[k - 1] = {WHEEL.x + RADIUS * std::sin(angle), WHEEL.y + RADIUS * std::cos(angle)};
-        const RouletteReward* reward = g_kRoulette->rewardOf(k - 1);
+        // A slot draws the reward at its place in the list; its tip, the logs and the prize name rewards by id.
+        const RouletteReward* reward = rouletteSlotReward(k);
         if (!reward) continue;
         const int icon = rewardIcon(*reward);
         const ItemConfig* item = g_items.find(icon);
@@ -243,7 +244,8 @@ void RouletteLayer::stopSpin() {
     glow->setVisible(false);
     updateSelfReward();
     // The reward flies to the screen's lower right corner, and is booked when it gets there.
-    const RouletteReward* reward = g_kRoulette->rewardOf(won);
+    // The icon that flies is the one drawn at the slot that the pointer stopped on.
+    const RouletteReward* reward = rouletteSlotReward(won + 1);
     const int icon = reward ? rewardIcon(*reward) : 0;
     const ItemConfig* item = g_items.find(icon);
     auto& flying = runningScene().add<DynamicSprite>(item ? item->iconPath() : currencyPicture(icon)).sized(36, 36);
