@@ -222,6 +222,13 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     waitWhileBusy();
     EXPECT_TRUE(tipped("huntBirds.text.huntActivityEnd"));
     EXPECT_FALSE(findOpen<HuntBirdLayer>());
+    // Nor does the earlier entry's record take a flock that the server still announces.
+    const int groups = huntBirdState.info->birdGroupNum;
+    const long flocksTold = firstFieldNotices();
+    push(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}}});
+    settle();
+    EXPECT_EQ(huntBirdState.info->birdGroupNum, groups);
+    EXPECT_EQ(firstFieldNotices(), flocksTold);
 }
 
 // The server's end of a flock with no length of wait opens the panel, which counts down the last cooldown that it

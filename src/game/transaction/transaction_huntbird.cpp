@@ -44,8 +44,13 @@ void tellFlockCame() {
 
 void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
     if (!huntBirdState.query.take() || !huntBirdState.entered) return;
-    // A hunt that is over is told where the player asked for it (the lobby's module does so).
-    if (reply.actLeftTime <= 0) return huntBirdChanged.emit({.kind = Kind::Over});
+    // A hunt that is over is told where the player asked for it (the lobby's module does so). No lobby opens, so the
+    // hunt is left: the record of an earlier entry is not the field of this one, and the field's notices that follow
+    // are not booked into it.
+    if (reply.actLeftTime <= 0) {
+        leaveHuntBird();
+        return huntBirdChanged.emit({.kind = Kind::Over});
+    }
     HuntBirdInfo info{.event = Countdown::startingNow(reply.actLeftTime),
                       .hunt_Lvl = reply.hunt_Lvl,
                       .hunt_score = reply.hunt_score,
