@@ -191,6 +191,8 @@ void inviteHero(int heroId) {
 void recruitHeroResult(int heroId, int recruitedTime) {
     spendMoney(recruitTerms(heroId).money);
     if (OwnedHero* returning = findOwnedHero(heroId)) {
+        // A dismissed hero kept his skills, his innate one among them: learning it again would list it twice, and
+        // every lookup would still find only the first entry.
         returning->recruited = true;
         returning->pos = NOT_IN_FORMATION;
         returning->recruited_time = recruitedTime;

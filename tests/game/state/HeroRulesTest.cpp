@@ -24,6 +24,7 @@
 namespace ink::test {
 namespace {
 
+using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -220,6 +221,9 @@ TEST_F(HeroRules, ARecruitmentOpensSlotsOnlyForSkillsThatHaveNone) {
     EXPECT_THAT(subSkillInfo, ElementsAre(FieldsAre(STRONGMAN, GREEN_SKILL, ElementsAre(FieldsAre(1, 605))),
                                           FieldsAre(STRONGMAN, PURPLE_SKILL, IsEmpty())));
     EXPECT_THAT(*findOwnedHero(STRONGMAN), FieldsAre(STRONGMAN, 1, 0, 0, NOT_IN_FORMATION, true, 78, 0, IsEmpty()));
+    // The skills he kept are all he has: his innate skill is not learnt a second time.
+    EXPECT_THAT(allSkillInfo,
+                ElementsAre(FieldsAre(GREEN_SKILL, STRONGMAN, _, _, _), FieldsAre(PURPLE_SKILL, STRONGMAN, _, _, _)));
 }
 
 TEST_F(HeroRules, TheLeadHeroKeepsItsCellAndTheCompanionIsOnlyReplaced) {
