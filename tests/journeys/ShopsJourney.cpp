@@ -151,6 +151,30 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheMerchantAsksAgainWithoutTheSurchargeWhenTheC
     expectSamePurse();
 }
 
+// A purchase answered after its wait gave up starts the cooldown under a question asked before it came: the yes tells
+// the server that it falls inside the cooldown.
+TEST_F(ShopsJourney, TheMerchantsYesTellsTheCooldownThatALateAnswerStarted) {
+    enterGame();
+    tap(cityNpc(MERCHANT_NPC));
+    MerchantLayer& merchant = waitFor<MerchantLayer>();
+    settle();
+    server.ignore<Packet_C2S_MerchantBuyItem>();
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    tap("common.label.yes");
+    advance(REPLY_TIMEOUT + 1);
+    server.restore<Packet_C2S_MerchantBuyItem>();
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(1));
+    ASSERT_FALSE(merchant.isCoolingDown());
+    push(Packet_S2C_GetMerchantBuyItemResult{
+        .result = MerchantBuyResult::Bought,
+        .money = g_leadHero.money,
+        .gold = g_leadHero.golds,
+        .cooldown = MerchantCooldown{.cd_id = MERCHANT_BUY_COOLDOWN, .cd_time = 60}});
+    ASSERT_TRUE(merchant.isCoolingDown());
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_MerchantBuyItem>(), 2);
+    EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 1);
+}
 // A good without a limit shows no count left, not even once it sells out; one with a limit counts down to nothing.
 TEST_BOTH_EDITIONS(ShopsJourney, OnlyTheMerchantsLimitedGoodsShowWhatIsLeft) {
     enterGame();

@@ -136,10 +136,12 @@ void MerchantLayer::askToBuy(int position) {
     const std::string question = commonText(cooling ? "merchant.label.cleanupCD" : "seller.label.buyTips",
                                             goldAmount(price), item ? item->itemName : "");
     asking = position;
-    const auto buy = [this, position, price, cooling] {
+    const auto buy = [this, position, price] {
         asking.reset();
         if (!canAfford(price)) return;
-        if (buyFromMerchant(position, cooling, Asker(*this))) waitFor<Packet_S2C_GetMerchantBuyItemResult>();
+        // Whether the purchase falls in the cooldown is told as it stands at the yes: a purchase answered late, after
+        // its wait gave up, may have started one while this question was open.
+        if (buyFromMerchant(position, isCoolingDown(), Asker(*this))) waitFor<Packet_S2C_GetMerchantBuyItemResult>();
     };
     confirm(question, buy, yesOrNo([this] { asking.reset(); }));
     this->question = findOpen<InkAlertLayer>();
