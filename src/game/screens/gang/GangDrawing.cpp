@@ -78,6 +78,8 @@ void GangDetails::show(const GangRecord& gang) {
     value(Name).setText(gang.sGangName);
     value(Owner).setText(gang.sOwnerName);
     value(Level).setText(std::to_string(calulateGangLevel(gang.iContris)));
+    // Rank and members come with the details, which are asked for as the gang is shown: until then they stand empty
+    // rather than as a zero the gang does not have.
     value(Rank).setText(gang.detailed ? std::to_string(gang.iRank) : "");
     value(Members).setText(gang.detailed ? fmt::format("{}/{}", gang.iMemCount, gang.iTotalCount) : "");
     value(Alliance).setText(allianceName(gang.alliID));
