@@ -13,6 +13,8 @@
 #include "game/screens/innerforce/InnerForceBatchPopup.h"
 #include "game/screens/innerforce/InnerForceLayer.h"
 #include "game/screens/innerforce/InnerForceTexts.h"
+#include "game/screens/map/InkHero.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/state/ChatBus.h"
 #include "game/state/InnerForceStore.h"
 #include "game/state/ItemStore.h"
@@ -212,6 +214,30 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     EXPECT_LT(strip.offset().x, before.x);
     EXPECT_EQ(countOf(a<TipLayer>()), 0);
     tapClose();
+}
+
+// A level reached in a new tier recolours the role's own name on the map beneath the tab; one within a tier leaves it
+// as it was drawn.
+TEST_F(InnerForce, ALevelInANewTierRecoloursTheOwnNameOnTheMap) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().inner_force_lvl = 10;
+    record().inner_force_exp = findInnerForceLevel(record().inner_force_round, 10)->exp - 1;
+    enterGameAsVeteran();
+    const MapAvatar* own = InkHero::find(g_leadHero.roleid);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->info.innerLvl, 10);
+    openTab();
+
+    tap(onTab("innerforce.danyao.practise"));
+    waitWhileBusy();
+    ASSERT_EQ(g_leadHero.inner_force_lvl, 11);
+    EXPECT_EQ(own->info.innerLvl, 11) << "from the first tier into the second";
+
+    record().inner_force_exp = g_leadHero.inner_force_exp = getNeedExperienceFromXML(11) - 1;
+    tap(onTab("innerforce.danyao.practise"));
+    waitWhileBusy();
+    ASSERT_EQ(g_leadHero.inner_force_lvl, 12);
+    EXPECT_EQ(own->info.innerLvl, 11) << "within the second tier";
 }
 
 // The tip of the marrow-wash button: what can still be taken, then what the pills taken add and how many uses each
