@@ -140,6 +140,12 @@ void ServerRoleLayer::showAllServers() {
 void ServerRoleLayer::showRecommended(bool hasRecentArrived) {
     allServersPane->setVisible(false);
     recommendedPane->setVisible(true);
+    // A publisher account that has lost its id or password cannot ask for its played servers: it is signed out, and
+    // the tab shows no server to pick from until the player signs in again.
+    if (!recentServers && accountType == AccountType::Publisher && lacksRequiredAccount()) {
+        clearStoredAccount();
+        return showError(commonText("account.tip.wrongData"));
+    }
     if (!servers) return fetchServers();
 
     const auto recommended = firstOf(*servers, RECOMMENDED_SHOWN);
@@ -180,10 +186,6 @@ void ServerRoleLayer::fetchRecentServers() {
             requests, busyUntilDone({.timeout = LIST_PATIENCE}, [this](bool answered) {
                 takeList(recentServers, answered ? std::optional(recentOfMakerAccount(*servers)) : std::nullopt);
             }));
-    }
-    if (lacksRequiredAccount()) {
-        clearStoredAccount();
-        return showError(commonText("account.tip.wrongData"));
     }
     curl_dromel_login(requests, storedUserID(), readCredential(),
                       busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& reply) {
