@@ -735,6 +735,12 @@ TEST_F(AccountsJourney, TheChooserPagesALongListAndShowsTheStoredServer) {
     ServerRoleLayer::Show(true);
     waitFor("S2");
     EXPECT_FALSE(shows("S150"));
+    // Back from the other tab, the grid stays where the player left it.
+    for (int drags = 0; drags < 5 && !shows("S150"); ++drags) drag(picture("UI/ui_7_220_4.png"), {0, -400});
+    ASSERT_TRUE(shows("S150"));
+    tap("common.label.cmdServer");
+    tap("common.label.allCmdServer");
+    EXPECT_TRUE(shows("S150"));
     tap(picture("UI/598_1.png"));
     EXPECT_TRUE(shows("S150"));
     tap(picture("UI/597_1.png"));

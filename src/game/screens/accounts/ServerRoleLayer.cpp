@@ -127,13 +127,12 @@ void ServerRoleLayer::showAllServers() {
     allServersPane->setVisible(true);
     if (!servers) return fetchServers();
 
-    grid->show(*servers);
     // The server in focus is kept by its id across the tabs: its place in the row of recently played servers would
     // name another server in the grid.
     const ServerEntry* server = findServer(*servers, current ? current->id : storedServerID());
+    grid->show(*servers, server ? server->id : "");
     // The list's arrival has closed the busy indicator already: with nothing to ask for, the player picks at once.
     if (!server) return;
-    grid->highlight(server->id);
     select(Place::Grid, *server);
 }
 
