@@ -86,11 +86,12 @@ protected:
         return server.state<sandbox::MakerAccounts>().byName["li"] = {.password = PASSWORD};
     }
 
-    void addRole(sandbox::MakerAccount& account, const std::string& name, const std::string& serverId) {
+    sandbox::RoleRecord& addRole(sandbox::MakerAccount& account, const std::string& name, const std::string& serverId) {
         sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
         role.state<sandbox::RoleRecord>().rolename = name;
         server.state<sandbox::RoleRegistry>().add("login_" + name, serverId, role);
         account.bindings.push_back({serverId, "login_" + name});
+        return role.state<sandbox::RoleRecord>();
     }
     /// A publisher account with one role, whose player begins another on a new server from the running game.
     void beginRoleOnNewServer() {
@@ -432,13 +433,15 @@ TEST_F(AccountsJourney, ARefusalAfterTheWaitGaveUpTellsNothingOnTheFormThatStaye
 TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
     sandbox::MakerAccount& account = addMakerAccount();
     account.bindings.push_back({serverId(), LOGIN_NAME});
-    addRole(account, "柳如烟", serverId());
+    // A hero that is no role type has a head of its own, but a role card shows the usual head for it.
+    addRole(account, "柳如烟", serverId()).hero_id = 100165;
     enterOn(MAKER_CHANNEL);
     storeMakerAccount("li", PASSWORD);
     g_isFirstLoginGame = false;
     openSettings("UI/315_1.png");
     tap(picture("UI/325.png"));
     screenshot("accounts/chooser");
+    EXPECT_TRUE(shows(picture("UI/0008.png").in(a<ServerRoleLayer>())));
 
     tap(text(g_leadHero.rolename).in(a<ServerRoleLayer>()));
     EXPECT_TRUE(tipped("role.tip.change"));
@@ -675,6 +678,23 @@ TEST_F(AccountsJourney, ANewRoleAnsweredAfterThePlayerBackedOutIsNotEntered) {
     EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
 }
 
+// A publisher account whose password has gone cannot ask for its played servers: the recommended tab signs it out and
+// offers no server to pick.
+TEST_F(AccountsJourney, APublisherAccountWithoutItsPasswordIsSignedOutOnTheRecommendedTab) {
+    channel = PUBLISHER_CHANNEL;
+    enterGame();
+    storePublisherAccount({.uid = "1", .username = "li"}, PASSWORD);
+    storeCredential("");
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    waitFor(text(NEW_SERVER).in(a<ServerRoleLayer>()));
+
+    tap("common.label.cmdServer");
+    EXPECT_TRUE(shows("account.tip.wrongData"));
+    EXPECT_FALSE(shows(picture("UI/ui_7_220_1.png")));
+    EXPECT_EQ(storedUserID(), "");
+}
+
 // The played servers, as they arrive, give the focus to the stored one; a played server that the player turns to then
 // keeps it across the tabs. Of the sandbox's servers only the new one answers with roles of its own.
 TEST_F(AccountsJourney, APlayedServerTurnedToKeepsTheFocusAcrossTheTabs) {
@@ -715,6 +735,12 @@ TEST_F(AccountsJourney, TheChooserPagesALongListAndShowsTheStoredServer) {
     ServerRoleLayer::Show(true);
     waitFor("S2");
     EXPECT_FALSE(shows("S150"));
+    // Back from the other tab, the grid stays where the player left it.
+    for (int drags = 0; drags < 5 && !shows("S150"); ++drags) drag(picture("UI/ui_7_220_4.png"), {0, -400});
+    ASSERT_TRUE(shows("S150"));
+    tap("common.label.cmdServer");
+    tap("common.label.allCmdServer");
+    EXPECT_TRUE(shows("S150"));
     tap(picture("UI/598_1.png"));
     EXPECT_TRUE(shows("S150"));
     tap(picture("UI/597_1.png"));

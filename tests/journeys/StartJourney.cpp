@@ -164,6 +164,22 @@ TEST_BOTH_EDITIONS(StartJourney, ATestBuildPicksOneOfSeveralRolesInTheMiddleOfTh
     advance(1);
     EXPECT_TRUE(shows(text(held[1].first).in(display))) << "a drag that ends between rows goes to the nearer";
 
+    // A flick coasts on once the finger has left: the display keeps the finger's row until the list comes to rest.
+    auto& view = const_cast<ScrollView&>(  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        dynamic_cast<const ScrollView&>(waitFor(list)));
+    const Owner watching;
+    bool changedWhileCoasting = false;
+    view.scrolled.connect(watching, [&] {
+        if (!view.isDragging() && view.isMoving() && !shows(text(held[1].first).in(display)))
+            changedWhileCoasting = true;
+    });
+    flick(list, {0, 20});
+    advance(1);
+    EXPECT_FALSE(changedWhileCoasting);
+    EXPECT_TRUE(shows(text(held[2].first).in(display)));
+    drag(list, {0, -60});
+    ASSERT_TRUE(shows(text(held[1].first).in(display)));
+
     tap(picture("UI/499.png"));
     waitUntil([&] { return server.count<Packet_C2S_Login>() == 1; });
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, roles[1]->id);

@@ -4,7 +4,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/WordSpacing.h"
-#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -13,15 +13,15 @@ namespace {
 constexpr Size CARD{93, 131.5};
 constexpr double CARD_GAP = 1;
 
+/// A role's head is that of its role type, or the usual one (`roleHeadPicture`); the heads of other heroes play no
+/// part.
 std::string headPicture(int heroID) {
-    constexpr std::string_view USUAL_HEAD = "1030084";
     constexpr std::pair<std::string_view, const char*> LARGE_HEADS[] = {{"1030083", "UI/0007.png"},
                                                                         {"1030084", "UI/0008.png"},
                                                                         {"1030096", "UI/0009.png"},
                                                                         {"1030097", "UI/0010.png"},
                                                                         {"1030215", "UI/0006.png"}};
-    const HeroConfig* hero = g_heroes.find(heroID);
-    const std::string_view head = hero && !hero->head.empty() ? hero->head : USUAL_HEAD;
+    const std::string head = roleHeadPicture(heroID);
     for (const auto& [name, picture] : LARGE_HEADS) {
         if (name == head) return picture;
     }

@@ -62,8 +62,9 @@ ServerGrid::ServerGrid(OnServer onTap) {
     rows = view->content().add<ServerRow>(ButtonArt{"UI/ui_7_220_4.png", "UI/ui_7_220_5.png"}, std::move(onTap));
 }
 
-void ServerGrid::show(ServerList all) {
+void ServerGrid::show(ServerList all, std::string focus) {
     servers = std::move(all);
+    highlighted = std::move(focus);
     openTitle = 0;
     addTitles();
     showPage(1);
@@ -71,7 +72,7 @@ void ServerGrid::show(ServerList all) {
 
 void ServerGrid::highlight(const std::string& serverID) {
     highlighted = serverID;
-    if (const Node* button = rows->highlight(serverID)) view->reveal(*button);
+    rows->highlight(serverID);
 }
 
 void ServerGrid::addTitles() {
@@ -80,7 +81,12 @@ void ServerGrid::addTitles() {
     double x = 0;
     for (int title = 1; title <= serverPageCount(servers.size()); ++title) {
         const auto& [stem, width] = PAGE_TITLES[title - 1];
-        menu.add<PictureButton>(buttonPair(stem), Size{width, TITLE_HEIGHT}, [this, title] { showPage(title); })
+        const auto open = [this, title] {
+            if (title == openTitle) return;
+            isFirstLayout = true;
+            showPage(title);
+        };
+        menu.add<PictureButton>(buttonPair(stem), Size{width, TITLE_HEIGHT}, open)
             .anchored(Anchor::BottomLeft)
             .at(x, 0)
             .setSelected(title == 1);
@@ -90,12 +96,14 @@ void ServerGrid::addTitles() {
 }
 
 void ServerGrid::showPage(int title) {
-    if (std::exchange(openTitle, title) == title) return;
+    openTitle = title;
     const ServerPage page = serverPage(servers.size(), title);
     rows->show(std::span(servers).subspan(page.first, page.count));
     view->setContentSize(rows->size());
+    const Node* marked = rows->highlight(highlighted);
+    if (!std::exchange(isFirstLayout, false)) return;
     view->scrollToStart();
-    highlight(highlighted);
+    if (marked) view->reveal(*marked);
 }
 
 }  // namespace ink

@@ -35,8 +35,8 @@ class ServerGrid : public Node {
 public:
     explicit ServerGrid(OnServer onTap);
 
-    /// Opens the first title, which lists them all.
-    void show(ServerList all);
+    /// Opens the first title, which lists them all, with `focus` marked.
+    void show(ServerList all, std::string focus);
     void highlight(const std::string& serverID);
 
 private:
@@ -46,6 +46,9 @@ private:
     ServerList servers;
     std::string highlighted;
     int openTitle = 0;
+    /// The grid scrolls to the server in focus when it is first laid out, and when a title is opened; shown again
+    /// under the other tab, it stays where the player left it.
+    bool isFirstLayout = true;
     Handle<ScrollView> titles, view;
     Handle<ServerRow> rows;
 };

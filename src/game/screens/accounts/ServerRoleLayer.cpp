@@ -127,19 +127,24 @@ void ServerRoleLayer::showAllServers() {
     allServersPane->setVisible(true);
     if (!servers) return fetchServers();
 
-    grid->show(*servers);
     // The server in focus is kept by its id across the tabs: its place in the row of recently played servers would
     // name another server in the grid.
     const ServerEntry* server = findServer(*servers, current ? current->id : storedServerID());
+    grid->show(*servers, server ? server->id : "");
     // The list's arrival has closed the busy indicator already: with nothing to ask for, the player picks at once.
     if (!server) return;
-    grid->highlight(server->id);
     select(Place::Grid, *server);
 }
 
 void ServerRoleLayer::showRecommended(bool hasRecentArrived) {
     allServersPane->setVisible(false);
     recommendedPane->setVisible(true);
+    // A publisher account that has lost its id or password cannot ask for its played servers: it is signed out, and
+    // the tab shows no server to pick from until the player signs in again.
+    if (!recentServers && accountType == AccountType::Publisher && lacksRequiredAccount()) {
+        clearStoredAccount();
+        return showError(commonText("account.tip.wrongData"));
+    }
     if (!servers) return fetchServers();
 
     const auto recommended = firstOf(*servers, RECOMMENDED_SHOWN);
@@ -180,10 +185,6 @@ void ServerRoleLayer::fetchRecentServers() {
             requests, busyUntilDone({.timeout = LIST_PATIENCE}, [this](bool answered) {
                 takeList(recentServers, answered ? std::optional(recentOfMakerAccount(*servers)) : std::nullopt);
             }));
-    }
-    if (lacksRequiredAccount()) {
-        clearStoredAccount();
-        return showError(commonText("account.tip.wrongData"));
     }
     curl_dromel_login(requests, storedUserID(), readCredential(),
                       busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& reply) {

@@ -111,8 +111,12 @@ void MultiRoleLayer::addList() {
     }
     list->setOffset(offsetOf(current));
 
-    list->scrolled.connect(*this, [this] { select(rowInTheMiddle()); });
+    // The display follows the finger; a list that coasts on after it shows its row once it has come to rest.
+    list->scrolled.connect(*this, [this] {
+        if (list->isDragging()) select(rowInTheMiddle());
+    });
     list->stopped.connect(*this, [this] {
+        select(rowInTheMiddle());
         if (list->offset() != offsetOf(current)) list->setOffset(offsetOf(current));
     });
 }
