@@ -647,6 +647,27 @@ TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
     EXPECT_FALSE(shows(board.seatButton())) << "the countdown goes at zero";
 }
 
+// The countdown is of the seat as the cells last showed it the player's: taken by another since, it runs on from the
+// player's time, and a seat that he had doubled is not offered for doubling again at the other's rate.
+TEST_F(TravelJourney, TheCountdownKeepsTheSeatAsItWasThePlayers) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    constexpr std::int8_t SEAT = 7;
+    const std::string other = travelState.findCell(SEAT)->info.meditation_info->name;
+    const auto seated = [&](const std::string& name, int leftTime, std::int8_t rate) {
+        push(Packet_S2C_Travel_UpdateGridsInfo{
+            {.grid_id = SEAT,
+             .grid_type = TravelCell::GRID_MEDITATION,
+             .meditation_info = MeditationInfo{.name = name, .hero = 1001, .leftTime = leftTime, .rate = rate}}});
+    };
+    seated(g_leadHero.rolename, 50, 2);
+    seated(other, 500, 1);
+    EXPECT_TRUE(shows(commonText("TRAVEL_88", "00:00:50")));
+    tap(board.seatButton());
+    EXPECT_FALSE(shows(containing(goldAmount(g_travel->meditationDoubleCost))));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_DoubleMeditation>(), 0);
+}
+
 // The panel shows the seat as it stood when it opened: its holder, its times, and the one action that fits.
 TEST_F(TravelJourney, TheSeatPanelShowsTheSeatAsItStood) {
     enterGame();

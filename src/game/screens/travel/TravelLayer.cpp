@@ -227,7 +227,7 @@ void TravelLayer::addControls() {
                    .at(SEAT_BOX.width - 4, SEAT_BOX.height / 2);
     seatLeft->worded([](int left) { return commonText("TRAVEL_88", dateFormate(left)); }).whenOver([this] {
         seat->setVisible(false);
-        meditationGridId.reset();
+        meditationSeat.reset();
     });
     seat->setVisible(false);
 
@@ -329,26 +329,27 @@ void TravelLayer::payWithCardOrGold(int card, std::string_view key, double price
 }
 
 void TravelLayer::rememberSeat(int gridId) {
-    meditationGridId = gridId;
+    const TravelBoardCell* cell = travelState.findCell(gridId);
+    if (cell == nullptr) return;
+    meditationSeat = *cell;
     if (seat) updateMeditationTimeLabel();
 }
 
 void TravelLayer::updateMeditationTimeLabel() {
-    if (!meditationGridId) return;
-    const TravelBoardCell* cell = travelState.findCell(*meditationGridId);
+    if (!meditationSeat) return;
     // A countdown that still runs is cancelled first; a seat shown without time left is hidden but remembered.
     seatLeft->stop();
-    if (cell == nullptr || !cell->meditationLeft.isRunning()) {
+    if (!meditationSeat->meditationLeft.isRunning()) {
         seat->setVisible(false);
         return;
     }
     seat->setVisible(true);
-    seatLeft->restart(cell->meditationLeft);
+    seatLeft->restart(meditationSeat->meditationLeft);
 }
 
 void TravelLayer::offerDoubleMeditation() {
-    const TravelBoardCell* cell = meditationGridId ? travelState.findCell(*meditationGridId) : nullptr;
-    if (cell == nullptr || !cell->info.meditation_info || cell->info.meditation_info->rate == 2) return;
+    const auto& held = meditationSeat ? meditationSeat->info.meditation_info : std::nullopt;
+    if (!held || held->rate == 2) return;
     askToDoubleMeditation(*this);
 }
 

@@ -125,8 +125,9 @@ private:
     Handle<Label> actionPoints, digCards, actionCards, robCards;
     Handle<CountdownLabel> seatLeft;
 
-    /// The player's meditation seat, as the cells last showed it; forgotten when its time is up.
-    std::optional<int> meditationGridId;
+    /// The player's meditation seat as the cells last showed it: a seat taken by another since keeps counting
+    /// down from his time, and is offered for doubling as his stood. Forgotten when its time is up.
+    std::optional<TravelBoardCell> meditationSeat;
     /// The cell last tapped on the strip.
     std::optional<int> curSelGrid;
     int dicePoint = 0;
