@@ -2,9 +2,11 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/Formatting.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_util.h"
+#include "game/protocol/protocol_s2c_recharge.h"
 #include "game/screens/bars/VipBadge.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
@@ -16,6 +18,7 @@
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Style.h"
@@ -165,6 +168,24 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     tapClose(a<IAPLayer>());
     EXPECT_TRUE(shows("20000/50000"));
     expectSamePurse();
+}
+
+// An offer lists as many of its items as it says it grants: one more entry is none of its own, and one that it counts
+// but does not carry is left out.
+TEST_F(VipJourney, APackageListsTheItemsThatItsOfferCounts) {
+    channel = TEST_CHANNEL;
+    enterGameAsVeteran();
+    constexpr int FORGE_STONE = 400144, INNER_PILL = 400241, RENEWAL = 400220;
+    s2c_dispatch_all.deliver(Packet_S2C_QueryPaymentActivityINfo{fmt::format(
+        R"({{"rewards": [{{"charge_golden": 6480, "gold": 648, "count": 1, "items": [{{"id": {}, "count": 2, "quality": 4}},
+            {{"id": {}, "count": 20, "quality": 1}}]}}, {{"charge_golden": 3280, "count": 2, "items": [{{"id": {},
+            "count": 10, "quality": 1}}]}}]}})",
+        FORGE_STONE, INNER_PILL, RENEWAL)});
+    IAPLayer::showPackageList();
+    waitFor<IAPLayer>();
+    EXPECT_TRUE(shows(containing(g_items.at(FORGE_STONE).itemName + "*2")));
+    EXPECT_FALSE(shows(containing(g_items.at(INNER_PILL).itemName + "*20")));
+    EXPECT_TRUE(shows(containing(g_items.at(RENEWAL).itemName + "*10")));
 }
 
 TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {

@@ -28,7 +28,8 @@ std::optional<PaymentActivityInfo> parsePaymentActivity(std::string_view json) {
                             .gold = lenient::number(entry, "gold"),
                             .money = lenient::number(entry, "money"),
                             .prestige = lenient::number(entry, "prestige"),
-                            .ratio = lenient::number(entry, "ratio")};
+                            .ratio = lenient::number(entry, "ratio"),
+                            .count = lenient::number(entry, "count")};
         for (const auto& item : arrayOf(entry, "items")) {
             if (!item.is_object()) continue;
             offer.items.push_back(

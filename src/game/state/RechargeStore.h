@@ -25,6 +25,8 @@ struct PaymentReward {
     int gold{}, money{}, prestige{};
     /// Carried, and read by nothing.
     int ratio{};
+    /// How many of the first entries of `items` the offer grants; the recharge screen lists those alone.
+    int count{};
     std::vector<PaymentItem> items;
 };
 

@@ -83,6 +83,7 @@ BossLayer::BossLayer() {
     lockedHint = add<Label>("", 9, Color::YELLOW).at(262, 96).fitted(150);
 
     attempts = add<Label>("", 10, LADDER_CYAN).at(340, 292).anchored(Anchor::Left).fitted(110);
+    // Another attempt for the day is bought here, beside the count it raises.
     add<PictureButton>(buttonTrio("UI/ui_7_3"), Size{18, 18}, [this] {
         showTipLayer(TipType::BuyAttempt);
     }).at(462, 292);
@@ -272,6 +273,7 @@ void BossLayer::updateBlessInfo(int bossId) {
 }
 
 void BossLayer::showFirstBlood(int bossId) {
+    // The answer for a boss chosen before this one, come late, would show another boss's killer beside this one.
     if (bossId != selectedBoss) return;
     firstKillArea->show(findIn(bossFirstKills, bossId));
 }
