@@ -141,6 +141,34 @@ TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     Clock::release();
 }
 
+// The odd job's, the take-back's and the driving out's ratios multiply the configured pay: a half pays half.
+TEST_F(EstateReplies, TheRatiosScaleTheConfiguredPay) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
+        .hallLvl = 1, .ownnerBooths = {booth(1, HOST_A)}, .targetBooths = {booth(2, SELLER)}});
+    const double oddJob = g_XmlEstate->hallInfo.find(1)->manage.manager.money;
+    const double goods = boothGoods(1)->reward_money;
+    ASSERT_GT(oddJob, 0);
+    ASSERT_GT(goods, 0);
+    const auto paid = [](const auto& ask, const auto& reply) {
+        g_leadHero.money = 0;
+        ask();
+        s2c_dispatch_all.deliver(reply);
+        return g_leadHero.money;
+    };
+    EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(manageRequests.chores.begin(true)); },
+                          Packet_s2c_EstateManageManager{EstateResult::Ok, 0.5}),
+                     oddJob / 2);
+    EXPECT_DOUBLE_EQ(paid(
+                         [] {
+                             ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+                         },
+                         Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0.5, 1, 1}),
+                     goods / 2);
+    EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(boothRequests.force.begin({.boothID = 2})); },
+                          Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0.5, 300, 2}),
+                     goods / 2);
+}
+
 // The answer to a visitor message tips only while the player waits for it: one nobody gave, or one that comes after
 // the wait gave up, tells nothing.
 TEST_F(EstateReplies, AVisitorAnswersReplyTipsOnlyWhileItIsAwaited) {

@@ -160,7 +160,8 @@ void RouletteLayer::buildWheel() {
     glow->setVisible(false);
     pointer =
         panel().add<DynamicSprite>("UI/roulette_pointer.png").sized(22, 70).anchored(Anchor::Bottom).at(WHEEL).z(3);
-    // A new wheel points at the first slot.
+    // A new wheel points at the first slot. The pointer's picture points straight up, half a slot before the first
+    // slot's middle, so it is turned by the angle of the slot it points at.
     pointer->setRotation(rouletteSlotAngle(1));
     start = panel()
                 .add<PictureButton>(buttonTrio("UI/roulette_start"), Size{46, 46}, [this] { startCallback(); })

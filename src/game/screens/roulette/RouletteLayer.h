@@ -24,7 +24,8 @@ public:
     static void show();
 
     RouletteLayer();
-    /// A spin cut short is settled at once.
+    /// A spin cut short is settled at once: the server has paid its prize already, and left unbooked the purse shown
+    /// would fall short of the server's until the next login.
     ~RouletteLayer() override;
 
     bool isSpinning() const { return ticker.active(); }
