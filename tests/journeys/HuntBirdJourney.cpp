@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -397,6 +398,16 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     // Each of the four cards in view shows the first item that its bird drops.
     EXPECT_EQ(countOf(a<ItemButton>().in(gallery)), 4);
     screenshot("huntbird/gallery");
+    // A drop is framed and described in its model's quality: the table gives it none.
+    const int dropped = g_huntBird->birds.at(1).item.front().id;
+    const ItemConfig& drop = g_items.at(dropped);
+    ASSERT_GT(drop.quality, 0);
+    const std::string frame = fmt::format("Equipment/11000{}.png", 15 - drop.quality);
+    EXPECT_TRUE(shows(picture(frame).in(a<ItemButton>().in(gallery).nth(0))));
+    tap(a<ItemButton>().in(gallery).nth(0));
+    EXPECT_EQ(dynamic_cast<Label&>(waitFor(text(drop.itemName).in(a<ItemsInformationLayer>()))).color(),
+              qualityColor(drop.quality));
+    tapAt({240, 300});
     // A stone's name stands beside its card, clear of the card's words.
     tap(picture(stonePicture(1)).in(gallery).nth(0));
     const Rect card = picture("UI/ui_13_696.png").in(gallery).nth(0).find()->screenBounds();

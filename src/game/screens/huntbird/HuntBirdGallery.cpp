@@ -50,9 +50,9 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
         icon.setOnTap([stone, &card] { TipLayer::show(stoneName(stone)).placeNear(card); });
         x += 36;
     }
-    // Scaled to stand as tall as the stones: the item icon is larger than their pictures.
-    if (!bird.item.empty())
-        drops.add<TooltipItemButton>(bird.item.front().id, bird.item.front().quality).scaled(0.55).at(x + 4, 15);
+    // Scaled to stand as tall as the stones: the item icon is larger than their pictures. A bird's drops carry no
+    // quality of their own, so the icon and its tooltip show the model's.
+    if (!bird.item.empty()) drops.add<TooltipItemButton>(bird.item.front().id).scaled(0.55).at(x + 4, 15);
     return card;
 }
 

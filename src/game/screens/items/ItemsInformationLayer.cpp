@@ -26,6 +26,7 @@ AttrList attrsToShow(const ShownItem& item, const ItemsInformationLayer::Options
 
 std::optional<TextRun> requirementOf(const ItemConfig& model) {
     if (model.itemType == ItemType::Fragment || model.useLevel == 0) return std::nullopt;
+    // The colon of the edition, as the other popups' need lines have it: the wide one in Chinese, ": " in Vietnamese.
     return TextRun{joinWords({commonText("common.label.needLevel"), "：", model.useLevel}),
                    needColor(g_leadHero.level, model.useLevel, Color::WHITE)};
 }
