@@ -93,7 +93,8 @@ struct SceneServiceFollower {
     SceneServiceFollower() {
         subsceneEntered.connect(
             Owner::forever(), [](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent, bool) {
-                if (sent.scene_id != SCENE_MINE_BATTLE) return;
+                // The reply names the scene it answers for: one that names another is not the mine's answer.
+                if (sent.scene_id != SCENE_MINE_BATTLE || reply.scene_id != SCENE_MINE_BATTLE) return;
                 if (reply.result != SceneResult::RET_SCENE_OK) return showTip("RESULT_MINE_BATTLE_127");
                 bookMineBattleEntered();
             });

@@ -39,7 +39,8 @@ void transaction_Subscene_Enter(const Packet_S2C_Subscene_Enter& reply) {
 
 void transaction_Scene_Leave(const Packet_S2C_Scene_Leave& reply) {
     const auto sent = sceneRequests.leave.take();
-    if (sent && succeeded(reply.result)) sceneLeft.emit(sent->scene_id);
+    // Left is the scene that the reply names, when it is the one asked for.
+    if (sent && succeeded(reply.result) && reply.scene_id == sent->scene_id) sceneLeft.emit(reply.scene_id);
 }
 
 void transaction_Scene_Reset(const Packet_S2C_Scene_Reset& reply) {

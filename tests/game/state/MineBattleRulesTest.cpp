@@ -2,7 +2,9 @@
 
 #include "game/protocol/BroadcastPlayerInfo.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/protocol/protocol_s2c_scene.h"
 #include "game/state/AvatarInfo.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MineBattleStore.h"
@@ -87,6 +89,26 @@ TEST_F(MineBattleRules, NoticesAnnounceInChatAndTheEntryWaitsForTheRunningStateA
     EXPECT_TRUE(mineBattleEntryRefusal());
     initAllUserData();
     EXPECT_FALSE(g_mineBattle_store.status) << "no state is known after another login";
+    Clock::release();
+}
+
+// The scene service's answers reach the mine battle only when they name its scene, the one that was asked for.
+TEST_F(MineBattleRules, TheSceneServiceLetsInAndOutOfTheMineOnlyByAnswersThatNameIt) {
+    Clock::drive(1000);
+    g_mineBattle_store.boxes[4] = {.id = 4};
+    enterMineBattleRequest();
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_TRUE(g_mineBattle_store.boxes.contains(4)) << "an entry into another scene";
+    enterMineBattleRequest();
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_MINE_BATTLE}});
+    EXPECT_TRUE(g_mineBattle_store.boxes.empty());
+
+    leaveMineBattleRequest();
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Leave{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_EQ(mineBattleRetryLeft(), 0) << "a leave of another scene";
+    leaveMineBattleRequest();
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Leave{{SceneResult::RET_SCENE_OK, SCENE_MINE_BATTLE}});
+    EXPECT_EQ(mineBattleRetryLeft(), MINE_BATTLE_REENTRY_SECONDS);
     Clock::release();
 }
 
