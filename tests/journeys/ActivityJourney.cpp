@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
+#include "game/formulas/taskBoards.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
+#include "game/protocol/protocol_s2c_activeness.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ActivenessLayer.h"
@@ -207,6 +209,24 @@ TEST_BOTH_EDITIONS(ActivityJourney, TheAssistantWalksToTheCityOfTheQuestsLatestI
     EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, 700002);
     waitFor<StoryListLayer>();
     screenshot("activity/assistant-story-instances");
+}
+
+// A day's state that counts a task beyond its maximum shows it at its maximum, behind the tasks still open.
+TEST_F(ActivityJourney, ACountBeyondTheMaximumShowsTheMaximumAndGoesBehind) {
+    enterGameAsVeteran();
+    Packet_s2c_ActivenessQueryInfo day;
+    day.score = activenessInfo.score;
+    day.tasks = {{.id = 1, .times = 12}, {.id = 2, .times = 0}, {.id = 3, .times = 0}, {.id = 4, .times = 0}};
+    push(day);
+    settle();
+    EXPECT_EQ(Activeness::timesDone(1), 10);
+    EXPECT_THAT(activenessTasksOfTab(1, Activeness::timesDone), testing::ElementsAre(2, 3, 4, 1));
+
+    openDailyEvents();
+    tap(picture("UI/470_1.png"));
+    tap(text(g_activeness->type.at(1).name).in(a<ActivenessLayer>()));
+    EXPECT_TRUE(shows("10/10"));
+    EXPECT_FALSE(shows("12/10"));
 }
 
 TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {

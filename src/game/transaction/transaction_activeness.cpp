@@ -10,8 +10,16 @@
 namespace ink {
 namespace {
 
+/// A row shows the times done over the day's maximum, which a count beyond it would overrun; the list puts a task
+/// behind the open ones only at its maximum.
+std::int16_t cappedTimes(int taskId, int times) {
+    const ActivenessTask* task = g_activeness->task.find(taskId);
+    return static_cast<std::int16_t>(task ? std::min(times, task->maxTimes) : times);
+}
+
 void transaction_ActivenessQueryInfo(const Packet_s2c_ActivenessQueryInfo& reply) {
     activenessInfo = reply;
+    for (ActivenessInfo::TaskInfo& entry : activenessInfo.tasks) entry.times = cappedTimes(entry.id, entry.times);
     Activeness::finishTask(Deed::DailyLogin);
 }
 
@@ -22,9 +30,7 @@ void transaction_ActivenessTaskFinished(const Packet_s2c_ActivenessTaskFinished&
     auto& tasks = activenessInfo.tasks;
     auto entry = std::ranges::find(tasks, reply.taskID, &ActivenessInfo::TaskInfo::id);
     if (entry == tasks.end()) entry = tasks.insert(entry, {.id = reply.taskID});
-    // The row shows the times done over the day's maximum, which a count beyond it would overrun.
-    const ActivenessTask* task = g_activeness->task.find(reply.taskID);
-    entry->times = static_cast<std::int16_t>(task ? std::min<int>(reply.times, task->maxTimes) : reply.times);
+    entry->times = cappedTimes(reply.taskID, reply.times);
 
     if (functionIsOpen(GameFunction::Brisk)) updateBtnAction(BTN_ACTIVENESS, Activeness::haveReward());
 }
