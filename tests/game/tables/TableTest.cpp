@@ -82,6 +82,7 @@ TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
         EXPECT_EQ(g_mineBattle->battleStartTime, "20:00") << edition;
         EXPECT_EQ(g_mineBattle->battleDuration, 600) << edition;
         EXPECT_EQ(g_mineBattle->scene.width, 2560) << edition;
+        EXPECT_EQ(g_mineBattle->scene.materialAreas.size(), 22u) << edition;
         EXPECT_EQ(g_mineBattle->categories.at(1).minLvl, 30) << edition;
         EXPECT_EQ(g_pkelite->freeWorship, 3) << edition;
         EXPECT_EQ(g_offlineReward->minOfflineHours, 72) << edition;
