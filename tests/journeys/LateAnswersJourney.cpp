@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,7 @@
 
 #include "game/entry/Navigation.h"
 #include "game/formulas/dailyTasks.h"
+#include "game/formulas/equipSlots.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_activity.h"
@@ -121,6 +123,7 @@
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/CountPopups.h"
+#include "game/screens/bag/HeroFigureBox.h"
 #include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/battle/BattleViewer.h"
@@ -861,6 +864,24 @@ protected:
         ASSERT_EQ(waitFor<HeroPanel>().heroId(), other->id);
     }
     /// No tip has told what a change of equipment did to attack, defence or life.
+    /// Takes off the first item that the hero shown wears, by a double tap on its slot.
+    void takeOffWornItem() {
+        const auto worn = wornBySlot(allEquipments, waitFor<HeroPanel>().heroId());
+        const auto slot = std::ranges::find_if(worn, [](const ItemInstance* item) { return item != nullptr; });
+        ASSERT_NE(slot, worn.end());
+        takenOff = (*slot)->id;
+        doubleTap(waitFor<HeroFigureBox>().slot(static_cast<int>(slot - worn.begin())).toScreen({}));
+    }
+    /// Whether the item that `takeOffWornItem` took off is in the bag, and its loss was told.
+    void expectTakenOff(bool isTold) {
+        EXPECT_EQ(findOwnedItem(takenOff)->hero_id, 0);
+        const bool told = std::ranges::any_of(tips, [](const std::string& tip) {
+            return std::ranges::any_of(std::array{"item.text.atk", "item.text.def", "item.text.life"},
+                                       [&](const char* name) { return tip.starts_with(commonText(name) + " - "); });
+        });
+        EXPECT_EQ(told, isTold) << fmt::format("{}", fmt::join(tips, " | "));
+    }
+    std::int64_t takenOff = 0;
     void expectNoChangeTip() {
         for (const char* attribute : {"item.text.atk", "item.text.def", "item.text.life"}) {
             EXPECT_FALSE(std::ranges::any_of(tips, [&](const std::string& tip) {
@@ -2662,6 +2683,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.pickAnotherHero(); },
          .answerLate = late<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK}),
          .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
+        // An item taken off, answered on a hero window opened since: it is in the bag, and the loss is told there.
+        {.name = "TakeOffOverTheHeroWindowOpenedAgain",
+         .arrive = [](LateAnswers& j) { j.openHeroWindow(); },
+         .ask = [](LateAnswers& j) { j.takeOffWornItem(); },
+         .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
+         .answerLate = late<Packet_C2S_TakeOffHeroNtf>(Packet_S2C_TakeOffHeroResult{EquipResult::RET_EQUIP_OK}),
+         .heard = [](LateAnswers& j) { j.expectTakenOff(true); }},
         // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
         {.name = "WashPillOverTheHeroWindowOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openTheBag(); },
@@ -3086,6 +3114,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("TakeOffOverTheHeroWindowOpenedAgain", "TakeOffOnTheHeroWindowThatStayed",
+               [](LateAnswers& j) { j.expectTakenOff(false); }),
         stayed("MailRead", "MailReadOnTheListThatStayed",
                [](LateAnswers& j) {
                    EXPECT_TRUE(findMail(g_kAllMail.front().mail_id)->body) << "the text is kept for the next tap";

@@ -66,6 +66,13 @@ struct Wearing {
     Asker asker;
 };
 
+/// An item taken off as it was sent, and the hero page that asked for it: the loss is told wherever the player has gone
+/// since, but not over that page once its wait gave up there.
+struct TakingOff {
+    Packet_C2S_TakeOffHeroNtf request;
+    Asker asker;
+};
+
 /// The bag's requests that wait for their replies, one of each kind at a time. One sent again after the last one's
 /// time-out waits beside it: the server answers both, in order, and each answer books what its own request sent.
 struct BagRequests {
@@ -74,7 +81,7 @@ struct BagRequests {
     /// not: the wait only keeps one sale in flight, and tells whether its answer is told.
     PendingRequest<Sale> sale;
     PendingRequestQueue<Wearing> wearing;
-    PendingRequestQueue<Packet_C2S_TakeOffHeroNtf> takingOff;
+    PendingRequestQueue<TakingOff> takingOff;
     PendingRequestQueue<HeroSwap> swap;
     /// The items asked out of the temporary package.
     PendingRequestQueue<PackageClaim> pickUp;

@@ -79,14 +79,17 @@ void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
     heroEquipped.emit(*sent, waitedFor && bagRequests.wearing.peek() == nullptr);
 }
 
+// The item is back in the bag, and the loss is told whichever screen the player has gone on to; but one answered once
+// the wait gave up on the hero page that he stayed on is booked there with no tip, as he has gone on meanwhile.
 void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {
-    const auto sent = bagRequests.takingOff.take();
+    const bool waitedFor = bagRequests.takingOff.isWaiting();
+    const std::optional<TakingOff> sent = bagRequests.takingOff.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
 
-    setWearer(sent->equip_id, 0);
+    const std::int64_t itemId = sent->request.equip_id;
+    setWearer(itemId, 0);
     itemsChanged.emit();
-    // Told wherever the player is: the item is back in the bag, whichever screen he has gone on to.
-    showAttributeChangeTip(getEquipProperty(sent->equip_id).attrs, {});
+    if (waitedFor || !isStillOpen(sent->asker)) showAttributeChangeTip(getEquipProperty(itemId).attrs, {});
 }
 
 void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {

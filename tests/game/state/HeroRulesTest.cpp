@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -171,6 +172,27 @@ TEST_F(HeroRules, TheTavernListsTheDismissedFirstAndNoFormerFormOfAnOwnedHero) {
     allHeros.push_back({.id = UPGRADED_STRONGMAN});
     EXPECT_EQ(sorteRecuriteHeroesList().front(), UPGRADED_STRONGMAN);
     EXPECT_THAT(sorteRecuriteHeroesList(), Not(Contains(STRONGMAN)));
+}
+
+// A god hero's group asks for heroes the player has had: one dismissed since still counts, and so does one whose next
+// form he has, but not one of whom he has only the form after that.
+TEST_F(HeroRules, AGodHerosGroupCountsAHeroOnceHadOrHeldInItsNextForm) {
+    int first = 0, next = 0, last = 0;
+    for (const auto& [hero, upgraded] : g_hero_upgrade) {
+        const int* after = upgraded != 0 ? g_hero_upgrade.find(upgraded) : nullptr;
+        if (after && *after != 0) {
+            std::tie(first, next, last) = std::tuple(hero, upgraded, *after);
+            break;
+        }
+    }
+    ASSERT_NE(last, 0) << "no hero upgrades twice";
+
+    EXPECT_FALSE(isHeroCollected(first));
+    allHeros.push_back({.id = last, .recruited = true});
+    EXPECT_FALSE(isHeroCollected(first)) << "two forms on";
+    EXPECT_TRUE(isHeroCollected(next));
+    allHeros.push_back({.id = first, .recruited = false});
+    EXPECT_TRUE(isHeroCollected(first)) << "dismissed";
 }
 
 TEST_F(HeroRules, RecruitmentIsRefusedInOrder) {

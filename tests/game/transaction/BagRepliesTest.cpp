@@ -50,7 +50,7 @@ TEST_F(BagReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
              EXPECT_EQ(wearerOf(FIRST), LEAD);
              EXPECT_EQ(wearerOf(SECOND), SECOND_HERO);
          }},
-        {"takings off", [](bool later) { return bagRequests.takingOff.begin({.equip_id = later ? SECOND : FIRST}); },
+        {"takings off", [](bool later) { return bagRequests.takingOff.begin({{.equip_id = later ? SECOND : FIRST}}); },
          [=](bool) { s2c_dispatch_all.deliver(Packet_S2C_TakeOffHeroResult{equipOk}); },
          [] {
              EXPECT_EQ(wearerOf(FIRST), 0);

@@ -120,7 +120,8 @@ void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
 void takeoffGeneralEq(std::int64_t itemId) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
     const Packet_C2S_TakeOffHeroNtf request{.equip_id = itemId};
-    if (bagRequests.takingOff.begin(request, EQUIP_TIMEOUT)) {
+    GeneralInfoLayer* page = BaseLayer::findPage<GeneralInfoLayer>();
+    if (bagRequests.takingOff.begin({request, page ? Asker(*page) : Asker()}, EQUIP_TIMEOUT)) {
         // Only an item taken off ends the wait: a refused one leaves the indicator to its time-out.
         waitUntilDone<Packet_S2C_TakeOffHeroResult>(isMade, {.timeout = EQUIP_TIMEOUT});
         send(request);
