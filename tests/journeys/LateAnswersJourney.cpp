@@ -3111,6 +3111,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                    EXPECT_TRUE(std::ranges::none_of(j.tips, [](const std::string& tip) {
                        return tip.find(commonText("common.label.getReward")) != std::string::npos;
                    })) << "the prestige is told";
+                   j.expectUntold("common.label.prestige", "the reward's prestige");
                }),
         stayed("ArenaShopExchange", "ArenaShopExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(arenaState.exchangesLeft.at(g_prestExchange->at(1).item_id), 4); }),
