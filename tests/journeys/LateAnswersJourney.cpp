@@ -10,6 +10,7 @@
 
 #include "game/entry/Navigation.h"
 #include "game/formulas/dailyTasks.h"
+#include "game/formulas/equipSlots.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_activity.h"
@@ -121,6 +122,7 @@
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/CountPopups.h"
+#include "game/screens/bag/HeroFigureBox.h"
 #include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/battle/BattleViewer.h"
@@ -846,6 +848,19 @@ protected:
     void wear(int modelId) {
         tap("item.text.equip");
         doubleTap(waitFor<BagPanel>().reveal(getCurrentItemId(modelId).value()).value());
+    }
+    /// Carries the first piece that the shown hero wears back into the bag.
+    void takeOffFirstPiece() {
+        const auto worn = wornBySlot(allEquipments, waitFor<HeroPanel>().heroId());
+        const auto piece = std::ranges::find_if(worn, [](const ItemInstance* item) { return item != nullptr; });
+        ASSERT_NE(piece, worn.end());
+        const Point from = waitFor<HeroFigureBox>().slot(static_cast<int>(piece - worn.begin())).toScreen({});
+        const Point to = waitFor<ItemPager>().screenBounds().center();
+        director().touchDown(from);
+        advance(0.25);
+        director().touchMove(to);
+        director().touchUp(to);
+        settle();
     }
     /// Taps the head of a hero other than the one shown.
     void pickAnotherHero() {
@@ -2656,6 +2671,23 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
          .answerLate = late<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK}),
          .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
+        // An item taken off, answered on a hero window opened since: the item is back in the bag, and the window
+        // tells of no change.
+        {.name = "TakingOffOverTheHeroWindowOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.openHeroWindow();
+                 j.wear(PLAIN_SWORD);
+                 j.tips.clear();
+             },
+         .ask = [](LateAnswers& j) { j.takeOffFirstPiece(); },
+         .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
+         .answerLate = late<Packet_C2S_TakeOffHeroNtf>(Packet_S2C_TakeOffHeroResult{EquipResult::RET_EQUIP_OK}),
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_EQ(findOwnedItem(*getCurrentItemId(PLAIN_SWORD))->hero_id, 0);
+                 j.expectNoChangeTip();
+             }},
         {.name = "WearingAfterAnotherHeroWasChosen",
          .arrive = [](LateAnswers& j) { j.openHeroWindow(); },
          .ask = [](LateAnswers& j) { j.wear(PLAIN_SWORD); },
@@ -3154,6 +3186,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                    EXPECT_EQ(graveVisit.strategyTable->plays.at(0).name, "Late");
                }),
         stayed("WearingOverTheHeroWindowOpenedAgain", "WearingOnTheHeroWindowThatStayed",
+               [](LateAnswers& j) { j.expectNoChangeTip(); }),
+        stayed("TakingOffOverTheHeroWindowOpenedAgain", "TakingOffOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectNoChangeTip(); }),
         stayed("SectFloorEntry", "SectFloorEntryOnTheTrialsThatStayed",
                [](LateAnswers& j) {

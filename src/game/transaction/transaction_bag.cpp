@@ -80,13 +80,15 @@ void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
 }
 
 void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {
+    const bool waitedFor = bagRequests.takingOff.isWaiting();
     const auto sent = bagRequests.takingOff.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
 
     setWearer(sent->equip_id, 0);
     itemsChanged.emit();
-    // Told wherever the player is: the item is back in the bag, whichever screen he has gone on to.
-    showAttributeChangeTip(getEquipProperty(sent->equip_id).attrs, {});
+    // The item is back in the bag whenever the answer comes, but the attributes it took away are told only while the
+    // player still waits for it: once he gave up waiting he has gone on, in the hero window too.
+    if (waitedFor) showAttributeChangeTip(getEquipProperty(sent->equip_id).attrs, {});
 }
 
 void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {
