@@ -849,6 +849,33 @@ protected:
         tap("item.text.equip");
         doubleTap(waitFor<BagPanel>().reveal(getCurrentItemId(modelId).value()).value());
     }
+    /// The first item that waits in the temporary package.
+    static std::int64_t firstInThePackage() {
+        const auto found = std::ranges::find_if(allEquipments, &ItemInstance::isInTempPackage);
+        return found == allEquipments.end() ? 0 : found->id;
+    }
+    /// The draw's answer: the package's item is gone, and two more join the first stack of props in the bag.
+    static void answerDraw(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+        const std::int64_t drawn = firstInThePackage();
+        const auto stack = std::ranges::find_if(allEquipments, [](const ItemInstance& item) {
+            return item.isPermanent() && item.hero_id == 0 && !g_items.at(item.model_id).isEquipment();
+        });
+        ASSERT_NE(stack, allEquipments.end());
+        journey.joined = *stack;
+        journey.answerAfterThePlayerWentOn<Packet_C2S_PickUpEquip>(
+            [&] { ask(journey); }, patience, [&] { goOn(journey); },
+            Packet_S2C_PickUpEquipResult{.equip_id = drawn,
+                                         .changes = {.cost_items = {{drawn, 0}, {journey.joined.id, 2}}}});
+    }
+    static void expectDrawnUntold(LateAnswers& journey) {
+        EXPECT_EQ(findOwnedItem(journey.joined.id)->count, journey.joined.count + 2);
+        const std::string name = g_items.at(journey.joined.model_id).itemName;
+        EXPECT_TRUE(std::ranges::none_of(journey.tips, [&](const std::string& tip) {
+            return tip.find(name) != tip.npos;
+        })) << fmt::format("{}", fmt::join(journey.tips, " | "));
+    }
+    /// The stack that a draw joins, as it stood before.
+    ItemInstance joined;
     /// Carries the first piece that the shown hero wears back into the bag.
     void takeOffFirstPiece() {
         const auto worn = wornBySlot(allEquipments, waitFor<HeroPanel>().heroId());
@@ -2694,6 +2721,22 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.pickAnotherHero(); },
          .answerLate = late<Packet_C2S_EquipHeroNtf>(Packet_S2C_EquipHeroResult{EquipResult::RET_EQUIP_OK}),
          .heard = [](LateAnswers& j) { j.expectNoChangeTip(); }},
+        // Something drawn from the temporary package, answered once the player gave up waiting and went on in the
+        // bag that asked: it joins its stack there, and no tip tells of the gain.
+        {.name = "PackageDrawInTheBagThatWentOn",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.record().bag_count += 2;
+                 j.openHeroWindow();
+                 j.tap("item.temp.package");
+                 j.tapAt(j.waitFor<BagPanel>().reveal(firstInThePackage()).value());
+                 j.tips.clear();
+             },
+         .ask = [](LateAnswers& j) { j.tap("item.text.draw"); },
+         .goOn = [](LateAnswers& j) { j.tap("item.text.prop"); },
+         .answerLate = answerDraw,
+         .heard = expectDrawnUntold},
         // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
         {.name = "WashPillOverTheHeroWindowOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openTheBag(); },
@@ -3187,6 +3230,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("WearingOverTheHeroWindowOpenedAgain", "WearingOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectNoChangeTip(); }),
+        stayed("PackageDrawInTheBagThatWentOn", "PackageDrawInTheBagThatStayed", expectDrawnUntold),
         stayed("TakingOffOverTheHeroWindowOpenedAgain", "TakingOffOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectNoChangeTip(); }),
         stayed("SectFloorEntry", "SectFloorEntryOnTheTrialsThatStayed",
