@@ -850,6 +850,33 @@ protected:
         tap("item.text.equip");
         doubleTap(waitFor<BagPanel>().reveal(getCurrentItemId(modelId).value()).value());
     }
+    /// The first item that waits in the temporary package.
+    static std::int64_t firstInThePackage() {
+        const auto found = std::ranges::find_if(allEquipments, &ItemInstance::isInTempPackage);
+        return found == allEquipments.end() ? 0 : found->id;
+    }
+    /// The draw's answer: the package's item is gone, and two more join the first stack of props in the bag.
+    static void answerDraw(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+        const std::int64_t drawn = firstInThePackage();
+        const auto stack = std::ranges::find_if(allEquipments, [](const ItemInstance& item) {
+            return item.isPermanent() && item.hero_id == 0 && !g_items.at(item.model_id).isEquipment();
+        });
+        ASSERT_NE(stack, allEquipments.end());
+        journey.joined = *stack;
+        journey.answerAfterThePlayerWentOn<Packet_C2S_PickUpEquip>(
+            [&] { ask(journey); }, patience, [&] { goOn(journey); },
+            Packet_S2C_PickUpEquipResult{.equip_id = drawn,
+                                         .changes = {.cost_items = {{drawn, 0}, {journey.joined.id, 2}}}});
+    }
+    static void expectDrawnUntold(LateAnswers& journey) {
+        EXPECT_EQ(findOwnedItem(journey.joined.id)->count, journey.joined.count + 2);
+        const std::string name = g_items.at(journey.joined.model_id).itemName;
+        EXPECT_TRUE(std::ranges::none_of(journey.tips, [&](const std::string& tip) {
+            return tip.find(name) != tip.npos;
+        })) << fmt::format("{}", fmt::join(journey.tips, " | "));
+    }
+    /// The stack that a draw joins, as it stood before.
+    ItemInstance joined;
     /// Taps the head of a hero other than the one shown.
     void pickAnotherHero() {
         const int shown = waitFor<HeroPanel>().heroId();
@@ -2690,6 +2717,22 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.reopenHeroWindow(); },
          .answerLate = late<Packet_C2S_TakeOffHeroNtf>(Packet_S2C_TakeOffHeroResult{EquipResult::RET_EQUIP_OK}),
          .heard = [](LateAnswers& j) { j.expectTakenOff(true); }},
+        // Something drawn from the temporary package, answered once the player gave up waiting and went on in the
+        // bag that asked: it joins its stack there, and no tip tells of the gain.
+        {.name = "PackageDrawInTheBagThatWentOn",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.server.playerKind = sandbox::RoleKind::Veteran;
+                 j.record().bag_count += 2;
+                 j.openHeroWindow();
+                 j.tap("item.temp.package");
+                 j.tapAt(j.waitFor<BagPanel>().reveal(firstInThePackage()).value());
+                 j.tips.clear();
+             },
+         .ask = [](LateAnswers& j) { j.tap("item.text.draw"); },
+         .goOn = [](LateAnswers& j) { j.tap("item.text.prop"); },
+         .answerLate = answerDraw,
+         .heard = expectDrawnUntold},
         // A wash pill answered on a hero window opened since: the pill is booked, and that window tells of no gain.
         {.name = "WashPillOverTheHeroWindowOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openTheBag(); },
@@ -3141,6 +3184,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                    EXPECT_TRUE(std::ranges::none_of(j.tips, [](const std::string& tip) {
                        return tip.find(commonText("common.label.getReward")) != std::string::npos;
                    })) << "the prestige is told";
+                   j.expectUntold("common.label.prestige", "the reward's prestige");
                }),
         stayed("ArenaShopExchange", "ArenaShopExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(arenaState.exchangesLeft.at(g_prestExchange->at(1).item_id), 4); }),
@@ -3184,6 +3228,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("WearingOverTheHeroWindowOpenedAgain", "WearingOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectNoChangeTip(); }),
+        stayed("PackageDrawInTheBagThatWentOn", "PackageDrawInTheBagThatStayed", expectDrawnUntold),
         stayed("SectFloorEntry", "SectFloorEntryOnTheTrialsThatStayed",
                [](LateAnswers& j) {
                    // The run's keys are paid: the player enters again, and the floor opens then.

@@ -172,7 +172,12 @@ void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
         return;
     }
     ++arenaState.rewardClaimsGranted;
-    updateRewardData({.prestige = reply.prestige});
+    // The gain's own tip is told with the claim's, and not over the popup that the player stayed on.
+    if (told) {
+        updateRewardData({.prestige = reply.prestige});
+    } else {
+        bookRewardData({.prestige = reply.prestige});
+    }
     g_leadHero.day_reward_state = 0;
     if (arenaState.info) arenaState.info->day_reward_state = 0;
     updateBtnAction(BTN_ARENAREWARD, false);

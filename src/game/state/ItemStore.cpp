@@ -72,7 +72,9 @@ void updateItemCountAfterSell(std::int64_t id, int sold) {
     changeCount(findOwnedItem(id), -std::int64_t{sold});
 }
 
-void updateItemCountByID(std::int64_t id, int change) {
+namespace {
+
+void changeCountByID(std::int64_t id, int change, bool tells) {
     ItemInstance* item = findOwnedItem(id);
     if (!item) return;
     if (change == 0) item->count = 0;
@@ -80,7 +82,17 @@ void updateItemCountByID(std::int64_t id, int change) {
     const std::size_t before = allEquipments.size();
     changeCount(item, change);
     // Only a stack that is still there has gained.
-    if (change > 0 && allEquipments.size() == before) showAddItemRewardTip(modelId, change);
+    if (tells && change > 0 && allEquipments.size() == before) showAddItemRewardTip(modelId, change);
+}
+
+}  // namespace
+
+void updateItemCountByID(std::int64_t id, int change) {
+    changeCountByID(id, change, true);
+}
+
+void bookItemCountByID(std::int64_t id, int change) {
+    changeCountByID(id, change, false);
 }
 
 }  // namespace ink

@@ -30,5 +30,7 @@ void setCurrentItemCountByModelId(int modelId, int change);
 void updateItemCountAfterSell(std::int64_t id, int sold);
 /// A change that the server reports: a gain gets a tip, and 0 removes the whole stack.
 void updateItemCountByID(std::int64_t id, int change);
+/// The same with no tip: for an answer that comes once the player gave up waiting for it.
+void bookItemCountByID(std::int64_t id, int change);
 
 }  // namespace ink

@@ -25,6 +25,11 @@ void applyCosts(const ItemChangeList& changes) {
     for (const auto& [id, change] : changes.cost_items) updateItemCountByID(id, change);
 }
 
+/// The same with no tip of the gains.
+void bookCosts(const ItemChangeList& changes) {
+    for (const auto& [id, change] : changes.cost_items) bookItemCountByID(id, change);
+}
+
 void transaction_BuyEquipResult(const Packet_S2C_BuyEquipResult& reply) {
     if (reply.result != ItemResult::RESULT_OK) return;
     applyCosts(reply.changes);
@@ -32,17 +37,22 @@ void transaction_BuyEquipResult(const Packet_S2C_BuyEquipResult& reply) {
 }
 
 // An answer to no pick-up tells nothing and books nothing: its changes are counts to add, which a second answer to one
-// pick-up would add twice. Once the wait gave up the player has gone on, even in the bag that asked: a refusal tells
-// nothing there, and a bag closed since is told.
+// pick-up would add twice. Once the wait gave up the player has gone on, even in the bag that asked: neither a refusal
+// nor the gains are told there, and a bag closed since is told.
 void transaction_PickUpEquipResult(const Packet_S2C_PickUpEquipResult& reply) {
     const bool waitedFor = bagRequests.pickUp.isWaiting();
     const std::optional<PackageClaim> claim = bagRequests.pickUp.take();
     if (!claim) return;
+    const bool told = waitedFor || !isStillOpen(claim->asker);
     if (reply.res != ItemResult::RESULT_OK) {
-        if (waitedFor || !isStillOpen(claim->asker)) raiseTipText(commonText("common.label.getFailed"), LIGHT_YELLOW);
+        if (told) raiseTipText(commonText("common.label.getFailed"), LIGHT_YELLOW);
         return;
     }
-    applyCosts(reply.changes);
+    if (told) {
+        applyCosts(reply.changes);
+    } else {
+        bookCosts(reply.changes);
+    }
     for (NewItemEntry item : reply.changes.new_items) {
         item.new_count = checkPickupItemCount(item.new_model_id, item.new_count);
         appendNewItem(item);
