@@ -755,6 +755,14 @@ std::vector<std::string> layoutFaults(const Node& window) {
             }
         }
     }
+    // A window darkens what lies behind it once: a second shade beneath it shows the screen under it near black.
+    const auto isShade = [](const Node* child) {
+        return dynamic_cast<const ColorLayer*>(child) && child->zOrder() < 0 && child->color().a > 0 &&
+               child->size() == SCREEN;
+    };
+    if (const auto shades = std::ranges::count_if(window.children(), isShade); shades > 1) {
+        faults.push_back(fmt::format("the window darkens the screen behind it {} times over", shades));
+    }
     return faults;
 }
 

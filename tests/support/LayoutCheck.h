@@ -16,7 +16,7 @@ namespace ink::test {
 /// size; a text drawn too small to read, once shrunk to fit (but the count on an item's icon); and two texts whose
 /// letters overlap. A text scrolled out of its list counts where it can still be seen, and
 /// the names over the figures of a map are left out. Each fault names the texts, their letters' boxes on screen, and
-/// the branch of the tree that holds them.
+/// the branch of the tree that holds them. Also a window that darkens the screen behind it more than once.
 std::vector<std::string> layoutFaults(const Node& window);
 
 /// What a reader of Vietnamese would find wrong with how one shown text joins its pieces: a letter run into a digit or

@@ -28,7 +28,6 @@ const ItemConfig& someMaterial() {
 
 CountPopup::CountPopup(Size size, int most, int initial, int ceiling, OnCount onCount)
     : Dialog(size, USUAL_PANEL, Z_COUNT_POPUP), ceiling(ceiling), onCount(std::move(onCount)) {
-    dimBackground();
     panel()
         .add<Label>(withColon(commonText("hunt.label.num")), 11, TEXT_PLAIN)
         .anchored(Anchor::Right)

@@ -57,7 +57,6 @@ const ListedScreen<HeroAttrInfoLayer> listed;
 HeroAttrPopup::HeroAttrPopup(const std::vector<HeroSummary>& heroes, std::optional<int> first,
                              std::function<AttrMap(int)> sumsOf)
     : Dialog(SIZE, "UI/ui_13_712.png", Z_ORDER), sumsOf(std::move(sumsOf)) {
-    dimBackground();
     setTitlePicture("UI/601.png");
     useWindowCloseButton(*this);
     addHeads(heroes);

@@ -52,7 +52,6 @@ void MainHeroAttrLayer::show() {
 }
 
 MainHeroAttrLayer::MainHeroAttrLayer() : Dialog(HeroAttrPopup::SIZE, "UI/ui_13_712.png", HeroAttrPopup::Z_ORDER) {
-    dimBackground();
     setTitlePicture("UI/602.png");
     useWindowCloseButton(*this);
     panel().add<DynamicScale9Sprite>("UI/ui_13_731.png", LEFT_BOX.size()).at(LEFT_BOX.center());

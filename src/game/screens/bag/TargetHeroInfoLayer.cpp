@@ -65,7 +65,6 @@ void TargetHeroInfoLayer::show() {
 }
 
 TargetHeroInfoLayer::TargetHeroInfoLayer() : Dialog(SIZE, "UI/ui_13_186.png", HeroAttrPopup::Z_ORDER) {
-    dimBackground();
     setTitle(g_otherHeroInfo->charac_name);
     Node& well = panel().add<DynamicScale9Sprite>("UI/ui_13_17.png", HERO_BOX.size()).at(HERO_BOX.center());
     box = well.add<HeroFigureBox>(HERO_BOX.width - 4).at(2, HERO_BOX.height - 2 - HeroFigureBox::HEIGHT);
