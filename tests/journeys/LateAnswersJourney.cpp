@@ -2739,6 +2739,28 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_AccreCharege_Get_Gift>(
              Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1}),
          .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<WonderfulActivityLayer>()->glows(GRAND_TOTAL_ACTIVITY)); }},
+        // A refusal of an accumulated recharge row, answered once the player has closed the window: it belongs to
+        // that page alone, and tells nothing over the city.
+        {.name = "AccumulatedRechargeRefusalAfterTheWindowClosed",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 WonderfulActivityLayer::show();
+                 j.waitUntil([] { return findOpen<WonderfulActivityLayer>()->selectedEvent() != 0; });
+                 j.waitWhileBusy();
+                 j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(GRAND_TOTAL_ACTIVITY));
+                 j.waitWhileBusy();
+             },
+         .ask = [](LateAnswers& j) { j.tap(a<ClaimButton>().in(a<WonderfulActivityLayer>()).nth(0)); },
+         .patience = EVENTS_PATIENCE + 1,
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<WonderfulActivityLayer>());
+                 j.waitUntilGone(a<WonderfulActivityLayer>());
+             },
+         .answerLate = late<Packet_c2s_AccreCharege_Get_Gift>(
+             Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(3), 1}),
+         .heard = [](LateAnswers& j) { EXPECT_FALSE(j.tipped("SEARCH_REWARD_RESULT_3")); }},
         // A claim of a table event's tier, answered once the player has closed the window: the window has gone, and
         // the answer still tells him of his reward.
         {.name = "TableEventClaimAfterTheWindowClosed",
@@ -3086,6 +3108,9 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("AccumulatedRechargeRefusalAfterTheWindowClosed", "AccumulatedRechargeRefusalOnTheWindowThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("SEARCH_REWARD_RESULT_3")); }),
+
         stayed("MailRead", "MailReadOnTheListThatStayed",
                [](LateAnswers& j) {
                    EXPECT_TRUE(findMail(g_kAllMail.front().mail_id)->body) << "the text is kept for the next tap";
