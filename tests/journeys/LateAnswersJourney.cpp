@@ -506,6 +506,28 @@ protected:
                     }};
     }
 
+    /// The events window from the city, on the page of `eventId`.
+    void openEventPage(int eventId) {
+        enterCity();
+        WonderfulActivityLayer::show();
+        waitUntil([] { return findOpen<WonderfulActivityLayer>()->selectedEvent() != 0; });
+        waitWhileBusy();
+        tap(*findOpen<WonderfulActivityLayer>()->entryOf(eventId));
+        waitWhileBusy();
+    }
+
+    /// A claim of the accumulated recharge's first row from its page; `goOn` is where the player is at the answer.
+    static LatePlace accumulatedRechargeClaim(std::string name, Step goOn, Packet_s2c_AccreCharege_Get_Gift answer,
+                                              Step heard) {
+        return {.name = std::move(name),
+                .arrive = [](LateAnswers& j) { j.openEventPage(GRAND_TOTAL_ACTIVITY); },
+                .ask = [](LateAnswers& j) { j.tap(a<ClaimButton>().in(a<WonderfulActivityLayer>()).nth(0)); },
+                .patience = EVENTS_PATIENCE + 1,
+                .goOn = std::move(goOn),
+                .answerLate = late<Packet_c2s_AccreCharege_Get_Gift>(answer),
+                .heard = std::move(heard)};
+    }
+
     /// A refused clearing of the arena's cooldown, asked from the arena; `goOn` is where the player is at the answer.
     static LatePlace arenaCooldownClear(std::string name, Step goOn) {
         return {.name = std::move(name),
@@ -2790,38 +2812,28 @@ std::vector<LatePlace> LateAnswers::places() {
             "FirstRechargeGiftAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }, "common.label.getSuccessed"),
         // A claim of an accumulated recharge row, answered once the player has chosen the daily consumption's page:
         // the row, which the recharge covers again, keeps the event's glow.
-        {.name = "AccumulatedRechargeClaim",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterCity();
-                 WonderfulActivityLayer::show();
-                 j.waitUntil([] { return findOpen<WonderfulActivityLayer>()->selectedEvent() != 0; });
-                 j.waitWhileBusy();
-                 j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(GRAND_TOTAL_ACTIVITY));
-                 j.waitWhileBusy();
-             },
-         .ask = [](LateAnswers& j) { j.tap(a<ClaimButton>().in(a<WonderfulActivityLayer>()).nth(0)); },
-         .patience = EVENTS_PATIENCE + 1,
-         .goOn =
-             [](LateAnswers& j) {
-                 j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(DAY_CONSUMPTION_ACTIVITY));
-                 j.waitWhileBusy();
-             },
-         .answerLate = late<Packet_c2s_AccreCharege_Get_Gift>(
-             Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1}),
-         .heard = [](LateAnswers&) { EXPECT_TRUE(findOpen<WonderfulActivityLayer>()->glows(GRAND_TOTAL_ACTIVITY)); }},
+        accumulatedRechargeClaim(
+            "AccumulatedRechargeClaim",
+            [](LateAnswers& j) {
+                j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(DAY_CONSUMPTION_ACTIVITY));
+                j.waitWhileBusy();
+            },
+            Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1},
+            [](LateAnswers&) { EXPECT_TRUE(findOpen<WonderfulActivityLayer>()->glows(GRAND_TOTAL_ACTIVITY)); }),
+        // A refusal of an accumulated recharge row, answered once the player has closed the window: it belongs to
+        // that page alone, and tells nothing over the city.
+        accumulatedRechargeClaim(
+            "AccumulatedRechargeRefusalAfterTheWindowClosed",
+            [](LateAnswers& j) {
+                j.tapClose(a<WonderfulActivityLayer>());
+                j.waitUntilGone(a<WonderfulActivityLayer>());
+            },
+            Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(3), 1},
+            [](LateAnswers& j) { EXPECT_FALSE(j.tipped("SEARCH_REWARD_RESULT_3")); }),
         // A claim of a table event's tier, answered once the player has closed the window: the window has gone, and
         // the answer still tells him of his reward.
         {.name = "TableEventClaimAfterTheWindowClosed",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.enterCity();
-                 WonderfulActivityLayer::show();
-                 j.waitUntil([] { return findOpen<WonderfulActivityLayer>()->selectedEvent() != 0; });
-                 j.waitWhileBusy();
-                 j.tap(*findOpen<WonderfulActivityLayer>()->entryOf(2));
-                 j.waitWhileBusy();
-             },
+         .arrive = [](LateAnswers& j) { j.openEventPage(2); },
          .ask = [](LateAnswers& j) { j.tap(a<ClaimButton>().in(a<WonderfulActivityLayer>()).nth(1)); },
          .patience = EVENTS_PATIENCE + 1,
          .goOn =
@@ -3159,6 +3171,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
         stayed("TakeOffOverTheHeroWindowOpenedAgain", "TakeOffOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectTakenOff(false); }),
+        stayed("AccumulatedRechargeRefusalAfterTheWindowClosed", "AccumulatedRechargeRefusalOnTheWindowThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("SEARCH_REWARD_RESULT_3")); }),
         stayed("MailRead", "MailReadOnTheListThatStayed",
                [](LateAnswers& j) {
                    EXPECT_TRUE(findMail(g_kAllMail.front().mail_id)->body) << "the text is kept for the next tap";

@@ -509,6 +509,18 @@ TEST_F(TravelJourney, ALateEventLogOpensNothingOffTheBoard) {
     EXPECT_EQ(travelState.events->size(), 1U);
 }
 
+// The replay on a line that also names a player plays the fight alone: the line's card stays shut.
+TEST_F(TravelJourney, ALogLinesReplayPlaysItsFightWithoutThePlayersCard) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    tap(board.eventLogButton());
+    waitWhileBusy();
+    waitFor<TravelEventLayer>();
+    tap(text(inBrackets(commonText("TRAVEL_7_1"))).in(a<TravelEventLayer>()));
+    waitFor<SingleBattleLayer>();
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
+}
+
 // A refused entry opens nothing, also after an accepted one.
 TEST_F(TravelJourney, ARefusedEntryOpensNoBoard) {
     enterGame();

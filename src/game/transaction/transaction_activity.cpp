@@ -42,6 +42,8 @@ void transaction_AllCheckStatus(const Packet_s2c_All_Check_Status& reply) {
 struct AnsweredClaim {
     EventClaim claim;
     bool told;
+    /// The player still waited for it.
+    bool waitedFor;
 };
 
 /// The claim that the reply answers, when it was one of these events.
@@ -49,7 +51,7 @@ std::optional<AnsweredClaim> claimOf(auto isOurs) {
     const bool waitedFor = g_eventClaim.isWaiting();
     auto claim = g_eventClaim.takeFirst([&isOurs](const EventClaim& claim) { return isOurs(claim.eventId); });
     if (!claim) return std::nullopt;
-    return AnsweredClaim{*claim, waitedFor || !isStillOpen(claim->asker)};
+    return AnsweredClaim{*claim, waitedFor || !isStillOpen(claim->asker), waitedFor};
 }
 
 void afterClaim(const EventClaim& claim, bool succeeded) {
@@ -220,7 +222,10 @@ void transaction_AccumulatedClaim(const Packet_s2c_AccreCharege_Get_Gift& reply)
     const auto answered = claimOf([](int eventId) { return eventId == GRAND_TOTAL_ACTIVITY; });
     if (!answered) return;
     const bool succeeded = reply.result == AccumulatedClaimResult::Claimed;
-    if (!succeeded && answered->told) showRefusal(static_cast<int>(reply.result), 8);
+    // Unlike the other events' claims, the accumulated recharge's refusal belongs to its page alone: once the window
+    // that claimed has closed it is dropped, with no tip over wherever the player went.
+    const bool told = answered->waitedFor && isStillOpen(answered->claim.asker);
+    if (!succeeded && told) showRefusal(static_cast<int>(reply.result), 8);
     if (succeeded) bookAccumulatedClaim(reply.gift_id);
     afterClaim(answered->claim, succeeded);
 }

@@ -217,6 +217,21 @@ TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWaitGaveUpTipsNothing) {
     EXPECT_THAT(tips, testing::IsEmpty());
 }
 
+// The accumulated recharge's refusal is its page's own: one that comes after the window closed is dropped, where the
+// daily consumption's still tells.
+TEST_F(PaidEventsReplies, AnAccumulatedRefusalAfterTheWindowClosedTipsNothing) {
+    auto& window = runningScene().add<Node>();
+    g_eventClaim.queue({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1, .asker = Asker(window)});
+    g_eventClaim.queue({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 1, .asker = Asker(window)});
+    window.removeFromParent();
+    closeEventsWindow();
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(3), 1});
+    EXPECT_THAT(tips, testing::IsEmpty());
+    s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 1});
+    EXPECT_EQ(tips, std::vector<std::string>{commonText("SEARCH_REWARD_RESULT_3")});
+    EXPECT_FALSE(g_eventClaim.isWaiting()) << "each refusal took its own claim";
+}
+
 TEST_F(PaidEventsReplies, ADeletionTakesTheEventAway) {
     s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = LIST});
     s2c_dispatch_all.deliver(Packet_s2c_ActivityDelete{5});
@@ -228,8 +243,9 @@ TEST_F(PaidEventsReplies, ADeletionTakesTheEventAway) {
 // Each status event's refusal says what its code means: the codes that tell of an event that has ended run to 7 for
 // the daily consumption, 8 for the accumulated recharge and 9 for the exchange, and a code past them says nothing.
 TEST_F(PaidEventsReplies, EachStatusEventsRefusalTipsByItsOwnCodes) {
-    const auto refuse = [](int eventId, int code) {
-        ASSERT_TRUE(g_eventClaim.begin({.eventId = eventId, .key = 1}));
+    const Asker window(runningScene().add<Node>());
+    const auto refuse = [&window](int eventId, int code) {
+        ASSERT_TRUE(g_eventClaim.begin({.eventId = eventId, .key = 1, .asker = window}));
         if (eventId == DAY_CONSUMPTION_ACTIVITY) {
             s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(code), 1});
         } else if (eventId == GRAND_TOTAL_ACTIVITY) {
@@ -296,8 +312,9 @@ TEST_F(PaidEventsReplies, AnAccumulatedRowStaysClaimableWhileTheRechargeCoversIt
     g_eventsWindow.states.accreCharegPeack = Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 0}}};
     g_eventsWindow.accumulatedContent = g_eventsWindow.newActivityData =
         parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);
-    const auto claim = [](int result) {
-        ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}));
+    const Asker window(runningScene().add<Node>());
+    const auto claim = [&window](int result) {
+        ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1, .asker = window}));
         s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(result), 1});
     };
     const AccumulatedGiftState& row = g_eventsWindow.states.accreCharegPeack->infos[0];
