@@ -44,6 +44,10 @@ struct AnsweredClaim {
     bool told;
     /// The player still waited for it.
     bool waitedFor;
+
+    /// Whether a refusal that belongs to its page alone is told: not once the window that claimed has closed, when it
+    /// is dropped with no tip over wherever the player went.
+    bool isToldOnItsPage() const { return waitedFor && isStillOpen(claim.asker); }
 };
 
 /// The claim that the reply answers, when it was one of these events.
@@ -176,7 +180,8 @@ void transaction_ExchangeClaim(const Packet_s2c_ExChangeActivity_Get_Gift& reply
     const auto answered = claimOf([](int eventId) { return eventId == CHANGE_ACTIVITY; });
     if (!answered) return;
     const bool succeeded = reply.result == ExchangeResult::Exchanged;
-    if (!succeeded && answered->told) showRefusal(static_cast<int>(reply.result), 9);
+    // The exchange's refusal, like the accumulated recharge's, is its page's own.
+    if (!succeeded && answered->isToldOnItsPage()) showRefusal(static_cast<int>(reply.result), 9);
     auto& state = g_eventsWindow.states.exchangeRehargePack;
     if (succeeded && state) {
         for (GiftState& row : state->infos) {
@@ -222,10 +227,8 @@ void transaction_AccumulatedClaim(const Packet_s2c_AccreCharege_Get_Gift& reply)
     const auto answered = claimOf([](int eventId) { return eventId == GRAND_TOTAL_ACTIVITY; });
     if (!answered) return;
     const bool succeeded = reply.result == AccumulatedClaimResult::Claimed;
-    // Unlike the other events' claims, the accumulated recharge's refusal belongs to its page alone: once the window
-    // that claimed has closed it is dropped, with no tip over wherever the player went.
-    const bool told = answered->waitedFor && isStillOpen(answered->claim.asker);
-    if (!succeeded && told) showRefusal(static_cast<int>(reply.result), 8);
+    // Unlike the daily consumption's, the accumulated recharge's refusal belongs to its page alone.
+    if (!succeeded && answered->isToldOnItsPage()) showRefusal(static_cast<int>(reply.result), 8);
     if (succeeded) bookAccumulatedClaim(reply.gift_id);
     afterClaim(answered->claim, succeeded);
 }

@@ -217,15 +217,17 @@ TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWaitGaveUpTipsNothing) {
     EXPECT_THAT(tips, testing::IsEmpty());
 }
 
-// The accumulated recharge's refusal is its page's own: one that comes after the window closed is dropped, where the
-// daily consumption's still tells.
+// The accumulated recharge's refusal and the exchange's are their pages' own: one that comes after the window closed is
+// dropped, where the daily consumption's still tells.
 TEST_F(PaidEventsReplies, AnAccumulatedRefusalAfterTheWindowClosedTipsNothing) {
     auto& window = runningScene().add<Node>();
     g_eventClaim.queue({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1, .asker = Asker(window)});
+    g_eventClaim.queue({.eventId = CHANGE_ACTIVITY, .key = 1, .asker = Asker(window)});
     g_eventClaim.queue({.eventId = DAY_CONSUMPTION_ACTIVITY, .key = 1, .asker = Asker(window)});
     window.removeFromParent();
     closeEventsWindow();
     s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(3), 1});
+    s2c_dispatch_all.deliver(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(3), 1});
     EXPECT_THAT(tips, testing::IsEmpty());
     s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 1});
     EXPECT_EQ(tips, std::vector<std::string>{commonText("SEARCH_REWARD_RESULT_3")});
