@@ -181,7 +181,8 @@ void transaction_ExchangeClaim(const Packet_s2c_ExChangeActivity_Get_Gift& reply
     if (!answered) return;
     const bool succeeded = reply.result == ExchangeResult::Exchanged;
     // The exchange's refusal, like the accumulated recharge's, is its page's own.
-    if (!succeeded && answered->isToldOnItsPage()) showRefusal(static_cast<int>(reply.result), 9);
+    const bool told = answered->isToldOnItsPage();
+    if (!succeeded && told) showRefusal(static_cast<int>(reply.result), 9);
     auto& state = g_eventsWindow.states.exchangeRehargePack;
     if (succeeded && state) {
         for (GiftState& row : state->infos) {
@@ -228,7 +229,8 @@ void transaction_AccumulatedClaim(const Packet_s2c_AccreCharege_Get_Gift& reply)
     if (!answered) return;
     const bool succeeded = reply.result == AccumulatedClaimResult::Claimed;
     // Unlike the daily consumption's, the accumulated recharge's refusal belongs to its page alone.
-    if (!succeeded && answered->isToldOnItsPage()) showRefusal(static_cast<int>(reply.result), 8);
+    const bool told = answered->isToldOnItsPage();
+    if (!succeeded && told) showRefusal(static_cast<int>(reply.result), 8);
     if (succeeded) bookAccumulatedClaim(reply.gift_id);
     afterClaim(answered->claim, succeeded);
 }
