@@ -529,6 +529,27 @@ TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitOpensItsChestWithNoTip) {
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
 }
 
+// The server may grant a row that the window drew with no claim button: it is credited and tipped, but the window
+// keeps the look that it was drawn with.
+TEST_F(WelfareJourney, ARowGrantedWithNoClaimButtonIsLeftAsDrawn) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_GetRewardSystemStatus>();
+    server.ignore<Packet_C2S_GetLoginReward>();
+    g_kLoginReward = LoginRewardStatus{.index = 0, .day_count = 1, .daily_reward_status = DAILY_REWARD_CLAIMED};
+    LoginRewardLayer::show();
+    settle();
+    ASSERT_EQ(countOf(text("loginReward.label.get").in(a<LoginDayTrack>())), 1);
+    const std::int64_t prestige = g_leadHero.prestige;
+    tap(text("loginReward.label.get").in(a<LoginDayTrack>()));
+    push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_OK, 4});
+    advance(0.2);
+    EXPECT_EQ(g_kLoginReward->index, 4);
+    EXPECT_EQ(g_leadHero.prestige, prestige + g_login_reward->login_reward.at(4).prestige);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png")), 0);
+    EXPECT_TRUE(shows(text("loginReward.label.get").in(a<LoginDayTrack>())));
+}
+
 // A card bought after the player gave up waiting on the window that asked shows its days there, but tells nothing;
 // a purchase that nothing asked for is booked as its answer says, and tells nothing either.
 TEST_F(WelfareJourney, ACardBoughtAfterTheWaitShowsItsDaysWithNoTip) {

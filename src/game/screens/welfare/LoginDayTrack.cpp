@@ -63,7 +63,9 @@ LoginDayTrack::LoginDayTrack() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
     // A track opened since the claim, after the wait had run out, shows the chest opened but tells nothing; nor does
     // the track that claimed once the player gave up waiting there: he has gone on.
     loginDayAnswered.connect(*this, [this](bool isGranted, const Asker& asker, bool waitedFor) {
-        if (isGranted) showClaimed(loginRewardStatus().index);
+        // A granted row that the window drew with no claim button (the server counted more days than it was drawn
+        // with) is left as drawn: the window shows the status that it opened with.
+        if (isGranted && hasClaimButton(loginRewardStatus().index)) showClaimed(loginRewardStatus().index);
         if (waitedFor && asker.stillOn(*this)) showClaimTip(isGranted);
     });
 }
@@ -85,13 +87,16 @@ void LoginDayTrack::addDay(int row, const LoginDayReward& reward, double x) {
     if (row <= status.index) showClaimed(row);
 }
 
+bool LoginDayTrack::hasClaimButton(int row) const {
+    const auto found = days.find(row);
+    return found != days.end() && found->second.claim;
+}
+
 void LoginDayTrack::showClaimed(int row) {
     constexpr Color CLAIMED{204, 204, 204};
     const auto found = days.find(row);
     if (found == days.end()) return;
 
-    // The chest of a granted row opens even where the row had no claim button yet (the server counted more days
-    // than the window was drawn with): it shows what the server has booked.
     const Day& day = found->second;
     day.chest->show("UI/ui_4_132_02.png");
     if (!day.claim) return;

@@ -22,6 +22,7 @@ private:
     };
 
     void addDay(int row, const LoginDayReward& reward, double x);
+    bool hasClaimButton(int row) const;
     void showClaimed(int row);
 
     /// By row, from 1.
