@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/protocol/Chunks.h"
+#include "game/protocol/SignedCounts.h"
 #include "game/protocol/protocol_base.h"
 
 // The championship's answers and the notices of a running tournament. The three notices that every screen hears are
@@ -130,15 +131,8 @@ struct Packet_S2C_ChampionNodesInfo {
     static constexpr MessageType MESSAGE = S2C_CHAMPION_NODES_INFO;
     std::vector<ChampionNode> nodes;
 
-    void fields(Wire& wire) {
-        if (!wire.reading()) return wire.list<std::int8_t>(nodes, MAX_PROMOTION_PLAYER_COUNT);
-        // The count is signed: one above 127 arrives negative and means no nodes at all.
-        std::int8_t count{};
-        wire(count);
-        nodes.clear();
-        if (count <= 0) return;
-        wire.rows(nodes, std::min<std::size_t>(static_cast<std::size_t>(count), MAX_PROMOTION_PLAYER_COUNT));
-    }
+    /// The count is signed: one above 127 means no nodes at all.
+    void fields(Wire& wire) { signedByteCountList(wire, nodes, MAX_PROMOTION_PLAYER_COUNT); }
 };
 
 struct Packet_S2C_ChampionApply {

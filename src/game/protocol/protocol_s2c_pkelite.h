@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/protocol/Chunks.h"
+#include "game/protocol/SignedCounts.h"
 #include "game/protocol/protocol_base.h"
 
 namespace ink {
@@ -91,7 +92,8 @@ struct Packet_s2c_PkElite_QueryInfo {
         wire(result);
         if (result != HallOfFameResult::Ok) return;
         wire(level, index, free_worship_times, score, cur_reward);
-        wire.lastList<std::int8_t>(elites, MAX_PKELITE_LADDER_ELITES);
+        // A count above 127 arrives negative: the ladder stands without elites rather than going unread.
+        signedByteCountList(wire, elites, MAX_PKELITE_LADDER_ELITES);
     }
 };
 using EliteLadderInfo = Packet_s2c_PkElite_QueryInfo;
@@ -164,7 +166,7 @@ struct Packet_s2c_PkElite_QueryReport {
         wire(result);
         if (result != HallOfFameResult::Ok) return;
         wire(level, index);
-        wire.lastList<std::int8_t>(reports, MAX_PKELITE_REPORT_NUM);
+        signedByteCountList(wire, reports, MAX_PKELITE_REPORT_NUM);
     }
 };
 

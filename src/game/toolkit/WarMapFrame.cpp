@@ -73,8 +73,9 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
 
     if (setup.showsRevivals)
         revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
+    // The cooldown's title takes the narrow colon in both editions, as the revivals' title above it has in its text.
     cooldownLabel = addSideLine<CountdownLabel>(panel, setup.sideFontSize, 12,
-                                                withColon(commonText("battle.label.fightCD")), Countdown{});
+                                                joinWords({commonText("battle.label.fightCD"), ":"}), Countdown{});
     cooldownLabel->worded(cooldownText).keepingStep();
     // Empty until the map has a fighter of the player's own.
     cooldownLabel->setText("");

@@ -39,6 +39,8 @@ TEST_F(Toolkit, TheWarFrameRepeatsTheOwnRankOnTopAndScrollsPastThreeRows) {
     frame.showRanks(rowsOf(2), "p1", 3);
     EXPECT_FALSE(frame.rankBoardScrolls());
 
+    // Its title ends in the narrow colon, as the revivals' title does.
+    EXPECT_TRUE(text(commonText("battle.label.fightCD") + ":").find());
     EXPECT_EQ(frame.fightCooldown().text(), "") << "empty until the map has a fighter of the player's own";
     frame.setFightCooldown({});
     EXPECT_EQ(frame.fightCooldown().text(), commonText("battle.label.allowFight"));

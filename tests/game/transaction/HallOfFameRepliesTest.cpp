@@ -60,6 +60,12 @@ TEST(HallOfFameLayouts, HoldTheirBytes) {
     EXPECT_EQ(bare.free_worship_times, 1);
     EXPECT_EQ(bare.score, 20);
     EXPECT_EQ(bare.cur_reward, 1);
+    // A count byte above 127 reads as negative: the ladder is read all the same, with no elites, and so is a list of
+    // fights with none.
+    const auto negative = fromBytes<EliteLadderInfo>(ladderHead + "c8 " + elites(2));
+    EXPECT_TRUE(negative.elites.empty());
+    EXPECT_EQ(negative.score, 20);
+    EXPECT_TRUE(fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 90").reports.empty());
 
     // Five fights at most; each a name, a level and a report id.
     const std::string fightOfWu = "0200 5775 3c00 0900000000000000 ";
