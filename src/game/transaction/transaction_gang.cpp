@@ -315,10 +315,11 @@ Markup innerLevelColor(int innerForceLevel) {
     return Markup::trusted(fmt::format("{:02x}{:02x}{:02x}", color.r, color.g, color.b));
 }
 
-/// A line of the gang window's channel: "[system]caption:text".
+/// A line of the gang window's channel: "[system]caption:text". Its colon is the narrow one in either edition, as
+/// the line has always been written, not the wide colon of a Chinese caption.
 Markup gangSystemLine(std::string_view caption, const std::string& text) {
     return joinMarkup(
-        {Markup(joinWords({"[", commonText("mail.label.system"), "]", commonText(caption), "："})), Markup(text)});
+        {Markup(joinWords({"[", commonText("mail.label.system"), "]", commonText(caption), ":"})), Markup(text)});
 }
 
 /// The lead role has joined a gang, alone or among all the applicants.

@@ -304,6 +304,22 @@ TEST_F(GangReplies, BroadcastsPostTheirNamesAsPlainText) {
     EXPECT_EQ(g_chatMsg.back().msg.back().text.substr(g_chatMsg.back().msg.back().text.size() - rogue.size()), rogue);
 }
 
+// The declaration and the board come to the gang's channel as "[system]caption:text", with the narrow colon.
+TEST_F(GangReplies, TheNewDeclarationAndBoardBecomeSystemLinesOfTheGangChannel) {
+    const auto lineOf = [](const ChatMessage& message) {
+        std::string line;
+        for (const ChatMessagePart& part : message.msg) line += part.text;
+        return line;
+    };
+    const std::string system = "[" + commonText("mail.label.system") + "]";
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_Declare{"abc"}));
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Gang);
+    EXPECT_EQ(lineOf(g_chatMsg.back()), system + commonText("gang.label.gangDeclaration") + ":abc");
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_Board{"xyz"}));
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Gang);
+    EXPECT_EQ(lineOf(g_chatMsg.back()), system + commonText("gang.label.gangBoardcast") + ":xyz");
+}
+
 TEST_F(GangReplies, TheLeadRoleJoinsByTheBroadcastThatNamesIt) {
     std::vector<GangTab> reloads;
     leadGangChanged.connect(listener, [&](GangTab tab, const std::optional<Asker>&) { reloads.push_back(tab); });

@@ -82,6 +82,8 @@ void MailLetter::addText(std::string_view markup, double viewHeight) {
     page.setY(textHeight);
     view.setContentSize({TEXT_WIDTH, textHeight});
     view.setDraggable(textHeight > viewHeight);
+    // A short text keeps the view no taller than itself; the view's top edge stays where it was.
+    if (textHeight < viewHeight) view.setSize({TEXT_WIDTH, textHeight});
 }
 
 void MailLetter::addAttachments(std::string_view reward) {
