@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "game/formulas/WordSpacing.h"
@@ -15,6 +16,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_skillconfig.h"
+#include "game/toolkit/Gestures.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Skills.h"
@@ -394,7 +396,15 @@ TEST_F(SkillsJourney, TheGuidePutsItsSkillIntoTheFirstSlot) {
     waitFor<KungfuLayer>();
     // The flight holds the tab behind the indicator until the skill has landed.
     EXPECT_TRUE(ProgressHUD::isOpen());
-    advance(1.5);
+    // It comes down onto the first slot, not half a slot above it.
+    std::optional<Point> landing;
+    for (double flown = 0; flown < 1.5; flown += 0.02) {
+        if (const Node* flying = picture("UI/ui_4_33.png").in(a<DragIcon>()).find())
+            landing = flying->screenBounds().center() - slot(FIRST);
+        advance(0.02);
+    }
+    ASSERT_TRUE(landing);
+    EXPECT_LT(std::abs(landing->x) + std::abs(landing->y), 6) << landing->x << ", " << landing->y;
     EXPECT_FALSE(ProgressHUD::isOpen());
     EXPECT_THAT(server.last<Packet_C2S_SkillEquipNtf>(), FieldsAre(LEAD, GUIDE_SKILL, FIRST));
     EXPECT_EQ(maskOf(GUIDE_SKILL), SkillSlotMask{1});

@@ -159,7 +159,8 @@ void KungfuLayer::onTouchCancelled(const Touch&) {
 
 DragIcon& KungfuLayer::liftIcon(int skillId, Point onScreen) {
     DragIcon& icon = DragIcon::lift(*this, onScreen, DRAGGED_SCALE);
-    auto& frame = icon.add<DynamicSprite>("UI/ui_4_33.png").sized(44, 44).anchored(Anchor::Bottom);
+    // Centred on its point, unlike the bag's copy, which stands on it: the guide's skill lands on the first slot.
+    auto& frame = icon.add<DynamicSprite>("UI/ui_4_33.png").sized(44, 44);
     frame.add<SkillBadge>(skillId).at(22, 22);
     return icon;
 }
