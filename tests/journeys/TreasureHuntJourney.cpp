@@ -105,6 +105,11 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(hunt.hammerLabel().text(), "11");
     // The find that every player hears of adds no second line.
     EXPECT_EQ(hunt.rewardLog().lines().size(), 4U);
+    // Each line names its reward after a colon and a blank, in both editions.
+    for (const std::string& line : hunt.rewardLog().lines()) {
+        EXPECT_NE(line.find(": "), std::string::npos) << line;
+        EXPECT_EQ(line.find("："), std::string::npos) << line;
+    }
     expectSameBoard();
     expectSameItems();
 

@@ -41,8 +41,8 @@ std::vector<TextRun> lineRuns(const FossickLogLine& line) {
     return {{commonText("hunt.label.hit"), Color::WHITE},
             {commonText("hunt.label.level", line.level), levelColor},
             {writesWordsApart() ? "," : "", Color::WHITE},
-            // The edition's colon, as every caption before a value takes it.
-            {joinWords({uncapitalized(commonText("common.label.getReward")), "："}), Color::WHITE},
+            // A colon and a blank before the reward, in both editions.
+            {joinWords({uncapitalized(commonText("common.label.getReward")), ": "}), Color::WHITE},
             {fmt::format("{} * {}", item ? item->itemName : std::string(), line.count),
              qualityColor(item ? item->quality : 0)}};
 }
