@@ -253,6 +253,9 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     advance(1);
     EXPECT_EQ(layer.fighter()->leave_times, 2);
     EXPECT_EQ(layer.frame().revivals().text(), "2");
+    // The recovery's caption and its clock, after a colon and a blank in both editions.
+    EXPECT_EQ(layer.frame().fightStateLine().runs().at(0).text, commonText("battle.label.recoverCD") + ": ");
+    EXPECT_NE(layer.frame().fightStateLine().runs().at(1).text, "");
     EXPECT_EQ(layer.frame().rankLines().front(),
               fmt::format("1 {} {}", g_leadHero.rolename, amountOfUnit(6000, "dailytask.label.score")));
     EXPECT_EQ(layer.ranking().size(), 4u);

@@ -280,7 +280,8 @@ void WarField::showLeadLost() {
     showOutcomeTip(commonText("battle.label.fightFailed"));
     InkAlertLayer::showAlert(commonText("castelet.fight.died"), {},
                              {.firstLabel = commonText("common.label.ok"), .singleButton = true});
-    hud->setFightState(withColon(commonText("battle.label.recoverCD")), "");
+    // The caption runs into its clock after a colon and a blank, in both editions.
+    hud->setFightState(joinWords({commonText("battle.label.recoverCD"), ": "}), "");
     --own->leave_times;
     updateFhTimeLabel();
 }
