@@ -56,15 +56,24 @@ TEST(StartOfPlayLayouts, HoldTheirBytes) {
 TEST_F(StartOfPlay, OnlyADiscountThatHasBegunChangesPrices) {
     enterGame();
     const auto now = static_cast<std::int32_t>(Clock::seconds());
-    push(Packet_S2C_DiscountEvent{{now - 1, now + 600, {{DiscountType::FishingBait, 80}}}});
-    push(Packet_S2C_DiscountEvent{{now + 60, now + 600, {{DiscountType::EstateWing, 50}}}});
+    // Of a type listed twice, the later record holds.
+    push(Packet_S2C_DiscountEvent{
+        {now - 1,
+         now + 600,
+         {{DiscountType::FishingBait, 90}, {DiscountType::EstateWing, 50}, {DiscountType::FishingBait, 80}}}});
+    push(Packet_S2C_DiscountEvent{{now + 60, now + 600, {{DiscountType::EstateWing, 70}}}});
     // One that begins this very second has not begun yet.
     push(Packet_S2C_DiscountEvent{{now, now + 600, {{DiscountType::EstateHallDraw, 50}}}});
     push(Packet_S2C_DiscountEvent{});
     EXPECT_TRUE(g_discountsData.discounts.empty());
     EXPECT_EQ(priceFactor(DiscountType::FishingBait), 0.8);
-    EXPECT_EQ(priceFactor(DiscountType::EstateWing), 1);
+    EXPECT_EQ(priceFactor(DiscountType::EstateWing), 0.5);
     EXPECT_EQ(priceFactor(DiscountType::EstateHallDraw), 1);
+
+    // A new event that has begun replaces the whole table: a type that it leaves out is charged in full.
+    push(Packet_S2C_DiscountEvent{{now - 1, now + 600, {{DiscountType::EstateHallDraw, 90}}}});
+    EXPECT_EQ(priceFactor(DiscountType::EstateHallDraw), 0.9);
+    EXPECT_EQ(priceFactor(DiscountType::FishingBait), 1);
 }
 
 TEST_F(StartOfPlay, BroadcastsBecomeChatLinesInWhichANameForgesNothing) {
