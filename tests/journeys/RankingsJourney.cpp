@@ -9,6 +9,7 @@
 #include "game/screens/rankings/FightRankList.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_rank.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -24,9 +25,13 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
     enterGameAsVeteran();
     openFromWelfareHub("UI/295.png");
     auto& boards = waitFor<RankLayer>();
+    EXPECT_EQ(boards.tag(), RANK_LAYER_TAG);
     EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Level);
     EXPECT_EQ(server.count<Packet_C2S_RankQuerySelfRank>(), 1);
     EXPECT_TRUE(shows(text("1/3").in(a<RankLayer>())));
+    EXPECT_TRUE(
+        shows(text(commonText("common.label.level") + ": " + std::to_string(g_leadHero.level)).in(a<RankLayer>())))
+        << "a colon and a blank after the caption, in both editions";
     // The own ranks stand beside the board: the power rank is one that no row of the first level page shows.
     const auto board = sandbox::leaderboard(server.session(), RankKind::CombatPower);
     const auto own = std::ranges::find(board, record().roleid, &sandbox::BoardPlace::id);

@@ -39,6 +39,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_login_reward.h"
@@ -830,6 +831,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     updateBtnAction(BTN_LOGINREWARD, false);
 
     openHub();
+    EXPECT_EQ(findOpen<SignInLayer>()->tag(), SIGNIN_LAYER_TAG);
     const Target buttons = picture("UI/ui_7_8_1.png").in(a<SignInLayer>());
     EXPECT_TRUE(shows(inHub("UI/446_1.png"))) << "the sandbox's shake activity runs";
     EXPECT_EQ(countOf(buttons), 9)

@@ -9,6 +9,7 @@
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/RankStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_rank.h"
 #include "game/toolkit/NameButton.h"
@@ -76,6 +77,7 @@ void RankLayer::show() {
 }
 
 RankLayer::RankLayer() : BaseDialog("UI/246.png", tabNames(), [this](int tab) { selectBoard(tab); }) {
+    setTag(RANK_LAYER_TAG);
     buildPlayerPanel();
     buildListPanel();
     ownRanksChanged.connect(*this, [this] { updateSelfRank(rankState.ownRanks); });
@@ -99,7 +101,8 @@ void RankLayer::buildPlayerPanel() {
     left.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(g_leadHero.hero_id)), Size{40, 40})
         .at(36, 226);
     left.add<Label>(g_leadHero.rolename, 10, Color::WHITE).anchored(Anchor::Left).fitted(74).at(64, 234);
-    left.add<Label>(joinWords({commonText("common.label.level"), "：", g_leadHero.level}), 9, Color::GREEN)
+    // A colon and a blank after the caption, in both editions.
+    left.add<Label>(joinWords({commonText("common.label.level"), ": ", g_leadHero.level}), 9, Color::GREEN)
         .anchored(Anchor::Left)
         .fitted(74)
         .at(64, 216);

@@ -6,6 +6,7 @@
 #include "game/screens/welfare/WelfareEntries.h"
 #include "game/state/RedDots.h"
 #include "game/state/RewardPackStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
@@ -30,6 +31,7 @@ void SignInLayer::show() {
 }
 
 SignInLayer::SignInLayer() : Dialog(FRAME, "UI/ui_13_105.png") {
+    setTag(SIGNIN_LAYER_TAG);
     ButtonHub::addTitle(panel(), "UI/003.png");
     grid = panel().add<ButtonHub>(ButtonHub::Layout{.first = {30, -20}}).at(15, 16);
     updateBtn();
