@@ -20,6 +20,7 @@ constexpr double CONTENT_PER_SECT = 55, CONTENT_MARGIN = 3;
 /// The first row's middle stands this far above the content's top less one row.
 constexpr double FIRST_ROW_RISE = 11;
 constexpr double ROW_X = 68;
+constexpr double CONTENT_WIDTH = 135;
 
 constexpr double LOCKED_PRESS_SCALE = 1.2;
 
@@ -43,7 +44,7 @@ SectList::SectList(const std::function<void(int)>& onSelect) : Node(VIEW) {
     count = g_sectsConfig->list.size();
     // The content runs on below the last row, so that the list can always be dragged a little.
     const double height = std::max(VIEW.height, CONTENT_PER_SECT * count + CONTENT_MARGIN);
-    view->setContentSize({VIEW.width, height});
+    view->setContentSize({CONTENT_WIDTH, height});
     for (const auto& [id, sect] : g_sectsConfig->list) {
         const double y = height + FIRST_ROW_RISE - SectsPassLayer::SECT_ROW_PITCH * id;
         const bool open = SectProgress::canEnterTheSects(id);
@@ -87,12 +88,18 @@ Button& SectList::row(int sectId) const {
     return *rows.at(sectId);
 }
 
+double sectListStep(double offset, int rowCount, double minOffset, int sectCount) {
+    const double wanted = offset + rowCount * SectsPassLayer::SECT_ROW_PITCH;
+    // Back, no further than the first row; on, no further than the last three rows at the top of the view. A list
+    // dragged beyond that goes back from where it stands, three rows a step.
+    if (rowCount < 0) return std::max(wanted, minOffset);
+    const double lowest = minOffset + std::max(0, sectCount - ARROW_ROWS) * SectsPassLayer::SECT_ROW_PITCH;
+    return std::min(wanted, lowest);
+}
+
 void SectList::step(int rowCount) {
-    // The arrows go no further down than the last three rows at the top of the view.
-    const double top = view->minOffset().y;
-    const double lowest = top + std::max(0, count - ARROW_ROWS) * SectsPassLayer::SECT_ROW_PITCH;
-    const double wanted = view->offset().y + rowCount * SectsPassLayer::SECT_ROW_PITCH;
-    view->setOffset({view->offset().x, std::clamp(wanted, top, std::max(top, lowest))}, GLIDE_SECONDS);
+    view->setOffset({view->offset().x, sectListStep(view->offset().y, rowCount, view->minOffset().y, count)},
+                    GLIDE_SECONDS);
 }
 
 void SectList::updateArrows() {

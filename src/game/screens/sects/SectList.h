@@ -8,6 +8,10 @@
 
 namespace ink {
 
+/// Where an arrow of the sect list takes its content's offset: `rowCount` rows on (below 0, back), from `offset`,
+/// for `sectCount` sects above `minOffset`. Each arrow holds at its own end alone.
+double sectListStep(double offset, int rowCount, double minOffset, int sectCount);
+
 /// The sects in the order of their ids, one row each; every row can be selected, a locked one shows greyed.
 class SectList : public Node {
 public:
