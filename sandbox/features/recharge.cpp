@@ -119,7 +119,6 @@ void tellOffers(Session& session) {
         for (const ItemReward& item : bonus.item) {
             offer["items"].push_back({{"id", item.id}, {"count", item.count}, {"quality", item.quality}});
         }
-        offer["count"] = bonus.item.size();
         rewards.push_back(std::move(offer));
     }
     const nlohmann::json offers{

@@ -17,6 +17,7 @@
 #include "game/screens/vip/VipLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -170,21 +171,22 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     expectSamePurse();
 }
 
-// An offer lists as many of its items as it says it grants: one more entry is none of its own, and one that it counts
-// but does not carry is left out.
-TEST_F(VipJourney, APackageListsTheItemsThatItsOfferCounts) {
+// An offer lists every item that it carries: it tells no count of its own, and a member that says one does not
+// shorten the list.
+TEST_F(VipJourney, APackageListsEveryItemOfItsOffer) {
     channel = TEST_CHANNEL;
     enterGameAsVeteran();
     constexpr int FORGE_STONE = 400144, INNER_PILL = 400241, RENEWAL = 400220;
     s2c_dispatch_all.deliver(Packet_S2C_QueryPaymentActivityINfo{fmt::format(
         R"({{"rewards": [{{"charge_golden": 6480, "gold": 648, "count": 1, "items": [{{"id": {}, "count": 2, "quality": 4}},
-            {{"id": {}, "count": 20, "quality": 1}}]}}, {{"charge_golden": 3280, "count": 2, "items": [{{"id": {},
+            {{"id": {}, "count": 20, "quality": 1}}]}}, {{"charge_golden": 3280, "items": [{{"id": {},
             "count": 10, "quality": 1}}]}}]}})",
         FORGE_STONE, INNER_PILL, RENEWAL)});
+    EXPECT_EQ(g_paymentActivityInfo->offerFor(6480)->count, 2);
     IAPLayer::showPackageList();
     waitFor<IAPLayer>();
     EXPECT_TRUE(shows(containing(g_items.at(FORGE_STONE).itemName + "*2")));
-    EXPECT_FALSE(shows(containing(g_items.at(INNER_PILL).itemName + "*20")));
+    EXPECT_TRUE(shows(containing(g_items.at(INNER_PILL).itemName + "*20")));
     EXPECT_TRUE(shows(containing(g_items.at(RENEWAL).itemName + "*10")));
 }
 

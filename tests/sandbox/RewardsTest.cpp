@@ -644,8 +644,6 @@ TEST_F(RewardsTest, ARechargeOfAPackageDuringThePaymentEventPaysTheBonusThatTheP
         told.money = offer.value("money", 0);
         told.prestige = offer.value("prestige", 0);
         for (const json& item : offer.at("items")) told.items[item.at("id").get<int>()] += item.at("count").get<int>();
-        // The list shows as many items as the offer counts: all of those it pays.
-        EXPECT_EQ(offer.value("count", std::size_t{0}), offer.at("items").size());
     }
     ASSERT_EQ(bonuses.size(), 4U);
     // A package of the event, and one without an offer.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 namespace ink::lenient {
 
 std::optional<int> decimal(std::string_view text) {
@@ -46,6 +48,17 @@ std::string text(const nlohmann::json& object, const char* name) {
     if (!object.is_object()) return {};
     const auto found = object.find(name);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string shown(const nlohmann::json& object, const char* name) {
+    if (!object.is_object()) return {};
+    const auto found = object.find(name);
+    if (found == object.end()) return {};
+    if (found->is_string()) return found->get<std::string>();
+    if (found->is_number_unsigned()) return std::to_string(found->get<std::uint64_t>());
+    if (found->is_number_integer()) return std::to_string(found->get<std::int64_t>());
+    if (found->is_number_float()) return fmt::format("{}", found->get<double>());
+    return {};
 }
 
 const nlohmann::json* member(const nlohmann::json& object, const char* name) {

@@ -19,6 +19,8 @@ int number(const nlohmann::json& object, const char* name);
 std::optional<int> numberOf(const nlohmann::json& value);
 /// A member that is text; empty otherwise.
 std::string text(const nlohmann::json& object, const char* name);
+/// A member as a label writes it: text as it stands, a number in decimal; empty otherwise.
+std::string shown(const nlohmann::json& object, const char* name);
 /// A member that is an object or an array, or null.
 const nlohmann::json* member(const nlohmann::json& object, const char* name);
 

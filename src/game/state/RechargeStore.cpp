@@ -24,13 +24,15 @@ std::optional<PaymentActivityInfo> parsePaymentActivity(std::string_view json) {
                              .end_time = lenient::text(*root, "end_time")};
     for (const auto& entry : arrayOf(*root, "rewards")) {
         if (!entry.is_object()) continue;
+        const nlohmann::json& items = arrayOf(entry, "items");
+        // The offer tells no count of its own: it grants every item that it lists.
         PaymentReward offer{.charge_golden = lenient::number(entry, "charge_golden"),
                             .gold = lenient::number(entry, "gold"),
                             .money = lenient::number(entry, "money"),
                             .prestige = lenient::number(entry, "prestige"),
                             .ratio = lenient::number(entry, "ratio"),
-                            .count = lenient::number(entry, "count")};
-        for (const auto& item : arrayOf(entry, "items")) {
+                            .count = static_cast<int>(items.size())};
+        for (const auto& item : items) {
             if (!item.is_object()) continue;
             offer.items.push_back(
                 {lenient::number(item, "id"), lenient::number(item, "count"), lenient::number(item, "quality")});

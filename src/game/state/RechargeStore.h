@@ -25,7 +25,7 @@ struct PaymentReward {
     int gold{}, money{}, prestige{};
     /// Carried, and read by nothing.
     int ratio{};
-    /// How many of the first entries of `items` the offer grants; the recharge screen lists those alone.
+    /// How many items the offer lists, all of which it grants.
     int count{};
     std::vector<PaymentItem> items;
 };

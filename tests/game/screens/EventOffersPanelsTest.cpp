@@ -42,6 +42,23 @@ TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
     EXPECT_FALSE(shows(picture("UI/ui_4_221_2.png")));
 }
 
+// The count under a closed box is shown as the content writes it: a number, or text of its own.
+TEST_F(EventOffersPanels, ABoxShowsItsRewardCountAsTheContentWritesIt) {
+    launchBare();
+    g_eventsWindow.states.godWeaponSuppressPeack = {{{.weapon_id = 1, .gifts = {{1, 0}, {2, 1}, {3, 0}}}}};
+    nlohmann::json content = nlohmann::json::parse(suppressContent(3).json);
+    nlohmann::json& rewards = content["content"]["content"][0]["rewards"];
+    rewards[0]["count"] = 15;
+    rewards[1]["count"] = "30";
+    rewards[2]["count"] = "x60";
+    runningScene().addChild((*eventPanelMaker(GODWEAPONSUPPRESS_ID))(
+        {GODWEAPONSUPPRESS_ID, "2024-06-11 12:00:00", "2024-06-15 12:00:00", content.dump()}));
+    settle();
+    EXPECT_TRUE(shows("15"));
+    EXPECT_TRUE(shows("30"));
+    EXPECT_TRUE(shows("x60"));
+}
+
 // One listed offer without its row leaves the whole list out; the special offer stays. A special offer that names no
 // item shows its heading alone, and nothing after it.
 TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {

@@ -131,8 +131,9 @@ private:
         const int boxes = std::min(MOST_BOXES, static_cast<int>(row.rewards.size()));
         for (int position = 1; position <= boxes; ++position) {
             const nlohmann::json& reward = row.rewards[position - 1];
+            // The count under a box is shown as the content writes it, which may be text of its own.
             addBox(box, row.weaponId, position, giftStateOf(*state, lenient::number(reward, "id")),
-                   lenient::number(reward, "count"));
+                   lenient::shown(reward, "count"));
         }
 
         const int weaponId = row.weaponId;
@@ -145,7 +146,7 @@ private:
         }
     }
 
-    void addBox(Node& row, int weaponId, int position, int state, int count) {
+    void addBox(Node& row, int weaponId, int position, int state, const std::string& count) {
         constexpr int WAITING = 0, CLAIMABLE = 1, CLAIMED = 2;
         if (state != WAITING && state != CLAIMABLE && state != CLAIMED) return;
         const Point at{20 + (position - 1) * BOX_PITCH, 24};
@@ -153,7 +154,7 @@ private:
         auto& button = row.add<PictureButton>(ButtonArt{picture}, BOX, Button::Callback{}).at(at);
         button.setOnTap([this, weaponId, position, &button] { showRewards(weaponId, position, button); });
         if (auto* face = dynamic_cast<Sprite*>(button.face(Face::Normal))) face->setGrey(state == WAITING);
-        const std::string under = state == CLAIMED ? commonText("dailytask.label.got") : std::to_string(count);
+        const std::string under = state == CLAIMED ? commonText("dailytask.label.got") : count;
         row.add<Label>(under, 8, TEXT_PLAIN).at(at.x, 4).fitted(BOX_PITCH - 2);
     }
 

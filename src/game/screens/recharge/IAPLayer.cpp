@@ -1,7 +1,6 @@
 #include "game/screens/recharge/IAPLayer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -64,10 +63,7 @@ std::pair<std::vector<TextRun>, std::vector<TextRun>> bonusLines(const PaymentRe
     amount("common.label.prestige", offer.prestige, Color::YELLOW);
 
     std::vector<TextRun> items;
-    // The offer names how many of its entries it grants: entries beyond that many are not its own, and fewer leave
-    // the missing ones out.
-    const auto granted = offer.items | std::views::take(std::max(offer.count, 0));
-    for (const PaymentItem& item : granted) {
+    for (const PaymentItem& item : offer.items) {
         const ItemConfig* model = g_items.find(item.id);
         if (!model) continue;
         if (!items.empty()) items.push_back({"  ", Color::WHITE});
