@@ -74,6 +74,9 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, WorshipsBeatsTheEliteClaimsABoxAndWatchesA
     EXPECT_EQ(panels.strengthShown()->shownText(), "19000");
     EXPECT_EQ(panels.scoreShown()->shownText(), "20/24");
     EXPECT_TRUE(panels.hasNextFigure());
+    // The elite stands at its figure's own size.
+    ASSERT_NE(panels.currentFigureShown(), nullptr);
+    EXPECT_EQ(panels.currentFigureShown()->scaleX(), 1);
     EXPECT_FALSE(panels.boxIsReady());
     EXPECT_EQ(panels.rewardCells(), 4);
     screenshot("halloffame/ladder");

@@ -15,10 +15,13 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/accounts/FCMTipLayer.h"
+#include "game/screens/alliance/AllianceLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/ConnectionAlerts.h"
 #include "game/screens/login/GameLoadingLayer.h"
 #include "game/screens/login/MultiRoleLayer.h"
 #include "game/screens/login/RegisterLayer.h"
+#include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/LoginState.h"
 #include "game/state/Progress.h"
@@ -34,6 +37,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Audio.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/InkChannel_Help.h"
@@ -97,6 +101,29 @@ TEST_F(LoginJourney, TheFirstSceneShowsTheToolBarOfOneChannelAlone) {
         const auto before = toolBarShown();
         enterGameAsVeteran();
         EXPECT_EQ(toolBarShown() - before, shown) << played;
+        quit();
+    }
+}
+
+// Play starts in the scene of the role's map: the city, or the alliance map that the id names past its start. A story
+// instance, or an id that is only the alliances' start, opens nothing; with no stored volumes both play at full.
+TEST_F(LoginJourney, PlayStartsInTheSceneOfTheRolesMap) {
+    const struct {
+        int mapId;
+        bool city;
+        int allianceMap;
+    } cases[] = {{700001, true, 0}, {100002, false, 2}, {100000, false, 0}, {800001, false, 0}};
+    for (const auto& [mapId, city, allianceMap] : cases) {
+        server.player().state<RoleRecord>().map_id = mapId;
+        enterGameAsVeteran();
+        settle();
+        EXPECT_EQ(findOpen<SceneLayer>() != nullptr, city) << mapId;
+        EXPECT_EQ(findOpen<AllianceLayer>() != nullptr, allianceMap != 0) << mapId;
+        if (allianceMap != 0) {
+            EXPECT_EQ(g_alliMap.sceneID, allianceMap) << mapId;
+        }
+        EXPECT_EQ(audio().musicVolume(), 1) << mapId;
+        EXPECT_EQ(audio().effectsVolume(), 1) << mapId;
         quit();
     }
 }

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "game/screens/huntbird/HuntBirdGallery.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/tables/xml_huntBirds.h"
+#include "game/toolkit/ItemIcon.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScrollView.h"
@@ -40,6 +42,24 @@ TEST_F(HuntBirdGalleryTest, TheCardsFollowTheLevelTheBirdsNeed) {
     auto& gallery = runningScene().add<HuntBirdGallery>(birds);
     EXPECT_LT(leftOf(gallery, "bird2"), leftOf(gallery, "bird3"));
     EXPECT_LT(leftOf(gallery, "bird3"), leftOf(gallery, "bird1"));
+}
+
+// Each kind of drop has its place on the card: a stone that a bird does not drop leaves its place empty, and the
+// other stone and the item stand where they do on a card that shows all three.
+TEST_F(HuntBirdGalleryTest, AStoneThatABirdDoesNotDropLeavesItsPlaceEmpty) {
+    List<HuntBirdKind> birds = birdsNeeding({1, 2});
+    birds.at(1).stone1 = 1;
+    birds.at(1).stone2 = 1;
+    birds.at(2).stone1 = 0;
+    birds.at(2).stone2 = 1;
+    auto& gallery = runningScene().add<HuntBirdGallery>(birds);
+    const auto onCard = [&](const Target& icon, int card) {
+        return icon.in(gallery).nth(card).find()->screenBounds().x -
+               picture("UI/ui_13_696.png").in(gallery).nth(card).find()->screenBounds().x;
+    };
+    EXPECT_EQ(countOf(picture(stonePicture(1)).in(gallery)), 1);
+    EXPECT_DOUBLE_EQ(onCard(picture(stonePicture(2)), 1), onCard(picture(stonePicture(2)), 0));
+    EXPECT_DOUBLE_EQ(onCard(a<ItemButton>(), 1), onCard(a<ItemButton>(), 0));
 }
 
 // Four cards fit the view: the forward arrow shows all the same and does nothing. Nine take two presses, the second

@@ -45,7 +45,6 @@ constexpr Point MIDDLE_PLACE{282, 160};
 /// window's width. A figure's frame reaches below its feet.
 constexpr Point FIGURE_FEET{100, 80};
 constexpr Point NEXT_FEET{SCREEN.width * 0.8, 100};
-constexpr double FIGURE_SCALE = 0.9;
 constexpr Point WAITING_ANCHOR{0.5, 0.35};
 constexpr double SOLES_BELOW_FEET = 8;
 constexpr Color NAME_COLOR{255, 255, 162};
@@ -84,13 +83,12 @@ std::int64_t shownStrength(const EliteInfo& elite) {
 /// a little below that point, whatever margin the frames leave under the soles.
 Placed<DynamicActionSprite>& createRole(Node& parent, const EliteInfo& elite, Point feet) {
     const std::string prefix = eliteActionPrefix(elite.hero_id, elite.innerforce_round, elite.fashion_id);
-    auto& figure = parent.add<DynamicActionSprite>().scaled(FIGURE_SCALE).anchored(WAITING_ANCHOR).at(feet);
+    auto& figure = parent.add<DynamicActionSprite>().anchored(WAITING_ANCHOR).at(feet);
     figure.setPicture("MainRole/npc.png");
-    figure.play(prefix + "_dj",
-                {.delay = 0.3, .onBuilt = [&figure, feet](const SpriteFrame& frame) {
-                     figure.setAnchor(Anchor::Bottom);
-                     figure.setPosition({feet.x, feet.y - SOLES_BELOW_FEET - frame.trimmed.y * FIGURE_SCALE});
-                 }});
+    figure.play(prefix + "_dj", {.delay = 0.3, .onBuilt = [&figure, feet](const SpriteFrame& frame) {
+                                     figure.setAnchor(Anchor::Bottom);
+                                     figure.setPosition({feet.x, feet.y - SOLES_BELOW_FEET - frame.trimmed.y});
+                                 }});
     return figure;
 }
 
@@ -275,6 +273,10 @@ void ElitePanels::refreshRewardUI() {
     if (!ready) boxPicture->stop();
     boxPicture->setVisible(ready);
     boxStill->setVisible(!ready);
+}
+
+const Node* ElitePanels::currentFigureShown() const {
+    return currentFigure.get();
 }
 
 bool ElitePanels::boxIsReady() const {

@@ -33,6 +33,7 @@ public:
     /// The box's picture moves while the next box can be claimed.
     bool boxIsReady() const;
     bool hasNextFigure() const { return static_cast<bool>(nextFigure); }
+    const Node* currentFigureShown() const;
     /// The win rewards' cells; none when every box is claimed.
     int rewardCells() const { return rewardCount; }
 

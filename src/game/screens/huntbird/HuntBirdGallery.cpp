@@ -39,20 +39,22 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
         .at(CARD.width / 2, 52)
         .fitted(CARD.width - 10);
 
-    // What it drops: the stones it gives, and its first item, when it has one.
+    // What it drops, in a row of three places: the two stones and its first item, when it has one. A stone that the
+    // bird does not drop leaves its place empty, so that each kind of drop stands in the same place on every card.
     auto& drops = card.add<Node>(Size{CARD.width, 30}).at(0, 10);
-    double x = 20;
+    constexpr double FIRST_PLACE = 20, PLACE_PITCH = 36;
     for (int stone = 1; stone <= 2; ++stone) {
         if ((stone == 1 ? bird.stone1 : bird.stone2) == 0) continue;
-        auto& icon = drops.add<Button>(Size{24, 24}, Button::Callback{}).at(x, 15);
+        auto& icon =
+            drops.add<Button>(Size{24, 24}, Button::Callback{}).at(FIRST_PLACE + PLACE_PITCH * (stone - 1), 15);
         icon.add<DynamicSprite>(stonePicture(stone)).sized(20, 20).at(12, 12);
         // The stone's name stands beside the card, clear of what it tells.
         icon.setOnTap([stone, &card] { TipLayer::show(stoneName(stone)).placeNear(card); });
-        x += 36;
     }
     // Scaled to stand as tall as the stones: the item icon is larger than their pictures. A bird's drops carry no
     // quality of their own, so the icon and its tooltip show the model's.
-    if (!bird.item.empty()) drops.add<TooltipItemButton>(bird.item.front().id).scaled(0.55).at(x + 4, 15);
+    if (!bird.item.empty())
+        drops.add<TooltipItemButton>(bird.item.front().id).scaled(0.55).at(FIRST_PLACE + PLACE_PITCH * 2 + 4, 15);
     return card;
 }
 
