@@ -4,6 +4,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -309,6 +310,22 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     tap(text("shake.label.exchange").in(exchange).nth(0));
     EXPECT_TRUE(tipped("skill.scroll.notEnough"));
     EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);
+}
+
+// A filter left on is still on when the screen opens again, also after a new login.
+TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
+    openStones();
+    tap(picture("UI/stone_filter_1.png"));
+    EXPECT_FALSE(shows(stone(1, false)));
+    tapClose(a<SubSkillLayer>());
+    server.dropConnections();
+    tap("common.label.connAgain");
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 2);
+    settle();
+    SubSkillLayer::show(LEAD, GREEN_SKILL);
+    waitFor<SubSkillLayer>();
+    EXPECT_TRUE(shows(stone(601, false)));
+    EXPECT_FALSE(shows(stone(1, false)));
 }
 
 // The hero column is as long as a full roster's, however few of the heroes have skills with sub-skills: the veteran's
