@@ -4,15 +4,18 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_s2c_sub_skill.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/heroes/HeroStrip.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/StoneBagPanel.h"
 #include "game/screens/skills/StoneCell.h"
 #include "game/screens/skills/SubSkillBoard.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/state/HeroStore.h"
 #include "game/state/ScrollStore.h"
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_heroes.h"
@@ -20,6 +23,7 @@
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/RoundedBox.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Stones.h"
 #include "tests/support/Journey.h"
 
@@ -306,6 +310,31 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     tap(text("shake.label.exchange").in(exchange).nth(0));
     EXPECT_TRUE(tipped("skill.scroll.notEnough"));
     EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);
+}
+
+// A filter left on is still on when the screen opens again, also after a new login.
+TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
+    openStones();
+    tap(picture("UI/stone_filter_1.png"));
+    EXPECT_FALSE(shows(stone(1, false)));
+    tapClose(a<SubSkillLayer>());
+    server.dropConnections();
+    tap("common.label.connAgain");
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 2);
+    settle();
+    SubSkillLayer::show(LEAD, GREEN_SKILL);
+    waitFor<SubSkillLayer>();
+    EXPECT_TRUE(shows(stone(601, false)));
+    EXPECT_FALSE(shows(stone(1, false)));
+}
+
+// The hero column is as long as a full roster's, however few of the heroes have skills with sub-skills: the veteran's
+// one such hero leaves the rest of it empty.
+TEST_F(StonesJourney, TheHeroColumnKeepsRoomForAFullRoster) {
+    openStones();
+    const auto& column = dynamic_cast<const ScrollView&>(waitFor(a<ScrollView>().in(a<HeroStrip>())));
+    EXPECT_EQ(countOf(a<HeroHead>().in(a<HeroStrip>())), 1);
+    EXPECT_DOUBLE_EQ(column.content().height(), 48.0 * MAX_COUNT_RECRUITE_HEROES - 4);
 }
 
 }  // namespace

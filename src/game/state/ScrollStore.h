@@ -20,8 +20,9 @@ inline auto& g_scrollInfo = roleStore<std::vector<ScrollStack>>();
 /// kept over a change of role, the last role's score would show, and be spent against, until the login's score answer.
 inline auto& g_scrollScore = roleStore<std::int64_t>();
 
-/// Whether the sub-skill screen lists only the stones of its skill's quality. It stays as the player left it.
-inline auto& stoneQualityFilter = roleStore<bool>();
+/// Whether the sub-skill screen lists only the stones of its skill's quality. It stays as the player left it until the
+/// app closes, over closing the screen and over logging in again.
+inline auto& stoneQualityFilter = runStore<bool>();
 
 /// The held scrolls, the score or the scrolls in a slot have changed.
 inline Signal<> scrollsChanged;

@@ -26,9 +26,9 @@ HeroHead* HeroStrip::findHead(int heroId) const {
     return found == heads.end() ? nullptr : found->get();
 }
 
-void HeroStrip::showHeads(const std::vector<HeroSummary>& heroes) {
+void HeroStrip::showHeads(const std::vector<HeroSummary>& heroes, int roomFor) {
     const int count = std::min(static_cast<int>(heroes.size()), MAX_COUNT_RECRUITE_HEROES);
-    const double height = std::max(HEAD_PITCH * count - 2 * MARGIN, VIEW.height);
+    const double height = std::max(HEAD_PITCH * std::max(count, roomFor) - 2 * MARGIN, VIEW.height);
     heads.clear();
     view->content().removeAllChildren();
     view->setContentSize({VIEW.width, height});

@@ -20,8 +20,9 @@ public:
 protected:
     HeroStrip();
 
-    /// Lists the first ten, in place of the earlier ones.
-    void showHeads(const std::vector<HeroSummary>& heroes);
+    /// Lists the first ten, in place of the earlier ones. The column scrolls as far as the heads go, or as far as
+    /// `roomFor` heads would, where the owner keeps room for more.
+    void showHeads(const std::vector<HeroSummary>& heroes, int roomFor = 0);
     void markSelected(std::optional<int> heroId);
     virtual void onHeadTapped(HeroHead& head) = 0;
 

@@ -120,7 +120,8 @@ void SubSkillLayer::loadHeroList(int shownHero, int shownSkill) {
             if (summary.fights == fights) listed.push_back(std::move(summary));
         }
     }
-    heroes->showHeads(listed);
+    // The column keeps room for a full roster, however few of the heroes have skills with sub-skills.
+    heroes->showHeads(listed, MAX_COUNT_RECRUITE_HEROES);
     const bool isListed = std::ranges::any_of(listed, [&](const HeroSummary& hero) { return hero.id == shownHero; });
     if (!isListed) return loadSubList(std::nullopt);
     loadSkillList(shownHero, shownSkill);
