@@ -883,6 +883,26 @@ TEST_F(DriftWarJourney, TheRiverLeftKeepsItsCountOfTeams) {
     EXPECT_TRUE(shows(text(std::to_string(shown)).in(a<DriftWarLayer>())));
 }
 
+// A river's answer that comes after its wait gave up refreshes the open lobby: the team that the player made meanwhile
+// is still his, with its leader's buttons, as the lobby's own state lasts until it is built again.
+TEST_F(DriftWarJourney, ALateRiverAnswerKeepsTheTeamMadeMeanwhile) {
+    enterGameAsVeteran();
+    openLobby();
+    answerAfterThePlayerWentOn<Packet_C2S_DriftWarEntry>(
+        [this] { tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>())); }, REPLY_TIMEOUT + 1,
+        [this] {
+            tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+            waitWhileBusy();
+            EXPECT_TRUE(driftTeam);
+        },
+        Packet_S2C_DriftWarEntryResult{.data = {.scene_id = 1}});
+    ASSERT_EQ(countOf(a<DriftWarLayer>()), 1);
+    ASSERT_TRUE(driftTeam) << "the team made while the answer was late";
+    EXPECT_TRUE(leadsDriftTeam());
+    EXPECT_TRUE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>())));
+    EXPECT_TRUE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
+}
+
 // A count that came while no lobby was up is gone when the next lobby opens.
 TEST_F(DriftWarJourney, ACountThatCameWhileTheLobbyWasShutIsNotShown) {
     enterGameAsVeteran();

@@ -88,12 +88,9 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
     if (!isChosenDriftScene(reply.data.scene_id)) return;
     bookDriftEntry(reply);
     driftSceneChanged.emit();
-    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run. A lobby starts
-    // from the river's answer: a team of an earlier visit or run is over.
+    // The first chunk opens the lobby, which forgets the team of an earlier visit or run; later ones refresh it, even
+    // before its scene has begun to run. An open lobby that it refreshes keeps its team.
     if (reply.header.isFirst()) {
-        driftTeam.reset();
-        driftQueriedTeam.reset();
-        driftPickedTeam.clear();
         driftRequests.lobbyDeclined = false;
         driftLobbyWanted.emit();
     }

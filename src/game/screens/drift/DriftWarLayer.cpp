@@ -127,7 +127,9 @@ bool askForScene(int scene) {
 
 const int opensLobby = [] {
     driftLobbyWanted.connect(Owner::forever(), [] {
+        // The open lobby is refreshed in place, its team kept: only a lobby built anew starts without one.
         if (isLayerExit<DriftWarLayer>()) return;
+        forgetDriftTeams();
         // An answer that comes once the player gave up waiting and went on opens nothing over where he went.
         if (!entryAskedFrom.isOpenAtAnswer()) return declineDriftLobby();
         // In place of the screen left at once, with no fade.
