@@ -474,6 +474,20 @@ TEST_F(DriftWarJourney, ADroppedItemFliesInItsQualityFrame) {
     EXPECT_TRUE(shows(picture(g_items.at(ITEM).iconPath()).in(frame)));
 }
 
+// The kill score's digits stand side by side, each as wide as its picture.
+TEST_F(DriftWarJourney, TheKillScoresDigitsStandSideBySide) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
+    Packet_S2C_DriftWarFightNtf notice = leadFought(driftRun->monsters.begin()->second, DriftBattleResult::NpcFell, 90);
+    notice.fight.role_score = 34;
+    push(notice);
+    ASSERT_EQ(driftKillScore(g_leadHero.roleid), 34);
+    const Node& three = waitFor(picture("UI/083_3.png").in(raft));
+    const Node& four = waitFor(picture("UI/083_4.png").in(raft));
+    ASSERT_GT(three.width(), 0);
+    EXPECT_NEAR(four.screenBounds().x, three.screenBounds().right(), 0.5);
+}
+
 // A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
 TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
     enterGameAsVeteran();
