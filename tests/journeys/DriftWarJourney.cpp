@@ -917,6 +917,20 @@ TEST_F(DriftWarJourney, ALateRiverAnswerKeepsTheTeamMadeMeanwhile) {
     EXPECT_TRUE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
 }
 
+// The lobby's text buttons, those of the teams and the exit, all caption in the lobby's small size.
+TEST_F(DriftWarJourney, TheLobbysTextButtonsCaptionSmall) {
+    enterGameAsVeteran();
+    DriftWarLayer& lobby = openLobby();
+    tap(text("drift.label.createTeam").in(lobby));
+    waitWhileBusy();
+    ASSERT_TRUE(leadsDriftTeam());
+    for (const char* key : {"drift.label.createTeam", "drift.label.quickpipei", "drift.label.leave", "drift.label.kick",
+                            "dirft.label.chufa", "drift.label.callplayer", "common.label.exit"}) {
+        const auto& caption = dynamic_cast<const Label&>(waitFor(text(key).in(lobby)));
+        EXPECT_EQ(caption.layout().fontSize, 10) << key;
+    }
+}
+
 // A count that came while no lobby was up is gone when the next lobby opens.
 TEST_F(DriftWarJourney, ACountThatCameWhileTheLobbyWasShutIsNotShown) {
     enterGameAsVeteran();
