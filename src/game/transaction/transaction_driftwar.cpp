@@ -128,6 +128,7 @@ void transaction_DriftWarJoinTeamNtf(const Packet_S2C_DriftWarJoinTeamNtf& reply
     const auto same = [&](const DriftTeamMember& member) {
         return member.role_id == reply.member.role_id && member.server_id == reply.member.server_id;
     };
+    // A joining told twice, as after the player's own join answer already listed him, takes no second place.
     if (std::ranges::none_of(members, same)) members.push_back(reply.member);
     countOwnTeam();
     driftTeamChanged.emit();
@@ -151,7 +152,8 @@ void transaction_DriftWarLeaveTeamResult(const Packet_S2C_DriftWarLeaveTeamResul
 /// A member is gone from the own team; the player itself, when kicked, is out of it.
 void dropMember(const DriftMemberId& gone) {
     if (!driftTeam) return;
-    // The player's own record may carry no server.
+    // Teams gather players of several servers, whose role ids are only unique within each: a member is the one of that
+    // role on that server. The player's own record may carry no server.
     const bool own = isOwnRole(gone.member_id);
     const auto isGone = [&](const DriftTeamMember& member) {
         return member.role_id == gone.member_id && (own || member.server_id == gone.server_id);
