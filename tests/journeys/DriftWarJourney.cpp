@@ -474,6 +474,20 @@ TEST_F(DriftWarJourney, ADroppedItemFliesInItsQualityFrame) {
     EXPECT_TRUE(shows(picture(g_items.at(ITEM).iconPath()).in(frame)));
 }
 
+// The kill score's digits stand side by side, each as wide as its picture.
+TEST_F(DriftWarJourney, TheKillScoresDigitsStandSideBySide) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
+    Packet_S2C_DriftWarFightNtf notice = leadFought(driftRun->monsters.begin()->second, DriftBattleResult::NpcFell, 90);
+    notice.fight.role_score = 34;
+    push(notice);
+    ASSERT_EQ(driftKillScore(g_leadHero.roleid), 34);
+    const Node& three = waitFor(picture("UI/083_3.png").in(raft));
+    const Node& four = waitFor(picture("UI/083_4.png").in(raft));
+    ASSERT_GT(three.width(), 0);
+    EXPECT_NEAR(four.screenBounds().x, three.screenBounds().right(), 0.5);
+}
+
 // A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
 TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
     enterGameAsVeteran();
@@ -881,6 +895,40 @@ TEST_F(DriftWarJourney, TheRiverLeftKeepsItsCountOfTeams) {
     tap(text(g_drift->courses.at(2).xmlName).in(a<DriftWarLayer>()));
     EXPECT_EQ(waitFor<DriftWarLayer>().teamCountOf(1), shown);
     EXPECT_TRUE(shows(text(std::to_string(shown)).in(a<DriftWarLayer>())));
+}
+
+// A river's answer that comes after its wait gave up refreshes the open lobby: the team that the player made meanwhile
+// is still his, with its leader's buttons, as the lobby's own state lasts until it is built again.
+TEST_F(DriftWarJourney, ALateRiverAnswerKeepsTheTeamMadeMeanwhile) {
+    enterGameAsVeteran();
+    openLobby();
+    answerAfterThePlayerWentOn<Packet_C2S_DriftWarEntry>(
+        [this] { tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>())); }, REPLY_TIMEOUT + 1,
+        [this] {
+            tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+            waitWhileBusy();
+            EXPECT_TRUE(driftTeam);
+        },
+        Packet_S2C_DriftWarEntryResult{.data = {.scene_id = 1}});
+    ASSERT_EQ(countOf(a<DriftWarLayer>()), 1);
+    ASSERT_TRUE(driftTeam) << "the team made while the answer was late";
+    EXPECT_TRUE(leadsDriftTeam());
+    EXPECT_TRUE(shows(text("dirft.label.chufa").in(a<DriftWarLayer>())));
+    EXPECT_TRUE(shows(text("drift.label.leave").in(a<DriftWarLayer>())));
+}
+
+// The lobby's text buttons, those of the teams and the exit, all caption in the lobby's small size.
+TEST_F(DriftWarJourney, TheLobbysTextButtonsCaptionSmall) {
+    enterGameAsVeteran();
+    DriftWarLayer& lobby = openLobby();
+    tap(text("drift.label.createTeam").in(lobby));
+    waitWhileBusy();
+    ASSERT_TRUE(leadsDriftTeam());
+    for (const char* key : {"drift.label.createTeam", "drift.label.quickpipei", "drift.label.leave", "drift.label.kick",
+                            "dirft.label.chufa", "drift.label.callplayer", "common.label.exit"}) {
+        const auto& caption = dynamic_cast<const Label&>(waitFor(text(key).in(lobby)));
+        EXPECT_EQ(caption.layout().fontSize, 10) << key;
+    }
 }
 
 // A count that came while no lobby was up is gone when the next lobby opens.

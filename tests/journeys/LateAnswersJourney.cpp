@@ -249,6 +249,7 @@
 #include "game/state/TowerStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_blacksmithshop.h"
+#include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
@@ -2121,6 +2122,25 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "DriftLobby", [](LateAnswers&) { DriftWarLayer::enter(); }, answerDriftEntry,
             leftOnce<Packet_C2S_DriftWarExitNtf>()),
+        // Another river picked in the lobby, answered once the player gave up waiting and went back to the city: the
+        // lobby does not come back over it, and the server hears that the player left it.
+        {.name = "DriftRiverPicked",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openDailyMenu();
+                 j.tap(picture("UI/296.png").in(a<DailyLayer>()));
+                 j.waitFor<DriftWarLayer>();
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>())); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tap(text("common.label.exit").in(a<DriftWarLayer>()));
+                 j.settle();
+             },
+         .answerLate = answerDriftEntry,
+         .heard = [](LateAnswers& j) { EXPECT_EQ(j.server.count<Packet_C2S_DriftWarExitNtf>(), 2); }},
         // Leaving, answered once the player has closed the window that asked and gone to the arena: the role is out,
         // and neither the city, the world map nor the alliance choice opens there.
         {.name = "AllianceLeft",
@@ -3169,6 +3189,11 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("DriftRiverPicked", "DriftRiverPickedInTheLobbyThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(driftData.scene_id, 1) << "the lobby shows the river picked";
+                   EXPECT_EQ(j.server.count<Packet_C2S_DriftWarExitNtf>(), 0);
+               }),
         stayed("TakeOffOverTheHeroWindowOpenedAgain", "TakeOffOnTheHeroWindowThatStayed",
                [](LateAnswers& j) { j.expectTakenOff(false); }),
         stayed("AccumulatedRechargeRefusalAfterTheWindowClosed", "AccumulatedRechargeRefusalOnTheWindowThatStayed",

@@ -149,6 +149,12 @@ bool isChosenDriftScene(int scene) {
     return sceneId && *sceneId == scene;
 }
 
+void forgetDriftTeams() {
+    driftTeam.reset();
+    driftQueriedTeam.reset();
+    driftPickedTeam.clear();
+}
+
 void declineDriftLobby() {
     driftRequests.lobbyDeclined = true;
     send(Packet_C2S_DriftWarExitNtf{});

@@ -147,6 +147,8 @@ void leaveEndedDriftRun();
 bool askDriftScene(int scene, std::optional<std::string_view> calledTeam = std::nullopt);
 /// Whether the lobby shows that river: the one of the last entry asked for.
 bool isChosenDriftScene(int scene);
+/// A lobby is built anew: the team of an earlier visit or run, and the team looked at, are over.
+void forgetDriftTeams();
 /// The lobby that an entry's answer would open is not wanted, as the player gave up waiting and went on: the server,
 /// which has put the role in the river's lobby, hears that he left it, and a team that a chat call named with the
 /// entry is not joined.

@@ -88,12 +88,9 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
     if (!isChosenDriftScene(reply.data.scene_id)) return;
     bookDriftEntry(reply);
     driftSceneChanged.emit();
-    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run. A lobby starts
-    // from the river's answer: a team of an earlier visit or run is over.
+    // The first chunk opens the lobby, which forgets the team of an earlier visit or run; later ones refresh it, even
+    // before its scene has begun to run. An open lobby that it refreshes keeps its team.
     if (reply.header.isFirst()) {
-        driftTeam.reset();
-        driftQueriedTeam.reset();
-        driftPickedTeam.clear();
         driftRequests.lobbyDeclined = false;
         driftLobbyWanted.emit();
     }
@@ -131,6 +128,7 @@ void transaction_DriftWarJoinTeamNtf(const Packet_S2C_DriftWarJoinTeamNtf& reply
     const auto same = [&](const DriftTeamMember& member) {
         return member.role_id == reply.member.role_id && member.server_id == reply.member.server_id;
     };
+    // A joining told twice, as after the player's own join answer already listed him, takes no second place.
     if (std::ranges::none_of(members, same)) members.push_back(reply.member);
     countOwnTeam();
     driftTeamChanged.emit();
@@ -154,7 +152,8 @@ void transaction_DriftWarLeaveTeamResult(const Packet_S2C_DriftWarLeaveTeamResul
 /// A member is gone from the own team; the player itself, when kicked, is out of it.
 void dropMember(const DriftMemberId& gone) {
     if (!driftTeam) return;
-    // The player's own record may carry no server.
+    // Teams gather players of several servers, whose role ids are only unique within each: a member is the one of that
+    // role on that server. The player's own record may carry no server.
     const bool own = isOwnRole(gone.member_id);
     const auto isGone = [&](const DriftTeamMember& member) {
         return member.role_id == gone.member_id && (own || member.server_id == gone.server_id);

@@ -96,7 +96,9 @@ void DriftWarLayer::refreshTeams() {
     refreshTeamButtons();
 }
 
-/// Make and quick match are out of action while the player is in a team; join is for a team picked, not joined.
+/// Make and quick match are out of action while the player is in a team, also after the river's answer refreshes the
+/// lobby around it: a team of one's own cannot be made or matched from inside another. Join is for a team picked, not
+/// joined.
 void DriftWarLayer::refreshTeamButtons() {
     createButton->setEnabled(!isInTeam());
     quickButton->setEnabled(!isInTeam());

@@ -100,8 +100,8 @@ void DriftFightLayer::addTitle() {
                          .at(98, 17);
     auto& score = add<DynamicSprite>("UI/148.png").sized(67.5, 12.5).anchored(Anchor::Left).at(SCREEN.width / 2, 270);
     add<DynamicSprite>("UI/149.png").anchored(Anchor::Right).at(SCREEN.width / 2 - 2, 270);
-    // Digits "UI/083_1.png" to "UI/083_9.png", and "UI/083_10.png" for a 0.
-    killScoreNumber = score.add<PictureNumber>("UI/083_", 0).at(4, 6.25);
+    // Digits "UI/083_1.png" to "UI/083_9.png", and "UI/083_10.png" for a 0, side by side at their own width.
+    killScoreNumber = score.add<PictureNumber>(NumberPictures{.prefix = "UI/083_", .digitWidth = 8}).at(4, 6.25);
 }
 
 /// The smaller panel shows the player's own row; the larger, opened by its button, every member's.

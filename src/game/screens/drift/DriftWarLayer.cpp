@@ -69,6 +69,8 @@ constexpr const char* MUSIC = "Sound/mizongshandong.mp3";
 constexpr double SHORTCUT_Y = 24, SHORTCUT_STEP = 44;
 constexpr Size SHORTCUT{40, 40};
 constexpr double CALL_TIP_DELAY = 0.2;
+/// The lobby's text buttons caption smaller than most.
+constexpr double BUTTON_FONT_SIZE = 10;
 
 /// The rivers' column: two pages, one in view, four rivers a page, the odd ones to the right and the even to the left.
 constexpr double PAGE = 245, COLUMN_WIDTH = 140;
@@ -127,7 +129,9 @@ bool askForScene(int scene) {
 
 const int opensLobby = [] {
     driftLobbyWanted.connect(Owner::forever(), [] {
+        // The open lobby is refreshed in place, its team kept: only a lobby built anew starts without one.
         if (isLayerExit<DriftWarLayer>()) return;
+        forgetDriftTeams();
         // An answer that comes once the player gave up waiting and went on opens nothing over where he went.
         if (!entryAskedFrom.isOpenAtAnswer()) return declineDriftLobby();
         // In place of the screen left at once, with no fade.
@@ -175,7 +179,9 @@ DriftWarLayer::DriftWarLayer() {
     memberRows = add().at(316, 150);
 
     const auto button = [this](std::string_view key, Point at, void (DriftWarLayer::*act)()) {
-        return Handle<TextButton>(add<TextButton>(commonText(key), [this, act] { (this->*act)(); }).at(at));
+        auto& made = add<TextButton>(commonText(key), [this, act] { (this->*act)(); });
+        made.captioned(commonText(key), BUTTON_FONT_SIZE);
+        return Handle<TextButton>(made.at(at));
     };
     createButton = button("drift.label.createTeam", {186, 36}, &DriftWarLayer::createTeam);
     // A team picked and not joined shows its join under its members; a team of one's own stays to be made.
@@ -201,7 +207,9 @@ DriftWarLayer::DriftWarLayer() {
         rule.keepOnScreen();
     }).at(440, 20);
     // Back to the map; the team's own leave is "leave".
-    add<TextButton>(commonText("common.label.exit"), [this] { close(); }).at(440, 300);
+    add<TextButton>(commonText("common.label.exit"), [this] { close(); })
+        .captioned(commonText("common.label.exit"), BUTTON_FONT_SIZE)
+        .at(440, 300);
     addShortcuts();
     add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).anchored(Anchor::Right).at(360, 296);
     rewardNode = add().at(380, 296);
