@@ -359,6 +359,8 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     tap(text("estate.level.up").in(a<EstateInfoPannel>()));
     auto& window = waitFor<EstateLevelUpLayer>();
     EXPECT_TRUE(shows(picture("UI/127_4.png").in(window)));
+    // What the next level offers, under a heading that ends in the narrow colon.
+    EXPECT_TRUE(shows(text(worded("名庄功能:", "Danh trang - chức năng:")).in(window)));
     screenshot("estate/levelUp");
     // The current level's tip opens over its box.
     const Node& box = *waitFor(picture("UI/127_3.png").in(window)).findAncestor<Button>();

@@ -508,6 +508,9 @@ TEST_F(Toolkit, BadgesTheRingTheTipsFrameAndTheBannerStandInTheirPlaces) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->size(), Size(134, tip->height() + 0.5));
     EXPECT_EQ(frame->stretchedPart(), Rect(2, 2, 130, 262));
+    // The level it needs follows the narrow colon, and the price stands after the coin.
+    EXPECT_TRUE(shows(commonText("common.label.needLevel") + ":1"));
+    EXPECT_TRUE(shows(text("70").in(*tip)));
 
     Node& map = runningScene().add();
     showSceneName(map, "Lạc Dương");

@@ -138,10 +138,10 @@ void EstateLevelUpLayer::addPriceButtons() {
 
 void EstateLevelUpLayer::addOffers(int level) {
     double y = 62;
+    // The heading ends in the narrow colon in either edition: "名庄功能:".
     panel()
-        .add<Label>(
-            withColon(joinWords({numberedText("estate.level.level", level), commonText("estate.text.function")})), FONT,
-            CAPTION)
+        .add<Label>(joinWords({numberedText("estate.level.level", level), commonText("estate.text.function"), ":"}),
+                    FONT, CAPTION)
         .anchored(Anchor::Left)
         .at(30, y);
     const List<std::string>* offers = texts().Level.find(level);
