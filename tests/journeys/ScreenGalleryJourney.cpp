@@ -124,6 +124,7 @@
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/CallSuitLayer.h"
+#include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
 #include "game/screens/pets/PetSuitLayer.h"
@@ -151,6 +152,7 @@
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
 #include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/vip/VipInfoLayer.h"
@@ -480,6 +482,10 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, InstancesAndOpenMaps) {
     tap(text("battle.label.hangUp").nth(0));
     waitFor<HangUpLayer>();
     photograph("instance-hangup");
+    tap("common.label.start");
+    advance(2);
+    photograph("instance-hangup-run");
+    tap("common.label.stop");
     tap("common.label.exit");
     backToCity();
 
@@ -898,6 +904,21 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {
     CallSuitLayer::show();
     waitFor<CallSuitLayer>();
     photograph("pet-calling");
+    closeWindow<CallSuitLayer>();
+    closeWindow<PetSuitLayer>();
+
+    FishingLayer::show();
+    FishingLayer& fishing = waitFor<FishingLayer>();
+    settle();
+    photograph("fishing");
+    tap(picture("UI/212.png").in(a<FishingLayer>()));
+    photograph("fishing-rules");
+    tapAt({40, 40});
+    tap(fishing.continuousButton());
+    waitWhileBusy();
+    photograph("fishing-run");
+    tap(fishing.speedUpButton());
+    photograph("fishing-speed-up");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {
@@ -1226,6 +1247,10 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTravelBoard) {
     TravelTreasureLayer::show();
     waitFor<TravelTreasureLayer>();
     photograph("travel-treasure");
+    closeWindow<TravelTreasureLayer>();
+    TravelMeditationLayer::show(7);
+    waitFor<TravelMeditationLayer>();
+    photograph("travel-meditation");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEscapeKillAndTheBridge) {

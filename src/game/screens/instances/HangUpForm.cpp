@@ -41,6 +41,8 @@ void HangUpForm::close() {
 
 void HangUpForm::setRunning(bool running) {
     isHangUping = running;
+    // The list of instances closes with each change of state, so that the count box it hides is shown again as the
+    // state enables or disables it.
     order.closeChoices();
     startButton->caption().setText(commonText(running ? "common.label.stop" : "common.label.start"));
     order.setEnabled(!running);

@@ -64,6 +64,8 @@ void HangUpLayer::hangUpDataNtf(const std::vector<HangUpRewardRound>& runs) {
 void HangUpLayer::hangUp() {
     if (isHangUping) return stop();
     if (typedTimes() < 1) return refuseForStamina();
+    // The runs asked for are those the box shows: a list of instances left open over it would still choose another
+    // instance once the hang-up has locked the choice.
     order.closeChoices();
     totalTimes = typedTimes();
     requestHangUp(*this, hangUpInstance->id, totalTimes);
@@ -99,6 +101,8 @@ void HangUpLayer::hangUpResult(HangUpStart result) {
 
 void HangUpLayer::hangUpNtf() {
     setHarvest(storyHangUp.money, storyHangUp.exp);
+    // A run told once the screen has gone idle counts nothing down: the next start sets the runs and the time from its
+    // own request.
     if (!isHangUping) return;
     --totalTimes;
     moveTotalTime(std::max(storyHangUp.restTime, 0));

@@ -324,6 +324,7 @@ void FishingLayer::showFishingResult(const PetChange& change) {
     after(FLY_SECONDS, [this, caughtHandle = Handle<Node>(caught), bannerHandle = Handle<Node>(banner), ends] {
         if (caughtHandle) caughtHandle->removeFromParent();
         if (bannerHandle) bannerHandle->removeFromParent();
+        // A run started during the catch's flight keeps its countdown.
         if (ends && !fishing) setFishingMode(false);
     });
 }
