@@ -77,6 +77,8 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     EXPECT_EQ(getCurrentItemCount(first.item_id), owned + 1);
     EXPECT_TRUE(merchant.isCoolingDown());
     EXPECT_GT(cooldownLeft(MERCHANT_BUY_COOLDOWN), 0);
+    // A colon and a blank after the caption, in both editions.
+    EXPECT_TRUE(shows(containing(commonText("merchant.label.coldTime") + ": 00:").in(a<MerchantLayer>())));
     expectSamePurse();
 
     // In the cooldown the question names the surcharge, and the purchase says that it falls inside it.
