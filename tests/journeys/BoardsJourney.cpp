@@ -247,7 +247,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     EXPECT_EQ(visitName.letterArea().size(), Label(visitName.text(), 10).letterArea().size());
     EXPECT_EQ(visitName.color(), TEXT_PLAIN);
     // Each reward is a line of its own, begun as one.
-    EXPECT_TRUE(shows(containing(capitalized(joinWords({commonText("general.tip.stamina"), "："})))));
+    EXPECT_TRUE(shows(containing(capitalized(joinWords({commonText("general.tip.stamina"), ":"})))));
     tap("tower.label.reset");
     EXPECT_TRUE(tipped("DAILY_TASK_32"));
     advance(3);
@@ -272,7 +272,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     rollWith("common.label.yes");
     tap(picture("UI/ui_4_138.png").nth(0));
     EXPECT_TRUE(shows("dailytask.label.jiangli"));
-    EXPECT_TRUE(shows(containing(capitalized(withColon(commonText("general.tip.stamina"))))));
+    EXPECT_TRUE(shows(containing(capitalized(withPlainColon(commonText("general.tip.stamina"))))));
     screenshot("boards/daily");
     tap("dailytask.label.anyReward");
 

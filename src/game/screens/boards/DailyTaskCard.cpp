@@ -71,7 +71,7 @@ void DailyTaskCard::showRewards() {
     };
     const auto addValue = [&](std::string_view key, int value) {
         // Each value is a line of its own, though its name may be one that a sentence holds: " thể lực".
-        addLine(capitalized(joinWords({commonText(key), "：", value})), Color::YELLOW);
+        addLine(capitalized(joinWords({commonText(key), ":", value})), Color::YELLOW);
     };
 
     card->add<DynamicSprite>("UI/ui_13_236.png").sized(TEXT_WIDTH, 2).at(CARD.width / 2, 62);

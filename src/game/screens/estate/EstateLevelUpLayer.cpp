@@ -140,8 +140,8 @@ void EstateLevelUpLayer::addOffers(int level) {
     double y = 62;
     panel()
         .add<Label>(
-            withColon(joinWords({numberedText("estate.level.level", level), commonText("estate.text.function")})), FONT,
-            CAPTION)
+            withPlainColon(joinWords({numberedText("estate.level.level", level), commonText("estate.text.function")})),
+            FONT, CAPTION)
         .anchored(Anchor::Left)
         .at(30, y);
     const List<std::string>* offers = texts().Level.find(level);

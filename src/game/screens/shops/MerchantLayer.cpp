@@ -72,7 +72,7 @@ MerchantLayer::MerchantLayer() : Dialog(PANEL) {
     cooldown = panel().add<CountdownLabel>(Countdown{}, 10, Color::RED).anchored(Anchor::Left).at(290, 214);
     cooldown
         ->worded([](int left) {
-            return joinWords({commonText("merchant.label.coldTime"), "：", dateFormate(left)});
+            return joinWords({commonText("merchant.label.coldTime"), ": ", dateFormate(left)});
         })
         .whenOver([this] { cooldownOver(); });
     cooldown->setVisible(false);
