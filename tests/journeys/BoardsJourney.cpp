@@ -272,7 +272,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     rollWith("common.label.yes");
     tap(picture("UI/ui_4_138.png").nth(0));
     EXPECT_TRUE(shows("dailytask.label.jiangli"));
-    EXPECT_TRUE(shows(containing(capitalized(withPlainColon(commonText("general.tip.stamina"))))));
+    EXPECT_TRUE(shows(containing(capitalized(joinWords({commonText("general.tip.stamina"), ":"})))));
     screenshot("boards/daily");
     tap("dailytask.label.anyReward");
 

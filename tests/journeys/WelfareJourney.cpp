@@ -228,8 +228,8 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
     tap(picture("UI/302.png"));
     EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 0);
     // The tier's amounts, each after its name and a plain colon.
-    const std::string prestige = withPlainColon(commonText("common.label.prestige")) + (writesWordsApart() ? " " : "") +
-                                 std::to_string(vipDailyReward().prestige);
+    const std::string prestige = joinWords({commonText("common.label.prestige"), ":"}) +
+                                 (writesWordsApart() ? " " : "") + std::to_string(vipDailyReward().prestige);
     EXPECT_TRUE(shows(containing(prestige)));
     tap(picture("UI/238.png"));
     tap(picture("UI/249.png"));
