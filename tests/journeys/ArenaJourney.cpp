@@ -425,7 +425,7 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     EXPECT_TRUE(waitFor(picture("UI/090.png").in(arena)).findAncestor<Button>()->isEnabled());
     // Left waiting, it is granted by the server at the next turn, and a new one is announced.
     nextDay();
-    EXPECT_TRUE(tipped(joinWords({withColon(commonText("battle.label.autoGetReward")), "600"})));
+    EXPECT_TRUE(tipped(joinWords({commonText("battle.label.autoGetReward"), ":", "600"})));
     EXPECT_EQ(g_leadHero.prestige, prestige + 1200);
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
     EXPECT_EQ(g_leadHero.day_reward_state, 1);

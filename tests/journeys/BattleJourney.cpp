@@ -156,6 +156,7 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     EXPECT_TRUE(shows(commonText("common.text.suitLevel", followed->gold_weapon_level)));
     tapAt(PET_FORMATION_POSITION(BattleSide::Attacker));
     EXPECT_TRUE(shows(text("pet.label.actionValue").in(a<PetInfoNode>())));
+    EXPECT_TRUE(shows(containing(joinWords({commonText("ATTR_5"), ":"})).in(a<PetInfoNode>())));
     screenshot("battle/petPanel");
     const auto* poisoned = waitFor(picture("Buff/3.png"), LONG_FIGHT).findAncestor<FighterFigure>();
     tapAt(poisoned->position());

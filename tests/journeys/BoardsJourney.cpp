@@ -246,7 +246,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     const auto& visitName = dynamic_cast<Label&>(waitFor(text("dailytask.label.zoufang").in(a<DailyTaskLayer>())));
     EXPECT_EQ(visitName.letterArea().size(), Label(visitName.text(), 10).letterArea().size());
     EXPECT_EQ(visitName.color(), TEXT_PLAIN);
-    // Each reward is a line of its own, begun as one, with the alphabet's colon in both editions.
+    // Each reward is a line of its own, begun as one.
     EXPECT_TRUE(shows(containing(capitalized(joinWords({commonText("general.tip.stamina"), ":"})))));
     tap("tower.label.reset");
     EXPECT_TRUE(tipped("DAILY_TASK_32"));

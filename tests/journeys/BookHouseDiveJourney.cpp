@@ -38,7 +38,7 @@ protected:
         // Before the first fight the line says that the hero may fight: in Vietnamese after a colon, as later on.
         const std::string ready =
             edition == Edition::Vietnamese
-                ? joinWords({commonText("battle.label.fightCD"), "：", commonText("battle.label.allowFight")})
+                ? joinWords({commonText("battle.label.fightCD"), ":", commonText("battle.label.allowFight")})
                 : commonText("battle.label.fightCD") + " " + commonText("battle.label.allowFight");
         EXPECT_TRUE(shows(text(ready).in(a<DiveBookshouseLayer>())));
         screenshot("bookhouse/dive-door");

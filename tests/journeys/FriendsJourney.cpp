@@ -302,7 +302,7 @@ TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {
     const OtherPlayerHeroes& viewed = *g_otherHeroInfo;
     const int lead = ownCharacterOf(viewed);
     EXPECT_NE(lead, g_leadHero.hero_id);
-    EXPECT_TRUE(shows(joinWords({commonText("common.text.level"), "：", shown.lvl})));
+    EXPECT_TRUE(shows(joinWords({commonText("common.text.level"), ":", shown.lvl})));
     int power = 0;
     for (const OtherPlayerHero& hero : viewed.heroes) {
         if (hero.pos >= 0) power += hero.potential;

@@ -218,7 +218,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     // The speed's tip runs on from what the pet gives into the attribute's name, which Vietnamese writes small there.
     tap(containing(commonText("ATTR_5")).in(a<FormationInfoLayer>()));
     EXPECT_TRUE(
-        shows(text(writesWordsApart() ? "Linh thú cung cấp tốc độ: 138" : "战宠提供速度：138").in(a<TipLayer>())));
+        shows(text(writesWordsApart() ? "Linh thú cung cấp tốc độ: 138" : "战宠提供速度: 138").in(a<TipLayer>())));
     drag(cell(7), {20, 10});
     EXPECT_TRUE(shows("3 / 4"));
     // The companion gives its cell up to a hero, who then counts among those who fight.

@@ -353,7 +353,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     EXPECT_TRUE(reads(shop.leftLabel(1).text(), "seller.label.rest"));
     // The chat tells the exchange in a line of its own, which begins as a sentence does.
-    EXPECT_NE(g_chatMsg.back().message.find(edition == Edition::Vietnamese ? "Đổi nhận: " : "兑换获取："),
+    EXPECT_NE(g_chatMsg.back().message.find(edition == Edition::Vietnamese ? "Đổi nhận: " : "兑换获取:"),
               std::string::npos)
         << g_chatMsg.back().message;
     expectSameItems();

@@ -289,7 +289,7 @@ TEST_BOTH_EDITIONS(InstancesJourney, HangsUpReconnectsAndAccelerates) {
     logInAgain();
     waitFor("common.label.stop");
     settle();
-    EXPECT_EQ(countOf(containing(withColon(commonText("battle.label.instanceReward")))), 2);
+    EXPECT_EQ(countOf(containing(joinWords({commonText("battle.label.instanceReward"), ":"}))), 2);
     expectBooksAgree();
     advance(5.5);
     screenshot("instances/hangup");

@@ -103,6 +103,8 @@ TEST_BOTH_EDITIONS(ItemPopups, TheTooltipDescribesAModel) {
     settle();
     EXPECT_EQ(countOf("EQUIP_ATTR_RANDOM"), 6);
     EXPECT_EQ(colorOf(containing(commonText("common.label.needLevel"))), Color::RED);
+    // A plain colon and a blank before the level, in either edition.
+    EXPECT_TRUE(shows(containing(joinWords({commonText("common.label.needLevel"), ": "}))));
     screenshot("items/tooltip-preview");
     // The description wraps 16 short of the panel.
     const Node* description = text(g_items.at(FINEST_SWORD).description).in(a<ItemsInformationLayer>()).find();
@@ -171,7 +173,7 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png")), 2);
     EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));
     EXPECT_TRUE(shows("6/8" + commonText("common.text.activate")));
-    EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), "：", 70})), (Color{255, 51, 51}));
+    EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), ":", 70})), (Color{255, 51, 51}));
     // The height: 12 for each flowing line (the extra attributes, the need line and the price), the stone set's
     // title and rows, and 105 for the head and the potential.
     const auto popupHeight = [this] { return waitFor(a<EquipDetailInfoLayer>()).height(); };

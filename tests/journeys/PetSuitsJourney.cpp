@@ -122,7 +122,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     tap(*suits.cell(sandbox::VETERAN_RAISED_SUIT));
     EXPECT_TRUE(shows(commonText("BIRD_88") + "2/10"));
     EXPECT_TRUE(shows("BIRD_90"));
-    EXPECT_TRUE(shows(containing(joinWords({"：", 30}))));
+    EXPECT_TRUE(shows(containing(joinWords({": ", 30}))));
     screenshot("pets/suitInfo");
 }
 
@@ -502,7 +502,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     // The kind of what is asked for is told after its caption and a colon, as the lines around it are.
     const bool isItem = treasureAt(LACKING).exchangeItem.at(1).type == RareTreasureNeedType::Item;
     EXPECT_TRUE(shows(containing(joinWords(
-        {commonText("battle.label.type"), "：", commonText(isItem ? "item.text.prop" : "RARE_TREASURE_11")}))));
+        {commonText("battle.label.type"), ": ", commonText(isItem ? "item.text.prop" : "RARE_TREASURE_11")}))));
     dismissTips();
 
     const std::string shown = calling.title().text();

@@ -424,7 +424,7 @@ TEST_BOTH_EDITIONS(SectsJourney, TheHangUpsCaptionsStandAtFullSize) {
     for (const char* key : {"sects.label.sects", "sects.label.hard1", "battle.label.times", "sects.label.costKey",
                             "battle.label.expectDate", "battle.label.harvest"}) {
         const auto* caption =
-            dynamic_cast<const Label*>(text(joinWords({commonText(key), "："})).in(a<SectsHangUpLayer>()).find());
+            dynamic_cast<const Label*>(text(joinWords({commonText(key), ":"})).in(a<SectsHangUpLayer>()).find());
         ASSERT_NE(caption, nullptr) << key;
         EXPECT_EQ(caption->layout().fontSize, 10) << caption->text();
     }

@@ -172,7 +172,7 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     server.forgetReceived();
     tap(picture("Effect/1320180").nth(0));
     // Asked in one sentence, whose words after the comma go on in small letters.
-    EXPECT_TRUE(shows(text(worded("快速升级招式石，需要残卷积分：", "Nâng nhanh đá chiêu thức, cần điểm tàn quyển: ") +
+    EXPECT_TRUE(shows(text(worded("快速升级招式石，需要残卷积分:", "Nâng nhanh đá chiêu thức, cần điểm tàn quyển: ") +
                            std::to_string(priceOf(605)))));
     tap("common.label.ok");
     waitWhileBusy();

@@ -189,7 +189,7 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     EXPECT_EQ(g_leadHero.golds, gold - g_goldconfig.at(TOWER_ATTACK_PRICE) - g_goldconfig.at(3011));
     EXPECT_EQ(g_towerInfo->purchased_reset_count, 5);
     EXPECT_TRUE(shows(containing("3/3")));
-    EXPECT_TRUE(shows(containing(commonText("tower.label.notFight"))));
+    EXPECT_TRUE(shows(containing(joinWords({commonText("tower.label.notFight"), ":"}))));
     EXPECT_TRUE(shows(text(enemyName(floorOf(6), 0)).in(a<TowerLayer>())));
 
     // Below the highest floor passed the teleporter opens the list, on the floor stood on.

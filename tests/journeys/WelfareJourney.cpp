@@ -127,9 +127,9 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
     EXPECT_TRUE(shows(commonText("OFFLINE_REWARD_5", 5)));
     EXPECT_TRUE(shows(commonText("OFFLINE_REWARD_6", 10)));
     // An item's line is written as the experience and money lines above it are: four days of ten pills.
-    EXPECT_TRUE(shows(text(joinWords({g_items.at(400241).itemName, "：", 40}))));
+    EXPECT_TRUE(shows(text(joinWords({g_items.at(400241).itemName, ": ", 40}))));
     EXPECT_TRUE(shows(text(joinWords(
-        {commonText("common.label.exp"), "：", formatWhole(calOfflineRewardExpAndMoney(4, g_leadHero.level).exp)}))));
+        {commonText("common.label.exp"), ": ", formatWhole(calOfflineRewardExpAndMoney(4, g_leadHero.level).exp)}))));
     screenshot("welfare/offline");
     tap(text("OFFLINE_REWARD_4").nth(2));
     EXPECT_EQ(server.count<Packet_C2S_GetOfflineReward>(), 0);
@@ -227,9 +227,9 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
 
     tap(picture("UI/302.png"));
     EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 0);
-    // The tier's amounts, each after its name and the edition's colon.
-    const std::string prestige = withColon(commonText("common.label.prestige")) + (writesWordsApart() ? " " : "") +
-                                 std::to_string(vipDailyReward().prestige);
+    // The tier's amounts, each after its name and a plain colon.
+    const std::string prestige = joinWords({commonText("common.label.prestige"), ":"}) +
+                                 (writesWordsApart() ? " " : "") + std::to_string(vipDailyReward().prestige);
     EXPECT_TRUE(shows(containing(prestige)));
     tap(picture("UI/238.png"));
     tap(picture("UI/249.png"));

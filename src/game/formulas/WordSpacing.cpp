@@ -159,6 +159,11 @@ std::string withColon(std::string_view caption) {
     return joinWords({caption, "："});
 }
 
+std::string withPlainColon(std::string_view caption) {
+    if (caption.ends_with(':') || caption.ends_with("：")) return std::string(caption);
+    return joinWords({caption, ":"});
+}
+
 std::string withoutColon(std::string_view caption) {
     while (caption.ends_with(' ')) caption.remove_suffix(1);
     if (caption.ends_with("：")) caption.remove_suffix(std::string_view("：").size());

@@ -46,6 +46,9 @@ std::pair<std::string_view, std::string_view> nameBrackets();
 /// A caption with the colon of the edition after it, for a value beside it: "数量：" and "Số lượng:". One that ends
 /// in a colon already stays as it is.
 std::string withColon(std::string_view caption);
+/// A caption with the plain colon after it in either edition, for a line that is written so: "数量:" and
+/// "Số lượng:" (Vietnamese still sets its blank after it). One that ends in a colon already stays as it is.
+std::string withPlainColon(std::string_view caption);
 /// A caption written to stand before a value, for a column's head: "山庄：" and "Sơn trang: " without their colon.
 std::string withoutColon(std::string_view caption);
 

@@ -18,7 +18,6 @@ constexpr Rect FRAME_MIDDLE{2, 2, 130, 262};
 /// Each text is shrunk to end before what follows it on the line: the coin at 70, and the frame's edge.
 void addTerms(Node& content, const ItemConfig& item, double y) {
     if (item.useLevel > 0) {
-        // The tip writes its own colon, the narrow one, in either edition: "需要等级:10".
         const std::string level = joinWords({commonText("common.label.needLevel"), ":", item.useLevel});
         content.add<Label>(level, 9).anchored(Anchor::Left).at(6, y).fitted(56);
     }

@@ -122,7 +122,7 @@ void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft, bool w
         joinWords({commonText("HUNT_BIRD_33", birdsLeft), commonText("HUNT_BIRD_10"), "*", reply.stone1Cnt,
                    writesWordsApart() ? "," : "", commonText("HUNT_BIRD_11"), "*", reply.stone2Cnt, ","});
     if (waited) showTipText(joinWords({stones, commonText("HUNT_BIRD_34")}));
-    std::vector<std::string> pieces{stones, commonText("item.text.prop"), "："};
+    std::vector<std::string> pieces{stones, commonText("item.text.prop"), ":"};
     for (std::size_t index = 0; index < reply.items.size(); ++index) {
         const ItemConfig* item = g_items.find(reply.items[index].itemID);
         if (index > 0) pieces.emplace_back(",");
@@ -214,7 +214,7 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
             postNotice(ChatChannel::System,
                        joinWords({capitalized(commonText("recurite.text.exchange")), commonText("innerforce.tip.got"),
-                                  "：", item->itemName + "*" + std::to_string(sent->count)}));
+                                  ":", item->itemName + "*" + std::to_string(sent->count)}));
         }
     }
     // Told only while the player still waits for this very exchange: none sent since waits for its own answer.

@@ -163,6 +163,8 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
     loadTexts(Edition::Vietnamese, {appPackageFolder()});
     EXPECT_EQ(withColon("Số lượng"), "Số lượng:");
     EXPECT_EQ(withColon("Hệ số:"), "Hệ số:");
+    EXPECT_EQ(joinWords({withPlainColon("Số lượng"), 3}), "Số lượng: 3") << "the blank still follows the colon";
+    EXPECT_EQ(withPlainColon("Hệ số："), "Hệ số：");
     EXPECT_EQ(inBrackets("Thiết Chưởng"), "[Thiết Chưởng]");
     const std::pair<const char*, const char*> sentences[]{{"đổi nhận: Mồi", "Đổi nhận: Mồi"},
                                                           {"ổn", "Ổn"},
@@ -201,6 +203,8 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
 
     loadTexts(Edition::Chinese, {appPackageFolder()});
     EXPECT_EQ(withColon("数量"), "数量：");
+    EXPECT_EQ(joinWords({withPlainColon("数量"), 3}), "数量:3");
+    EXPECT_EQ(withPlainColon("当前："), "当前：") << "a caption's own colon stays";
     EXPECT_EQ(inBrackets("铁掌"), "【铁掌】");
     EXPECT_EQ(capitalized("兑换获取：x"), "兑换获取：x");
     EXPECT_EQ(uncapitalized("成功"), "成功");

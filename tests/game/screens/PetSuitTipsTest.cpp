@@ -37,12 +37,12 @@ TEST_F(PetSuitTips, TellTheLevelTheBonusesAndTheNextLevel) {
     const auto raised = flat(suitInfoLines(g_rewardSuit.at(10026), true));
     ASSERT_EQ(raised.size(), 9U);
     EXPECT_EQ(raised[0].first, speed + "3/10");
-    EXPECT_THAT(raised[2].first, testing::EndsWith("：20"));
+    EXPECT_THAT(raised[2].first, testing::EndsWith(": 20"));
     EXPECT_EQ(raised[2].second, CYAN);
     EXPECT_EQ(raised[5].first, commonText("BIRD_90"));
     // The factors of level 4 are 1.6: 20 speed and 1200 of each attribute.
-    EXPECT_THAT(raised[6].first, testing::EndsWith("：32"));
-    EXPECT_THAT(raised[7].first, testing::EndsWith("：1920"));
+    EXPECT_THAT(raised[6].first, testing::EndsWith(": 32"));
+    EXPECT_THAT(raised[7].first, testing::EndsWith(": 1920"));
 
     g_petSuitInfo.own_pet_suits = {{.suit_id = 10026, .suit_lvl = 10}};
     const auto top = flat(suitInfoLines(g_rewardSuit.at(10026), true));

@@ -86,7 +86,7 @@ void ArenaLadder::addCard(const ArenaPKObject& card, double x) {
             },
             Size{CARD.width - 4, 12})
         .at(CARD.width / 2, 18);
-    frame.add<Label>(joinWords({commonText("common.label.level"), "：", card.level}), 8, Color::GREEN)
+    frame.add<Label>(joinWords({commonText("common.label.level"), ":", card.level}), 8, Color::GREEN)
         .at(CARD.width / 2, 7);
 }
 

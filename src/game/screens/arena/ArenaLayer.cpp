@@ -82,7 +82,7 @@ const bool rewardTipsShown = [] {
         }
         if (event.change == ArenaChange::RewardGranted) {
             InkTipLayer::sharedTip().showColorLabel(
-                {{withColon(commonText("battle.label.autoGetReward")), Color::YELLOW},
+                {{withPlainColon(commonText("battle.label.autoGetReward")), Color::YELLOW},
                  {std::to_string(event.prestige), Color::GREEN}});
         }
     });

@@ -46,7 +46,7 @@ void addCount(ItemCell& icon, const BagCell& cell, const ItemConfig& model, BagT
 }
 
 std::string expiryText(int secondsLeft) {
-    return joinWords({commonText("item.draw.time"), "：", dateFormate(secondsLeft)});
+    return joinWords({commonText("item.draw.time"), ":", dateFormate(secondsLeft)});
 }
 
 }  // namespace

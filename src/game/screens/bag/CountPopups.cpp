@@ -29,7 +29,7 @@ const ItemConfig& someMaterial() {
 CountPopup::CountPopup(Size size, int most, int initial, int ceiling, OnCount onCount)
     : Dialog(size, USUAL_PANEL, Z_COUNT_POPUP), ceiling(ceiling), onCount(std::move(onCount)) {
     panel()
-        .add<Label>(withColon(commonText("hunt.label.num")), 11, TEXT_PLAIN)
+        .add<Label>(withPlainColon(commonText("hunt.label.num")), 11, TEXT_PLAIN)
         .anchored(Anchor::Right)
         .at(70, FIELD_Y)
         .fitted(58);

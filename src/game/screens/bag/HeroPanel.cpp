@@ -115,7 +115,7 @@ void HeroPanel::loadGeneralEqInfo(int heroId) {
 
     gaveMark->setVisible(hero->inherit_state & OwnedHero::GAVE_INHERITANCE);
     tookMark->setVisible(hero->inherit_state & OwnedHero::TOOK_INHERITANCE);
-    levelLine->setText(joinWords({commonText("common.text.level"), "：", hero->level}));
+    levelLine->setText(joinWords({commonText("common.text.level"), ":", hero->level}));
     expBar->update(hero->exp, expToNextLevel(hero->level));
     expBar->setVisible(!isHeroBeauty(heroId));
     HeroSummary shown = summarizeHero(heroId);

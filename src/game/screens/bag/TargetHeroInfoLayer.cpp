@@ -95,7 +95,7 @@ void TargetHeroInfoLayer::loadTargetHeroEqInfo(int heroId) {
     const OtherPlayerHero hero = found == player.heroes.end() ? OtherPlayerHero{.lvl = 1} : *found;
     const RoleBadges badges{player.innerForceRound, player.alliID, player.arena_rank, player.gang_name};
 
-    levelLine->setText(joinWords({commonText("common.text.level"), "：", hero.lvl}));
+    levelLine->setText(joinWords({commonText("common.text.level"), ":", hero.lvl}));
     box->showName(summarizeTargetHero(player, heroId), heroId == ownCharacterOf(player) ? badges : RoleBadges{});
     showWornItems(heroId);
     box->showPotential(hero.potential);

@@ -129,7 +129,7 @@ PetInfoNode::PetInfoNode() : InfoPanel(72) {
 
 void PetInfoNode::update(const BattlePet& pet) {
     showHeading(pet.name, pet.color, pet.level);
-    speed->setRuns({{withColon(commonText("ATTR_5")), CAPTION}, {std::to_string(pet.speed), Color::GREEN}});
+    speed->setRuns({{withPlainColon(commonText("ATTR_5")), CAPTION}, {std::to_string(pet.speed), Color::GREEN}});
     skill->setRuns({{commonText("pet.label.skill"), CAPTION},
                     {fmt::format("{} Lv{}", pet.skill_name, pet.skill_lvl), Color::GREEN}});
     action.show(pet.value, pet.max_value, fmt::format("{}/{}", pet.value, pet.max_value));

@@ -70,8 +70,7 @@ void DailyTaskCard::showRewards() {
         y -= 13;
     };
     const auto addValue = [&](std::string_view key, int value) {
-        // Each value is a line of its own, though its name may be one that a sentence holds: " thể lực". The card
-        // writes the alphabet's colon in both editions.
+        // Each value is a line of its own, though its name may be one that a sentence holds: " thể lực".
         addLine(capitalized(joinWords({commonText(key), ":", value})), Color::YELLOW);
     };
 

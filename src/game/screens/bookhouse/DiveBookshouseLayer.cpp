@@ -61,7 +61,7 @@ std::string minutesAndSeconds(int seconds) {
 }
 
 std::string countdownLine(const char* key, const std::string& left) {
-    return joinWords({commonText(key), "：", left});
+    return joinWords({commonText(key), ":", left});
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights
         if (!winner) continue;
         const std::string turn = commonText(fmt::format("champion.number.turn{}", index + 1));
         const std::string words =
-            joinWords({commonText("CHAMPIONSHIP_25", turn), "：",
+            joinWords({commonText("CHAMPIONSHIP_25", turn), ":",
                        fmt::format("{}.{}", winner->characName, winner->serverName), commonText("CHAMPIONSHIP_23")});
         const double y = FIRST_LINE - LINE_PITCH * line++;
         auto& text = panel().add<Label>(words, 10, TEXT_PLAIN).anchored(Anchor::Left).at(24, y).fitted(240);

@@ -140,8 +140,9 @@ void EstateLevelUpLayer::addOffers(int level) {
     double y = 62;
     // The heading ends in the narrow colon in either edition: "名庄功能:".
     panel()
-        .add<Label>(joinWords({numberedText("estate.level.level", level), commonText("estate.text.function"), ":"}),
-                    FONT, CAPTION)
+        .add<Label>(
+            withPlainColon(joinWords({numberedText("estate.level.level", level), commonText("estate.text.function")})),
+            FONT, CAPTION)
         .anchored(Anchor::Left)
         .at(30, y);
     const List<std::string>* offers = texts().Level.find(level);

@@ -135,7 +135,7 @@ void ManageLayer::showIncome() {
         .at(CONTENT.width / 2, 130);
     content
         ->add<Label>(
-            joinWords({commonText("estate.current.save"), "：", estateManage->income, commonText("general.tip.money")}),
+            joinWords({commonText("estate.current.save"), ":", estateManage->income, commonText("general.tip.money")}),
             FONT + 1, GREEN)
         .at(CONTENT.width / 2, 90);
     content->add<Label>(commonText("estate.desc.draw"), FONT, GREEN)

@@ -119,9 +119,9 @@ void EquipCompositeLayer::updateItemInformation() {
     bench->dropMissing();
     const int resultId = bench->recipe().id;
     const ItemConfig& result = g_items.at(resultId);
-    // The colon of the edition, as its other captions have it: the wide one in Chinese, ": " in Vietnamese.
+    // A plain colon before the name, in either edition.
     nameLine->setText(
-        joinWords({commonText("common.label.grade", result.useLevel), bench->category().name, "：", result.itemName}));
+        joinWords({commonText("common.label.grade", result.useLevel), bench->category().name, ":", result.itemName}));
     showHint("equipComposite.label.putMaterial");
     resultIcon->removeAllChildren();
     resultIcon->add<ItemButton>(resultId, std::nullopt, 0, [resultId] { ItemsInformationLayer::show(resultId, 0); });

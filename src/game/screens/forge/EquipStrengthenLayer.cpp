@@ -109,7 +109,7 @@ void EquipStrengthenLayer::buildPanel() {
     add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SLOT);
     slot = add().at(SLOT);
 
-    add<Label>(joinWords({commonText("text.strengthen.cost"), "："}), 11, TEXT_DESCRIPTION)
+    add<Label>(joinWords({commonText("text.strengthen.cost"), ":"}), 11, TEXT_DESCRIPTION)
         .anchored(Anchor::Right)
         .at(MIDDLE.x + 6, COST_Y)
         .fitted(86);

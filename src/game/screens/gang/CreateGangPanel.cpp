@@ -71,7 +71,7 @@ CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {
         *this, [this] { m_pNameText->setText(ink_subString(textLimited(m_pNameText->text()), 0, NAME_CHARACTERS)); });
 
     m_pFlagSprite = addChoice("gang.label.flagView", 60, [this](int step) { stepFlag(step); });
-    panel().add<Label>(withColon(commonText("gang.label.gangFlag")), 10, TEXT_HEADING).at(60, 100).fitted(90);
+    panel().add<Label>(withPlainColon(commonText("gang.label.gangFlag")), 10, TEXT_HEADING).at(60, 100).fitted(90);
     m_pFlagText = panel().add<EditBox>(Size{40, 22}).at(60, 78);
     m_pFlagText->ended.connect(
         *this, [this] { m_pFlagText->setText(ink_subString(textLimited(m_pFlagText->text()), 0, FLAG_CHARACTERS)); });

@@ -72,7 +72,7 @@ FormationInfoLayer::FormationInfoLayer()
 
     const std::string speed = formatWhole(getPetPro().speed);
     const std::string speedTip =
-        joinWords({commonText("RARE_TREASURE_11"), uncapitalized(commonText("ATTR_5")), "：", speed});
+        joinWords({commonText("RARE_TREASURE_11"), uncapitalized(commonText("ATTR_5")), ": ", speed});
     countLabel = addCaption("common.text.general", Color::YELLOW, 245, countTipLines());
     addCaption("ATTR_5", CYAN, 225, {speedTip}).setText(speed);
 
@@ -102,7 +102,7 @@ void FormationInfoLayer::addGrid() {
 Label& FormationInfoLayer::addCaption(std::string_view textKey, Color valueColor, double y,
                                       std::vector<std::string> tipLines) {
     auto& button = grid->add<Button>(CAPTION_BUTTON, nullptr).anchored(Anchor::Left).at(6, y);
-    button.add<Label>(withColon(commonText(textKey)), 11, TEXT_PLAIN)
+    button.add<Label>(withPlainColon(commonText(textKey)), 11, TEXT_PLAIN)
         .anchored(Anchor::Left)
         .at(0, CAPTION_BUTTON.height / 2)
         .fitted(54);

@@ -105,7 +105,7 @@ InheritLayer::InheritLayer(int giverId) : Dialog(FRAME, "UI/ui_13_191.png"), fro
     setTitle(commonText("inherit.label.text"), 14).setY(FRAME.height - 19);
 
     const HeroSummary giver = summarizeHero(giverId);
-    const std::vector<TextRun> header{{withColon(commonText("label.text.inheritHero")), TEXT_PLAIN},
+    const std::vector<TextRun> header{{withPlainColon(commonText("label.text.inheritHero")), TEXT_PLAIN},
                                       {giver.name, giver.nameColor}};
     panel().add<Label>(header, 11).at(GIVER_COLUMN, HEADER_ROW).fitted(InheritPanel::SIZE.width);
     chooser =

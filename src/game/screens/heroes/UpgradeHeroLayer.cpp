@@ -138,11 +138,11 @@ void UpgradeHeroLayer::updateHeroInfo(int heroId) {
 void UpgradeHeroLayer::addPrice(const UpgradeOffer& offer) {
     const HeroUpgrade& price = offer.upgrade;
     Node& row = content->add<Node>();
-    row.add<Label>(withColon(commonText("common.text.need")), 10, TEXT_PLAIN);
+    row.add<Label>(withPlainColon(commonText("common.text.need")), 10, TEXT_PLAIN);
     row.add<IconLabel>("UI/ui_4_3.png", std::to_string(price.prestige), 10,
                        needColor(g_leadHero.prestige, price.prestige));
     row.add<Node>(Size{12, 0});
-    row.add<Label>(withColon(commonText("common.text.cost")), 10, TEXT_PLAIN);
+    row.add<Label>(withPlainColon(commonText("common.text.cost")), 10, TEXT_PLAIN);
     row.add<Label>(fmt::format("{}  {}/{}", offer.card_name, offer.card_count, price.count), 10, Color::YELLOW)
         .fitted(220);
     arrangeInRow(row, {MIDDLE, 63}, 4);

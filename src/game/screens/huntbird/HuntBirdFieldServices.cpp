@@ -186,7 +186,7 @@ int mostArrows() {
 PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
     const double price = g_huntBird->price;
     return {.titlePicture = "UI/591.png",
-            .countWords = withColon(commonText("HUNT_BIRD_22")),
+            .countWords = withPlainColon(commonText("HUNT_BIRD_22")),
             .unitPrice = price,
             .currentMost = mostArrows,
             .afterMax =

@@ -45,7 +45,7 @@ InnerForceBatchPopup::InnerForceBatchPopup() : Dialog(PANEL, USUAL_PANEL, Z_BATC
     kinds.singleSelectItem(*addKind("innerforce.danyao.practise", PracticeKind::Pills, 60));
     if (isFunctionOpenByVipLevel(g_leadHero.vip_level)) addKind("innerforce.gold.practise", PracticeKind::Gold, 164);
 
-    board.add<Label>(withColon(commonText("hunt.label.num")), 11, TEXT_PLAIN)
+    board.add<Label>(withPlainColon(commonText("hunt.label.num")), 11, TEXT_PLAIN)
         .anchored(Anchor::Right)
         .at(72, COUNT_Y)
         .fitted(60);
@@ -93,7 +93,7 @@ void InnerForceBatchPopup::showCost() {
         practiceType == PracticeKind::Pills
             ? joinWords({count, commonText("innerforce.text.individual"), commonText("innerforce.text.danyao")})
             : goldAmount(goldPracticeTotal(count));
-    cost->setText(joinWords({commonText("innerforce.text.practiceCost"), "：", text}));
+    cost->setText(joinWords({commonText("innerforce.text.practiceCost"), ":", text}));
 }
 
 void InnerForceBatchPopup::afterPractice() {

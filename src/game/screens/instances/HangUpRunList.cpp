@@ -29,7 +29,7 @@ void fillRow(Node& row, int number, const HangUpRewardRound& run, bool showsExp)
     };
     const std::string title = joinWords({commonText("battle.label.hangUpRewardTitle0"), std::to_string(number),
                                          commonText("battle.label.hangUpRewardTitle1")});
-    std::vector<TextRun> gains{{withColon(commonText("battle.label.instanceReward")), TEXT_PLAIN}};
+    std::vector<TextRun> gains{{withPlainColon(commonText("battle.label.instanceReward")), TEXT_PLAIN}};
     if (showsExp) gains.push_back({joinWords({commonText("common.label.exp"), " +", run.exp, "  "}), EXP_COLOR});
     gains.push_back({joinWords({commonText("common.label.money"), " +", run.money, "  "}), TEXT_PLAIN});
     const std::vector<TextRun> items = itemTexts(run);

@@ -39,7 +39,7 @@ Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& pic
 namespace {
 
 void addHangUpTitle(Node& panel, std::string_view key, double y) {
-    panel.add<Label>(joinWords({commonText(key), "："}), 10, TEXT_DESCRIPTION)
+    panel.add<Label>(joinWords({commonText(key), ":"}), 10, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)
         .at(HANG_UP_LEFT, y)
         .fitted(HANG_UP_VALUES - HANG_UP_LEFT - 3);

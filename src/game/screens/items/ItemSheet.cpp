@@ -222,8 +222,8 @@ void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet se
 }
 
 void ItemSheet::addRequirement(Color color, double fontSize) {
-    // The colon of the edition, as its other captions have it: the wide one in Chinese, ": " in Vietnamese.
-    addLine(joinWords({commonText("text.need.level"), "：", item.model.useLevel}), color, fontSize);
+    // A plain colon before the level, in either edition.
+    addLine(joinWords({commonText("text.need.level"), ":", item.model.useLevel}), color, fontSize);
 }
 
 void ItemSheet::addPrice() {

@@ -26,8 +26,8 @@ AttrList attrsToShow(const ShownItem& item, const ItemsInformationLayer::Options
 
 std::optional<TextRun> requirementOf(const ItemConfig& model) {
     if (model.itemType == ItemType::Fragment || model.useLevel == 0) return std::nullopt;
-    // The colon of the edition, as the other popups' need lines have it: the wide one in Chinese, ": " in Vietnamese.
-    return TextRun{joinWords({commonText("common.label.needLevel"), "：", model.useLevel}),
+    // A plain colon and a blank before the level, in either edition.
+    return TextRun{joinWords({commonText("common.label.needLevel"), ": ", model.useLevel}),
                    needColor(g_leadHero.level, model.useLevel, Color::WHITE)};
 }
 

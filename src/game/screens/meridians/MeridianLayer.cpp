@@ -206,8 +206,8 @@ void MeridianLayer::inintMerdiansData() {
 }
 
 void MeridianLayer::refreshAntecedents() {
-    // The wide colon of Chinese, which the joining rule writes as the alphabet's in Vietnamese.
-    antecedents->setText(joinWords({commonText("ASSET_ANTECEDENT"), "：", formatWhole(g_leadHero.antecedents)}));
+    // A plain colon before the count, in either edition.
+    antecedents->setText(joinWords({commonText("ASSET_ANTECEDENT"), ":", formatWhole(g_leadHero.antecedents)}));
 }
 
 void MeridianLayer::loadMeridianInfo(int meridianId, bool asked) {

@@ -75,7 +75,7 @@ std::string itemName(int modelId) {
 }
 
 TipLayer::Line labelled(std::string_view key, TextRun value) {
-    return {{joinWords({commonText(key), "："}), Color::WHITE}, std::move(value)};
+    return {{joinWords({commonText(key), ": "}), Color::WHITE}, std::move(value)};
 }
 
 TextRun heldOf(const RareTreasureNeed& need) {

@@ -104,7 +104,7 @@ PetPanel::PetPanel(std::function<void()> openSuits) {
     haloLevel = afterCaption("pet.label.teamPro", 80);
     haloLevel->setColor(Color::GREEN);
     const auto attribute = [this](const char* caption, double y) -> Label& {
-        add<Label>(withColon(commonText(caption)), 9).at(50, y).anchored(Anchor::Left).fitted(80);
+        add<Label>(withPlainColon(commonText(caption)), 9).at(50, y).anchored(Anchor::Left).fitted(80);
         return add<Label>("", 9, CYAN).at(132, y).anchored(Anchor::Left).fitted(60);
     };
     attackValue = attribute("item.atk.grow", 64);
@@ -224,13 +224,13 @@ void PetPanel::showHaloTip() const {
         {{commonText("pet.label.teamPro"), Color::WHITE}, {haloLevel->text(), Color::GREEN}}};
     for (const auto& [attribute, caption] : captions)
         rows.push_back(
-            {{withColon(commonText(caption)), Color::WHITE}, {formatNumber(attrValue(base, attribute)), CYAN}});
+            {{joinWords({commonText(caption), ": "}), Color::WHITE}, {formatNumber(attrValue(base, attribute)), CYAN}});
     const bool raised = std::ranges::any_of(captions, [&](const auto& row) { return attrValue(suits, row.first) > 0; });
     if (raised) {
         rows.push_back({{commonText("pet.label.totslAttrUp"), Color::WHITE}});
         for (const auto& [attribute, caption] : captions) {
             if (attrValue(suits, attribute) > 0)
-                rows.push_back({{withColon(commonText(caption)), Color::WHITE},
+                rows.push_back({{joinWords({commonText(caption), ": "}), Color::WHITE},
                                 {formatNumber(attrValue(suits, attribute)), CYAN}});
         }
     }

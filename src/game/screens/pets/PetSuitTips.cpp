@@ -18,12 +18,13 @@ constexpr Color CYAN{0, 255, 255};
 constexpr Color RED{255, 0, 0};
 constexpr Color GAIN_GREEN{0, 255, 0};
 
-/// Some captions of the tables end in a colon of their own; the lines put the edition's after every label.
+/// Some captions of the tables end in a colon of their own; the lines put a plain colon and a blank after every
+/// label instead, in either edition.
 std::string labelled(std::string label) {
     for (const std::string_view colon : {"：", ":"}) {
         if (label.ends_with(colon)) label.resize(label.size() - colon.size());
     }
-    return withColon(label);
+    return joinWords({label, ": "});
 }
 
 TipLayer::Line valueLine(const std::string& label, double value) {

@@ -25,7 +25,7 @@ constexpr int FIRST_PLACES = 3, LAST_PLACE = 10;
 constexpr Color FIGHT_GOLD{255, 205, 0};
 
 std::string captioned(std::string_view key) {
-    return withColon(commonText(key));
+    return withPlainColon(commonText(key));
 }
 
 Button& addMedal(Node& parent, int place, Point at) {

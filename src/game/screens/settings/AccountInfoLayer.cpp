@@ -79,7 +79,7 @@ void AccountInfoLayer::addRoleCard() {
         .sized(40, 40)
         .at(HEAD_FRAME.center());
 
-    const std::string level = joinWords({commonText("common.label.level"), "：", g_leadHero.level});
+    const std::string level = joinWords({commonText("common.label.level"), ":", g_leadHero.level});
     double y = 210;
     for (const std::string& line : {level, g_leadHero.rolename, preferences().getString(pref::SER_NAME)}) {
         panel().add<Label>(line, 12, TEXT_PLAIN).anchored(Anchor::Left).at(178, y).fitted(210);

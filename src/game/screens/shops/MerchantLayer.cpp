@@ -72,7 +72,6 @@ MerchantLayer::MerchantLayer() : Dialog(PANEL) {
     cooldown = panel().add<CountdownLabel>(Countdown{}, 10, Color::RED).anchored(Anchor::Left).at(290, 214);
     cooldown
         ->worded([](int left) {
-            // A colon and a blank after the caption, in both editions.
             return joinWords({commonText("merchant.label.coldTime"), ": ", dateFormate(left)});
         })
         .whenOver([this] { cooldownOver(); });

@@ -186,7 +186,7 @@ void SkillStoneExchangeLayer::loadExchangeItems(int tab) {
 }
 
 void SkillStoneExchangeLayer::showScore() {
-    score->setText(joinWords({commonText("stone.kufu.score"), "：", g_scrollScore}));
+    score->setText(joinWords({commonText("stone.kufu.score"), ":", g_scrollScore}));
 }
 
 const UnlistedScreen<SkillStoneExchangeLayer> unlisted{"opened by the sub-skill screen, which it tells when it closes",

@@ -51,7 +51,7 @@ private:
             .anchored(Anchor::TopLeft)
             .at(line(58))
             .boxed({TEXT_WIDTH, 40}, Align::Left, VerticalAlign::Top);
-        add<IconLabel>("UI/ui_4_185.png", joinWords({commonText("stone.kufu.score"), "：", stone.exchange}), 9)
+        add<IconLabel>("UI/ui_4_185.png", joinWords({commonText("stone.kufu.score"), ":", stone.exchange}), 9)
             .at(MARGIN, 12);
     }
 };

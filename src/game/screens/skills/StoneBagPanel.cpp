@@ -74,7 +74,7 @@ void StoneBagPanel::select(std::optional<int> modelId) {
 }
 
 void StoneBagPanel::showScore() {
-    score->setText(joinWords({commonText("stone.kufu.score"), "：", g_scrollScore}));
+    score->setText(joinWords({commonText("stone.kufu.score"), ":", g_scrollScore}));
 }
 
 void StoneBagPanel::showScoreTip() {

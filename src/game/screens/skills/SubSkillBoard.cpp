@@ -65,7 +65,7 @@ void SubSkillBoard::show(int hero, std::optional<int> skill, std::optional<int> 
         const SubSkill* subSkill = master ? master->subSkill.find(slot) : nullptr;
         const SkillConfig* subRules = subSkill ? g_skillconfig.find(subSkill->id) : nullptr;
         chances[index]->setText(
-            master ? joinWords({commonText("activate.prob.text"), "：",
+            master ? joinWords({commonText("activate.prob.text"), ":",
                                 fmt::format("{}%", wholePercent(subSkillProbability(*skill, slot, slotted)))})
                    : "");
         if (subRules) {

@@ -51,7 +51,7 @@ private:
 
     void addChance(const SubSkillShown& shown, double fromTop, bool withBonus) {
         Label& chance = addLine(
-            joinWords({commonText("activate.prob.text"), "：", fmt::format("{}%", wholePercent(shown.base))}), fromTop);
+            joinWords({commonText("activate.prob.text"), ":", fmt::format("{}%", wholePercent(shown.base))}), fromTop);
         if (!withBonus || shown.bonus <= 0) return;
         add<Label>(fmt::format("+{}%", wholePercent(shown.bonus)), 9, Color::GREEN)
             .anchored(Anchor::Left)
@@ -69,7 +69,7 @@ private:
             add<DynamicSprite>("UI/ui_4_33.png").sized(30, 30).at(WIDTH - MARGIN - 15, height() - MARGIN - 15);
         frame.add<DynamicSprite>(fmt::format("SkillIcon/{}.png", subSkill.icon)).sized(26, 26).at(15, 15);
 
-        addLine(withColon(commonText("subskill.text.effect")), 44, TEXT_HEADING);
+        addLine(withPlainColon(commonText("subskill.text.effect")), 44, TEXT_HEADING);
         addEffect(subSkill, shown.level, 52);
         addChance(shown, 108, true);
         if (!shown.activated) {
@@ -77,7 +77,7 @@ private:
             addLine(commonText("onlineActivity.label.notAct"), 129, Color::RED);
             return;
         }
-        addLine(withColon(commonText("skill.stone.nextEffect")), 122, TEXT_HEADING);
+        addLine(withPlainColon(commonText("skill.stone.nextEffect")), 122, TEXT_HEADING);
         addEffect(subSkill, saturatingAdd(shown.level, 1), 130);
         // The mark keeps clear of the frame's lower edge, as the short panel's does.
         addChance(shown, 184, false);

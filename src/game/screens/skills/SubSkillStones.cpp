@@ -91,7 +91,7 @@ void SubSkillLayer::askUpgrade(int slot) {
     if (!stone) return;
     // The words after the comma go on the sentence; Chinese runs them together.
     const std::string question = joinWords({commonText("R_29"), uncapitalized(commonText("common.text.need")),
-                                            uncapitalized(commonText("stone.kufu.score")), "：", stone->exchange});
+                                            uncapitalized(commonText("stone.kufu.score")), ":", stone->exchange});
     confirm(question, [this, slot] { upgradeStoneLevel(slot); });
 }
 

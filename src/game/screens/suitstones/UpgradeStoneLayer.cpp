@@ -220,7 +220,7 @@ void UpgradeStoneLayer::showCost(SuitStoneId stone) {
     const bool crystalsShort = heldCrystals(cost->crystal) < cost->count;
     const bool moneyShort = !holdsMoney(cost->money);
 
-    Label& caption = costLine->add<Label>(withColon(commonText("common.label.cost")), 9, TEXT_DESCRIPTION)
+    Label& caption = costLine->add<Label>(withPlainColon(commonText("common.label.cost")), 9, TEXT_DESCRIPTION)
                          .anchored(Anchor::Left)
                          .fitted(40);
     double x = caption.width() + 8;

@@ -183,7 +183,7 @@ void TowerLayer::refreshUILayer() {
     const EnemyIndex i = towerVisit->lastBeaten();
     int left = n - i - 1;
     if (i < 0) {
-        fightState->setRuns({{withColon(commonText("tower.label.notFight")), STATE_GREEN},
+        fightState->setRuns({{withPlainColon(commonText("tower.label.notFight")), STATE_GREEN},
                              {commonText("tower.label.fightCostTimes1"), Color::WHITE},
                              {"1", Color::GREEN}});
         left = n;
@@ -192,7 +192,7 @@ void TowerLayer::refreshUILayer() {
             {{"", STATE_GREEN}, {commonText("tower.label.clearAllEnemy"), Color::WHITE}, {"", Color::GREEN}});
         left = 0;
     } else {
-        fightState->setRuns({{withColon(commonText("tower.label.fighting")), STATE_RED},
+        fightState->setRuns({{withPlainColon(commonText("tower.label.fighting")), STATE_RED},
                              {commonText("tower.label.fightCostTimes1"), Color::WHITE},
                              {"0", Color::GREEN}});
     }

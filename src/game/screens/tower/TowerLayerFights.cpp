@@ -257,7 +257,7 @@ void TowerLayer::queryFloorStatueResult() {
     const Point place = shown->floorType == 0 ? Point{368, 156} : Point{348, 124};
     const auto showClearer = [this, clearer] {
         const std::vector<TipLayer::Line> rows{
-            {{joinWords({commonText("rank.label.name"), "："}), Color::WHITE},
+            {{joinWords({commonText("rank.label.name"), ":"}), Color::WHITE},
              {clearer.name, colorByInnerLevel(clearer.if_lvl)}},
             {{joinWords({commonText("tower.label.FirstKillLvl"), std::to_string(clearer.role_lvl)}), Color::WHITE}},
             {{joinWords({commonText("tower.label.FirstKillPower"), std::to_string(clearer.fight_power)}),

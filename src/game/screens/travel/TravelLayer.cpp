@@ -309,8 +309,8 @@ void TravelLayer::showRules() {
 
 void TravelLayer::resetCardNum() {
     const auto show = [](Label& label, std::string_view key, int item) {
-        label.setRuns(
-            {{withColon(commonText(key)), Color::WHITE}, {std::to_string(getCurrentItemCount(item)), Color::GREEN}});
+        label.setRuns({{withPlainColon(commonText(key)), Color::WHITE},
+                       {std::to_string(getCurrentItemCount(item)), Color::GREEN}});
     };
     show(*digCards, "travel.card.dig", DIG_CARD);
     show(*actionCards, "travel.card.action", ACTION_CARD);

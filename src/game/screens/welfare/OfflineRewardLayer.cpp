@@ -29,7 +29,7 @@ using Line = std::vector<TextRun>;
 
 std::vector<Line> linesOf(const OfflineRewardChoice& choice, const OfflineRewardState& absence) {
     const auto amount = [&choice](std::string_view nameKey, double base) {
-        return Line{{joinWords({commonText(nameKey), "：", formatWhole(base * choice.multiple)}), TEXT_PLAIN}};
+        return Line{{joinWords({commonText(nameKey), ": ", formatWhole(base * choice.multiple)}), TEXT_PLAIN}};
     };
     const OfflineGain gain = calOfflineRewardExpAndMoney(absence.id, absence.lvl);
     std::vector<Line> lines{amount("common.label.exp", gain.exp), amount("common.label.money", gain.money)};
@@ -37,7 +37,7 @@ std::vector<Line> linesOf(const OfflineRewardChoice& choice, const OfflineReward
         const ItemConfig* item = g_items.find(reward.id);
         if (!item) continue;
         // Written as the amounts above are, though the name keeps a colour of its own.
-        std::vector<std::string> pieces{item->itemName, "：", std::to_string(reward.count)};
+        std::vector<std::string> pieces{item->itemName, ": ", std::to_string(reward.count)};
         spaceWords(pieces);
         lines.push_back({{pieces[0], qualityColor(item->quality)}, {pieces[1] + pieces[2], TEXT_PLAIN}});
     }

@@ -29,13 +29,13 @@ Point iconPlace(int index) {
 }
 
 std::string amountsOf(const ResourceReward& tier) {
-    // Each name meets its amount at the edition's colon, the wide one in Chinese, as every caption of the game does.
+    // Each name meets its amount at a plain colon, in either edition.
     // Chinese sets the amounts apart with a blank, Vietnamese with a comma.
     const char* between = writesWordsApart() ? "," : " ";
-    return joinWords({withColon(commonText("common.label.money")), formatWhole(tier.money), between,
-                      withColon(commonText("common.label.prestige")), tier.prestige, between,
-                      withColon(commonText("loginReward.label.contris")), tier.gangcontris, between,
-                      withColon(commonText("xinfa.label.xiuwei")), tier.xiuwei});
+    return joinWords({withPlainColon(commonText("common.label.money")), formatWhole(tier.money), between,
+                      withPlainColon(commonText("common.label.prestige")), tier.prestige, between,
+                      withPlainColon(commonText("loginReward.label.contris")), tier.gangcontris, between,
+                      withPlainColon(commonText("xinfa.label.xiuwei")), tier.xiuwei});
 }
 
 void getDailyReward(Node& panel) {

@@ -53,10 +53,10 @@ XinfaAdvanceLayer::XinfaAdvanceLayer() : Dialog(SIZE) {
     from = box.add<DynamicActionSprite>().at(90, 190).scaled(PICTURE_SCALE);
     box.add<DynamicSprite>("UI/ui_4_36_1.png").at(SIZE.width / 2, 190);
     to = box.add<DynamicActionSprite>().at(SIZE.width - 90, 190).scaled(PICTURE_SCALE);
-    box.add<Label>(withColon(commonText("common.text.cost")), 9, TEXT_HEADING).at(20, 138).anchored(Anchor::Left);
+    box.add<Label>(withPlainColon(commonText("common.text.cost")), 9, TEXT_HEADING).at(20, 138).anchored(Anchor::Left);
     costIcon = box.add<Node>().at(COST_ICON_PLACE);
     need = box.add<Label>("", 9).at(COST_ICON_PLACE.x + 16, 138).anchored(Anchor::Left).fitted(SIZE.width - 120);
-    box.add<Label>(withColon(commonText("RARE_TREASURE_10")), 9, TEXT_HEADING).at(20, 120).anchored(Anchor::Left);
+    box.add<Label>(withPlainColon(commonText("RARE_TREASURE_10")), 9, TEXT_HEADING).at(20, 120).anchored(Anchor::Left);
     description = box.add<Label>("", 8, Color::GREEN).at(80, 120).anchored(Anchor::Left).fitted(SIZE.width - 100);
     box.add<Label>(commonText("HEART_METHOD_39"), 9, TEXT_HEADING).at(SIZE.width / 2, 100);
     candidates = box.add<ScrollView>(LIST, Scrolling::Horizontal).at((SIZE.width - LIST.width) / 2, 43);
