@@ -47,6 +47,8 @@ void gainCrystals(int kind, int count, const Asker& asker, const WaitingAsker& w
 }
 
 void transaction_SuitStoneGetAllResult(const Packet_S2C_SuitStoneGetAllResult& reply) {
+    // Rows of one id are merged and rows of no stones left out, so that the store holds one entry of at least one
+    // stone for each id, as the tabs' edits expect.
     g_stones.stones.clear();
     for (const StoneStack& stack : reply.stones) g_stones.add(stack.stone_id, stack.count);
     suitStonesChanged.emit({.kind = Listed});

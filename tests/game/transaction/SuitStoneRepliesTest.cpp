@@ -123,6 +123,15 @@ TEST_F(SuitStoneBooks, ResolvesDegradesAndAdvancesGiveCrystalsBack) {
         << "a gain of kind 0 is not named";
 }
 
+// The list replaces the store whole; rows of one id come in as one entry, and rows of no stones not at all.
+TEST_F(SuitStoneReplies, TheStoneListReplacesTheOldOneWithOneEntryPerId) {
+    g_stones.stones = {{RED, 2}};
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneGetAllResult{{{GREEN, 2}, {{5, 1}, 0}, {GREEN, 1}, {{6, 0}, -3}}});
+    EXPECT_THAT(g_stones.stones, ElementsAre(FieldsAre(GREEN, 3)));
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneGetAllResult{});
+    EXPECT_THAT(g_stones.stones, IsEmpty());
+}
+
 TEST_F(SuitStoneReplies, TheCrystalListReplacesTheOldOne) {
     g_crystal = {{3, 9}};
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneQueryCrystalResult{{{0, 4}, {1, 7}}});

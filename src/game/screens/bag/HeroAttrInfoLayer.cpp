@@ -62,6 +62,8 @@ HeroAttrPopup::HeroAttrPopup(const std::vector<HeroSummary>& heroes, std::option
     addHeads(heroes);
     addBaseRows();
     addDetailRows();
+    // The hero asked for first, when it is listed; otherwise, as when no hero has been picked yet or the one picked
+    // has left the list, the first of the list, so that the popup never opens on values of nobody.
     if (!heroes.empty()) showHero(first && heads.contains(*first) ? *first : heroes.front().id);
 }
 

@@ -14,6 +14,7 @@ PotentialDigits::PotentialDigits(std::string prefix, Size digit, double pitch)
 }
 
 void PotentialDigits::setPotential(double potential) {
+    // The digits are pictures, and there is none for a sign: a power below none shows as none.
     digits = fmt::format("{:.0f}", std::isfinite(potential) && potential > 0 ? potential : 0.0);
     removeAllChildren();
     double x = 0;
