@@ -90,6 +90,7 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt)
     EXPECT_EQ(server.last<c2S_SacrificeGodWeapon>().sacrifice_count, 20);
     EXPECT_TRUE(tipped(joinWords({commonText("GOD_WEAPON_20", 20, g_items.at(SACRIFICE_ITEM_ID).itemName),
                                   commonText("GOD_WEAPON_21", 2), commonText("GOD_WEAPON_22", 440)})));
+    screenshot("godweapon/sacrificed");
     EXPECT_TRUE(shows(picture("UI/ui_4_300_4.png")));
     EXPECT_TRUE(shows(text("10/1600")));
 

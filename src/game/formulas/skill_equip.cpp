@@ -43,7 +43,7 @@ double calcItemSellPrice(int quality, int need_lvl, ItemType item_type, int equi
 }
 
 double itemSaleValue(const ItemConfig& model, int quality, int level) {
-    const int slot = model.equipType.value_or(0);
+    const int slot = formulaSlotOf(model);
     const double refund = model.isEquipment() ? calcDemotionEquipMoney(level, 0, quality, model.useLevel, slot) : 0;
     return calcItemSellPrice(quality, model.useLevel, model.itemType, slot, model.sellPrice) + refund;
 }

@@ -16,6 +16,12 @@ double calcDemotionEquipMoney(int old_lvl, int new_lvl, int quality, int need_lv
 /// Without the value of any strengthening.
 double calcItemSellPrice(int quality, int need_lvl, ItemType item_type, int equip_type, int sell_price);
 
+/// The slot that the formulas take for a model. A model that names none counts as no slot, with the factor of 1 that
+/// any other value has, rather than as the first slot's.
+inline int formulaSlotOf(const ItemConfig& model) {
+    return model.equipType.value_or(-1);
+}
+
 /// The sale price with the money that strengthening to `level` has put into the item.
 double itemSaleValue(const ItemConfig& model, int quality, int level = 0);
 

@@ -107,7 +107,7 @@ struct IntruderField {
     }
 };
 
-/// 1, 5 and 6 each have a tip; the others say nothing.
+/// 1, 4, 5 and 6 each have a tip on the screen that asked; the others say nothing.
 enum class IntruderJoinResult : std::int8_t { Joined = 0, NotOpen = 1, CoolingDown = 4, MapFull = 5, NoMoreToday = 6 };
 
 /// Comes in chunks, joined. A refusal ends after its code, except that joining too soon tells how long to wait, and

@@ -28,12 +28,12 @@ std::vector<std::int64_t> bagEquipment() {
 
 double strengthenCost(const ItemInstance& item, int level) {
     const ItemConfig& model = g_items.at(item.model_id);
-    return calcDemotionEquipMoney(level, item.lvl, item.qnt_type, model.useLevel, model.equipType.value_or(0));
+    return calcDemotionEquipMoney(level, item.lvl, item.qnt_type, model.useLevel, formulaSlotOf(model));
 }
 
 double nextLevelCost(const ItemInstance& item) {
     const ItemConfig& model = g_items.at(item.model_id);
-    return calcStrengthenMoney(item.lvl, item.qnt_type, model.useLevel, model.equipType.value_or(0));
+    return calcStrengthenMoney(item.lvl, item.qnt_type, model.useLevel, formulaSlotOf(model));
 }
 
 double getFirstEquipStrengthenMoney(int heroId) {

@@ -40,6 +40,9 @@ TEST(ItemFormulas, SaleValues) {
         EXPECT_EQ(itemSaleValue(equipment(10, slot, 100), quality, level), value) << quality << " " << level;
 
     EXPECT_EQ(itemSaleValue({.itemType = ItemType::Material, .useLevel = 10, .sellPrice = 7}, 5, 3), 7);
+    // Equipment whose row names no slot takes the factor of 1 in both the sale and its strengthening: 10 x 10 x 2 +
+    // 100, and the steps 1 + 2 + 5 from level 3.
+    EXPECT_EQ(itemSaleValue({.useLevel = 10, .sellPrice = 100}, 0, 3), 308);
 }
 
 TEST(ItemFormulas, TheLevelRaisesTheFirstAttributeOnly) {
