@@ -443,6 +443,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     HuntBirdMainLayer& field = openField(lobby);
     tap(field.buyButton());
     HuntBirdArrowDialog& dialog = waitFor<HuntBirdArrowDialog>();
+    EXPECT_TRUE(shows(text(commonText("HUNT_BIRD_22") + ":").in(a<HuntBirdArrowDialog>())));
     // The box emptied to type anew stays empty, and the price counts none; a 0 left there becomes 1.
     tap(dialog.countBox());
     director().pressKey(Key::End);

@@ -122,7 +122,8 @@ void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft, bool w
         joinWords({commonText("HUNT_BIRD_33", birdsLeft), commonText("HUNT_BIRD_10"), "*", reply.stone1Cnt,
                    writesWordsApart() ? "," : "", commonText("HUNT_BIRD_11"), "*", reply.stone2Cnt, ","});
     if (waited) showTipText(joinWords({stones, commonText("HUNT_BIRD_34")}));
-    std::vector<std::string> pieces{stones, commonText("item.text.prop"), "："};
+    // The items follow the narrow colon in either edition, as the line has always been written.
+    std::vector<std::string> pieces{stones, commonText("item.text.prop"), ":"};
     for (std::size_t index = 0; index < reply.items.size(); ++index) {
         const ItemConfig* item = g_items.find(reply.items[index].itemID);
         if (index > 0) pieces.emplace_back(",");

@@ -186,7 +186,8 @@ int mostArrows() {
 PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
     const double price = g_huntBird->price;
     return {.titlePicture = "UI/591.png",
-            .countWords = withColon(commonText("HUNT_BIRD_22")),
+            // The caption takes the narrow colon in either edition, as the dialog has always been written.
+            .countWords = joinWords({commonText("HUNT_BIRD_22"), ":"}),
             .unitPrice = price,
             .currentMost = mostArrows,
             .afterMax =
