@@ -443,6 +443,20 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     HuntBirdMainLayer& field = openField(lobby);
     tap(field.buyButton());
     HuntBirdArrowDialog& dialog = waitFor<HuntBirdArrowDialog>();
+    EXPECT_TRUE(shows(text(commonText("HUNT_BIRD_22") + ":").in(a<HuntBirdArrowDialog>())));
+    // The box emptied to type anew stays empty, and the price counts none; a 0 left there becomes 1.
+    tap(dialog.countBox());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    settle();
+    EXPECT_EQ(dialog.countBox().text(), "");
+    EXPECT_EQ(dialog.priceLine().text(), commonText("HUNT_BIRD_24", 0, "0"));
+    director().typeText("0");
+    EXPECT_EQ(dialog.countBox().text(), "0");
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(dialog.countBox().text(), "1");
+    EXPECT_EQ(dialog.priceLine().text(), commonText("HUNT_BIRD_24", 1, "2000"));
     type(dialog.countBox(), "3");
     settle();
     EXPECT_EQ(dialog.countBox().count(), 1) << "the money pays one";

@@ -13,6 +13,7 @@ CountField::CountField(Size size, int digits, double fontSize, std::string_view 
     limited(digits).digitsOnly();
     // Connected first, so that the owner's listeners see the field written back.
     changed.connect(*this, [this] {
+        if (isKeepingEmptyWhileTyping && text().empty()) return;
         std::int64_t typed = count();
         if (most) typed = std::min<std::int64_t>(typed, most());
         show(typed);
@@ -37,6 +38,11 @@ CountField& CountField::blankAtZero() {
 
 CountField& CountField::keepsEmpty() {
     isKeepingEmpty = true;
+    return *this;
+}
+
+CountField& CountField::keepsEmptyWhileTyping() {
+    isKeepingEmptyWhileTyping = true;
     return *this;
 }
 

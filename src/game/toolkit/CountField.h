@@ -24,6 +24,8 @@ public:
     CountField& blankAtZero();
     /// An empty field stays empty, the end of the typing too, while a typed 0 shows "0".
     CountField& keepsEmpty();
+    /// An empty field stays empty while the player types, and takes the least when the typing ends.
+    CountField& keepsEmptyWhileTyping();
     CountField& aligned(Align align);
 
     /// What the field shows, 0 when it is no number.
@@ -36,7 +38,7 @@ private:
 
     int least = 0;
     std::function<int()> most;
-    bool isBlankAtZero = false, isKeepingEmpty = false;
+    bool isBlankAtZero = false, isKeepingEmpty = false, isKeepingEmptyWhileTyping = false;
 };
 
 }  // namespace ink

@@ -127,7 +127,11 @@ void PurchaseDialog::addCount(Node& board, std::size_t row, const PurchaseLayout
     const int digits = place.digits > 0 ? place.digits : static_cast<int>(std::to_string(line.sold.mostCount).size());
     auto& field = board.add<CountField>(place.size, digits, place.fontSize, place.placeholder).at(place.at);
     field.between(line.sold.leastCount, [this, row] { return mostNow(row); });
-    if (offer.zero != PurchaseOffer::Zero::Shown) field.blankAtZero();
+    if (offer.zero == PurchaseOffer::Zero::EmptiedWhileTyping) {
+        field.keepsEmptyWhileTyping();
+    } else if (offer.zero != PurchaseOffer::Zero::Shown) {
+        field.blankAtZero();
+    }
     if (place.align) field.aligned(*place.align);
     field.changed.connect(*this, [this] {
         if (offer.totalWhileTyping) showTotal();
@@ -138,7 +142,8 @@ void PurchaseDialog::addCount(Node& board, std::size_t row, const PurchaseLayout
         taken(row);
     });
     line.box = field;
-    const bool blank = line.sold.firstCount == 0 && offer.zero != PurchaseOffer::Zero::Shown;
+    const bool blank = line.sold.firstCount == 0 && offer.zero != PurchaseOffer::Zero::Shown &&
+                       offer.zero != PurchaseOffer::Zero::EmptiedWhileTyping;
     field.setText(blank ? "" : std::to_string(line.sold.firstCount));
 }
 

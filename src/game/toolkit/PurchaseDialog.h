@@ -37,8 +37,9 @@ struct PurchaseOffer {
     std::function<void()> afterMax;
     /// Shows the total red while the player cannot pay it, and in `payableColor` while he can.
     bool colorsTotal = false;
-    /// How the field shows a count of 0.
-    enum class Zero { Shown, BlankWhileTyping, Blank } zero = Zero::Shown;
+    /// How the field shows a count of 0. `EmptiedWhileTyping` shows a typed 0 and leaves a field that the player has
+    /// emptied empty until the typing ends.
+    enum class Zero { Shown, BlankWhileTyping, Blank, EmptiedWhileTyping } zero = Zero::Shown;
     /// Whether the total follows the digits while they are typed, or only once the typing ends.
     bool totalWhileTyping = true;
     /// Whether the total keeps what it showed while the field holds no number.

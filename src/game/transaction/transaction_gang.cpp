@@ -331,15 +331,21 @@ void joinGang(int gangId, int position, const std::string& flag) {
     leadGangChanged.emit(GangTab::None, std::nullopt);
 }
 
+/// A founding or a disbanding is told on the system channel as markup of its own, which colours the name; the rest
+/// of the line is not wrapped in the channel's colour as a plain line is.
+void postMarkupNotice(const Markup& text) {
+    chatMsgNTF({.channel_id = ChatChannel::System, .is_html = true, .message = text.str()});
+}
+
 void transaction_Gang_Create_update(const Update_Gang_Create& news, ChatChannel) {
     const char* key = g_leadHero.iGangId == 0 ? "gang.label.gangCreateBoardcast1" : "gang.label.gangCreateBoardcast";
-    postNotice(ChatChannel::System,
-               markupText(key, "", innerLevelColor(news.creator_if_lvl), news.creator, news.gang_name, news.gang_id));
+    postMarkupNotice(
+        markupText(key, "", innerLevelColor(news.creator_if_lvl), news.creator, news.gang_name, news.gang_id));
 }
 
 void transaction_Gang_Dismiss_update(const Update_Gang_Dismiss& news, ChatChannel) {
-    postNotice(ChatChannel::System, markupText("gang.label.gangDismissBoardcast", "",
-                                               innerLevelColor(news.owner_if_lvl), news.owner, news.gang_name));
+    postMarkupNotice(markupText("gang.label.gangDismissBoardcast", "", innerLevelColor(news.owner_if_lvl), news.owner,
+                                news.gang_name));
 }
 
 void transaction_Gang_Apply_update(const Update_Gang_Apply& news, ChatChannel channel) {

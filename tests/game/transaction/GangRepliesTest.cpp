@@ -293,11 +293,16 @@ TEST_F(GangReplies, BroadcastsPostTheirNamesAsPlainText) {
                       Update_Gang_Create{.gang_id = 12, .creator = rogue, .creator_if_lvl = 15, .gang_name = rogue}));
     const ChatMessage& created = g_chatMsg.back();
     EXPECT_EQ(created.channel_id, ChatChannel::System);
-    EXPECT_THAT(created.message, testing::HasSubstr("color='#33ccff'"));
+    // A markup line of its own: the name's colour leads it, with no colour of the channel round the whole line.
+    EXPECT_TRUE(created.message.starts_with("<font color='#33ccff'>")) << created.message;
     EXPECT_THAT(created.message, testing::HasSubstr("event:6_gang,12")) << "a gangless player may apply";
     const auto rogueParts = std::ranges::count_if(
         created.msg, [&](const ChatMessagePart& part) { return part.text.find(rogue) != std::string::npos; });
     EXPECT_EQ(rogueParts, 2);
+
+    s2c_dispatch_all.deliver(wrapBroadcast(
+        ChatChannel::System, Update_Gang_Dismiss{.owner = "Lan", .owner_if_lvl = 15, .gang_name = "seven"}));
+    EXPECT_TRUE(g_chatMsg.back().message.starts_with("<font color='#33ccff'>Lan</font>")) << g_chatMsg.back().message;
 
     s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_Declare{rogue}));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Gang);

@@ -273,6 +273,7 @@ TEST_F(HuntBirdReplies, TheKillAllTellsItsGainsAndARefusedCallKeepsTheFlock) {
     EXPECT_NE(line.find(commonText("HUNT_BIRD_33", 3)), std::string::npos) << line;
     EXPECT_NE(line.find(commonText("HUNT_BIRD_10") + "*4"), std::string::npos) << line;
     EXPECT_NE(line.find("*2"), std::string::npos) << "the item " << line;
+    EXPECT_NE(line.find(commonText("item.text.prop") + ":"), std::string::npos) << "the narrow colon " << line;
 
     ASSERT_TRUE(callHuntFlock());
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshBirds{.result = 1});

@@ -193,6 +193,8 @@ PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
                 [price] {
                     if (!holdsMoney(price)) showTip("ROLE_CHANNEL_22");
                 },
+            // A box that the player empties to type anew stays empty, the price counting none, until he is done.
+            .zero = PurchaseOffer::Zero::EmptiedWhileTyping,
             .totalText = [](int count, double total) { return commonText("HUNT_BIRD_24", count, formatWhole(total)); },
             .canPay = [](double total) { return canAffordMoney(total, "ROLE_CHANNEL_22"); },
             .confirmWords = commonText("HUNT_BIRD_23"),
