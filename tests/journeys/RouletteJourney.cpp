@@ -379,6 +379,7 @@ TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     EXPECT_EQ(server.count<Packet_C2S_MallQuery>(), 1);
     ASSERT_TRUE(g_mallItemInfo);
     EXPECT_TRUE(shows(commonText("EXCHANGE_SCORE_3") + "120"));
+    EXPECT_FALSE(shows(text("ROULETTE_2").in(a<ScoreMallLayer>()))) << "the mall has no title";
     // The buttons of the goods are worded in yellow, whatever they cost.
     for (const char* words : {"ROULETTE_MALL_1", "common.label.buy"})
         EXPECT_EQ(waitFor(text(words).in(a<ScoreMallLayer>()).nth(0)).color(), Color::YELLOW) << words;
