@@ -359,6 +359,42 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     expectSamePurse();
 }
 
+// The toggle decides at each answer: unticked while the practices repeat, they end at the next answer and the
+// training button comes back; ticked during a practice by hand, that practice goes on by itself.
+TEST_F(EstateWorkshopJourney, TheAutoPracticeToggleDecidesAtEachAnswer) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    tap(a<TickBox>().in(wing));
+    tapAt(SCREEN.center());
+    tap("estate.wing.practise");
+    advance(0.7);
+    ASSERT_TRUE(shows(text("estate.wing.stop").in(wing)));
+    tap(a<TickBox>().in(wing));
+    tapAt(SCREEN.center());
+    advance(1);
+    const int practised = server.count<Packet_C2S_EstateWingPrac>();
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), practised) << "nothing more once unticked";
+    EXPECT_TRUE(shows(text("estate.wing.practise").in(wing)));
+    EXPECT_FALSE(shows(text("estate.wing.stop").in(wing)));
+    EXPECT_FALSE(isAutoPrac);
+
+    // Ticked while a practice by hand waits for its answer: the practices go on from that answer.
+    server.holdReplies();
+    tap("estate.wing.practise");
+    tap(a<TickBox>().in(wing));
+    tapAt(SCREEN.center());
+    server.releaseReplies();
+    advance(2);
+    EXPECT_GT(server.count<Packet_C2S_EstateWingPrac>(), practised + 2);
+    EXPECT_TRUE(shows(text("estate.wing.stop").in(wing)));
+    tap("estate.wing.stop");
+    tapClose(wing);
+    EXPECT_TRUE(isAutoPrac) << "the toggle's state is remembered, though stopped";
+}
+
 // A box opened only after the player closed the wing and opened it again is booked, and told on no wing opened since.
 TEST_F(EstateWorkshopJourney, ABoxOpenedLateIsToldOnNoWingOpenedSince) {
     enterGameAsVeteran();

@@ -350,6 +350,25 @@ TEST_F(RouletteJourney, AGoodInAnUnknownCurrencyIsNotSold) {
     EXPECT_EQ(server.count<Packet_C2S_MallBuyCommodity>(), 0);
 }
 
+// The reply names the good it sold; that good's stock falls, whatever place was asked for.
+TEST_F(RouletteJourney, APurchaseBooksTheGoodItsReplyNames) {
+    server.ignore<Packet_C2S_MallQuery>();
+    server.ignore<Packet_C2S_MallBuyCommodity>();
+    enterGame();
+    openRoulette();
+    tap(text("ROULETTE_2").in(a<RouletteLayer>()));
+    waitFor<ScoreMallLayer>();
+    const MallItem good{.item_model_id = 400241, .costs = {{0, 70}}, .limitations_count = 5, .current_count = 3};
+    push(Packet_S2C_MallQueryResult{.total_page = 1, .items = {good, good}});
+    settle();
+    tap(text("common.label.buy").in(a<ScoreMallLayer>()).nth(0));
+    ASSERT_EQ(server.last<Packet_C2S_MallBuyCommodity>().commodity_idx, 0);
+    push(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{SCORE_MALL, 1}});
+    settle();
+    EXPECT_EQ(g_mallItemInfo->items[0].current_count, 3);
+    EXPECT_EQ(g_mallItemInfo->items[1].current_count, 2);
+}
+
 TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     enterGame();
     openRoulette();
@@ -360,6 +379,7 @@ TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
     EXPECT_EQ(server.count<Packet_C2S_MallQuery>(), 1);
     ASSERT_TRUE(g_mallItemInfo);
     EXPECT_TRUE(shows(commonText("EXCHANGE_SCORE_3") + "120"));
+    EXPECT_FALSE(shows(text("ROULETTE_2").in(a<ScoreMallLayer>()))) << "the mall has no title";
     // The buttons of the goods are worded in yellow, whatever they cost.
     for (const char* words : {"ROULETTE_MALL_1", "common.label.buy"})
         EXPECT_EQ(waitFor(text(words).in(a<ScoreMallLayer>()).nth(0)).color(), Color::YELLOW) << words;

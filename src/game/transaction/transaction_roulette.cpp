@@ -154,9 +154,9 @@ void transaction_MallBuyResult(const Packet_S2C_MallBuyResult& reply) {
     }
     if (!reply.bought || reply.bought->mall_type != SCORE_MALL) return;
     if (told) raiseTip("RESULT_6663_0");
-    // The place that was sent, whatever the reply repeats of it. The stock and the price are booked also when the mall
-    // has closed since: the server has sold the good, and a later opening draws the list kept for the login.
-    const int index = sent->index;
+    // The place the reply names: the server tells which good it sold. The stock and the price are booked also when the
+    // mall has closed since: the server has sold the good, and a later opening draws the list kept for the login.
+    const int index = reply.bought->commodity_idx;
     if (!g_mallItemInfo || index < 0 || index >= static_cast<int>(g_mallItemInfo->items.size())) return;
     MallItem& item = g_mallItemInfo->items[index];
     if (item.limitations_count != -1 && item.current_count > 0) item.current_count -= 1;

@@ -229,7 +229,7 @@ TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     ASSERT_TRUE(g_mallItemInfo);
 
     ASSERT_TRUE(buyScoreMallCommodity(0));
-    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 1}});
+    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 0}});
     EXPECT_EQ(g_mallItemInfo->items[0].current_count, 1);
     EXPECT_EQ(rouletteRun.total_credits, 70);
     ASSERT_TRUE(buyScoreMallCommodity(1));
@@ -239,8 +239,7 @@ TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
     ASSERT_TRUE(buyScoreMallCommodity(7));
     s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 7}});
     EXPECT_EQ(g_leadHero.golds, 260);
-    // Sent again after a time-out, a purchase is answered twice, and each answer takes the good that its own request
-    // named.
+    // Sent again after a time-out, a purchase is answered twice, and each answer takes the good that it names.
     ASSERT_TRUE(buyScoreMallCommodity(0));
     advance(REPLY_TIMEOUT);
     ASSERT_TRUE(buyScoreMallCommodity(1));

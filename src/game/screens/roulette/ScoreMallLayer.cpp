@@ -56,7 +56,7 @@ void ScoreMallLayer::show() {
 }
 
 ScoreMallLayer::ScoreMallLayer() : Dialog(PANEL) {
-    setTitle(commonText("ROULETTE_2"));
+    // No title: the words on the mall and the score stand at its top.
     panel().add<Label>(commonText("EXCHANGE_SCORE_2"), 10, Color::YELLOW).at(PANEL.width / 2, 256).boxed({340, 28});
     scoreLine = panel().add<Label>("", 10, Color::YELLOW).at(PANEL.width / 2, 234).fitted(340);
     // Pages 458 apart in a window a little wider, whose right edge shows the start of the next page.

@@ -109,12 +109,14 @@ EstateWingLayer::EstateWingLayer() : Dialog(FRAME) {
         updateCrystals();
     });
     cooldownsChanged.connect(*this, [this] { updateCDTime(); });
-    wingPracticeRefused.connect(*this, [this] {
-        practising = false;
-        showTraining(false);
-    });
+    wingPracticeRefused.connect(*this, [this] { stopTraining(); });
     wingPractised.connect(*this, [this] {
-        if (!practising) return showTraining(false);
+        // The toggle as it stands at the answer decides: unticked during the practices, they end here; ticked during
+        // a practice by hand, they go on from it. A stop or a refusal ends them until the toggle or the training
+        // button is touched again, and the toggle's state is still what is remembered.
+        practising = !halted && isAutoPrac && autoToggle;
+        showTraining(practising);
+        if (!practising) return;
         // The next practice waits a moment, and goes only while the practice still repeats and the wing is open.
         after(AUTO_PRACTICE_DELAY, [this] {
             if (practising) training();
@@ -245,6 +247,7 @@ void EstateWingLayer::addAutoToggle() {
                                            on = false;
                                        }
                                        isAutoPrac = on;
+                                       halted = false;
                                    })
                      .at(316, BUTTON_ROW_Y);
     // The label starts beside the box that it names, whatever the length of its words.
@@ -311,6 +314,7 @@ void EstateWingLayer::trainingCallback() {
     if (isWingCooldownLocked()) return clearCDCallback();
     if (auto found = allCDTime.find(CD_ESTATE_WING); found != allCDTime.end()) found->second.state = 0;
     if (autoToggle) isAutoPrac = autoToggle->isSelected();
+    halted = false;
     practising = isAutoPrac && autoToggle;
     showTraining(practising);
     training();
@@ -326,6 +330,7 @@ void EstateWingLayer::training() {
 }
 
 void EstateWingLayer::stopTraining() {
+    halted = true;
     practising = false;
     showTraining(false);
 }

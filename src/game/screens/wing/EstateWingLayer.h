@@ -60,6 +60,8 @@ private:
     Handle<GuestPostPicker> escort;
     /// Practices repeat by themselves until a refusal, the stop button or the wing's closing.
     bool practising = false;
+    /// Stopped or refused: the practices no longer repeat until the toggle or the training button is touched again.
+    bool halted = false;
 };
 
 }  // namespace ink
