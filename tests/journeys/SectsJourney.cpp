@@ -483,7 +483,7 @@ TEST_F(SectsJourney, AHangUpFoundRunningWithNoKeysLeftCanBeStopped) {
 }
 
 // Every difficulty but normal takes a hard sweep's keys, and is named hard: one that the trials do not list too.
-TEST_F(SectsJourney, AHangUpAtADifficultyBeyondTheTwoIsNamedAndChargedAsHard) {
+TEST_BOTH_EDITIONS(SectsJourney, AHangUpAtADifficultyBeyondTheTwoIsNamedAndChargedAsHard) {
     enterGameAsVeteran();
     constexpr int UNLISTED = 3;
     g_isOfflineSect = Packet_S2C_Scene_Offline_Hangup_Info{
@@ -493,6 +493,8 @@ TEST_F(SectsJourney, AHangUpAtADifficultyBeyondTheTwoIsNamedAndChargedAsHard) {
     EXPECT_EQ(resumed.keyCostLabel().text(), "9");
     EXPECT_TRUE(shows(text(commonText("sects.label.hard")).in(resumed)));
     EXPECT_FALSE(shows(text(commonText("sects.label.normal")).in(resumed)));
+    settle();
+    screenshot("sects/hang-up-beyond-the-two");
 }
 
 // The hang-up that ran while away is what the trials' hang-up button opens too, before its own opening after the
