@@ -482,6 +482,21 @@ TEST_F(SectsJourney, AHangUpFoundRunningWithNoKeysLeftCanBeStopped) {
     EXPECT_FALSE(resumed.startOrStopButton().isEnabled()) << "idle again, with no key for a sweep";
 }
 
+// Every difficulty but normal takes a hard sweep's keys, and is named hard: one that the trials do not list too.
+TEST_BOTH_EDITIONS(SectsJourney, AHangUpAtADifficultyBeyondTheTwoIsNamedAndChargedAsHard) {
+    enterGameAsVeteran();
+    constexpr int UNLISTED = 3;
+    g_isOfflineSect = Packet_S2C_Scene_Offline_Hangup_Info{
+        .scene_id = 1, .subscene_id = 1, .difficulty = UNLISTED, .total_count = 3, .left_count = 2};
+    SectsHangUpLayer::offineLineHangup();
+    SectsHangUpLayer& resumed = waitFor<SectsHangUpLayer>();
+    EXPECT_EQ(resumed.keyCostLabel().text(), "9");
+    EXPECT_TRUE(shows(text(commonText("sects.label.hard")).in(resumed)));
+    EXPECT_FALSE(shows(text(commonText("sects.label.normal")).in(resumed)));
+    settle();
+    screenshot("sects/hang-up-beyond-the-two");
+}
+
 // The hang-up that ran while away is what the trials' hang-up button opens too, before its own opening after the
 // login has come: the sect and the difficulty of that run, running.
 TEST_F(SectsJourney, AHangUpThatRanWhileAwayIsWhatTheTrialsOpen) {

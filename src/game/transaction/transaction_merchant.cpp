@@ -129,6 +129,8 @@ void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
         switch (reply.result) {
             case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
             case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;
+            // A result that the client does not know yet is told as a failure, not passed over in silence: nothing
+            // says that the purchase went through.
             default: showTip("common.label.buyFailed");
         }
     }

@@ -21,6 +21,12 @@ constexpr Size CHOOSER{112, 123};
 constexpr Color TIME_COLOR{0, 255, 255};
 constexpr int SECT_CHOOSER = 1, HARD_CHOOSER = 2;
 
+/// A hang-up takes a hard sweep's keys at every difficulty but normal, and names it hard to match: a difficulty that
+/// the trials do not list, as the server may name for a hang-up that ran while away, shows what it costs.
+std::string hangUpDifficultyName(int difficulty) {
+    return commonText(difficulty == SECT_NORMAL ? "sects.label.normal" : "sects.label.hard");
+}
+
 }  // namespace
 
 void SectsHangUpLayer::addOrderForm() {
@@ -86,7 +92,7 @@ void SectsHangUpLayer::chooseHard() {
     HangUpCount::Choices choices;
     for (const int difficulty : {SECT_NORMAL, SECT_HARD}) {
         if (SectProgress::isTheTaskPass(g_sectSelection.hangUpSect, difficulty)) {
-            choices.emplace_back(sectDifficultyName(difficulty), [this, difficulty] { selectHard(difficulty); });
+            choices.emplace_back(hangUpDifficultyName(difficulty), [this, difficulty] { selectHard(difficulty); });
         }
     }
     openChooser(choices);
@@ -113,7 +119,7 @@ void SectsHangUpLayer::selectHard(int difficulty) {
 
 void SectsHangUpLayer::showHard() {
     order.closeChoices();
-    hardName->setText(sectDifficultyName(g_sectCurrentHard));
+    hardName->setText(hangUpDifficultyName(g_sectCurrentHard));
     initData();
 }
 
