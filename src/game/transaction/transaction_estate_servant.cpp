@@ -113,8 +113,9 @@ void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& rep
 void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) {
     const auto asked = answerTo(servantRequests.dance);
     if (!asked) return;
-    if (asked->told) tipEstateResult(reply.result, PALE_YELLOW);
+    // Unlike a massage, a refused dance tells nothing: the dance popup has already checked what the player can see.
     if (reply.result != EstateResult::Ok) return;
+    if (asked->told) tipEstateResult(reply.result, PALE_YELLOW);
     const auto gained = static_cast<std::int64_t>(reply.curXiuwei) - g_leadHero.xiuwei;
     ++EstateInfo.danceTimes;
     g_leadHero.xiuwei = static_cast<std::int32_t>(reply.curXiuwei);
@@ -130,10 +131,8 @@ void transaction_EstateServantMolest(const Packet_s2c_EstateServantMolest& reply
     const auto asked = answerTo(servantRequests.tease);
     if (!asked) return;
     const std::int64_t target = asked->request.target;
-    if (reply.result != EstateResult::Ok) {
-        if (asked->told) tipEstateResult(reply.result, PALE_YELLOW);
-        return;
-    }
+    // A refused tease tells nothing, as a refused dance does; the tease popup has checked the estate and the count.
+    if (reply.result != EstateResult::Ok) return;
     if (estateVisits.visited && estateVisits.visited->owner() == target) estateVisits.visited->record.isMolest = 1;
     ++EstateInfo.molestTimes;
     // The fight's money never lowers the purse.

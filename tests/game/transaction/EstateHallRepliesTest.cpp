@@ -11,6 +11,7 @@
 #include "game/state/EstateServant.h"
 #include "game/state/EstateStore.h"
 #include "game/state/EventStore.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Scenes.h"
@@ -243,6 +244,22 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     ASSERT_TRUE(servantRequests.moneyRaise.begin({}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{static_cast<EstateResult>(98), 9, 0});
     EXPECT_EQ(raisedTips.back(), " ");
+    // A refused dance or tease tells nothing and books nothing, unlike a refused massage or raise.
+    g_leadHero.xiuwei = 100;
+    const std::size_t tipsBefore = raisedTips.size();
+    ASSERT_TRUE(servantRequests.dance.begin(Asker{}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::ServantDanceTimesLimit, 500});
+    ASSERT_TRUE(servantRequests.tease.begin({50}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Molested, 0, 0, 0});
+    EXPECT_EQ(raisedTips.size(), tipsBefore);
+    EXPECT_EQ(g_leadHero.xiuwei, 100);
+    EXPECT_EQ(EstateInfo.danceTimes + EstateInfo.molestTimes, 2);
+    // A dance tells the result table's word for success, then the gain.
+    ASSERT_TRUE(servantRequests.dance.begin(Asker{}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 130});
+    ASSERT_GE(raisedTips.size(), tipsBefore + 2);
+    EXPECT_EQ(raisedTips[tipsBefore], *g_XmlMountainVilla->Result.find(1));
+    EXPECT_EQ(raisedTips.back(), "+ 30 " + commonText("tip.xiuwei.text"));
 
     // A tease is booked for the estate that it named; its money never lowers the purse.
     estateVisits.visited = VisitedEstate{.record = {.charac_id = 50}};
