@@ -99,6 +99,17 @@ TEST_BOTH_EDITIONS(QuestJourney, AFinishedTaskOpensAFunctionThatFliesIntoTheMenu
     EXPECT_TRUE(shows(text("text.strengthen.label").in(a<BaseLayer>())));
 }
 
+// An announcement without a picture has nothing to fly: its OK closes it at once, wherever the button lives.
+TEST_F(QuestJourney, AnAnnouncementWithoutAPictureClosesAtItsOk) {
+    enterGameAsVeteran();
+    functionAnnounced.emit({GameFunction::Pub, "Pub", nullptr, MenuSlot::Tavern});
+    waitFor<FuncOpenTipLayer>();
+    advance(1);
+    EXPECT_FALSE(shows(picture("UI/ui_4_263_1.png").in(a<FuncOpenTipLayer>())));
+    tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+    EXPECT_FALSE(shows(a<FuncOpenTipLayer>()));
+}
+
 // A hand-in whose reward has not come yet, in a city that the player left and entered again, begins no second one: the
 // talk ends without a reward popup, and no second claim goes out.
 TEST_F(QuestJourney, AHandInWaitingForItsRewardBeginsNoSecondInTheCityEnteredAgain) {

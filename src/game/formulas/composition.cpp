@@ -20,6 +20,7 @@ std::string instanceName(int id) {
     }
     if (id <= STORYINSTANCE_ID_START) return "";
     const auto team = std::ranges::find(g_copyConfig->team, id, &TeamCopyConfig::id);
+    // A team instance that the list lacks names nothing, like an id below the bounds: the words around the mark stay.
     return team != g_copyConfig->team.end() ? team->Name : "";
 }
 

@@ -35,7 +35,7 @@ FuncOpenTipLayer::FuncOpenTipLayer(const FunctionAnnouncement& announcement)
         panel.add<Label>(words->text, 10, Color::YELLOW).at(PANEL.center()).boxed({340, 40});
     }
     okButton = panel.add<TextButton>(commonText("common.label.ok"), [this] { acknowledge(); }).at(PANEL.width / 2, 22);
-    icon = add<DynamicSprite>(announcement.icon).at(SCREEN_CENTER.x, panel.bounds().top() - 25);
+    if (announcement.icon) icon = add<DynamicSprite>(announcement.icon).at(SCREEN_CENTER.x, panel.bounds().top() - 25);
 
     setY(SCREEN.height);
     run(ease(Ease::SineInOut, moveTo(1, {})));
@@ -43,8 +43,12 @@ FuncOpenTipLayer::FuncOpenTipLayer(const FunctionAnnouncement& announcement)
 
 void FuncOpenTipLayer::acknowledge() {
     okButton->setEnabled(false);
-    if (const auto* slot = std::get_if<MenuSlot>(&announcement.home)) return flyIntoMenu(*slot);
-    if (const auto* button = std::get_if<ActivityButton>(&announcement.home)) return fly(barLanding(groupOf(*button)));
+    // Without a picture there is nothing to fly, wherever the button lives: it closes at once.
+    if (icon) {
+        if (const auto* slot = std::get_if<MenuSlot>(&announcement.home)) return flyIntoMenu(*slot);
+        if (const auto* button = std::get_if<ActivityButton>(&announcement.home))
+            return fly(barLanding(groupOf(*button)));
+    }
 
     close();
     // The choice itself passes over a role that has an alliance; a role that waits for its gang's is offered it too.
