@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/chat/ChatLayer.h"
@@ -369,6 +370,28 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_EQ(server.last<Packet_C2S_CreateVisitorRelation>().visitor_id, 5);
     EXPECT_TRUE(tipped("target.estate.closed")) << "he keeps no estate that a visit could find";
     EXPECT_TRUE(shows(a<InviteListLayer>())) << "the picker stays open";
+}
+
+// An invitation to the estate is told whenever its answer comes, after the picker has closed too; an answer that
+// no invitation waits for tells nothing.
+TEST_F(FriendsJourney, AnEstateInvitationIsToldWheneverItsAnswerComesAndOnlyThen) {
+    enterGameAsVeteran();
+    push(Packet_S2C_CreateVisitorRelationResult{.result = 0});
+    EXPECT_FALSE(tipped("estate.request.ok")) << "nobody was invited";
+
+    InviteListLayer::show();
+    settle();
+    const auto free = std::ranges::find_if(AllFriends, [](const FriendInfo& friendInfo) {
+        return !isMyGuest(friendInfo.charac_id) && !isMyMaster(friendInfo.charac_id);
+    });
+    ASSERT_NE(free, AllFriends.end());
+    const std::string name = free->charac_name;
+    answerAfterThePlayerWentOn<Packet_C2S_CreateVisitorRelation>(
+        [&] { tap(text("estate.invite.title").in(a<InviteListLayer>()).near(name)); }, 3,
+        [&] { tapClose(a<InviteListLayer>()); }, Packet_S2C_CreateVisitorRelationResult{.result = 40});
+    EXPECT_TRUE(tipped("estate.request.wait"));
+    push(Packet_S2C_CreateVisitorRelationResult{.result = 40});
+    EXPECT_FALSE(tipped("estate.request.wait")) << "the invitation has had its answer";
 }
 
 // The player gives up waiting for a deletion, closes the friends and opens them again: the late yes leaves the panel

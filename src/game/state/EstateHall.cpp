@@ -17,6 +17,17 @@ constexpr int DRAW_COOLDOWN_UNIT_PRICE = 347;
 
 }  // namespace
 
+void createVisitorRelation(std::int64_t roleId) {
+    ++hallInvitesUnanswered;
+    send(Packet_C2S_CreateVisitorRelation{.visitor_id = roleId});
+}
+
+bool takeVisitorRelationAnswer() {
+    if (hallInvitesUnanswered <= 0) return false;
+    --hallInvitesUnanswered;
+    return true;
+}
+
 HallRelation* guestOf(std::int64_t roleId) {
     const auto found = std::ranges::find(Hall_visitor, roleId, &HallRelation::roleId);
     return found == Hall_visitor.end() ? nullptr : &*found;

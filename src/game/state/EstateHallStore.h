@@ -52,6 +52,15 @@ inline bool isMyMaster(std::int64_t roleId) {
     return std::ranges::count(Hall_master, roleId, &HallRelation::roleId) > 0;
 }
 
+/// The invitations to be a guest of the player's hall that the server has not answered yet. They have no time-out:
+/// each is answered whenever it comes, and an answer to none tells nothing.
+inline auto& hallInvitesUnanswered = roleStore<int>();
+
+/// Invites the player to be a guest of the player's hall.
+void createVisitorRelation(std::int64_t roleId);
+/// Books the answer to the oldest invitation. False, for an answer that no invitation is waiting for.
+[[nodiscard]] bool takeVisitorRelationAnswer();
+
 /// Null for one who is not a guest.
 HallRelation* guestOf(std::int64_t roleId);
 /// The first guest who holds the post; null when none does.

@@ -73,7 +73,7 @@ private:
         removeFromParent();
         if (isMyGuest(roleId)) return showTipText(commonText("MOUNTAIN_VILLA_58"), Color::YELLOW);
         if (isMyMaster(roleId)) return showTipText(commonText("MOUNTAIN_VILLA_131"), Color::YELLOW);
-        send(Packet_C2S_CreateVisitorRelation{.visitor_id = roleId});
+        createVisitorRelation(roleId);
     }
 
     Handle<Node> box;

@@ -35,7 +35,8 @@ constexpr ResultTip RESULT_TIPS[] = {
 
 const ReplyListener<Packet_S2C_CreateVisitorRelationResult> invited{
     [](const Packet_S2C_CreateVisitorRelationResult& reply) {
-        InviteListLayer::createVisitorRelationResult(reply.result);
+        // Every invitation is told whenever its answer comes, the picker open or not; one that nobody sent, none.
+        if (takeVisitorRelationAnswer()) InviteListLayer::createVisitorRelationResult(reply.result);
     }};
 
 int indexOf(InviteListLayer::Tab tab) {
@@ -99,7 +100,7 @@ void InviteListLayer::addRow(std::int64_t roleId, const std::string& name, int l
     const double middle = row.height() / 2;
     row.add<Label>(name, 12, Color{0, 255, 255}).anchored(Anchor::Left).at(PlayerList::ROW_MARGIN, middle).fitted(116);
     row.add<Label>(joinWords({commonText("common.text.level"), std::to_string(level)}), 11).at(170, middle).fitted(76);
-    const auto invite = [roleId] { send(Packet_C2S_CreateVisitorRelation{roleId}); };
+    const auto invite = [roleId] { createVisitorRelation(roleId); };
     row.add<TextButton>(commonText("estate.invite.title"), invite, Size{58, 22})
         .at(row.width() - 36, middle)
         .setEnabled(!isMyGuest(roleId) && !isMyMaster(roleId));

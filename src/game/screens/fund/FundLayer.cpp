@@ -114,6 +114,7 @@ void FundLayer::addFundButtons() {
             panel()
                 .add<PictureButton>(buttonTrio(stem), FUND_BUTTON, [this, position] { selectFund(position); })
                 .at(x, 218);
+        // The fund's pictures carry no price, and a purchase past "don't ask again" names none: it stands under each.
         const double price = g_fund->fund.at(position).cost_gold;
         panel().add<Label>(goldAmount(price), 10, TEXT_HEADING).at(x, 190).fitted(FUND_PITCH - 10);
         fundBtn.emplace_back(button);
