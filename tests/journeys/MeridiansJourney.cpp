@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_meridian.h"
 #include "game/protocol/protocol_s2c_meridian.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/meridians/MeridianInfoLayer.h"
 #include "game/screens/meridians/MeridianLayer.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
@@ -237,6 +238,13 @@ TEST_F(MeridiansJourney, EveryPointsPopupLiesWhollyInTheWindow) {
             settle();
         }
     }
+    // One hung from a point by the right edge moves left just so far that its right edge lies on the window's.
+    MeridianInfoLayer::show(Anchor::TopLeft, {SCREEN.width - 10, SCREEN.height / 2}, 1, NEXT_POINT, LEAD, {});
+    Node* cost = containing(commonText("ROLE_CHANNEL_11")).find();
+    ASSERT_TRUE(cost && cost->parent());
+    const Rect bounds = cost->parent()->screenBounds();
+    EXPECT_DOUBLE_EQ(bounds.right(), SCREEN.width);
+    EXPECT_DOUBLE_EQ(bounds.top(), SCREEN.height / 2);
 }
 
 }  // namespace

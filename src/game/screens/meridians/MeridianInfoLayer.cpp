@@ -154,9 +154,10 @@ void MeridianInfoLayer::show(Point anchor, Point onScreen, int meridianId, int p
     raise.asker = std::move(tab);
     auto& popup = runningScene().add<MeridianPointPopup>(raise, *point);
     popup.anchored(anchor).at(onScreen);
-    // Hung from a point near the right edge it moves left; one near the lower edge, which the chart's lowest points
-    // are, moves up as well, or its button would lie below the window.
-    popup.keepOnScreen();
+    // Hung from a point near the right edge it moves left until its right edge lies on the window's, with no gap;
+    // one near the lower edge, which the chart's lowest points are, moves up as well, or its button would lie below
+    // the window.
+    popup.keepOnScreen(0);
 }
 
 void MeridianAttrInfoLayer::show(const AttrMap& attrs) {
