@@ -231,9 +231,11 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     tap(hunt.autoButton());
     AutoHuntLayer& panel = waitFor<AutoHuntLayer>();
     screenshot("hunt/autoPanel");
+    const double captionSize = panel.levelButton().caption().layout().fontSize;
     tap(panel.levelButton());
     tap(panel.levelChoice(8));
     EXPECT_EQ(panel.chosenLevel(), 8);
+    EXPECT_EQ(panel.levelButton().caption().layout().fontSize, captionSize) << "the chosen level is written as large";
     // An empty box holds no number; a 0 starts a run that keeps every hammer and stops at its first beat.
     tap(panel.startButton());
     EXPECT_TRUE(tipped("hunt.label.error"));

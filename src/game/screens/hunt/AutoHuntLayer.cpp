@@ -89,7 +89,8 @@ AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
                     levelText(level),
                     [this, level] {
                         growLevel = level;
-                        levelBox->captioned(levelText(level), 10);
+                        // The box keeps the size of the words it opened with.
+                        levelBox->caption().setText(levelText(level));
                         showLevels(false);
                     },
                     Size{104, 20})
