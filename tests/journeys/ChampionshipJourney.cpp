@@ -552,6 +552,9 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
     tap(text("ASSET_CHAMPION_SUPREME_SCORE").in(a<ChampionScoreLayer>()));
     EXPECT_EQ(shop.currentTab(), 2);
     EXPECT_EQ(shop.goods().pageCount(), 2) << "fifteen goods";
+    // The goods of quality 3 and 4 on the first page are crystals and materials: only equipment glows.
+    EXPECT_EQ(countOf(picture("Effect/1320053").in(a<ChampionScoreLayer>())), 0);
+    EXPECT_EQ(countOf(picture("Effect/1320054").in(a<ChampionScoreLayer>())), 0);
     tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(0));
     tap("common.label.yes");
     waitWhileBusy();

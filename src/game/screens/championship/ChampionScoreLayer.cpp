@@ -90,10 +90,15 @@ void ChampionScoreLayer::fillCell(Node& cell, int row) {
     const ChampionGood& good = g_championConfig->exchangeItems.at(row);
     cell.add<DynamicScale9Sprite>("UI/ui_13_741.png", CELL).at(0, 0);
     const ItemConfig* item = g_items.find(good.item_id);
-    auto& icon =
-        cell.add<ItemButton>(good.item_id, good.quality, 0,
-                             [&good] { ItemsInformationLayer::show(good.item_id, good.quality, {.isShowAttr = true}); })
-            .at(-30, 2);
+    const auto describe = [&good] { ItemsInformationLayer::show(good.item_id, good.quality, {.isShowAttr = true}); };
+    // A good's icon is drawn as the item's common icon: only equipment glows, whatever the good's quality.
+    auto& icon = cell.add<Button>(QualityFrame::SIZE, describe);
+    if (item) {
+        icon.addFace<CommonItemIcon>(Face::Normal, good.quality, *item);
+    } else {
+        icon.addFace<QualityFrame>(Face::Normal, good.quality);
+    }
+    icon.at(-30, 2);
     if (item && item->compositeID != 0) icon.add<DynamicSprite>("UI/mall_composite.png").sized(14, 14).at(8, 32);
     if (item && item->itemType == ItemType::HeroCard)
         icon.add<DynamicSprite>("UI/mall_card.png").sized(14, 14).at(32, 8);
