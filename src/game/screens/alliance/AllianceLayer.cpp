@@ -100,6 +100,8 @@ void AllianceLayer::show(int mapID) {
                 scene.add<HeroInfoLayer>();
                 ActivitiesLayer::addTo(scene);
                 scene.add<ExpandMenuLayer>();
+                // The way back stands from the start, not only once the map's objects have come: a map whose scene
+                // reply is lost still lets the player leave.
                 createBackToCityMenu(scene, [] { backToCity(); });
             }
             scene.add<ChatMapLayer>();

@@ -184,7 +184,8 @@ void MorePlayerLayer::openList(EstateList list) {
 
 // The first pages show the friends, the list shown at first; a later page is shown at its end, as it answers a scroll.
 // A page of a list that the player has left for another tab meanwhile waits for his coming back to it: the friends too
-// leave the list he chose since.
+// leave the list he chose since. A first page of the gang or the enemies that comes once its tab was chosen fills the
+// strip that stood empty there, since tapping the tab shown again opens nothing.
 void MorePlayerLayer::listArrived(EstateList list) {
     if (list != shown) return;
     openList(list);
