@@ -327,6 +327,16 @@ TEST_F(SkillsJourney, TheTabOpensOnTheFirstSlottedSkillOrElseOnTheGridsFirst) {
     EXPECT_TRUE(shows(g_skillconfig.find(EARLIER)->name));
 }
 
+// A skill, in the grid, in its slot and in the detail, stands in the one frame of its quality: an item's front frame is
+// not drawn over it.
+TEST_F(SkillsJourney, ASkillStandsInTheOneFrameOfItsQuality) {
+    enterGame();
+    openTab();
+    const int quality = 1;
+    EXPECT_EQ(countOf(picture(fmt::format("Equipment/11000{}.png", 15 - quality)).in(a<KungfuLayer>())), 3);
+    EXPECT_EQ(countOf(picture(fmt::format("Equipment/11000{}.png", 16 + quality)).in(a<KungfuLayer>())), 0);
+}
+
 // A skill that the rules do not know shows nothing of the skill picked before it, nor lets that one's price raise it.
 TEST_F(SkillsJourney, ASkillMissingFromTheRulesShowsNoneOfTheSkillBeforeIt) {
     constexpr int UNKNOWN = 699999;
@@ -369,10 +379,14 @@ TEST_F(SkillsJourney, TheArrowsTurnThePagesOfMoreThanNineSkills) {
     enterGame();
     openTab();
     EXPECT_FALSE(shows(picture("UI/kungfu_next_1.png")));
-    closeScreen<BaseLayer>();
 
+    // A tenth skill told while the tab is open makes a second page at once, though the grid takes it in only at the
+    // next sort.
     learnt.learn(LEAD, 600010, 100);
     push(Packet_S2C_SkillAllInfo{.skills = learnt.skills});
+    EXPECT_TRUE(shows(picture("UI/kungfu_next_1.png")));
+    EXPECT_FALSE(shows(gridSkill(600010)));
+    closeScreen<BaseLayer>();
     openTab();
     const int firstPage = 600002;
     EXPECT_TRUE(shows(gridSkill(firstPage)));

@@ -111,7 +111,8 @@ void bookScrollReplace(bool succeeded);
 /// Asks to forget a hero's skill.
 void forgetSkill(int heroId, int skillId);
 /// Books the reply to the oldest forget: on success the skill goes, its scrolls return to the held ones and its
-/// book's price returns to the book house.
+/// book's price returns to the book house. It is the skill that was asked for, not whatever the tab has selected by
+/// the time the reply comes: that one was never asked to go, and taking it would lose it and refund a book unpaid.
 void bookSkillForget(bool succeeded);
 
 }  // namespace ink

@@ -38,16 +38,20 @@ Size ScrollViewGenerator::extent(int columnCount, int rowCount) const {
 
 void ScrollViewGenerator::passData(const std::function<bool(Node&, int)>& fill) {
     content().removeAllChildren();
-    int placed = 0;
-    for (int index = 1; index <= grid.totalNumber; ++index) {
-        const Size upToCell = extent(placed % columns + 1, placed / columns + 1);
-        const double y =
-            startsAtTop(grid) ? content().height() - upToCell.height : upToCell.height - grid.cellSize.height;
-        Node& cell = content().add(grid.cellSize).at(upToCell.width - grid.cellSize.width, y);
-        if (fill(cell, index)) {
-            ++placed;
-        } else {
-            cell.removeFromParent();
+    // Each row asks for its own cells; one that gives nothing hands its place to the next cell of the row, and the row
+    // ends that much short: the next row starts with its own first cell.
+    for (int row = 0; row * columns < grid.totalNumber; ++row) {
+        int placed = 0;
+        for (int index = row * columns + 1; index <= std::min((row + 1) * columns, grid.totalNumber); ++index) {
+            const Size upToCell = extent(placed + 1, row + 1);
+            const double y =
+                startsAtTop(grid) ? content().height() - upToCell.height : upToCell.height - grid.cellSize.height;
+            Node& cell = content().add(grid.cellSize).at(upToCell.width - grid.cellSize.width, y);
+            if (fill(cell, index)) {
+                ++placed;
+            } else {
+                cell.removeFromParent();
+            }
         }
     }
 }

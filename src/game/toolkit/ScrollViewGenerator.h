@@ -26,8 +26,8 @@ class ScrollViewGenerator : public ScrollView {
 public:
     explicit ScrollViewGenerator(const GridLayout& layout);
 
-    /// Asks for each cell, from 1. `fill` adds to an empty node of the cell's size, or returns false to give the place
-    /// to the next cell. The cells of an earlier call are removed.
+    /// Asks for each cell, from 1, row by row. `fill` adds to an empty node of the cell's size, or returns false to
+    /// give the place to the next cell of its row. The cells of an earlier call are removed.
     void passData(const std::function<bool(Node& cell, int index)>& fill);
 
     /// Sideways paging; a step above 0 goes towards the start. True while more than a whole view lies that way.

@@ -367,6 +367,26 @@ TEST_F(Toolkit, AGridLeavesNoGapsAndPagesByCells) {
     EXPECT_FALSE(grid.isScrollable(-1));
 }
 
+// Rows are asked for one after the other, the first at the top: a cell that gives nothing shortens its own row only.
+TEST_F(Toolkit, AGridsRowsKeepTheirOwnCells) {
+    start();
+    auto& grid = runningScene().add<ScrollViewGenerator>(GridLayout{.totalNumber = 5,
+                                                                    .cellsNumber = 3,
+                                                                    .cellsNumberExtendible = 2,
+                                                                    .direction = GridDirection::LeftTop2Right,
+                                                                    .cellSize = {40, 30}});
+    std::map<int, Point> places;
+    grid.passData([&](Node& cell, int index) {
+        places[index] = cell.position();
+        return index != 1;
+    });
+    EXPECT_EQ(grid.content().size(), Size(2 * 40 + 6, 3 * 30 + 2 * 6));
+    EXPECT_EQ(places[2], Point(0, 72));
+    EXPECT_EQ(places[3], Point(0, 36)) << "the second row starts with cell 3, not the first row's gap";
+    EXPECT_EQ(places[4], Point(46, 36));
+    EXPECT_EQ(places[5], Point(0, 0));
+}
+
 // A column's arrows change only as it reaches an end, by arrow or by drag; a row's step lights both between its ends.
 TEST_F(Toolkit, AStripsArrowsChangeAtItsEnds) {
     start();

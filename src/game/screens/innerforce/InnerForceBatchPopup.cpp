@@ -68,6 +68,8 @@ InnerForceBatchPopup::InnerForceBatchPopup() : Dialog(PANEL, USUAL_PANEL, Z_BATC
 
     choose(PracticeKind::Pills);
     innerForcePractised.connect(*this, [this](const PracticeOutcome&) { afterPractice(); });
+    // The count of gold practices made may come in after the popup has opened: the price shown follows it, so that
+    // the line never names a price that the practice will not cost.
     innerForceChanged.connect(*this, [this](InnerForceEvent) { showCost(); });
 }
 

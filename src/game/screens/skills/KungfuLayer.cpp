@@ -1,5 +1,6 @@
 #include "game/screens/skills/KungfuLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -95,7 +96,8 @@ void KungfuLayer::loadHeroSkills(int heroId) {
     }
     const bool isKunfuNotConfigured = std::ranges::none_of(
         allSkillInfo, [&](const LearntSkill& skill) { return skill.hero_id == heroId && !skill.pos.isEmpty(); });
-    skillBoard->showSkills(heroId, skills);
+    const auto learnt = std::ranges::count(allSkillInfo, heroId, &LearntSkill::hero_id);
+    skillBoard->showSkills(heroId, skills, static_cast<int>(learnt));
     if (skills.empty()) detail->clear();
     if (isKunfuNotConfigured && !skills.empty()) select(skills.front());
     loadSkillConfig();

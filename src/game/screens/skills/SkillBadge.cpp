@@ -22,7 +22,8 @@ const char* markOf(int quality) {
 
 }  // namespace
 
-SkillBadge::SkillBadge(int skillId) : QualityFrame(skillQuality(skillId)), skill(skillId) {
+// A skill stands in the one frame of its quality, without the front frame that an item wears over its picture.
+SkillBadge::SkillBadge(int skillId) : QualityFrame(skillQuality(skillId), Framing::Backed), skill(skillId) {
     if (const SkillConfig* config = g_skillconfig.find(skillId)) addPicture(config->iconPath());
     highlight = add<DynamicSprite>("UI/ui_4_19.png").sized(48, 48).at(SIZE.center());
     highlight->setVisible(false);

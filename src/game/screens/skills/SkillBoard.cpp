@@ -1,5 +1,6 @@
 #include "game/screens/skills/SkillBoard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/state/SkillStore.h"
@@ -62,13 +63,13 @@ void SkillBoard::addSlotRow() {
     }
 }
 
-void SkillBoard::showSkills(int hero, const std::vector<int>& heroSkills) {
+void SkillBoard::showSkills(int hero, const std::vector<int>& heroSkills, int learnt) {
     heroId = hero;
     skills = heroSkills;
     page = 0;
-    const bool paged = skills.size() > PER_PAGE;
-    previous->setVisible(paged);
-    next->setVisible(paged);
+    lastPage = std::max(0, (learnt - 1) / PER_PAGE);
+    previous->setVisible(lastPage > 0);
+    next->setVisible(lastPage > 0);
     showPage();
 }
 
@@ -81,7 +82,6 @@ void SkillBoard::showPage() {
 }
 
 void SkillBoard::turn(int step) {
-    const int lastPage = std::max<int>(0, (static_cast<int>(skills.size()) - 1) / PER_PAGE);
     const int wanted = std::clamp(page + step, 0, lastPage);
     if (wanted == page) return;
     page = wanted;

@@ -20,8 +20,9 @@ public:
     /// `isUnlock`: whether the second and third slots take skills.
     explicit SkillBoard(bool isUnlock);
 
-    /// The hero's skills in showing order; back to the first page.
-    void showSkills(int heroId, const std::vector<int>& skills);
+    /// The hero's skills in showing order; back to the first page. The pages are counted from the hero's `learnt`
+    /// skills in the store, which may hold one that the showing order takes in only at its next sort.
+    void showSkills(int heroId, const std::vector<int>& skills, int learnt);
     /// The skills that the hero's slots show, with the first of them highlighted in its slot; gives that one.
     std::optional<int> showSlots(int heroId);
 
@@ -48,7 +49,7 @@ private:
     const bool isUnlock;
     std::vector<int> skills;
     int heroId{};
-    int page = 0;
+    int page = 0, lastPage = 0;
     Handle<Node> grid, slotIcons;
     Handle<Button> previous, next;
     std::array<std::optional<int>, 3> shown;
