@@ -905,5 +905,16 @@ TEST_F(WelfareJourney, ThePopupListsExplainsAndClaimsOnceInThreeSeconds) {
     EXPECT_EQ(claims, 3);
 }
 
+TEST_BOTH_EDITIONS(WelfareJourney, ThePopupBandsAWhiteItemsNameInItsDetail) {
+    launchBare();
+    constexpr int WHITE_SWORD = 400001;
+    ASSERT_EQ(g_items.at(WHITE_SWORD).quality, 0);
+    RewardLayer::show(RewardBundle{.item = {{.id = WHITE_SWORD, .count = 1}}}, [] {});
+    tap(picture("Equipment/400001.png").in(a<RewardLayer>()));
+    EXPECT_TRUE(shows(g_items.at(WHITE_SWORD).description));
+    EXPECT_TRUE(shows(picture("UI/ui_13_73_0.png")));
+    screenshot("welfare/popup-white-item");
+}
+
 }  // namespace
 }  // namespace ink::test

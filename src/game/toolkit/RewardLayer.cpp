@@ -152,8 +152,10 @@ void RewardLayer::initRewardList() {
 }
 
 void RewardLayer::describe(const Row& row, const Node& icon) {
-    FloatingBox* box =
-        row.itemId ? showItemInfoTip(*row.itemId, row.quality, ITEM_DETAIL_HEIGHT) : &TipLayer::show(row.text);
+    // The band stands behind every item's name here, a white item's too.
+    FloatingBox* box = row.itemId
+                           ? showItemInfoTip(*row.itemId, row.quality, ITEM_DETAIL_HEIGHT, QualityStrip::White::Banded)
+                           : &TipLayer::show(row.text);
     if (!box) return;
     // The item's box, as high as it is, stands by its icon rather than over it.
     if (row.itemId) {
