@@ -905,6 +905,17 @@ TEST_F(WelfareJourney, ThePopupListsExplainsAndClaimsOnceInThreeSeconds) {
     EXPECT_EQ(claims, 3);
 }
 
+// The list's column of icons, under and between them, is the popup's ground as the rest is: a tap there claims.
+TEST_F(WelfareJourney, ATapInTheListBesideItsIconsClaims) {
+    launchBare();
+    int claims = 0;
+    RewardLayer::show(RewardBundle{.money = 500}, [&claims] { ++claims; });
+    advance(0.3);
+    const Rect icon = picture("Equipment/1180004.png").find()->screenBounds();
+    tapAt({icon.center().x, icon.y - 30});
+    EXPECT_EQ(claims, 1);
+}
+
 TEST_BOTH_EDITIONS(WelfareJourney, ThePopupBandsAWhiteItemsNameInItsDetail) {
     launchBare();
     constexpr int WHITE_SWORD = 400001;

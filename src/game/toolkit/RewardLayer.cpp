@@ -134,8 +134,9 @@ void RewardLayer::initRewardList() {
     view.setContentSize({LIST.width, height});
 
     Node& content = view.content();
-    const Size besideIcons{LIST.width - TEXT_LEFT, std::max(height, LIST.height)};
-    content.add<Button>(besideIcons, [this] { claim(); }).anchored(Anchor::TopLeft).at(TEXT_LEFT, height);
+    // The whole list is ground that claims on a tap, a drag aside: the icons, over it, take their own taps.
+    const Size ground{LIST.width, std::max(height, LIST.height)};
+    content.add<Button>(ground, [this] { claim(); }).anchored(Anchor::TopLeft).at(0, height);
 
     double y = height - 32;
     for (const Row& row : rows) {
