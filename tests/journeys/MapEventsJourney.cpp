@@ -312,6 +312,30 @@ TEST_F(MapEventsJourney, ARivalsWalkEndsInAStopWhereItWent) {
     EXPECT_EQ(layer.findAvatar(CHILD)->size(), figure->size());
 }
 
+// A touch over the hills walks to the edge of the ground that may be walked, brought in along the height alone; a
+// rival's walk that names no destination only puts him where it starts.
+TEST_F(MapEventsJourney, ATouchOffTheFieldWalksToItsEdgeAndAWalkToNowhereOnlyPlaces) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    const MapArea& scope = g_escapeConfig->config.scope;
+    const Point touch{200, 250};
+    const Point aimed = layer.geometry.pointToWeb(layer.ground().toLocal(touch));
+    ASSERT_LT(aimed.y, scope.top);
+    ASSERT_GT(aimed.x, scope.left);
+    tapAt(touch);
+    advance(0.1);
+    const auto& move = server.last<Packet_C2S_MapRoleMove>();
+    EXPECT_EQ(move.y, scope.top);
+    EXPECT_NEAR(move.x, aimed.x, 1);
+
+    push(Packet_S2C_MapRoleMove{.charac_id = NEAR_RIVAL, .src_x = 700, .src_y = 600});
+    const MapAvatar& rival = *layer.findAvatar(NEAR_RIVAL);
+    EXPECT_FALSE(rival.isWalking());
+    const Point there = layer.geometry.pointToMobile({700, 600});
+    EXPECT_NEAR(rival.position().x, there.x, 0.5);
+    EXPECT_NEAR(rival.position().y, there.y, 0.5);
+}
+
 // Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.
 // A fight with someone who is not on the map still reaches the log and the chat, with the name as plain text, and
 // once the player has fallen for good a tap attacks nobody.
