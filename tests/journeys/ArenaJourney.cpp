@@ -25,6 +25,7 @@
 #include "game/state/MailStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
@@ -78,6 +79,7 @@ protected:
 TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClearsTheCooldown) {
     enterGameAsVeteran();
     ArenaLayer& arena = openArena();
+    EXPECT_EQ(arena.tag(), ARENA_LAYER_TAG) << "the arena carries its screen tag";
     EXPECT_EQ(g_leadHero.areaLvl, OWN_RANKING);
     EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(text(townsName("燕归人")).in(a<ArenaLayer>()))) << "the top fight";
