@@ -347,5 +347,29 @@ TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
     EXPECT_FALSE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
 }
 
+// The place under today's rewards shows one of three, by the two signed flags of the state: the reward while one has
+// been recharged for and none taken, the stamp once one is taken, and otherwise the recharge.
+TEST_F(FundJourney, TodaysPlaceFollowsTheSignedFlagsOfTheState) {
+    enterGame();
+    server.ignore<Packet_C2S_DailyRechargeQueryInfos>();
+    openHub();
+    tap(picture(MONEY_TREE_BUTTON).in(a<SignInLayer>()));
+    waitFor<EveryDayChargeLayer>();
+    const struct {
+        std::int8_t charged, taken;
+        const char* shown;
+    } cases[] = {{1, 0, "UI/029.png"},   {0, 1, "UI/ui_4_128.png"}, {1, 1, "UI/ui_4_128.png"},
+                 {0, 0, "UI/641_1.png"}, {1, -1, "UI/641_1.png"},   {-1, 0, "UI/641_1.png"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << int{each.charged} << "," << int{each.taken});
+        if (&each != &cases[0]) queryMoneyTree();
+        push(Packet_s2c_DailyRecharge_Infos{.has_charge = each.charged, .has_reward = each.taken, .treeLvl = 1});
+        for (const char* place : {"UI/029.png", "UI/ui_4_128.png", "UI/641_1.png"}) {
+            EXPECT_EQ(shows(picture(place).in(a<EveryDayChargeLayer>())), place == std::string_view(each.shown))
+                << place;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -91,10 +91,13 @@ void EveryDayChargeLayer::showState() {
 
 void EveryDayChargeLayer::checkMenuStatus() {
     if (!moneyTree.info) return;
-    const bool charged = moneyTree.info->has_charge > 0, taken = moneyTree.info->has_reward != 0;
-    pickItem->setVisible(charged && !taken);
-    pic_picked->setVisible(taken);
-    purseItem->setVisible(!charged && !taken);
+    // Both flags are signed: only a reward that is still there (none taken) is offered, and only one taken (above
+    // nothing) shows the stamp; any other state offers the recharge.
+    const std::int8_t charged = moneyTree.info->has_charge, taken = moneyTree.info->has_reward;
+    const bool offered = charged > 0 && taken == 0, stamped = !offered && taken > 0;
+    pickItem->setVisible(offered);
+    pic_picked->setVisible(stamped);
+    purseItem->setVisible(!offered && !stamped);
 }
 
 void EveryDayChargeLayer::showRules() {
