@@ -56,7 +56,7 @@ void EveryDayChargeLayer::addDailyArea() {
     panel().add<Label>(commonText("DAILY_RECHARGE_0"), 10, TEXT_DESCRIPTION).at(DAILY_X, 210).fitted(190);
     // Today's countdown keeps the last second it showed once it is over; the tree's shows its end.
     refreshLeftTime = panel().add<CountdownLabel>(Countdown{}, 11, Color::GREEN).at(DAILY_X, 194).visible(false);
-    refreshLeftTime->heldAtLastSecond();
+    refreshLeftTime->heldAtLastSecond().setText("");
     dailyRewards = panel().add<Node>().at(DAILY_X, 150);
 
     const Point place{DAILY_X, 102};
@@ -78,9 +78,10 @@ void EveryDayChargeLayer::addWateringRewards() {
 
 void EveryDayChargeLayer::showState() {
     const Packet_s2c_DailyRecharge_Infos& state = *moneyTree.info;
-    // Today's countdown runs on from the answer that started it; once it is over, the next answer starts it again.
+    // Today's countdown runs on from the answer that started it; once it is over, the next answer starts it again. It
+    // shows its first second at its first tick, so one that is already over then shows nothing at all.
     if (!refreshLeftTime->isCounting()) {
-        refreshLeftTime->restart(Countdown::startingNow(state.rewardCD));
+        refreshLeftTime->restartAtNextSecond(Countdown::startingNow(state.rewardCD));
         refreshLeftTime->setVisible(true);
     }
     dailyRewards->removeAllChildren();
