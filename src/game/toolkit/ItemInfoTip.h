@@ -10,7 +10,8 @@ struct ItemConfig;
 /// It is as high as its lines, or `leastHeight` where that is more.
 class ItemInfoTip : public FloatingBox {
 public:
-    ItemInfoTip(const ItemConfig& item, int quality, double leastHeight = 0);
+    /// `whiteHeader` bands the header of a white item too, as every other quality is.
+    ItemInfoTip(const ItemConfig& item, int quality, double leastHeight = 0, bool whiteHeader = false);
 };
 
 }  // namespace ink
