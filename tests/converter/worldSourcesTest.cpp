@@ -128,6 +128,25 @@ TEST_F(WorldSources, AnInstancePlaysItsFirstStageOne) {
     EXPECT_THAT([] { g_copyConfig.load(); }, failsWith("[1].FrontID: the chain runs in a circle"));
 }
 
+// A city's list runs to the end of the page of its first instance not yet cleared, ten to a page, in the order of the
+// instances' ids; once all are cleared it shows them all. Another city's instances are not in it.
+TEST_F(WorldSources, TheStoryListEndsWithThePageOfTheFirstInstanceNotCleared) {
+    std::string copies = "<copy id='99' mapid='8'/>";
+    for (int id = 23; id >= 1; --id) copies += fmt::format("<copy id='{}' mapid='7'/>", id);
+    install("copy", "<singleCopy>" + copies + "</singleCopy><teamCopy/>");
+    const auto clearedUpTo = [](int last) {
+        std::set<int> cleared;
+        for (int id = 1; id <= last; ++id) cleared.insert(id);
+        return cleared;
+    };
+    const std::pair<int, std::size_t> cases[] = {{0, 10}, {9, 10}, {10, 20}, {12, 20}, {22, 23}, {23, 23}};
+    for (const auto& [cleared, shown] : cases) {
+        const auto listed = listedCopiesOfCity(7, clearedUpTo(cleared));
+        ASSERT_EQ(listed.size(), shown) << cleared << " cleared";
+        for (std::size_t at = 0; at < listed.size(); ++at) EXPECT_EQ(listed[at]->id, static_cast<int>(at) + 1);
+    }
+}
+
 TEST_F(WorldSources, TheLastChanceOfATowerRewardCounts) {
     const TableValue table =
         converted("towerScene", R"(<rule>a&lt;br>b</rule><rewards><reward id="3"><item id="8" count="1"/>

@@ -21,6 +21,7 @@
 #include "game/screens/settings/ContactUsLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
+#include "game/state/LoginChecks.h"
 #include "game/state/LoginState.h"
 #include "game/state/MailStore.h"
 #include "game/state/MapSettings.h"
@@ -293,6 +294,24 @@ TEST_F(AccountsJourney, ALateDeliveryOfFeedbackLeavesTheNextLetterAsTyped) {
     tap("common.label.close");
     openSettings("UI/544_1.png");
     EXPECT_EQ(textOf(content), "begun");
+}
+
+// A guest's letter is not sent: the form closes, and the notice that asks for an account leads to the registration.
+TEST_F(AccountsJourney, AGuestIsSentToRegisterInsteadOfSendingFeedback) {
+    enterOn(MAKER_CHANNEL);
+    g_platform.contactUs = {"QQ 10000"};
+    g_platform.isHaveGuest = true;
+    ASSERT_TRUE(isUserDataInvalid());
+    openSettings("UI/544_1.png");
+    type(a<EditBox>().in(a<ContactUsLayer>()).nth(0), "title");
+    type(a<EditBox>().in(a<ContactUsLayer>()).nth(1), "a letter");
+    tap("battle.label.sendreport");
+    EXPECT_FALSE(shows(a<ContactUsLayer>()));
+    EXPECT_TRUE(shows(text("contact.tip.bindAccount").in(a<InkAlertLayer>())));
+    EXPECT_FALSE(shows(text("common.label.cancel").in(a<InkAlertLayer>())));
+    tap(text("common.label.ok").in(a<InkAlertLayer>()));
+    waitFor<AccountRegisterLayer>();
+    EXPECT_EQ(server.web.count("feedback"), 0);
 }
 
 // The hub's entries fill its grid in their order, four to a row, from the first place each time it opens; a guest's

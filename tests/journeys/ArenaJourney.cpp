@@ -25,6 +25,8 @@
 #include "game/state/MailStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/state/Vip.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/DynamicAction.h"
@@ -77,6 +79,7 @@ protected:
 TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClearsTheCooldown) {
     enterGameAsVeteran();
     ArenaLayer& arena = openArena();
+    EXPECT_EQ(arena.tag(), ARENA_LAYER_TAG) << "the arena carries its screen tag";
     EXPECT_EQ(g_leadHero.areaLvl, OWN_RANKING);
     EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(text(townsName("燕归人")).in(a<ArenaLayer>()))) << "the top fight";
@@ -348,6 +351,35 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     EXPECT_EQ(g_leadHero.prestige, prestige - 2 * good.cost);
     EXPECT_EQ(arenaState.exchangesLeft.at(good.item_id), 3);
     EXPECT_TRUE(tipped("RESULT_4436_9"));
+}
+
+// The buy button stops at the VIP limit and is not there below VIP 1; the cooldown is red from an hour left, cyan
+// under it, and goes with its button when it runs out.
+TEST_F(ArenaJourney, PurchasesStopAtTheVipLimitAndTheCooldownTellsItsHourByColour) {
+    enterGameAsVeteran();
+    setCooldown(CD_ARENA_CHALLENGE, 3601);
+    openArena();
+    const auto clockColour = [this](const char* shown) {
+        return dynamic_cast<const Label&>(waitFor(text(shown).in(a<ArenaLayer>()))).color();
+    };
+    advance(1);
+    EXPECT_EQ(clockColour("01:00:00"), Color::RED);
+    advance(1);
+    EXPECT_EQ(clockColour("00:59:59"), (Color{0, 255, 255}));
+    advance(3600);
+    EXPECT_FALSE(shows(text("battle.label.arenaCD").in(a<ArenaLayer>())));
+    EXPECT_FALSE(shows(text("arena.label.clearCD").in(a<ArenaLayer>())));
+
+    arenaState.info->max_pk_count = FREE_CHALLENGES + vipPrivilege(VipPrivilege::ArenaBuys);
+    tap(text("common.label.buy").in(a<ArenaLayer>()));
+    EXPECT_TRUE(tipped("common.label.vipBuyTimesFailed"));
+    EXPECT_EQ(server.count<Packet_C2S_BuyChallengeCount>(), 0);
+
+    g_leadHero.vip_level = 0;
+    ArenaLayer::show();
+    waitFor<ArenaLayer>();
+    settle();
+    EXPECT_FALSE(shows(text("common.label.buy").in(a<ArenaLayer>())));
 }
 
 // An exchange answered after the wait gave up, on the shop the player stayed on: the card shows what is left, the

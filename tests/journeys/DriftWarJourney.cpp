@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -240,6 +241,16 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_GE(driftKillScore(ranked[0].member.role_id), driftKillScore(ranked[1].member.role_id));
     EXPECT_TRUE(shows(text(commonText("drift.label.killScore") + std::to_string(driftKillScore(g_leadHero.roleid)))
                           .in(a<DriftFightLayer>())));
+    // The rows stand 53 apart in the larger panel, the first with its foot at 187 - 53.
+    std::vector<double> feet;
+    for (const char* row : {"UI/ui_13_264_1.png", "UI/ui_13_264_2.png"}) {
+        for (const Node* node : picture(row).in(a<DriftFightLayer>()).all()) {
+            if (node->parent() && node->parent()->height() == 189)
+                feet.push_back(node->position().y - node->height() * node->anchor().y);
+        }
+    }
+    std::ranges::sort(feet, std::greater{});
+    EXPECT_EQ(feet, (std::vector<double>{134, 81, 28}));
     screenshot("drift/team-scores");
 
     waitFor<DriftEndLayer>(90);

@@ -297,6 +297,8 @@ TEST_BOTH_EDITIONS(FundJourney, TheNextDaysStateStartsTodaysCountdownAgain) {
     tap(inTree("DAILY_RECHARGE_PICK"));
     advance(0.1);
     EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 2);
+    EXPECT_TRUE(shows(inTree("00:00:01"))) << "until the new countdown's first tick";
+    advance(1);
     EXPECT_TRUE(shows(containing("23:59:5").in(a<EveryDayChargeLayer>()))) << "the new day's countdown";
     EXPECT_FALSE(shows(inTree("00:00:01")));
     EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()))) << "nothing recharged in the new day";
@@ -325,8 +327,10 @@ TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
     enterGame();
     tree.rewardRenews = Clock::seconds() + 4;
     openMoneyTree();
-    EXPECT_TRUE(shows(containing("00:00:0").in(a<EveryDayChargeLayer>())));
-    advance(6);
+    EXPECT_FALSE(shows(containing("00:00:0").in(a<EveryDayChargeLayer>()))) << "both countdowns show at their ticks";
+    advance(1);
+    EXPECT_TRUE(shows(inTree("00:00:03")));
+    advance(5);
     EXPECT_TRUE(shows(inTree("00:00:01"))) << "today's countdown keeps its last second";
     EXPECT_FALSE(shows(inTree("00:00:00")));
     EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
@@ -345,6 +349,50 @@ TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
     openMoneyTree();
     EXPECT_TRUE(shows(picture("UI/029.png").in(a<EveryDayChargeLayer>())));
     EXPECT_FALSE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
+}
+
+// Both countdowns show the time left at their ticks: today's, over at its first tick, stays empty; the ripe tree's
+// shows its end one second on, and only then may the tree be harvested.
+TEST_F(FundJourney, CountdownsThatAreOverShowOnlyAtTheirFirstTick) {
+    auto& tree = server.player().state<sandbox::MoneyTree>();
+    enterGame();
+    tree.rewardRenews = Clock::seconds();
+    tree.ripe = Clock::seconds();
+    openMoneyTree();
+    EXPECT_FALSE(shows(containing("00:00:0").in(a<EveryDayChargeLayer>())));
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    EXPECT_TRUE(tipped("DAILY_RECHARGE_4"));
+    advance(1);
+    EXPECT_EQ(countOf(containing("00:00:0").in(a<EveryDayChargeLayer>())), 1) << "the tree's end alone";
+    EXPECT_TRUE(shows(inTree("00:00:00")));
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    advance(0.1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 1);
+}
+
+// The place under today's rewards shows one of three, by the two signed flags of the state: the reward while one has
+// been recharged for and none taken, the stamp once one is taken, and otherwise the recharge.
+TEST_F(FundJourney, TodaysPlaceFollowsTheSignedFlagsOfTheState) {
+    enterGame();
+    server.ignore<Packet_C2S_DailyRechargeQueryInfos>();
+    openHub();
+    tap(picture(MONEY_TREE_BUTTON).in(a<SignInLayer>()));
+    waitFor<EveryDayChargeLayer>();
+    const struct {
+        std::int8_t charged, taken;
+        const char* shown;
+    } cases[] = {{1, 0, "UI/029.png"},   {0, 1, "UI/ui_4_128.png"}, {1, 1, "UI/ui_4_128.png"},
+                 {0, 0, "UI/641_1.png"}, {1, -1, "UI/641_1.png"},   {-1, 0, "UI/641_1.png"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << int{each.charged} << "," << int{each.taken});
+        if (&each != &cases[0]) queryMoneyTree();
+        push(Packet_s2c_DailyRecharge_Infos{
+            .treeCD = 100, .has_charge = each.charged, .has_reward = each.taken, .treeLvl = 1});
+        for (const char* place : {"UI/029.png", "UI/ui_4_128.png", "UI/641_1.png"}) {
+            EXPECT_EQ(shows(picture(place).in(a<EveryDayChargeLayer>())), place == std::string_view(each.shown))
+                << place;
+        }
+    }
 }
 
 }  // namespace

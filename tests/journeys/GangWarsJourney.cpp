@@ -395,6 +395,20 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosen
     EXPECT_EQ(g_treasureWarInfo->state, WAR_APPLYING);
     EXPECT_TRUE(isButtonMarked(BTN_TREASUREWAR));
     EXPECT_TRUE(findOpen<TreasureGuardLayer>()) << "the panel stays";
+    EXPECT_EQ(countOf(picture("UI/ui_13_367_2.png")), 1) << "only the treasure chosen last is lit";
+    EXPECT_EQ(countOf(picture("UI/ui_4_145_4.png")), 1) << "the open panel keeps the mark it was built with";
+
+    // Opened again while the application waits, the panel marks no treasure, even the one held, and has none chosen.
+    tapClose(a<TreasureGuardLayer>());
+    tap(cityNpc(TREASURE_GUARD));
+    waitFor<TreasureGuardLayer>();
+    EXPECT_EQ(countOf(picture("UI/ui_4_145_4.png")), 0);
+    EXPECT_EQ(countOf(picture("UI/ui_13_367_2.png")), 0);
+    const int applications = server.count<Packet_C2S_TreasureWarApply>();
+    tap("treasureGuard.label.gongda");
+    EXPECT_TRUE(tipped("treasure.label.tip"));
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarApply>(), applications);
+    tapClose(a<TreasureGuardLayer>());
 
     // Won on the clock: the gang holds the treasure, and its reward waits. A new login meanwhile hears it too.
     server.dropConnections();

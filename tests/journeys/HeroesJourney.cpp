@@ -682,6 +682,23 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     }
 }
 
+// A finger that has gone more than 5 up or down is dragging, even before the list moves: the card it lifts from
+// neither opens nor recruits. One that goes sideways still taps.
+TEST_F(HeroesJourney, ATavernCardTakesNoTapFromAFingerThatMovedUpOrDown) {
+    enterGameAsVeteran();
+    enterTavern();
+    const Target card = scrollToCard(TOKEN_HERO);
+    const int invitations = server.count<Packet_C2S_HeroInviteNtf>();
+    for (const Point by : {Point{0, 5.5}, Point{0, -5.5}}) drag(text("R_77").in(card), by);
+    EXPECT_FALSE(shows("common.label.ok")) << "no question of tokens";
+    EXPECT_EQ(server.count<Packet_C2S_HeroInviteNtf>(), invitations);
+    for (const Point by : {Point{0, 5.5}, Point{0, -5.5}}) drag(a<PictureButton>().in(card), by);
+    EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
+
+    drag(a<PictureButton>().in(card), {5.5, 5});
+    EXPECT_TRUE(shows(a<HeroDetailInfoLayer>()));
+}
+
 // The exchange's answer names the four counts: a refusal leaves them as they are, and an answer after the popup has
 // closed still reaches the tavern's bar, but not the bag. Away from the tavern it changes nothing. An answer that no
 // exchange asked for is booked as the counts it names, and tells nothing.

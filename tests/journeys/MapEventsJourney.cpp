@@ -312,6 +312,61 @@ TEST_F(MapEventsJourney, ARivalsWalkEndsInAStopWhereItWent) {
     EXPECT_EQ(layer.findAvatar(CHILD)->size(), figure->size());
 }
 
+// A touch over the hills walks to the edge of the ground that may be walked, brought in along the height alone; a
+// rival's walk that names no destination only puts him where it starts.
+TEST_F(MapEventsJourney, ATouchOffTheFieldWalksToItsEdgeAndAWalkToNowhereOnlyPlaces) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    const MapArea& scope = g_escapeConfig->config.scope;
+    const Point touch{200, 250};
+    const Point aimed = layer.geometry.pointToWeb(layer.ground().toLocal(touch));
+    ASSERT_LT(aimed.y, scope.top);
+    ASSERT_GT(aimed.x, scope.left);
+    tapAt(touch);
+    advance(0.1);
+    const auto& move = server.last<Packet_C2S_MapRoleMove>();
+    EXPECT_EQ(move.y, scope.top);
+    EXPECT_NEAR(move.x, aimed.x, 1);
+
+    push(Packet_S2C_MapRoleMove{.charac_id = NEAR_RIVAL, .src_x = 700, .src_y = 600});
+    const MapAvatar& rival = *layer.findAvatar(NEAR_RIVAL);
+    EXPECT_FALSE(rival.isWalking());
+    const Point there = layer.geometry.pointToMobile({700, 600});
+    EXPECT_NEAR(rival.position().x, there.x, 0.5);
+    EXPECT_NEAR(rival.position().y, there.y, 0.5);
+}
+
+// A replay from the chat covers the map with a scene of its own; a rival who leaves meanwhile is gone from the map
+// that comes back.
+TEST_F(MapEventsJourney, TheMapUnderAReplayFromTheChatFollowsTheField) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    Owner listening;
+    std::optional<ReportID> fought;
+    s2c_dispatch_all.listen<Packet_S2C_EscapeKillFightNtf>(listening, [&](const auto& fight) {
+        if (fight.result == EscapeFightResult::FIGHT_SUC) fought = fight.report_id;
+    });
+    jump(UNTIL_START);
+    waitUntil([&] { return fought.has_value(); }, 40);
+    advance(1);
+
+    SingleBattleLayer::playReport({.id = *fought, .showType = ReportShowType::OwnScene});
+    waitFor<SingleBattleLayer>();
+    ASSERT_NE(layer.findAncestor<Scene>(), &runningScene());
+    const auto rival = std::ranges::find_if(layer.killerList(), [&](const auto& killer) {
+        return killer.first != g_leadHero.roleid && layer.findAvatar(killer.first);
+    });
+    ASSERT_NE(rival, layer.killerList().end());
+    const std::int64_t leaver = rival->first;
+    push(Packet_S2C_EscapeKillLeaveNtf{.role_id = leaver});
+    advance(0.2);
+    tap("battle.label.result");
+    tap("common.label.conform");
+    waitUntilGone(a<SingleBattleLayer>());
+    EXPECT_FALSE(layer.findAvatar(leaver));
+    EXPECT_FALSE(layer.killerList().contains(leaver));
+}
+
 // Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.
 // A fight with someone who is not on the map still reaches the log and the chat, with the name as plain text, and
 // once the player has fallen for good a tap attacks nobody.

@@ -121,8 +121,12 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
     tap(g_openedCopyConfig->copyList.at(VALLEY).name);
     EXPECT_EQ(server.count<Packet_c2s_MapGetSceneBossCD>(), 1);
     EXPECT_TRUE(shows("battle.label.allowKill"));
+    // The silver, a white group of drops, has its header banded as every other quality is.
+    tap(a<QualityFrame>().in(a<InstanceListLayer>()).nth(0));
+    EXPECT_TRUE(shows(picture("UI/ui_13_73_0.png").in(a<ItemInfoTip>())));
     tap(a<QualityFrame>().in(a<InstanceListLayer>()).nth(1));
     EXPECT_EQ(waitFor<ItemInfoTip>().height(), 114) << "a drop of a short description keeps the popup's height";
+    EXPECT_EQ(countOf(a<ItemInfoTip>()), 1) << "a tap on another drop closes the first one's popup";
     tap(picture("HeroHeads/1030257.png"));
     EXPECT_FALSE(shows(a<ItemInfoTip>()));
     screenshot("openmap/list");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/screens/arena/ArenaLayer.h"
@@ -421,7 +422,7 @@ TEST_F(QuestJourney, TheCityOpensOnTheBubbleOfItsOwnStep) {
     }
 }
 
-TEST_F(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLacking) {
+TEST_BOTH_EDITIONS(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLacking) {
     enterAt({2, 1}, 4, -1);
     const auto trackerX = [] { return tracker().find()->screenBounds().center().x; };
 
@@ -433,7 +434,8 @@ TEST_F(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLacking) {
 
     g_autoFindWayInfo.isAutoFindTask = true;
     tap(tracker());
-    EXPECT_TRUE(tipped(commonText("common.label.needLevel") + " 5"));
+    screenshot("quests/level-lacking");
+    EXPECT_TRUE(tipped(joinWords({commonText("common.label.needLevel"), "5"})));
     EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask);
 }
 

@@ -222,6 +222,21 @@ TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {
     tap(picture("UI/090.png"));
     EXPECT_EQ(g_leadHero.recharge_status, 2);
     EXPECT_FALSE(shows(picture("UI/430_1.png")) || shows(picture("UI/062.png")));
+
+    // Opened once both are taken, or before the server has told the stage, it shows the first gift and no action; its
+    // rewards still open their tooltips.
+    for (const std::optional<int> status : {std::optional(2), std::optional<int>()}) {
+        g_leadHero.recharge_status = status;
+        FirstRechargeLayer::show();
+        waitFor<FirstRechargeLayer>();
+        EXPECT_TRUE(shows(picture("UI/432_3.png"))) << status.has_value();
+        EXPECT_FALSE(shows(picture("UI/090.png")) || shows(picture("UI/433.png"))) << status.has_value();
+        tap(a<ItemButton>().in(a<FirstRechargeLayer>()).nth(0));
+        EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+        tapAt({20, 20});
+        tap(picture("UI/ui_7_56_1.png").in(a<FirstRechargeLayer>()));
+        EXPECT_FALSE(shows(a<FirstRechargeLayer>()));
+    }
 }
 
 TEST_BOTH_EDITIONS(VipJourney, AFirstPaymentTurnsTheRechargeButtonIntoTheTakeButton) {

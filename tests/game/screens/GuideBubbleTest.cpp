@@ -6,11 +6,11 @@
 namespace ink::test {
 namespace {
 
-// The spot is the point (0, 0). An upright arrow touches it at two thirds of its width, with its top edge when it
-// stands below and its bottom edge when it stands above; a sideways one with the middle of its near edge. Each bobs
+// The spot is the point (0, 0). An upright arrow touches it at 66 % of its width, from the left, with its top edge when
+// it stands below and its bottom edge when it stands above; a sideways one with the middle of its near edge. Each bobs
 // 10 units along its own axis, which the reach takes in.
 TEST(GuideBubbleReach, TouchesItsSpotWhereItsDirectionSays) {
-    constexpr double NEAR_SIDE = 86 * 2.0 / 3;
+    constexpr double NEAR_SIDE = 86 * 0.66;
     const std::pair<GuideDirection, Rect> cases[] = {
         {GuideDirection::Below, Rect{-NEAR_SIDE, -50, 86, 50}},
         {GuideDirection::Above, Rect{-NEAR_SIDE, -10, 86, 50}},

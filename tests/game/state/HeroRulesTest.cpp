@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/HeroKinds.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_meridian.h"
@@ -172,6 +173,21 @@ TEST_F(HeroRules, TheTavernListsTheDismissedFirstAndNoFormerFormOfAnOwnedHero) {
     allHeros.push_back({.id = UPGRADED_STRONGMAN});
     EXPECT_EQ(sorteRecuriteHeroesList().front(), UPGRADED_STRONGMAN);
     EXPECT_THAT(sorteRecuriteHeroesList(), Not(Contains(STRONGMAN)));
+}
+
+// The hero screen offers the upgrade to every hero but one whose entry names no further form, a hero missing from the
+// table included.
+TEST_F(HeroRules, OnlyAHeroWhoseUpgradeNamesNoFormCannotBeUpgraded) {
+    int lastForm = 0;
+    for (const auto& [hero, upgraded] : g_hero_upgrade) {
+        if (upgraded == 0) lastForm = hero;
+    }
+    ASSERT_NE(lastForm, 0) << "every hero upgrades";
+    EXPECT_FALSE(isHeroCanBeUpgrade(lastForm));
+    EXPECT_TRUE(isHeroCanBeUpgrade(STRONGMAN));
+    EXPECT_TRUE(isHeroCanBeUpgrade(1)) << "no entry";
+    EXPECT_TRUE(isHeroHaveBeenUpgrade(UPGRADED_STRONGMAN));
+    EXPECT_FALSE(isHeroHaveBeenUpgrade(STRONGMAN));
 }
 
 // A god hero's group asks for heroes the player has had: one dismissed since still counts, and so does one whose next

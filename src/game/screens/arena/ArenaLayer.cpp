@@ -23,6 +23,7 @@
 #include "game/state/Progress.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_heroRun.h"
@@ -114,6 +115,7 @@ void ArenaLayer::playFight(ReportID report) {
 }
 
 ArenaLayer::ArenaLayer() {
+    setTag(ARENA_LAYER_TAG);
     initBackgroungLayer(*this, BACKDROP);
     buildBanner();
     buildCounters();

@@ -76,7 +76,8 @@ void SceneLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed)
 }
 
 void SceneLayer::createLoginInPlayer(const MapFigure& arrived) {
-    // An arrival is drawn at full life, and without the evil value and the cool-downs that only the list tells.
+    // An arrival is drawn with a life of 1 (the city shows no life bar), and without the evil value and the cool-downs
+    // that only the list tells.
     AvatarInfo looks = AvatarInfo::of(*arrived.role);
     looks.hpPercent = 1;
     looks.evil_val = looks.hr_cd = looks.fh_cd = 0;

@@ -35,9 +35,9 @@ constexpr double TEAM_LEFT = 4;
 constexpr double MENU_SECONDS = 0.3;
 constexpr double PANEL_RIGHT = 476, PANEL_TOP = 316;
 
-/// The place of the j-th member of the larger panel, from 1.
+/// The middle of the j-th member's row in the larger panel, from 1: the row's foot stands at 187 - 53 j.
 double memberY(int place) {
-    return TEAM_LARGE.height - 2 - 53 * place + MEMBER.height / 2 + 2;
+    return TEAM_LARGE.height - 2 - 53 * place + MEMBER.height / 2;
 }
 
 std::string headOf(int heroId) {

@@ -17,8 +17,8 @@ constexpr Size CAPTION{75, 24};
 constexpr double POINT_LENGTH = 10;
 constexpr double BOB_SECONDS = 0.8;
 constexpr double BOB_DISTANCE = 10;
-/// Where an upright arrow's point lies along its edge.
-constexpr double POINT_ALONG = 2.0 / 3;
+/// Where an upright arrow's point lies along its edge, from the left.
+constexpr double POINT_ALONG = 0.66;
 
 /// How a bubble turned so is drawn about its spot.
 struct Shape {

@@ -1,6 +1,7 @@
 #include "game/screens/heroes/HeroPubLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/entry/GameInit.h"
@@ -29,6 +30,29 @@
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
+
+/// Follows every touch over the tavern. Once the finger has gone more than 5 units up or down, the touch is a drag
+/// until it ends, although the list itself starts to move only a little further on; a card takes no tap from it.
+class TouchWatch : public Node {
+public:
+    TouchWatch() : Node(SCREEN) { setTouchedBeforeChildren(true); }
+
+    bool isDrag() const { return drag; }
+
+protected:
+    Claim onTouchBegan(const Touch&) override {
+        drag = false;
+        return Claim::Share;
+    }
+    void onTouchMoved(const Touch& touch) override {
+        constexpr double MOVED_ALONG = 5;
+        if (std::abs(toLocal(touch.location).y - toLocal(touch.start).y) > MOVED_ALONG) drag = true;
+    }
+
+private:
+    bool drag = false;
+};
+
 namespace {
 
 const MenuScreen opensTavern{MenuSlot::Tavern, HeroPubLayer::show};
@@ -96,6 +120,8 @@ HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg"
     view = add<ScrollView>(VIEW).at((SCREEN.width - VIEW.width) / 2, 43);
     addFootButton("UI/ui_7_184", 30, openTreasureHunt);
     if (functionIsOpen(GameFunction::GodHero)) addFootButton("UI/ui_7_183", 76, GodHeroLayer::show);
+    // The newest child, so that it sees each touch before the cards do.
+    touches = add<TouchWatch>();
 
     const auto refresh = [this] {
         updateResourceInfo(heldOrderTokens());
@@ -139,7 +165,10 @@ void HeroPubLayer::updateHeroList() {
     for (int index = 0; index < count; ++index) {
         const int column = index % COLUMNS, row = index / COLUMNS;
         const Point topLeft{column * CARD_PITCH.width, height - 2 - row * CARD_PITCH.height};
-        view->content().add<TavernCard>(heroList[index], orderType).anchored(Anchor::TopLeft).at(topLeft);
+        view->content()
+            .add<TavernCard>(heroList[index], orderType, [this] { return !touches->isDrag(); })
+            .anchored(Anchor::TopLeft)
+            .at(topLeft);
     }
     if (std::optional<double> kept = std::exchange(keptOffset, std::nullopt)) {
         // The offset is kept from the list's bottom. When the last row has just gone, the list is one card shorter

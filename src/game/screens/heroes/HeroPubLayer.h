@@ -9,6 +9,7 @@ namespace ink {
 
 class ScrollView;
 class TavernPurse;
+class TouchWatch;
 
 /// The tavern: a scene with a card for each hero who can be recruited now or soon.
 class HeroPubLayer : public TavernScreen {
@@ -38,6 +39,7 @@ private:
 
     Handle<TavernPurse> purse;
     Handle<ScrollView> view;
+    Handle<TouchWatch> touches;
     /// The tokens as last counted or reported, which colour the cards' prices.
     TokenCounts orderType{};
     /// Where the list stood when a recruitment was sent or the exchange opened. The next build of the list returns

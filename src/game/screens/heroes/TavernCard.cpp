@@ -1,10 +1,12 @@
 #include "game/screens/heroes/TavernCard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "game/screens/heroes/HeroCards.h"
+#include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/heroes/HeroValues.h"
 #include "game/screens/heroes/TavernScreen.h"
 #include "game/state/HeroSummary.h"
@@ -15,19 +17,24 @@
 
 namespace ink {
 
-TavernCard::TavernCard(int heroId, const TokenCounts& heldTokens) : Node(SIZE), hero(heroId) {
+TavernCard::TavernCard(int heroId, const TokenCounts& heldTokens, std::function<bool()> takesTaps)
+    : Node(SIZE), hero(heroId), takesTaps(std::move(takesTaps)) {
     const HeroConfig& config = g_heroes.at(heroId);
     add<DynamicSprite>(fmt::format("UI/ui_13_675_{}.png", std::max(config.quality, 1))).sized(SIZE).at(SIZE.center());
     selection = add<DynamicSprite>("UI/ui_4_264.png").sized(SIZE).at(SIZE.center()).visible(false);
 
     const ButtonArt portrait{fmt::format("TaskHead/{}.png", config.head)};
     auto& head = add<PictureButton>(portrait, Size{55, 55}, nullptr).at(35, 46);
-    head.setOnTap([this, &head] { openDetails(head); });
+    head.setOnTap([this, &head] {
+        if (this->takesTaps()) openDetails(head);
+    });
     add<Label>(fmt::format("LV.{}", getHeroLevel(heroId)), 9, HERO_LEVEL_COLOR).anchored(Anchor::Left).at(5, 71);
     add<Label>(config.name, 9, TEXT_PLAIN).at(35, 11).fitted(60);
 
     addTerms(heldTokens);
-    add<RecruitButton>(heroId, Size{60, 21}).at(100, 16);
+    add<RecruitButton>(heroId, Size{60, 21}).at(100, 16).setOnTap([this, heroId] {
+        if (this->takesTaps()) HeroPubLayer::recruitedHeroByID(heroId);
+    });
 }
 
 void TavernCard::addTerms(const TokenCounts& heldTokens) {

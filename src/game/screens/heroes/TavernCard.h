@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/protocol/protocol_s2c_order_tokens.h"
 #include "platform/engine/Node.h"
 
@@ -10,7 +12,9 @@ class TavernCard : public Node {
 public:
     static constexpr Size SIZE{135.5, 79.5};
 
-    TavernCard(int heroId, const TokenCounts& heldTokens);
+    /// `takesTaps` tells whether the touch that ends on the head or the recruit button is a tap.
+    TavernCard(
+        int heroId, const TokenCounts& heldTokens, std::function<bool()> takesTaps = [] { return true; });
 
     int heroId() const { return hero; }
 
@@ -19,6 +23,7 @@ private:
     void openDetails(const Node& head);
 
     int hero;
+    std::function<bool()> takesTaps;
     Handle<Node> selection;
 };
 

@@ -29,7 +29,8 @@ BirdWay birdWay(int way);
 
 /// Where a touch aims: below the pivot's height it is raised just above it.
 Point aimPoint(Point touch);
-/// The bow's rotation toward the aimed point, clockwise in degrees, 0 straight up; within (-90, 90].
+/// The bow's rotation toward the aimed point, clockwise in degrees, 0 straight up; within [-90, 90]: a point level
+/// with the pivot aims along the level toward its own side.
 double bowRotation(Point aimed);
 /// Where an arrow shot at the aimed point leaves the field.
 Point arrowEnd(Point aimed);

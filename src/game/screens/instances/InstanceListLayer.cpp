@@ -160,9 +160,10 @@ void InstanceListLayer::showDrops() {
 
     dropStrip->reset(copyDropItemList.size());
     for (const auto& [item, quality] : copyDropItemList) {
+        // A drop's popup bands its header by every quality, white too.
         const auto showDetail = [item = item, quality = quality] {
             runningScene()
-                .add<ItemInfoTip>(item, quality, DROP_DETAIL_HEIGHT)
+                .add<ItemInfoTip>(item, quality, DROP_DETAIL_HEIGHT, QualityStrip::White::Banded)
                 .at(SCREEN.width * 0.36, SCREEN.height * 0.4)
                 .keepOnScreen();
         };

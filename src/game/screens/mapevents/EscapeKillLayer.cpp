@@ -136,7 +136,8 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     for (const EscapeKillPlayerInfo& player : joined.player) addKiller(player);
     refreshKillerNumber();
 
-    // The field's changes reach only the map that is open.
+    // The field's changes reach only the map that is open, also while a replay from the chat lies pushed over it: the
+    // map that comes back shows the field as it stands, without those who left and with those who came.
     escapeKillArrived.connect(*this, [this](const EscapeKillPlayerInfo& player) {
         if (current() == this) joinEscapeResultNTF(player);
     });

@@ -56,7 +56,7 @@ void EveryDayChargeLayer::addDailyArea() {
     panel().add<Label>(commonText("DAILY_RECHARGE_0"), 10, TEXT_DESCRIPTION).at(DAILY_X, 210).fitted(190);
     // Today's countdown keeps the last second it showed once it is over; the tree's shows its end.
     refreshLeftTime = panel().add<CountdownLabel>(Countdown{}, 11, Color::GREEN).at(DAILY_X, 194).visible(false);
-    refreshLeftTime->heldAtLastSecond();
+    refreshLeftTime->heldAtLastSecond().setText("");
     dailyRewards = panel().add<Node>().at(DAILY_X, 150);
 
     const Point place{DAILY_X, 102};
@@ -78,9 +78,10 @@ void EveryDayChargeLayer::addWateringRewards() {
 
 void EveryDayChargeLayer::showState() {
     const Packet_s2c_DailyRecharge_Infos& state = *moneyTree.info;
-    // Today's countdown runs on from the answer that started it; once it is over, the next answer starts it again.
+    // Today's countdown runs on from the answer that started it; once it is over, the next answer starts it again. It
+    // shows its first second at its first tick, so one that is already over then shows nothing at all.
     if (!refreshLeftTime->isCounting()) {
-        refreshLeftTime->restart(Countdown::startingNow(state.rewardCD));
+        refreshLeftTime->restartAtNextSecond(Countdown::startingNow(state.rewardCD));
         refreshLeftTime->setVisible(true);
     }
     dailyRewards->removeAllChildren();
@@ -91,10 +92,13 @@ void EveryDayChargeLayer::showState() {
 
 void EveryDayChargeLayer::checkMenuStatus() {
     if (!moneyTree.info) return;
-    const bool charged = moneyTree.info->has_charge > 0, taken = moneyTree.info->has_reward != 0;
-    pickItem->setVisible(charged && !taken);
-    pic_picked->setVisible(taken);
-    purseItem->setVisible(!charged && !taken);
+    // Both flags are signed: only a reward that is still there (none taken) is offered, and only one taken (above
+    // nothing) shows the stamp; any other state offers the recharge.
+    const std::int8_t charged = moneyTree.info->has_charge, taken = moneyTree.info->has_reward;
+    const bool offered = charged > 0 && taken == 0, stamped = !offered && taken > 0;
+    pickItem->setVisible(offered);
+    pic_picked->setVisible(stamped);
+    purseItem->setVisible(!offered && !stamped);
 }
 
 void EveryDayChargeLayer::showRules() {

@@ -64,6 +64,7 @@ MoneyTreePanel::MoneyTreePanel() {
     // The time until the tree is ripe stands under its caption, as today's countdown does.
     add<Label>(commonText("DAILY_RECHARGE_1"), 10, TEXT_DESCRIPTION).at(0, -34).fitted(200);
     ripening = add<CountdownLabel>(Countdown{}, 10, Color::GREEN).at(0, -49);
+    ripening->setText("");
 
     add<TextButton>(commonText("DAILY_RECHARGE_PICK"), [this] { harvest(); }).at(-50, -72);
     waterButton = add<PictureButton>(ButtonArt{WATER_PICTURE}, Size{36, 36}, [this] { water(); }).at(38, -72);
@@ -92,9 +93,11 @@ bool MoneyTreePanel::isRipening() const {
 }
 
 void MoneyTreePanel::ripenIn(int seconds) {
-    // The countdown ticks each second, so even a ripe tree waits for the first tick.
+    // The countdown ticks each second from now, and shows the time left only at its ticks: even a ripe tree waits for
+    // the first one, which shows "00:00:00".
     ripeAt = Clock::now() + std::max(seconds, 1);
-    ripening->restart(Countdown::startingNow(seconds));
+    ripening->stop();
+    ripening->restartAtNextSecond(Countdown::startingNow(seconds));
 }
 
 void MoneyTreePanel::showWaterings(int left) {

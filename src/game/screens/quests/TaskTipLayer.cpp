@@ -31,8 +31,10 @@ constexpr Color GOAL_NAME{110, 190, 255};
 auto& isOnRightEdge = runStore<bool>();
 
 void tipNeededLevel(int level) {
+    // The runs join by the edition's rule: the number follows the Chinese caption directly, and the Vietnamese one
+    // after a blank.
     InkTipLayer::sharedTip().showColorLabel(
-        {{joinWords({commonText("common.label.needLevel"), " "}), Color::YELLOW}, {std::to_string(level), Color::RED}});
+        {{commonText("common.label.needLevel"), Color::YELLOW}, {std::to_string(level), Color::RED}});
 }
 
 [[maybe_unused]] const bool listening = (taskLevelLacking.connect(Owner::forever(), tipNeededLevel), true);
