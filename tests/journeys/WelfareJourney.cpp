@@ -905,5 +905,27 @@ TEST_F(WelfareJourney, ThePopupListsExplainsAndClaimsOnceInThreeSeconds) {
     EXPECT_EQ(claims, 3);
 }
 
+// The list's column of icons, under and between them, is the popup's ground as the rest is: a tap there claims.
+TEST_F(WelfareJourney, ATapInTheListBesideItsIconsClaims) {
+    launchBare();
+    int claims = 0;
+    RewardLayer::show(RewardBundle{.money = 500}, [&claims] { ++claims; });
+    advance(0.3);
+    const Rect icon = picture("Equipment/1180004.png").find()->screenBounds();
+    tapAt({icon.center().x, icon.y - 30});
+    EXPECT_EQ(claims, 1);
+}
+
+TEST_BOTH_EDITIONS(WelfareJourney, ThePopupBandsAWhiteItemsNameInItsDetail) {
+    launchBare();
+    constexpr int WHITE_SWORD = 400001;
+    ASSERT_EQ(g_items.at(WHITE_SWORD).quality, 0);
+    RewardLayer::show(RewardBundle{.item = {{.id = WHITE_SWORD, .count = 1}}}, [] {});
+    tap(picture("Equipment/400001.png").in(a<RewardLayer>()));
+    EXPECT_TRUE(shows(g_items.at(WHITE_SWORD).description));
+    EXPECT_TRUE(shows(picture("UI/ui_13_73_0.png")));
+    screenshot("welfare/popup-white-item");
+}
+
 }  // namespace
 }  // namespace ink::test

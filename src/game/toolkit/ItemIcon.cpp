@@ -120,11 +120,11 @@ QualityStrip::QualityStrip(int quality, White white) {
     if (quality > 0 || white == White::Banded) show(fmt::format("UI/ui_13_73_{}.png", shownQuality(quality)));
 }
 
-FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality, double leastHeight) {
+FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality, double leastHeight, QualityStrip::White white) {
     const ItemConfig* item = g_items.find(modelId);
     if (!item) return nullptr;
     FloatingBox& tip =
-        runningScene().add<ItemInfoTip>(*item, quality.value_or(item->quality), leastHeight).at(160, 118);
+        runningScene().add<ItemInfoTip>(*item, quality.value_or(item->quality), leastHeight, white).at(160, 118);
     tip.keepOnScreen();
     return &tip;
 }

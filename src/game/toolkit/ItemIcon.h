@@ -95,6 +95,7 @@ public:
 
 /// Opens the small description of a model: name, icon, text, level and price, at least `leastHeight` high. Null for
 /// an unknown model.
-FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality = {}, double leastHeight = 0);
+FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality = {}, double leastHeight = 0,
+                             QualityStrip::White white = QualityStrip::White::Plain);
 
 }  // namespace ink

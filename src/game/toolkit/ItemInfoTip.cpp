@@ -29,11 +29,9 @@ void addTerms(Node& content, const ItemConfig& item, double y) {
 
 }  // namespace
 
-ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality, double leastHeight, bool whiteHeader) {
+ItemInfoTip::ItemInfoTip(const ItemConfig& item, int quality, double leastHeight, QualityStrip::White white) {
     auto& content = add().z(1);
-    content.add<QualityStrip>(quality, whiteHeader ? QualityStrip::White::Banded : QualityStrip::White::Plain)
-        .anchored(Anchor::Top)
-        .at(WIDTH / 2, -1);
+    content.add<QualityStrip>(quality, white).anchored(Anchor::Top).at(WIDTH / 2, -1);
     // A long name wraps short of the icon, which stands at 83.
     content.add<Label>(item.itemName, 10, qualityColor(quality))
         .anchored(Anchor::TopLeft)

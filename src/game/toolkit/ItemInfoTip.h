@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/TipLayer.h"
 
 namespace ink {
@@ -7,11 +8,11 @@ namespace ink {
 struct ItemConfig;
 
 /// The small description of an item: name, icon, text, level and price. `showItemInfoTip` opens that of a model.
-/// It is as high as its lines, or `leastHeight` where that is more.
+/// It is as high as its lines, or `leastHeight` where that is more; `white` says whether a white item's name is banded.
 class ItemInfoTip : public FloatingBox {
 public:
-    /// `whiteHeader` bands the header of a white item too, as every other quality is.
-    ItemInfoTip(const ItemConfig& item, int quality, double leastHeight = 0, bool whiteHeader = false);
+    ItemInfoTip(const ItemConfig& item, int quality, double leastHeight = 0,
+                QualityStrip::White white = QualityStrip::White::Plain);
 };
 
 }  // namespace ink

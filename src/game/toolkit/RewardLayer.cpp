@@ -134,8 +134,9 @@ void RewardLayer::initRewardList() {
     view.setContentSize({LIST.width, height});
 
     Node& content = view.content();
-    const Size besideIcons{LIST.width - TEXT_LEFT, std::max(height, LIST.height)};
-    content.add<Button>(besideIcons, [this] { claim(); }).anchored(Anchor::TopLeft).at(TEXT_LEFT, height);
+    // The whole list is ground that claims on a tap, a drag aside: the icons, over it, take their own taps.
+    const Size ground{LIST.width, std::max(height, LIST.height)};
+    content.add<Button>(ground, [this] { claim(); }).anchored(Anchor::TopLeft).at(0, height);
 
     double y = height - 32;
     for (const Row& row : rows) {
@@ -152,8 +153,10 @@ void RewardLayer::initRewardList() {
 }
 
 void RewardLayer::describe(const Row& row, const Node& icon) {
-    FloatingBox* box =
-        row.itemId ? showItemInfoTip(*row.itemId, row.quality, ITEM_DETAIL_HEIGHT) : &TipLayer::show(row.text);
+    // The band stands behind every item's name here, a white item's too.
+    FloatingBox* box = row.itemId
+                           ? showItemInfoTip(*row.itemId, row.quality, ITEM_DETAIL_HEIGHT, QualityStrip::White::Banded)
+                           : &TipLayer::show(row.text);
     if (!box) return;
     // The item's box, as high as it is, stands by its icon rather than over it.
     if (row.itemId) {

@@ -163,7 +163,7 @@ void InstanceListLayer::showDrops() {
         // A drop's popup bands its header by every quality, white too.
         const auto showDetail = [item = item, quality = quality] {
             runningScene()
-                .add<ItemInfoTip>(item, quality, DROP_DETAIL_HEIGHT, true)
+                .add<ItemInfoTip>(item, quality, DROP_DETAIL_HEIGHT, QualityStrip::White::Banded)
                 .at(SCREEN.width * 0.36, SCREEN.height * 0.4)
                 .keepOnScreen();
         };
