@@ -36,6 +36,7 @@
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Files.h"
 #include "platform/engine/Label.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -177,6 +178,9 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<DailyActivityLayer>())));
     tap(text("daily.label.activityRule").in(a<DailyActivityLayer>()));
     EXPECT_FALSE(shows(detailUp));
+    // Each touch writes the chosen event and its detail's scroll to the log.
+    EXPECT_THAT(readFile(dataFolder() / "inkblade.log").value(),
+                testing::ContainsRegex("activity calendar: event 1, offset y -[0-9.]+, lowest y -[0-9.]+"));
     // The tap that chooses another event is a touch, which the new detail's arrows follow at once.
     tap(picture("UI/051.png"));
     EXPECT_FALSE(shows(detailUp)) << "the new detail opens at its top";

@@ -4,26 +4,14 @@
 #include "game/toolkit/Stacking.h"
 
 namespace ink {
-namespace {
+TouchWatcher::TouchWatcher(std::function<void()> seen) : seen(std::move(seen)) {
+    setTouchPriority(TOUCH_WINDOW);
+}
 
-/// Sees every touch on the screen, before the window that it lies on keeps it, and keeps it from nobody.
-class TouchWatcher : public Node {
-public:
-    explicit TouchWatcher(std::function<void()> seen) : seen(std::move(seen)) { setTouchPriority(TOUCH_WINDOW); }
-
-    Claim onTouchBegan(const Touch&) override {
-        seen();
-        return Claim::Share;
-    }
-    void onTouchMoved(const Touch&) override { seen(); }
-    void onTouchEnded(const Touch&) override { seen(); }
-    void onTouchCancelled(const Touch&) override { seen(); }
-
-private:
-    std::function<void()> seen;
-};
-
-}  // namespace
+Claim TouchWatcher::onTouchBegan(const Touch&) {
+    seen();
+    return Claim::Share;
+}
 
 void addScrollHints(ScrollView& view, double margin, Size arrow, HintsStart start, double blankBelow) {
     const Rect area = view.bounds();

@@ -1,11 +1,28 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
 
 /// The arrows' usual size.
 inline constexpr Size SCROLL_ARROW{12.5, 8};
+
+/// Sees every touch on the screen, before the window that it lies on keeps it, and keeps it from nobody: each of its
+/// events, from the beginning to the end, is told to `seen`.
+class TouchWatcher : public Node {
+public:
+    explicit TouchWatcher(std::function<void()> seen);
+
+    Claim onTouchBegan(const Touch&) override;
+    void onTouchMoved(const Touch&) override { seen(); }
+    void onTouchEnded(const Touch&) override { seen(); }
+    void onTouchCancelled(const Touch&) override { seen(); }
+
+private:
+    std::function<void()> seen;
+};
 
 /// When the arrows first tell what lies hidden.
 enum class HintsStart {

@@ -12,6 +12,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/TextColumn.h"
+#include "platform/base/Log.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -86,6 +87,13 @@ DailyActivityLayer::DailyActivityLayer() {
         setAttentionRing(button, ringsAll);
         if (index == 0) button.activate();
     }
+    // Each touch writes the chosen event and how far its detail is scrolled to the log, for finding out why an arrow
+    // shows or not.
+    add<TouchWatcher>([this] {
+        if (!shown) return;
+        GAME_LOG("activity calendar: event {}, offset y {}, lowest y {}", chosen, shown->offset().y,
+                 shown->minOffset().y);
+    });
     isBuilt = true;
 }
 
@@ -101,6 +109,8 @@ void DailyActivityLayer::showEvent(int number) {
     addText(column, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
     addRewards(column, event.rewards);
     column.finish();
+    shown = column;
+    chosen = number;
     // Both show as the tab is built, and tell what lies hidden from the next touch on. An event chosen afterwards is
     // chosen by a touch, which they follow: its detail opens at its top with the upper arrow gone.
     addScrollHints(column, 5, SCROLL_ARROW, isBuilt ? HintsStart::AtOnce : HintsStart::AfterATouch);

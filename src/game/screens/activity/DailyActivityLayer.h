@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/toolkit/Window.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 
@@ -14,6 +15,9 @@ private:
     void showEvent(int number);
 
     Handle<Node> detail;
+    /// The chosen event's detail, and the event's number.
+    Handle<ScrollView> shown;
+    int chosen = 1;
     /// The first event's detail is shown; the others are chosen by a tap.
     bool isBuilt = false;
 };
