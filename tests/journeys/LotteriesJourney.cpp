@@ -98,6 +98,10 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     // A series of 3: three breaks, one after another, and the caption back to idle.
     tap(picture("UI/517.png").in(a<GoldEggLayer>()));
     GoldEggSeriesDialog& series = waitFor<GoldEggSeriesDialog>();
+    // The captions of the count and of the cost take the edition's colon.
+    for (const char* caption : {"EGG_3", "EGG_4"}) {
+        EXPECT_TRUE(shows(text(withColon(commonText(caption))).in(a<GoldEggSeriesDialog>()))) << caption;
+    }
     type(a<CountField>().in(a<GoldEggSeriesDialog>()), "250");
     EXPECT_EQ(series.count(), GoldEggSeriesDialog::MOST_EGGS);
     type(a<CountField>().in(a<GoldEggSeriesDialog>()), "3");

@@ -1,5 +1,6 @@
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ScreenList.h"
@@ -12,8 +13,9 @@ const UnlistedScreen<GoldEggSeriesDialog> unlisted{"it counts the eggs of a seri
 
 PurchaseOffer series(int price, std::function<void(int)> onStart) {
     return {.title = commonText("EGG_2"),
-            .countWords = commonText("EGG_3"),
-            .totalWords = commonText("EGG_4"),
+            // The two captions stand before a value, and their texts carry no colon of their own.
+            .countWords = withColon(commonText("EGG_3")),
+            .totalWords = withColon(commonText("EGG_4")),
             .currencyIcon = "UI/ui_4_88.png",
             .unitPrice = static_cast<double>(price),
             .leastCount = 0,
