@@ -623,22 +623,18 @@ TEST_F(CityJourney, FindsItsWayToAnNpcOfAnotherCity) {
     EXPECT_FALSE(shows(a<NPCTalkDialog>()));
 }
 
-// Each place's name runs down a plate that hangs below the place's centre: no plate lies over another place's plate,
-// nor over its banner.
+// Each place's name runs down a plate beside it: no plate lies over another place's plate, nor over its banner.
 TEST_BOTH_EDITIONS(CityJourney, TheWorldMapsNamePlatesStandApart) {
     server.playerKind = sandbox::RoleKind::Veteran;
     enterGame();
     openWorldMap();
     std::vector<std::pair<std::string, Rect>> plates, banners;
     for (const Node* place : a<WorldMapPlace>().all()) {
-        const Point centre = place->screenBounds().center();
         for (const Node* child : place->children()) {
             const Rect area = child->screenBounds();
             if (dynamic_cast<const DynamicScale9Sprite*>(child)) {
                 const auto* name = child->findChild<Label>();
                 plates.emplace_back(name ? name->text() : std::string(), area);
-                EXPECT_NEAR(area.center().x, centre.x, 0.01) << plates.back().first;
-                EXPECT_NEAR(area.top(), centre.y, 0.01) << plates.back().first;
             }
             if (child->picturePath() == "UI/374.png") banners.emplace_back("a banner", area);
         }

@@ -34,7 +34,9 @@ void WorldMapPlace::addNamePlate(const WorldMapEntry& entry) {
     const bool hasWords = entry.name.find(' ') != std::string::npos;
     const Size size = hasWords ? Size{32, 44} : PLATE;
     auto& plate = add<DynamicScale9Sprite>(isOpenMap ? "UI/373_2.png" : "UI/373_1.png", size);
-    plate.anchored(Anchor::Top).at(SIZE.width / 2, SIZE.height / 2);
+    // The plate stands beside the place rather than below its middle: hung below, the plates of the places along the
+    // map's lower edge would run off the map, and raised onto it they would lie over their neighbours' plates.
+    plate.anchored(Anchor::Right).at(4, SIZE.height / 2);
     plate.add<Label>(replaceAll(entry.name, " ", "\n"), 8).at(size.center()).boxed({size.width - 3, size.height - 4});
 }
 
