@@ -96,11 +96,12 @@ void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
         return;
     }
     giveBoothRewards(reply.itemType, reply.rewardRatio, waitedFor);
+    // The reply names the booth taken back but not its estate: that is the host the request named.
     if (EstateInfo.hasArrived()) {
-        if (auto* booth = findBooth(EstateInfo.ownnerBooths, sent->boothID, sent->masterID))
+        if (auto* booth = findBooth(EstateInfo.ownnerBooths, reply.boothID, sent->masterID))
             booth->status = BoothStatus::Ended;
     }
-    if (auto* shown = visitedBooth(sent->masterID, sent->boothID)) shown->status = BoothStatus::Ended;
+    if (auto* shown = visitedBooth(sent->masterID, reply.boothID)) shown->status = BoothStatus::Ended;
     boothsChanged();
 }
 
@@ -167,16 +168,14 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
         if (waitedFor) tipEstateResult(reply.result);
         return;
     }
-    const Packet_c2s_EstateBoothClean* sent = &asked->sent;
-
     const std::string* pay = g_XmlMountainVilla->execresult.find("clear_booths_money");
     if (pay && waitedFor) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
     gainMoney(reply.money);
     // The litter is gone from the list too, so that a later redraw does not bring it back.
-    if (isMe(sent->masterID) && EstateInfo.hasArrived()) {
-        if (auto* booth = findBooth(EstateInfo.targetBooths, sent->boothID)) booth->status = BoothStatus::Cleaned;
+    if (isMe(reply.masterID) && EstateInfo.hasArrived()) {
+        if (auto* booth = findBooth(EstateInfo.targetBooths, reply.boothID)) booth->status = BoothStatus::Cleaned;
     }
-    if (auto* shown = visitedBooth(sent->masterID, sent->boothID)) shown->status = BoothStatus::Cleaned;
+    if (auto* shown = visitedBooth(reply.masterID, reply.boothID)) shown->status = BoothStatus::Cleaned;
     boothsChanged();
     estateBoothSwept.emit(asked->asker, reply.masterID, reply.boothID);
 }

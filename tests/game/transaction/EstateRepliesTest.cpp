@@ -119,6 +119,27 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
 }
 
+// A take-back and a clean mark the booth that their reply names, in the player's list and in the estate visited.
+TEST_F(EstateReplies, ATakeBackAndACleanMarkTheBoothThatTheirReplyNames) {
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateInfoResult{.hallLvl = 2, .ownnerBooths = {booth(1, HOST_A), booth(2, HOST_A)}});
+    estateVisits.visited =
+        VisitedEstate{.record = {.charac_id = HOST_A, .targetBooths = {booth(1, SELLER), booth(2, SELLER)}}};
+    const std::vector<EstateBoothInfo>& shown = estateVisits.visited->record.targetBooths;
+
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 2, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
+    EXPECT_EQ(shown[0].status, BoothStatus::Standing);
+    EXPECT_EQ(shown[1].status, BoothStatus::Ended);
+
+    ASSERT_TRUE(boothRequests.clean.begin({{HOST_B, 1}}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 30, SELLER, HOST_A, 2});
+    EXPECT_EQ(shown[0].status, BoothStatus::Standing);
+    EXPECT_EQ(shown[1].status, BoothStatus::Cleaned);
+}
+
 // A take-back answered once the wait gave up is booked with its rewards, without a word over wherever the player went.
 TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     Clock::drive(1000);
