@@ -81,6 +81,7 @@ TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMass
     openOwnServant(5);
     auto& servant = waitFor<EstateSlaveryLayer>();
     EXPECT_TRUE(shows(picture("Effect/1320093").in(servant))) << "the next level can be paid";
+    EXPECT_FALSE(shows(containing(g_XmlEstate->servant.at(5).name).in(servant))) << "her picture alone tells who";
     screenshot("estate/servant");
 
     tap(picture("UI/114_1.png").in(servant));

@@ -1,6 +1,5 @@
 #include "game/screens/estate/EstateSlaveryLayer.h"
 
-#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
@@ -85,13 +84,8 @@ EstateSlaveryLayer::EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> sho
     : PopupPanel(FRAME), visit(std::move(shown)) {
     const int level = visit ? visit->servantLvl : EstateInfo.servantLvl;
     const ServantLevelConfig* row = servantRow(level);
-    if (row) {
-        panel().add<DynamicSprite>("UI/" + row->imageIco + "_1.png", PORTRAIT).sized(PORTRAIT).at(225, 72);
-        panel()
-            .add<Label>(joinWords({row->name, "  ", commonText("estate.label.servantLevel"), " ", level}), 11,
-                        Color::YELLOW)
-            .at(225, 160);
-    }
+    // Her picture alone tells who serves: the panel names neither her nor her level.
+    if (row) panel().add<DynamicSprite>("UI/" + row->imageIco + "_1.png", PORTRAIT).sized(PORTRAIT).at(225, 72);
     if (visit) {
         addActionButton(Kind::Tease, 95);
     } else {
