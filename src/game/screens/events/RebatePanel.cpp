@@ -105,6 +105,8 @@ public:
         build(content);
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
             if (change.change == EventsChange::Claimed && change.eventId == DISCOUNT_CONSUMPTION && change.succeeded) {
+                // The button of the offer asked for shows that offer's own count: a sale that the answer books under
+                // another model counts there, and never shows on a button that sells something else.
                 showRemaining(change.key);
             }
         });
