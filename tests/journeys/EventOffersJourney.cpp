@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_event_offers.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/screens/events/EventPanel.h"
@@ -38,6 +39,12 @@ protected:
         return commonText("INCENTIVE_6") + std::to_string(remaining) + "/" + std::to_string(limit);
     }
 
+    /// The special offer's count stands apart from its caption, which comes with the heading.
+    static Target specialLeft(int remaining, int limit) {
+        return text(std::to_string(remaining) + "/" + std::to_string(limit))
+            .near(text(captionBeforeValue(commonText("INCENTIVE_6"))));
+    }
+
     static Target inPage(const WonderfulActivityLayer& window, const Target& target) {
         return target.in(window.pageBox());
     }
@@ -55,7 +62,7 @@ TEST_BOTH_EDITIONS(EventOffersJourney, BuysTheRebatesOffersUntilTheirLimits) {
     WonderfulActivityLayer& window = openEvent(DISCOUNT_CONSUMPTION);
     EXPECT_EQ(server.count<Packet_c2s_Rebate_Query_SellNum>(), 1);
     EXPECT_TRUE(shows(inPage(window, "INCENTIVE_5")));
-    EXPECT_TRUE(shows(inPage(window, left(3, 5))));
+    EXPECT_TRUE(shows(inPage(window, specialLeft(3, 5))));
     EXPECT_TRUE(shows(inPage(window, left(0, 50)))) << "sold out";
     EXPECT_TRUE(shows(inPage(window, left(50, 50))));
     screenshot("events/rebate");
@@ -94,7 +101,7 @@ TEST_BOTH_EDITIONS(EventOffersJourney, BuysTheRebatesOffersUntilTheirLimits) {
     tap(specialBuy);
     EXPECT_EQ(server.last<Packet_c2s_Rebate_Get_Gift>().model_id, SPECIAL_OFFER);
     waitWhileBusy();
-    EXPECT_TRUE(shows(inPage(window, left(2, 5))));
+    EXPECT_TRUE(shows(inPage(window, specialLeft(2, 5))));
     EXPECT_EQ(g_leadHero.golds, golds - CHEAP_PRICE - SPECIAL_PRICE);
 
     // The server has sold the rest meanwhile: it refuses, and its gold still counts.
@@ -103,7 +110,7 @@ TEST_BOTH_EDITIONS(EventOffersJourney, BuysTheRebatesOffersUntilTheirLimits) {
     tap(specialBuy);
     waitWhileBusy();
     EXPECT_TRUE(tipped("SEARCH_REWARD_RESULT_1"));
-    EXPECT_TRUE(shows(inPage(window, left(2, 5))));
+    EXPECT_TRUE(shows(inPage(window, specialLeft(2, 5))));
     expectSamePurse();
     screenshot("events/rebate-bought");
 }

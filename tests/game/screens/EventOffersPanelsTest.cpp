@@ -60,7 +60,7 @@ TEST_F(EventOffersPanels, ABoxShowsItsRewardCountAsTheContentWritesIt) {
 }
 
 // One listed offer without its row leaves the whole list out; the special offer stays. A special offer that names no
-// item shows its heading alone, and nothing after it.
+// item shows its heading and the caption of its units left, and nothing after them.
 TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     launchBare();
     g_eventsWindow.states.rebateSellNumPack.emplace();
@@ -88,6 +88,7 @@ TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     runningScene().addChild((*make)(contentWith(400322, "999999")));
     settle();
     EXPECT_TRUE(shows("INCENTIVE_5"));
+    EXPECT_TRUE(shows("INCENTIVE_6")) << "the caption of the units left comes with the heading";
     EXPECT_EQ(countOf(text("INCENTIVE_8")), 0);
     EXPECT_FALSE(shows(a<EventRowList>()));
 }

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,8 @@ constexpr Size SPECIAL_BOX{108, 188};
 constexpr Size LIST{212, 188};
 constexpr double ROW_PITCH = 62;
 constexpr Size BUY{56, 22};
+/// Where the special offer's count of units left begins, under its buy button.
+constexpr Point SPECIAL_LEFT_AT{20, 10};
 constexpr Color OLD_PRICE_RED{255, 80, 60};
 constexpr double FONT = 8;
 /// Below this a model stands for a currency, which has no tooltip of its own.
@@ -102,6 +105,8 @@ public:
         build(content);
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
             if (change.change == EventsChange::Claimed && change.eventId == DISCOUNT_CONSUMPTION && change.succeeded) {
+                // The button of the offer asked for shows that offer's own count: a sale that the answer books under
+                // another model counts there, and never shows on a button that sells something else.
                 showRemaining(change.key);
             }
         });
@@ -118,6 +123,10 @@ private:
         box.add<Label>(commonText("INCENTIVE_5"), 10, TEXT_HEADING)
             .at(SPECIAL_BOX.width / 2, SPECIAL_BOX.height - 12)
             .fitted(100);
+        // The caption of the units left comes with the heading; the count beside it waits for the offer's row.
+        specialCaption = box.add<Label>(captionBeforeValue(commonText("INCENTIVE_6")), FONT, Color::GREEN)
+                             .anchored(Anchor::Left)
+                             .at(SPECIAL_LEFT_AT);
         const ItemConfig* item = g_items.find(special);
         if (!item) return;
         addSpecial(box, {special, item, data_Utils_xmlUtils_getDiscountById1(special)});
@@ -152,7 +161,7 @@ private:
             .anchored(Anchor::TopLeft)
             .at(6, SPECIAL_BOX.height - 114)
             .wrapped(SPECIAL_BOX.width - 12);
-        addBuy(box, *offer.row, {middle, 30});
+        addBuy(box, *offer.row, {middle, 30}, SPECIAL_LEFT_AT.x + specialCaption->width());
     }
 
     void addListed(Node& row, const Offer& offer) {
@@ -171,13 +180,19 @@ private:
         return parent.add<OfferIcon>(offer.model, *offer.item).at(at);
     }
 
-    /// The buy button and, under it, the units left of the limit.
-    void addBuy(Node& parent, const DiscountGood& row, Point at) {
+    /// The buy button and, under it, the units left of the limit: after a caption of their own on a listed offer, or
+    /// from `countAt` after the special offer's caption.
+    void addBuy(Node& parent, const DiscountGood& row, Point at, std::optional<double> countAt = std::nullopt) {
         const int model = row.item;
         auto& button = parent.add<PictureButton>(buttonTrio("UI/ui_7_16"), BUY, [this, model] { buy(model); }).at(at);
         button.captioned(commonText("INCENTIVE_8"), 10);
-        auto& left = parent.add<Label>("", FONT, Color::GREEN).at(at.x, at.y - 20).fitted(80);
-        shown[model] = {row, button, left};
+        auto& left = parent.add<Label>("", FONT, Color::GREEN);
+        if (countAt) {
+            left.anchored(Anchor::Left).at(*countAt, SPECIAL_LEFT_AT.y).fitted(SPECIAL_BOX.width - 4 - *countAt);
+        } else {
+            left.at(at.x, at.y - 20).fitted(80);
+        }
+        shown[model] = {row, button, left, !countAt};
         showRemaining(model);
     }
 
@@ -186,15 +201,18 @@ private:
         if (found == shown.end() || !found->second.button) return;
         const Shown& offer = found->second;
         const int remaining = rebateRemaining(offer.row);
-        offer.left->setText(joinWords({commonText("INCENTIVE_6"), remaining, "/", offer.row.sellNum}));
+        offer.left->setText(offer.captioned ? joinWords({commonText("INCENTIVE_6"), remaining, "/", offer.row.sellNum})
+                                            : joinWords({remaining, "/", offer.row.sellNum}));
         // By the units left, also for an offer that none has bought: one with a limit of 0 has nothing to sell.
         offer.button->setEnabled(remaining > 0);
     }
 
     void buy(int model) {
-        const auto found = shown.find(model);
-        if (model <= 0 || found == shown.end()) return;
-        if (!canAfford(found->second.row.gold)) return;
+        if (model <= 0) return;
+        // The price is the ordinary goods' before the treasure's, for a model that both groups sell.
+        const DiscountGood* row = data_Utils_xmlUtils_getDiscountById2(model);
+        if (!row) row = data_Utils_xmlUtils_getDiscountById1(model);
+        if (!row || !canAfford(row->gold)) return;
         sendEventClaim<Packet_s2c_Rebate_Get_Gift>(DISCOUNT_CONSUMPTION, model, Packet_c2s_Rebate_Get_Gift{model, 1});
     }
 
@@ -202,8 +220,11 @@ private:
         DiscountGood row;
         Handle<Button> button;
         Handle<Label> left;
+        /// Whether the count carries its caption.
+        bool captioned{};
     };
     std::map<int, Shown> shown;
+    Handle<Label> specialCaption;
 };
 
 const EventPanelOf<RebatePanel> panel{DISCOUNT_CONSUMPTION};
