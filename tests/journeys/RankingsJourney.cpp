@@ -8,6 +8,7 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/FightRankList.h"
 #include "game/screens/rankings/RankLayer.h"
+#include "game/state/RankActivityStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_rank.h"
@@ -158,6 +159,13 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
         }
     }
     screenshot("rankings/activity");
+    const auto roundDisc = [](const RankActivityPlayer& player) {
+        return picture(fmt::format("UI/ui_4_216_{}.png", player.innerRound));
+    };
+    const auto rounded = [](const std::vector<RankActivityPlayer>& players) {
+        const auto found = std::ranges::find_if(players, [](const auto& player) { return player.innerRound > 0; });
+        return found == players.end() ? nullptr : &*found;
+    };
 
     tap(activity.claimButton(1));
     EXPECT_EQ(server.count<Packet_c2s_RankActivity_GetReward>(), 0) << "the day is not over";
@@ -183,6 +191,10 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_EQ(server.last<Packet_c2s_RankActivity_QueryRank>().endTime, 200);
     EXPECT_FALSE(list.list().isAtStart()) << "the own row lies further down";
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<FightRankList>())));
+    // The whole ranking marks a player's inner-force round with the disc that the activity's places show.
+    const RankActivityPlayer* listed = rounded(rankActivity.ranking.rankPlayers);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(shows(roundDisc(*listed).in(a<FightRankList>())));
     screenshot("rankings/activityList");
 
     // The lead's own name asks for his heroes as any other does, and they come back as he holds them.

@@ -237,7 +237,7 @@ void FightRankLayer::showClaims(int day) {
 
 void FightRankLayer::fillPlace(Place& place, const RankActivityPlayer& player, int type, bool isFirst) {
     place.name->removeAllChildren();
-    place.name->add<BadgedName>(player.playerName, player.innerLvl, player.innerRound, 84, 9);
+    place.name->add<BadgedName>(player.playerName, player.innerLvl, player.innerRound, 84, 9, ROUND_DISC);
     place.value->setText(rankValueText(player, type));
     place.head->removeAllChildren();
     place.head->add<DynamicSprite>(headOf(player.heroID), Size{40, 40})
