@@ -195,6 +195,8 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     const RankActivityPlayer* listed = rounded(rankActivity.ranking.rankPlayers);
     ASSERT_NE(listed, nullptr);
     EXPECT_TRUE(shows(roundDisc(*listed).in(a<FightRankList>())));
+    EXPECT_FALSE(shows(list.closeButton())) << "only its button at the foot closes the list";
+    EXPECT_TRUE(shows(text("common.label.close").in(a<FightRankList>())));
     screenshot("rankings/activityList");
 
     // The lead's own name asks for his heroes as any other does, and they come back as he holds them.

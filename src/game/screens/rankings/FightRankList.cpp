@@ -44,6 +44,8 @@ const TypeLook* lookOf(int type) {
 
 FightRankList::FightRankList(RankActivityDayInfo shown)
     : Dialog(PANEL, USUAL_PANEL, Z_WINDOW + 10), ranking(std::move(shown)) {
+    // The list closes by its button at the foot alone; the cross in the corner belongs to the popup beneath.
+    closeButton().setVisible(false);
     const TypeLook* look = lookOf(ranking.type);
     if (look) panel().add<DynamicSprite>(look->title, Size{90, 22}).scaled(0.8).at(PANEL.width / 2, PANEL.height - 18);
     const double headY = PANEL.height - 40;
