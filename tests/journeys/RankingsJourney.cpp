@@ -229,6 +229,23 @@ TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButt
     EXPECT_TRUE(shows(text("dailytask.label.got").in(a<FightRankLayer>())));
 }
 
+// A place marks its player's inner-force round with the disc, as the whole ranking does.
+TEST_F(RankingsJourney, TheActivitysPlacesMarkTheInnerForceRoundWithItsDisc) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_RankActivity_Query_Infos>();
+    openFromWelfareHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    const RankActivityPlayer leader{.rank = 1, .playerName = "Leader", .innerRound = 2};
+    const RankActivityPlayer follower{.rank = 2, .playerName = "Follower"};
+    push(Packet_s2c_RankActivity_Query_Infos{
+        .cur_day = 1,
+        .start = static_cast<std::int32_t>(Clock::seconds()),
+        .days = {{.day_id = 1, .type = RANK_LVL, .rankPlayers = {leader, follower}}}});
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    EXPECT_TRUE(shows(picture("UI/ui_4_216_2.png").in(a<FightRankLayer>())));
+    EXPECT_EQ(countOf(picture("UI/ui_4_216_2.png").in(a<FightRankLayer>())), 1) << "only the leader has a round";
+}
+
 // Days, claims or a claimed reward that the open activity never asked for: it keeps what it shows and asks nothing.
 TEST_F(RankingsJourney, TheActivityTakesNoAnswerItDidNotAskFor) {
     enterGameAsVeteran();
