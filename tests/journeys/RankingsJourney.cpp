@@ -8,6 +8,7 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/FightRankList.h"
 #include "game/screens/rankings/RankLayer.h"
+#include "game/state/RankActivityStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_rank.h"
@@ -158,6 +159,13 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
         }
     }
     screenshot("rankings/activity");
+    const auto roundDisc = [](const RankActivityPlayer& player) {
+        return picture(fmt::format("UI/ui_4_216_{}.png", player.innerRound));
+    };
+    const auto rounded = [](const std::vector<RankActivityPlayer>& players) {
+        const auto found = std::ranges::find_if(players, [](const auto& player) { return player.innerRound > 0; });
+        return found == players.end() ? nullptr : &*found;
+    };
 
     tap(activity.claimButton(1));
     EXPECT_EQ(server.count<Packet_c2s_RankActivity_GetReward>(), 0) << "the day is not over";
@@ -183,6 +191,12 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_EQ(server.last<Packet_c2s_RankActivity_QueryRank>().endTime, 200);
     EXPECT_FALSE(list.list().isAtStart()) << "the own row lies further down";
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<FightRankList>())));
+    // The whole ranking marks a player's inner-force round with the disc that the activity's places show.
+    const RankActivityPlayer* listed = rounded(rankActivity.ranking.rankPlayers);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(shows(roundDisc(*listed).in(a<FightRankList>())));
+    EXPECT_FALSE(shows(list.closeButton())) << "only its button at the foot closes the list";
+    EXPECT_TRUE(shows(text("common.label.close").in(a<FightRankList>())));
     screenshot("rankings/activityList");
 
     // The lead's own name asks for his heroes as any other does, and they come back as he holds them.
@@ -213,6 +227,23 @@ TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButt
     tap(*activity.dayButton(1));
     EXPECT_FALSE(activity.claimButton(4).isEnabled()) << "day 1 now shows its claim";
     EXPECT_TRUE(shows(text("dailytask.label.got").in(a<FightRankLayer>())));
+}
+
+// A place marks its player's inner-force round with the disc, as the whole ranking does.
+TEST_F(RankingsJourney, TheActivitysPlacesMarkTheInnerForceRoundWithItsDisc) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_RankActivity_Query_Infos>();
+    openFromWelfareHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    const RankActivityPlayer leader{.rank = 1, .playerName = "Leader", .innerRound = 2};
+    const RankActivityPlayer follower{.rank = 2, .playerName = "Follower"};
+    push(Packet_s2c_RankActivity_Query_Infos{
+        .cur_day = 1,
+        .start = static_cast<std::int32_t>(Clock::seconds()),
+        .days = {{.day_id = 1, .type = RANK_LVL, .rankPlayers = {leader, follower}}}});
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    EXPECT_TRUE(shows(picture("UI/ui_4_216_2.png").in(a<FightRankLayer>())));
+    EXPECT_EQ(countOf(picture("UI/ui_4_216_2.png").in(a<FightRankLayer>())), 1) << "only the leader has a round";
 }
 
 // Days, claims or a claimed reward that the open activity never asked for: it keeps what it shows and asks nothing.

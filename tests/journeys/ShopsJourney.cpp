@@ -114,6 +114,9 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
     EXPECT_FALSE(g_kMerchant.isIn(g_leadHero.map_id));
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("merchant.label.disappear")));
+    // Word of him here with no time left to stay brings nobody.
+    push(Packet_S2C_MerchantAppearNtf{.scene_id = g_leadHero.map_id, .rest_time = 0});
+    EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
 
     // An hour later he is back in the city for another stay, and the chat says where.
     jump(60 * 60);

@@ -9,7 +9,7 @@
 namespace ink {
 
 BadgedName::BadgedName(std::string_view name, int innerForceLevel, int innerForceRound, double maxWidth,
-                       double fontSize) {
+                       double fontSize, std::string_view badge) {
     constexpr Size BADGE{13, 13};
     const double room = innerForceRound > 0 ? BADGE.width + 2 : 0;
     const Label& label = add<Label>(name, fontSize, colorByInnerLevel(innerForceLevel))
@@ -19,7 +19,7 @@ BadgedName::BadgedName(std::string_view name, int innerForceLevel, int innerForc
     setSize({label.width() + room, BADGE.height});
     setAnchor(Anchor::Left);
     if (innerForceRound <= 0) return;
-    add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", innerForceRound))
+    add<DynamicSprite>(fmt::format(fmt::runtime(badge), innerForceRound))
         .sized(BADGE)
         .anchored(Anchor::BottomRight)
         .at(width(), 0);

@@ -5,9 +5,9 @@
 namespace ink {
 
 NameButton::NameButton(std::string_view name, int innerForceLevel, int innerForceRound, double maxWidth, Callback onTap,
-                       double fontSize)
+                       double fontSize, std::string_view badge)
     : Button(std::move(onTap)) {
-    auto& shown = add<BadgedName>(name, innerForceLevel, innerForceRound, maxWidth, fontSize);
+    auto& shown = add<BadgedName>(name, innerForceLevel, innerForceRound, maxWidth, fontSize, badge);
     setSize(shown.size());
     shown.at(0, height() / 2);
     setAnchor(Anchor::Left);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/toolkit/BadgedName.h"
 #include "platform/engine/Button.h"
 
 namespace ink {
@@ -9,7 +10,7 @@ namespace ink {
 class NameButton : public Button {
 public:
     NameButton(std::string_view name, int innerForceLevel, int innerForceRound, double maxWidth, Callback onTap,
-               double fontSize = 10);
+               double fontSize = 10, std::string_view badge = ROUND_MARK);
 };
 
 }  // namespace ink

@@ -47,14 +47,16 @@ const int followsTheSeller = (sellerGoodsChanged.connect(Owner::forever(),
                               0);
 
 /// The merchant leaves the city when he goes; an arrival in the player's city shows him at once.
-const int followsTheMerchant = (merchantMoved.connect(Owner::forever(),
-                                                      [](const MerchantMove& move) {
-                                                          if (move.sceneId != g_leadHero.map_id) return;
-                                                          if (auto* city = findOpen<SceneLayer>()) {
-                                                              city->showMerchant(move.arrived);
-                                                          }
-                                                      }),
-                                0);
+const int followsTheMerchant =
+    (merchantMoved.connect(Owner::forever(),
+                           [](const MerchantMove& move) {
+                               if (move.sceneId != g_leadHero.map_id) return;
+                               if (auto* city = findOpen<SceneLayer>()) {
+                                   // Only one who has time left to stay stands there.
+                                   city->showMerchant(move.arrived && g_kMerchant.isIn(move.sceneId));
+                               }
+                           }),
+     0);
 
 }  // namespace
 

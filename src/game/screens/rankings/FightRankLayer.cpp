@@ -1,5 +1,7 @@
 #include "game/screens/rankings/FightRankLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
@@ -72,8 +74,11 @@ FightRankLayer::FightRankLayer() : Dialog(PANEL) {
     setTitlePicture("UI/655_2.png");
     days = panel().add().sized(80, PANEL.height - 40).anchored(Anchor::Center).at(52, PANEL.height / 2 - 10);
 
-    panel().add<Label>(commonText("INCENTIVE_3"), 10, TEXT_HEADING).anchored(Anchor::Left).fitted(60).at(104, 262);
-    timeLeft = panel().add<CountdownLabel>(Countdown{}, 10, Color::GREEN).anchored(Anchor::Left).at(166, 262);
+    // The longer Vietnamese caption keeps the size of the one below it, and pushes the time right.
+    auto& timeCaption = panel().add<Label>(commonText("INCENTIVE_3"), 10, TEXT_HEADING);
+    timeCaption.anchored(Anchor::Left).fitted(90).at(104, 262);
+    const double timeX = std::max(166.0, 104 + timeCaption.width() + 2);
+    timeLeft = panel().add<CountdownLabel>(Countdown{}, 10, Color::GREEN).anchored(Anchor::Left).at(timeX, 262);
     timeLeft->fitted(110);
     panel().add<Label>(commonText("INCENTIVE_4"), 10, TEXT_HEADING).anchored(Anchor::Left).fitted(60).at(104, 244);
     dateRange = panel().add<Label>("", 9, Color::WHITE).anchored(Anchor::Left).at(166, 244).fitted(270);
@@ -237,7 +242,7 @@ void FightRankLayer::showClaims(int day) {
 
 void FightRankLayer::fillPlace(Place& place, const RankActivityPlayer& player, int type, bool isFirst) {
     place.name->removeAllChildren();
-    place.name->add<BadgedName>(player.playerName, player.innerLvl, player.innerRound, 84, 9);
+    place.name->add<BadgedName>(player.playerName, player.innerLvl, player.innerRound, 84, 9, ROUND_DISC);
     place.value->setText(rankValueText(player, type));
     place.head->removeAllChildren();
     place.head->add<DynamicSprite>(headOf(player.heroID), Size{40, 40})

@@ -44,6 +44,8 @@ const TypeLook* lookOf(int type) {
 
 FightRankList::FightRankList(RankActivityDayInfo shown)
     : Dialog(PANEL, USUAL_PANEL, Z_WINDOW + 10), ranking(std::move(shown)) {
+    // The list closes by its button at the foot alone; the cross in the corner belongs to the popup beneath.
+    closeButton().setVisible(false);
     const TypeLook* look = lookOf(ranking.type);
     if (look) panel().add<DynamicSprite>(look->title, Size{90, 22}).scaled(0.8).at(PANEL.width / 2, PANEL.height - 18);
     const double headY = PANEL.height - 40;
@@ -81,10 +83,12 @@ void FightRankList::addRow(const RankActivityPlayer& player, double top) {
     if (player.playerName == g_leadHero.rolename)
         row.add<DynamicScale9Sprite>("UI/ui_13_297_1.png", row.size()).at(row.size().center());
     row.add<Label>(std::to_string(player.rank), 10, Color::WHITE).fitted(50).at(PLACE_X - 15, ROW_HEIGHT / 2);
-    row.add<NameButton>(player.playerName, player.innerLvl, player.innerRound, 110,
-                        [this, name = player.playerName] {
-                            if (!view->isMoving()) askHeroDetails(name);
-                        })
+    row.add<NameButton>(
+           player.playerName, player.innerLvl, player.innerRound, 110,
+           [this, name = player.playerName] {
+               if (!view->isMoving()) askHeroDetails(name);
+           },
+           10, ROUND_DISC)
         .at(NAME_X - 15, ROW_HEIGHT / 2);
     row.add<Label>(rankValueText(player, ranking.type), 9, Color::GREEN).fitted(100).at(VALUE_X - 15, ROW_HEIGHT / 2);
 }
