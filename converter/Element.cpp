@@ -43,12 +43,16 @@ std::string Element::text(std::string_view value) const {
     return store->translate(untranslated(value));
 }
 
-std::string Element::content() const {
+std::string Element::untranslatedContent() const {
     std::string joined;
     for (const pugi::xml_node piece : pugi::xml_node(node)) {
         if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata) joined += piece.value();
     }
-    return store->translate(joined);
+    return joined;
+}
+
+std::string Element::content() const {
+    return store->translate(untranslatedContent());
 }
 
 Element Element::child(std::string_view childName) const {
@@ -77,12 +81,16 @@ Elements Element::children(std::string_view childName) const {
 }
 
 TableValue Element::read(std::string_view value, std::string_view reading) const {
-    const std::string source = value == CONTENT ? content() : text(value);
+    if (reading == "text" || reading == "line") {
+        const std::string source = value == CONTENT ? content() : text(value);
+        return reading == "text" ? TableValue(source) : TableValue(withoutLineBreaks(source));
+    }
+    // A number is read from the value as written, as `integer` reads it: its translation may have moved or lost
+    // the digits, and a text that is only counted needs no words in the glossary.
+    const std::string source = value == CONTENT ? untranslatedContent() : std::string(untranslated(value));
     if (reading == "integer") return asInteger(source);
     if (reading == "real") return asReal(source);
     if (reading == "number") return asNumber(source);
-    if (reading == "text") return source;
-    if (reading == "line") return withoutLineBreaks(source);
     if (reading == "digits") return digitList(source);
     fail(fmt::format("'{}' is no reading", reading));
 }

@@ -53,6 +53,7 @@ public:
 
 private:
     std::string_view untranslated(std::string_view value) const;
+    std::string untranslatedContent() const;
     TableValue read(std::string_view value, std::string_view reading) const;
 
     XmlConfigStore* store;

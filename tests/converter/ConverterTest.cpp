@@ -30,6 +30,18 @@ TEST_F(Reading, ValuesReadAsIntegerRealNumberOrText) {
     EXPECT_THAT(splitAt("1,2,,3,"), testing::ElementsAre("1", "2", "", "3"));
 }
 
+TEST_F(Reading, ANumberIsReadFromTheValueAsWrittenNotFromItsTranslation) {
+    writeFile(folder.path() / "glossary" / "a.txt", "%d层 => Tầng %d\n");
+    writeFile(folder.path() / "a.xml", "<r floor='3层'>12人</r>");
+    Glossary glossary(folder.path() / "glossary");
+    XmlConfigStore store(folder.path(), &glossary);
+
+    EXPECT_EQ(store.XML("a").record("floor name=floor:text count=.:integer"),
+              table(R"({ floor = 3, name = "Tầng 3", count = 12 })"));
+    // Only the text that is shown asks for words.
+    EXPECT_NO_THROW(glossary.requireComplete());
+}
+
 TEST_F(Reading, ASplitSourceIsJoinedAndTheLaterRowWins) {
     write("exp/b", "<l id='2' exp='22'/>");
     write("exp/a", "<l id='2' exp='20'/><l id='3' exp='30'/>");

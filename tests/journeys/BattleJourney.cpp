@@ -33,6 +33,7 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_npc.h"
@@ -272,6 +273,9 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     tap("battle.label.exit");
 
     const double money = g_leadHero.money;
+    // The companion has grown close enough to change her looks; the row keeps the head of her hero row.
+    if (!g_leadHero.beauty) g_leadHero.beauty.emplace();
+    g_leadHero.beauty->feeling_level = 120;
     offerBoxes({.estimate = 0x88, .money = 900, .hero = {{g_leadHero.hero_id, 45}}, .item = {LOOT[0], LOOT[1]}});
     InstancePassPopup::show(runningScene(), *passGateReward, [this] { outcomes.emplace_back("passed"); });
     catchMoment(a<InstancePassPopup>(), 3, "passed");
@@ -282,6 +286,9 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     EXPECT_EQ(std::ranges::distance(formation), 4);
     EXPECT_GT(row.content().width(), row.width());
     EXPECT_THAT(allLayoutFaults(*findOpen<InstancePassPopup>()), testing::IsEmpty());
+    const std::string companionHead = g_heroes.find(BEAUTY_HERO_ID)->head;
+    EXPECT_NE(getBeautyInfoByfeelingLevel(120)->headID, companionHead);
+    EXPECT_TRUE(shows(picture(fmt::format("HeroHeads/{}.png", companionHead)).in(a<InstancePassPopup>())));
     tap(a<QualityFrame>().in(a<InstancePassPopup>()));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
     tapAt({5, 160});

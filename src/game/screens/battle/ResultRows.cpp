@@ -5,6 +5,7 @@
 #include "game/formulas/Colors.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/HeroSummary.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Window.h"
 
@@ -19,7 +20,9 @@ GainNumber::GainNumber(int amount) : PictureNumber("UI/027_", std::max(amount, 0
 
 HeroCell HeroCell::owned(int heroId) {
     const HeroSummary hero = summarizeHero(heroId);
-    return {.head = hero.head, .name = hero.name, .color = hero.nameColor};
+    // The head of the hero's own row: the companion's changing looks are for her screens, not for the result rows.
+    const HeroConfig* row = g_heroes.find(heroId);
+    return {.head = row ? row->head : hero.head, .name = hero.name, .color = hero.nameColor};
 }
 
 std::optional<int> expGainOf(const std::vector<HeroExpGain>& gains, int heroId) {
