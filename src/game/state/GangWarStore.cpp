@@ -13,12 +13,15 @@
 namespace ink {
 namespace {
 
-/// The role whose city war `g_cityWarInfo` holds.
-auto& cityWarRole = runStore<std::int64_t>(0);
+/// The role whose wars `g_cityWarInfo`, `g_treasureWarInfo` and `g_wrestWarInfo` hold.
+auto& warsRole = runStore<std::int64_t>(0);
 
 // After the role record has been booked, the lead role is the one that logged in; a record nobody asked for leaves it.
-const ReplyListener<Packet_S2C_RoleInfoNtf> forgetOtherRolesCityWar{[](const Packet_S2C_RoleInfoNtf&) {
-    if (std::exchange(cityWarRole, g_leadHero.roleid) != g_leadHero.roleid) g_cityWarInfo.reset();
+const ReplyListener<Packet_S2C_RoleInfoNtf> forgetOtherRolesWars{[](const Packet_S2C_RoleInfoNtf&) {
+    if (std::exchange(warsRole, g_leadHero.roleid) == g_leadHero.roleid) return;
+    g_cityWarInfo.reset();
+    g_treasureWarInfo.reset();
+    g_wrestWarInfo.reset();
 }};
 
 }  // namespace

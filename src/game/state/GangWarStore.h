@@ -55,9 +55,11 @@ struct WrestWarInfo : EventCountdown {
     std::optional<SingleFieldSnapshot> joined;
 };
 
-/// Nothing until the war's first query reply: no war and no cities.
-inline auto& g_wrestWarInfo = roleStore<std::optional<WrestWarInfo>>();
-inline auto& g_treasureWarInfo = roleStore<std::optional<TreasureWarInfo>>();
+/// Nothing until the war's first query reply: no war and no cities. Like the city war's below, each outlasts a login of
+/// the same role, so that the activity bar keeps the war's countdown until the query that follows the login replaces
+/// the record; another role's login starts without one, as that role's gang is not this one.
+inline auto& g_wrestWarInfo = runStore<std::optional<WrestWarInfo>>();
+inline auto& g_treasureWarInfo = runStore<std::optional<TreasureWarInfo>>();
 /// The city war's record outlasts a login of the same role: the query that follows it keeps the countdown of the last
 /// ready or start notice, and tells the gang nothing it was told before. Another role's login starts without one, as
 /// that role's gang is not this one.

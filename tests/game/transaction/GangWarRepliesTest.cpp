@@ -57,6 +57,14 @@ protected:
     }
 
     static std::string cityName(int cityId) { return g_citywarXml->citys.at(cityId).name; }
+
+    /// A login of the role, as the role record's handler books it, before its listeners hear of it.
+    static void logIn(std::int64_t roleId) {
+        const LeadRole role{.roleid = roleId, .hero_id = LEAD, .level = 1, .iGangId = OWN_GANG};
+        initAllUserData();
+        storeLeadRole(role);
+        s2c_dispatch_all.deliver(Packet_S2C_RoleInfoNtf{role});
+    }
 };
 
 using testing::ElementsAre;
@@ -101,13 +109,6 @@ TEST_F(GangWarReplies, TheQueryKeepsTheNoticesCountdownAndFindsTheFurthestAttack
 // A login of the same role, after a lost connection, finds the war as the notices left it: the countdown runs on and
 // the gang hears no second time of its war. Another role has a gang of its own, and no war yet.
 TEST_F(GangWarReplies, TheCityWarOutlastsALoginOfTheSameRoleAlone) {
-    // As the role record's handler books it, before its listeners hear of it.
-    const auto logIn = [](std::int64_t roleId) {
-        const LeadRole role{.roleid = roleId, .hero_id = LEAD, .level = 1, .iGangId = OWN_GANG};
-        initAllUserData();
-        storeLeadRole(role);
-        s2c_dispatch_all.deliver(Packet_S2C_RoleInfoNtf{role});
-    };
     const Packet_S2C_CityWarQueryResult waiting{
         .city_info = {city(CITY, OWN_GANG, {{CampState::Ready, inHours(0), {OTHER_GANG, "o"}}})}};
     logIn(1);
@@ -127,6 +128,27 @@ TEST_F(GangWarReplies, TheCityWarOutlastsALoginOfTheSameRoleAlone) {
     EXPECT_THAT(lines(ChatChannel::Gang), ElementsAre(commonText("citywar.label.start", cityName(CITY))))
         << "the other role's gang is told of its war";
     EXPECT_FALSE(g_cityWarInfo->count_down.isRunning());
+}
+
+// The treasure and wrest wars' records outlast a login of the same role too: until the login's queries are answered the
+// activity bar still counts down to the wars. Another role's login starts with neither.
+TEST_F(GangWarReplies, TheTreasureAndWrestWarsOutlastALoginOfTheSameRoleAlone) {
+    logIn(1);
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarApplyNtf{3, 600});
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyNtf{{900}});
+    advance(100);
+
+    logIn(1);
+    ASSERT_TRUE(g_treasureWarInfo);
+    ASSERT_TRUE(g_wrestWarInfo);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_APPLYING);
+    EXPECT_EQ(g_treasureWarInfo->apply_id, 3);
+    EXPECT_EQ(g_treasureWarInfo->count_down.left(), 500);
+    EXPECT_EQ(g_wrestWarInfo->count_down.left(), 800);
+
+    logIn(2);
+    EXPECT_FALSE(g_treasureWarInfo);
+    EXPECT_FALSE(g_wrestWarInfo);
 }
 
 TEST_F(GangWarReplies, AnApplicationNamesTheHourWithinADayAndTheDaysBeyond) {
