@@ -1,6 +1,7 @@
 #include "game/formulas/pets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_goldconfig.h"
@@ -62,6 +63,9 @@ AttrMap petSuitLevelUpGains(const PetSuitConfig& suit, int newLevel) {
         newLevel <= 1 ? 1 : factorsAt(suit, newLevel).attrpercent - factorsAt(suit, newLevel - 1).attrpercent;
     AttrMap gains;
     addAttrs(gains, suit.attr, step);
+    // The factors are decimals that a double holds only nearly: 1.5 less 1.3 of 100 comes out a hair below 20, and
+    // the whole gain shown would lose one. The gain is kept to the millionth, as far as the table's factors go.
+    for (auto& [type, gain] : gains) gain = std::round(gain * 1e6) / 1e6;
     return gains;
 }
 

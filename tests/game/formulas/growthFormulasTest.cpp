@@ -223,6 +223,8 @@ TEST(PetRules, SuitsAndFruitsAddToThePet) {
     EXPECT_THAT(apart.attributes, testing::IsSupersetOf({Pair(0, DoubleEq(950 + 3000)), Pair(2, DoubleEq(950 + 2700)),
                                                          Pair(8, DoubleEq(57))}));
     EXPECT_EQ(petSuitLevelUpGains(g_rewardSuit.at(10027), 2), (AttrMap{{0, 250}, {2, 250}, {8, 15}}));
+    // A raise from 1.3 to 1.5 of 100 attack gives 20, which the difference of the two factors holds only nearly.
+    EXPECT_EQ(petSuitLevelUpGains(g_rewardSuit.at(10001), 3), (AttrMap{{0, 20}}));
     EXPECT_TRUE(canRaisePetSuit(g_rewardSuit.at(10027), 9));
     EXPECT_FALSE(canRaisePetSuit(g_rewardSuit.at(10027), 10));
 
