@@ -96,6 +96,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_TRUE(shows(containing(commonText("intruder.fight.goldFire", "", 200) + ",")));
     EXPECT_TRUE(shows(containing(commonText("INTRUDER_25"))));
     EXPECT_TRUE(shows(containing("30%?")));
+    screenshot("intruder/beaconQuestion");
     tap(text("common.label.ok"));
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_C2S_IntruderBuyBeacon>(), 1);
