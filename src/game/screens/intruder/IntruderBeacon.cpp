@@ -30,8 +30,8 @@ constexpr double FIRE_FRAME = 1.0 / 12;
 
 void IntruderLayer::buyBeacon() {
     // The server refuses a beacon that somebody else lit, and a purse that is short.
-    // The question is the price's sentence and the share's, parted by a comma and closed by a question mark of its
-    // own, in both editions alike.
+    // The question is the price's sentence and the share's, parted by a comma and closed by the question mark after the
+    // share: the two texts carry no mark of their own, and the share's goes on from the comma.
     const std::string question = joinWords({commonText("intruder.fight.goldFire", "", g_goldconfig.at(BEACON_PRICE)),
                                             ",", commonText("INTRUDER_25"), "30%?"});
     InkAlertLayer::showAlert(question, [layer = Handle(*this)](AlertButton button) {
