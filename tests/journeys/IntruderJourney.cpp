@@ -92,7 +92,11 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     // The beacon, for gold: it burns on the map, once for the purchase and once more for the notice of it.
     const double gold = g_leadHero.golds;
     tap(picture("UI/ui_4_194.png"));
+    // The price's sentence, a comma, the share's sentence and the share with its question mark.
+    EXPECT_TRUE(shows(containing(commonText("intruder.fight.goldFire", "", 200) + ",")));
     EXPECT_TRUE(shows(containing(commonText("INTRUDER_25"))));
+    EXPECT_TRUE(shows(containing("30%?")));
+    screenshot("intruder/beaconQuestion");
     tap(text("common.label.ok"));
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_C2S_IntruderBuyBeacon>(), 1);

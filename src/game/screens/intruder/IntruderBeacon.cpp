@@ -30,10 +30,10 @@ constexpr double FIRE_FRAME = 1.0 / 12;
 
 void IntruderLayer::buyBeacon() {
     // The server refuses a beacon that somebody else lit, and a purse that is short.
-    // The question's first text ends in its own question mark, and the second starts a sentence of its own: a comma
-    // between them and a second mark after the share would read "？,…30%?", so the pieces join as they stand.
-    const std::string question = joinWords(
-        {commonText("intruder.fight.goldFire", "", g_goldconfig.at(BEACON_PRICE)), commonText("INTRUDER_25"), "30%"});
+    // The question is the price's sentence and the share's, parted by a comma and closed by the question mark after the
+    // share: the two texts carry no mark of their own, and the share's goes on from the comma.
+    const std::string question = joinWords({commonText("intruder.fight.goldFire", "", g_goldconfig.at(BEACON_PRICE)),
+                                            ",", commonText("INTRUDER_25"), "30%?"});
     InkAlertLayer::showAlert(question, [layer = Handle(*this)](AlertButton button) {
         if (!layer || button != AlertButton::First) return;
         if (g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon) return showTip("intruder.fight.fireIsFired");
