@@ -190,8 +190,9 @@ void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove&
     }
 
     EstateInfo.forceRemoveCooldown = Countdown::startingNow(reply.cdTime);
+    // The answer names the booth driven out; that one ends and pays, as the clean-up's answer does.
     int goods = 1;
-    if (auto* booth = findBooth(EstateInfo.targetBooths, sent->boothID)) {
+    if (auto* booth = findBooth(EstateInfo.targetBooths, reply.boothID)) {
         booth->status = BoothStatus::Ended;
         goods = booth->itemType;
     }

@@ -190,6 +190,20 @@ TEST_F(EstateReplies, TheRatiosScaleTheConfiguredPay) {
                      goods / 2);
 }
 
+// A driving out ends the booth its answer names, and pays by that booth's goods.
+TEST_F(EstateReplies, ADrivingOutEndsTheBoothItsAnswerNames) {
+    EstateBoothInfo other = booth(4, SELLER);
+    other.itemType = 2;
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1, .targetBooths = {booth(2, SELLER), other}});
+    ASSERT_NE(boothGoods(2), nullptr);
+    g_leadHero.money = 0;
+    ASSERT_TRUE(boothRequests.force.begin({.boothID = 2}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1, 300, 4});
+    EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Standing);
+    EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Ended);
+    EXPECT_DOUBLE_EQ(g_leadHero.money, boothGoods(2)->reward_money);
+}
+
 // The answer to a visitor message tips only while the player waits for it: one nobody gave, or one that comes after
 // the wait gave up, tells nothing.
 TEST_F(EstateReplies, AVisitorAnswersReplyTipsOnlyWhileItIsAwaited) {
