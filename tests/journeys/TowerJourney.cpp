@@ -341,6 +341,12 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
 
     advance(121);
     EXPECT_EQ(g_towerInfo->rest_count, 5);
+    // The floor beneath waits for the progress that the stop asks for: its counters and its enemies change together.
+    const auto attacksShown = [this](int left) {
+        return shows(containing(fmt::format("{}/{}", left, g_tower->atkChanceBound)).in(a<TowerLayer>()));
+    };
+    EXPECT_TRUE(attacksShown(6));
+    EXPECT_FALSE(attacksShown(5));
     EXPECT_TRUE(shows(containing(uncapitalized(commonText("common.label.money")))));
     // One attack fewer is left; the gold is the sweep's, as it was confirmed.
     EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " 5")));
@@ -361,6 +367,7 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_EQ(server.count<Packet_C2S_TowerHangUpStop>(), 1);
     EXPECT_GE(server.count<Packet_C2S_TowerQUERY>(), 2);
     EXPECT_EQ(g_towerInfo->rest_count, 0);
+    EXPECT_TRUE(attacksShown(0));
     // The purse pays the resets that the panel estimated and the ten minutes that were left.
     EXPECT_EQ(g_leadHero.golds, gold - 110 - 10);
     EXPECT_TRUE(shows("common.label.start"));

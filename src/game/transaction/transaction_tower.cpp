@@ -232,7 +232,8 @@ void bookSweptFloors(const Packet_S2C_TowerHangUpAccumulateReward& reply) {
     if (order && shown && *shown >= order->start_floor && *shown <= last)
         towerVisit->towerInfo->npc_idx = static_cast<std::int16_t>(enemyCount(last) - 1);
     progress.rest_count = reply.rest_atk_count;
-    towerChanged.emit();
+    // Only the panel follows each notice. The floor beneath is drawn anew from the progress that the stop asks for, its
+    // counters and its enemies together: redrawn now, it would call a floor cleared while its next enemy still stands.
     towerSweepChanged.emit();
 }
 
