@@ -136,6 +136,7 @@
 #include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/DiveResultPanel.h"
+#include "game/screens/bookhouse/ExchangedBooksLayer.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/boss/BossPanels.h"
 #include "game/screens/championship/BracketReports.h"
@@ -2442,6 +2443,24 @@ std::vector<LatePlace> LateAnswers::places() {
                 EXPECT_TRUE(dive.guardians().empty());
                 EXPECT_FALSE(dive.totalTime().isVisible());
             }),
+        // A book's exchange refused once the player has closed the exchange window: the lobby tells nothing.
+        {.name = "BookExchangeRefusedAfterTheWindowClosed",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openBookHouse();
+                 j.tap("bookshouse.label.exchange");
+                 j.waitFor<ExchangedBooksLayer>();
+             },
+         .ask = [](LateAnswers& j) { j.tap(j.waitFor<ExchangedBooksLayer>().exchangeButton()); },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<ExchangedBooksLayer>());
+                 j.waitUntilGone(a<ExchangedBooksLayer>());
+             },
+         .answerLate = late<Packet_c2s_BooksHouse_ExchangeBook>(
+             Packet_s2c_BooksHouse_ExchangeBook{BookExchangeResult::NotEnoughResources, 0}),
+         .askersTip = "bookshouse.label.resNotEnough"},
         // A hang-up's start refused once the player has closed its panel and opened another: that one tells nothing.
         {.name = "BookHouseHangupStartRefused",
          .arrive =
@@ -3290,6 +3309,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("SectPassRewardAfterItsPopupClosed", "SectPassRewardOnThePopupThatStayed",
                [](LateAnswers&) { EXPECT_EQ(findOpen<SubSceneLayer>()->rewardBox(), nullptr); }),
+        stayed("BookExchangeRefusedAfterTheWindowClosed", "BookExchangeRefusedOnTheWindowThatStayed"),
         stayed("BookHouseDiveEntry", "BookHouseDiveEntryOnTheDiveThatStayed",
                [](LateAnswers&) {
                    const DiveBookshouseLayer& dive = *findOpen<DiveBookshouseLayer>();
