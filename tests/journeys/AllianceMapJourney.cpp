@@ -399,6 +399,30 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
     EXPECT_FALSE(shows(a<AllianceTaskLayer>()));
 }
 
+// Leaving the alliance from its base opens the world map and walks back to the city the player came from.
+TEST_F(AllianceMapJourney, LeavingTheAllianceOnItsBaseWalksBackToTheCityLeft) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = ALLIANCE_ID_START + OWN_BASE;
+    record().alliance_id = OWN_BASE;
+    record().iGangId = 0;
+    const int cameFrom = record().back_scene_id;
+    ASSERT_NE(cameFrom, 0);
+    enterGame();
+    allowMissing("NPCModel/");
+    waitForMap(OWN_BASE);
+    bringIntoView(*map().envoy());
+    tap(*map().envoy());
+    waitFor<AllianceTaskLayer>(20);
+    waitWhileBusy();
+    tap("gang.label.quite");
+    tap("common.text.yes");
+    waitFor<WorldMapLayer>(20);
+    EXPECT_EQ(g_leadHero.alliance_id, 0);
+    EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask);
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, cameFrom);
+}
+
 // The figures lie or stand as the server lists them, the player's taps keep inside the map's bounds, and while his
 // own figure revives a tap only tells him so.
 TEST_F(AllianceMapJourney, FiguresFollowTheListsAndTapsKeepToTheBounds) {
