@@ -2,6 +2,8 @@
 #include "game/formulas/cityTasks.h"
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/BoardTexts.h"
@@ -412,6 +414,53 @@ TEST_F(TaskBoards, ACityProgressNoticeMovesOnlyTheFirstSlotOfItsIndex) {
     // An index that no slot holds changes nothing.
     s2c_dispatch_all.deliver(Packet_S2C_CityTask_Finished{9, 3});
     EXPECT_EQ(cityTaskAt(2)->count, 0);
+}
+
+class CityHandIns : public Journey {};
+
+TEST_F(CityHandIns, ACityHandInPaysAtOnceAndAQuickFinishTakesTheGoldItsAnswerNames) {
+    enterGame();
+    settle();
+    const int queries = server.count<Packet_C2S_CityTask_Query>();
+    const int reports = server.count<Packet_c2s_ActivenessTaskFinished>();
+    g_leadHero.iGangId = 7;
+    g_kGangInfo.own = GangRecord{.iGangId = 7, .iCurContris = 10};
+    g_leadHero.money = 100;
+    g_leadHero.golds = 500;
+    cityTaskInfo.commit_count = 1;
+
+    // A refusal pays nothing and asks for nothing.
+    cityTaskHandIns.queue(true);
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Commit{CityTaskResult::AcceptedTooMany, 9000, 90});
+    EXPECT_EQ(g_leadHero.money, 100);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_CityTask_Query>(), queries + 0);
+
+    cityTaskHandIns.queue(true);
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Commit{CityTaskResult::Ok, 5000, 150});
+    EXPECT_EQ(g_leadHero.money, 100 + 5000);
+    EXPECT_EQ(ownGang()->iCurContris, 10 + 150);
+    EXPECT_EQ(cityTaskInfo.commit_count, 2) << "counted before the list is read again";
+    EXPECT_TRUE(tipped(commonText("CITY_TASK_8", 150)));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_CityTask_Query>(), queries + 1);
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), reports + 1);
+
+    // Whatever the question showed, the gold taken is the answer's.
+    cityTaskQuickFinishes.queue(true);
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accelerate{CityTaskResult::NoGold, 8000, 240, 7});
+    EXPECT_EQ(g_leadHero.golds, 500);
+    EXPECT_TRUE(tipped("gang.label.goldNotEnough"));
+    const int handedIn = cityTaskInfo.commit_count;
+    cityTaskQuickFinishes.queue(true);
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accelerate{CityTaskResult::Ok, 8000, 240, 7});
+    EXPECT_EQ(g_leadHero.golds, 500 - 7);
+    EXPECT_EQ(g_leadHero.money, 100 + 5000 + 8000);
+    EXPECT_EQ(ownGang()->iCurContris, 10 + 150 + 240);
+    EXPECT_EQ(cityTaskInfo.commit_count, handedIn + 1);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_CityTask_Query>(), queries + 2);
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), reports + 2);
 }
 
 }  // namespace
