@@ -1,5 +1,6 @@
 #include "game/channel/AccountReply.h"
 #include "game/channel/ChannelRecord.h"
+#include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/screens/accounts/RegisterAccountLayer.h"
@@ -221,6 +222,21 @@ TEST_F(StartJourney, ATestBuildLogsInWithAnAccountsOnlyRoleAtOnce) {
     // The typed port is stored as typed, leading zeros and all, and still read as its number by the connection.
     EXPECT_THAT(readFile(preferences().path()).value(),
                 testing::HasSubstr(fmt::format("\"ink_ser_port\": \"00{}\"", server.gamePort())));
+}
+
+// Only the list that the gate's query asked for leads on: one that comes unasked, once the login is under way,
+// neither opens the chooser nor logs in again.
+TEST_F(StartJourney, ATestBuildTakesNoRoleListThatItDidNotAskFor) {
+    sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
+    server.state<sandbox::RoleRegistry>().add("tester", serverId(), role);
+    logInOnTestBuild(CHANNEL_INT);
+    waitUntil([&] { return logins() == 1; });
+
+    const Packet_S2C_QueryRoleResult unasked{.roles = {{.name = "a", .id = 1}, {.name = "b", .id = 2}}};
+    for (const auto& page : cutIntoPages(unasked, &Packet_S2C_QueryRoleResult::roles, 2)) server.push(page);
+    advance(1);
+    EXPECT_FALSE(shows(a<MultiRoleLayer>()));
+    EXPECT_EQ(logins(), 1);
 }
 
 TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {

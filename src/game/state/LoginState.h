@@ -30,6 +30,11 @@ inline auto& roleCreations = loginStore<PendingRequestQueue<std::string>>();
 inline Signal<> roleCreated;
 /// The account's roles, as the last role query listed them.
 inline auto& g_roleAccount = runStore<std::vector<QueriedRole>>();
+/// A test build's query of the account's roles, sent on the server's gate notice and not answered in full yet. Only
+/// the list that it asked for leads on to the login: one that nobody asked for would take the player out of play.
+inline auto& pendingRoleQuery = runStore<PendingRequest<Packet_C2S_QueryRole>>();
+/// The last page of the list that the query asked for has come, and `g_roleAccount` holds the list whole.
+inline Signal<> roleAccountListed;
 /// As the login's: a second record would empty every store of the role in play and ask for all of it again.
 inline auto& pendingRoleRecord = loginStore<PendingRequest<Packet_C2S_GetRoleInfo>>();
 inline auto& g_isFirstLoginGame = loginStore<bool>(true);

@@ -26,11 +26,22 @@ void transaction_GateState(const Packet_S2C_GateState&) {
     g_awaitingGate = false;
     if (!g_platform.isTestBuild()) return;
     const std::string loginName = preferences().getString(pref::LOGIN_ID);
-    if (!loginName.empty()) send(Packet_C2S_QueryRole{loginName});
+    if (loginName.empty()) return;
+    const Packet_C2S_QueryRole query{loginName};
+    // A gate notice opens a new conversation, which answers no query of the one before it.
+    pendingRoleQuery = {};
+    (void)pendingRoleQuery.begin(query);
+    send(query);
 }
 
+// Only the list that the query asked for: one that nobody asked for, while the player is in play, would otherwise
+// replace his scene by the role chooser or log him in again.
 void transaction_QueryRoleResult(const Packet_S2C_QueryRoleResult& page) {
+    if (!pendingRoleQuery.peek()) return;
     mergePage(g_roleAccount, page.header, page.roles);
+    if (!page.header.isLast()) return;
+    pendingRoleQuery.take();
+    roleAccountListed.emit();
 }
 
 // Every login request starts the login stores afresh, so the answer to it always opens the loading scene. One that no

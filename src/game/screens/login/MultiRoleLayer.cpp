@@ -28,9 +28,7 @@ constexpr Point VIEW_CORNER{14, 30};
 constexpr double FADE_SECONDS = 0.5;
 constexpr double LOGIN_TIMEOUT = 15;
 
-const ReplyListener<Packet_S2C_QueryRoleResult> listed{[](const Packet_S2C_QueryRoleResult& page) {
-    if (page.header.isLast()) MultiRoleLayer::show();
-}};
+const bool listed = (roleAccountListed.connect(Owner::forever(), [] { MultiRoleLayer::show(); }), true);
 
 void logInAs(std::int64_t roleId) {
     preferences().setInteger(pref::ROLE_ID, roleId);

@@ -45,6 +45,7 @@ void TestStart::show(bool /*isNotLogin*/) {
 TestStartLayer::TestStartLayer() {
     isInternal ? addTitleScenery(*this) : addHeroScenery(*this);
 
+    // The green labels and the red caption stand on plates of their own, so that they read over the painted scenery.
     add<RoundedBox>(Size{164, 66}, Palette::INK_WASH).anchored(Anchor::TopLeft).at(3, SCREEN.height - 3);
     serverIPField = addServerField("Server IP", 0, preferences().getString(pref::SER_HOST));
     serverPortField = addServerField("Server Port", 1, preferences().getString(pref::SER_PORT));
@@ -54,6 +55,7 @@ TestStartLayer::TestStartLayer() {
     Node& plate = add<RoundedBox>(Size{130, 22}, Palette::PAPER).at(SCREEN_CENTER.x, SCREEN.height - 14);
     plate.add<Label>(caption, 13, Color::RED).at(plate.size().center()).fitted(122).withoutOutline();
 
+    // The login id has no label: while it is empty, the field shows the words of the tip that refuses it so.
     accountField = add<EditBox>(Size{140, 22}, commonText("user.tip.emptyLoginID"))
                        .at(isInternal ? Point{SCREEN_CENTER.x, 128} : Point{338, 161})
                        .limited(LONGEST_LOGIN_ID);
