@@ -119,6 +119,8 @@ struct Packet_s2c_AlliInfo {
 
     void fields(Wire& wire) {
         wire(atkCDTime, fhCDTime, robCDTime, recCDTime, itemCount);
+        // The server lists no more guards than the map has; were it to list more, they are read past, not taken for
+        // the fields after them.
         wire.list<std::int16_t>(guards, MAX_ALLI_GUARD_COUNT);
         wire(alliance_fight_remaining_time);
     }
@@ -314,6 +316,8 @@ struct AlliGangMaterial {
 
     void fields(Wire& wire) {
         wire(gangID);
+        // A gang name is never longer. A longer length refuses the message rather than cutting the name: the name's
+        // rest would be read as the count and the gangs after it.
         wire.text(gangName, MAX_GANG_NAME_LENG);
         wire(robCount);
     }
@@ -334,6 +338,7 @@ struct Packet_s2c_AlliGetMaterial {
 
     void fields(Wire& wire) {
         wire(result, curItemCount, leftRobCount, curRatio, rewardRatio, isAllow);
+        // As the guards of the scene state: more gangs than the ranking holds are read past, not taken for the count.
         wire.list<std::int8_t>(gangs, MAX_TOP_GANG_COUNT);
         wire(exitTimes);
     }

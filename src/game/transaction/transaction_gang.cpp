@@ -13,6 +13,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/GangBoss.h"
 #include "game/state/GangStore.h"
+#include "game/state/GangTechnology.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
@@ -27,8 +28,6 @@ namespace {
 
 using enum GangResult;
 using Kind = GangChange::Kind;
-
-constexpr int SKILL_RESET_PRICE = 362;
 
 void changed(Kind kind, int gangId = 0) {
     gangChanged.emit({.kind = kind, .gangId = gangId});
@@ -186,7 +185,7 @@ void transaction_Gang_CityID(const Packet_S2C_Gang_CityID& reply) {
 void transaction_Gang_Reset_Skill(const Packet_Gang_Reset_Skill& reply) {
     if (!gangRequests.skillReset.take() || reply.result != GANG_OK) return;
     // The server has taken the price whether or not the own record is still here, after a reload in between.
-    spendGold(g_goldconfig.at(SKILL_RESET_PRICE));
+    spendGold(g_goldconfig.at(GANG_SKILL_RESET_PRICE));
     GangRecord* own = ownGang();
     if (!own) return;
     own->iCurContris = reply.gang_contris;
