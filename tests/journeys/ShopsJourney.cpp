@@ -369,6 +369,9 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     advance(1);
     EXPECT_EQ(shop.secondsLeft(), first - 1);
     EXPECT_EQ(shop.clock().text(), dateFormate(first - 1));
+    // Straight after its caption, whose colon carries the blank: "Đổi hàng sau: 15:21:13", not two blanks.
+    EXPECT_NEAR(shop.clock().screenBounds().x,
+                waitFor(text("MOUNTAIN_VILLA_123").in(a<DiscountLayer>())).screenBounds().right(), 0.5);
     waitWhileBusy();
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 1);
     EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 5);

@@ -61,10 +61,11 @@ DiscountLayer::DiscountLayer() : Dialog(PANEL) {
                         .anchored(Anchor::Left)
                         .at(20, 244)
                         .fitted(200);
+    // The clock follows the caption straight on: the caption's colon carries the blank before it in either edition.
     countdown = panel()
                     .add<CountdownLabel>(Countdown{}, 10, Color::GREEN)
                     .anchored(Anchor::Left)
-                    .at(24 + caption.size().width, 244);
+                    .at(20 + caption.size().width, 244);
     // The clock shows first a second after the opening, a second lower: opened at 03:59:30 it shows 00:00:28 first,
     // and the shop closes at 04:00, at the first second too when it was opened in the last one before.
     countdown->whenTicked([this] {
