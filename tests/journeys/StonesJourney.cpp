@@ -307,6 +307,10 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     for (int level = 1; level < 10; ++level) tap(text("+").in(exchange).nth(0));
     type(a<CountField>().in(exchange).nth(0), "9999");
     EXPECT_EQ(dynamic_cast<CountField&>(waitFor(a<CountField>().in(exchange).nth(0))).count(), 1);
+    // Its price, five figures, stands a blank's width or more clear of the count's caption after it.
+    const Rect need = waitFor(text(std::to_string(priceOf(310))).in(exchange)).screenBounds();
+    const Rect caption = waitFor(text("hunt.label.num").in(exchange).nth(0)).screenBounds();
+    EXPECT_GE(caption.x - need.right(), 3);
     tap(text("shake.label.exchange").in(exchange).nth(0));
     EXPECT_TRUE(tipped("skill.scroll.notEnough"));
     EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);

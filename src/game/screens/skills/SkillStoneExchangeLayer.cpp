@@ -76,10 +76,10 @@ public:
             "+", [this] { changeLevel(1); }, Size{20, 20})
             .at(238, middle + 12);
 
-        add<Label>(commonText("hunt.label.num"), 10, TEXT_PLAIN)
-            .anchored(Anchor::Right)
-            .at(176, middle - 12)
-            .fitted(60);
+        const Label& countWords = add<Label>(commonText("hunt.label.num"), 10, TEXT_PLAIN)
+                                      .anchored(Anchor::Right)
+                                      .at(176, middle - 12)
+                                      .fitted(60);
         countBox = add<CountField>(Size{68, 20}, 4).at(214, middle - 12).between(1, [this] {
             return stonesAffordable(g_scrollScore, priceOf(stone()), MOST_COUNT);
         });
@@ -89,7 +89,13 @@ public:
 
         needWords =
             add<Label>(commonText("text.need.skillStone"), 10).anchored(Anchor::Left).at(50, middle - 12).fitted(62);
-        need = add<Label>("", 10).anchored(Anchor::Left).at(114, middle - 12);
+        // A large need, such as a top stone's price, shrinks rather than run into the count's caption, which is
+        // the wider in Vietnamese.
+        constexpr double NEED_X = 114, NEED_GAP = 4;
+        need = add<Label>("", 10)
+                   .anchored(Anchor::Left)
+                   .at(NEED_X, middle - 12)
+                   .fitted(countWords.bounds().x - NEED_GAP - NEED_X);
         add<TextButton>(
             commonText("shake.label.exchange"), [this] { exchange(); }, Size{70, 24})
             .at(width() - 42, middle);
