@@ -23,6 +23,8 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_towerScene.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "sandbox/Belongings.h"
@@ -214,6 +216,30 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     EXPECT_EQ(server.last<Packet_C2S_TowerFloorStatueQuery>().floor_id, floorOf(5));
     EXPECT_TRUE(shows(sixth));
     EXPECT_TRUE(shows("tower.label.clearAllEnemy"));
+}
+
+// A hero card among a passed floor's drops carries its badge; the same card in a floor's box shows its picture alone.
+TEST_F(TowerJourney, OnlyTheDropsOfAPassedFloorMarkAHeroCard) {
+    enterGameAsVeteran();
+    openTower();
+    // The shipped tower gives no hero card: the tables, loaded anew at each start, take one for this run.
+    const ItemReward card{.id = 402301, .quality = 1, .count = 1};
+    for (const int reward : {g_tower->floorList.at(7).box.rewardID, 51, 52, 53}) {
+        const_cast<TowerReward&>(g_tower->rewardList.at(reward)).item.push_back(card);
+    }
+    ASSERT_EQ(g_items.at(card.id).itemType, ItemType::HeroCard);
+    const auto badged = [this] { return shows(picture("UI/ui_4_168.png").in(a<TowerListLayer>())); };
+
+    tap(picture("Effect/1320048"));
+    advance(6);
+    waitFor<TowerListLayer>();
+    tap(text(commonText("tower.label.floorTip", "", 8)).in(a<TowerListLayer>()));
+    ASSERT_TRUE(shows(picture("UI/184.png").in(a<TowerListLayer>())));
+    ASSERT_TRUE(shows(picture(g_items.at(card.id).iconPath()).in(a<TowerListLayer>())));
+    EXPECT_FALSE(badged()) << "a box's card";
+    tap(text(commonText("tower.label.floorTip", "", 6)).in(a<TowerListLayer>()));
+    ASSERT_TRUE(shows(picture("UI/186.png").in(a<TowerListLayer>())));
+    EXPECT_TRUE(badged()) << "a dropped card";
 }
 
 // A floor that the server refuses, or never answers, leaves the floor shown as it was: the figure that left for it

@@ -57,15 +57,18 @@ double amountOf(const TowerReward& reward, int icon) {
     }
 }
 
-/// A reward on the floor's panel: its picture on the frames of its quality, a hero card with its badge, and no glow.
+enum class RewardKind { Currency, Box, Drop };
+
+/// A reward on the floor's panel: its picture on the frames of its quality, and no glow. Only the drops of a passed
+/// floor mark a hero card with its badge: a box's items show their picture alone.
 class FloorRewardIcon : public Button {
 public:
-    FloorRewardIcon(int icon, int quality, bool isCurrency) {
+    FloorRewardIcon(int icon, int quality, RewardKind kind) {
         auto& frame = addFace<QualityFrame>(Face::Normal, quality);
-        const ItemConfig* item = isCurrency ? nullptr : g_items.find(icon);
-        if (isCurrency) frame.addPictureAsItComes(currencyPicture(icon));
+        const ItemConfig* item = kind == RewardKind::Currency ? nullptr : g_items.find(icon);
+        if (kind == RewardKind::Currency) frame.addPictureAsItComes(currencyPicture(icon));
         if (item) frame.addPictureAsItComes(item->iconPath());
-        if (item && item->itemType == ItemType::HeroCard) frame.addCardBadge();
+        if (item && kind == RewardKind::Drop && item->itemType == ItemType::HeroCard) frame.addCardBadge();
     }
 };
 
@@ -160,7 +163,7 @@ void TowerListLayer::showFloorReward(FloorId floor) {
     struct Entry {
         int icon, quality;
         std::function<void(Node&)> describe;
-        bool isCurrency = false;
+        RewardKind kind = RewardKind::Box;
     };
     std::vector<Entry> entries;
     const bool passed = floor <= towerVisit->passMaxFloor_idx;
@@ -169,16 +172,18 @@ void TowerListLayer::showFloorReward(FloorId floor) {
         for (const int itemId : towerFirstClearItems(*config)) {
             const ItemConfig* item = g_items.find(itemId);
             if (!item) continue;
-            entries.push_back({itemId, item->quality, [itemId, quality = item->quality](Node&) {
-                                   ItemsInformationLayer::show(itemId, quality);
-                               }});
+            entries.push_back(
+                {itemId, item->quality,
+                 [itemId, quality = item->quality](Node&) { ItemsInformationLayer::show(itemId, quality); },
+                 RewardKind::Drop});
         }
     } else if (const TowerReward* reward = g_tower->rewardList.find(config->box.rewardID)) {
         for (const Currency& currency : CURRENCIES) {
             const double amount = amountOf(*reward, currency.icon);
             if (amount <= 0) continue;
             const std::string text = joinWords({commonText(currency.name), "*", formatNumber(amount)});
-            entries.push_back({currency.icon, 0, [text](Node& icon) { TipLayer::show(text).placeNear(icon); }, true});
+            entries.push_back(
+                {currency.icon, 0, [text](Node& icon) { TipLayer::show(text).placeNear(icon); }, RewardKind::Currency});
         }
         for (const ItemReward& item : reward->item) {
             if (!g_items.find(item.id)) continue;
@@ -202,7 +207,7 @@ void TowerListLayer::showFloorReward(FloorId floor) {
         const Point place{view.width / 4 * (i % 2 == 0 ? 1 : 3),
                           height - ICON_STEP * static_cast<double>(line) - ICON_STEP / 2};
         auto& icon = icons.content()
-                         .add<FloorRewardIcon>(entries[i].icon, entries[i].quality, entries[i].isCurrency)
+                         .add<FloorRewardIcon>(entries[i].icon, entries[i].quality, entries[i].kind)
                          .sized(ICON)
                          .at(place);
         icon.setOnTap([describe = entries[i].describe, icon = Handle<Node>(icon)] {
