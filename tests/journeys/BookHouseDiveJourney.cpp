@@ -328,7 +328,8 @@ TEST_F(BookHouseDiveJourney, TheResultSettlesTheGainsTimesTheLastMultiplier) {
     }
 }
 
-// A dive that gathered a single kind keeps the four slots of its result row, and fills them from the left.
+// A dive that gathered a single kind keeps the four slots of its result row, and fills them from the left. Its
+// multiplier is its digit pictures alone, with no caption, centred over the row.
 TEST_F(BookHouseDiveJourney, TheResultRowKeepsItsFourSlots) {
     launchBare();
     bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 5}}, .over = true};
@@ -337,6 +338,11 @@ TEST_F(BookHouseDiveJourney, TheResultRowKeepsItsFourSlots) {
     EXPECT_EQ(countOf(picture("UI/ui_4_93.png").in(panel)), 4);
     EXPECT_EQ(panel.shownCount(1), "×5");
     EXPECT_TRUE(panel.offersLots());
+    EXPECT_FALSE(shows(text(commonText("bookshouse.label.multi")).in(panel)));
+    // "1.0": the 1, the point, and the 0 in its slot of 29, the row's middle under the panel's.
+    const double one = picture("UI/161_1.png").in(panel).find()->screenBounds().x;
+    const double zero = picture("UI/161_0.png").in(panel).find()->screenBounds().x;
+    EXPECT_NEAR((one + zero + 29) / 2, SCREEN_CENTER.x, 1);
 }
 
 }  // namespace

@@ -482,6 +482,21 @@ TEST_F(SectsJourney, AHangUpFoundRunningWithNoKeysLeftCanBeStopped) {
     EXPECT_FALSE(resumed.startOrStopButton().isEnabled()) << "idle again, with no key for a sweep";
 }
 
+// The keys of a hang-up found running show in the colour of keys enough, whatever it ordered and the bag holds.
+TEST_F(SectsJourney, AHangUpFoundRunningShowsItsKeysAsCovered) {
+    enterGameAsVeteran();
+    for (const int ordered : {3, 0}) {
+        g_isOfflineSect = Packet_S2C_Scene_Offline_Hangup_Info{
+            .scene_id = 1, .subscene_id = 1, .difficulty = SECT_NORMAL, .total_count = ordered, .left_count = 2};
+        SectsHangUpLayer::offineLineHangup();
+        SectsHangUpLayer& resumed = waitFor<SectsHangUpLayer>();
+        EXPECT_EQ(resumed.keyCostLabel().text(), std::to_string(ordered));
+        EXPECT_EQ(resumed.keyCostLabel().color(), (Color{229, 215, 54})) << ordered;
+        resumed.removeFromParent();
+        settle();
+    }
+}
+
 // Every difficulty but normal takes a hard sweep's keys, and is named hard: one that the trials do not list too.
 TEST_BOTH_EDITIONS(SectsJourney, AHangUpAtADifficultyBeyondTheTwoIsNamedAndChargedAsHard) {
     enterGameAsVeteran();

@@ -93,15 +93,16 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
     lotButton(BookHouseLotKind::Money, SIZE.width / 4);
     lotButton(BookHouseLotKind::Gold, 3 * SIZE.width / 4);
 
-    multiplierRow = panel().add().at(SIZE.width / 2 - 30, 146);
-    multiplierRow->add<Label>(commonText("bookshouse.label.multi"), 11, Color::YELLOW).anchored(Anchor::Right).at(0, 0);
+    // The multiplier stands alone in its digit pictures, with no caption, its "1.0" centred over the slots.
+    constexpr double DIGIT_WIDTH = 29, POINT_WIDTH = 6.5;
+    multiplierRow = panel().add().at(SIZE.width / 2, 146);
     multiplierDigits = multiplierRow
                            ->add<PictureNumber>(NumberPictures{.prefix = "UI/161_",
                                                                .zero = NumberPictures::Zero::Itself,
-                                                               .digitWidth = 29,
+                                                               .digitWidth = DIGIT_WIDTH,
                                                                .point = "UI/162.png",
-                                                               .markWidth = 6.5})
-                           .at(6, 0);
+                                                               .markWidth = POINT_WIDTH})
+                           .at(-(2 * DIGIT_WIDTH + POINT_WIDTH) / 2, 0);
     updateMultiAndResLabel();
 
     bookHouseLotDrawn.connect(*this,

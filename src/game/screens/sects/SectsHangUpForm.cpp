@@ -137,6 +137,11 @@ void SectsHangUpLayer::setTimes(int sweeps, bool recolours) {
     setTotalTime(static_cast<int>(sectHangUpSeconds(sweeps)));
 }
 
+void SectsHangUpLayer::showOrdered(int sweeps) {
+    setTimes(sweeps, false);
+    keyCost->setColor(KEYS_ENOUGH);
+}
+
 void SectsHangUpLayer::setMaxTimes() {
     setTimes(affordableSweeps());
 }

@@ -77,7 +77,7 @@ void SectsHangUpLayer::followReplies() {
 void SectsHangUpLayer::resumeOffline() {
     const auto record = std::exchange(g_isOfflineSect, std::nullopt);
     if (!record) return;
-    setTimes(record->total_count);
+    showOrdered(record->total_count);
     setTotalTime(std::max(0, record->left_count) * g_sectsConfig->batchTime);
     hangUpResult(SceneHangUpStart::Started, true);
 }

@@ -52,6 +52,8 @@ private:
     /// The count, with its keys and its time; `recolours` the keys by whether the count is above 0, or leaves their
     /// colour as it was, as a count typed in does.
     void setTimes(int sweeps, bool recolours = true);
+    /// The sweeps of a hang-up under way, with their keys in the colour of keys enough, whatever the bag holds now.
+    void showOrdered(int sweeps);
     void setMaxTimes();
     int affordableSweeps() const;
 
