@@ -67,7 +67,11 @@ int getHeroLevel(int heroId) {
 }
 
 std::string describeParties(int mask) {
-    return joinWords({commonText("recurite.kunfu.character"), getPartyNameString(getPartyrestrictArray(mask))});
+    // The caption takes the colon of the edition, "武学：刚猛" and "Võ học: Cương mãnh": the blank that each name comes
+    // after is the joining rule's to write, which Chinese writes none of after its wide colon.
+    std::string names = getPartyNameString(getPartyrestrictArray(mask));
+    if (names.starts_with(' ')) names.erase(0, 1);
+    return joinWords({withColon(commonText("recurite.kunfu.character")), names});
 }
 
 std::string heroIdleAnimation(int heroId) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/PartyTypes.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_meridian.h"
@@ -11,6 +12,7 @@
 #include "game/state/Dismissal.h"
 #include "game/state/Formation.h"
 #include "game/state/HeartMethodStore.h"
+#include "game/state/HeroSummary.h"
 #include "game/state/HeroUpgrading.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ItemStore.h"
@@ -20,6 +22,7 @@
 #include "game/state/ScrollStore.h"
 #include "game/state/SkillStore.h"
 #include "game/state/TrainingStore.h"
+#include "game/tables/xml_partytypeName.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -129,6 +132,23 @@ TEST_F(VietnameseHeroRules, TheWayThroughIsAnnouncedWithItsBonusApartFromItsValu
 
     ASSERT_FALSE(raisedTips.empty());
     EXPECT_EQ(raisedTips.front(), "Kinh mạch đã thông! Nhận Sinh lực 2000");
+}
+
+/// The sect line of a hero's card and head: the caption with the edition's colon, then the names.
+void expectSectLines(const std::string& colon) {
+    const std::string caption = commonText("recurite.kunfu.character");
+    const std::string& any = g_kPartyTypeName.at(ALL_PARTY_TYPES);
+    const std::string both = g_kPartyTypeName.at(8) + " " + g_kPartyTypeName.at(9);
+    EXPECT_EQ(describeParties(ALL_PARTY_TYPES), caption + colon + any);
+    EXPECT_EQ(describeParties(256 | 512), caption + colon + both);
+}
+
+TEST_F(HeroRules, TheSectLineTakesTheWideColonInChinese) {
+    expectSectLines("\xef\xbc\x9a");
+}
+
+TEST_F(VietnameseHeroRules, TheSectLineTakesTheColonAndBlankInVietnamese) {
+    expectSectLines(": ");
 }
 
 TEST_F(HeroRules, ASecondTapOnTheEndPointBeforeItsReplyOpensTheWayThroughOnce) {
