@@ -206,7 +206,8 @@ struct Packet_S2C_PetFeedFishResult {
 struct Packet_S2C_PetAutoFeedFishResult {
     static constexpr MessageType MESSAGE = S2C_PET_AUTO_FEED_FISH_RESULT;
     PetFeedResult result{};
-    /// The fish of each kind used up, one row per kind. A longer list keeps its first rows.
+    /// The fish of each kind used up, one row per kind. A longer list keeps its first rows, but every row is read:
+    /// the pet's fields follow the list, and read after the kept rows alone they would be taken from a fish's.
     std::vector<FishStock> fish_info;
     std::int32_t pet_id{};
     PetGains gains;

@@ -92,6 +92,8 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
     // The city war's switches are half the size of their pictures.
     buildFrame(10, 0.5);
 
+    // The side goes by the gangs of the field as joined: the war's record of the two camps comes from notices and
+    // queries that may be of another city's war, or not yet have come.
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.atk_gang_id) side = Side::Attack;
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.def_gang_id) side = Side::Defence;
     // Until the war gets ready the side's camp is all there is to walk in; a player of neither gang has the field.
@@ -190,6 +192,8 @@ void CityWarLayer::close() {
     // The end alert may be answered while the city that the close button asked for is on its way: the server has heard
     // already.
     if (mapMoves.isWaiting()) return;
+    // The exit names the city of this field: the war's record names the city of the last notice, and the end of a
+    // war in another city moves it there.
     send(Packet_C2S_CityWarExitNtf{cityId});
     backToCity();
 }
