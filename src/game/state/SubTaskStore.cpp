@@ -54,6 +54,7 @@ bool checkIsSubTaskOpen(int index) {
 
 std::vector<int> dueSubTasks() {
     std::vector<int> due;
+    if (!hasSubTaskList) return due;
     for (const auto& [index, description] : g_subtaskConfig->xmlTaskDec) {
         if (!g_subTaskIsOpen.contains(index) && checkIsSubTaskOpen(index) && !isBlocked(index)) due.push_back(index);
     }

@@ -12,6 +12,8 @@ namespace ink {
 
 /// The role's side tasks. None is removed before the next login.
 inline auto& subTaskInfo = roleStore<std::vector<SubTaskEntry>>();
+/// Whether the server's list has come since the login: before it, the role's tasks are not known.
+inline auto& hasSubTaskList = roleStore<bool>();
 /// The tasks that the server has accepted since the login.
 inline auto& g_subTaskIsOpen = roleStore<std::set<int>>();
 /// The hand-ins sent and not answered yet, by task.
@@ -24,7 +26,8 @@ bool isSubTaskCanGet();
 
 /// Whether the main story has reached the task's trigger.
 bool checkIsSubTaskOpen(int index);
-/// The open tasks that the role has not had yet, except those of a type of which it holds one.
+/// The open tasks that the role has not had yet, except those of a type of which it holds one. None before the list has
+/// come: a task that the role has handed in would be asked for again.
 std::vector<int> dueSubTasks();
 void bookSubTaskProgress(const Packet_S2C_SubTask_Complete& notice);
 /// Moves the finished tasks to the front one by one, which reverses their order.

@@ -19,6 +19,7 @@ void transaction_SubTask_Infos(const Packet_S2C_SubTask_Infos& reply) {
         auto whole = listChunks.accept(chunk, Chunking::Joined);
         if (!whole) return;
         subTaskInfo = decode<SubTaskList>(std::move(*whole)).SubTaskInfo;
+        hasSubTaskList = true;
     } catch (const WireError& error) {
         return logWarning("dropped a list of side tasks: {}", error.what());
     }
@@ -40,6 +41,7 @@ void transaction_SubTask_Accept_Result(const Packet_S2C_SubTask_Accept_Result& r
 }
 
 void transaction_SubTask_Complete(const Packet_S2C_SubTask_Complete& notice) {
+    if (!hasSubTaskList) return;
     bookSubTaskProgress(notice);
     taskBoardsChanged.emit();
 }

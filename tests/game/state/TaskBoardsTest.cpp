@@ -96,7 +96,17 @@ TEST_F(TaskBoards, TheSideTaskListIsJoinedAcrossABorderInsideAnEntry) {
     EXPECT_FALSE(isSubTaskCanGet());
 }
 
+// Until the list has come the role's tasks are not known: one already handed in would be asked for again.
+TEST_F(TaskBoards, NoSideTaskIsAskedForBeforeTheListHasCome) {
+    using namespace std::string_literals;
+    currentTask = {.chapter_id = 11, .task_id = 1};
+    EXPECT_THAT(dueSubTasks(), ElementsAre());
+    s2c_dispatch_all.dispatch(ProtocolPacket(S2C_SUBTASK_INFOS, "\x07\0\x01\0\0\0\0\0\0"s));
+    EXPECT_THAT(dueSubTasks(), AllOf(Contains(5001), Contains(7001)));
+}
+
 TEST_F(TaskBoards, ASideTaskIsAskedForOnceItIsOpenAndItsTypeIsFree) {
+    hasSubTaskList = true;
     currentTask = {.chapter_id = 1, .task_id = 6};
     EXPECT_THAT(dueSubTasks(), Not(Contains(5001)));
     currentTask = {.chapter_id = 2, .task_id = 1};

@@ -30,6 +30,8 @@ void HangUpLayer::show(int instanceId) {
 }
 
 void HangUpLayer::checkIsHaveLastHangUp(Scene& scene) {
+    // The report is taken once, even when its instance lies on another map: kept, it would send the stop again at
+    // every later city or open-map scene, and resume on the instance's own map a hang-up that has been stopped.
     const auto state = std::exchange(loginHangUpResult, std::nullopt);
     if (!state) return;
     const StoryCopyConfig* copy = copyOfThisMap(state->instance_id);
