@@ -56,6 +56,8 @@ AttrList attributesOf(const nlohmann::json& properties) {
     return attrs;
 }
 
+/// A server's id goes into the report's address as it stands: a letter beyond these (a "&", a "/", a "#") would change
+/// what the address asks the championship's host for, so a link that holds one plays nothing.
 bool isServerId(std::string_view text) {
     const auto isAllowed = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '-'; };
     return !text.empty() && std::ranges::all_of(text, isAllowed);
@@ -122,6 +124,7 @@ std::optional<ReportRequest> reportOfMailLink(std::string_view href) {
     ReportRequest request{.id = *id, .showType = ReportShowType::OwnScene};
     if (fields.size() == 2) return request;
 
+    // A further comma would run into the server's id: such a link is not one of a report, and plays nothing.
     const std::string_view server = fields[2];
     if (fields.size() > 3 || !isServerId(server)) return std::nullopt;
     // Without the championship's host the report stays without an address, and its download fails.

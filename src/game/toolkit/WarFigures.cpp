@@ -183,6 +183,8 @@ void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
     if (underName) return;
     overheadX = OVERHEAD_X;
     overheadY = frame.size.height * OVERHEAD_SHARE;
+    // The standing frames anchor the body for the way it faces: a figure that came to rest facing right stays mirrored
+    // on its own anchor, where the left-facing one would shift it by a third of its width.
     body->setAnchor(facingRight ? FACING_RIGHT : FACING_LEFT);
     placeOverhead();
 }
