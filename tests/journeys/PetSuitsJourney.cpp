@@ -98,9 +98,10 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     EXPECT_EQ(countOf(a<TipLayer>()), 0);
     tap(*suits.cell(3));
     ASSERT_EQ(countOf(a<TipLayer>()), 1);
-    EXPECT_TRUE(shows(containing(
-        joinWords({petStageName(2), fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}),
-                   petStageName(3)}))));
+    EXPECT_TRUE(shows(containing(joinWords(
+        {petStageName(2), uncapitalized(fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")})),
+         petStageName(3)}))));
+    screenshot("pets/stageTip");
     dismissTips();
 
     showTab("pet.label.suitList");

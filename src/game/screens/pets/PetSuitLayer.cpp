@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
 #include "game/screens/pets/CallSuitTab.h"
 #include "game/screens/pets/PetPanel.h"
@@ -174,10 +175,12 @@ void PetSuitLayer::showPetList() {
 void PetSuitLayer::showPetInfo(int stage) {
     // Only a pet of level 0 has the first stage still before it; no stage comes before that one.
     if (petStage(usedPetLevel()) >= stage) return;
-    const std::string growth = fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")});
-    TipLayer::showTipEX({{petStageName(stage - 1), petStageColor(stage - 1)},
-                         {growth, Color::WHITE},
-                         {petStageName(stage), petStageColor(stage)}})
+    const std::string before = petStageName(stage - 1);
+    std::string growth = fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")});
+    // After the name of the stage before, the words go on mid-sentence, so in Vietnamese they start small.
+    if (!before.empty()) growth = uncapitalized(growth);
+    TipLayer::showTipEX(
+        {{before, petStageColor(stage - 1)}, {growth, Color::WHITE}, {petStageName(stage), petStageColor(stage)}})
         .placeNear(*cells.at(stage));
 }
 
