@@ -217,6 +217,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     screenshot("pets/suitQuestion");
     tap("common.label.yes");
     waitWhileBusy();
+    screenshot("pets/suitBought");
     EXPECT_EQ(server.last<Packet_C2S_BuyPetSuit>().pet_suit_id, CHEAP_SUIT);
     EXPECT_EQ(g_leadHero.golds, golds - suit.gold);
     EXPECT_EQ(g_petSuitInfo.suit_count, count + 1);
