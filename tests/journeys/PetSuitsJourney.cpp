@@ -96,8 +96,11 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     ASSERT_NE(suits.cell(3), nullptr);
     tap(*suits.cell(2));
     EXPECT_EQ(countOf(a<TipLayer>()), 0);
+    EXPECT_TRUE(suits.isChosen(2)) << "a stage reached is marked, with no tip";
     tap(*suits.cell(3));
     ASSERT_EQ(countOf(a<TipLayer>()), 1);
+    EXPECT_TRUE(suits.isChosen(3));
+    EXPECT_FALSE(suits.isChosen(2));
     EXPECT_TRUE(shows(containing(joinWords(
         {petStageName(2), uncapitalized(fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")})),
          petStageName(3)}))));

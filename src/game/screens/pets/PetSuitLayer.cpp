@@ -131,6 +131,15 @@ Button* PetSuitLayer::actionButton(int suitId) const {
     return widgetOf(actions, suitId);
 }
 
+bool PetSuitLayer::isChosen(int tag) const {
+    const auto found = chosenFrames.find(tag);
+    return found != chosenFrames.end() && found->second->isVisible();
+}
+
+void PetSuitLayer::markChosen(int tag) {
+    for (const auto& [id, frame] : chosenFrames) frame->setVisible(id == tag);
+}
+
 ScrollView& PetSuitLayer::addGrid(int cellCount) {
     auto& grid = pet_suit_bg->add<ScrollView>(GRID, Scrolling::Horizontal).at(GRID_PLACE);
     const int pages = std::max(1, (cellCount + EACH_PAGE_COUNT - 1) / EACH_PAGE_COUNT);
@@ -173,6 +182,8 @@ void PetSuitLayer::showPetList() {
 }
 
 void PetSuitLayer::showPetInfo(int stage) {
+    // The stages are cells of one choice, as the suits are: the one tapped is marked, reached or not.
+    markChosen(stage);
     // Only a pet of level 0 has the first stage still before it; no stage comes before that one.
     if (petStage(usedPetLevel()) >= stage) return;
     const std::string before = petStageName(stage - 1);
@@ -208,7 +219,7 @@ void PetSuitLayer::showSuitList() {
 }
 
 void PetSuitLayer::showSuitInfo(int suitId) {
-    for (const auto& [id, frame] : chosenFrames) frame->setVisible(id == suitId);
+    markChosen(suitId);
     bool unlocked = false;
     for (const auto& [id, action] : actions) {
         const bool chosen = id == suitId && action->isEnabled();
