@@ -96,11 +96,15 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     ASSERT_NE(suits.cell(3), nullptr);
     tap(*suits.cell(2));
     EXPECT_EQ(countOf(a<TipLayer>()), 0);
+    EXPECT_TRUE(suits.isChosen(2)) << "a stage reached is marked, with no tip";
     tap(*suits.cell(3));
     ASSERT_EQ(countOf(a<TipLayer>()), 1);
-    EXPECT_TRUE(shows(containing(
-        joinWords({petStageName(2), fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}),
-                   petStageName(3)}))));
+    EXPECT_TRUE(suits.isChosen(3));
+    EXPECT_FALSE(suits.isChosen(2));
+    EXPECT_TRUE(shows(containing(joinWords(
+        {petStageName(2), uncapitalized(fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")})),
+         petStageName(3)}))));
+    screenshot("pets/stageTip");
     dismissTips();
 
     showTab("pet.label.suitList");
@@ -216,6 +220,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     screenshot("pets/suitQuestion");
     tap("common.label.yes");
     waitWhileBusy();
+    screenshot("pets/suitBought");
     EXPECT_EQ(server.last<Packet_C2S_BuyPetSuit>().pet_suit_id, CHEAP_SUIT);
     EXPECT_EQ(g_leadHero.golds, golds - suit.gold);
     EXPECT_EQ(g_petSuitInfo.suit_count, count + 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
 #include "game/screens/pets/CallSuitTab.h"
 #include "game/screens/pets/PetPanel.h"
@@ -130,6 +131,15 @@ Button* PetSuitLayer::actionButton(int suitId) const {
     return widgetOf(actions, suitId);
 }
 
+bool PetSuitLayer::isChosen(int tag) const {
+    const auto found = chosenFrames.find(tag);
+    return found != chosenFrames.end() && found->second->isVisible();
+}
+
+void PetSuitLayer::markChosen(int tag) {
+    for (const auto& [id, frame] : chosenFrames) frame->setVisible(id == tag);
+}
+
 ScrollView& PetSuitLayer::addGrid(int cellCount) {
     auto& grid = pet_suit_bg->add<ScrollView>(GRID, Scrolling::Horizontal).at(GRID_PLACE);
     const int pages = std::max(1, (cellCount + EACH_PAGE_COUNT - 1) / EACH_PAGE_COUNT);
@@ -172,12 +182,16 @@ void PetSuitLayer::showPetList() {
 }
 
 void PetSuitLayer::showPetInfo(int stage) {
+    // The stages are cells of one choice, as the suits are: the one tapped is marked, reached or not.
+    markChosen(stage);
     // Only a pet of level 0 has the first stage still before it; no stage comes before that one.
     if (petStage(usedPetLevel()) >= stage) return;
-    const std::string growth = fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")});
-    TipLayer::showTipEX({{petStageName(stage - 1), petStageColor(stage - 1)},
-                         {growth, Color::WHITE},
-                         {petStageName(stage), petStageColor(stage)}})
+    const std::string before = petStageName(stage - 1);
+    std::string growth = fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")});
+    // After the name of the stage before, the words go on mid-sentence, so in Vietnamese they start small.
+    if (!before.empty()) growth = uncapitalized(growth);
+    TipLayer::showTipEX(
+        {{before, petStageColor(stage - 1)}, {growth, Color::WHITE}, {petStageName(stage), petStageColor(stage)}})
         .placeNear(*cells.at(stage));
 }
 
@@ -205,7 +219,7 @@ void PetSuitLayer::showSuitList() {
 }
 
 void PetSuitLayer::showSuitInfo(int suitId) {
-    for (const auto& [id, frame] : chosenFrames) frame->setVisible(id == suitId);
+    markChosen(suitId);
     bool unlocked = false;
     for (const auto& [id, action] : actions) {
         const bool chosen = id == suitId && action->isEnabled();

@@ -30,6 +30,8 @@ public:
     Button* cell(int tag) const;
     /// The button that buys, dresses or takes off a suit on the suit tab.
     Button* actionButton(int suitId) const;
+    /// Whether the cell of a stage or a suit on the tab shown is marked chosen.
+    bool isChosen(int tag) const;
     CallSuitTab* callSuits() const { return callTab.get(); }
     ScrollView* grid() const { return suitSW.get(); }
 
@@ -41,6 +43,8 @@ private:
     ScrollView& addGrid(int cellCount);
     Node& addCell(ScrollView& grid, int position, int tag, const std::string& name, Color color,
                   const std::string& figure, bool locked, std::function<void()> onTap);
+    /// Marks the one cell of the tab that the player chose, or the dressed suit's.
+    void markChosen(int tag);
     void showPetInfo(int stage);
     void showSuitInfo(int suitId);
     void actionCallback(int suitId);
