@@ -595,12 +595,14 @@ TEST_F(FeatureSources, ASourceThatLacksSeveralPartsIsRefusedForTheFirstInItsFile
 
 TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
     const TableValue travel = converted("travel", R"(
-        <grids><rewards/><grid id="1" type="7"><npcs/></grid></grids>
-        <rewards id="2"><reward probability="0.25"><items><gem id="5" count="1" probability="0.5"/></items></reward></rewards>)");
+        <grids><rewards/><grid id="1" type="3"/><grid id="1" type="7"><npcs/></grid></grids>
+        <rewards id="2"><reward probability="0.25"><items><gem id="5" count="1" probability="0.5"/><item id="6"/></items>
+        </reward></rewards>)");
+    // A later grid of the same id replaces the earlier; a reward's items are all the children of its list.
     EXPECT_EQ(travel["grids"], table("{ grid = { {type = 7, battleBgId = 0, rewardsId = 0, digRewardsId = 0} } }"));
-    EXPECT_EQ(
-        travel["rewards"][2]["reward"][1],
-        table("{ money = 0, antecedent = 0, probability = 0.25, items = { {id = 5, count = 1, probability = 0} } }"));
+    EXPECT_EQ(travel["rewards"][2]["reward"][1],
+              table("{ money = 0, antecedent = 0, probability = 0.25,"
+                    "  items = { {id = 5, count = 1, probability = 0}, {id = 6, count = 0, probability = 0} } }"));
 
     // An NPC's sections are kept once present, even empty; an outcome's chance is a whole number.
     const TableValue npc = converted("travel", R"(<grids><grid id="1"><npcs><npc id="3"><rewards/><groups/></npc>

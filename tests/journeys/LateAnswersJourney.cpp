@@ -366,6 +366,24 @@ protected:
             patience, [&] { goOn(journey); }, heroes, Packet_S2C_GetTargetHeroesItemsResult{});
     }
 
+    /// An online reward's step that brings money and two more of a pill the player holds.
+    static void answerOnlineRewardStep(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
+        Packet_S2C_GetOnlineRewardResult step{.money = 300};
+        journey.answerAfterThePlayerWentOn<Packet_C2S_GetOnlineReward>(
+            [&] {
+                ask(journey);
+                journey.pillsBefore = getCurrentItemCount(INNER_FORCE_PILL);
+                step.changes.cost_items = {{getCurrentItemId(INNER_FORCE_PILL).value(), 2}};
+            },
+            patience, [&] { goOn(journey); }, step);
+    }
+    void expectOnlineRewardStepBookedUntold() {
+        expectUntold("common.label.money", "the step's money");
+        EXPECT_EQ(getCurrentItemCount(INNER_FORCE_PILL), pillsBefore + 2);
+        EXPECT_FALSE(tippedPiece(g_items.at(INNER_FORCE_PILL).itemName)) << "the step's pills are told";
+    }
+    int pillsBefore = 0;
+
     /// The strongest friend's heroes looked at from the friends' list; `goOn` is where the player is at the answer.
     static LatePlace friendsLook(std::string name, Step goOn) {
         return {.name = std::move(name),
@@ -1409,8 +1427,8 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
          .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
-         .answerLate = late<Packet_C2S_GetOnlineReward>(Packet_S2C_GetOnlineRewardResult{.money = 300}),
-         .heard = [](LateAnswers& j) { j.expectUntold("common.label.money", "the step's money"); }},
+         .answerLate = answerOnlineRewardStep,
+         .heard = [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }},
         {.name = "TopTenInTheArena",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
          .ask = [](LateAnswers&) { RankingLayer::ask(); },
@@ -3233,7 +3251,7 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                    EXPECT_FALSE(j.tipped(commonText("workshop.can.buildNextlevel", 35)));
                }),
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
-               [](LateAnswers& j) { j.expectUntold("common.label.money", "the step's money"); }),
+               [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }),
         stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",
                [](LateAnswers& j) { j.expectBoxesBookedUntold(); }),
         stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",

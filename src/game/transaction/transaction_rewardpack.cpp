@@ -41,7 +41,11 @@ void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& r
     const std::optional<Asker> claim = onlineRewardClaims.take();
     if (!claim || reply.result != RET_OK) return;
 
-    for (const CostItemEntry& change : reply.changes.cost_items) updateItemCountByID(change.cost_item_id, change.count);
+    for (const CostItemEntry& change : reply.changes.cost_items) {
+        // A count that grows is told as a gain, like the money: only to the player who still waits.
+        waitedFor ? updateItemCountByID(change.cost_item_id, change.count)
+                  : bookItemCountByID(change.cost_item_id, change.count);
+    }
     for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
     const RewardData gains{.gold = reply.gold, .money = reply.money};
     waitedFor ? updateRewardData(gains) : bookRewardData(gains);
