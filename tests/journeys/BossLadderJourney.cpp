@@ -190,6 +190,31 @@ TEST_F(BossLadderJourney, AFightAnsweredAfterAnotherBossWasChosenLeavesThatChoic
     EXPECT_EQ(server.last<Packet_C2S_FirstBloodInfo>().boss_id, 3);
 }
 
+// A locked boss names the one to beat before it, in the edition's own words, and offers no challenge; a re-fight is
+// offered for a boss below the highest open one only.
+TEST_BOTH_EDITIONS(BossLadderJourney, ALockedBossNamesTheOneBeforeItAndOnlyBeatenBossesOfferARefight) {
+    enterGame();
+    BossLayer& ladder = openLadder();
+    const auto choose = [&](int bossId) {
+        tap(boss(ladder, bossId));
+        tapAt({460, 300});
+        waitWhileBusy();
+    };
+    const std::string hint =
+        commonText("boss.label.needbeat") + g_bossConfig->bossMsg.at(5).name + commonText("boss.label.canChallenge");
+
+    choose(6);
+    EXPECT_TRUE(shows(text(hint).in(a<BossLayer>())));
+    EXPECT_FALSE(ladder.challengeButton().isVisible());
+    EXPECT_FALSE(ladder.refightButton().isVisible());
+    choose(4);
+    EXPECT_FALSE(shows(text(hint)));
+    EXPECT_TRUE(ladder.challengeButton().isVisible());
+    EXPECT_TRUE(ladder.refightButton().isVisible());
+    choose(5);
+    EXPECT_FALSE(ladder.refightButton().isVisible()) << "the highest open boss has not been beaten";
+}
+
 // An attempt bought after the question counts the gold first; bought without the question, it goes out and the server
 // judges the purse.
 TEST_BOTH_EDITIONS(BossLadderJourney, AnAttemptBoughtWithoutTheQuestionLeavesThePurseToTheServer) {

@@ -97,6 +97,41 @@ TEST_BOTH_EDITIONS(MeridiansJourney, OpensAHighlightedPointAndResetsTheMeridian)
     screenshot("meridians/reset");
 }
 
+// A point at the top level has no next value and no cost, and its button only says so; antecedents one short of a cost
+// are refused, and exactly the cost is enough.
+TEST_F(MeridiansJourney, APointAtTheTopSendsNothingAndAnExactCostIsEnough) {
+    enterGameAsVeteran();
+    openTab();
+    constexpr int OPEN_POINT = 1;
+    for (ListedMeridian& listed : meridians) {
+        for (OpenedPoint& point : listed.points) {
+            if (listed.meridianID == 1 && point.pointID == OPEN_POINT) point.level = MERIDIAN_POINT_TOP_LEVEL;
+        }
+    }
+    const auto raise = [this](int point, const char* button) {
+        tap(tagged(point).in(a<MeridianLayer>()));
+        waitFor(containing(commonText("ROLE_CHANNEL_11")));
+        const int nothingLeft = countOf(containing(commonText("ROLE_CHANNEL_26")));
+        tap(button);
+        return nothingLeft;
+    };
+    EXPECT_EQ(raise(OPEN_POINT, "R_10"), 2) << "neither a next value nor a cost";
+    EXPECT_TRUE(tipped("ROLE_CHANNEL_24"));
+
+    g_leadHero.antecedents = NEXT_POINT_COST - 1;
+    EXPECT_EQ(raise(NEXT_POINT, "ROLE_CHANNEL_27"), 0);
+    EXPECT_TRUE(tipped("ROLE_CHANNEL_21"));
+    EXPECT_FALSE(shows("common.label.yes"));
+    EXPECT_EQ(server.count<Packet_c2s_HeroMeridianUpdate>(), 0);
+
+    g_leadHero.antecedents = NEXT_POINT_COST;
+    raise(NEXT_POINT, "ROLE_CHANNEL_27");
+    tap("common.label.yes");
+    settle();
+    EXPECT_THAT(server.last<Packet_c2s_HeroMeridianUpdate>(), FieldsAre(LEAD, 1, NEXT_POINT));
+    EXPECT_EQ(g_leadHero.antecedents, 0);
+}
+
 TEST_BOTH_EDITIONS(MeridiansJourney, ARaiseAnsweredAfterAnotherHeroWasPickedLeavesHisStateAlone) {
     enterGameAsVeteran();
     openTab();
