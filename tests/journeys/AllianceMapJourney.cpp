@@ -483,6 +483,18 @@ TEST_F(AllianceMapJourney, FiguresFollowTheListsAndTapsKeepToTheBounds) {
     EXPECT_TRUE(tipped("battle.tip.hroRestore"));
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 0);
     EXPECT_FALSE(own().isWalking());
+
+    // Coming onto the map while his revival still counts, he comes up with a full bar, and a tap still only tells him
+    // so until it has run out.
+    push(Packet_S2C_AlliMapRoleLoginNtf{.role = self, .x = 1000, .y = 600});
+    settle();
+    EXPECT_EQ(own().info.state, AvatarState::Alive);
+    EXPECT_DOUBLE_EQ(own().info.hpPercent, 100);
+    EXPECT_EQ(own().info.fh_cd, 5);
+    tapAt(bareGround());
+    EXPECT_TRUE(tipped("battle.tip.hroRestore"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 0);
+    EXPECT_FALSE(own().isWalking());
 }
 
 // On another alliance's base the first guard beats the player, who is sent back to his own base.

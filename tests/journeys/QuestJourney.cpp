@@ -25,6 +25,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -122,6 +123,10 @@ TEST_F(QuestJourney, AHandInWaitingForItsRewardBeginsNoSecondInTheCityEnteredAga
     enterGame();
     tap(tracker());
     hearOutThisStep();
+    // The busy indicator turns while the finish plays, and gives way to the reward.
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    waitFor<RewardLayer>();
+    EXPECT_FALSE(ProgressHUD::isOpen());
     server.ignore<Packet_C2S_GetTaskReward>();
     tap(picture("UI/029.png"));
     advance(REPLY_TIMEOUT + 1);

@@ -1,5 +1,7 @@
 // The players on the alliance map: the list on entering, those who come later, the carried material over their heads,
 // and where the player's taps lead.
+#include <utility>
+
 #include "game/screens/alliance/AllianceLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_league.h"
@@ -56,10 +58,13 @@ void AllianceLayer::createAllianceRoles(const Packet_S2C_AlliMapRolePositions& p
 void AllianceLayer::createAllianceRole(const Packet_S2C_AlliMapRoleLoginNtf& notice) {
     AvatarInfo role = AvatarInfo::of(notice.role);
     role.carryCount = notice.carryCount;
-    // One who comes onto the map comes up, whatever revival the record still counts.
+    // One who comes onto the map comes up, whatever revival the record still counts. The count itself stays once the
+    // figure stands: the player whose own role it is walks when it has run out, as his revival clock shows.
     role.hpPercent = FULL_LIFE;
-    role.fh_cd = 0;
-    admit(std::move(role), geometry.pointToMobile({double(notice.x), double(notice.y)}));
+    const int revival = std::exchange(role.fh_cd, 0);
+    MapAvatar& figure = admit(std::move(role), geometry.pointToMobile({double(notice.x), double(notice.y)}));
+    figure.info.fh_cd = revival;
+    showOwnClocks(figure);
 }
 
 MapAvatar& AllianceLayer::admit(AvatarInfo role, Point position) {

@@ -120,13 +120,17 @@ void SceneLayer::endTalk() {
 }
 
 void SceneLayer::taskFinished() {
-    // The popup follows the effect, or the time-out if its files never arrive. Until then the curtain holds touches.
+    // The popup follows the effect, or the time-out if its files never arrive. Until then the curtain holds touches,
+    // and the busy indicator turns under the effect.
+    const ProgressHUD::Hold busy = busyUntilReleased();
     auto& curtain = runningScene().add<Layer>();
     curtain.setZOrder(Z_BUSY);
     curtain.setTouchPriority(TOUCH_BUSY);
     curtain.setModal(true);
-    const auto offerReward = [curtain = Handle<Node>(curtain), reward = toRewardBundle(Task::currentTask()->reward)] {
+    const auto offerReward = [curtain = Handle<Node>(curtain), reward = toRewardBundle(Task::currentTask()->reward),
+                              busy] {
         if (!curtain) return;
+        busy.release();
         curtain->removeFromParent();
         RewardLayer::show(reward, claimTaskReward, RewardLayer::Closing::NotAllowed);
     };
