@@ -75,7 +75,8 @@ void GeneralListLayer::onHeadTapped(HeroHead& head) {
         NewGuideLayer::completeIfAt({603}, options.loadGuidePopCallBack);
         NewGuideLayer::completeIfAt({614}, options.loadEqForGuid);
     }
-    if (!touchMoved) head.showInfoTip();
+    // The tip tells of the hero as he is at the tap: the heads stay up while a pill raises his level.
+    if (!touchMoved) head.showInfoTip(summarizeHero(tapped));
 }
 
 bool GeneralListLayer::asksFirst(const std::function<void()>& leave) const {
