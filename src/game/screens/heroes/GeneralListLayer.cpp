@@ -31,6 +31,8 @@ GeneralListLayer::GeneralListLayer(HeroListOptions wanted) : options(std::move(w
 }
 
 void GeneralListLayer::addButton(const char* art, std::string_view textKey, Button::Callback onTap) {
+    // Either button has the dismiss button's size, its picture at 0.7, which is as wide as the strip above it: the
+    // bag's picture at its own size would reach over the page beside the strip.
     add<TextButton>(buttonPair(art), commonText(textKey), std::move(onTap), Size{49, 19}).at(SIZE.width / 2, -11);
 }
 
