@@ -502,6 +502,7 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     // His head, listed before the pills, tells his new level.
     pick(NOVICE);
     EXPECT_TRUE(shows(text(fmt::format("LV.{}", getHeroLevel(NOVICE))).in(a<TipLayer>())));
+    screenshot("bag/head-tip");
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         doubleTap(cellOf(SKILL_BOOK));
