@@ -499,6 +499,10 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     tap(text("common.text.use").in(a<CountPopup>()));
     EXPECT_GT(getHeroLevel(NOVICE), 1);
     EXPECT_EQ(getCurrentItemCount(EXP_PILL), held - 2);
+    // His head, listed before the pills, tells his new level.
+    pick(NOVICE);
+    EXPECT_TRUE(shows(text(fmt::format("LV.{}", getHeroLevel(NOVICE))).in(a<TipLayer>())));
+    screenshot("bag/head-tip");
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         doubleTap(cellOf(SKILL_BOOK));

@@ -31,6 +31,8 @@ GeneralListLayer::GeneralListLayer(HeroListOptions wanted) : options(std::move(w
 }
 
 void GeneralListLayer::addButton(const char* art, std::string_view textKey, Button::Callback onTap) {
+    // Either button has the dismiss button's size, its picture at 0.7, which is as wide as the strip above it: the
+    // bag's picture at its own size would reach over the page beside the strip.
     add<TextButton>(buttonPair(art), commonText(textKey), std::move(onTap), Size{49, 19}).at(SIZE.width / 2, -11);
 }
 
@@ -75,7 +77,8 @@ void GeneralListLayer::onHeadTapped(HeroHead& head) {
         NewGuideLayer::completeIfAt({603}, options.loadGuidePopCallBack);
         NewGuideLayer::completeIfAt({614}, options.loadEqForGuid);
     }
-    if (!touchMoved) head.showInfoTip();
+    // The tip tells of the hero as he is at the tap: the heads stay up while a pill raises his level.
+    if (!touchMoved) head.showInfoTip(summarizeHero(tapped));
 }
 
 bool GeneralListLayer::asksFirst(const std::function<void()>& leave) const {

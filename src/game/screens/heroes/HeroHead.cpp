@@ -38,9 +38,13 @@ HeroHead::HeroHead(HeroSummary shown, Callback onTap) : Button(std::move(onTap))
 }
 
 void HeroHead::showInfoTip() const {
+    showInfoTip(hero);
+}
+
+void HeroHead::showInfoTip(const HeroSummary& now) const {
     const Color plain = qualityColor(0);
     TipLayer& tip = TipLayer::showMsgListTip(
-        {{hero.name, hero.nameColor}, {fmt::format("LV.{}", hero.level), plain}, {describeParties(hero.party), plain}},
+        {{now.name, now.nameColor}, {fmt::format("LV.{}", now.level), plain}, {describeParties(now.party), plain}},
         {.fontSize = 9});
     // Beside the head rather than from its middle, so that the head that it tells about stays in view.
     tip.at(toScreen({width() + 2, 0}));

@@ -14,8 +14,10 @@ public:
     HeroHead(HeroSummary shown, Callback onTap);
 
     int heroId() const { return hero.id; }
-    /// Opens the tip with the name, the level and the party types beside the head.
+    /// Opens the tip with the name, the level and the party types beside the head, as they were when it was listed.
     void showInfoTip() const;
+    /// The same with the hero as he is now, for a list that stays up while he changes.
+    void showInfoTip(const HeroSummary& now) const;
 
 private:
     HeroSummary hero;
