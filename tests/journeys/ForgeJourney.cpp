@@ -26,6 +26,7 @@
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
+#include "game/screens/heroes/HeroHead.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -136,6 +137,10 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_EQ(countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())),
               std::ranges::count_if(sortHeroEquipments(g_leadHero.hero_id),
                                     [](std::int64_t id) { return findOwnedItem(id)->stone_id != NO_STONE; }));
+
+    // The empty slots behind the hero's items are their picture (44 units) at four fifths, smaller than an item.
+    const Rect slotFrame = waitFor(picture("UI/ui_4_34.png").in(a<EquipmentList>())).screenBounds();
+    EXPECT_NEAR(slotFrame.width / waitFor(listed(0)).screenBounds().width, 44 * 0.8 / ItemCell::SIZE.width, 1e-9);
 
     tap(listed(1));
     tap("text.lower.label");
@@ -820,18 +825,26 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     follow(text("text.alert.strengthenbody").in(a<Button>()), 452);
     follow("common.text.yes", 453);
 
+    // A refused demotion leaves its button off until a list is loaded again, here the bag's.
+    const auto demote = [this]() -> Button& {
+        return dynamic_cast<Button&>(waitFor(a<TextButton>().near("text.lower.label")));
+    };
     server.answerWith<Packet_C2S_DemotionEquip>(Packet_S2C_DemotionEquipResult{.result = ItemResult::RESULT_FAILED});
     const int level = worn(0).lvl;
-    tap("text.lower.label");
-    tap("text.lower.label");
-    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2);
+    tap(demote());
+    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 1);
+    EXPECT_EQ(worn(0).lvl, level);
+    EXPECT_FALSE(demote().isEnabled());
+    tap("text.lower.whole");
+    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2) << "the other button stays usable";
+    tap("common.text.bag");
+    EXPECT_TRUE(demote().isEnabled());
+    tap(a<HeroHead>().nth(0));
+    ASSERT_TRUE(demote().isEnabled());
     EXPECT_EQ(worn(0).lvl, level);
 
     // One that is never answered shows no indicator: its button stays off until the request gives up on it, and the
     // rest of the page takes taps meanwhile (the bag's list, which turns the buttons on).
-    const auto demote = [this]() -> Button& {
-        return dynamic_cast<Button&>(waitFor(a<TextButton>().near("text.lower.label")));
-    };
     server.holdReplies();
     tap(demote());
     EXPECT_FALSE(ProgressHUD::isOpen());

@@ -27,7 +27,8 @@ struct StrengthenRequests {
     /// were asked for or not: the wait only keeps one in flight.
     PendingRequest<std::int64_t> single;
     PendingRequest<int> wholeBody;
-    /// A demotion sent again after a time-out is answered too: each answer lowers the item that its own request named.
+    /// A demotion sent again after a time-out is answered too: each answer lowers the item that it names to the level
+    /// that its own request asked for.
     PendingRequestQueue<Demotion> demotion;
 };
 inline auto& strengthenRequests = roleStore<StrengthenRequests>();

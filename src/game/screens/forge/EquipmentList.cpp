@@ -20,6 +20,8 @@ namespace {
 /// What turns a page of the bag.
 constexpr double SWIPE = 46;
 constexpr double GLIDE_SECONDS = 0.15;
+/// The empty slots behind a hero's items, at four fifths of their picture.
+constexpr double SLOT_FRAME_SCALE = 0.8;
 
 }  // namespace
 
@@ -53,7 +55,7 @@ void EquipmentList::list(std::vector<std::int64_t> itemIds, bool ofBag) {
 void EquipmentList::refresh() {
     const int count = static_cast<int>(listed.size());
     pager->setCells(showsBag ? count : EQUIP_SLOT_COUNT, [this, count](Node& cell, int index) {
-        if (!showsBag) cell.add<DynamicSprite>("UI/ui_4_34.png").sized(ItemCell::SIZE);
+        if (!showsBag) cell.add<DynamicSprite>("UI/ui_4_34.png").scaled(SLOT_FRAME_SCALE);
         if (index < count) fillCell(cell, listed[index]);
     });
 }
