@@ -168,25 +168,27 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     }
     firstInBag.lvl = bookedLevel;
     tap(listed(0));
+    // The bag's pages bear no number.
+    EXPECT_FALSE(shows(containing("/").in(a<EquipmentList>())));
+    const auto page = [this] { return waitFor<EquipmentList>().page(); };
     drag(a<ItemPager>(), {-45, 0});
-    EXPECT_TRUE(shows(containing("1/").in(a<EquipmentList>())));
+    EXPECT_EQ(page(), 0);
     advance(0.3);
     drag(a<ItemPager>(), {-46, 0});
-    EXPECT_TRUE(shows(containing("2/").in(a<EquipmentList>())));
+    EXPECT_EQ(page(), 1);
     // A swipe anywhere else on the page turns them as well, and one too short does not.
-    for (const auto& [pulled, page] : {std::pair{45, "2/"}, {46, "1/"}, {-46, "2/"}}) {
+    for (const auto& [pulled, shown] : {std::pair{45, 1}, {46, 0}, {-46, 1}}) {
         advance(0.3);
         drag(picture("UI/ui_13_71.png"), {static_cast<double>(pulled), 0});
-        EXPECT_TRUE(shows(containing(page).in(a<EquipmentList>()))) << pulled;
+        EXPECT_EQ(page(), shown) << pulled;
     }
     advance(3);
     screenshot("forge/strengthen-bag");
 
     tap("text.equip.replace");
-    // Here the bag's pages scroll freely, and bear no number.
+    // Here the bag's pages scroll freely.
     tap("common.text.bag");
     EXPECT_TRUE(shows(listed(0)));
-    EXPECT_FALSE(shows(containing("1/").in(a<EquipmentList>())));
     tap(text("text.strengthen.label").nth(0));
     tap("text.equip.replace");
     tap(listed(0));

@@ -29,9 +29,7 @@ EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wan
     at(59, 5);
     add<DynamicSprite>("UI/ui_13_69.png").sized(SIZE).at(SIZE.center());
     pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, SWIPE, options.snaps, options.glides}).at(0, 76);
-    pageLabel = add<Label>("", 10, TEXT_PLAIN).at(SIZE.width / 2, 68);
-    // Pages that scroll freely have no number: the view may stand across two.
-    pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag && options.snaps ? pager->pageText() : ""); });
+    // The bag's pages bear no number: the list shows its items and the hint below them, nothing more.
     add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
 }
 
