@@ -35,7 +35,8 @@ inline auto& strengthenRequests = roleStore<StrengthenRequests>();
 /// A demotion has been booked, with the money that it gave back.
 inline Signal<const Demotion&, std::int32_t> demoted;
 
-/// The ids of what a hero wears, in the order of the slots.
+/// The ids of what a hero wears: one of each type in the order of the types, the last of a type in the store, and
+/// then every earring in store order.
 std::vector<std::int64_t> sortHeroEquipments(int heroId);
 std::vector<std::int64_t> bagEquipment();
 
