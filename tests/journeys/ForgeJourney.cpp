@@ -26,6 +26,7 @@
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
+#include "game/screens/heroes/HeroHead.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -137,6 +138,10 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
               std::ranges::count_if(sortHeroEquipments(g_leadHero.hero_id),
                                     [](std::int64_t id) { return findOwnedItem(id)->stone_id != NO_STONE; }));
 
+    // The empty slots behind the hero's items are their picture (44 units) at four fifths, smaller than an item.
+    const Rect slotFrame = waitFor(picture("UI/ui_4_34.png").in(a<EquipmentList>())).screenBounds();
+    EXPECT_NEAR(slotFrame.width / waitFor(listed(0)).screenBounds().width, 44 * 0.8 / ItemCell::SIZE.width, 1e-9);
+
     tap(listed(1));
     tap("text.lower.label");
     EXPECT_EQ(worn(1).lvl, 9);
@@ -163,25 +168,27 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     }
     firstInBag.lvl = bookedLevel;
     tap(listed(0));
+    // The bag's pages bear no number.
+    EXPECT_FALSE(shows(containing("/").in(a<EquipmentList>())));
+    const auto page = [this] { return waitFor<EquipmentList>().page(); };
     drag(a<ItemPager>(), {-45, 0});
-    EXPECT_TRUE(shows(containing("1/").in(a<EquipmentList>())));
+    EXPECT_EQ(page(), 0);
     advance(0.3);
     drag(a<ItemPager>(), {-46, 0});
-    EXPECT_TRUE(shows(containing("2/").in(a<EquipmentList>())));
+    EXPECT_EQ(page(), 1);
     // A swipe anywhere else on the page turns them as well, and one too short does not.
-    for (const auto& [pulled, page] : {std::pair{45, "2/"}, {46, "1/"}, {-46, "2/"}}) {
+    for (const auto& [pulled, shown] : {std::pair{45, 1}, {46, 0}, {-46, 1}}) {
         advance(0.3);
         drag(picture("UI/ui_13_71.png"), {static_cast<double>(pulled), 0});
-        EXPECT_TRUE(shows(containing(page).in(a<EquipmentList>()))) << pulled;
+        EXPECT_EQ(page(), shown) << pulled;
     }
     advance(3);
     screenshot("forge/strengthen-bag");
 
     tap("text.equip.replace");
-    // Here the bag's pages scroll freely, and bear no number.
+    // Here the bag's pages scroll freely.
     tap("common.text.bag");
     EXPECT_TRUE(shows(listed(0)));
-    EXPECT_FALSE(shows(containing("1/").in(a<EquipmentList>())));
     tap(text("text.strengthen.label").nth(0));
     tap("text.equip.replace");
     tap(listed(0));
@@ -820,18 +827,26 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     follow(text("text.alert.strengthenbody").in(a<Button>()), 452);
     follow("common.text.yes", 453);
 
+    // A refused demotion leaves its button off until a list is loaded again, here the bag's.
+    const auto demote = [this]() -> Button& {
+        return dynamic_cast<Button&>(waitFor(a<TextButton>().near("text.lower.label")));
+    };
     server.answerWith<Packet_C2S_DemotionEquip>(Packet_S2C_DemotionEquipResult{.result = ItemResult::RESULT_FAILED});
     const int level = worn(0).lvl;
-    tap("text.lower.label");
-    tap("text.lower.label");
-    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2);
+    tap(demote());
+    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 1);
+    EXPECT_EQ(worn(0).lvl, level);
+    EXPECT_FALSE(demote().isEnabled());
+    tap("text.lower.whole");
+    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2) << "the other button stays usable";
+    tap("common.text.bag");
+    EXPECT_TRUE(demote().isEnabled());
+    tap(a<HeroHead>().nth(0));
+    ASSERT_TRUE(demote().isEnabled());
     EXPECT_EQ(worn(0).lvl, level);
 
     // One that is never answered shows no indicator: its button stays off until the request gives up on it, and the
     // rest of the page takes taps meanwhile (the bag's list, which turns the buttons on).
-    const auto demote = [this]() -> Button& {
-        return dynamic_cast<Button&>(waitFor(a<TextButton>().near("text.lower.label")));
-    };
     server.holdReplies();
     tap(demote());
     EXPECT_FALSE(ProgressHUD::isOpen());

@@ -1,5 +1,7 @@
 #include "game/state/Strengthening.h"
 
+#include <array>
+
 #include "game/formulas/equipSlots.h"
 #include "game/formulas/skill_equip.h"
 #include "game/protocol/Dispatch.h"
@@ -9,11 +11,35 @@
 
 namespace ink {
 
+namespace {
+
+/// What the hero wears, as the strengthening lists it.
+std::vector<const ItemInstance*> heroItems(int heroId) {
+    // One place for each type below the earrings, the last of a type staying; every earring follows them, as it comes.
+    std::array<const ItemInstance*, EARRING_EQUIP_TYPE> places{};
+    std::vector<const ItemInstance*> earrings;
+    for (const ItemInstance& item : allEquipments) {
+        const ItemConfig* model = item.hero_id == heroId ? g_items.find(item.model_id) : nullptr;
+        const int type = model ? model->equipType.value_or(-1) : -1;
+        if (type == EARRING_EQUIP_TYPE) {
+            earrings.push_back(&item);
+        } else if (type >= 0 && type < EARRING_EQUIP_TYPE) {
+            places.at(type) = &item;
+        }
+    }
+    std::vector<const ItemInstance*> items;
+    for (const ItemInstance* item : places) {
+        if (item) items.push_back(item);
+    }
+    items.insert(items.end(), earrings.begin(), earrings.end());
+    return items;
+}
+
+}  // namespace
+
 std::vector<std::int64_t> sortHeroEquipments(int heroId) {
     std::vector<std::int64_t> ids;
-    for (const ItemInstance* item : wornBySlot(allEquipments, heroId)) {
-        if (item) ids.push_back(item->id);
-    }
+    for (const ItemInstance* item : heroItems(heroId)) ids.push_back(item->id);
     return ids;
 }
 
@@ -37,8 +63,8 @@ double nextLevelCost(const ItemInstance& item) {
 }
 
 double getFirstEquipStrengthenMoney(int heroId) {
-    for (const ItemInstance* item : wornBySlot(allEquipments, heroId)) {
-        if (item && item->lvl != g_leadHero.level) return nextLevelCost(*item);
+    for (const ItemInstance* item : heroItems(heroId)) {
+        if (item->lvl != g_leadHero.level) return nextLevelCost(*item);
     }
     return 0;
 }
@@ -46,8 +72,7 @@ double getFirstEquipStrengthenMoney(int heroId) {
 double strengthenWholeBodyCost(int heroId) {
     double budget = g_leadHero.money;
     double sum = 0;
-    for (const ItemInstance* item : wornBySlot(allEquipments, heroId)) {
-        if (!item) continue;
+    for (const ItemInstance* item : heroItems(heroId)) {
         ItemInstance raised = *item;
         for (; raised.lvl < g_leadHero.level && budget > 0 && budget >= nextLevelCost(raised); ++raised.lvl) {
             budget -= nextLevelCost(raised);

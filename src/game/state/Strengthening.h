@@ -27,14 +27,16 @@ struct StrengthenRequests {
     /// were asked for or not: the wait only keeps one in flight.
     PendingRequest<std::int64_t> single;
     PendingRequest<int> wholeBody;
-    /// A demotion sent again after a time-out is answered too: each answer lowers the item that its own request named.
+    /// A demotion sent again after a time-out is answered too: each answer lowers the item that it names to the level
+    /// that its own request asked for.
     PendingRequestQueue<Demotion> demotion;
 };
 inline auto& strengthenRequests = roleStore<StrengthenRequests>();
 /// A demotion has been booked, with the money that it gave back.
 inline Signal<const Demotion&, std::int32_t> demoted;
 
-/// The ids of what a hero wears, in the order of the slots.
+/// The ids of what a hero wears: one of each type in the order of the types, the last of a type in the store, and
+/// then every earring in store order.
 std::vector<std::int64_t> sortHeroEquipments(int heroId);
 std::vector<std::int64_t> bagEquipment();
 

@@ -106,6 +106,8 @@ struct TravelConfig {
     double resetActionCost{};
     double digCost{};
     double meditationDoubleCost{};
+    /// The first price of an inn. The server's business: only the sandbox reads it, the client shows the price that
+    /// each inn's record gives.
     double innBuyCost{};
     /// An inn whose price has reached this cannot be bought.
     double maxInnBuyCost{};

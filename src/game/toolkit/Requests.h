@@ -75,22 +75,29 @@ void waitForFirstChunk(Wait wait = {}) {
 /// request is under way (a button that stays off until its answer): `over` runs once, on the first of them (the last
 /// page of a paged one) or at the time-out, unless `screen` has gone by then.
 ///     if (demotionEquip(id, level)) awaitReply<Packet_S2C_DemotionEquipResult>(*this, [this] { allowDemotion(); });
-template <typename... Replies>
-void awaitReply(Node& screen, std::function<void()> over, double timeout = REPLY_TIMEOUT) {
+/// With `accepts`, an answer that it refuses ends the wait too, but runs nothing: the screen stays as it was.
+template <typename... Replies, typename Accepts>
+void awaitReply(Node& screen, Accepts accepts, std::function<void()> over, double timeout = REPLY_TIMEOUT) {
     static_assert(sizeof...(Replies) > 0, "a wait for no reply is a timer");
     // The wait is a node of the screen's, so that its listeners and its time-out end with the screen and each other.
     Node& wait = screen.add<Node>();
-    const auto end = [&wait, over = std::move(over)] {
-        const std::function<void()> call = over;
+    const auto end = [&wait, over = std::move(over)](bool runs) {
+        const std::function<void()> call = runs ? over : nullptr;
         wait.removeFromParent();
         if (call) call();
     };
-    wait.after(timeout, end);
+    wait.after(timeout, [end] { end(true); });
     (s2c_dispatch_all.listen<Replies>(wait,
-                                      [end](const Replies& reply) {
-                                          if (answersRequest(reply)) end();
+                                      [end, accepts](const Replies& reply) {
+                                          if (answersRequest(reply)) end(accepts(reply));
                                       }),
      ...);
+}
+
+template <typename... Replies>
+void awaitReply(Node& screen, std::function<void()> over, double timeout = REPLY_TIMEOUT) {
+    awaitReply<Replies...>(
+        screen, [](const auto&) { return true; }, std::move(over), timeout);
 }
 
 /// Shows the busy indicator over what a screen plays with no request under way (a guided flight, a walk), until the

@@ -35,10 +35,11 @@ void transaction_WholeBodyStrengthenEquipResult(const Packet_S2C_WholeBodyStreng
     itemsChanged.emit();
 }
 
+// The answer names the item it lowered; only the level comes from the request, which the answer does not repeat.
 void transaction_DemotionEquipResult(const Packet_S2C_DemotionEquipResult& reply) {
     const auto sent = strengthenRequests.demotion.take();
     if (!sent || reply.result != ItemResult::RESULT_OK) return;
-    setItemLevel(sent->itemId, sent->targetLevel);
+    setItemLevel(reply.equip_id, sent->targetLevel);
     setMoney(g_leadHero.money + reply.money);
     itemsChanged.emit();
     demoted.emit(*sent, reply.money);

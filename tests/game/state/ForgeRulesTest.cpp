@@ -40,6 +40,18 @@ TEST_F(ForgeRules, TheWholeBodyEstimateSpendsSlotBySlot) {
     EXPECT_EQ(strengthenWholeBodyCost(HERO), 0);
 }
 
+// The list goes by type, the later of two of a type standing; the earrings follow, all of them, in store order.
+TEST_F(ForgeRules, AHerosItemsGoByTypeAndEveryEarringFollows) {
+    constexpr int EARRING = 402006;
+    allEquipments = {{.id = 1, .model_id = EARRING, .count = 1, .hero_id = HERO},
+                     {.id = 2, .model_id = SWORD, .count = 1, .hero_id = HERO},
+                     {.id = 3, .model_id = EARRING, .count = 1, .hero_id = HERO},
+                     {.id = 4, .model_id = SWORD, .count = 1, .hero_id = HERO, .expire_time = 60},
+                     {.id = 5, .model_id = EARRING, .count = 1, .hero_id = HERO},
+                     {.id = 6, .model_id = SWORD, .count = 1}};
+    EXPECT_THAT(sortHeroEquipments(HERO), ElementsAre(4, 1, 3, 5));
+}
+
 TEST_F(ForgeRules, RowsKeepTheirPlacesAndCompareAsShown) {
     using enum AttrChange;
     const AttrMap current{{6, 5}, {7, 12.7}, {8, 3}, {9, 4}, {10, 0.0512}, {11, 0.02}, {12, 1}};

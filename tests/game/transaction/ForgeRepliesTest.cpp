@@ -34,7 +34,9 @@ TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
 
     const SentAgain cases[] = {
         {"demotions", [](bool later) { return later ? demotionEquip(SECOND, 8) : demotionEquip(FIRST, 5); },
-         [](bool) { s2c_dispatch_all.deliver(Packet_S2C_DemotionEquipResult{.money = 10}); },
+         [](bool later) {
+             s2c_dispatch_all.deliver(Packet_S2C_DemotionEquipResult{.equip_id = later ? SECOND : FIRST, .money = 10});
+         },
          [] {
              EXPECT_EQ(levelOf(FIRST), 5);
              EXPECT_EQ(levelOf(SECOND), 8);
@@ -76,6 +78,18 @@ TEST_F(ForgeReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
         saved.clear();
         sendAgainAfterTheTimeOut(sent);
     }
+}
+
+// The answer to a demotion names the item that the server lowered, and that is the one booked, at the level asked for.
+TEST_F(ForgeReplies, ADemotionLowersTheItemItsAnswerNames) {
+    allEquipments = {{.id = FIRST, .model_id = SWORD, .count = 1, .lvl = 20},
+                     {.id = SECOND, .model_id = SWORD, .count = 1, .lvl = 20}};
+    g_leadHero.money = 1'000;
+    ASSERT_TRUE(demotionEquip(FIRST, 5));
+    s2c_dispatch_all.deliver(Packet_S2C_DemotionEquipResult{.equip_id = SECOND, .money = 10});
+    EXPECT_EQ(levelOf(FIRST), 20);
+    EXPECT_EQ(levelOf(SECOND), 5);
+    EXPECT_EQ(g_leadHero.money, 1'010);
 }
 
 // The player changes the bench and it asks again before the first answer comes: each answer names the bench that it

@@ -242,10 +242,12 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
 void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {
     if (item.lvl <= 0) return refuse("text.alert.mintip");
     if (!demotionEquip(item.id, item.lvl - 1, Asker(*this))) return;
-    // The button stays off until the answer comes, or until the request gives up on it; the rest of the page stays
-    // usable meanwhile.
+    // The button stays off until a demotion is made, or until the request gives up on it; the rest of the page stays
+    // usable meanwhile. A refused one leaves it off until a list is loaded again. One never answered frees it at the
+    // time-out, as any request may be asked again once its wait has given up.
     demoteButton->setEnabled(false);
-    awaitReply<Packet_S2C_DemotionEquipResult>(*this, [this] { allowDemotion(); });
+    awaitReply<Packet_S2C_DemotionEquipResult>(
+        *this, [](const auto& reply) { return reply.result == ItemResult::RESULT_OK; }, [this] { allowDemotion(); });
 }
 
 void EquipStrengthenLayer::allowDemotion() {

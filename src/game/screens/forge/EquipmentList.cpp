@@ -20,6 +20,8 @@ namespace {
 /// What turns a page of the bag.
 constexpr double SWIPE = 46;
 constexpr double GLIDE_SECONDS = 0.15;
+/// The empty slots behind a hero's items, at four fifths of their picture.
+constexpr double SLOT_FRAME_SCALE = 0.8;
 
 }  // namespace
 
@@ -27,9 +29,7 @@ EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wan
     at(59, 5);
     add<DynamicSprite>("UI/ui_13_69.png").sized(SIZE).at(SIZE.center());
     pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, SWIPE, options.snaps, options.glides}).at(0, 76);
-    pageLabel = add<Label>("", 10, TEXT_PLAIN).at(SIZE.width / 2, 68);
-    // Pages that scroll freely have no number: the view may stand across two.
-    pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag && options.snaps ? pager->pageText() : ""); });
+    // The bag's pages bear no number: the list shows its items and the hint below them, nothing more.
     add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
 }
 
@@ -53,7 +53,7 @@ void EquipmentList::list(std::vector<std::int64_t> itemIds, bool ofBag) {
 void EquipmentList::refresh() {
     const int count = static_cast<int>(listed.size());
     pager->setCells(showsBag ? count : EQUIP_SLOT_COUNT, [this, count](Node& cell, int index) {
-        if (!showsBag) cell.add<DynamicSprite>("UI/ui_4_34.png").sized(ItemCell::SIZE);
+        if (!showsBag) cell.add<DynamicSprite>("UI/ui_4_34.png").scaled(SLOT_FRAME_SCALE);
         if (index < count) fillCell(cell, listed[index]);
     });
 }

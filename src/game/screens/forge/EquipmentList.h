@@ -16,7 +16,7 @@ public:
 
     struct Options {
         std::function<void(std::int64_t itemId)> onTap;
-        /// Off: the bag's pages scroll freely, and bear no number.
+        /// Off: the bag's pages scroll freely.
         bool snaps = true;
         /// Off: a swipe puts the bag's page in place at once.
         bool glides = true;
@@ -35,6 +35,8 @@ public:
     void refresh();
 
     const std::vector<std::int64_t>& items() const { return listed; }
+    /// The bag's page shown, from 0.
+    int page() const { return pager->page(); }
     /// Moves the selection frame, without calling `onTap`.
     void mark(std::int64_t itemId);
 
@@ -49,7 +51,6 @@ private:
 
     Options options;
     Handle<ItemPager> pager;
-    Handle<Label> pageLabel;
     std::vector<std::int64_t> listed;
     std::int64_t marked = 0;
     bool showsBag = false;
