@@ -239,12 +239,17 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
 
     // The lottery's items glow only at qualities 3 and 4, each with its own glow.
     using enum LotteryPrize;
-    s2c_dispatch_all.deliver(Packet_s2c_OpenServerReward_Infos{
-        {20, 3600, {{1, Item, 1, 400144, 3}, {2, Item, 1, 400144, 4}, {3, Item, 1, 400144, 5}, {4, Gold, 50}}}});
+    // The last is an item that the table lacks.
+    const std::vector<OpenServerReward> prizes{
+        {1, Item, 1, 400144, 3}, {2, Item, 1, 400144, 4}, {3, Item, 1, 400144, 5}, {4, Gold, 50}, {5, Item, 1, 999999}};
+    s2c_dispatch_all.deliver(Packet_s2c_OpenServerReward_Infos{{20, 3600, prizes}});
     const auto glows = [this](const char* effect) { return countOf(picture(effect).in(a<openServerRewardLayer>())); };
     EXPECT_EQ(glows("Effect/1320053"), 1);
     EXPECT_EQ(glows("Effect/1320054"), 1);
     EXPECT_EQ(glows("Effect/1320179_1"), 0);
+    // That item shows no picture rather than the experience's.
+    EXPECT_EQ(countOf(picture("Equipment/1180001.png").in(a<openServerRewardLayer>())), 0);
+    EXPECT_EQ(countOf(picture("Equipment/1180003.png").in(a<openServerRewardLayer>())), 1);
 }
 
 // A draw answered once the player has closed the lottery and opened it again: the prize is marked won there, and the

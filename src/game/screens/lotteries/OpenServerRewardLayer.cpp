@@ -133,7 +133,12 @@ void openServerRewardLayer::addSlot(const OpenServerReward& reward, int position
     Button& slot = slots->add<Button>().at(place);
     const ItemConfig* item = reward.isItem() ? g_items.find(reward.id) : nullptr;
     QualityFrame& frame = slot.addFace<QualityFrame>(Face::Normal, reward.isItem() ? reward.quality : 0);
-    frame.addPicture(item ? item->iconPath() : fmt::format("Equipment/{}.png", lookOf(reward.type).icon));
+    // An item that the table lacks has no picture of its own; it does not borrow the experience's.
+    if (item) {
+        frame.addPicture(item->iconPath());
+    } else if (!reward.isItem()) {
+        frame.addPicture(fmt::format("Equipment/{}.png", lookOf(reward.type).icon));
+    }
     if (reward.count > 1) frame.addCount(reward.count, Color::YELLOW);
     // The lottery has two glows, for qualities 3 and 4; a better item shows none.
     if (reward.isItem() && (reward.quality == 3 || reward.quality == 4)) frame.addGlow();

@@ -72,7 +72,8 @@ void TravelPlayerList::updateGridPlayers(const std::vector<GridPlayer>& players)
 
 void TravelPlayerList::addNameRow(const GridPlayer& row, double y) {
     auto& button = view->content().add<Button>([this, row] { tapName(row); }).anchored(Anchor::Left).at(0, y);
-    // The round's badge stands two units after the name.
+    // The round's badge stands two units after the name. A long name shrinks rather than run under the rob icon at
+    // the row's right end.
     const double room = row.innerForceRound != 0 ? BADGE_GAP + BADGE.width : 0;
     auto& name = button.add<Label>(row.name, NAME_FONT, colorByInnerLevel(row.innerForceLvl))
                      .anchored(Anchor::Left)
