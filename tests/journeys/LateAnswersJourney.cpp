@@ -2404,6 +2404,32 @@ std::vector<LatePlace> LateAnswers::places() {
                  EXPECT_EQ(EstateInfo.blacksmithShop.level, 10);
                  EXPECT_TRUE(j.tipped(commonText("workshop.can.buildNextlevel", 35)));
              }},
+        // A workshop level bought for gold that opens the next grade, answered once the player has closed the page: the
+        // level and the gold are booked and told, as the answer to a page that has gone.
+        {.name = "WorkshopLevelBoughtForGold",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.server.player().state<sandbox::EstateRecord>().workshop_lvl = 9;
+                 EstateInfo.workshop = {.level = 9};
+                 BaseLayer::show(Page::Workshop);
+                 j.settle();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(picture("UI/forge_levelup_1.png"));
+                 j.tap("common.label.yes");
+             },
+         .goOn = [](LateAnswers& j) { j.tapClose(); },
+         .answerLate = late<Packet_c2s_EstateBuildingLevelupByGold>(
+             Packet_s2c_EstateBuildingLevelupByGold{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77}),
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_EQ(EstateInfo.workshop.level, 10);
+                 EXPECT_EQ(g_leadHero.golds, 77);
+                 EXPECT_TRUE(j.tipped(commonText("workshop.can.produceNextlevel", 35)));
+                 EXPECT_TRUE(j.tipped("REEL_19"));
+             }},
         // The smith's composite, answered once the player has closed the smith and opened him again: the new
         // screen's bench stays as it was, and no popup of the made item opens over it.
         {.name = "SmithsComposite",
@@ -3249,6 +3275,13 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                [](LateAnswers& j) {
                    EXPECT_EQ(EstateInfo.blacksmithShop.level, 10);
                    EXPECT_FALSE(j.tipped(commonText("workshop.can.buildNextlevel", 35)));
+               }),
+        stayed("WorkshopLevelBoughtForGold", "WorkshopLevelBoughtForGoldOnThePageThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(EstateInfo.workshop.level, 10);
+                   EXPECT_EQ(g_leadHero.golds, 77);
+                   EXPECT_FALSE(j.tipped(commonText("workshop.can.produceNextlevel", 35)));
+                   EXPECT_FALSE(j.tipped("REEL_19"));
                }),
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
                [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }),

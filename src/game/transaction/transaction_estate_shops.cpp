@@ -59,16 +59,20 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     itemBuilt.emit();
 }
 
-// A level bought once the wait for it gave up is booked, with no tip over wherever the player went meanwhile.
+// The level, the gold and its tips follow the answer whether or not the shop's page is open. One that comes once the
+// wait for it gave up tells of the level when the page that bought it has closed, as any answer that comes after its
+// page does, but not over that page where the player stayed and went on.
 void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {
     const bool waitedFor = pendingLevelUps.isWaiting();
-    if (!pendingLevelUps.takeFirst([&](EstateBuilding asked) { return asked == reply.buildingType; })) return;
-    if (reply.result != BuildingLevelupResult::Raised) return;
+    const auto asked =
+        pendingLevelUps.takeFirst([&](const PaidLevelUp& levelUp) { return levelUp.building == reply.buildingType; });
+    if (!asked || reply.result != BuildingLevelupResult::Raised) return;
+    const bool told = waitedFor || !isStillOpen(asked->asker);
     for (const EstateShop& shop : {workshopShop(), blacksmithShop(), foundryShop()}) {
         if (shop.building != reply.buildingType) continue;
-        shop.gainLevel(waitedFor ? Telling::Tipped : Telling::Quiet);
+        shop.gainLevel(told ? Telling::Tipped : Telling::Quiet);
         setGold(reply.curGold);
-        if (waitedFor) raiseTip("REEL_19");
+        if (told) raiseTip("REEL_19");
     }
 }
 

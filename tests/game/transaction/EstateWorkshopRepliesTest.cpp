@@ -256,28 +256,39 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EstateInfo.workshop = {.level = 9, .exp = 4};
     const Packet_s2c_EstateBuildingLevelupByGold raised{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77};
     // Nothing asked for, or a level asked of another building: dropped.
-    pendingLevelUps.queue(EstateBuilding::Foundry);
+    pendingLevelUps.queue({EstateBuilding::Foundry});
     s2c_dispatch_all.deliver(raised);
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 9, .exp = 4}));
     EXPECT_NE(g_leadHero.golds, 77);
     EXPECT_TRUE(raisedTips.empty());
 
-    pendingLevelUps.queue(EstateBuilding::Workshop);
+    pendingLevelUps.queue({EstateBuilding::Workshop});
     s2c_dispatch_all.deliver(raised);
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 10}));
     EXPECT_EQ(g_leadHero.golds, 77);
     EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
     EXPECT_THAT(raisedTips, testing::Contains(commonText("REEL_19")));
 
-    // Bought once the wait gave up: the level, the grade it opens and the gold are booked, and no tip tells of them.
+    // Bought once the wait gave up, on the page where the player stayed: the level, the grade it opens and the gold are
+    // booked, and no tip tells of them over that page. Once the page that bought it has closed, they are told.
     Clock::drive(1000);
-    EstateInfo.workshop = {.level = 9, .exp = 4};
-    raisedTips.clear();
-    pendingLevelUps.queue(EstateBuilding::Workshop);
-    Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(raised);
-    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 10}));
-    EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
+    auto& page = runningScene().add<Node>();
+    for (const bool pageStays : {true, false}) {
+        EstateInfo.workshop = {.level = 9, .exp = 4};
+        g_leadHero.golds = 500;
+        raisedTips.clear();
+        pendingLevelUps.queue({EstateBuilding::Workshop, pageStays ? Asker(page) : Asker()});
+        Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(raised);
+        EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 10})) << pageStays;
+        EXPECT_EQ(g_leadHero.golds, 77) << pageStays;
+        if (pageStays) {
+            EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
+        } else {
+            EXPECT_THAT(raisedTips,
+                        testing::ElementsAre(commonText("workshop.can.produceNextlevel", 35), commonText("REEL_19")));
+        }
+    }
     Clock::release();
 }
 
@@ -295,7 +306,7 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldRaisesOnlyTheBuildingItNames) {
                                                   Case{BuildingLevelupResult::Raised, 4, {BEFORE, BEFORE, RAISED}}}) {
         EstateInfo.workshop = EstateInfo.blacksmithShop = EstateInfo.foundryShop = BEFORE;
         g_leadHero.golds = 500;
-        pendingLevelUps.queue(static_cast<EstateBuilding>(building));
+        pendingLevelUps.queue({static_cast<EstateBuilding>(building)});
         s2c_dispatch_all.deliver(
             Packet_s2c_EstateBuildingLevelupByGold{result, static_cast<EstateBuilding>(building), 77});
         const bool changes = after != std::array{BEFORE, BEFORE, BEFORE};
