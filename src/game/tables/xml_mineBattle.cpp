@@ -10,9 +10,11 @@ namespace ink {
 
 namespace {
 
+/// The two camps are the entry areas 1 and 2; an area under another number is no camp.
 TableMap<MapArea> readCamps(const Cell& camps) {
     std::map<int, MapArea> areas;
-    for (const auto& [id, camp] : camps.numbered()) {
+    for (const int id : {1, 2}) {
+        const Cell camp = camps[id];
         const auto [x, y] = camp.as<MapSpot>();
         areas[id] = {x, y, x + camp["w"].as<double>(), y + camp["h"].as<double>()};
     }
