@@ -23,6 +23,7 @@
 #include "game/screens/forge/FoundryShopLayer.h"
 #include "game/screens/forge/MaterialSourcePanel.h"
 #include "game/screens/forge/RefinePanel.h"
+#include "game/screens/forge/WorkButton.h"
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
@@ -729,6 +730,70 @@ TEST_F(Forge, ALateCompositeLeavesASmithOpenedSinceAsThePlayerLaidIt) {
     EXPECT_FALSE(shows(a<EquipDetailInfoLayer>()));
     EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 2);
     expectSameBooks();
+}
+
+// The smith lists the bag's own items, a worn one or one of the temporary package never, and one bearing a stone with
+// its stone, but refuses to lay that one in. Of two taps in quick succession the second decides what moves.
+TEST_F(Forge, ListsTheBagAloneAndRefusesAnItemWithAStone) {
+    enterGameAsVeteran();
+    const auto sword = std::ranges::find_if(
+        allEquipments, [](const ItemInstance& item) { return item.model_id == PURPLE_SWORD && item.isInBag(); });
+    ASSERT_NE(sword, allEquipments.end());
+    ItemInstance stoned = *sword, expiring = *sword, worn = *sword;
+    stoned.id = 880001;
+    stoned.stone_id = 5 * 256 + 2;
+    expiring.id = 880002;
+    expiring.expire_time = 3600;
+    worn.id = 880003;
+    worn.hero_id = g_leadHero.hero_id;
+    const auto inBag = std::ranges::count_if(
+        allEquipments, [](const ItemInstance& item) { return item.model_id == PURPLE_SWORD && item.isInBag(); });
+    allEquipments.insert(allEquipments.end(), {stoned, expiring, worn});
+
+    openSmith();
+    tap(g_equipComposite->layer.at(2).name);
+    tap(g_items.at(ORANGE_SWORD).itemName);
+    EXPECT_EQ(countOf(owned(PURPLE_SWORD)), inBag + 1);
+    EXPECT_EQ(countOf(picture("suitStone/stone_5_18.png").in(a<ItemPager>())), 1);
+    doubleTap(owned(PURPLE_SWORD).nth(inBag));
+    EXPECT_TRUE(tipped("tip.equip.cantCompWithStone"));
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3);
+
+    doubleTap(owned(PURPLE_SWORD).nth(0));
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 2);
+    tap(owned(ORE));
+    tap(icon(PURPLE_SWORD).nth(0));
+    advance(0.5);
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3) << "the tap on the slot took the sword out";
+    EXPECT_EQ(countOf(owned(PURPLE_SWORD)), inBag + 1);
+}
+
+// The high composite waits for the odds, and is offered from VIP level 6 only where the other outcome is orange.
+TEST_F(Forge, OffersTheHighCompositeForAChanceOfOrangeFromVipSix) {
+    enterGameAsVeteran();
+    const auto highComposite = [this] {
+        return dynamic_cast<const Button&>(waitFor(a<WorkButton>().near(picture("UI/403.png")))).isEnabled();
+    };
+    struct Case {
+        int prob, quality, vip, lines;
+        bool offered;
+    };
+    for (const Case& odds :
+         {Case{100, 3, 6, 1, false}, {40, 2, 6, 2, false}, {40, 3, 5, 2, false}, {40, 3, 6, 2, true}}) {
+        SCOPED_TRACE(testing::Message() << odds.prob << "% of quality " << odds.quality << " at VIP " << odds.vip);
+        g_leadHero.vip_level = odds.vip;
+        server.answerWith<Packet_C2S_EquipCompositeProb>(Packet_S2C_EquipCompositeProbResult{
+            .quality_type = static_cast<std::int8_t>(odds.quality), .prob = odds.prob});
+        openSmith();
+        if (!shows(g_items.at(ORANGE_SWORD).itemName)) tap(g_equipComposite->layer.at(2).name);
+        tap(g_items.at(ORANGE_SWORD).itemName);
+        for (const int material : {PURPLE_SWORD, ORE}) doubleTap(owned(material));
+        EXPECT_FALSE(highComposite());
+        doubleTap(owned(BOSS_GOOD));
+        EXPECT_EQ(countOf(containing("%").in(a<EquipCompositeLayer>())), odds.lines);
+        EXPECT_EQ(highComposite(), odds.offered);
+        tapClose();
+    }
 }
 
 // A white item is not refined, and the item chosen before stays chosen; a lock beyond what the VIP level allows is

@@ -186,6 +186,7 @@
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/intruder/IntruderLayer.h"
+#include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/mail/MailLetter.h"
@@ -3361,6 +3362,12 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("SectPassRewardAfterItsPopupClosed", "SectPassRewardOnThePopupThatStayed",
                [](LateAnswers&) { EXPECT_EQ(findOpen<SubSceneLayer>()->rewardBox(), nullptr); }),
         stayed("BookExchangeRefusedAfterTheWindowClosed", "BookExchangeRefusedOnTheWindowThatStayed"),
+        stayed("SmithsComposite", "SmithsCompositeOnTheSmithThatStayed",
+               [](LateAnswers& j) {
+                   const std::int64_t sword = j.server.last<Packet_C2S_EquipComposite>().item_ids.at(0);
+                   EXPECT_EQ(findOwnedItem(sword), nullptr) << "the sword laid in is used up";
+                   EXPECT_FALSE(j.shows(a<EquipDetailInfoLayer>()));
+               }),
         stayed("BookHouseDiveEntry", "BookHouseDiveEntryOnTheDiveThatStayed",
                [](LateAnswers&) {
                    const DiveBookshouseLayer& dive = *findOpen<DiveBookshouseLayer>();

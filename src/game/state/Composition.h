@@ -44,7 +44,8 @@ struct CompositeOdds {
 };
 inline auto& compositeOdds = roleStore<std::optional<CompositeOdds>>();
 inline Signal<> compositeOddsArrived;
-/// The item that the last composite made, and the screen that asked for it; raised when one is made.
+/// The item that the last composite made, and the screen that asked for it (nobody once the wait for it gave up);
+/// raised when one is made.
 struct ComposedItem {
     std::int64_t id{};
     Asker asker;

@@ -74,13 +74,14 @@ void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbRes
 }
 
 // A composite is booked by what was sent, also once the smith's screen has closed: the server has taken the
-// materials and the gold by then, and the screen is told only while it is open.
+// materials and the gold by then, and the screen is told only while it is open and the player still waits there.
 void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& reply) {
+    const bool waitedFor = pendingComposite.isWaiting();
     const auto order = pendingComposite.take();
     if (!order || reply.result != ItemResult::RESULT_OK) return;
     for (const std::int64_t material : order->materials) setCurrentItemCount(material, -1);
     spendGold(order->gold);
-    composedItem = ComposedItem{reply.new_item_id, order->asker};
+    composedItem = ComposedItem{reply.new_item_id, waitedFor ? order->asker : Asker{}};
     itemComposed.emit();
 }
 

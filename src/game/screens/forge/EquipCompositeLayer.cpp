@@ -217,8 +217,8 @@ void EquipCompositeLayer::askHighComposite() {
 }
 
 void EquipCompositeLayer::onComposed(const ComposedItem& made) {
-    // A composite that a screen closed since had asked for leaves this one's bench as the player laid it, but for the
-    // materials that it has used up, and opens no popup.
+    // A composite that a screen closed since had asked for, or one answered after the wait gave up, leaves this
+    // bench as the player laid it, but for the materials that it has used up, and opens no popup.
     if (!made.asker.stillOn(*this)) {
         if (!bench) return;
         const std::vector<std::int64_t> laid = bench->slots();
