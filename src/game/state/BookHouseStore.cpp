@@ -47,6 +47,8 @@ void BookHouseInfo::addReses(const std::vector<BHResInfo>& gains, double times) 
 }
 
 void BookHouseInfo::useDive(std::optional<std::int64_t> keyItemId) {
+    // A count of free dives below 0 is none: the lobby shows none and lets the player in on a key alone, so the dive
+    // that the server let in took that key, the one that its answer names.
     if (iFreeKeys > 0) {
         --iFreeKeys;
     } else if (keyItemId) {

@@ -15,9 +15,16 @@ void readCell(const Cell& cell, BaitConfig& bait) {
 }
 
 void readCell(const Cell& cell, BaitTable& table) {
-    readCell(cell, static_cast<List<BaitConfig>&>(table));
-    READ_FIELDS(cell, table, text);
-    READ_OPTIONAL_FIELDS(cell, table, count, ratio);
+    List<BaitConfig> rows;
+    readCell(cell, rows);
+    READ_FIELDS(cell, table, text, count);
+    READ_OPTIONAL_FIELDS(cell, table, ratio);
+    // Every screen goes through the baits from the first to the `count`th: a row after them is offered nowhere, and
+    // a count beyond the rows stops at the last one.
+    for (const BaitConfig& bait : rows) {
+        if (table.size() >= table.count) break;
+        table.push_back(bait);
+    }
 }
 
 const Table<List<FishConfig>> g_fish{"xml_fish", "g_fish"};

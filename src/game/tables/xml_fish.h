@@ -38,7 +38,7 @@ struct BaitConfig {
 struct BaitTable : List<BaitConfig> {
     /// The fishing rules; points are separated by "<br>".
     std::string text;
-    /// The number of baits, which the list holds.
+    /// The number of baits offered: the list holds the rows up to it.
     int count{};
     /// Unread.
     double ratio{};

@@ -14,6 +14,7 @@
 #include "game/tables/xml_escapeKill.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_fish.h"
 #include "game/tables/xml_functionOpen.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_godWeapon.h"
@@ -226,6 +227,19 @@ TEST_F(TableLoading, ARowThatLacksAFieldNothingReadsStillLoads) {
             }
         }
     }
+}
+
+TEST_F(TableLoading, TheBaitsOfferedAreTheRowsUpToTheirCount) {
+    const std::string fish = *readFile(packagedTables("zh") / "xml_fish.table");
+    ASSERT_THAT(fish, HasSubstr("count = 3,"));
+    for (const auto& [count, offered] : {std::pair{"2", 2}, {"3", 3}, {"5", 3}, {"0", 0}}) {
+        putInCache("xml_fish", replaceAll(fish, "count = 3,", fmt::format("count = {},", count)));
+        resetTables();
+        EXPECT_EQ(g_bait->size(), offered) << count;
+    }
+    putInCache("xml_fish", replaceAll(fish, "count = 3,", ""));
+    resetTables();
+    EXPECT_THAT([] { g_bait.load(); }, ThrowsMessage<TableError>(HasSubstr("count: is missing")));
 }
 
 TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
