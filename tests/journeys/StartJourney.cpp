@@ -1,5 +1,6 @@
 #include "game/channel/AccountReply.h"
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
@@ -244,7 +245,7 @@ TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {
     auto& start = runningScene().add<StartLayer>(
         StartLayer::Options{}, [] {}, [] {});
     start.welcomeBack("Giang", [] {});
-    start.showServer(commonText("common.label.cmdServer"), worded("一服 初入江湖", "S1 Trường Giang"));
+    start.showServer(withColon(commonText("common.label.cmdServer")), worded("一服 初入江湖", "S1 Trường Giang"));
     advance(0.1);
     const bool vietnamese = edition == Edition::Vietnamese;
     EXPECT_TRUE(shows(containing(vietnamese ? "Mừng trở lại, Giang" : "欢迎回来，Giang")));
@@ -695,6 +696,23 @@ TEST_F(StartJourney, APublisherAccountLogsInByItselfUntilItsPasswordIsRefused) {
     restart();
     tap("common.label.ok");
     EXPECT_TRUE(shows(a<LoginAccountLayer>()));
+}
+
+// The publisher's (Chinese) build captions its server line with its wide colon and two blanks, the stored server
+// until the recommendation comes and the recommended one after it.
+TEST_F(StartJourney, APublisherScreenCaptionsItsServerWithTheEditionsColon) {
+    openStartScreen(CHANNEL_DROMEL);
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+    EXPECT_TRUE(shows(withColon(commonText("common.label.cmdServer")) + "  "));
+
+    server.web.hold("rows=1");
+    restart();
+    waitFor(loginButton());
+    EXPECT_TRUE(shows(withColon(commonText("common.label.lastLogin")) + "  "));
+    screenshot("start/publisher-last-server");
+    server.web.release();
+    waitFor(withColon(commonText("common.label.cmdServer")) + "  ");
 }
 
 // Were a publisher's record to let guests in, its button would invite them and its server's name would always open

@@ -1,6 +1,7 @@
 #include "game/screens/start/PublisherStart.h"
 
 #include "game/entry/Connection.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
@@ -38,6 +39,10 @@ void PublisherStart::buildScene() {
             fetchServer();
         },
         {.invitesGuest = g_platform.isHaveGuest && isUserDataInvalid()});
+}
+
+std::string PublisherStart::serverCaption(const char* key) const {
+    return withColon(commonText(key));
 }
 
 void PublisherStart::onAccountStored() {

@@ -1,6 +1,7 @@
 #include "game/screens/start/RecommendingStart.h"
 
 #include "game/entry/Connection.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
 #include "platform/shell/NativeProgress.h"
@@ -31,7 +32,11 @@ void RecommendingStart::openLayer(std::function<void()> withLayer, const StartLa
 }
 
 void RecommendingStart::showLastServer() {
-    layer->showServer(commonText("common.label.lastLogin"), preferences().getString(pref::SER_NAME));
+    layer->showServer(serverCaption("common.label.lastLogin"), preferences().getString(pref::SER_NAME));
+}
+
+std::string RecommendingStart::serverCaption(const char* key) const {
+    return withPlainColon(commonText(key));
 }
 
 void RecommendingStart::openChooser() {
@@ -80,7 +85,7 @@ void RecommendingStart::takeServer(const std::optional<ServerEntry>& server) {
     stored.setInteger(pref::SER_PORT, server->port);
     onServerStored(*server);
     stored.flush();
-    layer->showServer(commonText("common.label.cmdServer"), server->name);
+    layer->showServer(serverCaption("common.label.cmdServer"), server->name);
 }
 
 bool RecommendingStart::mayEnterRecommended() const {

@@ -25,6 +25,9 @@ protected:
     virtual void onServerName() = 0;
     /// The recommended server's id, name and address are in the preferences, which are flushed next.
     virtual void onServerStored(const ServerEntry&) {}
+    /// The caption before the server's name, with its colon: the narrow one in either edition, as these builds have
+    /// always written it.
+    virtual std::string serverCaption(const char* key) const;
 
     /// Replaces the running scene, and drops the replies that the earlier one was waiting for, but for the recommended
     /// servers: those go to the newest layer. `withLayer` goes on once the new layer is there.

@@ -59,7 +59,7 @@ void StartLayer::addWelcomeLine(double tapWidth) {
 
 void StartLayer::showServer(const std::string& caption, const std::string& name) {
     serverPlate->setVisible(true);
-    serverTipLabel->setText(caption + ":  ");
+    serverTipLabel->setText(caption + "  ");
     serverNameLabel->setText(name);
 }
 

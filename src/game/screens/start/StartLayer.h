@@ -23,6 +23,7 @@ public:
 
     StartLayer(const Options& options, Callback onLogin, Callback onServerName);
 
+    /// `caption` ends in its colon; two blanks follow it.
     void showServer(const std::string& caption, const std::string& name);
     /// The welcome line is hidden until one of these is called.
     void welcomeGuest(Callback logIn);
