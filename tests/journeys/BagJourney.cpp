@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -38,6 +39,7 @@
 #include "game/state/HeartMethodStore.h"
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
+#include "game/state/HeroSummary.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
 #include "game/state/PetStore.h"
@@ -48,6 +50,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_pet_suit.h"
+#include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/LoadingNode.h"
@@ -504,12 +507,24 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     EXPECT_TRUE(shows(text(fmt::format("LV.{}", getHeroLevel(NOVICE))).in(a<TipLayer>())));
     screenshot("bag/head-tip");
 
+    // The skill learnt is told in a tip and in a line of the system channel, which names the hero and the book.
     for (int attempt = 0; attempt < 2; ++attempt) {
         doubleTap(cellOf(SKILL_BOOK));
         tap("common.text.yes");
     }
-    EXPECT_TRUE(findLearntSkill(NOVICE, g_items.at(SKILL_BOOK).skillID));
+    const ItemConfig& book = g_items.at(SKILL_BOOK);
+    EXPECT_TRUE(findLearntSkill(NOVICE, book.skillID));
+    EXPECT_TRUE(tipped(joinWords({commonText("general.tip.kunfu"), g_skillconfig.at(book.skillID).name,
+                                  commonText("general.tip.studysuccess")})));
     EXPECT_TRUE(tipped("general.tip.havestudied"));
+    const std::string notice = commonText("NOTICE_USE_SKILL_BOOK", summarizeHero(NOVICE).name, book.itemName);
+    EXPECT_EQ(std::ranges::count_if(g_chatMsg,
+                                    [&](const ChatMessage& line) {
+                                        std::string words;
+                                        for (const ChatMessagePart& part : line.msg) words += part.text;
+                                        return line.channel_id == ChatChannel::System && words == notice;
+                                    }),
+              1);
 
     doubleTap(cellOf(401148));
     advance(4);
