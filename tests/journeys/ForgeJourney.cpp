@@ -16,6 +16,7 @@
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/chat/ChatLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/forge/BlacksmithShopLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/forge/EquipStrengthenLayer.h"
@@ -28,6 +29,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/heroes/HeroHead.h"
+#include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -493,6 +495,42 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     tapAt({240, 20});
     tap("foundry.challenge.boss");
     EXPECT_EQ(server.count<Packet_C2S_EnterBossNtf>(), 1);
+}
+
+TEST_BOTH_EDITIONS(Forge, AMaterialsGetButtonLeadsToItsFirstSourceOnly) {
+    enterGameAsVeteran();
+    const auto showSources = [this](int slot) {
+        openSmith();
+        EXPECT_TRUE(shows("equipComposite.label.selectedNull"));
+        // The smith keeps the set opened before.
+        if (countOf(g_items.at(ORANGE_SWORD).itemName) == 0) tap(g_equipComposite->layer.at(2).name);
+        tap(g_items.at(ORANGE_SWORD).itemName);
+        tap(picture("UI/ui_13_384.png").nth(slot));
+    };
+    const auto getFrom = [&](int slot) {
+        showSources(slot);
+        tap("equip.label.getMatrial");
+        settle();
+    };
+    // A material made by composition tells so in a tip, with no panel and no button.
+    showSources(0);
+    EXPECT_TRUE(shows(a<TipLayer>()));
+    EXPECT_TRUE(shows(g_equipComposite->npc.dialog));
+    EXPECT_EQ(countOf(a<MaterialSourcePanel>()), 0);
+    screenshot("forge/composite-made-tip");
+    tapAt({200, 300});
+    tapClose();
+    // Dropped in an instance, then found in a story instance: the instance list opens over the smith.
+    getFrom(1);
+    EXPECT_TRUE(shows(a<InstanceListLayer>()));
+    EXPECT_TRUE(shows(a<MaterialSourcePanel>()));
+    EXPECT_EQ(server.count<Packet_C2S_EnterBossNtf>(), 0);
+    tapClose();
+    // Built at the blacksmith, then won from bosses: the own estate, and no boss ladder is asked for.
+    getFrom(2);
+    waitFor<SelfEstateLayer>();
+    EXPECT_FALSE(shows(a<InstanceListLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_EnterBossNtf>(), 0);
 }
 
 TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
