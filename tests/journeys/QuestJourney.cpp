@@ -150,6 +150,11 @@ TEST_BOTH_EDITIONS(QuestJourney, ATapOnTheTrackersGoalWalksToTheStepsNpc) {
     const Target goal = containing("0/1").in(a<TaskTipLayer>());
     EXPECT_TRUE(shows(goal));
     screenshot("quests/tracker-goal");
+    // The wording between the two bracketed parts in light yellow, the name to defeat in blue, then the count.
+    const std::vector<TextRun>& runs = dynamic_cast<Label&>(waitFor(goal)).runs();
+    ASSERT_GE(runs.size(), 2U);
+    EXPECT_EQ(runs[0].color, (Color{255, 255, 153}));
+    EXPECT_EQ(runs[1].color, (Color{0, 0, 255}));
 
     tap(goal);
     waitFor<NPCTalkDialog>(30);

@@ -25,8 +25,7 @@ constexpr Point SUB_TASK_PLACE{WIDTH / 2, 112};
 constexpr double GOAL_TOP = 166;
 constexpr double DRAG_TO_CHANGE_EDGE = 80;
 constexpr Color GOAL_WORDING{255, 255, 153};
-/// Pure blue cannot be read at this size.
-constexpr Color GOAL_NAME{110, 190, 255};
+constexpr Color GOAL_NAME{0, 0, 255};
 
 auto& isOnRightEdge = runStore<bool>();
 
