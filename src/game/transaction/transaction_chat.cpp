@@ -11,6 +11,7 @@ void transaction_ChatMsg(const Packet_S2C_ChatMsg& reply) {
     if (g_filterChannelList.contains(line.channel_id)) return;
     // What a player typed must forge no link and no colour.
     if (line.hasSender() && !line.is_html) line.message = Markup(line.message).str();
+    // A mark names a picture in the interface folder: one that would reach outside it is shown as no mark.
     if (line.mark && !isPlainFileName(*line.mark)) line.mark.reset();
     chatMsgNTF(std::move(line));
 }
