@@ -111,6 +111,9 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     // The collect's own tip names the good; the bag's gain tip for the stack that grew is not given as well.
     EXPECT_FALSE(tipped(good)) << testing::PrintToString(tips);
     EXPECT_EQ(tips.size(), 1U) << testing::PrintToString(tips);
+    // The good and its count stand together, "name*count", as in every other tip of gains.
+    EXPECT_NE(tips.front().find(good + "*"), std::string::npos) << tips.front();
+    screenshot("estate/bagCollected");
     EXPECT_FALSE(shows(a<WorkshopBag>()));
     EXPECT_EQ(EstateInfo.workshop.exp, before.exp + 10);
     expectSameItems();
