@@ -433,5 +433,38 @@ TEST_F(GodWeaponJourney, ALongListHasOneArrowUnderIt) {
     EXPECT_FALSE(shows(picture("UI/ui_4_113_1.png").in(window)));
 }
 
+// A ticked box spares the next paid suppression its question; a locked skill says from which level it works; a grave
+// whose weapons are all owned yields nothing more, whatever weapons beyond it the player holds.
+TEST_F(GodWeaponJourney, TheTickBoxTheLockedSkillAndTheFullGrave) {
+    enterGameAsVeteran();
+    openGodWeapons();
+    const Target window = a<MagicArmsLayer>();
+    waitFor(window);
+    tap("GOD_WEAPON_24");
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<c2S_SuppressGodWeapon>(), 1);
+    tap("GOD_WEAPON_24");
+    EXPECT_FALSE(shows("common.alert.notip"));
+    EXPECT_EQ(server.count<c2S_SuppressGodWeapon>(), 2);
+
+    const GodWeaponConfig& sword = *data_Utils_xmlUtils_getGodWeaponById(1);
+    findOwnedGodWeapon(1)->gold_weapon_level = sword.openlvl - 1;
+    tap(picture("UI/weaponIcon_1.png"));
+    tap("godWeapon.label.buff");
+    const auto* locked = dynamic_cast<const Label*>(text(commonText("GOD_WEAPON_26", sword.openlvl)).find());
+    ASSERT_NE(locked, nullptr);
+    ASSERT_EQ(locked->runs().size(), 1U);
+    EXPECT_EQ(locked->runs().front().color, Color::RED);
+    tapAt({5, 5});
+
+    EXPECT_FALSE(shows(a<MagicArmsLayerGrave>()));
+    for (const int id : {2, 3}) godWeaponInfo->godWeapons.push_back({.god_weapon_id = id, .gold_weapon_level = 1});
+    tap("godWeapon.label.grave");
+    EXPECT_TRUE(tipped("GOD_WEAPON_25"));
+    EXPECT_TRUE(shows(window));
+    EXPECT_FALSE(shows(a<MagicArmsLayerGrave>()));
+}
+
 }  // namespace
 }  // namespace ink::test
