@@ -116,6 +116,8 @@ void AllianceLayer::updateSealInfo(const Packet_s2c_AlliUpdateSealInfo& progress
     }
     if (sealing) return sealing->update(progress);
     if (progress.state != AlliSealStep::Begins) return;
+    // The panel opens also for a beginning that comes after the busy sign gave up: the server seals the role all the
+    // same, and only the panel's cancel tells it to stop.
     // A tap on the statue that the player seals goes on sealing: the statue does nothing while the panel is open.
     sealing = controls->add<AlliSealBar>(
         progress,
