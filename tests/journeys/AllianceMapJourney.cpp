@@ -563,6 +563,18 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     screenshot("alliances/statue");
     tap(*map().statue());
     EXPECT_TRUE(shows("LEAGUE_99")) << "no event runs";
+    {
+        const auto* statueTip = dynamic_cast<const TipLayer*>(Target(a<TipLayer>()).find());
+        ASSERT_NE(statueTip, nullptr);
+        const Label* line = nullptr;
+        for (const Node* part : statueTip->children())
+            for (const Node* piece : part->children())
+                if (!line) line = dynamic_cast<const Label*>(piece);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->layout().lines.size(), 1u) << "the statue's tip is a single line";
+        EXPECT_EQ(line->layout().fontSize, 10);
+        screenshot("alliances/statueTip");
+    }
     const auto marked = [](std::int64_t roleID) {
         const MapAvatar* figure = map().findAvatar(roleID);
         return figure && std::ranges::any_of(figure->children(), [](const Node* child) {
