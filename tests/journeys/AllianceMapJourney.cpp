@@ -563,11 +563,25 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     screenshot("alliances/statue");
     tap(*map().statue());
     EXPECT_TRUE(shows("LEAGUE_99")) << "no event runs";
-    const auto rivalMarked = [] {
-        const MapAvatar* rival = map().findAvatar(BORDER_RIVAL);
-        return rival && std::ranges::any_of(rival->children(),
-                                            [](const Node* child) { return child->picturePath() == "Effect/1320195"; });
+    {
+        const auto* statueTip = dynamic_cast<const TipLayer*>(Target(a<TipLayer>()).find());
+        ASSERT_NE(statueTip, nullptr);
+        const Label* line = nullptr;
+        for (const Node* part : statueTip->children())
+            for (const Node* piece : part->children())
+                if (!line) line = dynamic_cast<const Label*>(piece);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->layout().lines.size(), 1u) << "the statue's tip is a single line";
+        EXPECT_EQ(line->layout().fontSize, 10);
+        screenshot("alliances/statueTip");
+    }
+    const auto marked = [](std::int64_t roleID) {
+        const MapAvatar* figure = map().findAvatar(roleID);
+        return figure && std::ranges::any_of(figure->children(), [](const Node* child) {
+                   return child->picturePath() == "Effect/1320195";
+               });
     };
+    const auto rivalMarked = [&marked] { return marked(BORDER_RIVAL); };
     // Out of seal mode the map marks nobody as sealing, whatever it hears.
     waitUntil([] { return map().findAvatar(BORDER_RIVAL) != nullptr; });
     server.push(Packet_s2c_AlliUpdateSealInfo{.charac_id = BORDER_RIVAL, .state = AlliSealStep::Begins});
@@ -659,6 +673,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     advance(6);
     EXPECT_TRUE(map().sealBar()->isReady());
     EXPECT_EQ(map().sealBar()->pointsLine().text(), "310/600");
+    EXPECT_TRUE(marked(g_leadHero.roleid)) << "his own figure bears the mark while his panel is open";
     screenshot("alliances/sealing");
     // The statue's resistance and the gang's seal score are heard and change nothing shown.
     waitUntil([&] { return resisted && gangScored; });
@@ -674,6 +689,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     tapAt(bareGround());
     EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 1);
     EXPECT_FALSE(map().sealBar());
+    EXPECT_FALSE(marked(g_leadHero.roleid));
     waitUntil([&] { return rivalStep == AlliSealStep::Stopped; });
     settle();
     EXPECT_FALSE(rivalMarked());

@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/screens/alliance/SealPanels.h"
 #include "game/state/AllianceStore.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -38,6 +39,46 @@ TEST_BOTH_EDITIONS(SealPanelsBoard, TheExpandToggleTakesEffectWithTheNextRanking
     ASSERT_EQ(panels.roleLines().size(), 5u);
     EXPECT_DOUBLE_EQ(panels.roleBoardBacking().size().height, 23 * 6);
     screenshot("alliances/sealRolesExpanded");
+}
+
+// The time left reads nought until the first broadcast, counts down from it, and keeps its last second once it has run
+// out; only then does a later broadcast start it anew.
+TEST_F(SealPanelsBoard, TheTimeLeftHoldsItsLastSecondAndRestartsOnlyOnceOver) {
+    launchBare();
+    g_alliSealBoard = {};
+    const auto& panels = runningScene().add<AlliSealPanels>(AllianceOptionHandlers{});
+    EXPECT_EQ(panels.timeLeft(), "00:00:00");
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealLeftTimeBroadcast{.left_time = 3});
+    advance(1);
+    EXPECT_EQ(panels.timeLeft(), "00:00:02");
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealLeftTimeBroadcast{.left_time = 3600});
+    advance(1);
+    EXPECT_EQ(panels.timeLeft(), "00:00:01") << "a broadcast while it runs changes nothing";
+    advance(3);
+    EXPECT_EQ(panels.timeLeft(), "00:00:01") << "over, it keeps the last second it showed";
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealLeftTimeBroadcast{.left_time = 3600});
+    advance(1);
+    EXPECT_EQ(panels.timeLeft(), "00:59:59");
+}
+
+// The sealing panel counts its readiness down every half second from the server's time, the whole seconds left, and is
+// ready one tick after the count reaches nought.
+TEST_BOTH_EDITIONS(SealPanelsBoard, TheSealingPanelCountsItsReadinessByHalfSeconds) {
+    launchBare();
+    auto& bar = runningScene().add<AlliSealBar>(
+        Packet_s2c_AlliUpdateSealInfo{.state = AlliSealStep::Begins, .max_ready_time = 5}, [] {});
+    const auto readiness = [&bar] { return bar.readyLine().text(); };
+    EXPECT_EQ(readiness(), commonText("LEAGUE_75", 5));
+    for (const int shown : {5, 4, 4, 3, 3, 2, 2, 1, 1, 0}) {
+        advance(0.5);
+        EXPECT_EQ(readiness(), commonText("LEAGUE_75", shown));
+        EXPECT_FALSE(bar.isReady());
+        EXPECT_EQ(bar.stateLine().text(), commonText("LEAGUE_78"));
+    }
+    advance(0.5);
+    EXPECT_TRUE(bar.isReady()) << "at the eleventh tick";
+    EXPECT_EQ(readiness(), commonText("LEAGUE_84"));
+    EXPECT_EQ(bar.stateLine().text(), commonText("LEAGUE_79"));
 }
 
 }  // namespace

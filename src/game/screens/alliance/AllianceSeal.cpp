@@ -1,6 +1,7 @@
 // The seal event on the alliance maps: the pointer on the bases, the leader's statue on the border land, sealing it,
 // and the outcome.
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include <fmt/format.h>
@@ -83,8 +84,9 @@ void AllianceLayer::addStatue() {
 
 void AllianceLayer::touchOnSealItem() {
     if (!isAlliSeal) {
-        // Over the statue, and no further up than the screen's edge.
-        TipLayer& tip = TipLayer::show(commonText("LEAGUE_99"), Color::WHITE, {.fontSize = 10});
+        // One line over the statue, however long the edition words it, and no further up than the screen's edge.
+        TipLayer& tip = TipLayer::show(commonText("LEAGUE_99"), Color::WHITE,
+                                       {.fontSize = 10, .width = std::numeric_limits<double>::max()});
         tip.setPosition(ground().toScreen(statueItem->position() + Point{0, STATUE.height}));
         tip.keepOnScreen();
         return;
@@ -116,6 +118,8 @@ void AllianceLayer::updateSealInfo(const Packet_s2c_AlliUpdateSealInfo& progress
     }
     if (sealing) return sealing->update(progress);
     if (progress.state != AlliSealStep::Begins) return;
+    // The panel opens also for a beginning that comes after the busy sign gave up: the server seals the role all the
+    // same, and only the panel's cancel tells it to stop.
     // A tap on the statue that the player seals goes on sealing: the statue does nothing while the panel is open.
     sealing = controls->add<AlliSealBar>(
         progress,

@@ -139,7 +139,8 @@ Claim AlliSealBar::onTouchBegan(const Touch& touch) {
 
 AlliSealPanels::AlliSealPanels(const AllianceOptionHandlers& options) {
     setSize(SCREEN);
-    // The time left, at the top centre.
+    // The time left, at the top centre. It reads nought until the first broadcast, and shows that broadcast's count at
+    // once rather than at the next second: a clock at nought for a second would tell the player the event is over.
     auto& clock = add().at(SCREEN.width / 2, SCREEN.height - 12);
     clock.add<Label>(commonText("LEAGUE_91"), 10, Color::YELLOW).anchored(Anchor::Right).at(-2, 0);
     timeValue = clock.add<CountdownLabel>(Countdown{}, 10, RED)

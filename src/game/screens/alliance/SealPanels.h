@@ -30,6 +30,7 @@ public:
 
     bool isReady() const { return ready; }
     const Label& stateLine() const { return *stateText; }
+    const Label& readyLine() const { return *readyText; }
     const Label& pointsLine() const { return *pointsText; }
 
 private:
