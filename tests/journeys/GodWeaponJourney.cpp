@@ -391,7 +391,7 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, ALongStrategyListScrollsToItsLastRow) {
     ui_Dialog_MagicArmsLayerGrave_Create();
     waitWhileBusy();
     tap("boss.label.fightMethod");
-    waitFor<GraveStrategyDialog>();
+    EXPECT_FALSE(waitFor<GraveStrategyDialog>().closeButton().isVisible()) << "its exit button alone closes it";
     tap("common.label.exit");
     GraveStrategyList list = *graveVisit.strategyTable;
     ASSERT_GE(list.plays.size(), 2U);
