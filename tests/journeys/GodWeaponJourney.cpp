@@ -252,9 +252,9 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     tap("battle.label.leaveInstance");
     waitFor<MagicArmsLayer>();
     EXPECT_FALSE(findOpen<MagicArmsLayerGrave>());
-    // The tip names the freed weapon in both of its places.
+    // The tip congratulates the player who freed it, and names the weapon.
     const std::string& weaponName = data_Utils_xmlUtils_getGodWeaponById(2)->name;
-    EXPECT_TRUE(tipped(commonText("GOD_WEAPON_23", weaponName, weaponName)));
+    EXPECT_TRUE(tipped(commonText("GOD_WEAPON_23", g_leadHero.rolename, weaponName)));
     // The server tells everyone online, the winner too, on the chat's system line.
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
         return line.message.find(weaponName) != std::string::npos &&

@@ -7,6 +7,7 @@
 #include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/state/GraveStore.h"
+#include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
@@ -50,8 +51,8 @@ void returnToGrave() {
     if (!freed) return;
     MagicArmsLayerGrave::closeCallBack();
     ui_Dialog_MagicArmsLayer_Create();
-    // Both places of the text name the freed weapon: it is the weapon that has broken its seal.
-    showTip("GOD_WEAPON_23", freed->name, freed->name);
+    // The text congratulates a player on a weapon, as the broadcast of the same deed does: the player is the finder.
+    showTip("GOD_WEAPON_23", g_leadHero.rolename, freed->name);
 }
 const int returnsToGrave = (graveResultClosed.connect(Owner::forever(), returnToGrave), 0);
 
