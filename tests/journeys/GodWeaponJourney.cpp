@@ -252,9 +252,10 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     tap("battle.label.leaveInstance");
     waitFor<MagicArmsLayer>();
     EXPECT_FALSE(findOpen<MagicArmsLayerGrave>());
-    EXPECT_TRUE(tipped("GOD_WEAPON_23"));
-    // The server tells everyone online, the winner too, on the chat's system line.
+    // The tip congratulates the player who freed it, and names the weapon.
     const std::string& weaponName = data_Utils_xmlUtils_getGodWeaponById(2)->name;
+    EXPECT_TRUE(tipped(commonText("GOD_WEAPON_23", g_leadHero.rolename, weaponName)));
+    // The server tells everyone online, the winner too, on the chat's system line.
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
         return line.message.find(weaponName) != std::string::npos &&
                line.message.find(g_leadHero.rolename) != std::string::npos;
@@ -390,7 +391,7 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, ALongStrategyListScrollsToItsLastRow) {
     ui_Dialog_MagicArmsLayerGrave_Create();
     waitWhileBusy();
     tap("boss.label.fightMethod");
-    waitFor<GraveStrategyDialog>();
+    EXPECT_FALSE(waitFor<GraveStrategyDialog>().closeButton().isVisible()) << "its exit button alone closes it";
     tap("common.label.exit");
     GraveStrategyList list = *graveVisit.strategyTable;
     ASSERT_GE(list.plays.size(), 2U);

@@ -21,6 +21,8 @@ void setStatus(DailyStatus status) {
 }
 
 void transaction_DailyTask_Info(const Packet_s2c_DailyTask_Info& reply) {
+    // Everything that shows the record redraws from the new one, not only after a refused one: the tracker and the
+    // board read it whole, and a redraw of what they already show changes nothing on screen.
     dailyTaskData = reply;
     taskBoardsChanged.emit();
 }

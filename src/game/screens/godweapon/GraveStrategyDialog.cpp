@@ -32,6 +32,8 @@ void GraveStrategyDialog::show(const std::string& weaponName, const GraveStrateg
 GraveStrategyDialog::GraveStrategyDialog(const std::string& weaponName, const GraveStrategyList& strategies)
     : Dialog(FRAME) {
     setTitle(commonText("boss.label.fightMethod"));
+    // The list is left by its exit button or by a view button: it has no cross.
+    closeButton().setVisible(false);
     panel()
         .add<Label>(commonText("tower.label.strategyText", "", weaponName), 10, TEXT_DESCRIPTION)
         .at(FRAME.width / 2, FRAME.height - 44)
