@@ -43,6 +43,8 @@ void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     if (asked && waitedFor && isStillOpen(asked->asker))
         raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
+    // Every cooldown paid off ends in the table, not the hall's alone, whichever screen is open: the arena and the
+    // wing read theirs from it when they open, so one answered while they were closed would still run there.
     if (isCleared && allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);
     // A refused clearing leaves the boss's countdown running on the server, so the screen keeps showing it.
     if (isCleared && reply.cd_id == CD_BOSS_CHALLENGE) {

@@ -66,7 +66,9 @@ TEST_F(CommonMessages, OnlyTheOwnRolesRecordMovesTheStatusBarsPower) {
 TEST_F(CommonMessages, OnlyASuccessfulClearEndsACooldown) {
     g_leadHero.golds = 10;
     bossInfo.cd_time = 50;
-    receive(Packet_S2C_GetAllCDTimeResult{{{.id = CD_ESTATE_HALL, .cd_sec = 60}}});
+    receive(Packet_S2C_GetAllCDTimeResult{{{.id = CD_ESTATE_HALL, .cd_sec = 60},
+                                           {.id = CD_ARENA_CHALLENGE, .cd_sec = 60},
+                                           {.id = CD_ESTATE_WING, .cd_sec = 60}}});
     jump(15);
 
     for (const int id : {CD_ESTATE_HALL, CD_BOSS_CHALLENGE})
@@ -74,11 +76,12 @@ TEST_F(CommonMessages, OnlyASuccessfulClearEndsACooldown) {
     EXPECT_EQ(cooldownLeft(CD_ESTATE_HALL), 45);
     EXPECT_EQ(bossInfo.cd_time, 50);
 
-    for (const int id : {CD_ESTATE_HALL, CD_BOSS_CHALLENGE})
+    // The arena's and the wing's, paid off while their screens are closed, end too: they read the table on opening.
+    for (const int id : {CD_ESTATE_HALL, CD_BOSS_CHALLENGE, CD_ARENA_CHALLENGE, CD_ESTATE_WING})
         receive(Packet_S2C_ClearCDTimeResult{ClearCDResult::Cleared, id, 2});
-    EXPECT_EQ(cooldownLeft(CD_ESTATE_HALL), 0);
+    for (const int id : {CD_ESTATE_HALL, CD_ARENA_CHALLENGE, CD_ESTATE_WING}) EXPECT_EQ(cooldownLeft(id), 0) << id;
     EXPECT_EQ(bossInfo.cd_time, 0);
-    EXPECT_EQ(g_leadHero.golds, 6);
+    EXPECT_EQ(g_leadHero.golds, 2);
     EXPECT_THAT(tips, testing::IsEmpty());
 }
 
