@@ -124,6 +124,8 @@ void HuntBirdMainLayer::showBeryRefresh() {
                       .z(2);
     beryRefresh = panel;
     const HuntBirdInfo& hunt = info();
+    // Each flock that comes by itself counts one group off, also one the server sends after the last group: the
+    // groups left never read below none.
     panel.add<Label>(joinWords({commonText("HUNT_BIRD_6"), std::to_string(std::max(hunt.birdGroupNum, 0))}), 11, YELLOW)
         .anchored(Anchor::Left)
         .at(30, 70)
