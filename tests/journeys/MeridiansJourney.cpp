@@ -11,6 +11,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MeridianStore.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -264,6 +265,23 @@ TEST_BOTH_EDITIONS(MeridiansJourney, TheResetRefusesAsksAndTellsTheSums) {
             EXPECT_TRUE(tipped(fmt::format("{} - {}", commonText(g_attrKey.at(type)), formatWhole(value))));
         }
     }
+}
+
+// The tab opens again on the meridian shown last for the same hero, and on the first for another; travel, not open yet,
+// is refused with a tip.
+TEST_F(MeridiansJourney, TheMeridianShownLastStaysForItsHeroAlone) {
+    enterGameAsVeteran();
+    openTab();
+    pickMeridian(2);
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+    EXPECT_EQ(openTab().shownMeridian(), 2);
+    requestHeroMeridianInfo(100005);
+    settle();
+    EXPECT_EQ(waitFor<MeridianLayer>().shownMeridian(), 1);
+
+    tap("ROLE_CHANNEL_30");
+    EXPECT_EQ(functionIsOpen(GameFunction::Travel), !tipped("ROLE_CHANNEL_33"));
 }
 
 TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
