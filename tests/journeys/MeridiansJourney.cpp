@@ -1,14 +1,17 @@
 #include <fmt/format.h>
 
+#include "game/formulas/Attributes.h"
 #include "game/formulas/meridians.h"
 #include "game/protocol/protocol_c2s_meridian.h"
 #include "game/protocol/protocol_s2c_meridian.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/meridians/MeridianInfoLayer.h"
 #include "game/screens/meridians/MeridianLayer.h"
+#include "game/state/CultivationChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MeridianStore.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -214,6 +217,71 @@ TEST_BOTH_EDITIONS(MeridiansJourney, AMeridianAboveTheThirdIsActivatedForOneOfIt
     EXPECT_THAT(server.last<Packet_c2s_HeroMeridianUpdate>(), FieldsAre(LEAD, LOCKED, 1));
     EXPECT_EQ(getPointLevel(LOCKED, 1), 1);
     EXPECT_LT(g_leadHero.antecedents, antecedents);
+}
+
+// Nothing to reset and money one short are refused before any question; exactly the cost is asked for, a "no" forgets
+// a tick, and a tick with "yes" asks no more. The sums box lists each raised attribute, and each reset sum is tipped.
+TEST_BOTH_EDITIONS(MeridiansJourney, TheResetRefusesAsksAndTellsTheSums) {
+    enterGameAsVeteran();
+    openTab();
+    pickMeridian(2);
+    tap("ROLE_CHANNEL_1");
+    EXPECT_TRUE(tipped("ROLE_CHANNEL_31"));
+    tap("ROLE_CHANNEL_12");
+    EXPECT_FALSE(shows(containing(" + ")));
+
+    pickMeridian(1);
+    const AttrMap sums = calculateSingleMerdianAddAttr(1);
+    tap("ROLE_CHANNEL_12");
+    screenshot("meridians/sums");
+    for (const auto& [type, value] : sums) {
+        if (value != 0) {
+            EXPECT_TRUE(shows(containing(fmt::format("+ {}", formatWhole(value))))) << type;
+        }
+    }
+    tapAt(SCREEN_CENTER);
+    settle();
+    const double cost = meridianResetCost(findOwnedHero(LEAD)->level);
+    g_leadHero.money = cost - 1;
+    tap("ROLE_CHANNEL_1");
+    EXPECT_TRUE(tipped("ROLE_CHANNEL_22"));
+    EXPECT_FALSE(shows("common.label.yes"));
+
+    g_leadHero.money = cost;
+    tap("ROLE_CHANNEL_1");
+    EXPECT_TRUE(shows(containing(commonText("ROLE_CHANNEL_4", formatWhole(cost)))));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_TRUE(g_resetMeridian.asks());
+    tap("ROLE_CHANNEL_1");
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    settle();
+    EXPECT_FALSE(g_resetMeridian.asks());
+    EXPECT_EQ(server.count<Packet_c2s_HeroMeridianReset>(), 1);
+    EXPECT_EQ(g_leadHero.money, 0);
+    for (const auto& [type, value] : sums) {
+        if (value != 0) {
+            EXPECT_TRUE(tipped(fmt::format("{} - {}", commonText(g_attrKey.at(type)), formatWhole(value))));
+        }
+    }
+}
+
+// The tab opens again on the meridian shown last for the same hero, and on the first for another; travel, not open yet,
+// is refused with a tip.
+TEST_F(MeridiansJourney, TheMeridianShownLastStaysForItsHeroAlone) {
+    enterGameAsVeteran();
+    openTab();
+    pickMeridian(2);
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+    EXPECT_EQ(openTab().shownMeridian(), 2);
+    requestHeroMeridianInfo(100005);
+    settle();
+    EXPECT_EQ(waitFor<MeridianLayer>().shownMeridian(), 1);
+
+    tap("ROLE_CHANNEL_30");
+    EXPECT_EQ(functionIsOpen(GameFunction::Travel), !tipped("ROLE_CHANNEL_33"));
 }
 
 TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {

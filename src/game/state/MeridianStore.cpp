@@ -93,6 +93,8 @@ bool isHeroMeridianCanReset(int meridianId) {
 AttrMap calculateSingleMerdianAddAttr(int meridianId) {
     const MeridianConfig* meridian = g_meridian->meridians.find(meridianId);
     if (!meridian || !findListed(meridianId)) return {};
+    // The way through counts from the table's end point, which the raise that opens it and the hero screen's sums go by
+    // as well; the table makes it the chart's last point, so the three agree.
     return meridianGains(*meridian, meridianPointLevels(meridianId));
 }
 

@@ -159,8 +159,9 @@ MeridianLayer::MeridianLayer() {
     });
     counter.anchored(Anchor::Left).at(300, 250);
     antecedents = counter.add<Label>("", 10, TEXT_PLAIN).anchored(Anchor::Left).at(0, 8);
-    add<TextButton>(commonText("ROLE_CHANNEL_1"), [this] { resetHeroMeridianRequest(); }).at(355, 70);
-    add<TextButton>(commonText("ROLE_CHANNEL_12"), [this] { showMeridianAttrInfo(); }).at(355, 100);
+    add<TextButton>(commonText("ROLE_CHANNEL_1"), [this] { resetHeroMeridianRequest(); }).at(355, 100);
+    // The sums box rises from just above this link, which it would otherwise cover.
+    add<TextButton>(commonText("ROLE_CHANNEL_12"), [this] { showMeridianAttrInfo(); }).at(355, 70);
     add<TextButton>(commonText("ROLE_CHANNEL_30"), [] {
         if (functionIsOpen(GameFunction::Travel)) return TravelLayer::loadTravel();
         showTip("ROLE_CHANNEL_33");
