@@ -25,6 +25,7 @@
 #include "game/tables/xml_world.h"
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/LocalTime.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
@@ -113,6 +114,8 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
     EXPECT_EQ(server.count<Packet_C2S_CityWarQuery>(), 2) << "at login and at the castellan";
     EXPECT_EQ(countOf(text("citywar.btn.apply")), 2) << "his gang holds neither city";
     screenshot("gangwars/cities");
+    // Both cities stand in one row, which the view holds whole.
+    EXPECT_FALSE(dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(a<CastellanInfoLayer>()))).isDraggable());
 
     // The first city's holder and its waiting attacker, two days away.
     tapTheCity(OTHER_CITY);

@@ -45,6 +45,7 @@ public:
 
     /// Off: only code scrolls it. Its buttons go on working.
     void setDraggable(bool draggable) { draggable_ = draggable; }
+    bool isDraggable() const { return draggable_; }
     bool isDragging() const { return dragging_; }
     bool isMoving() const { return dragging_ || glide_.active(); }
 

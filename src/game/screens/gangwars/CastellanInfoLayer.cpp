@@ -92,6 +92,8 @@ void CastellanInfoLayer::updateCityList() {
     const int rows = (cities + COLUMNS - 1) / COLUMNS;
     const double rowPitch = 119 + 5.0 * std::max(rows - 1, 0);
     list->setContentSize({VIEW.width, std::max(rows * rowPitch, VIEW.height)});
+    // A single row of cities fits the view: it stays put under a drag instead of springing back.
+    list->setDraggable(rows * rowPitch > VIEW.height);
     const double top = std::max(rows * rowPitch, VIEW.height);
     int at = 0;
     for (const auto& [cityId, city] : g_citywarXml->citys) {
