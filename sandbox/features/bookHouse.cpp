@@ -440,11 +440,13 @@ void resumeHangupAtLogin(Session& session, const Packet_c2s_BooksHouse_Info&) {
     const int left = hangup->order.count - static_cast<int>(hangup->runs.size());
     const double untilNext = std::max(0.0, hangup->nextRunAt - Clock::now());
     const int seconds = left <= 0 ? 0 : static_cast<int>(std::ceil(untilNext)) + (left - 1) * g_bookshouse->cd_total;
-    session.send(Packet_s2c_BooksHouse_HangupQueryNtf{.record = {.house_id = hangup->order.house_id,
-                                                                 .count = hangup->order.count,
-                                                                 .settings = hangup->order.settings,
-                                                                 .count_down = seconds,
-                                                                 .item = hangup->runs}});
+    session.send(
+        Packet_s2c_BooksHouse_HangupQueryNtf{.record = {.house_id = hangup->order.house_id,
+                                                        .count = hangup->order.count,
+                                                        .settings = hangup->order.settings,
+                                                        .count_down = seconds,
+                                                        .run_count = static_cast<std::int16_t>(hangup->runs.size()),
+                                                        .item = hangup->runs}});
     // The old connection's wait ended with it.
     hangup->course = std::make_unique<Owner>();
     if (left > 0) awaitRun(session);

@@ -107,7 +107,7 @@ void remove(InstanceTeamMembers& team, std::int64_t roleId) {
 }
 
 void announceSize(Session& session, const InstanceTeamMembers& team) {
-    session.send(Packet_S2C_TeamChangedNtf{team.team_id, sizeOf(team)});
+    session.send(Packet_S2C_TeamChangedNtf{team.team_id, static_cast<std::int8_t>(sizeOf(team))});
 }
 
 void admit(Session& session, InstanceTeamMembers& team, InstanceTeamMember member) {

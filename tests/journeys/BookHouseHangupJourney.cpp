@@ -228,6 +228,20 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCit
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupReward>(), 1) << "no run after the stop";
 }
 
+// A login record lists at most five hundred runs; a longer hang-up that has run out is still over, and is collected.
+TEST_F(BookHouseHangupJourney, ALoginRecordOfMoreRunsThanItListsCountsThemAll) {
+    enterGameAsVeteran();
+    BHHangupQueryResult record{.house_id = CLEARED, .count = 600, .run_count = 600};
+    constexpr int LISTED = BOOKSHOUSE_MAX_HANGUP_COUNT;
+    for (int run = 1; run <= LISTED; ++run) record.item.push_back({.reward_idx = run});
+    AutoDiveBookshouseLayer::hangupQueryNtf(runningScene(), record);
+    AutoDiveBookshouseLayer& rebuilt = waitFor<AutoDiveBookshouseLayer>();
+    EXPECT_TRUE(rebuilt.isInStartMode());
+    EXPECT_EQ(rebuilt.rowCount(), LISTED);
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupReward>(), 1);
+}
+
 // A start answered only after its wait, when its panel has been closed and another opened, is booked but not shown on
 // the new panel, which started nothing.
 TEST_F(BookHouseHangupJourney, AStartAnsweredAfterItsPanelClosedLeavesTheNewOneAlone) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -91,6 +92,8 @@ struct BHHangupQueryResult {
     HangupSettings settings;
     /// Seconds left when it was sent.
     std::int32_t count_down{};
+    /// Runs finished, as sent: a hang-up of more runs than the record lists is still counted whole.
+    std::int16_t run_count{};
     /// The runs finished, in order. It ends the record, so a longer list keeps its first runs.
     std::vector<BHHangupInfo> item;
     /// Not sent: the local clock in seconds when the record was read, for what is left of `count_down`.
@@ -98,7 +101,13 @@ struct BHHangupQueryResult {
 
     void fields(Wire& wire) {
         wire(house_id, count, settings, count_down);
-        wire.lastList<std::int16_t>(item, BOOKSHOUSE_MAX_HANGUP_COUNT);
+        // A writer that names no count of its own counts the runs that it lists.
+        if (!wire.reading() && run_count < static_cast<int>(item.size())) {
+            run_count = static_cast<std::int16_t>(std::min<std::size_t>(item.size(), BOOKSHOUSE_MAX_HANGUP_COUNT));
+        }
+        wire(run_count);
+        const std::size_t listed = wire.reading() ? static_cast<std::size_t>(std::max<int>(run_count, 0)) : item.size();
+        wire.rows(item, std::min<std::size_t>(listed, BOOKSHOUSE_MAX_HANGUP_COUNT));
     }
 };
 

@@ -10,7 +10,8 @@ inline constexpr MessageType S2C_FORCE_APPLY_REWARD_RESULT = S2C_INSTANCE_SEGMEN
 
 /// The reward of a cleared story instance or of a won team battle.
 struct PassGateReward {
-    /// A grade byte.
+    /// A grade byte. It is sent signed, but only its two halves count (they add up to the grade), so it is kept as its
+    /// bits, as a battle report keeps its own.
     std::uint8_t estimate{};
     std::int64_t id{};
     std::int32_t money{}, antecedent{};

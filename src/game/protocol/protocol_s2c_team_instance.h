@@ -87,7 +87,8 @@ struct Packet_S2C_DecTeamNtf {
 struct Packet_S2C_TeamChangedNtf {
     static constexpr MessageType MESSAGE = S2C_TEAM_CHANGED_NTF;
     ReportID team_id{};
-    std::uint8_t member_count{};
+    /// Signed, as this notice sends it; the lobby's list sends its team sizes unsigned.
+    std::int8_t member_count{};
 
     void fields(Wire& wire) { wire(team_id, member_count); }
 };

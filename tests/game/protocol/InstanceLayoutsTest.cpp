@@ -36,6 +36,13 @@ TEST(InstanceLayouts, TeamsAndMembersHaveOneByteNameLengths) {
               hex("0100000000000000 02000000 03 01 41 0400 05000000 06000000 02 07000000"));
     EXPECT_EQ(hexOf(InstanceTeamMembers{9, {{1, 2, 3, 4, 5, "A", 6}}}),
               hex("0900000000000000 01 01 0200000000000000 03000000 04000000 0500 01 41 06000000"));
+    // A team's new size comes signed, where the lobby's list sends its sizes unsigned.
+    EXPECT_EQ(fromBytes<Packet_S2C_TeamChangedNtf>("0100000000000000 ff").member_count, -1);
+    EXPECT_EQ(fromBytes<Packet_S2C_EnterTeamInstanceResult>("01 00000000 0000 0100 0100000000000000 02000000 ff 00 "
+                                                            "0400 05000000 06000000 00 07000000")
+                  .team.at(0)
+                  .memberCount,
+              255);
 }
 
 TEST(InstanceLayouts, PagesAreReadToTheirEndWhateverTheirPlaceInTheSeries) {

@@ -98,6 +98,15 @@ TEST(BookHouseLayouts, AHangupKeepsItsFirstFiveHundredRuns) {
         ProtocolPacket(S2C_BOOKSHOUSE_HANGUP_INFO_NTF, encode(Packet_s2c_BooksHouse_HangupQueryNtf{record}).buffer()));
     // The writer cuts its list too: the count on the wire says how many the reader was offered.
     EXPECT_EQ(read.record.item.size(), BOOKSHOUSE_MAX_HANGUP_COUNT);
+    EXPECT_EQ(read.record.run_count, static_cast<int>(BOOKSHOUSE_MAX_HANGUP_COUNT));
+
+    // A count above the list is kept as sent: the runs finished, of which the first five hundred are listed.
+    record.run_count = 700;
+    record.item.resize(BOOKSHOUSE_MAX_HANGUP_COUNT);
+    const auto counted = decode<Packet_s2c_BooksHouse_HangupQueryNtf>(
+        ProtocolPacket(S2C_BOOKSHOUSE_HANGUP_INFO_NTF, encode(Packet_s2c_BooksHouse_HangupQueryNtf{record}).buffer()));
+    EXPECT_EQ(counted.record.run_count, 700);
+    EXPECT_EQ(counted.record.item.size(), BOOKSHOUSE_MAX_HANGUP_COUNT);
 }
 
 TEST_F(BookHouse, TheStateTakesKnownKindsOnlyAndTheTotalsReplaceTheResources) {

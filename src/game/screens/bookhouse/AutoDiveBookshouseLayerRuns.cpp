@@ -141,7 +141,8 @@ void AutoDiveBookshouseLayer::sendClaim(bool withIndicator) {
 }
 
 void AutoDiveBookshouseLayer::rebuild(const BHHangupQueryResult& hangUp) {
-    const int finished = static_cast<int>(hangUp.item.size());
+    // The record counts the runs finished even where it lists fewer of them.
+    const int finished = hangUp.run_count;
     diveTimes->setCount(std::max(hangUp.count - finished, 0));
     if (finished < hangUp.count) updateStartAndStop(false);
     for (const BHHangupInfo& run : hangUp.item) {
