@@ -165,17 +165,8 @@ TEST(WalkBounds, EachMapKeepsPlayersOnItsGround) {
 
 TEST(WalkBounds, OnlyTheMineEntryAreasOneAndTwoAreCamps) {
     // A third entry area, 1000 to 1100 across, is written into the sample's table.
-    TemporaryFolder cache;
-    auto text = readFile(packagedTables("zh") / "xml_mineBattle.table");
-    ASSERT_TRUE(text);
-    const auto areas = text->find("entryArea = {");
-    ASSERT_NE(areas, std::string::npos);
-    text->insert(areas + 13, "[3] = { h = 100, id = 3, w = 100, x = 1000, y = 670 },");
-    writeFile(cache.path() / "xml_mineBattle.table", *text);
-    setTableFolders(cache.path(), packagedTables("zh"));
-    const struct Restore {
-        ~Restore() { useTables("zh"); }
-    } restore;
+    const EditedTable edited("xml_mineBattle", "entryArea = {",
+                             "entryArea = {[3] = { h = 100, id = 3, w = 100, x = 1000, y = 670 },");
 
     EXPECT_EQ(g_mineBattle->scene.entryArea.size(), 2u);
     EXPECT_FALSE(isInMineCamp({1050, 700})) << "an entry area under another number is no camp";

@@ -80,17 +80,7 @@ TEST_F(ChampionRules, TheInfoHoldsBothMatchesAndWritesTheShopStock) {
 
 TEST_F(ChampionRules, TwoRowsThatSellTheSameItemEachKeepTheirOwnStock) {
     // Rows 1 and 2 both sell the first row's item, with stocks of 10 and 999.
-    TemporaryFolder cache;
-    auto text = readFile(packagedTables("zh") / "xml_champion.table");
-    ASSERT_TRUE(text);
-    const auto second = text->find("item_id = 400220,");
-    ASSERT_NE(second, std::string::npos);
-    text->replace(second, 17, "item_id = 400241,");
-    writeFile(cache.path() / "xml_champion.table", *text);
-    setTableFolders(cache.path(), packagedTables("zh"));
-    const struct Restore {
-        ~Restore() { useTables("zh"); }
-    } restore;
+    const EditedTable edited("xml_champion", "item_id = 400220,", "item_id = 400241,");
     ASSERT_EQ(g_championConfig->exchangeItems.at(2).item_id, g_championConfig->exchangeItems.at(1).item_id);
 
     open();
