@@ -232,6 +232,12 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
     EXPECT_FALSE(shows(containing("04:5"))) << "emptied with the stage";
     advance(1);
     EXPECT_TRUE(shows(containing("04:5"))) << "the count that went on";
+    // A stage without words keeps the two blanks before the count that goes on.
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::None});
+    EXPECT_TRUE(shows(text("  "))) << "the blanks without a stage text";
+    advance(1);
+    EXPECT_TRUE(shows(containing("04:5"))) << "the count after the blanks";
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Elimination});
 
     // The promotion has no fight to count down to: the running countdown goes blank and stays so.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Promotion});

@@ -366,7 +366,9 @@ void ChampionshipLayer::startChampionCD() {
 }
 
 void ChampionshipLayer::showStageText(const std::string& text) {
-    stageText->setText(text.empty() ? text : text + "  ");
+    // The two blanks before the countdown stand with no stage text as well: a countdown that runs on into a stage
+    // without words keeps its place after them.
+    stageText->setText(text + "  ");
     arrangeStatusLine();
 }
 
