@@ -65,6 +65,8 @@ void transaction_GetMerchantBuyItemResult(const Packet_S2C_GetMerchantBuyItemRes
     switch (reply.result) {
         case MerchantBuyResult::Bought: break;
         case MerchantBuyResult::SoldOut: return tip("seller.label.sellEmpty");
+        // A result that the client does not know yet is told as a failure, as the seller's is: nothing says that the
+        // purchase went through, and the balances and cooldown stay as they were.
         default: return tip("common.label.buyFailed");
     }
     tip("common.label.buySuccessed");
