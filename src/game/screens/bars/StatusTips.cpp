@@ -77,6 +77,9 @@ std::vector<TextRun> captureAddCountTip() {
     return whiteLines({commonText("getcount.tip.rule1"), commonText("getcount.tip.rule2")});
 }
 
+// The dates of these tips are worded as every date of the game is, in the order that the edition reads: Chinese
+// writes year, month and day with their words, Vietnamese day/month/year, where the bare slashes in the year-first
+// order would read the month as the day.
 std::vector<TextRun> dropActivityTip() {
     const DropActivityInfo& event = g_activityReward;
     std::vector<std::string> items, scenes;
