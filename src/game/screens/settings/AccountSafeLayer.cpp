@@ -13,6 +13,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Credentials.h"
 
@@ -56,11 +57,16 @@ std::vector<TextRun> stressBraces(const std::string& text) {
             {text.substr(close + 1), CALM}};
 }
 
-/// Tells of a network failure.
+/// Tells of a network failure, while the player still waits.
 template <typename Reply>
-bool hasArrived(const std::optional<Reply>& reply) {
-    if (!reply) showTip("network.tip.error1");
+bool hasArrived(const std::optional<Reply>& reply, bool waited = true) {
+    if (!reply && waited) showTip("network.tip.error1");
     return reply.has_value();
+}
+
+/// The moment at which a wait of `seconds` from now gives up.
+double waitEndingIn(double seconds) {
+    return Clock::now() + seconds;
 }
 
 /// A status that the texts do not name yet is told as the request's failure, rather than as a missing text.
@@ -172,10 +178,14 @@ void AccountSafeLayer::requestCode() {
     if (phoneBox->text().empty()) return showTip("account.label.safeTip7");
     resendWait = Countdown::startingNow(RESEND_SECONDS);
     resendClock->showNow();
+    codeWaitUntil = waitEndingIn(CODE_PATIENCE);
     curl_get_phone_code(*this, storedUserID(), phoneBox->text(),
                         busyUntilDone({.timeout = CODE_PATIENCE}, [this](const auto& reply) {
-                            if (!hasArrived(reply)) return;
-                            showCodeTip(reply->status);
+                            // Once the wait has given up the form is the player's again: a late answer keeps its code
+                            // for the binding, and tells nothing over the form.
+                            const bool waited = Clock::now() < codeWaitUntil;
+                            if (!hasArrived(reply, waited)) return;
+                            if (waited) showCodeTip(reply->status);
                             if (reply->smsid) smsid = reply->smsid;
                         }));
 }
@@ -206,11 +216,13 @@ void AccountSafeLayer::checkPasswordAndBind() {
     // One indicator waits for the check and the binding; when no code has been sent, nothing more is asked and it
     // stays up to its time-out.
     const ProgressHUD::Hold wait = busyUntilReleased({.timeout = BIND_PATIENCE});
+    bindWaitUntil = waitEndingIn(BIND_PATIENCE);
     curl_vesk_login(*this, storedUserID(), passwordBox->text(),
                     [this, wait, boundWhenAsked = bindings](const auto& reply) {
                         if (const auto refusal = failureText(reply)) {
                             wait.release();
-                            return showTipText(*refusal);
+                            if (isBindingAwaited()) showTipText(*refusal);
+                            return;
                         }
                         bind(boundWhenAsked, wait);
                     });
@@ -226,10 +238,16 @@ void AccountSafeLayer::bind(int boundWhenAsked, std::optional<ProgressHUD::Hold>
                                .smsid = *smsid};
     curl_bind_phone(*this, binding, [this, wait, boundWhenAsked](const auto& reply) {
         if (wait) wait->release();
-        if (bindings != boundWhenAsked || !hasArrived(reply)) return;
+        // A social login waits with no indicator, and so never stops waiting.
+        const bool waited = !wait || isBindingAwaited();
+        if (bindings != boundWhenAsked || !hasArrived(reply, waited)) return;
         if (reply->status == 0) ++bindings;
-        showBindingTip(reply->status);
+        if (waited) showBindingTip(reply->status);
     });
+}
+
+bool AccountSafeLayer::isBindingAwaited() const {
+    return Clock::now() < bindWaitUntil;
 }
 
 }  // namespace ink
