@@ -13,7 +13,6 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
-#include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Credentials.h"
 
@@ -62,11 +61,6 @@ template <typename Reply>
 bool hasArrived(const std::optional<Reply>& reply, bool waited = true) {
     if (!reply && waited) showTip("network.tip.error1");
     return reply.has_value();
-}
-
-/// The moment at which a wait of `seconds` from now gives up.
-double waitEndingIn(double seconds) {
-    return Clock::now() + seconds;
 }
 
 /// A status that the texts do not name yet is told as the request's failure, rather than as a missing text.
@@ -178,12 +172,12 @@ void AccountSafeLayer::requestCode() {
     if (phoneBox->text().empty()) return showTip("account.label.safeTip7");
     resendWait = Countdown::startingNow(RESEND_SECONDS);
     resendClock->showNow();
-    codeWaitUntil = waitEndingIn(CODE_PATIENCE);
+    codeWait = WaitingAsker(*this, CODE_PATIENCE);
     curl_get_phone_code(*this, storedUserID(), phoneBox->text(),
                         busyUntilDone({.timeout = CODE_PATIENCE}, [this](const auto& reply) {
                             // Once the wait has given up the form is the player's again: a late answer keeps its code
                             // for the binding, and tells nothing over the form.
-                            const bool waited = Clock::now() < codeWaitUntil;
+                            const bool waited = codeWait.isWaiting();
                             if (!hasArrived(reply, waited)) return;
                             if (waited) showCodeTip(reply->status);
                             if (reply->smsid) smsid = reply->smsid;
@@ -216,12 +210,12 @@ void AccountSafeLayer::checkPasswordAndBind() {
     // One indicator waits for the check and the binding; when no code has been sent, nothing more is asked and it
     // stays up to its time-out.
     const ProgressHUD::Hold wait = busyUntilReleased({.timeout = BIND_PATIENCE});
-    bindWaitUntil = waitEndingIn(BIND_PATIENCE);
+    bindWait = WaitingAsker(*this, BIND_PATIENCE);
     curl_vesk_login(*this, storedUserID(), passwordBox->text(),
                     [this, wait, boundWhenAsked = bindings](const auto& reply) {
                         if (const auto refusal = failureText(reply)) {
                             wait.release();
-                            if (isBindingAwaited()) showTipText(*refusal);
+                            if (bindWait.isWaiting()) showTipText(*refusal);
                             return;
                         }
                         bind(boundWhenAsked, wait);
@@ -239,15 +233,11 @@ void AccountSafeLayer::bind(int boundWhenAsked, std::optional<ProgressHUD::Hold>
     curl_bind_phone(*this, binding, [this, wait, boundWhenAsked](const auto& reply) {
         if (wait) wait->release();
         // A social login waits with no indicator, and so never stops waiting.
-        const bool waited = !wait || isBindingAwaited();
+        const bool waited = !wait || bindWait.isWaiting();
         if (bindings != boundWhenAsked || !hasArrived(reply, waited)) return;
         if (reply->status == 0) ++bindings;
         if (waited) showBindingTip(reply->status);
     });
-}
-
-bool AccountSafeLayer::isBindingAwaited() const {
-    return Clock::now() < bindWaitUntil;
 }
 
 }  // namespace ink

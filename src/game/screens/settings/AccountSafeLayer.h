@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/channel/MakerService.h"
+#include "game/state/Asker.h"
 #include "game/toolkit/Clocks.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/SettingsDialog.h"
@@ -34,9 +35,6 @@ private:
     /// `boundWhenAsked`: the bindings told when the player asked for this one.
     /// `wait`: the busy indicator that waits for the binding, if any.
     void bind(int boundWhenAsked, std::optional<ProgressHUD::Hold> wait);
-    /// Whether the player still waits for the newest check and binding that he asked for. Once that wait has given
-    /// up the form is his again, and what comes later tells nothing over it.
-    bool isBindingAwaited() const;
 
     Handle<EditBox> passwordBox, phoneBox, codeBox;
     Handle<Label> passwordHint, codeHint;
@@ -45,8 +43,9 @@ private:
     std::unique_ptr<CountdownCaption> resendClock;
     /// Of the last code that was sent while this screen was open.
     std::optional<std::int64_t> smsid;
-    /// When the waits for the newest code and the newest binding give up.
-    double codeWaitUntil = 0, bindWaitUntil = 0;
+    /// The waits for the newest code and the newest check and binding. Once one has given up the form is the
+    /// player's again, and what its request brings later tells nothing over it.
+    WaitingAsker codeWait, bindWait;
     /// The bindings told so far. A binding asked for again after its time-out is answered twice: once one has bound
     /// the phone, the other tells nothing. One asked for after that is told again.
     int bindings = 0;
