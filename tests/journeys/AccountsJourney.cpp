@@ -55,6 +55,7 @@ namespace ink::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr int MAKER_CHANNEL = 20002;
@@ -482,6 +483,37 @@ TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone
     tap("柳如烟");
     waitUntil([] { return g_leadHero.rolename == "柳如烟"; });
     EXPECT_EQ(storedLoginID(), "login_柳如烟");
+}
+
+// The phone form's waits give up before the service answers: the answers tell nothing over the form that the player
+// has back, and what they bring is kept, as the code that a late answer sent.
+TEST_F(AccountsJourney, ThePhoneFormsLateAnswersTellNothingAndKeepTheirCode) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    openSettings("UI/476_1.png");
+    fill<AccountSafeLayer>({"wrongpass1", "13800000000", sandbox::MakerAccounts::PHONE_CODE});
+    const auto answerLate = [this](const char* path, const std::function<void()>& ask, double patience) {
+        server.web.hold(path);
+        ask();
+        advance(patience + 1);
+        tips.clear();
+        server.web.release();
+        advance(1);
+        EXPECT_THAT(tips, IsEmpty()) << path;
+    };
+
+    answerLate(
+        "restnew/getPhoneCode/", [this] { tap("account.label.getPhoneCode"); }, 2);
+    answerLate(
+        "player2", [this] { tap(picture("UI/475.png")); }, 10);
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", sandbox::MakerAccounts::PHONE_CODE});
+    answerLate(
+        "restnew/bindPhone/", [this] { tap(picture("UI/475.png")); }, 10);
+    EXPECT_FALSE(account.phone.empty()) << "the late code bound the phone";
+    tap(picture("UI/475.png"));
+    EXPECT_TRUE(tipped("verify.tip.error0"));
 }
 
 // The bind's busy indicator gives up before the service does; a second tap then asks again.

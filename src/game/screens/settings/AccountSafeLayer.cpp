@@ -56,10 +56,10 @@ std::vector<TextRun> stressBraces(const std::string& text) {
             {text.substr(close + 1), CALM}};
 }
 
-/// Tells of a network failure.
+/// Tells of a network failure, while the player still waits.
 template <typename Reply>
-bool hasArrived(const std::optional<Reply>& reply) {
-    if (!reply) showTip("network.tip.error1");
+bool hasArrived(const std::optional<Reply>& reply, bool waited = true) {
+    if (!reply && waited) showTip("network.tip.error1");
     return reply.has_value();
 }
 
@@ -172,10 +172,14 @@ void AccountSafeLayer::requestCode() {
     if (phoneBox->text().empty()) return showTip("account.label.safeTip7");
     resendWait = Countdown::startingNow(RESEND_SECONDS);
     resendClock->showNow();
+    codeWait = WaitingAsker(*this, CODE_PATIENCE);
     curl_get_phone_code(*this, storedUserID(), phoneBox->text(),
                         busyUntilDone({.timeout = CODE_PATIENCE}, [this](const auto& reply) {
-                            if (!hasArrived(reply)) return;
-                            showCodeTip(reply->status);
+                            // Once the wait has given up the form is the player's again: a late answer keeps its code
+                            // for the binding, and tells nothing over the form.
+                            const bool waited = codeWait.isWaiting();
+                            if (!hasArrived(reply, waited)) return;
+                            if (waited) showCodeTip(reply->status);
                             if (reply->smsid) smsid = reply->smsid;
                         }));
 }
@@ -206,11 +210,13 @@ void AccountSafeLayer::checkPasswordAndBind() {
     // One indicator waits for the check and the binding; when no code has been sent, nothing more is asked and it
     // stays up to its time-out.
     const ProgressHUD::Hold wait = busyUntilReleased({.timeout = BIND_PATIENCE});
+    bindWait = WaitingAsker(*this, BIND_PATIENCE);
     curl_vesk_login(*this, storedUserID(), passwordBox->text(),
                     [this, wait, boundWhenAsked = bindings](const auto& reply) {
                         if (const auto refusal = failureText(reply)) {
                             wait.release();
-                            return showTipText(*refusal);
+                            if (bindWait.isWaiting()) showTipText(*refusal);
+                            return;
                         }
                         bind(boundWhenAsked, wait);
                     });
@@ -226,9 +232,11 @@ void AccountSafeLayer::bind(int boundWhenAsked, std::optional<ProgressHUD::Hold>
                                .smsid = *smsid};
     curl_bind_phone(*this, binding, [this, wait, boundWhenAsked](const auto& reply) {
         if (wait) wait->release();
-        if (bindings != boundWhenAsked || !hasArrived(reply)) return;
+        // A social login waits with no indicator, and so never stops waiting.
+        const bool waited = !wait || bindWait.isWaiting();
+        if (bindings != boundWhenAsked || !hasArrived(reply, waited)) return;
         if (reply->status == 0) ++bindings;
-        showBindingTip(reply->status);
+        if (waited) showBindingTip(reply->status);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/channel/MakerService.h"
+#include "game/state/Asker.h"
 #include "game/toolkit/Clocks.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/SettingsDialog.h"
@@ -42,6 +43,9 @@ private:
     std::unique_ptr<CountdownCaption> resendClock;
     /// Of the last code that was sent while this screen was open.
     std::optional<std::int64_t> smsid;
+    /// The waits for the newest code and the newest check and binding. Once one has given up the form is the
+    /// player's again, and what its request brings later tells nothing over it.
+    WaitingAsker codeWait, bindWait;
     /// The bindings told so far. A binding asked for again after its time-out is answered twice: once one has bound
     /// the phone, the other tells nothing. One asked for after that is told again.
     int bindings = 0;
