@@ -8,6 +8,7 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/engine/TextLayout.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/EventOffers.h"
 #include "tests/support/Journey.h"
@@ -66,6 +67,11 @@ TEST_BOTH_EDITIONS(EventOffersJourney, BuysTheRebatesOffersUntilTheirLimits) {
     EXPECT_TRUE(shows(inPage(window, left(0, 50)))) << "sold out";
     EXPECT_TRUE(shows(inPage(window, left(50, 50))));
     screenshot("events/rebate");
+    // The normal price stands five blanks after its caption.
+    const Node* normalCaption = text("INCENTIVE_7").near(text("INCENTIVE_5")).in(window.pageBox()).find();
+    const Node* normalPrice = text("5776").in(window.pageBox()).find();
+    ASSERT_TRUE(normalCaption && normalPrice);
+    EXPECT_NEAR(normalPrice->screenBounds().x - normalCaption->screenBounds().right(), textWidth("     ", 8), 0.01);
     // Each offer's icon is ringed while it is held, as the other pages' icons are.
     const Target offerIcons{"an offer's icon", [](const Node& node) {
                                 const auto* icon = dynamic_cast<const Button*>(&node);

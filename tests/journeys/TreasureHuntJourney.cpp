@@ -279,7 +279,9 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     EXPECT_TRUE(fossickState.autoRun);
     tap(picture("UI/ui_7_56_1.png"));
     EXPECT_TRUE(shows("FOSSICK_22"));
-    tap("common.label.no");
+    // The alert's own buttons: OK leaves, Cancel stays.
+    EXPECT_TRUE(shows("common.label.ok"));
+    tap("common.label.cancel");
     EXPECT_TRUE(a<HuntLayer>().find());
 
     waitUntil([] { return !fossickState.autoRun; }, 120);

@@ -22,6 +22,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Style.h"
+#include "platform/engine/TextLayout.h"
 
 namespace ink {
 namespace {
@@ -34,6 +35,7 @@ constexpr Size BUY{56, 22};
 constexpr Point SPECIAL_LEFT_AT{20, 10};
 constexpr Color OLD_PRICE_RED{255, 80, 60};
 constexpr double FONT = 8;
+constexpr std::string_view OLD_PRICE_GAP = "     ";
 /// Below this a model stands for a currency, which has no tooltip of its own.
 constexpr int FIRST_ITEM_MODEL = 10;
 
@@ -76,7 +78,8 @@ Node& addGoldSign(Node& parent, Point at) {
 /// The normal price struck through, then the event's price, each with the gold sign, in two lines from `left`.
 void addPrices(Node& parent, const DiscountGood& row, Point left) {
     auto& caption = parent.add<Label>(commonText("INCENTIVE_7"), FONT, OLD_PRICE_RED).anchored(Anchor::Left).at(left);
-    const double oldAt = left.x + caption.width() + 4;
+    // Five blanks part the normal price from its caption, in either edition.
+    const double oldAt = left.x + caption.width() + textWidth(OLD_PRICE_GAP, FONT);
     auto& old = parent.add<Label>(fmt::format("{:.0f}", row.oldGold), FONT, OLD_PRICE_RED)
                     .anchored(Anchor::Left)
                     .at(oldAt, left.y);

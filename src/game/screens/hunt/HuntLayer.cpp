@@ -34,7 +34,6 @@
 #include "game/toolkit/ShortcutButton.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/TipLayer.h"
-#include "game/toolkit/YesOrNo.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 
@@ -348,8 +347,8 @@ void HuntLayer::buyHammerCallback() {
 
 void HuntLayer::close() {
     if (!fossickState.autoRun || !g_exitSearchInAuto.asks()) return leave();
-    ink::confirm(
-        *this, g_exitSearchInAuto, commonText("FOSSICK_22"), [this] { leave(); }, yesOrAskAgain(g_exitSearchInAuto));
+    // The alert's own OK and Cancel; a cancel asks again next time, as a tick counts only with a leave.
+    ink::confirm(*this, g_exitSearchInAuto, commonText("FOSSICK_22"), [this] { leave(); });
 }
 
 void HuntLayer::leave() {
