@@ -2,6 +2,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
@@ -141,6 +142,20 @@ TEST_F(QuestJourney, AHandInWaitingForItsRewardBeginsNoSecondInTheCityEnteredAga
     advance(REPLY_TIMEOUT + 1);
     EXPECT_FALSE(shows(a<RewardLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_GetTaskReward>(), 1);
+}
+
+// The current task is the login's last answer. One that nobody asked for, in the middle of play, neither moves the
+// story nor starts the play again over the city.
+TEST_F(QuestJourney, ACurrentTaskThatNobodyAskedForMovesNothingInPlay) {
+    enterAt({1, 3}, 2, GUIDE_BETWEEN_SERIES);
+    const Handle<SceneLayer> city(*findOpen<SceneLayer>());
+    const QuestPosition before = currentTask.position();
+    const auto announcements = server.count<Packet_c2s_announcement_check_status>();
+    push(Packet_S2C_TaskCurrentResult{.chapter_id = 2, .task_id = 1, .task_status = TaskStatus::Running});
+    settle();
+    EXPECT_EQ(currentTask.position(), before);
+    EXPECT_TRUE(city) << "the city was built again";
+    EXPECT_EQ(server.count<Packet_c2s_announcement_check_status>(), announcements);
 }
 
 // The tracker's line of what to do is as much the tracker as its head: a tap on it walks the hero to the step's NPC and

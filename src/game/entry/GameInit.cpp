@@ -16,13 +16,15 @@
 namespace ink {
 namespace {
 
-/// The last step of the login.
-const ReplyListener<Packet_S2C_TaskCurrentResult> loggedIn{[](const Packet_S2C_TaskCurrentResult&) {
+/// The last step of the login: the current task that it asked for has come.
+void startPlay() {
     GameInit::initData();
     // The scene that the play starts in is built here, so that what it asks for goes out before the announcements.
     applySceneChanges();
     send(Packet_c2s_announcement_check_status{});
-}};
+}
+
+[[maybe_unused]] const bool loggedIn = (taskPositionLoaded.connect(Owner::forever(), startPlay), true);
 
 std::map<MapKind, void (*)()>& playStarts() {
     static std::map<MapKind, void (*)()> starts;

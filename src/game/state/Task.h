@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/protocol/protocol_c2s_task.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Progress.h"
 #include "game/tables/xml_tasks.h"
@@ -21,6 +22,12 @@ inline auto& pendingTaskReward = roleStore<PendingRequest<QuestPosition>>();
 /// while the first's reward is still to come. Accepting a task and the login's start clear it; a reward that never
 /// comes leaves it set until then.
 inline auto& taskRewardAsked = roleStore<bool>();
+/// The login's question for the current task. Only its answer is the player's place: one that nobody asked for, in the
+/// middle of play, would move the story under him and open the first scene over the one he plays in. An answer that
+/// comes once the login gave up waiting still starts the play, as the login's own answer does.
+inline auto& pendingTaskPosition = roleStore<PendingRequest<Packet_C2S_TaskCurrentInfo>>();
+/// The login's place in the story has been stored and turned into the step at which play goes on: play starts.
+inline Signal<> taskPositionLoaded;
 /// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.
 inline Signal<> taskChanged;
 /// The reward of a task that was handed in has been booked; the city starts the next one.

@@ -47,6 +47,7 @@
 #include "game/protocol/protocol_s2c_item_list.h"
 #include "game/state/FundStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Task.h"
 #include "game/tables/xml_boss.h"
 
 namespace ink {
@@ -150,7 +151,7 @@ void askForTheRest() {
 // The order matters: the server answers in it, and the current task's reply opens the first scene.
 void sendLoginBurst() {
     askWhatTheFirstSceneReads();
-    send(Packet_C2S_TaskCurrentInfo{});
+    if (pendingTaskPosition.begin({})) send(Packet_C2S_TaskCurrentInfo{});
     askForTheRest();
 }
 

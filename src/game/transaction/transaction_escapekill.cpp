@@ -16,6 +16,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Task.h"
 #include "game/tables/xml_escapeKill.h"
 
 namespace ink {
@@ -45,10 +46,12 @@ void transaction_EscapeKillQueryResult(const Packet_S2C_EscapeKillQueryResult& r
 
 /// The login's query is answered before the current task, which tells whether the function is open: until then the
 /// dot stays off, and the task's arrival lights it by the query's rule. It never puts out a dot that a notice lit.
-const ReplyListener<Packet_S2C_TaskCurrentResult> functionsKnown{[](const Packet_S2C_TaskCurrentResult&) {
+void lightTheDotOnceKnown() {
     if (g_escapeKill && g_escapeKill->state == ESCAPE_KILL_READY && functionIsOpen(GameFunction::EscapeKill))
         updateBtnAction(BTN_ESCAPEKILL, true);
-}};
+}
+
+[[maybe_unused]] const bool functionsKnown = (taskPositionLoaded.connect(Owner::forever(), lightTheDotOnceKnown), true);
 
 void transaction_EscapeKillReadyNtf(const Packet_S2C_EscapeKillReadyNtf& notice) {
     enterPhase(ESCAPE_KILL_READY, notice.count_down);

@@ -14,6 +14,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Task.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Numbers.h"
@@ -51,10 +52,13 @@ void transaction_IntruderQueryResult(const Packet_S2C_IntruderQueryResult& reply
 
 /// The login's query is answered before the current task, which tells whether the function is open: until then the
 /// dot stays off, and the task's arrival lights it by the query's rule. It never puts out a dot that a notice lit.
-const ReplyListener<Packet_S2C_TaskCurrentResult> functionsKnown{[](const Packet_S2C_TaskCurrentResult&) {
+void markTheEventOnceKnown() {
     if (g_IntruderInfo && g_IntruderInfo->state != INTRUDER_ENDED && functionIsOpen(GameFunction::Intruder))
         markEvent(true);
-}};
+}
+
+[[maybe_unused]] const bool functionsKnown =
+    (taskPositionLoaded.connect(Owner::forever(), markTheEventOnceKnown), true);
 
 void transaction_IntruderReadyNtf(const Packet_S2C_IntruderReadyNtf& notice) {
     IntruderInfo next;

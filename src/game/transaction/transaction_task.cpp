@@ -12,8 +12,10 @@ namespace {
 
 /// The last step of the login.
 void transaction_TaskCurrentResult(const Packet_S2C_TaskCurrentResult& reply) {
+    if (!pendingTaskPosition.take()) return;
     currentTask = {reply.chapter_id, reply.task_id, reply.task_step, reply.task_status};
     Task::init();
+    taskPositionLoaded.emit();
 }
 
 void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {

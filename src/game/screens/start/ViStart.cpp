@@ -50,9 +50,10 @@ void ViStart::buildScene() {
             addHeroScenery(layer);
             const auto onServer = [this] { showServerList(); };
             Node& plate = layer.add<RoundedBox>(SERVER_PLATE, Palette::PAPER).at(LOGIN_PLACE.x, SERVER_PLACE.y);
-            // The word's own tap area is 90 x 18, but the plate around it, server mark and edges included, looks
-            // like one button: the whole plate takes the tap too, and the word's area, which lies inside it, stays
-            // on top.
+            // On the painted backdrop a bare green word does not read as a control: it stands on a paper plate with a
+            // server mark. The word's own tap area is 90 x 18, but the plate around it, server mark and edges included,
+            // looks like one button: the whole plate takes the tap too, and the word's area, which lies inside it,
+            // stays on top.
             plate.add<Button>(SERVER_PLATE, onServer).at(SERVER_PLATE.width / 2, SERVER_PLATE.height / 2);
             plate.add<Sprite>("UI/server_mark.png").at(17, 13);
             layer.add<WordButton>(commonText("account.label.server"), 18, SERVER_TEXT, onServer, SERVER_BUTTON)
