@@ -8,11 +8,13 @@ namespace {
 
 enum class RewardPartType { Money = 1, Gold = 2, Item = 3 };
 
+/// A step names its money and its gold once: of two rows of one, the later stands. Rows of other types name nothing
+/// that a step pays.
 void addPart(const Cell& part, ResourceReward& reward) {
     const int value = part["val"].as<int>();
     switch (part["type"].as<RewardPartType>()) {
-        case RewardPartType::Money: reward.money += value; break;
-        case RewardPartType::Gold: reward.gold += value; break;
+        case RewardPartType::Money: reward.money = value; break;
+        case RewardPartType::Gold: reward.gold = value; break;
         case RewardPartType::Item: reward.item.push_back({.id = value, .count = part["count"].as<int>()}); break;
     }
 }

@@ -31,6 +31,7 @@
 #include "game/tables/xml_pkelite.h"
 #include "game/tables/xml_rank.h"
 #include "game/tables/xml_rankActivity.h"
+#include "game/tables/xml_rewardpack.h"
 #include "game/tables/xml_suitStone.h"
 #include "game/tables/xml_tasks.h"
 #include "game/tables/xml_towerScene.h"
@@ -240,6 +241,20 @@ TEST_F(TableLoading, TheBaitsOfferedAreTheRowsUpToTheirCount) {
     putInCache("xml_fish", replaceAll(fish, "count = 3,", ""));
     resetTables();
     EXPECT_THAT([] { g_bait.load(); }, ThrowsMessage<TableError>(HasSubstr("count: is missing")));
+}
+
+TEST_F(TableLoading, AnOnlineStepPaysTheLaterOfTwoMoneyRowsAndSkipsUnknownRows) {
+    putInCache("xml_rewardpack", R"(g_rewardpack = { onlineReward = { { level = { { id = 1, val = 180, reward = {
+        { type = 1, val = 100, count = 1 }, { type = 1, val = 300, count = 1 }, { type = 2, val = 5, count = 1 },
+        { type = 4, val = 9, count = 1 }, { type = 3, val = 400144, count = 2 } } } } } } })");
+    resetTables();
+    const RewardPackStep* step = findOnlineRewardStep(1);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->reward.money, 300);
+    EXPECT_EQ(step->reward.gold, 5);
+    ASSERT_EQ(step->reward.item.size(), 1);
+    EXPECT_EQ(step->reward.item.at(0).id, 400144);
+    EXPECT_EQ(step->reward.item.at(0).count, 2);
 }
 
 TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
