@@ -182,23 +182,29 @@ TEST_BOTH_EDITIONS(SuitStones, TheStoneListsOpenAgainOnThePageTheyWereLeftOn) {
     enterGameAsVeteran();
     // Eight loose stones more give both lists a second page: the inlay tab's of eight, the upgrade tab's of sixteen.
     g_stones.add({2, 1}, 8);
+    // Only the upgrade tab numbers its pages.
     const struct {
         Page page;
         Target tab, cell;
-    } tabs[] = {{Page::SuitStone, a<SuitStoneLayer>(), stone(0)},
-                {Page::UpgradeStone, a<UpgradeStoneLayer>(), owned(0)}};
-    for (const auto& [page, tab, cell] : tabs) {
+        bool numbered;
+    } tabs[] = {{Page::SuitStone, a<SuitStoneLayer>(), stone(0), false},
+                {Page::UpgradeStone, a<UpgradeStoneLayer>(), owned(0), true}};
+    for (const auto& [page, tab, cell, numbered] : tabs) {
         SCOPED_TRACE(static_cast<int>(page));
+        const auto expectPage = [&](int shown) {
+            EXPECT_EQ(static_cast<ItemPager&>(waitFor(a<ItemPager>().in(tab))).page(), shown);
+            EXPECT_EQ(shows(text(fmt::format("{}/2", shown + 1)).in(tab)), numbered);
+        };
         BaseLayer::show(page);
         settle();
-        ASSERT_TRUE(shows(text("1/2").in(tab)));
+        expectPage(0);
         flick(cell, {-120, 0});
-        EXPECT_TRUE(shows(text("2/2").in(tab)));
+        expectPage(1);
 
         tapClose();
         BaseLayer::show(page);
         settle();
-        EXPECT_TRUE(shows(text("2/2").in(tab)));
+        expectPage(1);
         tapClose();
     }
 }

@@ -80,12 +80,9 @@ void SuitStoneLayer::buildMiddle() {
     add<Label>(commonText("suitStone.label.resource"), 9, TEXT_DESCRIPTION).at(MIDDLE.x, 180).boxed({165, 24});
 
     add<Label>(commonText("text.suit.selectStone"), 10, TEXT_HEADING).at(MIDDLE.x, 148).fitted(160);
+    // The stones' pages bear no number, unlike the upgrade tab's list: the panel shows its title and stones only.
     stones = add<ItemPager>(PagerLayout{{180, 100}, 4, 2, {44, 48}, 90}).at(MIDDLE.x - 90, 30);
-    stonePage = add<Label>("", 9, TEXT_PLAIN).at(MIDDLE.x, 20);
-    stones->pageShown.connect(*this, [this] {
-        stonePage->setText(stones->pageText());
-        shownStonePage = stones->page();
-    });
+    stones->pageShown.connect(*this, [this] { shownStonePage = stones->page(); });
 }
 
 void SuitStoneLayer::loadHeroEquipments(int heroId) {

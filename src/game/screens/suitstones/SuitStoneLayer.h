@@ -14,7 +14,6 @@ class EquipmentDetailInfoLayer;
 class EquipmentList;
 class GestureReader;
 class ItemPager;
-class Label;
 struct SuitStoneChange;
 
 /// The tab that sets loose stones into equipment for money, and takes them out again. A tap on a stone shows it; a
@@ -44,7 +43,6 @@ private:
     Handle<Node> slot;
     Handle<Button> removeButton;
     Handle<ItemPager> stones;
-    Handle<Label> stonePage;
     Handle<GestureReader> gestures;
     /// The piece chosen; 0 for none.
     std::int64_t chosen = 0;
