@@ -253,6 +253,15 @@ bool isNumberWord(std::u32string_view word) {
     return false;
 }
 
+/// Whether `word` is a count: digits, perhaps signed and grouped. "hiến*7" is no count but a caption with its own
+/// value, as in a row of gains "Cống hiến*7 Điểm tàn quyển*4".
+bool isCount(std::u32string_view word) {
+    if (!word.empty() && std::u32string_view(U"+-×").find(word.front()) != std::u32string_view::npos)
+        word.remove_prefix(1);
+    return !word.empty() && isDigit(word.back()) &&
+           std::ranges::all_of(word, [](char32_t letter) { return isDigit(letter) || letter == ',' || letter == '.'; });
+}
+
 /// Whether the words before `at`, up to the space before it, are a number: its digits, or them and a number word.
 bool followsNumber(std::u32string_view letters, std::size_t at) {
     const auto wordBefore = [&letters](std::size_t end) {
@@ -264,7 +273,7 @@ bool followsNumber(std::u32string_view letters, std::size_t at) {
     auto [word, start] = wordBefore(at - 1);
     if (!word.empty() && isNumberWord(word) && start >= 2 && letters[start - 1] == ' ')
         word = wordBefore(start - 1).first;
-    return !word.empty() && isDigit(word.back());
+    return isCount(word);
 }
 
 }  // namespace

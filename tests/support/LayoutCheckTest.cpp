@@ -396,8 +396,9 @@ TEST(LayoutCheck, FindsAUnitWrittenWithACapitalAfterItsNumber) {
         {"Kinh nghiệm +90 Bạc +510", nullptr},  // each caption before its own value
         {"Vàng*328 Bạc*80000", nullptr},
         {"Vàng 20 Bạc 80000", nullptr},
-        {"Nhận 5 Đan Kinh Nghiệm", nullptr},  // an item's name keeps its capitals
-        {"10 Xuân", nullptr},                 // a word that starts with a unit is not the unit
+        {"Cống hiến*7 Điểm tàn quyển*4", nullptr},  // the count is the caption's before it
+        {"Nhận 5 Đan Kinh Nghiệm", nullptr},        // an item's name keeps its capitals
+        {"10 Xuân", nullptr},                       // a word that starts with a unit is not the unit
     };
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(text);
