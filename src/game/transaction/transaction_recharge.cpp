@@ -70,9 +70,11 @@ void transaction_RechargeRewardNtf(const Packet_S2C_RechargeRewardNtf& notice) {
 }
 
 void transaction_QueryPaymentActivityINfo(const Packet_S2C_QueryPaymentActivityINfo& reply) {
-    auto offers = parsePaymentActivity(reply.json);
-    if (!offers) return logWarning("The payment event's offers are no JSON object; the last ones stay");
-    g_paymentActivityInfo = std::move(*offers);
+    // Each complete reply replaces the offers whole: one that cannot be read leaves none, rather than the last ones,
+    // which may belong to an event that is over and would promise a bonus on the packages.
+    std::optional<PaymentActivityInfo> offers = parsePaymentActivity(reply.json);
+    if (!offers) logWarning("The payment event's offers are no JSON object; no package shows a bonus");
+    g_paymentActivityInfo = offers ? std::move(*offers) : PaymentActivityInfo{};
 }
 
 const Handlers handlers{

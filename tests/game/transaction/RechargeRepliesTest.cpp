@@ -147,12 +147,13 @@ TEST(PaymentOffers, AreReadLenientlyAndALaterOfferForAPackageWins) {
     for (const char* broken : {"", "[]", "{\"rewards\": [", "42"}) EXPECT_FALSE(parsePaymentActivity(broken)) << broken;
 }
 
-TEST_F(RechargeReplies, OffersThatDoNotParseLeaveTheLastOnes) {
+TEST_F(RechargeReplies, OffersThatDoNotParseReplaceTheLastOnesWithNone) {
     s2c_dispatch_all.deliver(Packet_S2C_QueryPaymentActivityINfo{R"({"rewards": [{"charge_golden": 60}]})"});
     ASSERT_TRUE(g_paymentActivityInfo);
     s2c_dispatch_all.deliver(Packet_S2C_QueryPaymentActivityINfo{"not json"});
-    ASSERT_TRUE(g_paymentActivityInfo);
-    EXPECT_TRUE(g_paymentActivityInfo->offerFor(60));
+    ASSERT_TRUE(g_paymentActivityInfo) << "the event is still on: the packages keep its note";
+    EXPECT_TRUE(g_paymentActivityInfo->rewards.empty());
+    EXPECT_FALSE(g_paymentActivityInfo->offerFor(60));
 }
 
 TEST(TopUpAnswers, OnlyAnIntegerCodeOfZeroIsAnAcceptance) {
