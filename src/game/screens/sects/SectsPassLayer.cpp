@@ -120,6 +120,8 @@ void SectsPassLayer::buildDetails() {
                      .at(410, 186);
     reportItem->setEnabled(false);
 
+    // The drop-down shows only the mode's name; the caption before it, worded as the hang-up form's, says what it
+    // chooses.
     add<Label>(withColon(commonText("sects.label.hard1")), 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(386, 150);
     auto& dropDown = add<PictureButton>(buttonPair("UI/ui_7_46"), Size{72, 22}, [this] { chooseDifficulty(); });
     difficultyItem = dropDown.at(426, 150);
