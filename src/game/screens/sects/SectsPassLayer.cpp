@@ -152,6 +152,7 @@ void SectsPassLayer::onExit() {
 }
 
 void SectsPassLayer::updatePurse() {
+    // Rounded down, as on the status bar and every other purse: a total rounded up would promise gold the player lacks.
     playerMoneyLabel->setText(formatWhole(g_leadHero.money));
     playerGoldLabel->setText(formatWhole(g_leadHero.golds));
     todayTimesLabel->setText(
