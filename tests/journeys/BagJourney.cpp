@@ -540,6 +540,29 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     expectSameItemsAsServer();
 }
 
+// With fewer than three pieces the count starts at 0; a count typed and then cleared shows 1, and the exchange is
+// asked for all the same: the server says whether it can be made.
+TEST_F(BagJourney, AnExchangeOfTooFewPiecesIsStillAskedFor) {
+    enterBag();
+    constexpr int exchangeable = 401148;
+    const std::int64_t id = idOf(exchangeable);
+    for (auto& item : serverItems().items) {
+        if (item.id == id) item.count = 2;
+    }
+    findOwnedItem(id)->count = 2;
+    itemsChanged.emit();
+    settle();
+
+    doubleTap(cellOf(exchangeable));
+    EXPECT_EQ(waitFor<EditBox>().text(), "0");
+    type(a<EditBox>().in(a<ExchangePopup>()), "5");
+    EXPECT_EQ(waitFor<EditBox>().text(), "1");
+    tap(a<TextButton>().in(a<ExchangePopup>()).nth(1));
+    EXPECT_EQ(server.count<Packet_C2S_ItemExchange>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_ItemExchange>().ex_count, 3);
+    EXPECT_EQ(getCurrentItemCount(exchangeable), 2);
+}
+
 constexpr int PET_EGG = 400406;
 
 TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
