@@ -540,6 +540,17 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     expectSameItemsAsServer();
 }
 
+// A lead hero with nobody to swap with gets the empty box: as wide as no line and 5, and as high as no line.
+TEST_F(BagJourney, TheSwapBoxOfALoneHeroIsEmpty) {
+    enterBag();
+    std::erase_if(allHeros, [](const OwnedHero& hero) { return hero.id != g_leadHero.hero_id; });
+    tap("common.text.swapFast");
+    const auto& popup = waitFor<SwapPopup>();
+    screenshot("bag/swap-alone");
+    EXPECT_DOUBLE_EQ(popup.width(), 5);
+    EXPECT_DOUBLE_EQ(popup.height(), 10);
+}
+
 // With fewer than three pieces the count starts at 0; a count typed and then cleared shows 1, and the exchange is
 // asked for all the same: the server says whether it can be made.
 TEST_F(BagJourney, AnExchangeOfTooFewPiecesIsStillAskedFor) {
