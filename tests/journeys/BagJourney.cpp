@@ -540,6 +540,40 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     expectSameItemsAsServer();
 }
 
+// A lead hero with nobody to swap with gets the empty box: as wide as no line and 5, and as high as no line.
+TEST_F(BagJourney, TheSwapBoxOfALoneHeroIsEmpty) {
+    enterBag();
+    std::erase_if(allHeros, [](const OwnedHero& hero) { return hero.id != g_leadHero.hero_id; });
+    tap("common.text.swapFast");
+    const auto& popup = waitFor<SwapPopup>();
+    screenshot("bag/swap-alone");
+    EXPECT_DOUBLE_EQ(popup.width(), 5);
+    EXPECT_DOUBLE_EQ(popup.height(), 10);
+}
+
+// With fewer than three pieces the count starts at 0; a count typed and then cleared shows 1, and the exchange is
+// asked for all the same: the server says whether it can be made.
+TEST_F(BagJourney, AnExchangeOfTooFewPiecesIsStillAskedFor) {
+    enterBag();
+    constexpr int exchangeable = 401148;
+    const std::int64_t id = idOf(exchangeable);
+    for (auto& item : serverItems().items) {
+        if (item.id == id) item.count = 2;
+    }
+    findOwnedItem(id)->count = 2;
+    itemsChanged.emit();
+    settle();
+
+    doubleTap(cellOf(exchangeable));
+    EXPECT_EQ(waitFor<EditBox>().text(), "0");
+    type(a<EditBox>().in(a<ExchangePopup>()), "5");
+    EXPECT_EQ(waitFor<EditBox>().text(), "1");
+    tap(a<TextButton>().in(a<ExchangePopup>()).nth(1));
+    EXPECT_EQ(server.count<Packet_C2S_ItemExchange>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_ItemExchange>().ex_count, 3);
+    EXPECT_EQ(getCurrentItemCount(exchangeable), 2);
+}
+
 constexpr int PET_EGG = 400406;
 
 TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {

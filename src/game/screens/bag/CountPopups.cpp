@@ -63,8 +63,10 @@ UseCountPopup::UseCountPopup(const ItemConfig& item, int pieces, int most, OnCou
     panel().add<TextButton>(commonText("common.label.cancel"), [this] { close(); }).at(MIDDLE + 44, BUTTONS_Y);
 }
 
+// The count typed is asked for as it stands, also the 1 that an emptied field shows when fewer than three pieces are
+// held: the server says whether the exchange can be made.
 ExchangePopup::ExchangePopup(const ItemConfig& item, int most, OnCount onCount)
-    : CountPopup({WIDTH, 190}, most, std::min(most, 1), most, std::move(onCount)) {
+    : CountPopup({WIDTH, 190}, most, std::min(most, 1), std::max(most, 1), std::move(onCount)) {
     constexpr double ICONS_Y = 132;
     setTitle(commonText("common.label.composit"));
     panel().add<CommonItemIcon>(item.quality, item).at(MIDDLE - 48, ICONS_Y);

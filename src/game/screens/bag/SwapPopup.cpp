@@ -35,7 +35,7 @@ SwapPopup::SwapPopup(int heroId) {
     std::vector<int> others = sortRecuritedHeroes();
     std::erase_if(others, [heroId](int other) { return other == heroId || isHeroBeauty(other); });
 
-    double widest = LINE_PITCH;
+    double widest = 0;
     double y = MARGIN;
     for (const int other : others) {
         const Label& name = add<Label>(lineOf(summarizeHero(other)), 11)
