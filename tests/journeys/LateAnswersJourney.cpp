@@ -212,6 +212,7 @@
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelPostLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/OnlineActivityLayer.h"
@@ -337,6 +338,8 @@ constexpr int RIVAL_ABOVE = 117;
 constexpr int MARROW_PILL = 403510;
 /// A pill in the bag that sells for money.
 constexpr int INNER_FORCE_PILL = 400241;
+/// An inn of the travel board that another player holds.
+constexpr int OTHERS_INN = 18;
 
 class LateAnswers : public Journey, public testing::WithParamInterface<LatePlace> {
 public:
@@ -1473,6 +1476,29 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.reopenTravelBoard(); },
          .answerLate = late<Packet_C2S_Travel_Events>(
              Packet_S2C_Travel_GetTravelEvents{.info = {{.time = 1'700'000'000, .type = 4}}})},
+        // An inn bought from another, answered once the player has closed its panel: the panel has gone, and the
+        // answer still tells him of his purchase.
+        {.name = "TravelInnPurchaseAfterThePanelClosed",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.enterCity();
+                 j.openTravelBoard();
+                 travelState.info->current_grid_id = OTHERS_INN;
+                 TravelPostLayer::show();
+                 j.waitFor<TravelPostLayer>();
+             },
+         .ask =
+             [](LateAnswers& j) {
+                 j.tap(*j.waitFor<TravelPostLayer>().buyButton());
+                 j.tap("common.label.ok");
+             },
+         .goOn =
+             [](LateAnswers& j) {
+                 j.tapClose(a<TravelPostLayer>());
+                 j.waitUntilGone(a<TravelPostLayer>());
+             },
+         .answerLate = late<Packet_C2S_Travel_BuyInn>(Packet_S2C_Travel_BuyInn{TravelResult::Ok}),
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("TRAVEL_61")); }},
         // The same log answered once the wait ran out on the board that asked: nothing opens over it.
         {.name = "TravelLogAfterTheWaitRanOut",
          .arrive = [](LateAnswers& j) { j.enterCity(), j.openTravelBoard(); },
@@ -3362,6 +3388,11 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("SectPassRewardAfterItsPopupClosed", "SectPassRewardOnThePopupThatStayed",
                [](LateAnswers&) { EXPECT_EQ(findOpen<SubSceneLayer>()->rewardBox(), nullptr); }),
         stayed("BookExchangeRefusedAfterTheWindowClosed", "BookExchangeRefusedOnTheWindowThatStayed"),
+        stayed("TravelInnPurchaseAfterThePanelClosed", "TravelInnPurchaseOnThePanelThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_FALSE(j.tipped("TRAVEL_61"));
+                   EXPECT_FALSE(j.shows(*findOpen<TravelPostLayer>()->buyButton())) << "the inn is the player's";
+               }),
         stayed("SmithsComposite", "SmithsCompositeOnTheSmithThatStayed",
                [](LateAnswers& j) {
                    const std::int64_t sword = j.server.last<Packet_C2S_EquipComposite>().item_ids.at(0);

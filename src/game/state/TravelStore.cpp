@@ -120,9 +120,9 @@ bool attackBoss(TravelBossAttack how, Asker board) {
     return sendFromBoard(travelState.bossAttack, how, std::move(board), Packet_C2S_Travel_AtkBoss{.atk_type = how});
 }
 
-bool buyInn() {
-    return sendOnce(travelState.inn, travelState.info ? travelState.info->current_grid_id : 0,
-                    Packet_C2S_Travel_BuyInn{});
+bool buyInn(Asker panel) {
+    return sendFromBoard(travelState.inn, travelState.info ? int{travelState.info->current_grid_id} : 0,
+                         std::move(panel), Packet_C2S_Travel_BuyInn{});
 }
 
 bool digCell(Asker board) {

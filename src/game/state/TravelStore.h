@@ -88,8 +88,8 @@ struct TravelState {
     /// How the points were paid: only gold steps the price.
     PendingRequestQueue<TravelActionPurchase> actionPoints;
     PendingRequestQueue<BoardAsked<TravelBossAttack>> bossAttack;
-    /// The inn bought: the cell that the player stood on then.
-    PendingRequestQueue<int> inn;
+    /// The inn bought: the cell that the player stood on then, and the panel that bought it.
+    PendingRequestQueue<BoardAsked<int>> inn;
 
     /// The entry of `gridId` in `cells`; null when there is none.
     TravelBoardCell* findCell(int gridId);
@@ -167,7 +167,7 @@ bool doubleMeditation();
 bool acceptGoods(Asker board = {});
 bool robGoods(std::int64_t escort, Asker board = {});
 bool attackBoss(TravelBossAttack how, Asker board = {});
-bool buyInn();
+bool buyInn(Asker panel = {});
 bool digCell(Asker board = {});
 bool askForTravelEvents(Asker board = {});
 /// A claim that has waited 3 seconds for its answer may be made again, as the reward's popup allows.

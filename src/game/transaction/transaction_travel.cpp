@@ -47,7 +47,9 @@ void transaction_Travel_Leave(const Packet_S2C_Travel_Leave& reply) {
 void transaction_Travel_GetTravelInfo(const Packet_S2C_Travel_GetTravelInfo& reply) {
     travelState.info = reply.info;
     changed(Kind::RoleInfo);
-    // Only the entry that this state follows opens the board, and only when that entry was accepted.
+    // Only the entry that this state follows opens the board, and only when that entry was accepted: a refused entry
+    // leaves the player where he is even after an earlier one of this run was let in, since the server has just said
+    // no, and a state that no entry asked for opens nothing.
     if (travelState.entriesAnswered.empty()) return;
     const TravelEntry answer = travelState.entriesAnswered.front();
     travelState.entriesAnswered.pop_front();
@@ -194,9 +196,13 @@ void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
 
 void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
     const bool waitedFor = travelState.inn.isWaiting();
-    const std::optional<int> inn = travelState.inn.take();
-    if (inn)
-        travelChanged.emit({.kind = Kind::InnBought, .gridId = *inn, .result = reply.result, .waitedFor = waitedFor});
+    const auto inn = travelState.inn.take();
+    if (!inn) return;
+    travelChanged.emit({.kind = Kind::InnBought,
+                        .gridId = inn->sent,
+                        .result = reply.result,
+                        .asker = inn->board,
+                        .waitedFor = waitedFor});
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {

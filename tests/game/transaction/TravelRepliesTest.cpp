@@ -261,13 +261,14 @@ TEST_F(TravelReplies, TheBoardHearsEveryAnswerToItsRequests) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_BuyInn{OK});
     EXPECT_TRUE(heard.back().kind == InnBought && heard.back().gridId == INN);
     EXPECT_TRUE(tipped("TRAVEL_61"));
-    // One answered after the wait gave up is booked for its own cell, and tells nothing over whatever the player went
-    // on to.
+    // One answered after the wait gave up is booked for its own cell; with no panel of it open any more, it is told
+    // (over the panel that stayed it is not: the late answers' journey shows it).
     ASSERT_TRUE(buyInn());
     advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(Packet_S2C_Travel_BuyInn{OK});
     EXPECT_TRUE(heard.back().kind == InnBought && heard.back().gridId == EMPTY);
-    EXPECT_FALSE(tipped("TRAVEL_61"));
+    EXPECT_FALSE(heard.back().waitedFor);
+    EXPECT_TRUE(tipped("TRAVEL_61"));
 
     // The lap's reward may be claimed again once its 3 seconds' wait is over, as its popup allows.
     ASSERT_TRUE(takePassReward());

@@ -8,6 +8,7 @@
 #include "game/state/TravelStore.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -16,18 +17,20 @@ namespace {
 constexpr double WAIT_SECONDS = 10, LINE_FONT = 10;
 constexpr Size COIN{12, 12};
 
-// The purchase is told whether or not the panel is still open, but not once the player has given up waiting for it.
-const bool tellsPurchases =
-    (travelChanged.connect(Owner::forever(),
-                           [](const TravelChange& change) {
-                               if (change.kind != TravelChange::Kind::InnBought || !change.waitedFor) return;
-                               if (change.result == TravelResult::InnNotForSale) {
-                                   showTip("TRAVEL_81");
-                               } else if (change.result == TravelResult::Ok) {
-                                   showTip("TRAVEL_61");
-                               }
-                           }),
-     true);
+// The purchase is told while the player waits for it, and once the panel that bought has closed, as for any answer
+// that comes after its panel; once he gave up waiting over that panel still open, he has gone on there, and the
+// answer is booked without a tip.
+const bool tellsPurchases = (travelChanged.connect(Owner::forever(),
+                                                   [](const TravelChange& change) {
+                                                       if (change.kind != TravelChange::Kind::InnBought) return;
+                                                       if (!change.waitedFor && isStillOpen(change.asker)) return;
+                                                       if (change.result == TravelResult::InnNotForSale) {
+                                                           showTip("TRAVEL_81");
+                                                       } else if (change.result == TravelResult::Ok) {
+                                                           showTip("TRAVEL_61");
+                                                       }
+                                                   }),
+                             true);
 
 const InnInfo* innOf(int gridId) {
     const TravelBoardCell* cell = travelState.findCell(gridId);
@@ -95,10 +98,10 @@ void TravelPostLayer::buyCallback() {
     // The price asked is the one on the panel, as last refreshed.
     const double cost = shownCost;
     const std::string question = commonText("TRAVEL_59", amountOfUnit(cost, "common.label.money"), innName(gridId));
-    confirm(question, [cost] {
+    confirm(question, [this, cost] {
         if (!canAffordMoney(cost)) return;
         if (cost >= g_travel->maxInnBuyCost) return showTip("TRAVEL_60");
-        if (buyInn()) waitFor<Packet_S2C_Travel_BuyInn>({.timeout = WAIT_SECONDS});
+        if (buyInn(Asker(*this))) waitFor<Packet_S2C_Travel_BuyInn>({.timeout = WAIT_SECONDS});
     });
 }
 
