@@ -327,6 +327,7 @@ void DigLayer::setNoItem() {
 }
 
 void DigLayer::crystalCallback() {
+    // Below none too, as after a fall of the VIP level: the server would only refuse the dig.
     if (restTimes() <= 0) return showTip("dig.label.cannotDig");
     if (diggingState.crystal) return showTip("dig.label.pickupFirst");
     const double price = g_dig->iDigMoneyCost;

@@ -46,7 +46,8 @@ private:
     Handle<GestureReader> gestures;
     /// The piece chosen; 0 for none.
     std::int64_t chosen = 0;
-    /// Nothing while the bag is shown.
+    /// Nothing while the bag is shown. What the grid shows, not a flag kept from an earlier opening of the tab: the
+    /// picker opens on a hero, and an answer then reloads that hero's items rather than the bag of the last visit.
     std::optional<int> hero;
     std::optional<int> markedStone;
     int stoneCount = 0;
