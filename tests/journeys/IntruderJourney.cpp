@@ -441,6 +441,40 @@ TEST_F(IntruderJourney, AnIntruderKeepsItsStanceOrStrideOnceItArrives) {
     EXPECT_FALSE(posing("_dj"));
 }
 
+// A march that comes while an intruder still strikes the player it beat walks it on: the strike's end no longer stands
+// it in the middle of its walk, and its bar shows at once the life that the fight left it.
+TEST_F(IntruderJourney, AnIntruderMarchedOffInTheMiddleOfItsStrikeWalksOnWithTheLifeLeft) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    IntruderNpcInfo intruder{
+        .npc_id = 900, .npc_type = 1, .x = 700, .y = 300, .dst_x = 700, .dst_y = 300, .hp_percent = 100, .state = 0};
+    push(Packet_S2C_IntruderNpcMove{{intruder}});
+    advance(0.5);
+    ASSERT_TRUE(layer.findNpc(900));
+    push(Packet_S2C_IntruderFightNtf{{.result = NpcFightResult::Lost,
+                                      .role_id = g_leadHero.roleid,
+                                      .role_pk_cd = 3,
+                                      .role_recover_cd = 30,
+                                      .hurt_val = 100,
+                                      .rank = 1,
+                                      .role_x = 650,
+                                      .role_y = 300,
+                                      .npc_id = 900,
+                                      .npc_hp = 60}});
+    advance(0.1);
+    intruder.dst_x = 300;
+    push(Packet_S2C_IntruderNpcMove{{intruder}});
+    const WalkingNpcFigure& figure = *layer.findNpc(900);
+    EXPECT_DOUBLE_EQ(figure.lifeShown(), 0.6);
+    // Past the time that the strike's end waits for the strike's frames, and short of the march's eight seconds.
+    advance(3);
+    EXPECT_TRUE(figure.isWalking());
+    EXPECT_THAT(figure.pose(), ::testing::EndsWith("_zd"));
+    EXPECT_DOUBLE_EQ(figure.lifeShown(), 0.6);
+}
+
 // The names' switch turns each intruder's name over by itself: one that marches in while the names are hidden shows
 // its name, and the next switch hides it as it shows the others'.
 TEST_F(IntruderJourney, EachIntrudersNameTurnsOverByItself) {

@@ -147,7 +147,8 @@ void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply) {
                  .result = reply.result,
                  .target_name = reply.target_name});
     const bool newLadder = takeLadder(reply.receiver_list);
-    // Beaten by someone ranked below, the player takes the attacker's former place.
+    // Beaten by someone ranked below, the player takes the attacker's former place. The role's ranking follows it too:
+    // the next fight's line reads it as the ranking before that fight, and the hero page shows it.
     if (reply.result == ATTACKER_WON && reply.pk_position > rankingBefore) {
         g_leadHero.areaLvl = reply.pk_position;
         if (arenaState.info) arenaState.info->ranking = reply.pk_position;

@@ -51,6 +51,9 @@ void IntruderLayer::npcMove(const std::vector<IntruderNpcInfo>& moves) {
     for (const IntruderNpcInfo& move : moves) {
         if (!findNpc(move.npc_id)) addNpc(move);
         WalkingNpcFigure& npc = *findNpc(move.npc_id);
+        // The march stops the body, and with it the end of a strike that still plays: the intruder walks on with the
+        // life that the fight left it, rather than standing still in the middle of its walk.
+        npc.endStrikeForMarch();
         const Point from = mapPoint(move.x, move.y), to = mapPoint(move.dst_x, move.dst_y);
         npc.faceRight(move.dst_x > move.x);
         npc.walkTo(geometry.pointToMobile(to), (to - from).length() / WalkingNpcFigure::SPEED, move.state != 0);
