@@ -146,6 +146,8 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_EQ(map().carried(ROBBER), 40) << "the intruder from the second alliance carries what he robbed";
     advance(2);
     screenshot("alliances/base");
+    // A guard takes taps on the box of the map's NPCs, as the envoy does, once its frames have come too.
+    EXPECT_EQ(map().findGuard(1)->size(), FunctionNpc::SHORTER);
     // The health switch hides the others' bars, and their names come down into the bars' place.
     MapAvatar& robber = *map().findAvatar(ROBBER);
     const auto nameHeight = [&robber] { return Target(a<RoleName>().in(Target(robber))).find()->screenBounds().y; };

@@ -71,6 +71,8 @@ void giveEstateGains(const EstateGains& gains, double ratio,
         updateTotalMoney();
         tip(gains.money * ratio, "common.label.money");
     }
+    // Money and gold take the share as it comes; experience, prestige and cultivation are whole numbers in the role's
+    // record, so their fraction is dropped.
     if (gains.exp != 0) {
         updateHeroExp(g_leadHero.hero_id, floorToInt(gains.exp * ratio));
         tip(gains.exp * ratio, "common.label.exp");

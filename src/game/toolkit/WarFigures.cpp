@@ -83,6 +83,15 @@ void WalkingNpcFigure::standUnderName(double standSeconds) {
     stand();
 }
 
+void WalkingNpcFigure::takeTapsOver(Size area) {
+    const double further = (area.width - size().width) / 2;
+    widening += further;
+    overheadX += further;
+    setSize(area);
+    body->setX(area.width / 2);
+    placeOverhead();
+}
+
 void WalkingNpcFigure::faceRight(bool right) {
     facingRight = right;
     body->setFlipX(right);
@@ -181,7 +190,7 @@ void WalkingNpcFigure::stand() {
 
 void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
     if (underName) return;
-    overheadX = OVERHEAD_X;
+    overheadX = OVERHEAD_X + widening;
     overheadY = frame.size.height * OVERHEAD_SHARE;
     // The standing frames anchor the body for the way it faces: a figure that came to rest facing right stays mirrored
     // on its own anchor, where the left-facing one would shift it by a third of its width.

@@ -56,6 +56,9 @@ public:
     /// at `standSeconds` a frame.
     static constexpr Size UNDER_NAME_ITEM{32.5, 65};
     void standUnderName(double standSeconds);
+    /// Takes taps over `area`, whose bottom middle is at its feet, in place of `ITEM`; the figure, its bar and its
+    /// name stay where they are drawn.
+    void takeTapsOver(Size area);
     bool isWalking() const;
     /// Jumps aboard from where it is: the `jump` animation, a hop to `over`, the `landing` animation and a hop down to
     /// `spot`, where it stands and `landed` runs. It counts as walking until then.
@@ -83,6 +86,8 @@ private:
     Handle<Label> nameLabel;
     /// Over the body's middle until its frames have come, then over the frames' figure.
     double overheadX = ITEM.width / 2, overheadY = ITEM.height;
+    /// How far the box's left edge lies further out than `ITEM`'s, which the overhead parts make up for.
+    double widening = 0;
     int walksRunning = 0;
     bool facingRight = false;
     bool stepsAtArrival = false;

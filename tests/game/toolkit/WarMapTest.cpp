@@ -92,6 +92,15 @@ TEST_F(Toolkit, AWarNpcStandsAfterItsLastWalkAndHidesOnceItHasFallen) {
     advance(2);
     EXPECT_FALSE(npc.isVisible());
 
+    // One that takes taps over a wider, lower box is drawn where the other is: box about its feet, same name and bar.
+    auto& plain = runningScene().add<WalkingNpcFigure>("plain", "700001", 1.0).at(300, 200);
+    auto& boxed = runningScene().add<WalkingNpcFigure>("boxed", "700001", 1.0).at(300, 200);
+    boxed.takeTapsOver({40, 70});
+    EXPECT_EQ(boxed.screenBounds(), (Rect{280, 200, 40, 70}));
+    for (std::size_t child = 0; child < plain.children().size(); ++child) {
+        EXPECT_EQ(plain.children()[child]->screenBounds().center(), boxed.children()[child]->screenBounds().center());
+    }
+
     auto& fort = runningScene().add<FortFigure>("NPCModel/1020218", Size{60, 60}, "fort", false).at(300, 100);
     fort.setLife(3, 5);
     EXPECT_EQ(fort.lifeLine().text(), "3/5");

@@ -218,6 +218,9 @@ void AllianceLayer::addGuards() {
         auto& figure =
             objects->add<WalkingNpcFigure>(guard.name, guard.model, 1.0).at(geometry.pointToMobile({guard.x, guard.y}));
         figure.faceRight(true);
+        // A guard takes taps on the box of the map's NPCs, as the envoy does, and keeps it once its frames have come:
+        // the drawn frames are far wider than the figure, and would take the taps meant for a player beside it.
+        figure.takeTapsOver(FunctionNpc::SHORTER);
         figure.showLifeBar(g_isShowHealthBar);
         figure.setNameColor(color);
         const Point onGround = figure.position();

@@ -197,10 +197,12 @@ void ManageLayer::showBooths() {
     boothList =
         content->add<ScrollView>(BOOTH_VIEW, Scrolling::Horizontal).anchored(Anchor::Bottom).at(CONTENT.width / 2, 32);
     const std::vector<const BoothGoodsConfig*> goods = boothGoodsInOrder();
+    // 70 units a type, and never narrower than the view: a shorter list stands still from the view's left edge.
     boothList->setContentSize(
         {std::max(BOOTH_VIEW.width, BOOTH_PITCH * static_cast<double>(goods.size())), BOOTH_VIEW.height});
     selection = {};
     boothButtons.clear();
+    // Type 1 is chosen as the list opens, its frame on it: it needs the lowest hall level, and so is the first button.
     chosenBooth = 1;
     for (std::size_t index = 0; index < goods.size(); ++index) {
         addBoothType(*goods[index], FIRST_BOOTH + BOOTH_PITCH * static_cast<double>(index));
