@@ -78,6 +78,8 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
         const auto* label = dynamic_cast<const Label*>(child);
         if (!label) continue;
         ++rows;
+        // A step reads as its attribute's name and value, with no sign between them.
+        EXPECT_EQ(label->text().find('+'), std::string::npos) << label->text();
         widest = std::max(widest, label->size().width);
         rightmost = std::max(rightmost, label->position().x + label->size().width);
         if (label->text().find(commonText("xinfa.label.yijinjie")) != std::string::npos) {
@@ -109,14 +111,15 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     tap(text("xinfa.label.remove").near(picture("Effect/xf001_2_1")));
     advance(1);
     screenshot("xinfa/remove");
-    // The question goes on after its comma, and closes, with the edition's own marks.
+    // The question goes on after its plain comma, and closes with the edition's own marks; its tip is written alike.
     EXPECT_TRUE(
-        shows(containing(worded("回到第一重，确定废除", "trở về tầng 1, chắc chắn phế bỏ")).in(a<InkAlertLayer>())));
+        shows(containing(worded("回到第一重,确定废除", "trở về tầng 1, chắc chắn phế bỏ")).in(a<InkAlertLayer>())));
     if (edition == Edition::Vietnamese) {
         EXPECT_THAT(scriptFaults(waitFor<InkAlertLayer>()), testing::IsEmpty());
     }
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 1);
+    EXPECT_THAT(tips, testing::Contains(testing::HasSubstr(worded("回到第一重,获得", "trở về tầng 1, nhận được"))));
     EXPECT_EQ(findHeartMethod(1)->lvl, 1);
     expectSameAsServer();
 
@@ -180,7 +183,7 @@ TEST_F(XinfaJourney, ARemovalAnsweredAfterTheWaitIsDrawnButToldNowhere) {
     ASSERT_GT(points, 0);
     expectSameAsServer();
     EXPECT_TRUE(shows(a<XinfaLayer>()));
-    EXPECT_FALSE(tipped(joinWords({inBrackets(g_xinfa->find(2)->name), commonText("xinfa.label.oneLevel"), "，",
+    EXPECT_FALSE(tipped(joinWords({inBrackets(g_xinfa->find(2)->name), commonText("xinfa.label.oneLevel"), ",",
                                    uncapitalized(commonText("common.label.getReward")), std::to_string(points),
                                    uncapitalized(commonText("xinfa.label.xiuwei"))})));
 }

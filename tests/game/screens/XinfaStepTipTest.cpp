@@ -9,14 +9,15 @@ namespace ink::test {
 namespace {
 
 // The line of a newly switched-on step reads as one sentence: Chinese runs on as it stands, Vietnamese goes on after
-// a comma in small letters rather than starting a second capitalised phrase straight after the level.
+// a comma in small letters rather than starting a second capitalised phrase straight after the level. The attribute's
+// value follows its name with no sign.
 TEST(XinfaStepTip, TheLevelAndTheAttributeJoinAsOneSentence) {
     const HeartMethodStep step{.level = 50, .type = ATTR_ATK_PER, .val = 0.05};
     loadTexts(Edition::Chinese, {appPackageFolder()});
-    EXPECT_EQ(heartMethodStepTip(50, step), (std::array<std::string, 2>{"心法修至第50重", "伤害加成 +5%"}));
+    EXPECT_EQ(heartMethodStepTip(50, step), (std::array<std::string, 2>{"心法修至第50重", "伤害加成5%"}));
     loadTexts(Edition::Vietnamese, {appPackageFolder()});
     EXPECT_EQ(heartMethodStepTip(50, step),
-              (std::array<std::string, 2>{"Tâm pháp đạt tầng 50, ", "tăng sát thương +5%"}));
+              (std::array<std::string, 2>{"Tâm pháp đạt tầng 50, ", "tăng sát thương 5%"}));
     loadTexts(Edition::Chinese, {appPackageFolder()});
 }
 

@@ -220,7 +220,8 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             return;
         case Removed:
             if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id); method && askedHere(change)) {
-                showTipText(joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), "，",
+                // Written with the plain comma, as the question before it is.
+                showTipText(joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), ",",
                                        uncapitalized(commonText("common.label.getReward")), change.xiuwei,
                                        uncapitalized(commonText("xinfa.label.xiuwei"))}));
             }
@@ -277,9 +278,9 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
         removeHeartMethod(id, layer ? Asker(*layer) : Asker{});
     };
     if (!g_removeXinfaItemIdentify.asks()) return remove();
-    // The wide comma of Chinese, which the joining rule writes as the alphabet's in Vietnamese; so also in its tip.
+    // The question is written with the plain comma in both editions, as its tip is; Vietnamese sets its blank after it.
     const std::string plain =
-        joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), "，"});
+        joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), ","});
     const std::string_view opening = nameBrackets().first;
     auto question = createMulColorLabel({{commonText("xinfa.label.removeTip1"), Color::WHITE},
                                          {plain, Color::WHITE},

@@ -37,8 +37,9 @@ std::string nameLine(const HeartMethodConfig& method, int level) {
     return joinWords({method.name, " ", commonText("xinfa.label.di", level)});
 }
 
+/// The attribute's name and its value, with no sign between them: "破防伤害400", "xuyên giáp 400".
 std::string triggerText(const HeartMethodStep& step) {
-    return attrName(step.type) + " +" + heartMethodValueText(step.val);
+    return joinWords({attrName(step.type), heartMethodValueText(step.val)});
 }
 
 /// A rate as a whole percentage, rounded: 0.29 is kept as a little less than that, and floored it would read 28%.
@@ -313,11 +314,10 @@ void XinfaTips::buildDetail(const HeartMethodConfig& method, int level) {
         if (!plain) continue;
         const HeartMethodStep* advanced = method.trigger.find(step + PLAIN_STEPS);
         if (advanced && step + PLAIN_STEPS + 1 <= active) {
-            line(joinWords(
-                     {attrName(advanced->type), commonText("xinfa.label.yijinjie"), " +", detailValueText(*advanced)}),
+            line(joinWords({attrName(advanced->type), commonText("xinfa.label.yijinjie"), detailValueText(*advanced)}),
                  FONT, Color::GREEN);
         } else {
-            line(attrName(plain->type) + " +" + detailValueText(*plain), FONT,
+            line(joinWords({attrName(plain->type), detailValueText(*plain)}), FONT,
                  step + 1 <= active ? Color::YELLOW : TEXT_PLAIN);
         }
     }
