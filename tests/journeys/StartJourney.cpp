@@ -731,6 +731,15 @@ TEST_F(StartJourney, APublisherBuildThatLetsGuestsInOffersTheChooserWithoutAServ
     EXPECT_FALSE(shows(a<LoginAccountLayer>()));
 }
 
+// An SDK build's server line takes the wide colon too, where a maker's build writes the narrow one.
+TEST_F(StartJourney, AnSdkScreenCaptionsItsServerWithTheEditionsColon) {
+    openStartScreen(CHANNEL_360);
+    waitFor(recommendedServer().name);
+    EXPECT_TRUE(shows(withColon(commonText("common.label.cmdServer")) + "  "));
+    EXPECT_FALSE(shows(withPlainColon(commonText("common.label.cmdServer")) + "  "));
+    screenshot("start/sdk-recommended-server");
+}
+
 TEST_F(StartJourney, AnSdkChannelChecksItsServerAndComesBackAfterASignOut) {
     server.playerKind = sandbox::RoleKind::Veteran;
     recommendedServer().isCompatible = false;
