@@ -732,12 +732,22 @@ TEST_F(StartJourney, APublisherBuildThatLetsGuestsInOffersTheChooserWithoutAServ
 }
 
 // An SDK build's server line takes the wide colon too, where a maker's build writes the narrow one.
+// The SDK screens caption the server with the edition's colon; the maker's builds write the narrow one.
 TEST_F(StartJourney, AnSdkScreenCaptionsItsServerWithTheEditionsColon) {
-    openStartScreen(CHANNEL_360);
+    for (const int channelId : {CHANNEL_360, CHANNEL_LENOVO}) {
+        SCOPED_TRACE(channelId);
+        openStartScreen(channelId);
+        waitFor(recommendedServer().name);
+        EXPECT_TRUE(shows(withColon(commonText("common.label.cmdServer")) + "  "));
+        EXPECT_FALSE(shows(withPlainColon(commonText("common.label.cmdServer")) + "  "));
+        if (channelId == CHANNEL_360) screenshot("start/sdk-recommended-server");
+    }
+}
+
+TEST_F(StartJourney, AMakersScreenCaptionsItsServerWithTheNarrowColon) {
+    openStartScreen(CHANNEL_VESK);
     waitFor(recommendedServer().name);
-    EXPECT_TRUE(shows(withColon(commonText("common.label.cmdServer")) + "  "));
-    EXPECT_FALSE(shows(withPlainColon(commonText("common.label.cmdServer")) + "  "));
-    screenshot("start/sdk-recommended-server");
+    EXPECT_TRUE(shows(withPlainColon(commonText("common.label.cmdServer")) + "  "));
 }
 
 TEST_F(StartJourney, AnSdkChannelChecksItsServerAndComesBackAfterASignOut) {

@@ -2,6 +2,7 @@
 
 #include "game/channel/MakerService.h"
 #include "game/entry/Connection.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
@@ -136,6 +137,10 @@ void MakerStart::refreshServer() {
 
 void MakerStart::onServerStored(const ServerEntry& server) {
     if (has(STORES_RELAY_FLAG)) storeRelayFlag(server);
+}
+
+std::string MakerStart::serverCaption(const char* key) const {
+    return withPlainColon(commonText(key));
 }
 
 void MakerStart::onServerName() {

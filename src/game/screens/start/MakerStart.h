@@ -24,6 +24,8 @@ private:
     void onLoginButton() override;
     void onServerName() override;
     void onServerStored(const ServerEntry& server) override;
+    /// The maker's builds write the narrow colon in either edition: "推荐服务器:".
+    std::string serverCaption(const char* key) const override;
 
     void prepareRecord();
     void buildScene();

@@ -1,7 +1,6 @@
 #include "game/screens/start/PublisherStart.h"
 
 #include "game/entry/Connection.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
@@ -39,10 +38,6 @@ void PublisherStart::buildScene() {
             fetchServer();
         },
         {.invitesGuest = g_platform.isHaveGuest && isUserDataInvalid()});
-}
-
-std::string PublisherStart::serverCaption(const char* key) const {
-    return withColon(commonText(key));
 }
 
 void PublisherStart::onAccountStored() {

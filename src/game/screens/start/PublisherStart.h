@@ -15,8 +15,6 @@ private:
     void onLoginButton() override;
     void onServerName() override;
     void onServerStored(const ServerEntry& server) override { storeRelayFlag(server); }
-    /// Its captions take the colon of the edition, as its other captions do: "推荐服务器：" and "Máy chủ đề xuất:".
-    std::string serverCaption(const char* key) const override;
 
     void buildScene();
     void openFormInstead();

@@ -36,7 +36,7 @@ void RecommendingStart::showLastServer() {
 }
 
 std::string RecommendingStart::serverCaption(const char* key) const {
-    return withPlainColon(commonText(key));
+    return withColon(commonText(key));
 }
 
 void RecommendingStart::openChooser() {

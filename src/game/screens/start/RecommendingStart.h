@@ -25,8 +25,7 @@ protected:
     virtual void onServerName() = 0;
     /// The recommended server's id, name and address are in the preferences, which are flushed next.
     virtual void onServerStored(const ServerEntry&) {}
-    /// The caption before the server's name, with its colon: the narrow one in either edition, as these builds have
-    /// always written it.
+    /// The caption before the server's name, with the edition's colon: "推荐服务器：", "Máy chủ đề xuất:".
     virtual std::string serverCaption(const char* key) const;
 
     /// Replaces the running scene, and drops the replies that the earlier one was waiting for, but for the recommended

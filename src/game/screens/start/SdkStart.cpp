@@ -1,7 +1,6 @@
 #include "game/screens/start/SdkStart.h"
 
 #include "game/entry/Connection.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
@@ -125,10 +124,6 @@ void SdkStart::applyWelcomeRule() {
 
 void SdkStart::onServerStored(const ServerEntry&) {
     if (!has(CHECKS_SERVER) && g_platform.isHaveGuest && !isLoginDataInvalid()) openChooser();
-}
-
-std::string SdkStart::serverCaption(const char* key) const {
-    return withColon(commonText(key));
 }
 
 bool SdkStart::needsLogin() const {

@@ -20,8 +20,6 @@ private:
     void onLoginButton() override;
     void onServerName() override;
     void onServerStored(const ServerEntry&) override;
-    /// These builds caption the recommended server with the edition's colon: "推荐服务器：".
-    std::string serverCaption(const char* key) const override;
 
     void buildScene();
     void applyWelcomeRule();
