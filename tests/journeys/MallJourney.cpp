@@ -141,5 +141,21 @@ TEST_BOTH_EDITIONS(MallJourney, BuysForTokensWithTheKeypadAndForGoldWithMax) {
     EXPECT_FALSE(shows(a<MarketBuyDialog>()));
 }
 
+// The question weighs the total against the balance read as the purchase was asked: gold spent while the dialog was
+// open and back by the answer still leaves too little, and nothing is sent.
+TEST_F(MallJourney, TheQuestionWeighsTheBalanceReadAsItWasAsked) {
+    enterGame();
+    openMall();
+    tap(text("common.label.buy").in(a<MarketLayer>()).nth(0));
+    dialog();
+    const double golds = g_leadHero.golds;
+    g_leadHero.golds = 0;
+    tap(text("common.label.buy").in(a<MarketBuyDialog>()));
+    g_leadHero.golds = golds;
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_C2S_MarketBuyItem_1_2_7>(), 0);
+}
+
 }  // namespace
 }  // namespace ink::test

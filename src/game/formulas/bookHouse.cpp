@@ -69,29 +69,34 @@ int lotValueAt(int position) {
     return 5 - position;
 }
 
+int lotKeyPosition(int lotKey, const std::vector<int>& houseKinds) {
+    const auto key = std::ranges::find(houseKinds, lotKey);
+    return lotKey == 0 || key == houseKinds.end() ? 1 : static_cast<int>(key - houseKinds.begin()) + 1;
+}
+
+int lotKeyAt(int position, const std::vector<int>& houseKinds) {
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= 1 && at <= houseKinds.size()) return houseKinds[at - 1];
+    return houseKinds.empty() ? 0 : houseKinds.front();
+}
+
 HangupWheels hangupWheelsOf(const HangupSettings& saved, const std::vector<int>& houseKinds) {
-    const auto key = std::ranges::find(houseKinds, saved.lot_key);
-    return {
-        .iDrawlot = saved.has_drawlot,
-        .iDrawlotType = static_cast<int>(saved.drawlot_type),
-        .iDrawlotValue = lotWheelPosition(saved.drawlot_value),
-        .iSpecialDrawlot = saved.has_special_drawlot,
-        .iSpecialDrawlotType = static_cast<int>(saved.special_drawlot_type),
-        .iSpecialDrawlotValue = lotWheelPosition(saved.special_drawlot_value),
-        .iLotKey = saved.lot_key == 0 || key == houseKinds.end() ? 1 : static_cast<int>(key - houseKinds.begin()) + 1,
-        .iLotValue = saved.lot_value};
+    return {.iDrawlot = saved.has_drawlot,
+            .iDrawlotType = static_cast<int>(saved.drawlot_type),
+            .iDrawlotValue = lotWheelPosition(saved.drawlot_value),
+            .iSpecialDrawlot = saved.has_special_drawlot,
+            .iSpecialDrawlotType = static_cast<int>(saved.special_drawlot_type),
+            .iSpecialDrawlotValue = lotWheelPosition(saved.special_drawlot_value),
+            .iLotKey = lotKeyPosition(saved.lot_key, houseKinds),
+            .iLotValue = saved.lot_value};
 }
 
 HangupSettings hangupSettingsOf(const HangupWheels& wheels, const std::vector<int>& houseKinds) {
-    const auto position = static_cast<std::size_t>(wheels.iLotKey);
-    const int key = position >= 1 && position <= houseKinds.size() ? houseKinds[position - 1]
-                    : houseKinds.empty()                           ? 0
-                                                                   : houseKinds.front();
     return {.has_drawlot = static_cast<std::int8_t>(wheels.iDrawlot),
             .drawlot_type = static_cast<BookHouseLotKind>(wheels.iDrawlotType),
             .drawlot_value = lotValueAt(wheels.iDrawlotValue),
             .has_special_drawlot = static_cast<std::int8_t>(wheels.iSpecialDrawlot),
-            .lot_key = key,
+            .lot_key = lotKeyAt(wheels.iLotKey, houseKinds),
             .lot_value = wheels.iLotValue,
             .special_drawlot_type = static_cast<BookHouseLotKind>(wheels.iSpecialDrawlotType),
             .special_drawlot_value = lotValueAt(wheels.iSpecialDrawlotValue)};

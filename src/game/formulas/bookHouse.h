@@ -47,6 +47,11 @@ struct HangupWheels {
 /// A lot value's wheel position, and back: 5 - v either way, and 0 stays 0 on the way to the wheel.
 int lotWheelPosition(int value);
 int lotValueAt(int position);
+/// A special lot's resource kind, and back: its position in the house's list of kinds, from 1, and the kind at a
+/// position. A kind that the house does not yield, or none, stands at the first; a position past the list sends the
+/// first kind, and 0 for a house that yields none.
+int lotKeyPosition(int lotKey, const std::vector<int>& houseKinds);
+int lotKeyAt(int position, const std::vector<int>& houseKinds);
 
 /// The wheels for settings as saved; a key that the house does not yield stands at its first kind.
 HangupWheels hangupWheelsOf(const HangupSettings& saved, const std::vector<int>& houseKinds);

@@ -182,6 +182,10 @@ void transaction_BooksHouse_HangupStartRes(const Packet_s2c_BooksHouse_HangupSta
             const HangupSettings before = bookHouseChoices.l_kHangupConfig.value_or(HangupSettings{});
             saved.has_drawlot = before.has_drawlot;
             saved.has_special_drawlot = before.has_special_drawlot;
+            // The special lot's resource is kept as the kind at the position chosen on the panel, in the list of
+            // the house that the answer names.
+            const int keyPosition = lotKeyPosition(saved.lot_key, houseResourceKinds(asked->order.house_id));
+            saved.lot_key = lotKeyAt(keyPosition, houseResourceKinds(reply.house_id));
             bookHouseChoices.l_kHangupConfig = saved;
             break;
         }

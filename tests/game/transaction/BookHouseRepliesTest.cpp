@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "game/formulas/bookHouse.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
@@ -225,6 +226,7 @@ TEST_F(BookHouse, TheExperienceOfAWonFightStaysWithTheRoleAfterTheHeroesGainMore
     EXPECT_EQ(g_leadHero.exp_cur, 192);
 }
 
+// The resource of the special lot is kept by its position, in the kinds of the house that the answer names.
 TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {
     bookHouseChoices.l_kHangupConfig = HangupSettings{.has_drawlot = 1, .has_special_drawlot = 0};
     std::vector<std::pair<HangupAnswer, bool>> answers;
@@ -233,7 +235,7 @@ TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {
                               .drawlot_type = BookHouseLotKind::Money,
                               .drawlot_value = 3,
                               .has_special_drawlot = 1,
-                              .lot_key = 4,
+                              .lot_key = 2,
                               .lot_value = 20,
                               .special_drawlot_type = BookHouseLotKind::Gold,
                               .special_drawlot_value = 1};
@@ -249,6 +251,14 @@ TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {
     ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult{2}});
     EXPECT_THAT(answers, ElementsAre(Pair(HangupAnswer::Started, true), Pair(HangupAnswer::Stopped, false)));
+
+    // The third kind of the fourth house, answered for the fifth, whose third kind is the fourth.
+    HangupSettings third = sent;
+    third.lot_key = 3;
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({{.house_id = 4, .count = 2, .settings = third}}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 5});
+    ASSERT_EQ(houseResourceKinds(5), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(bookHouseChoices.l_kHangupConfig->lot_key, 4);
 }
 
 TEST_F(BookHouse, ALostFightLeavesTheGuardianStandingWithItsLifeAndAnUnknownAreaChangesNone) {

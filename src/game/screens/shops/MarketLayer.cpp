@@ -80,6 +80,8 @@ MarketLayer::MarketLayer()
     panel().add<TextButton>(commonText("common.label.recharge"), toRecharge).at(FRAME.width - 56, 22);
     balance = panel().add<IconLabel>(lookOf(MarketTab::Tokens).currencyIcon, "", 10).at(60, 22);
     showTab(MarketTab::Gold);
+    // The balance follows the role's record, which the role's own notices change: one that comes after a purchase's
+    // answer is shown as well.
     roleValueChanged.connect(*this, [this](RoleValue) { showBalance(); });
     mallPurchaseAnswered.connect(*this, [this](int) { showBalance(); });
 }
@@ -158,9 +160,10 @@ void MarketLayer::confirmPurchase(const MarketGood& good, int position, int coun
     const MarketTab tab = shownTab;
     const double total = static_cast<double>(count) * good.price;
     const ItemConfig* item = g_items.find(good.itemId);
-    const auto pay = [tab, total, position, count] {
-        // The balance as it stands at the answer, which a notice may have changed while the question was open.
-        if (total > balanceOf(tab)) return showTip(lookOf(tab).notEnough);
+    // The balance is read as the purchase is asked, before the question: the answer weighs the total against it.
+    const double held = balanceOf(tab);
+    const auto pay = [tab, total, held, position, count] {
+        if (total > held) return showTip(lookOf(tab).notEnough);
         if (buyFromMall(static_cast<int>(tab), position - 1, count)) waitFor<Packet_S2C_MaketBuyResult>();
     };
     confirm(commonText(lookOf(tab).question, total, item ? item->itemName : "", count), pay, yesOrNo());
