@@ -571,6 +571,17 @@ TEST_F(FeatureSources, OnlyTheAlliancesOwnScenesHaveGuardsAndTheSealKeepsItsValu
     EXPECT_EQ(std::ssize(city["npcList"].pairs()), 3);
     EXPECT_THAT([&] { converted("citywar", "<citys><city id='2'><fort/><groups/></city></citys>"); },
                 failsWith("the child <reward> is missing"));
+
+    // An alliance task names its reward by id only, so the rewards convert on their own.
+    const TableValue rewards = converted("reward", R"(<reward id="3" comment="12" money="500" gang_contris="7"
+        is_gang_add="1"/><other id="9" prestige="20"/>)");
+    EXPECT_EQ(rewards[3]["comment"], TableValue("12"));
+    EXPECT_EQ(rewards[3]["money"], TableValue(500));
+    EXPECT_EQ(rewards[3]["gang_contris"], TableValue(7));
+    EXPECT_EQ(rewards[3]["is_gang_add"], TableValue(1));
+    EXPECT_TRUE(rewards[3]["id"].isNothing());
+    EXPECT_EQ(rewards[9]["prestige"], TableValue(20));
+    EXPECT_EQ(converted("reward", ""), table("{}"));
 }
 
 TEST_F(FeatureSources, ASourceThatLacksSeveralPartsIsRefusedForTheFirstInItsFile) {

@@ -198,6 +198,8 @@ void SkillDetailPanel::upLevelSkill() {
 void SkillDetailPanel::upLevelSkillFast() {
     if (!skillId) return;
     const auto rise = [this, hero = heroId, skill = *skillId] {
+        // A reply that reloads the tab while the question stands may leave another skill on the panel: the price that
+        // the question named was that of the skill it asked about, so the yes raises nothing else.
         if (hero != heroId || skill != skillId || level >= heroLevel || !holdsMoney(cost)) return;
         skillRequests.fastLevelUps.queue(Asker(*this));
         send(Packet_C2S_SkillFastLevelUp{.hero_id = hero, .skill_id = skill});
