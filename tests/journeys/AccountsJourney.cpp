@@ -485,6 +485,25 @@ TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone
     EXPECT_EQ(storedLoginID(), "login_柳如烟");
 }
 
+// A role list that the maker's service sends with an error status is told as none fetched, whatever its body holds.
+TEST_F(AccountsJourney, AMakerRoleListWithAnErrorStatusIsToldAsNoneFetched) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    addRole(account, "柳如烟", serverId());
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    g_isFirstLoginGame = false;
+    const std::string body =
+        fmt::format(R"({{"status":0,"info":"","data":[["{}","login_柳如烟","柳如烟",10,100001,0]]}})", serverId());
+    server.web.route("/restnew/getRoleInfoFromServerIdEx", [body](const sandbox::WebRequest&) {
+        return sandbox::WebReply(body, sandbox::WebReply::SERVER_ERROR);
+    });
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    waitFor("server.tip.noRole");
+    EXPECT_FALSE(shows(text("柳如烟").in(a<ServerRoleLayer>())));
+}
+
 // The phone form's waits give up before the service answers: the answers tell nothing over the form that the player
 // has back, and what they bring is kept, as the code that a late answer sent.
 TEST_F(AccountsJourney, ThePhoneFormsLateAnswersTellNothingAndKeepTheirCode) {

@@ -571,6 +571,16 @@ TEST_BOTH_EDITIONS(SectsJourney, TheServersRefusalsLeaveTheHangUpIdle) {
     EXPECT_EQ(waitFor<EditBox>().text(), "2");
     EXPECT_TRUE(form.startOrStopButton().isEnabled());
     EXPECT_FALSE(shows("battle.label.hangUpEnd"));
+
+    // Nor does it close a chooser left open: nothing changes before the answer.
+    tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    ASSERT_TRUE(shows(text(commonText("sects.label.hard")).in(a<SectsHangUpLayer>())));
+    const int starts = server.count<Packet_C2S_Scene_Hangup_Start>();
+    tap("common.label.start");
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Start>(), starts + 1);
+    EXPECT_FALSE(form.isRunning());
+    EXPECT_TRUE(shows(text(commonText("sects.label.hard")).in(a<SectsHangUpLayer>())));
 }
 
 // A finish at once that the server answers once its wait gave up: a refusal tells nothing and the hang-up goes on; one

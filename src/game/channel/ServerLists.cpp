@@ -90,7 +90,11 @@ void curl_role_list(Owner& owner, const std::string& serverID, const std::string
                     const OnReply<RoleListReply>& done) {
     if (storedAccountType() == AccountType::Publisher) return askGameServerForRoles(owner, serverID, serverHost, done);
     const std::string url = g_platform.serverHost + makerRolesPath(serverID, userID) + socialProof(userID);
-    askService(owner, serviceGet(url), readMakerRoles, done);
+    sendToService(owner, serviceGet(url), [done](const HttpResponse& response) {
+        auto reply = readMakerRoles(response.body);
+        if (reply) reply->cameThrough = response.succeeded;
+        done(reply);
+    });
 }
 
 void curl_server_list_vi(Owner& owner, const std::string& client, const std::string& channel,

@@ -39,6 +39,9 @@ struct RoleEntry {
 /// Only the maker's service can refuse.
 struct RoleListReply : AccountReply {
     std::vector<RoleEntry> roles;
+    /// False when the maker's service answered with an error status. The chooser tells such a list as none fetched,
+    /// while the start screen goes by what the body says.
+    bool cameThrough = true;
 };
 
 inline constexpr std::size_t MAX_ROLES_PER_SERVER = 3;

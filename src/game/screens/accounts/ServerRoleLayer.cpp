@@ -202,7 +202,8 @@ void ServerRoleLayer::select(Place place, const ServerEntry& server) {
     curl_role_list(requests, server.id, userID, server.host,
                    busyUntilDone({.timeout = LIST_PATIENCE}, [this, place, server, query](const auto& reply) {
                        if (query != latestRoleQuery) return;
-                       if (!reply) return showError(commonText("server.tip.noRole"));
+                       // A list that came with an error status is not the account's, whatever its body holds.
+                       if (!reply || !reply->cameThrough) return showError(commonText("server.tip.noRole"));
                        showRoles(place, server, reply->roles);
                    }));
 }

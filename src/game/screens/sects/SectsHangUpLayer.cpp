@@ -89,7 +89,7 @@ void SectsHangUpLayer::hangUp() {
     if (getCurrentItemCount(SECT_KEY_ITEM) < sweeps * sectKeysPerRun(g_sectCurrentHard)) {
         return showTip("sects.label.keyNot");
     }
-    order.closeChoices();
+    // Nothing changes until the answer: a chooser left open stays open over a refusal, and closes as the hang-up runs.
     const int sect = g_sectSelection.hangUpSect;
     startSceneHangUp({SCENE_SECT_TRIALS, sect, sect, static_cast<std::int8_t>(g_sectCurrentHard), sweeps},
                      Asker(*this));
