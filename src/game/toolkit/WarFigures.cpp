@@ -11,7 +11,11 @@
 namespace ink {
 namespace {
 
-constexpr Point FACING_LEFT{0.68, 0.28}, FACING_RIGHT{0.32, 0.28};
+/// The point of the body's frames that stands on the figure's feet. Our NPC frames draw the feet across their middle,
+/// a little above their bottom, whichever way the figure faces, and the city's NPCs and the fighters stand them there
+/// too; a point toward the frame's side, as suits frames that draw the feet there, would put the body beside its life
+/// bar and name by a third of its width or more.
+constexpr Point FEET{0.5, 0.28};
 constexpr double STAND_FRAME = 0.3, STRIDE_FRAME = 0.1, RUN_FRAME = 0.03, STRIKE_FRAME = 0.05, FALL_FRAME = 0.1;
 /// The overhead parts stand at this share of the figure's full frame height.
 constexpr double OVERHEAD_SHARE = 0.4;
@@ -93,9 +97,8 @@ void WalkingNpcFigure::takeTapsOver(Size area) {
 }
 
 void WalkingNpcFigure::faceRight(bool right) {
-    facingRight = right;
+    // Mirrored in its frame, the body keeps standing on its feet.
     body->setFlipX(right);
-    if (!underName) body->setAnchor(right ? FACING_RIGHT : FACING_LEFT);
 }
 
 void WalkingNpcFigure::walkTo(Point destination, double seconds, bool runs) {
@@ -192,9 +195,7 @@ void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
     if (underName) return;
     overheadX = OVERHEAD_X + widening;
     overheadY = frame.size.height * OVERHEAD_SHARE;
-    // The standing frames anchor the body for the way it faces: a figure that came to rest facing right stays mirrored
-    // on its own anchor, where the left-facing one would shift it by a third of its width.
-    body->setAnchor(facingRight ? FACING_RIGHT : FACING_LEFT);
+    body->setAnchor(FEET);
     placeOverhead();
 }
 

@@ -89,7 +89,6 @@ private:
     /// How far the box's left edge lies further out than `ITEM`'s, which the overhead parts make up for.
     double widening = 0;
     int walksRunning = 0;
-    bool facingRight = false;
     bool stepsAtArrival = false;
     bool underName = false;
     double standFrame;

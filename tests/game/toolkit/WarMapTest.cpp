@@ -6,6 +6,7 @@
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/toolkit/ToolkitTest.h"
 
 namespace ink::test {
@@ -104,6 +105,29 @@ TEST_F(Toolkit, AWarNpcStandsAfterItsLastWalkAndHidesOnceItHasFallen) {
     auto& fort = runningScene().add<FortFigure>("NPCModel/1020218", Size{60, 60}, "fort", false).at(300, 100);
     fort.setLife(3, 5);
     EXPECT_EQ(fort.lifeLine().text(), "3/5");
+}
+
+TEST_F(Toolkit, AWarNpcStandsUnderItsLifeBarAndNameWhicheverWayItFaces) {
+    start();
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "facing right" : "facing left");
+        auto& npc = runningScene().add<WalkingNpcFigure>(right ? "east" : "west", "1060191", 1.0).at(300, 100);
+        npc.faceRight(right);
+        advance(1);
+        const auto& body = dynamic_cast<const Sprite&>(*npc.children().front());
+        ASSERT_EQ(body.picturePath(), "NPCModel/1060191_dj");
+        // The drawn part of the frame, mirrored with the body when it faces right, as it lies on the screen.
+        const SpriteFrame& frame = body.frame();
+        ASSERT_LT(frame.trimmed.width, frame.size.width) << "a trimmed frame";
+        const double across = right ? frame.size.width - frame.trimmed.center().x : frame.trimmed.center().x;
+        const Rect drawn = body.screenBounds();
+        const double bodyMiddle = drawn.x + across * drawn.width / frame.size.width;
+        const double nameMiddle = text(npc.name).find()->screenBounds().center().x;
+        // The weapon held before it moves the drawn part's middle a few units off the feet, toward the way it faces;
+        // a body stood beside its name was off by thirty and more.
+        EXPECT_NEAR(bodyMiddle, nameMiddle, 12);
+        EXPECT_NEAR(bodyMiddle, npc.screenBounds().center().x, 8) << "and it takes the taps on it";
+    }
 }
 
 }  // namespace
