@@ -4,6 +4,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/unlocking.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
@@ -24,6 +25,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/MapSettings.h"
 #include "game/state/MapStore.h"
 #include "game/state/MerchantStore.h"
@@ -805,9 +807,13 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     EXPECT_EQ(g_leadHero.map_id, MAIN_CITY_MAP);
 
     const Point home = own().position();
+    // The map's notices of other roles are dropped while the world is shown, and heard again once the player sets off.
+    push(Packet_S2C_MapRoleLoginNtf{stranger(), 600, 600});
+    EXPECT_FALSE(mapCrowd.find(STRANGER));
     server.ignore<Packet_C2S_MoveMap>();
     tap(place(HENGSHAN));
     waitFor<ProgressHUD>();
+    EXPECT_FALSE(isMapTrafficMuted());
     waitUntil([home] { return own().position() == home; });
 
     server.answerWith<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{HENGSHAN, MoveMapResult::Refused});
@@ -816,8 +822,13 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
     EXPECT_TRUE(shows(a<WorldMapLayer>()));
     waitUntil([home] { return own().position() == home; });
     EXPECT_TRUE(tipped("common.label.moveMapFailed"));
+    // The player who stays on the world hears nothing of the map again, until he is back in the city.
+    push(Packet_S2C_MapRoleLoginNtf{stranger(), 600, 600});
+    EXPECT_FALSE(mapCrowd.find(STRANGER));
     tap(picture("UI/ui_7_56_1.png"));
     waitForCity(MAIN_CITY_MAP);
+    push(Packet_S2C_MapRoleLoginNtf{stranger(), 600, 600});
+    EXPECT_TRUE(mapCrowd.find(STRANGER));
 }
 
 }  // namespace

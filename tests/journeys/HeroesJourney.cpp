@@ -186,6 +186,12 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     screenshot("heroes/tavern");
 
     BaseLayer::show(Page::Formation);
+    // The list's heads stand 48 units apart, across as well as down.
+    const auto headAt = [](int nth) {
+        return a<HeroHead>().in(a<FormationInfoLayer>()).nth(nth).find()->screenBounds();
+    };
+    EXPECT_EQ(headAt(1).x - headAt(0).x, 48);
+    EXPECT_EQ(headAt(0).y - headAt(2).y, 48);
     dragToCell(TOKEN_HERO, 0);
     EXPECT_TRUE(shows("4 / 4"));
     dragToCell(NOVICE, 8);

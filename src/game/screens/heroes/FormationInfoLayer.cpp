@@ -36,8 +36,10 @@ constexpr Color CYAN{0, 255, 255};
 /// The unseen button over a caption that opens its tip.
 constexpr Size CAPTION_BUTTON{70, 20};
 
+/// Two columns of heads, as far apart as the rows are.
 Point listPlace(int index) {
-    return {24 + 46 * (index % 2), 228 - 48 * (index / 2)};
+    constexpr double SPACING = 48;
+    return {LIST.width / 2 + SPACING * (index % 2 - 0.5), 228 - SPACING * (index / 2)};
 }
 
 /// Column 0 is the rightmost and row 0 the top; the grid leans.

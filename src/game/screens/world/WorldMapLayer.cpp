@@ -7,6 +7,7 @@
 #include "game/entry/GameInit.h"
 #include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/world/EntryConditions.h"
@@ -104,6 +105,7 @@ void WorldMapLayer::moveMapFailed() {
 }
 
 WorldMapLayer::WorldMapLayer() : FigureMap(WORLD) {
+    muteTraffic();
     ground().add<DynamicSprite>("Map/worldMap_1_3_0.jpg").sized(WORLD.ground).anchored(Anchor::BottomLeft);
     auto& menu = ground().add<PassMenu>();
     for (const auto& [sceneID, entry] : g_worldConfig) {
@@ -119,6 +121,11 @@ WorldMapLayer::WorldMapLayer() : FigureMap(WORLD) {
     // The map opens on the role's own map: from a map that has no place of its own, it stays where it starts.
     setCityOnCenter(g_leadHero.map_id);
     after(AUTO_WALK_DELAY, [this] { continueAutoWalk(); });
+}
+
+void WorldMapLayer::muteTraffic() {
+    trafficMute = std::make_unique<Owner>();
+    muteMapTraffic(*trafficMute);
 }
 
 void WorldMapLayer::onTouchMoved(const Touch& touch) {
@@ -156,7 +163,10 @@ void WorldMapLayer::choose(const WorldMapEntry& entry) {
 }
 
 void WorldMapLayer::moveToCity(int sceneID) {
-    if (sceneID == g_leadHero.map_id) return GameInit::gameStart();
+    if (sceneID == g_leadHero.map_id) {
+        hearTraffic();
+        return GameInit::gameStart();
+    }
     MapAvatar* walker = ownAvatar();
     if (!walker) return;
 
@@ -168,6 +178,7 @@ void WorldMapLayer::moveToCity(int sceneID) {
 }
 
 void WorldMapLayer::enter(int sceneID) {
+    hearTraffic();
     if (const Door* door = doorTo(sceneID, WorldMapDoor::Opens::AtOnce)) {
         door->enter(sceneID);
     } else {
@@ -181,6 +192,7 @@ void WorldMapLayer::recoverOnceIdle() {
     after(0.1, [this] {
         if (!isOnRunningScene() || ProgressHUD::isOpen()) return recoverOnceIdle();
         isRoleMoveing = false;
+        muteTraffic();
         stopCamera();
         placeAvatar();
         setCityOnCenter(entryOfLeadHero());
@@ -189,6 +201,7 @@ void WorldMapLayer::recoverOnceIdle() {
 
 void WorldMapLayer::close() {
     if (isRoleMoveing) return;
+    hearTraffic();
     initAutoFindWay();
     GameInit::gameStart();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/formulas/MapIds.h"
 #include "game/screens/map/FigureMap.h"
 
@@ -46,8 +48,13 @@ private:
     void enter(int sceneID);
     void recoverOnceIdle();
     void close();
+    /// The map's notices of other roles are dropped while the player looks at the world, and heard again from the
+    /// moment he sets off for a place, so that the next map hears its own.
+    void muteTraffic();
+    void hearTraffic() { trafficMute.reset(); }
 
     std::map<int, Handle<WorldMapPlace>> places;
+    std::unique_ptr<Owner> trafficMute;
     /// From the start of the walk until the place has opened or the move has failed.
     bool isRoleMoveing = false;
 };
