@@ -66,7 +66,9 @@ struct EstateRoom {
     int index{};
 };
 
-inline auto& rememberedEstateRoom = roleStore<std::optional<EstateRoom>>();
+/// Only the estate's exit forgets it: a scene left another way, even by a reconnection that loads the role again, opens
+/// the room at the next entry.
+inline auto& rememberedEstateRoom = runStore<std::optional<EstateRoom>>();
 
 /// Whether the estate's information panel is unfolded, from one estate scene to the next. It starts unfolded; only
 /// the panel's own plus and minus buttons change it.

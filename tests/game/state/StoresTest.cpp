@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/ArenaChoices.h"
+#include "game/state/EstateStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/PendingRequest.h"
@@ -23,6 +24,7 @@ TEST(Stores, EachResetsByItsOwnLifetime) {
     g_buyArenaTimesTip.setAsks(false);
     g_bTravelDig.setAsks(false);
     g_server_time = ServerTimeSample{};
+    rememberedEstateRoom = EstateRoom{4, 2};
 
     initAllShareData();
     EXPECT_EQ(g_healthyProtectValue, 80);
@@ -33,6 +35,7 @@ TEST(Stores, EachResetsByItsOwnLifetime) {
     EXPECT_EQ(g_leadHero.level, 0);
     EXPECT_FALSE(g_bTravelDig.asks());
     EXPECT_TRUE(g_server_time);
+    EXPECT_TRUE(rememberedEstateRoom) << "the estate's room outlasts a reconnection, which loads the role again";
 
     initAllRunData();
     EXPECT_TRUE(g_bTravelDig.asks());
