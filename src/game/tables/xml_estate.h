@@ -82,10 +82,11 @@ struct ServantLevelConfig {
     std::string name;
     std::string imageIco;
     std::string model;
-    /// The price of reaching this level.
+    /// The money price of reaching this level.
     double cond_money{};
+    /// Unread: the gold price of a level comes from the price table.
     double cond_gold{};
-    /// The hall's level that this level asks for.
+    /// The hall's level that this level asks for. Unread: the server refuses a raise that the hall does not allow.
     int cond_needvilllevel{};
     int effect_massageTimes{};
     int effect_staminaAdd{};
@@ -125,6 +126,7 @@ struct WingBoxItem : ItemReward {
 struct WingBoxConfig {
     /// The points that one opening needs and takes.
     int needcount{};
+    /// Unread: the points that a box holds are the server's count.
     int maxcount{};
     std::vector<WingBoxItem> obtain;
     /// Unread: the server decides what a box holds.
