@@ -174,6 +174,7 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_EQ(server.web.count("restnew/bindPhone/"), 0);
     tap("account.label.getPhoneCode");
     EXPECT_TRUE(tipped("phone.tip.error0"));
+    advance(1);
     EXPECT_FALSE(shows("account.label.getPhoneCode"));
     tap(picture("UI/475.png"));
     EXPECT_TRUE(tipped("verify.tip.error4"));
@@ -533,6 +534,30 @@ TEST_F(AccountsJourney, ThePhoneFormsLateAnswersTellNothingAndKeepTheirCode) {
     EXPECT_FALSE(account.phone.empty()) << "the late code bound the phone";
     tap(picture("UI/475.png"));
     EXPECT_TRUE(tipped("verify.tip.error0"));
+}
+
+// The wait for another code starts with the request: the button keeps its words, in red, until its first second.
+TEST_F(AccountsJourney, TheCodeButtonCountsItsWaitFromTheRequest) {
+    addMakerAccount();
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    openSettings("UI/476_1.png");
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", ""});
+    advance(0.6);
+    tap("account.label.getPhoneCode");
+    const auto& words =
+        dynamic_cast<const Label&>(waitFor(text("account.label.getPhoneCode").in(a<AccountSafeLayer>())));
+    EXPECT_EQ(words.color(), Color::RED);
+    const Node* holder = words.parent();
+    while (holder && !dynamic_cast<const Button*>(holder)) holder = holder->parent();
+    ASSERT_NE(holder, nullptr);
+    const auto& button = dynamic_cast<const Button&>(*holder);
+    EXPECT_FALSE(button.isEnabled());
+    advance(0.6);
+    EXPECT_TRUE(shows("account.label.getPhoneCode")) << "no count before its first second";
+    advance(0.5);
+    EXPECT_TRUE(shows(text("59").in(a<AccountSafeLayer>())));
+    EXPECT_FALSE(button.isEnabled());
 }
 
 // The bind's busy indicator gives up before the service does; a second tap then asks again.

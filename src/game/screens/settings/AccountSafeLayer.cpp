@@ -122,10 +122,7 @@ void AccountSafeLayer::addForm() {
                          art, "", [this] { requestCode(); }, Size{96, 24})
                      .anchored(Anchor::Left)
                      .at(266, 154);
-    resendClock = std::make_unique<CountdownCaption>(
-        std::vector<Button*>{&*codeButton}, [] { return resendWait; },
-        CountingCaption{.words = [](int seconds) { return std::to_string(seconds); }, .fontSize = 12},
-        [this] { showCodeButton(); });
+    startResendClock();
     resendClock->showNow();
 
     codeBox = addRow(commonText("account.label.verify"), 123, 16);
@@ -163,6 +160,13 @@ void AccountSafeLayer::addRewards(PhoneState state) {
     }
 }
 
+void AccountSafeLayer::startResendClock() {
+    resendClock = std::make_unique<CountdownCaption>(
+        std::vector<Button*>{&*codeButton}, [] { return resendWait; },
+        CountingCaption{.words = [](int seconds) { return std::to_string(seconds); }, .fontSize = 12},
+        [this] { showCodeButton(); });
+}
+
 void AccountSafeLayer::showCodeButton() {
     codeButton->setEnabled(true);
     codeButton->captioned(commonText("account.label.getPhoneCode"), 11, HINT);
@@ -171,7 +175,11 @@ void AccountSafeLayer::showCodeButton() {
 void AccountSafeLayer::requestCode() {
     if (phoneBox->text().empty()) return showTip("account.label.safeTip7");
     resendWait = Countdown::startingNow(RESEND_SECONDS);
-    resendClock->showNow();
+    // The wait's second starts with the request, and the count shows from its first tick on: until then the button
+    // keeps its words, in red.
+    startResendClock();
+    codeButton->setEnabled(false);
+    codeButton->caption().setColor(Color::RED);
     codeWait = WaitingAsker(*this, CODE_PATIENCE);
     curl_get_phone_code(*this, storedUserID(), phoneBox->text(),
                         busyUntilDone({.timeout = CODE_PATIENCE}, [this](const auto& reply) {

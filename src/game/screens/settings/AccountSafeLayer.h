@@ -27,6 +27,8 @@ private:
     Label& addHint(const std::string& text, double y);
     void addRewards(PhoneState state);
 
+    /// Counts the wait for sending another code down on the code button, a second at a time from now.
+    void startResendClock();
     /// The code button, when no wait for sending another code counts down on it.
     void showCodeButton();
     void requestCode();
