@@ -1080,6 +1080,7 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     const int lead = g_leadHero.hero_id;
     tap("GENERAL_DETAIL_PROP");
     EXPECT_TRUE(shows(formatWhole(getTargetHeroProperptyByID(lead)[ATTR_ATK])));
+    screenshot("bag/other-attributes");
     tapClose(a<TargetHeroAttrInfoLayer>());
     tapAt({20, 160});
     EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
