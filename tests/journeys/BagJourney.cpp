@@ -52,6 +52,7 @@
 #include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/Download.h"
+#include "game/toolkit/ItemCell.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/ProgressHUD.h"
@@ -1061,6 +1062,13 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     waitFor<TargetEquipDetailInfoLayer>();
     screenshot("bag/other-item");
     tapAt(slot(0));
+    // The popup has closed on that touch; the cell tapped last keeps its frame, and it alone.
+    EXPECT_FALSE(shows(a<TargetEquipDetailInfoLayer>()));
+    for (int index = 0; index < EQUIP_SLOT_COUNT; ++index) {
+        if (const auto* cell = waitFor<HeroFigureBox>().slot(index).findChild<ItemCell>()) {
+            EXPECT_EQ(cell->isSelected(), index == 0) << index;
+        }
+    }
 
     // The stranger is a veteran like the player, so each of his heroes has the sums and the power of the player's.
     ASSERT_GT(g_otherHeroInfo->heroes.size(), 1);
@@ -1072,6 +1080,7 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     const int lead = g_leadHero.hero_id;
     tap("GENERAL_DETAIL_PROP");
     EXPECT_TRUE(shows(formatWhole(getTargetHeroProperptyByID(lead)[ATTR_ATK])));
+    screenshot("bag/other-attributes");
     tapClose(a<TargetHeroAttrInfoLayer>());
     tapAt({20, 160});
     EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));

@@ -110,9 +110,17 @@ void TargetHeroInfoLayer::showWornItems(int heroId) {
         if (!worn[slot]) continue;
         const OtherPlayerItem& item = *worn[slot];
         const auto describe = [this, item, slot] {
+            markSelected(slot);
             add<TargetEquipDetailInfoLayer>(item).placeNear(*box->slot(slot).findChild<ItemCell>());
         };
         box->slot(slot).add<ItemCell>(item.model_id, item.quality, item.stone_id, describe);
+    }
+}
+
+void TargetHeroInfoLayer::markSelected(int tapped) {
+    // The cells are one menu: the one tapped last keeps its frame, whether its popup is still open or not.
+    for (int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
+        if (auto* cell = box->slot(slot).findChild<ItemCell>()) cell->setSelected(slot == tapped);
     }
 }
 

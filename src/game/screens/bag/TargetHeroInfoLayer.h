@@ -27,6 +27,7 @@ protected:
 private:
     void loadTargetHeroEqInfo(int heroId);
     void showWornItems(int heroId);
+    void markSelected(int slot);
 
     Handle<HeroFigureBox> box;
     Handle<Label> levelLine;
