@@ -30,6 +30,7 @@
 #include "game/state/RechargeStore.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_items.h"
@@ -268,6 +269,7 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
 
     push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 60});
     openDailyEvents();
+    EXPECT_EQ(findOpen<DailyLayer>()->tag(), DAILY_LAYER_TAG) << "the menu carries its screen tag";
     EXPECT_TRUE(hasRing(picture("UI/588.png")));
     const std::string before = waitFor(containing("00:01:")).shownText();
     advance(3);

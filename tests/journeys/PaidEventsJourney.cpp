@@ -314,6 +314,14 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnAccumulatedRechargeRowIsClaimedWhileTheR
     ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 2}));
     push(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 2});
     EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Claimed);
+
+    // An answer that names another row than the one asked is shown on the row that it booked: the first row's third
+    // claim ends it.
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 2}));
+    push(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 1});
+    EXPECT_EQ(states.front().number, 3);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(shows(containing("/3")));
 }
 
 TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {

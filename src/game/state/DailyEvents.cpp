@@ -33,8 +33,12 @@ bool treasureWarIsOn() {
     return isUnderWay(g_treasureWarInfo);
 }
 
+bool cityWarIsRunning() {
+    return isUnderWay(g_cityWarInfo);
+}
+
 bool cityWarIsOn() {
-    return g_leadHero.iGangId != 0 && isUnderWay(g_cityWarInfo);
+    return g_leadHero.iGangId != 0 && cityWarIsRunning();
 }
 
 bool sealIsOn() {
@@ -61,7 +65,7 @@ constexpr DailyEvent EVENTS[] = {
      [] { return secondsLeftIn(g_treasureWarInfo, WAR_APPLYING); }},
     {BTN_INTRUDER, To::IntruderDefence, 6, "UI/052.png", Gate::Intruder, nullptr,
      [] { return g_IntruderInfo && g_IntruderInfo->state != INTRUDER_ENDED; }},
-    {BTN_CITYWAR, To::CityWar, 1, "UI/049.png", {}, cityWarIsOn, cityWarIsOn},
+    {BTN_CITYWAR, To::CityWar, 1, "UI/049.png", {}, cityWarIsOn, cityWarIsRunning},
     {BTN_CHALLENGECOPY, To::TeamInstances, 25, "UI/357.png", Gate::TeamCopy},
     {BTN_SECTS, To::SectTrials, 26, "UI/431_1.png", Gate::SectsSelect},
     {BTN_TRAVEL, To::Travel, 30, "UI/469_1.png", Gate::Travel},

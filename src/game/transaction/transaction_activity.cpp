@@ -232,7 +232,10 @@ void transaction_AccumulatedClaim(const Packet_s2c_AccreCharege_Get_Gift& reply)
     const bool told = answered->isToldOnItsPage();
     if (!succeeded && told) showRefusal(static_cast<int>(reply.result), 8);
     if (succeeded) bookAccumulatedClaim(reply.gift_id);
-    afterClaim(answered->claim, succeeded);
+    // The page redraws the row that the answer booked, which is the one it names.
+    EventClaim booked = answered->claim;
+    booked.key = reply.gift_id;
+    afterClaim(booked, succeeded);
 }
 
 const Handlers handlers{

@@ -67,11 +67,14 @@ TEST_F(ActivityRules, TimedEventsAreOfferedOnlyWhileTheyAreOn) {
 TEST_F(ActivityRules, ATapClearsAFlagUnlessItsEventStillCalls) {
     g_escapeKill = EventCountdown{ESCAPE_KILL_READY};
     g_IntruderInfo = IntruderInfo{{INTRUDER_ENDED}};
-    for (const auto button : {BTN_ARENA, BTN_ESCAPEKILL, BTN_INTRUDER, BTN_MINBATTLE, BTN_OPENSERVERREWARD}) {
+    // The city war still calls while it runs, even for a player who has left his gang since the menu opened.
+    g_cityWarInfo = CityWarInfo{{WAR_FIGHTING}};
+    for (const auto button :
+         {BTN_ARENA, BTN_ESCAPEKILL, BTN_INTRUDER, BTN_CITYWAR, BTN_MINBATTLE, BTN_OPENSERVERREWARD}) {
         updateBtnAction(button, true);
         findDailyEvent(button).value().noteTapped();
     }
-    EXPECT_THAT(g_btn_action, ElementsAre(BTN_ESCAPEKILL, BTN_OPENSERVERREWARD));
+    EXPECT_THAT(g_btn_action, ElementsAre(BTN_ESCAPEKILL, BTN_CITYWAR, BTN_OPENSERVERREWARD));
 }
 
 TEST_F(ActivityRules, TheGangsJumpsFollowItsCityAndItsWars) {

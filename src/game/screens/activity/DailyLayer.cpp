@@ -4,6 +4,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/RedDots.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
@@ -25,6 +26,7 @@ const GuidedScreen<DailyLayer> guided{"DailyLayer"};
 const ListedScreen<DailyLayer> listed;
 
 DailyLayer::DailyLayer() : Dialog(PANEL, "UI/ui_13_105.png") {
+    setTag(DAILY_LAYER_TAG);
     ButtonHub::addTitle(panel(), "UI/004.png");
     grid = panel()
                .add<ButtonHub>(ButtonHub::Layout{.first = FIRST_PLACE, .foot = FOOT})
