@@ -316,6 +316,24 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);
 }
 
+// A finger that strays calls off the tap before it, wherever it came down: a stone tapped just before the held stones
+// are dragged from a gap between them tells nothing, as one left alone does.
+TEST_F(StonesJourney, AFingerThatStraysOffTheStonesCallsOffTheTapBeforeIt) {
+    openStones();
+    const Rect bag = waitFor(a<StoneBagPanel>()).screenBounds();
+    // The second row of the grid is empty: the veteran holds eight stones.
+    const Point gap{bag.x + 28, bag.y + 49};
+    tap(stone(602, false));
+    drag(gap, gap + Point{60, 0});
+    advance(1);
+    const Target tooltip = text(g_reel->items.at(602).name);
+    EXPECT_FALSE(shows(tooltip));
+
+    tap(stone(602, false));
+    advance(1);
+    EXPECT_TRUE(shows(tooltip));
+}
+
 // A filter left on is still on when the screen opens again, also after a new login.
 TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
     openStones();

@@ -64,8 +64,10 @@ void SubSkillLayer::show(int heroId, int skillId) {
 
 SubSkillLayer::SubSkillLayer(int shownHero, int shownSkill) : BaseDialog("UI/389.png"), heroId(shownHero) {
     Node& board0 = panel();
-    touches = board0.add<TouchPoint>();
     taps = add<GestureReader>(GestureReader::Rules{.holdSeconds = 0});
+    // A finger that strays calls off the tap before it wherever it came down, also off the stones: as a list is
+    // dragged, the stone tapped just before tells nothing.
+    touches = board0.add<TouchPoint>([this](const Touch& touch) { taps->moved(touch); });
     heroes = board0.add<SubSkillHeroes>([this](HeroHead& head) {
         loadSkillList(head.heroId(), std::nullopt);
         head.showInfoTip();
