@@ -89,12 +89,17 @@ void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiv
     if (reply.cResult != FestivalClaimResult::Claimed) return;
     if (!g_kFestival || g_kFestival->iActiveId != reply.iActiveId) return;
 
-    setGold(reply.dGold);
-    setMoney(reply.dMoney);
-    g_leadHero.prestige = reply.iPrestige;
-    g_leadHero.xiuwei = reply.iXiuwei;
-    updateTotalPrestige();
-    updateTotalXiuwei();
+    // Only a total that has moved is stored and shown again.
+    if (reply.dGold != g_leadHero.golds) setGold(reply.dGold);
+    if (reply.dMoney != g_leadHero.money) setMoney(reply.dMoney);
+    if (reply.iPrestige != g_leadHero.prestige) {
+        g_leadHero.prestige = reply.iPrestige;
+        updateTotalPrestige();
+    }
+    if (reply.iXiuwei != g_leadHero.xiuwei) {
+        g_leadHero.xiuwei = reply.iXiuwei;
+        updateTotalXiuwei();
+    }
     g_kFestival->cIsPicked = FESTIVAL_REWARD_PICKED;
     updateBtnAction(BTN_FESTIVAL, false);
     festivalClaimed.emit(asker);

@@ -2,12 +2,15 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/state/FestivalStore.h"
 #include "game/state/GiftCodeStore.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RewardPackStore.h"
+#include "game/state/RoleStore.h"
 #include "game/toolkit/Scenes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -112,6 +115,29 @@ TEST_F(WelfareReplies, AClaimOrACodeAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScr
             if (when.stays) screen.removeFromParent();
         }
     }
+}
+
+// A festival's gift stores the totals it brings and shows again only those that have moved; it marks the gift claimed
+// and puts the dot out.
+TEST_F(WelfareReplies, AFestivalsGiftShowsOnlyTheTotalsThatMoved) {
+    g_kFestival.emplace(FestivalActivity{.iActiveId = 3});
+    updateBtnAction(BTN_FESTIVAL, true);
+    g_leadHero.golds = 10;
+    g_leadHero.money = 20;
+    g_leadHero.prestige = 30;
+    g_leadHero.xiuwei = 40;
+    redrawn.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_RevFestivalActiveRewardResult{.cResult = FestivalClaimResult::Claimed,
+                                                                      .iActiveId = 3,
+                                                                      .dGold = 10,
+                                                                      .dMoney = 25,
+                                                                      .iPrestige = 30,
+                                                                      .iXiuwei = 41});
+    EXPECT_EQ(redrawn, (std::vector<RoleValue>{RoleValue::Money, RoleValue::Xiuwei}));
+    EXPECT_EQ(g_leadHero.money, 25);
+    EXPECT_EQ(g_leadHero.xiuwei, 41);
+    EXPECT_EQ(g_kFestival->cIsPicked, FESTIVAL_REWARD_PICKED);
+    EXPECT_FALSE(isButtonMarked(BTN_FESTIVAL));
 }
 
 }  // namespace
