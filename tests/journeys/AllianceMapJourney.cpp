@@ -499,6 +499,49 @@ TEST_F(AllianceMapJourney, FiguresFollowTheListsAndTapsKeepToTheBounds) {
     EXPECT_FALSE(own().isWalking());
 }
 
+// A drag tells the server of a walk where it starts and at every tenth move, the figure following, and of a stop when
+// the finger lifts; a drag too short to be followed tells only where it ended, and the figure walks no further than
+// where it started.
+TEST_F(AllianceMapJourney, ADragIsFollowedEveryTenthMoveAndAShortOneOnlyTellsItsEnd) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = ALLIANCE_ID_START + 3;
+    enterGame();
+    allowMissing("NPCModel/");
+    waitForMap(3);
+    const MapGeometry& geometry = map().geometry;
+    const auto dragBy = [this](Point from, Point by, int moves) {
+        director().touchDown(from);
+        for (int move = 1; move <= moves; ++move) {
+            advance(Director::FRAME_SECONDS);
+            director().touchMove(from + by * move / moves);
+        }
+    };
+
+    const Point from = bareGround();
+    server.forgetReceived();
+    dragBy(from, {60, 0}, 25);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 3) << "the start, the tenth and the twentieth move";
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    director().touchUp(from + Point{60, 0});
+    advance(Director::FRAME_SECONDS);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stops + 1);
+    settle();
+    waitUntilStill();
+
+    const Point start = bareGround();
+    server.forgetReceived();
+    dragBy(start, {-60, 0}, 3);
+    director().touchUp(start + Point{-60, 0});
+    settle();
+    const auto moves = server.received<Packet_C2S_MapRoleMove>();
+    ASSERT_EQ(moves.size(), 2U) << "the start and the end";
+    EXPECT_LT(moves[1].x, moves[0].x - 20) << "the end lies left of the start";
+    waitUntilStill();
+    const Point stoodAt = geometry.pointToWeb(own().position());
+    EXPECT_NEAR(stoodAt.x, moves[0].x, 1) << "the figure stops where the drag began";
+    EXPECT_NEAR(stoodAt.y, moves[0].y, 1);
+}
+
 // On another alliance's base the first guard beats the player, who is sent back to his own base.
 TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     enterGameAsVeteran();
