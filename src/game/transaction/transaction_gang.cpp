@@ -108,6 +108,7 @@ void writeDetails(GangRecord& gang, const Packet_S2C_Gang_Info_Detial& reply) {
     gang.sGangDeclare = reply.declear;
     gang.iIconId = reply.icon_id;
     gang.sFlag = reply.flag_str;
+    // Only the three alliances count; any other number, a negative one as well as one above 3, is no alliance.
     gang.alliID = reply.alliID >= 1 && reply.alliID <= 3 ? reply.alliID : 0;
     gang.detailed = true;
 }
@@ -159,6 +160,8 @@ void transaction_Gang_SkillInfos(const Packet_S2C_Gang_SkillInfos& reply) {
     own->iGoldTimes = reply.gold_contri_times;
     own->iCurContris = reply.gang_contris;
     own->iDefSkillID = reply.def_skill;
+    // The server's level 0 is stored as 1, and the store tops out at 101. A negative level counts as below the first
+    // (stored 0), and the bounds come before the step up so that a garbled huge level cannot overflow it.
     for (const GangSkillLevel& skill : reply.skills) {
         own->kSkillsLevel[skill.id] = std::clamp(skill.level, -1, GANG_TOP_STORED_SKILL_LEVEL - 1) + 1;
     }
