@@ -102,6 +102,7 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
     tap(panel.moreButton());
     AutoDiveBookshouseMoreLayer& more = waitFor<AutoDiveBookshouseMoreLayer>();
     EXPECT_FALSE(panel.runCount().isVisible());
+    EXPECT_TRUE(shows(text(worded("残卷数量：", "Số tàn quyển:")).in(a<AutoDiveBookshouseMoreLayer>())));
     screenshot("bookhouse/hangup-more");
     type(more.countField(), "45");
     tap(more.saveButton());

@@ -1,5 +1,6 @@
 #include "game/screens/bookhouse/AutoDiveBookshouseMoreLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/bookhouse/HangupLotWheels.h"
 #include "game/state/BookHouseStore.h"
@@ -45,7 +46,11 @@ AutoDiveBookshouseMoreLayer::AutoDiveBookshouseMoreLayer(AutoDiveBookshouseLayer
                 updateSpecialDrawlot();
             }).at(170, 128);
     state = on.add<DynamicSprite>("UI/ui_4_152_2.png").sized(40, 20).at(210, 128);
-    on.add<Label>(commonText("bookshouse.label.lotCount"), 10).anchored(Anchor::Left).at(LEFT, 36).fitted(110);
+    // The caption takes its edition's colon, as the dialog's other captions beside a value do.
+    on.add<Label>(withColon(commonText("bookshouse.label.lotCount")), 10)
+        .anchored(Anchor::Left)
+        .at(LEFT, 36)
+        .fitted(110);
     // White on a dark field while it may be typed in, grey while the special lot is off.
     on.add<DynamicSprite>("UI/ui_4_155.png").sized(COUNT_FIELD).at(160, 36);
     count = on.add<CountField>(COUNT_FIELD, 3).at(160, 36);
