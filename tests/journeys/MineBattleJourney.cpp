@@ -618,6 +618,9 @@ TEST_BOTH_EDITIONS(MineBattleJourney, APauseAfterAGatheringRefusesTheNextWithIts
                                g_items.at(row.reward.item.id).itemName + "*" + std::to_string(row.reward.item.count);
     for (const std::string& line : compomentsSepByString(commonText("MINE_BATTLE_8", reward, row.score, 3), "<br>"))
         EXPECT_TRUE(shows(text(line))) << line;
+    // Each line's caption takes the edition's colon.
+    const std::string caption = edition == Edition::Vietnamese ? "Thưởng: " : "奖励：";
+    EXPECT_TRUE(shows(text(caption + reward)));
     screenshot("minebattle/paused-box-tip");
 }
 
