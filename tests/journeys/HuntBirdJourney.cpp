@@ -435,6 +435,24 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(shopAgain.leftLabel(2).text(), commonText("seller.label.rest", 5000));
 }
 
+// The count is held to what the stones pay when the typing ends too, should they have fallen since the last key.
+TEST_F(HuntBirdJourney, TheCountIsHeldWhenTheTypingEnds) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    tap(lobby.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shop = waitFor<HuntBirdShop>();
+    tap(shop.countBox(1));
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    director().typeText("6");
+    EXPECT_EQ(shop.countBox(1).count(), 6) << "the veteran's 120 stones pay for six at 20";
+    // As an exchange's answer books them: 40 stones pay for two.
+    huntBirdState.info->stone1Num = 40;
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(shop.countBox(1).count(), 2);
+}
+
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
 TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     server.playerKind = sandbox::RoleKind::New;

@@ -53,6 +53,16 @@ int huntGoodsLeft(const HuntShopGood& good) {
     return found == stock.end() ? 0 : found->leftCnt;
 }
 
+namespace {
+
+/// The most that the count of a good may show now.
+int mostOf(int index) {
+    const HuntShopGood& good = goodAt(index);
+    return mostAffordable(good, huntGoodsLeft(good), info().stone1Num, info().stone2Num);
+}
+
+}  // namespace
+
 HuntBirdShop::HuntBirdShop() : Node(SCREEN) {
     auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 154);
     cells = panel.add<Node>(PANEL);
@@ -117,9 +127,11 @@ void HuntBirdShop::createGoodsIcon(int index, Point place) {
     // The count boxes lie in the scene like any node, so the tooltip or the question covers them: none is hidden.
     cell.add<DynamicSprite>("UI/ui_13_53.png").sized(56, 22).at(34, 16);
     auto& box = cell.add<CountField>(Size{52, 20}, COUNT_DIGITS).at(34, 16);
-    box.between(0, [index] {
-        const HuntShopGood& shown = goodAt(index);
-        return mostAffordable(shown, huntGoodsLeft(shown), info().stone1Num, info().stone2Num);
+    box.between(0, [index] { return mostOf(index); });
+    // The end of the typing holds the count as each key does: the stones or the stock may have fallen since the last
+    // key, when an exchange's answer came.
+    box.ended.connect(box, [&box, index] {
+        if (box.count() > mostOf(index)) box.setCount(mostOf(index));
     });
     box.setCount(1);
     m_kEditBox[index] = box;
