@@ -74,6 +74,10 @@ TEST_BOTH_EDITIONS(BookHouseJourney, TheVeteranPicksAHouseAndSpendsItsFreeDiveBe
     const int keysHeld = keys();
     ASSERT_GT(keysHeld, 0);
     EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.freeTimes"), "：", 1})));
+    // Each caption sits on one line inside its button, in either edition.
+    for (Button* button : {&lobby.autoDiveButton(), &lobby.diveButton()}) {
+        EXPECT_EQ(button->caption().layout().lines.size(), 1u) << button->caption().text();
+    }
     screenshot("bookhouse/lobby");
 
     // A tap chooses a house and tells about it; a drag over the list chooses nothing.

@@ -187,9 +187,13 @@ void BookshouseLayer::initRightInfo() {
 
     // The three captions are the edition's texts drawn on the buttons, as a caption picture would carry them: no
     // picture names them, and a text reads in both editions at the window's own resolution.
+    // A caption stays on one line, as a picture's would: a longer one ("Tự động thám hiểm") shrinks rather than
+    // wraps over the button's rim.
     const auto big = [this](const char* key, double y, Button::Callback tap) {
-        return Handle<Button>(
-            add<TextButton>(buttonPair("UI/ui_7_9"), commonText(key), std::move(tap), BIG_BUTTON).at(RIGHT_X, y));
+        auto& button =
+            add<TextButton>(buttonPair("UI/ui_7_9"), commonText(key), std::move(tap), BIG_BUTTON).at(RIGHT_X, y);
+        button.caption().fitted(BIG_BUTTON.width - 12);
+        return Handle<Button>(button);
     };
     // The auto-dive button is off while the house may not be hung up; a press on it then still says why, through what
     // lies under it.
