@@ -242,6 +242,27 @@ TEST_F(TowerJourney, OnlyTheDropsOfAPassedFloorMarkAHeroCard) {
     EXPECT_TRUE(badged()) << "a dropped card";
 }
 
+// The money and gold of a floor's box are told rounded down, as the purse shows them, also where the table gives a
+// fraction.
+TEST_F(TowerJourney, ABoxsMoneyAndGoldAreToldRoundedDown) {
+    enterGameAsVeteran();
+    openTower();
+    auto& box = const_cast<TowerReward&>(g_tower->rewardList.at(g_tower->floorList.at(7).box.rewardID));
+    box.money = 12345.7;
+    box.gold = 10.9;
+
+    tap(picture("Effect/1320048"));
+    advance(6);
+    waitFor<TowerListLayer>();
+    tap(text(commonText("tower.label.floorTip", "", 8)).in(a<TowerListLayer>()));
+    const auto told = [this](int icon, std::string_view name, std::string_view amount) {
+        tap(picture(fmt::format("Equipment/{}.png", icon)).in(a<TowerListLayer>()));
+        return shows(text(joinWords({commonText(name), "*", std::string(amount)})));
+    };
+    EXPECT_TRUE(told(1180004, "common.label.money", "12345"));
+    EXPECT_TRUE(told(1180003, "common.label.gold", "10"));
+}
+
 // A floor that the server refuses, or never answers, leaves the floor shown as it was: the figure that left for it
 // stands again where it set off, and walks.
 TEST_F(TowerJourney, AFloorRefusedOrNeverAnsweredLeavesTheFigureStandingWhereItLeft) {

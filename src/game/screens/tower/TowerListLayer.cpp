@@ -181,7 +181,8 @@ void TowerListLayer::showFloorReward(FloorId floor) {
         for (const Currency& currency : CURRENCIES) {
             const double amount = amountOf(*reward, currency.icon);
             if (amount <= 0) continue;
-            const std::string text = joinWords({commonText(currency.name), "*", formatNumber(amount)});
+            // Money and gold are told rounded down, as the purse shows them.
+            const std::string text = joinWords({commonText(currency.name), "*", formatWhole(amount)});
             entries.push_back(
                 {currency.icon, 0, [text](Node& icon) { TipLayer::show(text).placeNear(icon); }, RewardKind::Currency});
         }
