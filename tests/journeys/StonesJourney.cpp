@@ -238,6 +238,30 @@ TEST_F(StonesJourney, AStonePutInAfterTheWaitGaveUpIsBookedAndLightsNoSlotOnTheS
     EXPECT_FALSE(shows(picture("Effect/xfdr")));
 }
 
+// A purchase answered after the busy indicator gave up is booked either way; it is told once the popup that bought it
+// has closed, and not over that popup when the player stayed on it.
+TEST_F(StonesJourney, APurchaseAnsweredAfterTheWaitGaveUpIsToldOnlyOnceItsPopupHasClosed) {
+    openStones();
+    const std::int64_t score = g_scrollScore;
+    const int held = heldScrollCount(601);
+    for (const bool closes : {true, false}) {
+        tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
+        waitFor<SkillStoneExchangeLayer>();
+        answerAfterThePlayerWentOn<Packet_c2s_SubSkillScrollExchange>(
+            [&] { tap(text("shake.label.exchange").in(a<SkillStoneExchangeLayer>()).nth(0)); },
+            SCROLL_EXCHANGE_TIMEOUT + 1,
+            [&] {
+                if (closes) tapClose(a<SkillStoneExchangeLayer>());
+            },
+            Packet_s2c_SubSkillScrollExchange{SubSkillResult::Done});
+        advance(0.1);
+        EXPECT_EQ(tipped("recurite.exchange.success"), closes) << (closes ? "closed" : "stayed");
+        if (!closes) tapClose(a<SkillStoneExchangeLayer>());
+    }
+    EXPECT_EQ(heldScrollCount(601), held + 2);
+    EXPECT_EQ(g_scrollScore, score - 2 * priceOf(601));
+}
+
 TEST_F(StonesJourney, ASaleAnsweredAfterTheScreenClosedIsBookedWithoutATip) {
     openStones();
     const int sold = heldScrollCount(301);

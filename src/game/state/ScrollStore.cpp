@@ -113,8 +113,8 @@ bool requestScrollUnequip(const ScrollUnequip& unequip) {
     return true;
 }
 
-bool requestScrollExchange(int modelId, int count) {
-    const ScrollTrade purchase{modelId, sentCount(count)};
+bool requestScrollExchange(int modelId, int count, Asker asker) {
+    const ScrollTrade purchase{.modelId = modelId, .count = sentCount(count), .asker = std::move(asker)};
     if (!scrollRequests.exchange.begin(purchase, SCROLL_EXCHANGE_TIMEOUT)) return false;
     send(Packet_c2s_SubSkillScrollExchange{.modelID = sentModel(modelId), .count = sentCount(count)});
     return true;

@@ -73,7 +73,8 @@ struct ScrollTrade {
     bool isUpgradeStep{};
     /// The raise that sent it.
     int upgrade{};
-    /// The stones' screen that sold it: the sale is told there only, not over a screen the player went on to.
+    /// The stones' screen that sold it: the sale is told there only, not over a screen the player went on to. For a
+    /// purchase, the exchange popup that bought it.
     Asker asker;
 };
 
@@ -128,7 +129,7 @@ inline constexpr int STONES_PER_MERGE = 2;
 /// Each sends at once, unless the same kind of request still waits (false).
 bool requestScrollEquip(const ScrollEquip& equip);
 bool requestScrollUnequip(const ScrollUnequip& unequip);
-bool requestScrollExchange(int modelId, int count);
+bool requestScrollExchange(int modelId, int count, Asker asker = {});
 void requestScrollSale(int modelId, int count, Asker asker = {});
 void requestScrollMerge(int modelId, int count, int nextId, Asker asker = {});
 /// Sends the four steps of raising the scroll in a slot. False when the slot is empty or another request waits.

@@ -52,11 +52,12 @@ void transaction_SubSkillScrollUnequip(const Packet_s2c_SubSkillScrollUnequip& r
 void transaction_SubSkillScrollExchange(const Packet_s2c_SubSkillScrollExchange& reply) {
     const ScrollTrade* sent = scrollRequests.exchange.peek();
     const bool isPurchase = sent && !sent->isUpgradeStep;
-    // A purchase is booked whenever its answer comes, but told only while the player still waits for it: after the
-    // wait gave up, the tip would float over whatever he went on to.
-    const bool waitedFor = scrollRequests.exchange.isWaiting();
+    // A purchase is booked whenever its answer comes. It is told while the player still waits for it, and once the
+    // popup that bought it has closed; over that popup still open after the wait gave up, where he has gone on, it
+    // tells nothing.
+    const bool told = scrollRequests.exchange.isWaiting() || (isPurchase && !isStillOpen(sent->asker));
     bookScrollExchange(isDone(reply.result));
-    if (isDone(reply.result) && isPurchase && waitedFor) showTip("recurite.exchange.success");
+    if (isDone(reply.result) && isPurchase && told) showTip("recurite.exchange.success");
 }
 
 void transaction_SubSkillScrollSell(const Packet_s2c_SubSkillScrollSell& reply) {

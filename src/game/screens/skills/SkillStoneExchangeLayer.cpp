@@ -138,7 +138,8 @@ private:
         if (!canAffordFrom(static_cast<double>(g_scrollScore), static_cast<double>(priceOf(stone())) * count,
                            "skill.scroll.notEnough"))
             return;
-        if (requestScrollExchange(stone(), count)) {
+        auto* popup = findAncestor<SkillStoneExchangeLayer>();
+        if (popup && requestScrollExchange(stone(), count, Asker(*popup))) {
             // Only an exchange made ends the wait: a refused one leaves the indicator to its time-out.
             waitUntil<Packet_s2c_SubSkillScrollExchange>(
                 [id = stone(), before = heldScrollCount(stone())] { return heldScrollCount(id) > before; },
