@@ -245,21 +245,24 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     EXPECT_FALSE(pets.goldLabel().hasActions());
 }
 
-// A suit bought only after the player closed the suits and opened them again is booked and shown owned there, but its
-// purchase is told on no screen opened since.
-TEST_F(PetSuitsJourney, ASuitBoughtLateIsToldOnNoSuitScreenOpenedSince) {
+// A suit bought only after the player gave up the wait and closed the suits is booked, and its purchase is told where
+// he went: the screen that asked has gone. The suits opened again show it owned.
+TEST_F(PetSuitsJourney, ASuitBoughtAfterTheSuitsClosedIsToldWhereThePlayerWent) {
     buyTheCheapSuitUnanswered();
     tapClose(a<PetSuitLayer>());
     waitUntilGone(a<PetSuitLayer>());
+    dismissTips();
+
+    push(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = g_leadHero.golds});
+    EXPECT_TRUE(ownedPetSuit(CHEAP_SUIT));
+    EXPECT_TRUE(tipped("pet.tip.openSuitSuccessed"));
+
     tap(text("pet.label.showAllPet").in(a<PetLayer>()));
     PetSuitLayer& again = waitFor<PetSuitLayer>();
     settle();
     showTab("pet.label.suitList");
-    tap(*again.cell(CHEAP_SUIT));
-
-    push(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = g_leadHero.golds});
-    EXPECT_TRUE(ownedPetSuit(CHEAP_SUIT));
-    EXPECT_FALSE(tipped("pet.tip.openSuitSuccessed"));
+    ASSERT_NE(again.actionButton(CHEAP_SUIT), nullptr);
+    EXPECT_EQ(again.actionButton(CHEAP_SUIT)->caption().text(), commonText("pet.label.dressSuit"));
 }
 
 // A purchase answered once the wait gave up is booked on the screen the player stayed on, but told there no more.

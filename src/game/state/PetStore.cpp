@@ -24,6 +24,18 @@ const OwnedPetSuit* ownedPetSuit(int suitId) {
     return owned == suits.end() ? nullptr : &*owned;
 }
 
+std::string_view suitPurchaseTipKey(BuyPetSuitResult result) {
+    switch (result) {
+        case BuyPetSuitResult::Ok: return "pet.tip.openSuitSuccessed";
+        case BuyPetSuitResult::NotOpen: return "pet.tip.notOpenSuitFun";
+        case BuyPetSuitResult::AlreadyOwned: return "pet.tip.alreadyHaveSuit";
+        case BuyPetSuitResult::NotEnoughGold: return "common.label.notEnoughGold";
+        case BuyPetSuitResult::Limit: return "pet.tip.suitLimit";
+        case BuyPetSuitResult::Unknown: return "common.label.unknowError";
+    }
+    return {};
+}
+
 bool feedPetFish(int fishModel, Asker asker) {
     const PetInfo* pet = usedPet();
     if (!pet || getCurrentItemCount(fishModel) <= 0 || !petRequests.feed.begin({fishModel, std::move(asker)}))

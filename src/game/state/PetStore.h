@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,8 @@ PetInfo* usedPet();
 int petCount();
 /// The owned suit's level, or null when the suit is not owned.
 const OwnedPetSuit* ownedPetSuit(int suitId);
+/// The text of the tip that tells how a suit's purchase ended; empty for a code that has none.
+std::string_view suitPurchaseTipKey(BuyPetSuitResult result);
 
 /// The requests of the pet and of fishing that wait for their replies, and what each was sent for.
 /// What a request of the pet's named, and the screen that asked, on which alone its answer is told.

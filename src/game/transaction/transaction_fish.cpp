@@ -11,6 +11,8 @@
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -189,12 +191,14 @@ void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
             g_petSuitInfo.suit_count += 1;
         }
     }
-    // One that comes once the player gave up waiting is booked and shown owned, but told on no screen, not even the
-    // one he stayed on.
+    // One that comes once the player gave up waiting is booked and shown owned, but not told over the suit screen he
+    // stayed on. Once that screen has closed, the tip tells him wherever he has gone.
     petChanged.emit({.kind = Kind::SuitBought,
                      .result = code(reply.result),
                      .id = suit->what,
                      .asker = waitedFor ? suit->asker : Asker{}});
+    if (waitedFor || isStillOpen(suit->asker)) return;
+    if (const std::string_view key = suitPurchaseTipKey(reply.result); !key.empty()) showTip(key);
 }
 
 void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup& notice) {

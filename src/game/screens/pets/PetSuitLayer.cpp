@@ -71,17 +71,6 @@ std::string actionLabel(int suitId) {
     return commonText(g_petSuitInfo.dressed_pet_suit == suitId ? "common.label.cancel" : "pet.label.dressSuit");
 }
 
-std::string buyResultKey(BuyPetSuitResult result) {
-    switch (result) {
-        case BuyPetSuitResult::NotOpen: return "pet.tip.notOpenSuitFun";
-        case BuyPetSuitResult::AlreadyOwned: return "pet.tip.alreadyHaveSuit";
-        case BuyPetSuitResult::NotEnoughGold: return "common.label.notEnoughGold";
-        case BuyPetSuitResult::Limit: return "pet.tip.suitLimit";
-        case BuyPetSuitResult::Unknown: return "common.label.unknowError";
-        default: return {};
-    }
-}
-
 }  // namespace
 
 void PetSuitLayer::show() {
@@ -260,11 +249,11 @@ void PetSuitLayer::buySuitResult(const PetChange& change) {
         return;
     }
     if (result != BuyPetSuitResult::Ok) {
-        if (const std::string key = buyResultKey(result); !key.empty()) showTip(key);
+        if (const std::string_view key = suitPurchaseTipKey(result); !key.empty()) showTip(key);
         return;
     }
     // The handler has booked the gold and the suit; the pet screen beneath redraws by itself.
-    showTip("pet.tip.openSuitSuccessed");
+    showTip(suitPurchaseTipKey(result));
     reloadSuitList();
     if (const PetSuitConfig* suit = findPetSuit(change.id)) {
         for (const auto& [type, value] : suit->attr) attrAddTip(type, value);
