@@ -142,6 +142,24 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
 }
 
+// Any touch on the screen closes the detail popup, a tap on another control too; its own button opens and closes it.
+TEST_F(XinfaJourney, ATouchAnywhereClosesTheDetailPopup) {
+    enterGame();
+    openXinfa();
+    const XinfaTips& tips = waitFor<XinfaTips>();
+    tap(picture("UI/ui_4_36_1.png").in(a<XinfaTips>()));
+    ASSERT_TRUE(tips.isLong());
+    tap(picture("UI/106.png").in(a<XinfaTips>()));
+    ASSERT_TRUE(tips.detailPopup().isVisible());
+    tap(picture("UI/106.png").in(a<XinfaTips>()));
+    EXPECT_FALSE(tips.detailPopup().isVisible()) << "its button closes it";
+    tap(picture("UI/106.png").in(a<XinfaTips>()));
+    ASSERT_TRUE(tips.detailPopup().isVisible());
+    tap(picture("UI/ui_4_36_1.png").in(a<XinfaTips>()));
+    EXPECT_FALSE(tips.isLong());
+    EXPECT_FALSE(tips.detailPopup().isVisible()) << "the switch to the short panel closes it";
+}
+
 // The line of the attribute that level 50 switches on floats up from the tenth mark, at the rim of the ring: it stays
 // inside its panel, clear of the hero list, and stops short of the cultivation points and the advancement button.
 TEST_BOTH_EDITIONS(XinfaJourney, TheLineOfANewAttributeRisesInsideItsPanel) {

@@ -138,6 +138,17 @@ TEST_F(GodWeapons, TheGraveBooksItsRepliesWhetherOrNotItIsOpen) {
     EXPECT_EQ(std::tie(freed.god_weapon_id, freed.gold_weapon_level, freed.exp), std::tuple(1, 1, 0));
 }
 
+// A won pull-out whose freed weapon the table lacks frees nothing, and its result still ends the fight on show.
+TEST_F(GodWeapons, AWonPullOutOfAnUnknownWeaponStillEndsItsFight) {
+    enterGame();
+    ASSERT_TRUE(godWeaponInfo);
+    godWeaponInfoTemp = GraveSealState{999, 0};
+    resultObj = GraveBattleResult{999, BattleResult::BATTLE_RESULT_ATTACKER_WIN, 0};
+    graveResultClosed.emit();
+    EXPECT_TRUE(godWeaponInfo->godWeapons.empty());
+    EXPECT_FALSE(godWeaponInfoTemp || resultObj);
+}
+
 TEST_F(GodWeapons, TheSandboxRaisesAndRefusesAsTheRoleAllows) {
     enterGameAsVeteran();
     const double gold = g_leadHero.golds;

@@ -46,9 +46,10 @@ void returnToGrave() {
         MagicArmsLayerGrave::initLayerData();
         return forgetGraveFight();
     }
-    // A weapon that the table lacks is not freed: the grave and its fight stay as they were.
+    // A weapon that the table lacks is not freed and the grave stays as it was; its fight is over all the same, so
+    // that no later result reads it.
     const GodWeaponConfig* freed = gainFreedGodWeapon(*resultObj);
-    if (!freed) return;
+    if (!freed) return forgetGraveFight();
     MagicArmsLayerGrave::closeCallBack();
     ui_Dialog_MagicArmsLayer_Create();
     // The text congratulates a player on a weapon, as the broadcast of the same deed does: the player is the finder.

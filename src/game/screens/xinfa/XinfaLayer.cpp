@@ -22,6 +22,7 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/Stacking.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
@@ -65,6 +66,21 @@ constexpr double SCENE_FADE = 0.5;
 constexpr int OPEN_HEART_METHODS = 754, PICK_LEAD = 755, EQUIP = 756, PRACTISE = 757, GO_BACK = 758;
 
 const GuidedScreen<XinfaLayer> guided{"XinfaLayer"};
+
+/// Every touch on the screen closes the detail popup before any control of the screen takes it, but for the touch on
+/// the detail button, which opens and closes the popup itself.
+class DetailCloser : public Node {
+public:
+    explicit DetailCloser(XinfaTips& tips) : tips(tips) { setTouchPriority(TOUCH_WINDOW); }
+
+    Claim onTouchBegan(const Touch& touch) override {
+        if (tips && !tips->onDetailButton(touch.location)) tips->hideDetail();
+        return Claim::Share;
+    }
+
+private:
+    Handle<XinfaTips> tips;
+};
 
 struct Refusal {
     bool (*isOpen)();
@@ -112,6 +128,9 @@ XinfaLayer::XinfaLayer(bool ownScene) : ownScene(ownScene), currentHeroId(g_lead
                        .at(431, 66)
                        .withPicture("UI/105.png");
 
+    // The newest child, so that it sees each touch first.
+    add<DetailCloser>(*tips);
+
     heartMethodsChanged.connect(*this, [this](const HeartMethodChange& change) { changed(change); });
     roleValueChanged.connect(*this, [this](RoleValue value) {
         if (value == RoleValue::Xiuwei) cultivation->changeFeichu(worn());
@@ -142,7 +161,6 @@ void XinfaLayer::onExit() {
 }
 
 Claim XinfaLayer::onTouchBegan(const Touch&) {
-    tips->hideDetail();
     return Claim::Swallow;
 }
 

@@ -209,9 +209,9 @@ XinfaTips::XinfaTips(std::function<void()> getXiuwei) : Node(SIZE) {
     longPanel->add<PictureButton>(buttonPair("UI/ui_4_36"), Size{20, 20}, [this] { showLong(false); })
         .at(SIZE.width - 14, 14)
         .setRotation(-90);
-    longPanel->add<PictureButton>(buttonTrio("UI/ui_7_16"), Size{64, 24}, [this] { toggleDetail(); })
-        .at(46, 18)
-        .withPicture("UI/106.png");
+    detailButton = longPanel->add<PictureButton>(buttonTrio("UI/ui_7_16"), Size{64, 24}, [this] { toggleDetail(); })
+                       .at(46, 18)
+                       .withPicture("UI/106.png");
     longPanel->add<PictureButton>(buttonTrio("UI/ui_7_16"), Size{64, 24}, std::move(getXiuwei))
         .at(118, 18)
         .withPicture("UI/105.png");

@@ -73,6 +73,8 @@ public:
     bool isLong() const { return longShown; }
     void hideDetail();
     const Node& detailPopup() const { return *detail; }
+    /// Whether a touch there falls on the button that opens and closes the detail popup.
+    bool onDetailButton(Point onScreen) const { return detailButton && detailButton->hitTest(onScreen); }
 
 private:
     void fillShort(const HeartMethodConfig& method, int level);
@@ -82,7 +84,7 @@ private:
 
     bool longShown = false;
     std::optional<OwnedHeartMethod> shown;
-    Handle<Node> shortPanel, longPanel, shortText, longText, detail;
+    Handle<Node> shortPanel, longPanel, shortText, longText, detail, detailButton;
 };
 
 }  // namespace ink
