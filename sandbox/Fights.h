@@ -17,6 +17,8 @@ struct Rival {
     int level{};
     /// Its inner force, which colours its name; by default a third of its level.
     std::optional<int> innerForceLevel{};
+    /// The round of its inner force, which its badge and its figure show.
+    int innerForceRound{};
 };
 
 /// What a feature says about a fight. The steps are scripted from this and from the role's formation:

@@ -63,7 +63,8 @@ std::int16_t innerLevelOf(const Rival& rival, int level) {
 void placeRival(SingleReport& report, int position, const Rival& rival, int usualLevel) {
     const int level = rival.level > 0 ? rival.level : usualLevel;
     report.pk_hero[position] = fighter(roleTypeOf(rival), level);
-    report.main_hero[position] = {.if_lvl = innerLevelOf(rival, level), .name = rival.name};
+    report.main_hero[position] = {
+        .if_lvl = innerLevelOf(rival, level), .name = rival.name, .innerForceRound = rival.innerForceRound};
     if (level >= VETERAN_LEVEL) equip(report, position);
 }
 

@@ -475,8 +475,11 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
     Packet_S2C_Travel_Meditation reply{OK, NO_FIGHT};
     if (!asNow(board, *cell).meditation_info->name.empty()) {
         reply.fight_result = FOUGHT;
-        // The holder fights in the figure he sits in.
-        reply.fight_report = recordFight(session.role(), {.rival = Rival{seat.name, seat.hero}});
+        // The holder fights in the figure he sits in, with the inner force that the seat shows.
+        reply.fight_report = recordFight(session.role(), {.rival = Rival{.name = seat.name,
+                                                                         .heroId = seat.hero,
+                                                                         .innerForceLevel = seat.innerForceLvl,
+                                                                         .innerForceRound = seat.innerForceRound}});
     }
     const RoleRecord& record = session.state<RoleRecord>();
     seat = {.name = record.rolename,

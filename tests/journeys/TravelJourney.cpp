@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Dispatch.h"
@@ -13,6 +14,8 @@
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/FighterFigure.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
@@ -888,8 +891,21 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     // The veteran asked to be asked before a fight for a seat.
     EXPECT_TRUE(shows(text("TRAVEL_90")));
     EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 0);
+    const MeditationInfo holder = held;
     tap("common.label.ok");
     EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 1);
+    {
+        // The holder fights as the seat shows him: in the colour of his inner force, with his round.
+        const BattleField& field = waitFor<BattleField>();
+        const FighterFigure* rival = nullptr;
+        for (int position = POSITIONS_PER_SIDE + 1; position <= 2 * POSITIONS_PER_SIDE; ++position) {
+            const FighterFigure* figure = field.fighter(position);
+            if (figure && figure->state().name == holder.name) rival = figure;
+        }
+        ASSERT_NE(rival, nullptr);
+        EXPECT_EQ(rival->state().quality, InnerQuality(holder.innerForceLvl));
+        EXPECT_EQ(rival->state().innerForceRound, holder.innerForceRound);
+    }
     watchFight();
     EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
     EXPECT_TRUE(shows(board.seatButton()));
