@@ -6,6 +6,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -15,6 +16,13 @@ namespace ink {
 /// The most entries that the queue holds.
 inline constexpr std::size_t WORKSHOP_QUEUE_SIZE = 12;
 inline constexpr int FIRST_WORKSHOP_GRADE = 20;
+
+/// An entry asked to be collected, and the page or bag that asked: an answer that comes once the wait gave up tells of
+/// the goods only when that has closed.
+struct WorkshopCollect {
+    std::int32_t res_id{};
+    Asker asker;
+};
 
 /// The own workshop's queue, with the countdown of the entry that produces, as the page and the estate's bag see it.
 struct Workshop {
@@ -27,7 +35,8 @@ struct Workshop {
 
     /// The good asked for, the entry collected, and the entry that produced when a finish for gold was asked. One sent
     /// again after the busy indicator's time-out is answered too: each answer books its own good, entry or gold.
-    PendingRequestQueue<std::int32_t> produce, collect, clear;
+    PendingRequestQueue<std::int32_t> produce, clear;
+    PendingRequestQueue<WorkshopCollect> collect;
     /// The entry that the last finish for gold ended. A finish asked again while the first waited reaches the server
     /// after the first has ended that entry, and ends the one that the first set going.
     std::optional<std::int32_t> finishedForGold;

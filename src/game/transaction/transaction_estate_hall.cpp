@@ -9,6 +9,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_estate.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
@@ -26,14 +27,15 @@ void transaction_GetHallInfoResult(const Packet_S2C_GetHallInfoResult& reply) {
 /// Booked whether or not a screen waits. Before the hall's record there is no count of draws to change: the money,
 /// the gold and the cooldown are booked, and the next record brings the counts.
 void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& reply) {
-    // An answer to no draw grants nothing. One that comes once the wait for the draw has given up is booked, but tips
-    // nothing and offers no clearing: the player has gone on, perhaps into another screen, and the tip or the offer
-    // would come over it, or spend gold unasked.
+    // An answer to no draw grants nothing. One that comes once the wait for the draw has given up is booked and offers
+    // no clearing, which would come over what the player went on to, or spend gold unasked. It tips nothing over the
+    // estate or hall that asked, where the player stayed; once that has closed, its tip tells of the draw.
     const bool waitedFor = hallDrawAskers.isWaiting();
     const std::optional<Asker> asked = hallDrawAskers.take();
     if (!asked) return;
-    const auto tip = [waitedFor](const std::string& text) {
-        if (waitedFor) raiseTipText(text, PALE_YELLOW);
+    const bool told = waitedFor || !isStillOpen(*asked);
+    const auto tip = [told](const std::string& text) {
+        if (told) raiseTipText(text, PALE_YELLOW);
     };
     switch (reply.result) {
         case EstateResult::Ok: {

@@ -10,6 +10,7 @@
 #include "game/state/WorkshopStore.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 
@@ -53,23 +54,24 @@ void transaction_ProduceResourceResult(const Packet_S2C_ProduceResourceResult& r
     Activeness::finishTask(Deed::MaterialProduction);
 }
 
-// From the page or from the estate's bag: either way the goods leave the queue and their experience is gained. Answered
-// once the wait gave up, they are booked with no tip: the player has gone on, even where he stayed.
+// From the page or from the estate's bag: either way the goods leave the queue and their experience is gained.
 void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
     const bool waitedFor = g_kWorkShopInfo.collect.isWaiting();
     const auto sent = g_kWorkShopInfo.collect.take();
     if (!sent || reply.result != WorkshopResult::Ok) return;
+    // Late, it tells nothing over the page or bag that asked, where the player stayed; once that has closed, it does.
+    const bool told = waitedFor || !isStillOpen(sent->asker);
     Workshop& workshop = g_kWorkShopInfo;
     if (workshop.queue) {
         const auto found = std::ranges::find(*workshop.queue, reply.res_id, &WorkshopEntry::res_id);
         if (found != workshop.queue->end()) {
             // One text with places for the good and the count, rather than "got" joined to them: the Vietnamese
             // words need their spaces.
-            if (waitedFor) raiseTip("workshop.tip.collected", itemName(found->res_model_id), reply.res_count);
+            if (told) raiseTip("workshop.tip.collected", itemName(found->res_model_id), reply.res_count);
             workshop.queue->erase(found);
         }
     }
-    workshopShop().gainExp(reply.exp, waitedFor ? Telling::Tipped : Telling::Quiet);
+    workshopShop().gainExp(reply.exp, told ? Telling::Tipped : Telling::Quiet);
     workshopChanged.emit();
 }
 
@@ -100,10 +102,10 @@ void transaction_ProduceCancelResult(const Packet_S2C_ProduceCancelResult& reply
 // already: the bag's gain tip is not given for them as well.
 const bool collectedGoodsTellOnce = (muteItemRewardTipsWhile([](int modelId) {
                                          const Workshop& workshop = g_kWorkShopInfo;
-                                         const std::int32_t* collecting = workshop.collect.peek();
+                                         const WorkshopCollect* collecting = workshop.collect.peek();
                                          if (!collecting || !workshop.queue) return false;
                                          return std::ranges::any_of(*workshop.queue, [&](const WorkshopEntry& entry) {
-                                             return entry.res_id == *collecting && entry.res_model_id == modelId;
+                                             return entry.res_id == collecting->res_id && entry.res_model_id == modelId;
                                          });
                                      }),
                                      true);

@@ -103,23 +103,37 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
 
 // A draw answered once its wait gave up is booked without a word over wherever the player went; an answer to no draw
 // grants nothing.
-TEST_F(EstateHallReplies, ALateDrawIsBookedSilentlyAndAnUnaskedOneGrantsNothing) {
+// A draw answered once its wait gave up is booked; over the estate that asked, where the player stayed, it tells
+// nothing, and once that estate has closed it tells of the money or of the draws used up.
+TEST_F(EstateHallReplies, ALateDrawTipsOnceItsEstateHasClosedAndAnUnaskedOneGrantsNothing) {
     Clock::drive(1000);
     HallInfo = EstateHallState{.reward_money = 800, .leftFreeCount = 2};
-    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    auto& estate = runningScene().add<Node>();
+    ASSERT_TRUE(hallDrawAskers.begin(Asker(estate)));
     Clock::advance(REPLY_TIMEOUT);
     raisedTips.clear();
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(g_leadHero.money, 900);
     EXPECT_EQ(HallInfo->leftFreeCount, 1);
-    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    ASSERT_TRUE(hallDrawAskers.begin(Asker(estate)));
     Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 1});
     EXPECT_THAT(raisedTips, testing::IsEmpty());
 
+    // The estate that asked has closed.
+    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 0, 0, CD_ESTATE_HALL, 0, 0});
-    EXPECT_EQ(g_leadHero.money, 900);
-    EXPECT_EQ(HallInfo->leftFreeCount, 1);
+    EXPECT_EQ(g_leadHero.money, 1800);
+    ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 0});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("tip.got.panchan", "900"), commonText("estate.draw.over")));
+    raisedTips.clear();
+
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
+    EXPECT_EQ(g_leadHero.money, 1800);
+    EXPECT_EQ(HallInfo->leftFreeCount, 0);
     EXPECT_THAT(raisedTips, testing::IsEmpty());
     Clock::release();
 }

@@ -68,7 +68,7 @@ TEST_F(WorkshopReplies, TheQueueRunsOnTheClockAndABagCollectGainsItsExperience) 
 
     // A collect from the estate's bag, with no page open: the goods leave and the experience is a gain.
     EstateInfo.workshop = {.level = 1};
-    ASSERT_TRUE(g_kWorkShopInfo.collect.begin(1));
+    ASSERT_TRUE(g_kWorkShopInfo.collect.begin({1}));
     s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 1, .res_count = 1, .exp = 10});
     EXPECT_EQ(workshop.queue->size(), 2U);
     EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 3, .exp = 2}));
@@ -159,7 +159,7 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 3});
     EXPECT_EQ(g_leadHero.golds, 5);
 
-    twice(g_kWorkShopInfo.collect, 1, 5);
+    twice(g_kWorkShopInfo.collect, WorkshopCollect{1}, WorkshopCollect{5});
     s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 1, .res_count = 1, .exp = 1});
     s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 5, .res_count = 1, .exp = 1});
     EXPECT_EQ(g_kWorkShopInfo.queue->size(), 1U);
@@ -196,25 +196,33 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
 }
 
 // A collect answered once its wait gave up still takes the goods out and gains their experience, the grade that it
-// opens included, but tells of neither: the player has gone on.
-TEST_F(WorkshopReplies, ACollectAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
+// opens included. Over the page or bag that asked, where the player stayed, it tells of neither; once that has closed,
+// or answered in time, it tells of both.
+TEST_F(WorkshopReplies, ACollectAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsAskerHasClosed) {
     Clock::drive(1000);
     s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{
-        0, 0, {entry(1, WorkshopStatus::Finished), entry(2, WorkshopStatus::Finished)}});
+        0,
+        0,
+        {entry(1, WorkshopStatus::Finished), entry(2, WorkshopStatus::Finished), entry(3, WorkshopStatus::Finished)}});
+    auto& bag = runningScene().add<Node>();
     EstateInfo.workshop = {.level = 9, .exp = 0};
-    ASSERT_TRUE(g_kWorkShopInfo.collect.begin(1));
+    ASSERT_TRUE(g_kWorkShopInfo.collect.begin({1, Asker(bag)}));
     Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 1, .res_count = 2, .exp = 30});
-    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 1U);
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 2U);
     EXPECT_EQ(EstateInfo.workshop.level, 10);
     EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
     EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
 
-    // Answered in time, the same tells of both.
-    EstateInfo.workshop = {.level = 9, .exp = 0};
-    ASSERT_TRUE(g_kWorkShopInfo.collect.begin(2));
-    s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 2, .res_count = 2, .exp = 30});
-    EXPECT_EQ(raisedTips.size(), 2U);
+    for (const bool late : {true, false}) {
+        raisedTips.clear();
+        EstateInfo.workshop = {.level = 9, .exp = 0};
+        const std::int32_t id = late ? 2 : 3;
+        ASSERT_TRUE(g_kWorkShopInfo.collect.begin({id}));
+        if (late) Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = id, .res_count = 2, .exp = 30});
+        EXPECT_EQ(raisedTips.size(), 2U) << late << testing::PrintToString(raisedTips);
+    }
     Clock::release();
 }
 

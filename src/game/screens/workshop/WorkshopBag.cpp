@@ -26,9 +26,9 @@ void WorkshopBag::addTo(Node& ownGround) {
 
 WorkshopBag::WorkshopBag() : Button(BAG, nullptr) {
     add<DynamicSprite>("UI/ui_13_464.png", BAG).at(BAG.center());
-    setOnTap([] {
+    setOnTap([this] {
         const WorkshopEntry* ready = g_kWorkShopInfo.firstFinished();
-        if (ready && g_kWorkShopInfo.collect.begin(ready->res_id)) {
+        if (ready && g_kWorkShopInfo.collect.begin({ready->res_id, Asker(*this)})) {
             sendAndWait<Packet_S2C_GetResourceResult>(Packet_C2S_GetResource{ready->res_id});
         }
     });

@@ -223,7 +223,7 @@ void WorkshopLayer::addEntry(const WorkshopEntry& entry, Point at) {
 void WorkshopLayer::tapEntry(const WorkshopEntry& entry) {
     switch (entry.status) {
         case WorkshopStatus::Finished:
-            if (g_kWorkShopInfo.collect.begin(entry.res_id)) {
+            if (g_kWorkShopInfo.collect.begin({entry.res_id, Asker(*this)})) {
                 sendAndWait<Packet_S2C_GetResourceResult>(Packet_C2S_GetResource{entry.res_id});
             }
             return;
