@@ -265,6 +265,18 @@ TEST_F(PetSuitsJourney, ASuitBoughtAfterTheSuitsClosedIsToldWhereThePlayerWent) 
     EXPECT_EQ(again.actionButton(CHEAP_SUIT)->caption().text(), commonText("pet.label.dressSuit"));
 }
 
+// A refusal answered once the wait gave up and the suits closed changed nothing, and tells nothing where he went.
+TEST_F(PetSuitsJourney, ARefusalAfterTheSuitsClosedTellsNothing) {
+    buyTheCheapSuitUnanswered();
+    tapClose(a<PetSuitLayer>());
+    waitUntilGone(a<PetSuitLayer>());
+    dismissTips();
+
+    push(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Limit, .gold = g_leadHero.golds});
+    EXPECT_FALSE(ownedPetSuit(CHEAP_SUIT));
+    EXPECT_FALSE(tipped("pet.tip.suitLimit"));
+}
+
 // A purchase answered once the wait gave up is booked on the screen the player stayed on, but told there no more.
 TEST_F(PetSuitsJourney, ASuitBoughtAfterTheWaitIsShownOwnedUntold) {
     PetSuitLayer& suits = buyTheCheapSuitUnanswered();
