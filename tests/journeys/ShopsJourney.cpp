@@ -388,6 +388,26 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 0);
 }
 
+// A full day's offer of ten goods has five rows, more than the panel holds: the lower ones scroll into view, and the
+// last is bought by its own position.
+TEST_BOTH_EDITIONS(ShopsJourney, AFullDaysOfferScrollsToItsLastGood) {
+    server.answerWith<Packet_C2S_QueryCommodity>(
+        Packet_S2C_EstateQueryCommodityResult{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}});
+    enterGame();
+    DiscountLayer::show();
+    waitFor<DiscountLayer>();
+    waitWhileBusy();
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 6) << "three rows show at once";
+    drag(picture("UI/ui_13_741.png").in(a<DiscountLayer>()).nth(4), {0, 400});
+    advance(1);
+    screenshot("shops/discount-scrolled");
+    // Scrolled to its foot, the list shows its last three rows: the goods at 5 to 10.
+    ASSERT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 6);
+    tap(text("common.label.buy").in(a<DiscountLayer>()).nth(5));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().pos_id, 9);
+}
+
 // A good bought today is sold again once the day's goods have changed: the shop closes at the change, and opened
 // after it, every good is for sale.
 TEST_F(ShopsJourney, TheDaysChangeOffersTheDiscountGoodsAnew) {

@@ -1,5 +1,7 @@
 #include "game/screens/shops/DiscountLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
@@ -21,6 +23,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/base/LocalTime.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
@@ -28,7 +31,10 @@ namespace {
 const ListedScreen<DiscountLayer> listed;
 
 constexpr Size PANEL{440, 300}, CELL{206, 68};
-constexpr double ROW_PITCH = 72, FIRST_ROW = 196;
+constexpr double ROW_PITCH = 72;
+/// Three rows show at once; a longer offer scrolls, from its first row.
+constexpr Size LIST{2 * CELL.width, 3 * ROW_PITCH};
+constexpr double LIST_LEFT = 14, LIST_BOTTOM = 16;
 constexpr double SHOP_PATIENCE = DISCOUNT_SHOP_PATIENCE;
 constexpr Color QUESTION_WORDS{252, 233, 201};
 
@@ -73,7 +79,7 @@ DiscountLayer::DiscountLayer() : Dialog(PANEL) {
     });
     countdown->setText("");
     countdown->count(secondsUntilChange(), CountdownLabel::Shown::AtNextSecond);
-    cells = panel().add();
+    cells = panel().add<ScrollView>(LIST).anchored(Anchor::BottomLeft).at(LIST_LEFT, LIST_BOTTOM);
     // The cells wait for the server's answer to this opening: one kept from an earlier opening may be of an earlier
     // day, and one asked for by an earlier opening may come after this one has opened.
     discountShopChanged.connect(*this, [this] { showOffer(); });
@@ -88,19 +94,23 @@ const Label& DiscountLayer::clock() const {
 }
 
 void DiscountLayer::showOffer() {
-    cells->removeAllChildren();
+    Node& list = cells->content();
+    list.removeAllChildren();
     if (!discountShop.offer || !discountShop.offer->asker.stillOn(this)) return;
     const DiscountOffer& offer = *discountShop.offer;
+    const int rows = (static_cast<int>(offer.ids.size()) + 1) / 2;
+    const double height = std::max(LIST.height, rows * ROW_PITCH);
+    cells->setContentSize({LIST.width, height});
     for (int position = 1; position <= static_cast<int>(offer.ids.size()); ++position) {
         const DailyCommodity* commodity = offer.commodityAt(position);
         if (!commodity) continue;
         const int slot = position - 1;
-        const double x = 14 + (slot % 2) * (CELL.width + 0);
-        const int row = slot / 2;
-        const double y = FIRST_ROW - row * ROW_PITCH;
-        Node& cell = cells->add().sized(CELL).anchored(Anchor::Left).at(x, y);
+        const double x = (slot % 2) * CELL.width;
+        const double y = height - ROW_PITCH / 2 - (slot / 2) * ROW_PITCH;
+        Node& cell = list.add().sized(CELL).anchored(Anchor::Left).at(x, y);
         addCell(cell, *commodity, position, offer.sold.contains(position));
     }
+    cells->scrollToStart();
 }
 
 void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int position, bool sold) {

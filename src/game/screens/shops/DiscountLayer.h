@@ -5,6 +5,7 @@
 namespace ink {
 
 class CountdownLabel;
+class ScrollView;
 struct DailyCommodity;
 
 /// The estate's daily discount shop: each good of the day is sold once, below its old price, until the goods change
@@ -24,7 +25,7 @@ private:
     void addCell(Node& cell, const DailyCommodity& commodity, int position, bool sold);
     void buy(const DailyCommodity& commodity, int position);
 
-    Handle<Node> cells;
+    Handle<ScrollView> cells;
     Handle<CountdownLabel> countdown;
 };
 
