@@ -422,8 +422,8 @@ protected:
     }
 
     /// The claim of the growth fund's last day, asked on the fund's screen; `goOn` is where the player is at the
-    /// answer.
-    static LatePlace fundsLastDay(std::string name, Step goOn, Step heard = {}) {
+    /// answer, and `askersTip` what must not be told there.
+    static LatePlace fundsLastDay(std::string name, Step goOn, Step heard = {}, const char* askersTip = "FUND_8") {
         return {.name = std::move(name),
                 .arrive =
                     [](LateAnswers& j) {
@@ -438,7 +438,7 @@ protected:
                 .ask = [](LateAnswers& j) { j.tap(picture("UI/ui_7_166_1.png").in(a<FundLayer>())); },
                 .goOn = std::move(goOn),
                 .answerLate = late<Packet_c2s_Fund_GetReward>(Packet_s2c_Fund_GetReward{FundResult::Done, 1, 60, 5000}),
-                .askersTip = "FUND_8",
+                .askersTip = askersTip,
                 .heard = std::move(heard)};
     }
 
@@ -1748,15 +1748,18 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_Fund_QueryInfos>(Packet_s2c_Fund_Infos{.fund = {{.fund_id = 1}}})},
-        // The claim of the fund's last day closes the screen that claimed it, not the one opened again since.
-        fundsLastDay("GrowthFundLastDay",
-                     [](LateAnswers& j) {
-                         j.tapClose(a<FundLayer>());
-                         j.waitUntilGone(a<FundLayer>());
-                         j.openFromWelfareHub("UI/515_1.png");
-                         j.waitFor<FundLayer>();
-                         j.settle();
-                     }),
+        // The claim of the fund's last day closes the screen that claimed it, not the one opened again since; the
+        // screen that claimed has gone, so the claim is still told.
+        fundsLastDay(
+            "GrowthFundLastDay",
+            [](LateAnswers& j) {
+                j.tapClose(a<FundLayer>());
+                j.waitUntilGone(a<FundLayer>());
+                j.openFromWelfareHub("UI/515_1.png");
+                j.waitFor<FundLayer>();
+                j.settle();
+            },
+            [](LateAnswers& j) { EXPECT_TRUE(j.tipped("FUND_8")); }, nullptr),
         // The same claim answered after the wait ran out while the player stayed on the fund: it is booked, and
         // neither closes the screen nor tips.
         fundsLastDay(

@@ -5,6 +5,7 @@
 
 #include "game/formulas/sideTasks.h"
 #include "game/protocol/protocol_s2c_subtask.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
 #include "game/state/Store.h"
 
@@ -16,8 +17,13 @@ inline auto& subTaskInfo = roleStore<std::vector<SubTaskEntry>>();
 inline auto& hasSubTaskList = roleStore<bool>();
 /// The tasks that the server has accepted since the login.
 inline auto& g_subTaskIsOpen = roleStore<std::set<int>>();
+/// A hand-in sent, with the reward popup that claimed it.
+struct SubTaskHandIn {
+    int index{};
+    Asker asker;
+};
 /// The hand-ins sent and not answered yet, by task.
-inline auto& subTaskHandIns = roleStore<PendingRequestQueue<int>>();
+inline auto& subTaskHandIns = roleStore<PendingRequestQueue<SubTaskHandIn>>();
 
 /// Null when the role has no such task.
 SubTaskEntry* findSubTask(int index);

@@ -29,13 +29,13 @@ void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
     if (isAwaited && g_fund) fundListAsked.emit();
 }
 
-// An answer to no request books nothing. One that comes once its wait ran out is booked and told nowhere, not even
-// over the screen that sent it, still open: the player has gone on.
+// An answer to no request books nothing. One that comes once its wait ran out is booked, and told only when the screen
+// that sent it has closed: over that screen, still open, the player has gone on.
 void transaction_Fund_Buy(const Packet_s2c_Fund_Buy& reply) {
     const bool waitedFor = fundRequests.buying.isWaiting();
     const std::optional<Asker> asked = fundRequests.buying.take();
     if (!asked) return;
-    const bool isTold = waitedFor && asked->open<Owner>() != nullptr;
+    const bool isTold = waitedFor || asked->open<Owner>() == nullptr;
     if (reply.result != FundResult::Done) {
         if (isTold) tellRefusal(reply.result);
         return;
@@ -48,7 +48,7 @@ void transaction_Fund_GetReward(const Packet_s2c_Fund_GetReward& reply) {
     const bool waitedFor = fundRequests.claiming.isWaiting();
     const std::optional<Asker> asked = fundRequests.claiming.take();
     if (!asked) return;
-    const bool isTold = waitedFor && asked->open<Owner>() != nullptr;
+    const bool isTold = waitedFor || asked->open<Owner>() == nullptr;
     if (reply.result != FundResult::Done) {
         if (isTold) tellRefusal(reply.result);
         return;

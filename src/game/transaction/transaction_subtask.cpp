@@ -1,3 +1,4 @@
+#include <optional>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_subtask.h"
@@ -48,13 +49,15 @@ void transaction_SubTask_Complete(const Packet_S2C_SubTask_Complete& notice) {
 
 void transaction_SubTask_Submit_Result(const Packet_S2C_SubTask_Submit_Result& reply) {
     const bool waitedFor = subTaskHandIns.isWaiting();
-    const bool asked = subTaskHandIns.takeFirst([&reply](int sent) { return sent == reply.task_index; }).has_value();
+    const std::optional<SubTaskHandIn> asked =
+        subTaskHandIns.takeFirst([&reply](const SubTaskHandIn& sent) { return sent.index == reply.task_index; });
     if (reply.result != SubTaskResult::Ok) return;
 
     // Antecedents that a server pays are the role's like the rest; the experience named here belongs to no hero, so
-    // it is left out. The reply names what it pays, so it is booked whoever asked; its gains are told only while the
-    // player waits for his own hand-in.
-    if (waitedFor && asked) {
+    // it is left out. The reply names what it pays, so it is booked whoever asked; its gains are told while the player
+    // waits for his own hand-in, or once the popup that claimed it has closed, but not over that popup still open.
+    const bool told = asked && (waitedFor || asked->asker.open<Owner>() == nullptr);
+    if (told) {
         updateRewardData(
             {.gold = reply.gold, .money = reply.money, .antecedents = reply.antecedent, .prestige = reply.prestige});
     } else {

@@ -16,6 +16,7 @@
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/protocol/protocol_s2c_subtask.h"
 #include "game/protocol/protocol_s2c_task.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/BagStore.h"
@@ -31,6 +32,7 @@
 #include "game/state/LoginState.h"
 #include "game/state/OpenMapStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/SubTaskStore.h"
 #include "game/state/Task.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_combatPet.h"
@@ -159,10 +161,16 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{3}); }},
         {"a role's name refused", [](Asker) { return roleCreations.begin("林风"); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused}); }},
-        {"a fund refused", [](Asker asker) { return fundRequests.buying.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); }},
-        {"a fund's claim refused", [](Asker asker) { return fundRequests.claiming.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); }},
+        {"a fund refused",
+         [](Asker asker) { return fundRequests.buying.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); },
+         {},
+         true},
+        {"a fund's claim refused",
+         [](Asker asker) { return fundRequests.claiming.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); },
+         {},
+         true},
         // A city war's reward is told only while the player waits for it, as the other wars' rewards are.
         {"a city war reward", [](Asker asker) { return cityWarRewardClaims.begin(asker); },
          [] {
@@ -215,6 +223,17 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
                  Packet_S2C_DriftWarUseTicket{.result = ItemResult::RESULT_OK, .use_count = 1, .add_times = 2});
          },
          [] { return g_leadHero.drift_rest_income == 2; }, true},
+        // A side task's gains are told once the reward popup that claimed it has closed.
+        {"a side task handed in",
+         [](Asker asker) {
+             subTaskHandIns.queue({5001, asker});
+             return true;
+         },
+         [] {
+             s2c_dispatch_all.deliver(
+                 Packet_S2C_SubTask_Submit_Result{.result = SubTaskResult::Ok, .task_index = 5001, .money = 100});
+         },
+         [] { return g_leadHero.money == 200; }, true, true},
         // Rewards whose gains are told one by one: booked without a word once the wait gave up.
         {"a quest's reward", [](Asker) { return pendingTaskReward.begin(currentTask.position()); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_GetRewardResult{.money = 100}); },

@@ -56,7 +56,7 @@ void claimSideTask(int index) {
     const auto claimed = std::make_shared<WaitingAsker>();
     const auto asking = std::make_shared<Handle<RewardLayer>>();
     RewardLayer& popup = RewardLayer::show(reward ? toRewardBundle(*reward) : RewardBundle{}, [index, claimed, asking] {
-        subTaskHandIns.queue(index);
+        subTaskHandIns.queue({index, *asking ? Asker(**asking) : Asker{}});
         sendAndWait<Packet_S2C_SubTask_Submit_Result>(Packet_C2S_SubTask_Commit_Task{index});
         if (*asking) *claimed = WaitingAsker(**asking, REPLY_TIMEOUT);
         NewGuideLayer::completeIfAt({GUIDE_STEP_CLAIM_SIDE_TASK}, NewGuideLayer::popGuideCallBack);
