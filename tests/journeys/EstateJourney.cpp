@@ -605,6 +605,29 @@ TEST_BOTH_EDITIONS(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
     EXPECT_EQ(colorOf(formatWhole(bakery.reward_money) + " " + unit, 0), (Color{0, 255, 0}));
 }
 
+// Each booth type's name and every line of what it earns stand whole inside the list's height, the type with the
+// most lines too, whether it is open to the player or not.
+TEST_BOTH_EDITIONS(EstateJourney, EveryLineOfABoothTypeStandsWholeInTheList) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/131.png"));
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    const auto& list = dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(manage)));
+    const Rect view = list.screenBounds();
+    int lines = 0;
+    for (const Node* child : list.content().children()) {
+        const auto* line = dynamic_cast<const Label*>(child);
+        if (!line) continue;
+        ++lines;
+        const Rect shown = line->screenBounds();
+        EXPECT_GE(shown.y, view.y - 0.01) << line->text();
+        EXPECT_LE(shown.top(), view.top() + 0.01) << line->text();
+    }
+    // A name, the heading and a line of gains at least for each type.
+    EXPECT_GE(lines, 3 * static_cast<int>(g_XmlEstate->boothsItem.size()));
+}
+
 // Every place of the top hall level shows its seller and its goods whole, and a tap on either opens the booth: none
 // stands behind the bottom row of buttons or off the ground. The waiting mail stands clear of the servant, who answers
 // a tap on her waist.

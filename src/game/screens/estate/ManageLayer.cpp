@@ -29,7 +29,7 @@ constexpr Size FRAME{382, 261.5};
 constexpr Size CONTENT{360, 190};
 constexpr Size BOOTH_VIEW{350, 150};
 constexpr Size BOOTH_ICON{40, 40};
-constexpr double BOOTH_PITCH = 70, FIRST_BOOTH = 35, BOOTH_Y = 80;
+constexpr double BOOTH_PITCH = 70, FIRST_BOOTH = 35, BOOTH_Y = 80, GAIN_LINE = 11;
 constexpr Color GREEN{0, 255, 0};
 constexpr Color GREY{128, 128, 128};
 constexpr Color PALE_YELLOW{255, 255, 153};
@@ -251,10 +251,12 @@ void ManageLayer::addBoothType(const BoothGoodsConfig& goods, double x) {
 
     const Color nameColor = isOpen ? colorToccc3Type(goods.quality_namecolor).value_or(Color::WHITE) : GREY;
     list.add<Label>(goods.name, FONT, nameColor).at(x, BOOTH_Y + 30).fitted(BOOTH_PITCH - 4);
-    double y = BOOTH_Y - 30;
+    // The heading just under the button, and the lines close under it, so that a type of four gains still shows its
+    // last one whole above the list's foot.
+    double y = BOOTH_Y - 28;
     list.add<Label>(commonText("estate.can.got"), FONT - 1, isOpen ? GREEN : GREY).at(x, y).fitted(BOOTH_PITCH - 4);
     for (const TextRun& line : rewardLines(goods)) {
-        y -= 12;
+        y -= GAIN_LINE;
         list.add<Label>(line.text, FONT - 1, isOpen ? line.color : GREY).at(x, y).fitted(BOOTH_PITCH - 4);
     }
     if (goods.id == 1) mark(goods);
