@@ -552,8 +552,10 @@ protected:
                 .heard = std::move(heard)};
     }
 
-    /// A refused clearing of the arena's cooldown, asked from the arena; `goOn` is where the player is at the answer.
-    static LatePlace arenaCooldownClear(std::string name, Step goOn) {
+    /// A clearing of the arena's cooldown, asked from the arena, refused unless `result` says otherwise; `goOn` is
+    /// where the player is at the answer.
+    static LatePlace arenaCooldownClear(std::string name, Step goOn, ClearCDResult result = ClearCDResult::Failed,
+                                        Step heard = {}) {
         return {.name = std::move(name),
                 .arrive =
                     [](LateAnswers& j) {
@@ -569,9 +571,9 @@ protected:
                         j.tap("common.label.yes");
                     },
                 .goOn = std::move(goOn),
-                .answerLate = late<Packet_C2S_ClearCDTime>(
-                    Packet_S2C_ClearCDTimeResult{ClearCDResult::Failed, CD_ARENA_CHALLENGE, 0}),
-                .askersTip = "common.label.clearCDFailed"};
+                .answerLate = late<Packet_C2S_ClearCDTime>(Packet_S2C_ClearCDTimeResult{result, CD_ARENA_CHALLENGE, 0}),
+                .askersTip = result == ClearCDResult::Failed ? "common.label.clearCDFailed" : nullptr,
+                .heard = std::move(heard)};
     }
     /// The book house's door, let in, asked from the lobby; `goOn` is where the player is at the answer.
     static LatePlace bookHouseEntry(std::string name, Step goOn) {
@@ -2602,6 +2604,10 @@ std::vector<LatePlace> LateAnswers::places() {
          .askersTip = "common.label.buySuccessed"},
         // A cooldown's clearing, asked from an arena that the player left and went into again: that one tells nothing.
         arenaCooldownClear("ArenaCooldownClearOnTheArenaEnteredAgain", [](LateAnswers& j) { j.reopenArena(); }),
+        // One that cleared it tells so once the arena that asked has closed, over the one entered again.
+        arenaCooldownClear(
+            "ArenaCooldownClearedOnTheArenaEnteredAgain", [](LateAnswers& j) { j.reopenArena(); },
+            ClearCDResult::Cleared, [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.clearCDSuccessed")); }),
         // A cooldown's clearing, answered once the wait ran out on the arena that asked: it tells nothing there.
         arenaCooldownClear("ArenaCooldownClearAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }),
         // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.

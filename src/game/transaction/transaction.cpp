@@ -35,13 +35,15 @@ void transaction_GetAllCDTimeResult(const Packet_S2C_GetAllCDTimeResult& reply) 
 
 void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     const bool isCleared = reply.result == ClearCDResult::Cleared;
-    // The gold and the cooldown are booked whatever is open. The tip tells only the screen that asked, while it is
-    // open and the player still waits there; an answer that no clearing of that cooldown waits for is only booked.
+    // The gold and the cooldown are booked whatever is open; an answer that no clearing of that cooldown waits for is
+    // only booked. The tip tells the screen that asked while the player still waits there. Once the wait gave up, a
+    // clearing is told when that screen has closed, wherever the player went, and not over it still open; a refusal,
+    // which changed nothing, is told no more.
     const bool waitedFor = cooldownClearsAsked.isWaiting();
     const std::optional<CooldownClearAsked> asked =
         cooldownClearsAsked.takeFirst([&](const CooldownClearAsked& sent) { return sent.cd_id == reply.cd_id; });
-    if (asked && waitedFor && isStillOpen(asked->asker))
-        raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
+    const bool isTold = asked && (waitedFor ? isStillOpen(asked->asker) : isCleared && !isStillOpen(asked->asker));
+    if (isTold) raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
     // Every cooldown paid off ends in the table, not the hall's alone, whichever screen is open: the arena and the
     // wing read theirs from it when they open, so one answered while they were closed would still run there.
