@@ -182,6 +182,33 @@ TEST_F(ArtTest, PicturesThatLieSideBySideAreToldApartByColour) {
     }
 }
 
+// The round figures show the lead hero as each round of inner force dresses him, and their hint says that his look
+// changes with every round: no two rounds stand in the same clothes.
+TEST_F(ArtTest, TheLeadHeroDressesOtherwiseAtEachRoundOfInnerForce) {
+    const Art art(sandbox::contentFolder());
+    const auto meanColour = [&](const std::string& base) {
+        fetch(art, {base + ".plist", base + ".pvr.ccz"});
+        const auto picture = assets().texture(base + ".pvr.ccz");
+        double r = 0, g = 0, b = 0, weight = 0;
+        for (int y = 0; y < static_cast<int>(picture->pixelSize().height); ++y) {
+            for (int x = 0; x < static_cast<int>(picture->pixelSize().width); ++x) {
+                const Color pixel = picture->pixel(x, y);
+                r += pixel.r * pixel.a, g += pixel.g * pixel.a, b += pixel.b * pixel.a, weight += pixel.a;
+            }
+        }
+        return std::array{r / weight, g / weight, b / weight};
+    };
+    const std::vector<std::string> rounds = {"NPCModel/1020000_dj", "NPCModel/1020000_1_dj", "NPCModel/1020000_2_dj",
+                                             "NPCModel/1020000_3_dj"};
+    for (std::size_t one = 0; one < rounds.size(); ++one) {
+        for (std::size_t other = one + 1; other < rounds.size(); ++other) {
+            const auto first = meanColour(rounds[one]), second = meanColour(rounds[other]);
+            EXPECT_GT(std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]), 10)
+                << rounds[one] << " and " << rounds[other];
+        }
+    }
+}
+
 // Two items whose icons are drawn from the same row cannot be told apart in the bag or a shop, where they may lie side
 // by side: each icon of the rule tables has a drawing of its own.
 TEST_F(ArtTest, EachItemOfTheRulesHasAnIconOfItsOwn) {
