@@ -336,6 +336,20 @@ TEST_F(MapEventsJourney, ATouchOffTheFieldWalksToItsEdgeAndAWalkToNowhereOnlyPla
     EXPECT_NEAR(rival.position().y, there.y, 0.5);
 }
 
+// Only the event's own notice of a departure takes a player off its field: the map's notice of one leaves the figure
+// and the count as they are.
+TEST_F(MapEventsJourney, OnlyTheFieldsOwnDepartureTakesARivalOff) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    const std::string count = layer.playerCount().text();
+    push(Packet_S2C_MapRoleLogoutNtf{.role_id = NEAR_RIVAL});
+    EXPECT_TRUE(layer.findAvatar(NEAR_RIVAL));
+    EXPECT_EQ(layer.playerCount().text(), count);
+    push(Packet_S2C_EscapeKillLeaveNtf{.role_id = NEAR_RIVAL});
+    EXPECT_FALSE(layer.findAvatar(NEAR_RIVAL));
+    EXPECT_NE(layer.playerCount().text(), count);
+}
+
 // A replay from the chat covers the map with a scene of its own; a rival who leaves meanwhile is gone from the map
 // that comes back.
 TEST_F(MapEventsJourney, TheMapUnderAReplayFromTheChatFollowsTheField) {

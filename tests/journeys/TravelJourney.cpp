@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_travel.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
@@ -874,6 +876,17 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     ASSERT_NE(sitter, nullptr) << "the holder sits in the figure of a hero";
     EXPECT_TRUE(
         shows(picture(fmt::format("InnerForce/{}_{}_3", sitter->bodyPic, held.innerForceRound)).in(board.cells())));
+    {
+        // The boss idles at a slower pace than the NPCs of the maps.
+        std::vector<const DynamicModel*> bodies;
+        const std::function<void(const Node&)> gather = [&](const Node& node) {
+            if (const auto* body = dynamic_cast<const DynamicModel*>(&node)) bodies.push_back(body);
+            for (const Node* part : node.children()) gather(*part);
+        };
+        gather(board.cells());
+        ASSERT_FALSE(bodies.empty());
+        for (const DynamicModel* body : bodies) EXPECT_DOUBLE_EQ(body->frameSeconds(), 0.3);
+    }
 
     // Another holds the seat, unguarded: the seizure fights for it, and the board then counts the own seat down.
     forceMove(board, 3);

@@ -107,9 +107,9 @@ bool DynamicActionSprite::isPlaying() const {
     return hasAction(ANIMATION_ACTION);
 }
 
-DynamicModel::DynamicModel(int modelID) {
+DynamicModel::DynamicModel(int modelID, double frameSeconds) {
     setPicture("NPCBody/npc.png");
-    play(fmt::format("NPCBody/{}", modelID));
+    play(fmt::format("NPCBody/{}", modelID), {.delay = frameSeconds});
 }
 
 Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay,

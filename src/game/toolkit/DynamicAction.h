@@ -76,10 +76,11 @@ private:
 /// screens ask for a figure's pose once, as they open, and would show an empty figure until the player left them.
 using MoveNPC = DynamicActionSprite;
 
-/// An NPC body's idle animation; a grey stand-in shows until it has arrived.
+/// An NPC body's idle animation; a grey stand-in shows until it has arrived. A few screens play it at a pace of
+/// their own.
 class DynamicModel : public DynamicActionSprite {
 public:
-    explicit DynamicModel(int modelID);
+    explicit DynamicModel(int modelID, double frameSeconds = USUAL_FRAME_SECONDS);
 };
 
 /// What an effect that plays once does while its files are not on this machine.

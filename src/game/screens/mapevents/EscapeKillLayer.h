@@ -70,6 +70,8 @@ private:
     bool mayWalk() override;
     void mapRoleMove(const MapFigure& walk) override;
     void mapRoleMoveStop(const MapFigure& stop) override;
+    /// The field's own departures take its players off the map; the map's departures are the city's.
+    void freeLoginOutPlayer(std::int64_t) override {}
     Killer* findKiller(std::int64_t roleId);
     bool isLead(std::int64_t roleId) const;
 

@@ -40,6 +40,8 @@ constexpr Size SEATED{40, 60}, SEATED_MARKED{40, 130}, INN_AREA{300, 130};
 constexpr double INN_ROOF = 120;
 constexpr Point NPC_OFFSET{HALF_TILE, 70};
 constexpr double LOOP_FRAME = 0.1, MEDITATION_FRAME = 1.5;
+/// A boss idles slower than the NPCs of the maps.
+constexpr double BOSS_FRAME = 0.3;
 constexpr double BOSS_Y = 135, MARK_RISE = 20, MARK_GROWTH = 70;
 
 /// What each kind of cell shows on its tile, and where a tap on its building counts.
@@ -239,7 +241,7 @@ void TravelCells::drawNpc(int gridId, TravelCell type, DrawnCell& cell) {
         constexpr Size BOSS{30, 80};
         auto& boss = funMenu->add<Button>(BOSS, tap).anchored(Anchor::Bottom).at(x, BOSS_Y).z(z);
         boss.add<DynamicActionSprite>("Effect/1320052_2", LOOP_FRAME).at(15, -15);
-        boss.add<DynamicModel>(npc->modelID).anchored({0.5, 0.3}).at(15, 0).z(1);
+        boss.add<DynamicModel>(npc->modelID, BOSS_FRAME).anchored({0.5, 0.3}).at(15, 0).z(1);
         auto& name = boss.add<Label>(npc->name, NAME_SIZE).at(15, 68).z(2);
         auto& bar = boss.add<LifeBarNode>().at(15, name.position().y + 25 - name.height() / 2).z(2);
         bar.setPercent(record && record->info.boss_info ? record->info.boss_info->bloodRate / 100.0 : 1.0);
