@@ -361,13 +361,13 @@ TEST_F(TreasureHuntJourney, AGrowAnsweredLateShowsNoEffectsOnTheBoardEnteredSinc
 }
 
 // A grow that breaks every box left standing leaves the board empty: only the last box that a hammer opens asks for a
-// new board. The purse shows its amounts rounded, in all their digits.
+// new board. The purse shows its amounts rounded down, in all their digits.
 TEST_F(TreasureHuntJourney, AGrowThatBreaksTheLastBoxesAsksForNoNewBoard) {
     enterGame();
     g_leadHero.money = 2000.6;
     g_leadHero.golds = 1e15;
     HuntLayer& hunt = openHunt();
-    EXPECT_EQ(hunt.moneyLabel().text(), "2001");
+    EXPECT_EQ(hunt.moneyLabel().text(), "2000") << "a part of a coin is not yet a coin";
     EXPECT_EQ(hunt.goldLabel().text(), "1000000000000000");
     server.ignore<Packet_C2S_FossickGrowup>();
     tap(hunt.growButton(GrowType::Money));

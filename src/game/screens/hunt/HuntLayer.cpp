@@ -81,8 +81,8 @@ const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
 }  // namespace
 
 std::string purseText(double held) {
-    // Rounded to the nearest whole and written out in full, as large as it is.
-    return fmt::format("{:.0f}", held);
+    // Whole units only, rounded down as everywhere money shows, and written out in full, as large as it is.
+    return formatWhole(held);
 }
 
 const char* growButtonFace(GrowType type) {
