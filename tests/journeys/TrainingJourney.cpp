@@ -167,6 +167,35 @@ TEST_F(Training, ATrainingAnsweredAfterItsTabClosedTellsNothingOnTheNextTab) {
     EXPECT_TRUE(training.trainings.empty());
 }
 
+// A hero change holds the player in no wait: a refusal that comes once he has closed the tab is still told.
+TEST_F(Training, AHeroChangeRefusedAfterTheTabClosedIsStillTold) {
+    enterGameAsVeteran();
+    BaseLayer::showInnerForce();
+    settle();
+    tap("INNERFORCE_31");
+    waitFor<TrainBookLayer>();
+    tap(onTab("trainbook_change"));
+    waitFor<TrainingHeroPicker>();
+    const int held = findTrainingSlot(1)->hero_id;
+    answerAfterThePlayerWentOn<Packet_C2S_HeroCultureChange>(
+        [this] {
+            tap(Target{"the new trainee's head", [](const Node& node) {
+                           const auto* head = dynamic_cast<const HeroHead*>(&node);
+                           return head && head->heroId() == NEW_TRAINEE;
+                       }});
+            settle();
+        },
+        1,
+        [this] {
+            tapClose();
+            waitUntilGone(a<BaseLayer>());
+        },
+        Packet_S2C_HeroCultureChangeResult{TrainingResult::HeroRefused, 1});
+    EXPECT_TRUE(tipped("INNERFORCE_ERROR_12"));
+    EXPECT_EQ(findTrainingSlot(1)->hero_id, held);
+    EXPECT_TRUE(training.pendingChanges.empty());
+}
+
 // Trainings that nobody asked for book their experience on the open tab and tell nothing: no tip, no critical flash.
 TEST_F(Training, ATrainingThatNobodyAskedForBooksItsExperienceAndTellsNothing) {
     enterGameAsVeteran();

@@ -9,8 +9,8 @@ HeroCultureSlot* findTrainingSlot(int pos) {
     return slot == g_HeroCultrue.end() ? nullptr : &*slot;
 }
 
-void beginTrainingChange(int pos, int heroId, std::optional<Asker> asker) {
-    training.pendingChanges.push_back({pos, heroId, std::move(asker)});
+void beginTrainingChange(int pos, int heroId) {
+    training.pendingChanges.push_back({pos, heroId});
 }
 
 void beginTraining(bool quick, Asker asker) {

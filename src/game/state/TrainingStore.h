@@ -18,8 +18,6 @@ inline auto& g_HeroCultrue = roleStore<std::vector<HeroCultureSlot>>();
 struct TrainingChange {
     int pos{};
     int heroId{};
-    /// The tab that sent it, which alone tells of a refusal; none for a change sent another way.
-    std::optional<Asker> asker;
 };
 
 /// What a training gave: its experience, and how many of its rounds were critical.
@@ -54,7 +52,7 @@ inline Signal<> trainingGained;
 HeroCultureSlot* findTrainingSlot(int pos);
 
 /// Remembers a change that is about to be sent.
-void beginTrainingChange(int pos, int heroId, std::optional<Asker> asker = std::nullopt);
+void beginTrainingChange(int pos, int heroId);
 /// Remembers the tab that is about to send a training.
 void beginTraining(bool quick, Asker asker);
 

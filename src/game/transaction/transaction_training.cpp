@@ -5,7 +5,6 @@
 #include "game/protocol/protocol_s2c_training.h"
 #include "game/state/Notices.h"
 #include "game/state/TrainingStore.h"
-#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -63,11 +62,8 @@ void transaction_HeroCultureChangeResult(const Packet_S2C_HeroCultureChangeResul
     const TrainingChange change = *asked;
     pending.erase(asked);
 
-    // The refusal is told on the tab that asked, not on one opened since.
-    if (reply.result == TrainingResult::HeroRefused) {
-        if (!change.asker || isStillOpen(*change.asker)) raiseTip("INNERFORCE_ERROR_12");
-        return;
-    }
+    // A change holds the player in no wait, so its refusal is told whenever it comes, wherever he has gone since.
+    if (reply.result == TrainingResult::HeroRefused) return raiseTip("INNERFORCE_ERROR_12");
     HeroCultureSlot* slot = findTrainingSlot(change.pos);
     if (reply.result != TrainingResult::Ok || !slot) return;
     // The hero leaves the slot that held him; both slots keep what they have gathered.

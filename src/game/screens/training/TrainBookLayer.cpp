@@ -243,10 +243,10 @@ void TrainBookLayer::breakThrough() {
 
 void TrainBookLayer::openHeroList() {
     const int pos = selected;
-    runningScene().add<TrainingHeroPicker>([pos, tab = Handle<TrainBookLayer>(*this)](int heroId) {
+    runningScene().add<TrainingHeroPicker>([pos](int heroId) {
         const HeroCultureSlot* held = findTrainingSlot(pos);
         if (held && held->hero_id == heroId) return;
-        beginTrainingChange(pos, heroId, tab ? std::optional(Asker(*tab)) : std::nullopt);
+        beginTrainingChange(pos, heroId);
         send(Packet_C2S_HeroCultureChange{pos, heroId});
     });
 }
