@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/activity/DailyLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/map/MapAvatar.h"
@@ -378,6 +379,27 @@ TEST_F(IntruderJourney, AJoinAskedAgainAfterItsWaitOpensTheMapOnce) {
     settle();
     EXPECT_EQ(&waitFor<IntruderLayer>(), &layer) << "the map is not built again";
     EXPECT_EQ(countOf(a<IntruderLayer>()), 1);
+    EXPECT_EQ(server.count<Packet_C2S_IntruderExit>(), 0);
+}
+
+// A refusal that comes after the wait gave up tells nothing over the menu where the player stayed, and is told once
+// he has closed that menu.
+TEST_F(IntruderJourney, ALateRefusalIsToldOnceTheMenuThatAskedHasClosed) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_IntruderJoin>();
+    for (const bool closes : {false, true}) {
+        DailyLayer::show();
+        waitFor<DailyLayer>();
+        IntruderLayer::loadIntruder();
+        advance(11);
+        if (closes) tapClose(a<DailyLayer>());
+        s2c_dispatch_all.deliver(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::NoMoreToday});
+        advance(0.5);
+        EXPECT_EQ(static_cast<bool>(tipped("castelet.join.tip2")), closes) << (closes ? "closed" : "stayed");
+        EXPECT_FALSE(shows(a<IntruderLayer>()));
+        if (!closes) tapClose(a<DailyLayer>());
+        advance(3);
+    }
     EXPECT_EQ(server.count<Packet_C2S_IntruderExit>(), 0);
 }
 

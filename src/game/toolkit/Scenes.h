@@ -56,11 +56,18 @@ class AskedFrom {
 public:
     /// At the request: where the player is now, and how long he waits.
     void ask(double timeout = REPLY_TIMEOUT) { asked = Asked{Asker(screenOnTop()), Clock::now() + timeout}; }
-    /// At the answer, once: whether it may open.
-    bool isOpenAtAnswer() {
+    /// Where an answer finds the player: still waiting where he asked; still where he asked, but his wait has given
+    /// up; or elsewhere, the screen or scene that asked having closed.
+    enum class Finds { Waiting, Stayed, Gone };
+    /// At the answer, once.
+    Finds findsAtAnswer() {
         const std::optional<Asked> request = std::exchange(asked, std::nullopt);
-        return !request || (Clock::now() < request->deadline && isStillOpen(request->asker));
+        if (!request) return Finds::Waiting;
+        if (!isStillOpen(request->asker)) return Finds::Gone;
+        return Clock::now() < request->deadline ? Finds::Waiting : Finds::Stayed;
     }
+    /// At the answer, once: whether it may open.
+    bool isOpenAtAnswer() { return findsAtAnswer() == Finds::Waiting; }
 
 private:
     struct Asked {

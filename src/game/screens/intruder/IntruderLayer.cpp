@@ -52,16 +52,19 @@ int stepOf() {
 /// Where the player asked to join.
 AskedFrom joinAskedFrom;
 
-/// The answer to the player's own join opens the map, or tells why not. One that comes after he gave up waiting and
-/// went on shows nothing over where he went; the server, which has put him on the map, hears that he left it.
+/// The answer to the player's own join opens the map, or tells why not. One that comes after he gave up waiting opens
+/// no map over where he went, and the server, which has put him on the map, hears that he left it; a refusal is told
+/// once the screen that asked has closed, but not over that screen where he stayed.
 void answerJoin(IntruderJoinResult result, bool hasField) {
     // A join asked again after the first one's wait gave up is answered twice: the map that one answer opened stays,
     // and the other's field is booked already.
     if (isLayerExit<IntruderLayer>()) return;
-    if (!joinAskedFrom.isOpenAtAnswer()) {
-        if (result == IntruderJoinResult::Joined) send(Packet_C2S_IntruderExit{});
+    const AskedFrom::Finds finds = joinAskedFrom.findsAtAnswer();
+    if (finds != AskedFrom::Finds::Waiting && result == IntruderJoinResult::Joined) {
+        send(Packet_C2S_IntruderExit{});
         return;
     }
+    if (finds == AskedFrom::Finds::Stayed) return;
     switch (result) {
         case IntruderJoinResult::Joined: break;
         case IntruderJoinResult::NotOpen: return showTip("intruder.fight.time");
