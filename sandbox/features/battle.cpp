@@ -124,8 +124,10 @@ WebReply serveReport(Sandbox& sandbox, const WebRequest& request) {
 }
 
 const Feature battle([](Sandbox& sandbox) {
-    sandbox.web.route("/battle_report.php",
-                      [&sandbox](const WebRequest& request) { return serveReport(sandbox, request); });
+    // The internal test build asks at a path of its own; every other build at the first.
+    for (const char* path : {"/battle_report.php", "/battle_report/query"}) {
+        sandbox.web.route(path, [&sandbox](const WebRequest& request) { return serveReport(sandbox, request); });
+    }
 });
 
 }  // namespace

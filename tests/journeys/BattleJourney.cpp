@@ -451,6 +451,17 @@ TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
     EXPECT_FALSE(BattleViewer::isOpen());
 }
 
+// The internal test build asks for its reports at a port and a path of its own.
+TEST_F(BattleJourney, TheInternalTestBuildPlaysTheReportsOfItsOwnPath) {
+    constexpr int CHANNEL_INT = 1;
+    channel = CHANNEL_INT;
+    enterGame();
+    ASSERT_THAT(BATTLE_QUERY_PATH, testing::StartsWith(":"));
+    watch(requestFor(record(Fight{.opponents = {BANDIT}})));
+    tap("battle.label.result");
+    tap("common.label.conform");
+    EXPECT_THAT(outcomes, testing::ElementsAre("won"));
+}
 TEST_F(BattleJourney, EachKindOfStepTakesItsOwnTimeWithOrWithoutEffects) {
     enterGame();
     constexpr int PLAIN = 600120, FOE = FIRST_DEFENDER;
