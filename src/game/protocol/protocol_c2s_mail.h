@@ -12,6 +12,8 @@ inline constexpr MessageType C2S_MAIL_DEL = C2S_MAIL_SEGMENT + 4;
 inline constexpr MessageType C2S_MAIL_DEL_ALL = C2S_MAIL_SEGMENT + 5;
 inline constexpr MessageType C2S_MAIL_COUNT = C2S_MAIL_SEGMENT + 6;
 inline constexpr MessageType C2S_MAIL_GET_REWARD = C2S_MAIL_SEGMENT + 7;
+inline constexpr MessageType C2S_MAIL_SEGMENT_END = C2S_MAIL_SEGMENT + 100;
+static_assert(C2S_MAIL_GET_REWARD < C2S_MAIL_SEGMENT_END);
 
 enum class MailType : std::int8_t { System = 1, Saved = 2 };
 
