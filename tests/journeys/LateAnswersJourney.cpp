@@ -572,7 +572,6 @@ protected:
                     },
                 .goOn = std::move(goOn),
                 .answerLate = late<Packet_C2S_ClearCDTime>(Packet_S2C_ClearCDTimeResult{result, CD_ARENA_CHALLENGE, 0}),
-                .askersTip = result == ClearCDResult::Failed ? "common.label.clearCDFailed" : nullptr,
                 .heard = std::move(heard)};
     }
     /// The book house's door, let in, asked from the lobby; `goOn` is where the player is at the answer.
@@ -2602,14 +2601,18 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate =
              late<Packet_C2S_BuyChallengeCount>(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, 100}),
          .askersTip = "common.label.buySuccessed"},
-        // A cooldown's clearing, asked from an arena that the player left and went into again: that one tells nothing.
-        arenaCooldownClear("ArenaCooldownClearOnTheArenaEnteredAgain", [](LateAnswers& j) { j.reopenArena(); }),
-        // One that cleared it tells so once the arena that asked has closed, over the one entered again.
+        // A cooldown's clearing, asked from an arena that the player left and went into again: its refusal or its
+        // clearing is told there, the arena that asked having closed.
+        arenaCooldownClear(
+            "ArenaCooldownClearOnTheArenaEnteredAgain", [](LateAnswers& j) { j.reopenArena(); },
+            ClearCDResult::Failed, [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.clearCDFailed")); }),
         arenaCooldownClear(
             "ArenaCooldownClearedOnTheArenaEnteredAgain", [](LateAnswers& j) { j.reopenArena(); },
             ClearCDResult::Cleared, [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.clearCDSuccessed")); }),
         // A cooldown's clearing, answered once the wait ran out on the arena that asked: it tells nothing there.
-        arenaCooldownClear("ArenaCooldownClearAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }),
+        arenaCooldownClear(
+            "ArenaCooldownClearAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); }, ClearCDResult::Failed,
+            [](LateAnswers& j) { EXPECT_FALSE(j.tipped("common.label.clearCDFailed")); }),
         // The arena shop's exchange, asked from a shop that the player closed and opened again: that one tells nothing.
         {.name = "ArenaShopExchange",
          .arrive =

@@ -265,8 +265,8 @@ TEST_F(PetSuitsJourney, ASuitBoughtAfterTheSuitsClosedIsToldWhereThePlayerWent) 
     EXPECT_EQ(again.actionButton(CHEAP_SUIT)->caption().text(), commonText("pet.label.dressSuit"));
 }
 
-// A refusal answered once the wait gave up and the suits closed changed nothing, and tells nothing where he went.
-TEST_F(PetSuitsJourney, ARefusalAfterTheSuitsClosedTellsNothing) {
+// A refusal answered once the wait gave up and the suits closed changes nothing, and is told where he went.
+TEST_F(PetSuitsJourney, ARefusalAfterTheSuitsClosedIsToldWhereThePlayerWent) {
     buyTheCheapSuitUnanswered();
     tapClose(a<PetSuitLayer>());
     waitUntilGone(a<PetSuitLayer>());
@@ -274,7 +274,7 @@ TEST_F(PetSuitsJourney, ARefusalAfterTheSuitsClosedTellsNothing) {
 
     push(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Limit, .gold = g_leadHero.golds});
     EXPECT_FALSE(ownedPetSuit(CHEAP_SUIT));
-    EXPECT_FALSE(tipped("pet.tip.suitLimit"));
+    EXPECT_TRUE(tipped("pet.tip.suitLimit"));
 }
 
 // A purchase answered once the wait gave up is booked on the screen the player stayed on, but told there no more.

@@ -36,13 +36,12 @@ void transaction_GetAllCDTimeResult(const Packet_S2C_GetAllCDTimeResult& reply) 
 void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     const bool isCleared = reply.result == ClearCDResult::Cleared;
     // The gold and the cooldown are booked whatever is open; an answer that no clearing of that cooldown waits for is
-    // only booked. The tip tells the screen that asked while the player still waits there. Once the wait gave up, a
-    // clearing is told when that screen has closed, wherever the player went, and not over it still open; a refusal,
-    // which changed nothing, is told no more.
+    // only booked. The tip tells the screen that asked while the player still waits there. Once the wait gave up, it
+    // is told when that screen has closed, wherever the player went, and not over it still open.
     const bool waitedFor = cooldownClearsAsked.isWaiting();
     const std::optional<CooldownClearAsked> asked =
         cooldownClearsAsked.takeFirst([&](const CooldownClearAsked& sent) { return sent.cd_id == reply.cd_id; });
-    const bool isTold = asked && (waitedFor ? isStillOpen(asked->asker) : isCleared && !isStillOpen(asked->asker));
+    const bool isTold = asked && waitedFor == isStillOpen(asked->asker);
     if (isTold) raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
     // Every cooldown paid off ends in the table, not the hall's alone, whichever screen is open: the arena and the

@@ -192,14 +192,13 @@ void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
         }
     }
     // One that comes once the player gave up waiting is booked and shown owned, but not told over the suit screen he
-    // stayed on. Once that screen has closed, a suit bought is told wherever he has gone; a refusal, which changed
-    // nothing, is not.
+    // stayed on. Once that screen has closed, the purchase or its refusal is told wherever he has gone.
     petChanged.emit({.kind = Kind::SuitBought,
                      .result = code(reply.result),
                      .id = suit->what,
                      .asker = waitedFor ? suit->asker : Asker{}});
-    if (waitedFor || isStillOpen(suit->asker) || reply.result != BuyPetSuitResult::Ok) return;
-    showTip(suitPurchaseTipKey(reply.result));
+    if (waitedFor || isStillOpen(suit->asker)) return;
+    if (const std::string_view key = suitPurchaseTipKey(reply.result); !key.empty()) showTip(key);
 }
 
 void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup& notice) {
