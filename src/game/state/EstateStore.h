@@ -132,13 +132,21 @@ struct BoothCleaning {
     Asker asker;
 };
 
+/// A booth asked to be taken back, or driven out, and the estate's ground that showed it, which alone stays quiet of
+/// an answer that comes once the wait gave up.
+template <typename Sent>
+struct BoothAsked {
+    Sent sent;
+    Asker asker;
+};
+
 /// The booth requests that wait for their replies, which book them by what was sent. One sent again after the busy
 /// indicator's time-out is answered too: each answer books the money, the rewards or the gold of its own request.
 struct BoothRequests {
     PendingRequestQueue<BoothSetUp> create;
-    PendingRequestQueue<Packet_c2s_EstateBoothRemove> remove;
+    PendingRequestQueue<BoothAsked<Packet_c2s_EstateBoothRemove>> remove;
     PendingRequestQueue<BoothCleaning> clean;
-    PendingRequestQueue<Packet_c2s_EstateBoothForceRemove> force;
+    PendingRequestQueue<BoothAsked<Packet_c2s_EstateBoothForceRemove>> force;
     PendingRequestQueue<bool> forceCooldown;
 };
 
@@ -153,7 +161,8 @@ inline Signal<bool> estateManageChanged;
 /// changes no record. One that comes after the window has closed still books what its request did on the server.
 struct ManageRequests {
     PendingRequestQueue<bool> record;
-    PendingRequestQueue<bool> draw;
+    /// A draw, and the window that asked for it.
+    PendingRequestQueue<Asker> draw;
     PendingRequestQueue<bool> chores;
 };
 
