@@ -52,12 +52,18 @@ inline Signal<> estateChanged;
 inline auto& SystemNTF = roleStore<VisitorMessage>();
 inline Signal<> visitorMessageChanged;
 
+/// An answer to a visitor message, and the screen that gave it.
+struct VisitorAnswer {
+    Packet_C2S_ProcessVisitorMessage sent;
+    Asker asker;
+};
+
 /// The answers to visitor messages that wait for the server's word on them, oldest first. The notice stays up until
 /// the server's next one, so the player may answer again while one is on its way: each is queued.
-inline auto& visitorAnswers = roleStore<PendingRequestQueue<Packet_C2S_ProcessVisitorMessage>>();
+inline auto& visitorAnswers = roleStore<PendingRequestQueue<VisitorAnswer>>();
 
-/// Answers that visitor message: agrees or acknowledges, or refuses.
-void answerVisitorMessage(const VisitorMessage& message, bool agreed);
+/// Answers that visitor message from that screen: agrees or acknowledges, or refuses.
+void answerVisitorMessage(const VisitorMessage& message, bool agreed, Asker asker = {});
 
 /// The room that the estate's scene opens each time it is built, until the player leaves the estate: its kind and
 /// its page.

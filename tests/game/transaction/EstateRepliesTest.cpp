@@ -12,7 +12,10 @@
 #include "game/state/BagStore.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
+#include "game/state/VillaTexts.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
@@ -298,9 +301,10 @@ TEST_F(EstateReplies, ADrivingOutEndsTheBoothItsAnswerNames) {
     EXPECT_DOUBLE_EQ(g_leadHero.money, boothGoods(2)->reward_money);
 }
 
-// The answer to a visitor message tips only while the player waits for it: one nobody gave, or one that comes after
-// the wait gave up, tells nothing.
-TEST_F(EstateReplies, AVisitorAnswersReplyTipsOnlyWhileItIsAwaited) {
+// The answer to a visitor message tips while the player waits for it. One nobody gave tells nothing, nor one that comes
+// after the wait gave up over the bar that gave it, still open; a relation made is told once that bar has closed, a
+// refusal not.
+TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClosed) {
     Clock::drive(1000);
     const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::Done};
     s2c_dispatch_all.deliver(hosted);
@@ -317,6 +321,25 @@ TEST_F(EstateReplies, AVisitorAnswersReplyTipsOnlyWhileItIsAwaited) {
     s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::IsMyVisitor});
     s2c_dispatch_all.deliver(hosted);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late, then unasked";
+
+    for (const VisitorMessageResult result : {VisitorMessageResult::Done, VisitorMessageResult::IsMyVisitor}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        Node& bar = runningScene().add<Node>();
+        answerVisitorMessage(message, true, Asker(bar));
+        Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{result});
+        EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late, over the bar that stayed";
+        answerVisitorMessage(message, true, Asker(bar));
+        Clock::advance(REPLY_TIMEOUT);
+        bar.removeFromParent();
+        s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{result});
+        if (result == VisitorMessageResult::Done) {
+            EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.become.host"))) << "late, the bar closed";
+        } else {
+            EXPECT_THAT(raisedTips, testing::IsEmpty()) << "a refusal, late";
+        }
+        raisedTips.clear();
+    }
     Clock::release();
 }
 
@@ -466,6 +489,36 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
         .result = FilchResult::FightLost, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
     EXPECT_EQ(EstateInfo.filch_times, 3);
     EXPECT_EQ(fights, 1);
+    Clock::release();
+}
+
+// A theft answered once the wait gave up names its goods once the visit that asked has closed, not over that visit
+// still open; a theft refused tells nothing late.
+TEST_F(EstateReplies, ATheftAnsweredLateIsToldOnceTheVisitThatAskedHasClosed) {
+    Clock::drive(1000);
+    constexpr int ORE = 402103;
+    estateVisits.visited = VisitedEstate{.record = {.charac_id = HOST_A}};
+    estateVisits.visited->workshop =
+        Packet_S2C_VisitWorkshopFinishedResult{.resource = {{.res_id = 3, .res_model_id = ORE}}};
+    const std::string named =
+        villaPlainText(*g_XmlMountainVilla->execresult.find("Steal_success"), {"1", g_items->find(ORE)->itemName});
+    const auto steal = [&](FilchResult result, bool closes) {
+        raisedTips.clear();
+        Node& visit = runningScene().add<Node>();
+        ASSERT_TRUE(estateVisits.filch.begin({HOST_A, Asker(visit)}));
+        Clock::advance(REPLY_TIMEOUT);
+        if (closes) visit.removeFromParent();
+        s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
+            .result = result, .object_characid = HOST_A, .pos = 3, .filch_times = 4, .filch_cd_time = 60});
+        visit.removeFromParent();
+    };
+    steal(FilchResult::Stolen, false);
+    EXPECT_EQ(EstateInfo.filch_times, 4) << "booked";
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "over the visit that stayed";
+    steal(FilchResult::Stolen, true);
+    EXPECT_THAT(raisedTips, testing::ElementsAre(named)) << "the visit closed";
+    steal(FilchResult::Failed, true);
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "refused";
     Clock::release();
 }
 
