@@ -1295,9 +1295,10 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.openHammerPurchase(); },
          .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
          .goOn = [](LateAnswers& j) { j.leaveTreasureHunt(); },
+         // Bought once the player had left the hunt that asked: told over where he went.
          .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
              Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::Bought, .cost = 20, .count = 1}),
-         .askersTip = "common.label.buySuccessed"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.buySuccessed")); }},
         {.name = "BirdHuntState",
          .arrive = [](LateAnswers& j) { j.enterGame(); },
          .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
