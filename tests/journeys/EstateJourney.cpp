@@ -261,7 +261,7 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     EXPECT_FALSE(tipped("+" + amountOfUnit(4321, "common.label.money")));
     // A draw asked for from the earlier opening and answered only now shows nothing of that opening's record here.
     tap(text("estate.draw.money").in(again));
-    manageRequests.draw.queue(true);
+    manageRequests.draw.queue(Asker{});
     s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{});
     settle();
     EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
@@ -351,7 +351,7 @@ TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
     settle();
     const std::int64_t friendly = host().charac_id;
     const Packet_c2s_EstateBoothRemove back{friendly, 1};
-    ASSERT_TRUE(boothRequests.remove.begin(back));
+    ASSERT_TRUE(boothRequests.remove.begin({back}));
     sendAndWait<Packet_s2c_EstateBoothRemove>(back);
     waitWhileBusy();
     ASSERT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);

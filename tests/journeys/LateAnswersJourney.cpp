@@ -1186,10 +1186,11 @@ protected:
                 .heard = std::move(heard)};
     }
     /// A booth of the veteran's own estate, tapped on the grounds and answered by its dialog's button (and the yes of
-    /// the question that follows, where one does) once the player gave up waiting there: no tip holds `told`.
+    /// the question that follows, where one does) once the player gave up waiting there: no tip holds `told` while
+    /// those grounds stay open. With `leaves`, the player has left the estate and come back first, and a tip holds it.
     template <typename Request, typename Reply>
     static LatePlace ownBoothAnswered(std::string name, const char* booth, const char* button, bool asks, Reply answer,
-                                      std::function<std::string()> told) {
+                                      std::function<std::string()> told, bool leaves = false) {
         return {.name = std::move(name),
                 .arrive = [](LateAnswers& j) { j.enterOwnEstate(); },
                 .ask =
@@ -1198,11 +1199,22 @@ protected:
                         j.tap(text(button).in(a<BoothInfoLayer>()));
                         if (asks) j.tap("common.label.yes");
                     },
-                .goOn = [](LateAnswers& j) { j.settle(); },
+                .goOn =
+                    [leaves](LateAnswers& j) {
+                        if (leaves) {
+                            EstateLayer::exitEstate();
+                            j.waitUntilGone(a<SelfEstateLayer>());
+                            j.waitFor<SceneLayer>();
+                            j.settle();
+                            EstateLayer::show();
+                            j.waitFor<SelfEstateLayer>();
+                        }
+                        j.settle();
+                    },
                 .answerLate = late<Request>(answer),
                 .heard =
-                    [told = std::move(told)](LateAnswers& j) {
-                        EXPECT_FALSE(j.tippedPiece(told())) << fmt::format("{}", fmt::join(j.tips, " | "));
+                    [told = std::move(told), leaves](LateAnswers& j) {
+                        EXPECT_EQ(j.tippedPiece(told()), leaves) << fmt::format("{}", fmt::join(j.tips, " | "));
                     }};
     }
     /// The booths' window of the estate of the veteran's first friend, who lets him set up booths there.
@@ -1294,9 +1306,10 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.openHammerPurchase(); },
          .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
          .goOn = [](LateAnswers& j) { j.leaveTreasureHunt(); },
+         // Bought once the player had left the hunt that asked: told over where he went.
          .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
              Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::Bought, .cost = 20, .count = 1}),
-         .askersTip = "common.label.buySuccessed"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.buySuccessed")); }},
         {.name = "BirdHuntState",
          .arrive = [](LateAnswers& j) { j.enterGame(); },
          .ask = [](LateAnswers&) { HuntBirdLayer::loadHuntBird(); },
@@ -2716,6 +2729,15 @@ std::vector<LatePlace> LateAnswers::places() {
                                                             "estate.label.boothForce", true,
                                                             Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1},
                                                             [] { return commonText("common.label.getReward"); }),
+        // The same once the player has left the estate and come back: the grounds that asked have closed, and the
+        // gains are told over the ones entered since.
+        ownBoothAnswered<Packet_c2s_EstateBoothClean>(
+            "LitterClearedOnceTheEstateWasLeft", "Effect/1320091_2", "estate.label.clean", false,
+            Packet_s2c_EstateBoothClean{EstateResult::Ok, 4321}, [] { return std::string("4321"); }, true),
+        ownBoothAnswered<Packet_c2s_EstateBoothForceRemove>(
+            "BoothDrivenOutOnceTheEstateWasLeft", "Effect/1320088", "estate.label.boothForce", true,
+            Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1}, [] { return commonText("common.label.getReward"); },
+            true),
         // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
         // again.
         {.name = "BoothSetUp",

@@ -1,13 +1,15 @@
 #include "game/state/EstateStore.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 
 namespace ink {
 
-void answerVisitorMessage(const VisitorMessage& message, bool agreed) {
+void answerVisitorMessage(const VisitorMessage& message, bool agreed, Asker asker) {
     Packet_C2S_ProcessVisitorMessage answer{message.visitor_id, message.message_type, agreed};
-    visitorAnswers.queue(answer);
+    visitorAnswers.queue({answer, std::move(asker)});
     send(answer);
 }
 

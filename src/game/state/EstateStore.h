@@ -52,12 +52,18 @@ inline Signal<> estateChanged;
 inline auto& SystemNTF = roleStore<VisitorMessage>();
 inline Signal<> visitorMessageChanged;
 
+/// An answer to a visitor message, and the screen that gave it.
+struct VisitorAnswer {
+    Packet_C2S_ProcessVisitorMessage sent;
+    Asker asker;
+};
+
 /// The answers to visitor messages that wait for the server's word on them, oldest first. The notice stays up until
 /// the server's next one, so the player may answer again while one is on its way: each is queued.
-inline auto& visitorAnswers = roleStore<PendingRequestQueue<Packet_C2S_ProcessVisitorMessage>>();
+inline auto& visitorAnswers = roleStore<PendingRequestQueue<VisitorAnswer>>();
 
-/// Answers that visitor message: agrees or acknowledges, or refuses.
-void answerVisitorMessage(const VisitorMessage& message, bool agreed);
+/// Answers that visitor message from that screen: agrees or acknowledges, or refuses.
+void answerVisitorMessage(const VisitorMessage& message, bool agreed, Asker asker = {});
 
 /// The room that the estate's scene opens each time it is built, until the player leaves the estate: its kind and
 /// its page.
@@ -132,13 +138,21 @@ struct BoothCleaning {
     Asker asker;
 };
 
+/// A booth asked to be taken back, or driven out, and the estate's ground that showed it, which alone stays quiet of
+/// an answer that comes once the wait gave up.
+template <typename Sent>
+struct BoothAsked {
+    Sent sent;
+    Asker asker;
+};
+
 /// The booth requests that wait for their replies, which book them by what was sent. One sent again after the busy
 /// indicator's time-out is answered too: each answer books the money, the rewards or the gold of its own request.
 struct BoothRequests {
     PendingRequestQueue<BoothSetUp> create;
-    PendingRequestQueue<Packet_c2s_EstateBoothRemove> remove;
+    PendingRequestQueue<BoothAsked<Packet_c2s_EstateBoothRemove>> remove;
     PendingRequestQueue<BoothCleaning> clean;
-    PendingRequestQueue<Packet_c2s_EstateBoothForceRemove> force;
+    PendingRequestQueue<BoothAsked<Packet_c2s_EstateBoothForceRemove>> force;
     PendingRequestQueue<bool> forceCooldown;
 };
 
@@ -153,7 +167,8 @@ inline Signal<bool> estateManageChanged;
 /// changes no record. One that comes after the window has closed still books what its request did on the server.
 struct ManageRequests {
     PendingRequestQueue<bool> record;
-    PendingRequestQueue<bool> draw;
+    /// A draw, and the window that asked for it.
+    PendingRequestQueue<Asker> draw;
     PendingRequestQueue<bool> chores;
 };
 

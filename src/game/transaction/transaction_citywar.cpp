@@ -244,9 +244,10 @@ void transaction_CityWarRevRewardResult(const Packet_S2C_CityWarRevRewardResult&
     if (!claim) return;
     if (reply.result == WarClaimResult::Claimed) {
         cityWarRewardGranted.emit(*claim);
-        // A claim answered once the player gave up waiting is booked without a tip over what he has gone on to.
+        // A claim answered once the player gave up waiting is booked without a tip over the popup that claimed it,
+        // where he stayed; once that popup has closed, its gains are told wherever he went.
         const RewardData totals{.money = reply.money, .prestige = reply.prestige};
-        if (waitedFor) {
+        if (waitedFor || !isStillOpen(*claim)) {
             updateTotalRewardData(totals);
         } else {
             bookTotalRewardData(totals);

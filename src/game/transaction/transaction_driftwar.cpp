@@ -337,8 +337,9 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
 }
 
 void transaction_DriftWarBuyGrowResult(const Packet_S2C_DriftWarBuyGrowResult& reply) {
-    // An answer to no boost books nothing; its outcome is told only over the raft that asked, while the player waits
-    // there: once the wait gave up he has gone on, even on that raft, and the gold is booked with no tip.
+    // An answer to no boost books nothing; its outcome is told over the raft that asked, while the player waits there.
+    // Once the wait gave up he has gone on, even on that raft, and the gold is booked with no tip over it; a boost is
+    // told once that raft has closed, wherever he went, and a refusal no more.
     const bool waitedFor = driftRequests.boosting.isWaiting();
     const std::optional<Asker> asked = driftRequests.boosting.take();
     if (!asked) return;
@@ -346,7 +347,7 @@ void transaction_DriftWarBuyGrowResult(const Packet_S2C_DriftWarBuyGrowResult& r
     switch (reply.result) {
         case DriftResult::Done:
             setGold(reply.gold);
-            if (told) showTip("drift.label.costjili");
+            if (told || (!waitedFor && !isStillOpen(*asked))) showTip("drift.label.costjili");
             return;
         case DriftResult::Refused:
             if (!told || !canAfford(driftGrowPrice())) return;

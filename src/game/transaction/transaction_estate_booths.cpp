@@ -11,6 +11,7 @@
 #include "game/state/VillaTexts.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -85,17 +86,24 @@ void transaction_EstateBoothRewoveMasterGet(const Packet_s2c_EstateBoothRewoveMa
     boothsChanged();
 }
 
-// A take-down answered once the wait gave up is booked, rewards and all, but tells nothing over wherever the player
-// went meanwhile.
+/// Whether the gains of an answer are told: while the player waits for it; once the wait gave up, only when the
+/// estate's ground or window that asked has closed, since over that one, still open, he has gone on.
+bool toldGains(bool waitedFor, const Asker& asker) {
+    return waitedFor || !isStillOpen(asker);
+}
+
+// A take-down answered once the wait gave up is booked, rewards and all; its rewards are told once the ground that
+// asked has closed, and a refusal no more.
 void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
     const bool waitedFor = boothRequests.remove.isWaiting();
-    const std::optional<Packet_c2s_EstateBoothRemove> sent = boothRequests.remove.take();
-    if (!sent) return;
+    const auto asked = boothRequests.remove.take();
+    if (!asked) return;
+    const Packet_c2s_EstateBoothRemove* sent = &asked->sent;
     if (reply.result != EstateResult::Ok) {
         if (waitedFor) tipEstateResult(reply.result);
         return;
     }
-    giveBoothRewards(reply.itemType, reply.rewardRatio, waitedFor);
+    giveBoothRewards(reply.itemType, reply.rewardRatio, toldGains(waitedFor, asked->asker));
     // The reply names the booth taken back but not its estate: that is the host the request named.
     if (EstateInfo.hasArrived()) {
         if (auto* booth = findBooth(EstateInfo.ownnerBooths, reply.boothID, sent->masterID))
@@ -158,8 +166,8 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
     estateBoothSetUp.emit(waitedFor ? asked->asker : Asker{});
 }
 
-// Litter cleared, or a booth driven out, once the wait gave up is booked, money and rewards, with no tip over wherever
-// the player went meanwhile.
+// Litter cleared, or a booth driven out, once the wait gave up is booked, money and rewards, with no tip over the
+// ground that asked, where the player stayed; once that has closed, its gains are told. A refusal is told no more.
 void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
     const bool waitedFor = boothRequests.clean.isWaiting();
     const std::optional<BoothCleaning> asked = boothRequests.clean.take();
@@ -169,7 +177,7 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
         return;
     }
     const std::string* pay = g_XmlMountainVilla->execresult.find("clear_booths_money");
-    if (pay && waitedFor) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
+    if (pay && toldGains(waitedFor, asked->asker)) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
     gainMoney(reply.money);
     // The litter is gone from the list too, so that a later redraw does not bring it back.
     if (isMe(reply.masterID) && EstateInfo.hasArrived()) {
@@ -182,8 +190,8 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
 
 void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove& reply) {
     const bool waitedFor = boothRequests.force.isWaiting();
-    const std::optional<Packet_c2s_EstateBoothForceRemove> sent = boothRequests.force.take();
-    if (!sent) return;
+    const auto asked = boothRequests.force.take();
+    if (!asked) return;
     if (reply.result != EstateResult::Ok) {
         if (waitedFor) tipEstateResult(reply.result);
         return;
@@ -196,7 +204,7 @@ void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove&
         booth->status = BoothStatus::Ended;
         goods = booth->itemType;
     }
-    giveBoothRewards(goods, reply.rewardRatio, waitedFor);
+    giveBoothRewards(goods, reply.rewardRatio, toldGains(waitedFor, asked->asker));
     boothsChanged();
 }
 
@@ -206,12 +214,13 @@ void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
     estateManageChanged.emit(true);
 }
 
-// A draw or an odd job answered once the wait for it gave up is booked with no tip: the player has gone on, perhaps to
-// another window, even where he stayed on the management window.
+// A draw or an odd job answered once the wait for it gave up is booked with no tip over the management window, where
+// the player stayed and went on. A draw is told once that window has closed.
 void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
     const bool waitedFor = manageRequests.draw.isWaiting();
-    if (!manageRequests.draw.take()) return;
-    if (waitedFor) raiseTipText("+" + amountOfUnit(reply.income, "common.label.money"));
+    const std::optional<Asker> asked = manageRequests.draw.take();
+    if (!asked) return;
+    if (toldGains(waitedFor, *asked)) raiseTipText("+" + amountOfUnit(reply.income, "common.label.money"));
     gainMoney(reply.income);
     if (estateManage) estateManage->income = 0;
     estateManageChanged.emit(false);

@@ -1,6 +1,9 @@
+#include <optional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -10,11 +13,13 @@ void transaction_VisitorMessageInfoNtf(const Packet_S2C_VisitorMessageInfoNtf& n
     visitorMessageChanged.emit();
 }
 
-// An answer that nobody gave tells nothing; one that comes once the wait gave up is taken off the queue without a
-// word over wherever the player went meanwhile.
+// An answer that nobody gave tells nothing. One that comes once the wait gave up tells nothing over the bar that gave
+// it, where the player stayed, nor anywhere of a refusal; a relation made is told once that bar has closed.
 void transaction_ProcessVisitorMessageResult(const Packet_S2C_ProcessVisitorMessageResult& reply) {
     const bool waitedFor = visitorAnswers.isWaiting();
-    if (!visitorAnswers.take() || !waitedFor) return;
+    const std::optional<VisitorAnswer> answered = visitorAnswers.take();
+    if (!answered) return;
+    if (!waitedFor && (reply.result != VisitorMessageResult::Done || isStillOpen(answered->asker))) return;
     const auto tip = [](std::string_view key) { raiseTipText(commonText(key), {255, 255, 153}); };
     switch (reply.result) {
         case VisitorMessageResult::Done: return tip("estate.become.host");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
@@ -8,6 +9,7 @@
 #include "game/state/VillaTexts.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -55,19 +57,22 @@ std::string filchTip(FilchResult result) {
 }
 
 // The counters are booked whenever the theft was asked for. Once the wait gave up, the player has gone on: no tip comes
-// over what he went on to.
+// over the visit that asked, still open, nor of a theft refused. A theft booked is told once that visit has closed.
 void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply) {
     const bool waitedFor = estateVisits.filch.isWaiting();
     const std::optional<EstateVisits::Theft> asked = estateVisits.filch.take();
     if (!asked) return;
-    if (const std::string tip = filchTip(reply.result); waitedFor && !tip.empty()) raiseTipText(tip, VISIT_TIP);
-    if (reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed) return;
+    const bool isRefused = reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed;
+    const bool told = waitedFor || (!isRefused && !isStillOpen(asked->ground));
+    if (const std::string tip = filchTip(reply.result); told && !tip.empty()) raiseTipText(tip, VISIT_TIP);
+    if (isRefused) return;
 
     EstateInfo.filch_times = reply.filch_times;
     EstateInfo.filchCooldown = Countdown::startingNow(reply.filch_cd_time);
     estateChanged.emit();
 
-    const bool isShown = waitedFor && estateVisits.visited && estateVisits.visited->owner() == asked->owner;
+    // The goods are named by the workshop of the estate that was robbed, while its visit is the one booked.
+    const bool isShown = told && estateVisits.visited && estateVisits.visited->owner() == asked->owner;
     if (isShown && estateVisits.visited->workshop) {
         for (const VisitedResource& good : estateVisits.visited->workshop->resource) {
             if (good.res_id != reply.pos) continue;

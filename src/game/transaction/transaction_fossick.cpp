@@ -8,6 +8,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fossickItem.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -104,7 +105,8 @@ void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
     const auto asked = fossickState.purchase.take();
     if (!asked) return;
     // The answer is told over the hunt that asked while the player still waits there; the player who has left it
-    // since, or who gave up waiting and stayed, hears nothing of it. What was bought is booked all the same.
+    // since hears nothing of a refusal, nor does one who gave up waiting and stayed. What was bought is booked all the
+    // same, and told once the hunt has closed, wherever the player went.
     const bool askerOpen = waitedFor && asked->asker.open<Owner>() != nullptr;
     switch (reply.result) {
         case FossickBuyResult::Bought:
@@ -114,7 +116,7 @@ void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
             }
             spendGold(reply.cost);
             fossickChanged.emit({.kind = Kind::Bought});
-            if (askerOpen) showTip("common.label.buySuccessed");
+            if (askerOpen || (!waitedFor && !isStillOpen(asked->asker))) showTip("common.label.buySuccessed");
             return;
         case FossickBuyResult::TooMany:
             if (askerOpen) showTip("common.label.hammerCount");

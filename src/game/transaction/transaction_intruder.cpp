@@ -17,6 +17,7 @@
 #include "game/state/Task.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -151,9 +152,10 @@ void transaction_IntruderRewardRecvResult(const Packet_S2C_IntruderRewardRecvRes
     updateBtnAction(BTN_INTRUDERREWARD, false);
     if (reply.result != IntruderClaimResult::Received) return;
     // The heroes' experience is not booked here: the server tells it again with the heroes. A claim answered once the
-    // player gave up waiting is booked without a tip over what he has gone on to.
+    // player gave up waiting is booked without a tip over the popup that claimed it, where he stayed; once that popup
+    // has closed, its gain is told wherever he went.
     const double money = static_cast<double>(reply.money);
-    if (waitedFor) {
+    if (waitedFor || !isStillOpen(*claim)) {
         updateTotalRewardData({.money = money});
     } else {
         setMoney(money);
@@ -172,7 +174,8 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     const std::optional<Asker> asked = intruderBeaconPurchases.take();
     if (!asked) return;
     // Told over the map that asked while the player still waits there; one who gave up waiting, or left, hears
-    // nothing of it, and what was bought is booked all the same.
+    // nothing of a refusal, and what was bought is booked all the same: told once that map has closed, wherever he
+    // went, and not over the map that stayed.
     const bool told = waitedFor && asked->open<Owner>() != nullptr;
     if (reply.result != IntruderBeaconResult::Bought) {
         // A purchase asked again after the first one's wait gave up is refused once that one has lit the beacon.
@@ -185,7 +188,7 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     g_leadHero.prestige = reply.prestige;
     updateTotalGold();
     updateTotalPrestige();
-    if (told) raiseTip("intruder.fight.fireSuccess", gained);
+    if (told || (!waitedFor && !isStillOpen(*asked))) raiseTip("intruder.fight.fireSuccess", gained);
     intruder().is_self_fire_beacon = true;
     intruderChanged.emit();
     intruderBeaconBought.emit();

@@ -1,3 +1,9 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
@@ -6,7 +12,11 @@
 #include "game/state/BagStore.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
+#include "game/state/VillaTexts.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -113,7 +123,7 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
     EstateInfo.ownnerBooths = {booth(1, HOST_A), booth(1, HOST_B)};
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Standing) << "nobody asked";
-    ASSERT_TRUE(boothRequests.remove.begin({HOST_B, 1}));
+    ASSERT_TRUE(boothRequests.remove.begin({{HOST_B, 1}}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
@@ -127,7 +137,7 @@ TEST_F(EstateReplies, ATakeBackAndACleanMarkTheBoothThatTheirReplyNames) {
         VisitedEstate{.record = {.charac_id = HOST_A, .targetBooths = {booth(1, SELLER), booth(2, SELLER)}}};
     const std::vector<EstateBoothInfo>& shown = estateVisits.visited->record.targetBooths;
 
-    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 2, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
@@ -140,25 +150,112 @@ TEST_F(EstateReplies, ATakeBackAndACleanMarkTheBoothThatTheirReplyNames) {
     EXPECT_EQ(shown[1].status, BoothStatus::Cleaned);
 }
 
-// A take-back answered once the wait gave up is booked with its rewards, without a word over wherever the player went.
+// A take-back answered once the wait gave up is booked with its rewards, without a word over the ground that asked,
+// still open; a refusal is told no more.
 TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     Clock::drive(1000);
     s2c_dispatch_all.deliver(
         Packet_S2C_GetEstateInfoResult{.hallLvl = 2, .ownnerBooths = {booth(1, HOST_A), booth(2, HOST_B)}});
-    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    const Asker ground(runningScene().add<Node>());
+    ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
     EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::BoothRemoved))) << "in time";
 
     raisedTips.clear();
-    ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+    ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
     Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
-    ASSERT_TRUE(boothRequests.remove.begin({HOST_B, 2}));
+    ASSERT_TRUE(boothRequests.remove.begin({{HOST_B, 2}, ground}));
     Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 2, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
     EXPECT_EQ(g_leadHero.money, boothGoods(1)->reward_money) << "the rewards are booked";
     EXPECT_THAT(raisedTips, testing::IsEmpty());
+    Clock::release();
+}
+
+// A take-back, a clean, a driving out or a draw answered once the wait gave up tells its gains once the ground or the
+// window that asked has closed, as it would have told them in time; over that one, still open, it tells nothing, and a
+// refusal tells nothing wherever the player went.
+TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
+    struct Case {
+        const char* what;
+        std::function<bool(Asker)> ask;
+        EstateResult result;
+        std::function<void(EstateResult)> answer;
+    };
+    const Case cases[] = {
+        {"a take-back",
+         [](Asker asker) {
+             return boothRequests.remove.begin({{HOST_A, 1}, asker});
+         },
+         EstateResult::Ok,
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{result, 1, 1, 1});
+         }},
+        {"a clean",
+         [](Asker asker) {
+             return boothRequests.clean.begin({{HOST_A, 1}, asker});
+         },
+         EstateResult::Ok,
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{result, 30, SELLER, HOST_A, 2});
+         }},
+        {"a driving out",
+         [](Asker asker) {
+             return boothRequests.force.begin({{.boothID = 2}, asker});
+         },
+         EstateResult::Ok,
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{result, 1, 300, 2});
+         }},
+        {"a draw", [](Asker asker) { return manageRequests.draw.begin(asker); }, EstateResult::Ok,
+         [](EstateResult) { s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500}); }},
+        {"a take-back refused",
+         [](Asker asker) {
+             return boothRequests.remove.begin({{HOST_A, 1}, asker});
+         },
+         EstateResult::BoothRemoved,
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{result, 1, 1, 1});
+         }},
+        {"a driving out refused",
+         [](Asker asker) {
+             return boothRequests.force.begin({{.boothID = 2}, asker});
+         },
+         EstateResult::BoothRemoved,
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{result, 1, 300, 2});
+         }},
+    };
+    Clock::drive(1000);
+    for (const Case& at : cases) {
+        std::vector<std::string> inTime;
+        for (const int when : {0, 1, 2}) {
+            SCOPED_TRACE(fmt::format("{}, {}", at.what, when == 0 ? "in time" : when == 1 ? "stayed" : "closed"));
+            s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
+                .hallLvl = 2, .ownnerBooths = {booth(1, HOST_A)}, .targetBooths = {booth(2, SELLER)}});
+            g_leadHero.money = 0;
+            Node& asker = runningScene().add<Node>();
+            ASSERT_TRUE(at.ask(Asker(asker)));
+            if (when != 0) Clock::advance(REPLY_TIMEOUT);
+            if (when == 2) asker.removeFromParent();
+            raisedTips.clear();
+            at.answer(at.result);
+            if (at.result == EstateResult::Ok) {
+                EXPECT_GT(g_leadHero.money, 0) << "booked";
+            }
+            if (when == 0) {
+                inTime = raisedTips;
+                EXPECT_FALSE(inTime.empty());
+            } else if (when == 2 && at.result == EstateResult::Ok) {
+                EXPECT_EQ(raisedTips, inTime);
+            } else {
+                EXPECT_THAT(raisedTips, testing::IsEmpty());
+            }
+            if (when != 2) asker.removeFromParent();
+        }
+    }
     Clock::release();
 }
 
@@ -181,11 +278,11 @@ TEST_F(EstateReplies, TheRatiosScaleTheConfiguredPay) {
                      oddJob / 2);
     EXPECT_DOUBLE_EQ(paid(
                          [] {
-                             ASSERT_TRUE(boothRequests.remove.begin({HOST_A, 1}));
+                             ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
                          },
                          Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0.5, 1, 1}),
                      goods / 2);
-    EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(boothRequests.force.begin({.boothID = 2})); },
+    EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(boothRequests.force.begin({{.boothID = 2}})); },
                           Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0.5, 300, 2}),
                      goods / 2);
 }
@@ -197,16 +294,17 @@ TEST_F(EstateReplies, ADrivingOutEndsTheBoothItsAnswerNames) {
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1, .targetBooths = {booth(2, SELLER), other}});
     ASSERT_NE(boothGoods(2), nullptr);
     g_leadHero.money = 0;
-    ASSERT_TRUE(boothRequests.force.begin({.boothID = 2}));
+    ASSERT_TRUE(boothRequests.force.begin({{.boothID = 2}}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1, 300, 4});
     EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Ended);
     EXPECT_DOUBLE_EQ(g_leadHero.money, boothGoods(2)->reward_money);
 }
 
-// The answer to a visitor message tips only while the player waits for it: one nobody gave, or one that comes after
-// the wait gave up, tells nothing.
-TEST_F(EstateReplies, AVisitorAnswersReplyTipsOnlyWhileItIsAwaited) {
+// The answer to a visitor message tips while the player waits for it. One nobody gave tells nothing, nor one that comes
+// after the wait gave up over the bar that gave it, still open; a relation made is told once that bar has closed, a
+// refusal not.
+TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClosed) {
     Clock::drive(1000);
     const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::Done};
     s2c_dispatch_all.deliver(hosted);
@@ -223,6 +321,25 @@ TEST_F(EstateReplies, AVisitorAnswersReplyTipsOnlyWhileItIsAwaited) {
     s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::IsMyVisitor});
     s2c_dispatch_all.deliver(hosted);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late, then unasked";
+
+    for (const VisitorMessageResult result : {VisitorMessageResult::Done, VisitorMessageResult::IsMyVisitor}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        Node& bar = runningScene().add<Node>();
+        answerVisitorMessage(message, true, Asker(bar));
+        Clock::advance(REPLY_TIMEOUT);
+        s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{result});
+        EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late, over the bar that stayed";
+        answerVisitorMessage(message, true, Asker(bar));
+        Clock::advance(REPLY_TIMEOUT);
+        bar.removeFromParent();
+        s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{result});
+        if (result == VisitorMessageResult::Done) {
+            EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.become.host"))) << "late, the bar closed";
+        } else {
+            EXPECT_THAT(raisedTips, testing::IsEmpty()) << "a refusal, late";
+        }
+        raisedTips.clear();
+    }
     Clock::release();
 }
 
@@ -272,16 +389,17 @@ TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanC
 
 // Sent again after the busy indicator's time-out, a booth request or a theft is answered twice: each answer books what
 // its own request named.
-// A draw, an odd job and a booth answered once their waits gave up are booked with no tip, and the booth closes no
-// window; answered in time they tell of it.
+// A draw, an odd job and a booth answered once their waits gave up are booked with no tip over the window that asked,
+// still open, and the booth closes no window; answered in time they tell of it.
 TEST_F(EstateReplies, ManagementAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
     Clock::drive(1000);
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1});
     g_leadHero.money = 0;
     std::vector<bool> closedTheAsker;
     estateBoothSetUp.connect(listener, [&](const Asker& asker) { closedTheAsker.push_back(asker.stillOn(listener)); });
+    const Asker window(runningScene().add<Node>());
     const auto answer = [&](bool late) {
-        ASSERT_TRUE(manageRequests.draw.begin(true));
+        ASSERT_TRUE(manageRequests.draw.begin(window));
         if (late) Clock::advance(REPLY_TIMEOUT);
         s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500});
         ASSERT_TRUE(manageRequests.chores.begin(true));
@@ -327,7 +445,8 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     EXPECT_EQ(EstateInfo.ownnerBooths[3].itemType, 3);
     EXPECT_EQ(g_leadHero.money, 700);
 
-    twice(boothRequests.remove, Packet_c2s_EstateBoothRemove{HOST_A, 3}, Packet_c2s_EstateBoothRemove{HOST_B, 4});
+    twice(boothRequests.remove, BoothAsked<Packet_c2s_EstateBoothRemove>{{HOST_A, 3}},
+          BoothAsked<Packet_c2s_EstateBoothRemove>{{HOST_B, 4}});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0, 3, 1});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0, 4, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
@@ -338,7 +457,8 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 40, SELLER, HOST_B, 1});
     EXPECT_EQ(g_leadHero.money, 770);
 
-    twice(boothRequests.force, Packet_c2s_EstateBoothForceRemove{5}, Packet_c2s_EstateBoothForceRemove{6});
+    twice(boothRequests.force, BoothAsked<Packet_c2s_EstateBoothForceRemove>{{5}},
+          BoothAsked<Packet_c2s_EstateBoothForceRemove>{{6}});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0, 300, 5});
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0, 600, 6});
     EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Ended);
@@ -369,6 +489,36 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
         .result = FilchResult::FightLost, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
     EXPECT_EQ(EstateInfo.filch_times, 3);
     EXPECT_EQ(fights, 1);
+    Clock::release();
+}
+
+// A theft answered once the wait gave up names its goods once the visit that asked has closed, not over that visit
+// still open; a theft refused tells nothing late.
+TEST_F(EstateReplies, ATheftAnsweredLateIsToldOnceTheVisitThatAskedHasClosed) {
+    Clock::drive(1000);
+    constexpr int ORE = 402103;
+    estateVisits.visited = VisitedEstate{.record = {.charac_id = HOST_A}};
+    estateVisits.visited->workshop =
+        Packet_S2C_VisitWorkshopFinishedResult{.resource = {{.res_id = 3, .res_model_id = ORE}}};
+    const std::string named =
+        villaPlainText(*g_XmlMountainVilla->execresult.find("Steal_success"), {"1", g_items->find(ORE)->itemName});
+    const auto steal = [&](FilchResult result, bool closes) {
+        raisedTips.clear();
+        Node& visit = runningScene().add<Node>();
+        ASSERT_TRUE(estateVisits.filch.begin({HOST_A, Asker(visit)}));
+        Clock::advance(REPLY_TIMEOUT);
+        if (closes) visit.removeFromParent();
+        s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
+            .result = result, .object_characid = HOST_A, .pos = 3, .filch_times = 4, .filch_cd_time = 60});
+        visit.removeFromParent();
+    };
+    steal(FilchResult::Stolen, false);
+    EXPECT_EQ(EstateInfo.filch_times, 4) << "booked";
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "over the visit that stayed";
+    steal(FilchResult::Stolen, true);
+    EXPECT_THAT(raisedTips, testing::ElementsAre(named)) << "the visit closed";
+    steal(FilchResult::Failed, true);
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "refused";
     Clock::release();
 }
 

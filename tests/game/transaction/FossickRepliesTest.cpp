@@ -5,6 +5,7 @@
 #include "game/state/FossickStore.h"
 #include "game/state/ItemStore.h"
 #include "game/tables/xml_fossickItem.h"
+#include "game/toolkit/Scenes.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -175,6 +176,19 @@ TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     EXPECT_TRUE(tipped("common.label.buySuccessed"));
     s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{FossickBuyResult::Bought, 90, 5});
     EXPECT_EQ(fossickState.boxInfo->cur_count, 6) << "nobody asked";
+
+    // Once the wait gave up, a purchase is booked with no word over the hunt that stayed, and told once it has closed.
+    for (const bool closes : {false, true}) {
+        tips.clear();
+        Node& scene = runningScene().add<Node>();
+        ASSERT_TRUE(buyHammers(5, Asker(scene)));
+        Clock::advance(REPLY_TIMEOUT + 1);
+        if (closes) scene.removeFromParent();
+        s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{FossickBuyResult::Bought, 90, 5});
+        EXPECT_EQ(tipped("common.label.buySuccessed"), closes) << closes;
+        if (!closes) scene.removeFromParent();
+    }
+    EXPECT_EQ(fossickState.boxInfo->cur_count, 16);
 }
 
 // A purchase, a grow or a card sent again after the last one's time-out is answered as well: each answer is paid for,

@@ -11,6 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -264,18 +265,27 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
     EXPECT_EQ(raisedTips.back(), commonText("intruder.fight.fireSuccess", 50));
     EXPECT_TRUE(g_IntruderInfo->is_self_fire_beacon);
 
-    // A purchase answered once the player gave up waiting on the map is booked without a word over it.
+    // A purchase answered once the player gave up waiting on the map is booked without a word over it, and told once
+    // that map has closed; a refusal is told nowhere.
     raisedTips.clear();
-    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
+    Node& stayed = runningScene().add<Node>();
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(stayed)));
     Clock::advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(
         Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought, .gold = 250, .prestige = 160});
     EXPECT_EQ(g_leadHero.golds, 250);
     EXPECT_EQ(g_leadHero.prestige, 160);
-    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(stayed)));
     Clock::advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{2}});
     EXPECT_TRUE(raisedTips.empty());
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(stayed)));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    stayed.removeFromParent();
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought, .gold = 200, .prestige = 170});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("intruder.fight.fireSuccess", 10))) << "the map closed";
+    raisedTips.clear();
 
     // A total at the end of the range is a loss, not a wrapped-round gain of two thousand million.
     ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(*map)));
@@ -324,15 +334,25 @@ TEST_F(IntruderReplies, OnlyTheFirstPendingRewardIsOfferedAndAnyClaimResultClear
     EXPECT_FALSE(g_intruder_reward);
     EXPECT_EQ(raisedTips.size(), 1u) << "the gain is told";
 
-    // Answered after the wait gave up, the new total is booked untold.
+    // Answered after the wait gave up, the new total is booked untold over the popup still open, and told once it has
+    // closed.
+    Node& stillOpen = runningScene().add<Node>();
     s2c_dispatch_all.deliver(three);
-    ASSERT_TRUE(intruderRewardClaims.begin(Asker(popup)));
+    ASSERT_TRUE(intruderRewardClaims.begin(Asker(stillOpen)));
     Clock::advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(
         Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult::Received, .money = 1000});
     EXPECT_EQ(g_leadHero.money, 1000);
     EXPECT_FALSE(g_intruder_reward);
     EXPECT_EQ(raisedTips.size(), 1u);
+    s2c_dispatch_all.deliver(three);
+    ASSERT_TRUE(intruderRewardClaims.begin(Asker(stillOpen)));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    stillOpen.removeFromParent();
+    s2c_dispatch_all.deliver(
+        Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult::Received, .money = 1100});
+    EXPECT_EQ(g_leadHero.money, 1100);
+    EXPECT_EQ(raisedTips.size(), 2u) << "the popup closed";
 
     s2c_dispatch_all.deliver(Packet_S2C_IntruderRewardNtf{});
     EXPECT_FALSE(g_intruder_reward);

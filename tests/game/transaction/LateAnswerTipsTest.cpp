@@ -143,7 +143,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, 900});
          },
-         [] { return g_leadHero.golds == 900; }},
+         [] { return g_leadHero.golds == 900; }, true},
         {"a drift boost refused", [](Asker asker) { return driftRequests.boosting.begin(asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, 0});
@@ -161,22 +161,17 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{3}); }},
         {"a role's name refused", [](Asker) { return roleCreations.begin("林风"); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused}); }},
-        {"a fund refused",
-         [](Asker asker) { return fundRequests.buying.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); },
-         {},
-         true},
-        {"a fund's claim refused",
-         [](Asker asker) { return fundRequests.claiming.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); },
-         {},
-         true},
-        // A city war's reward is told only while the player waits for it, as the other wars' rewards are.
+        // A fund's refusal books nothing: once the wait gave up it is told nowhere.
+        {"a fund refused", [](Asker asker) { return fundRequests.buying.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); }},
+        {"a fund's claim refused", [](Asker asker) { return fundRequests.claiming.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); }},
+        // A city war's reward is told once the popup that claimed it has closed.
         {"a city war reward", [](Asker asker) { return cityWarRewardClaims.begin(asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 5'000, 30});
          },
-         [] { return g_leadHero.money == 5'000 && g_leadHero.prestige == 30; }},
+         [] { return g_leadHero.money == 5'000 && g_leadHero.prestige == 30; }, true},
         // The bag's uses are told once the bag has closed; the tower's stone only while the bag or the tower waits.
         {"an item's money", asksToUse(ItemType::Consumable),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_OK, .money = 500}); },

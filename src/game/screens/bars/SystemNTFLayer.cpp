@@ -63,7 +63,10 @@ void SystemNTFLayer::loadSystemNTFInfo() {
     // A newer message may arrive while the alert is open: the answer is to the one that it shows.
     const VisitorMessage message = SystemNTF;
     if (message.message_count == 0) return;
-    const auto answer = [message](bool agreed) { return [message, agreed] { answerVisitorMessage(message, agreed); }; };
+    const Asker asker(*this);
+    const auto answer = [message, asker](bool agreed) {
+        return [message, agreed, asker] { answerVisitorMessage(message, agreed, asker); };
+    };
     const auto acknowledge = [&](std::string_view key) {
         showNotice(*this, joinWords({message.visitor_name, commonText(key)}), answer(true));
     };

@@ -123,7 +123,11 @@ void BoothInfoLayer::addButtons(std::string_view firstKey, std::function<void()>
 
 void BoothInfoLayer::takeBack() {
     const Packet_c2s_EstateBoothRemove request{.masterID = host, .boothID = booth.boothID};
-    if (boothRequests.remove.begin(request)) sendAndWait<Packet_s2c_EstateBoothRemove>(request);
+    // The ground under this dialog is where the player asked: a late answer tells its rewards once that has closed.
+    EstateGround* ground = findOpen<EstateGround>();
+    if (boothRequests.remove.begin({request, ground ? Asker(*ground) : Asker{}})) {
+        sendAndWait<Packet_s2c_EstateBoothRemove>(request);
+    }
 }
 
 void BoothInfoLayer::sweep() {
@@ -157,7 +161,10 @@ void BoothInfoLayer::forceOut() {
     ink::confirm(
         asker, std::move(question),
         [request] {
-            if (boothRequests.force.begin(request)) sendAndWait<Packet_s2c_EstateBoothForceRemove>(request);
+            EstateGround* ground = findOpen<EstateGround>();
+            if (boothRequests.force.begin({request, ground ? Asker(*ground) : Asker{}})) {
+                sendAndWait<Packet_s2c_EstateBoothForceRemove>(request);
+            }
         },
         yesOrNo());
 }

@@ -146,7 +146,7 @@ void ManageLayer::showIncome() {
 void ManageLayer::drawIncome() {
     if (!hasRecord || !estateManage) return;
     if (estateManage->income == 0) return showTipText(villaTip("0"), Color::YELLOW);
-    if (manageRequests.draw.begin(true)) {
+    if (manageRequests.draw.begin(Asker(*this))) {
         sendAndWait<Packet_s2c_EstateManageGetIncome>(Packet_c2s_EstateManageGetIncome{});
     }
 }
