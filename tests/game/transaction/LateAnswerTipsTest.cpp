@@ -19,6 +19,7 @@
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_subtask.h"
 #include "game/protocol/protocol_s2c_task.h"
+#include "game/protocol/protocol_s2c_treasure.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/BagStore.h"
 #include "game/state/BossStore.h"
@@ -179,6 +180,17 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
              s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 5'000, 30});
          },
          [] { return g_leadHero.money == 5'000 && g_leadHero.prestige == 30; }},
+        // A fort's or a treasure war's reward is told once the popup that claimed it has closed.
+        {"a fort reward", [](Asker asker) { return wrestWarRewardClaims.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Claimed, 5'000, 30});
+         },
+         [] { return g_leadHero.money == 5'000 && g_leadHero.prestige == 30; }, true},
+        {"a treasure war reward", [](Asker asker) { return treasureWarRewardClaims.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, 5'000});
+         },
+         [] { return g_leadHero.money == 5'000; }, true},
         // The bag's uses are told once the bag has closed; the tower's stone only while the bag or the tower waits.
         {"an item's money", asksToUse(ItemType::Consumable),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_OK, .money = 500}); },
