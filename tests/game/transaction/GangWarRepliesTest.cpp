@@ -17,6 +17,7 @@
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_wrest.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "tests/game/state/StateTest.h"
