@@ -386,6 +386,12 @@ protected:
         EXPECT_EQ(getCurrentItemCount(INNER_FORCE_PILL), pillsBefore + 2);
         EXPECT_FALSE(tippedPiece(g_items.at(INNER_FORCE_PILL).itemName)) << "the step's pills are told";
     }
+    /// The popup that claimed has closed: the step is booked, and its money and pills are told.
+    void expectOnlineRewardStepBookedAndTold() {
+        EXPECT_TRUE(tippedPiece(commonText("common.label.money"))) << "the step's money is not told";
+        EXPECT_EQ(getCurrentItemCount(INNER_FORCE_PILL), pillsBefore + 2);
+        EXPECT_TRUE(tippedPiece(g_items.at(INNER_FORCE_PILL).itemName)) << "the step's pills are not told";
+    }
     int pillsBefore = 0;
 
     /// The strongest friend's heroes looked at from the friends' list; `goOn` is where the player is at the answer.
@@ -1434,7 +1440,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
          .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
          .answerLate = answerOnlineRewardStep,
-         .heard = [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }},
+         .heard = [](LateAnswers& j) { j.expectOnlineRewardStepBookedAndTold(); }},
         {.name = "TopTenInTheArena",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
          .ask = [](LateAnswers&) { RankingLayer::ask(); },
