@@ -470,7 +470,7 @@ TEST_F(CityJourney, ATaskRewardThatArrivesAwayFromTheCityStillRecruitsAndAnnounc
         story.moveTo(task);
         story.task_status = TaskStatus::Running;
         currentTask = {task.chapter, task.task, TASK_STEP_HAND_IN};
-        ASSERT_TRUE(pendingTaskReward.begin(currentTask.position()));
+        ASSERT_TRUE(pendingTaskReward.begin({currentTask.position(), Asker{}}));
         send(Packet_C2S_GetTaskReward{});
         settle();
     };

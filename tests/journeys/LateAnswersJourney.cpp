@@ -386,6 +386,12 @@ protected:
         EXPECT_EQ(getCurrentItemCount(INNER_FORCE_PILL), pillsBefore + 2);
         EXPECT_FALSE(tippedPiece(g_items.at(INNER_FORCE_PILL).itemName)) << "the step's pills are told";
     }
+    /// The popup that claimed has closed: the step is booked, and its money and pills are told.
+    void expectOnlineRewardStepBookedAndTold() {
+        EXPECT_TRUE(tippedPiece(commonText("common.label.money"))) << "the step's money is not told";
+        EXPECT_EQ(getCurrentItemCount(INNER_FORCE_PILL), pillsBefore + 2);
+        EXPECT_TRUE(tippedPiece(g_items.at(INNER_FORCE_PILL).itemName)) << "the step's pills are not told";
+    }
     int pillsBefore = 0;
 
     /// The strongest friend's heroes looked at from the friends' list; `goOn` is where the player is at the answer.
@@ -463,7 +469,8 @@ protected:
     }
 
     /// A purchase from the championship's score shop; `goOn` is where the player is at the answer.
-    static LatePlace scoreShopPurchase(std::string name, Step goOn) {
+    static LatePlace scoreShopPurchase(std::string name, Step goOn, Step heard = {},
+                                       const char* askersTip = "recurite.exchange.success") {
         return {.name = std::move(name),
                 .arrive =
                     [](LateAnswers& j) {
@@ -479,7 +486,8 @@ protected:
                     },
                 .goOn = std::move(goOn),
                 .answerLate = late<Packet_c2s_ChampionBuy>(Packet_S2C_ChampionBuy{ChampionAnswer::Done, 830, 120}),
-                .askersTip = "recurite.exchange.success"};
+                .askersTip = askersTip,
+                .heard = std::move(heard)};
     }
 
     /// The real-name form's number, answered once the player closed the form and opened it again.
@@ -1446,7 +1454,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers& j) { j.tap(picture(CLAIM)); },
          .goOn = [](LateAnswers& j) { j.openAnotherReward(); },
          .answerLate = answerOnlineRewardStep,
-         .heard = [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }},
+         .heard = [](LateAnswers& j) { j.expectOnlineRewardStepBookedAndTold(); }},
         {.name = "TopTenInTheArena",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
          .ask = [](LateAnswers&) { RankingLayer::ask(); },
@@ -1932,15 +1940,18 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
          .askersTip = "CHAMPIONSHIP_7"},
-        // A purchase from the score shop, answered once the player has closed the shop and opened it again.
-        scoreShopPurchase("ChampionScoreShopPurchase",
-                          [](LateAnswers& j) {
-                              j.tapClose(a<ChampionScoreLayer>());
-                              j.waitUntilGone(a<ChampionScoreLayer>());
-                              j.tap(picture("UI/682_1.png"));
-                              j.waitFor<ChampionScoreLayer>();
-                              j.settle();
-                          }),
+        // A purchase from the score shop, answered once the player has closed the shop and opened it again: the shop
+        // that asked has gone, so the purchase is told.
+        scoreShopPurchase(
+            "ChampionScoreShopPurchase",
+            [](LateAnswers& j) {
+                j.tapClose(a<ChampionScoreLayer>());
+                j.waitUntilGone(a<ChampionScoreLayer>());
+                j.tap(picture("UI/682_1.png"));
+                j.waitFor<ChampionScoreLayer>();
+                j.settle();
+            },
+            [](LateAnswers& j) { EXPECT_TRUE(j.tipped("recurite.exchange.success")); }, nullptr),
         // A challenge refused once the player has closed the hall and come back: the hall that asked alone tells it.
         {.name = "HallOfFameChallengeRefused",
          .arrive = [](LateAnswers& j) { j.openHallOfFame(); },

@@ -304,8 +304,12 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
 void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const bool waitedFor = championState.buy.isWaiting();
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
-    const bool told = offered && isTold(waitedFor, offered->asker);
-    if (reply.result != ChampionAnswer::Done) {
+    const bool bought = reply.result == ChampionAnswer::Done;
+    // The shop's purchase is told wherever the player is: one that comes after the wait gave up is told once the shop
+    // that asked has closed, and not over it still open; a refusal that comes late changed nothing, and is not told.
+    const bool told = offered && (isTold(waitedFor, offered->asker) ||
+                                  (bought && !waitedFor && offered->asker.open<Owner>() == nullptr));
+    if (!bought) {
         if (told) refuse(static_cast<int>(reply.result));
         return changed(
             {.change = ChampionChange::Bought, .succeeded = false, .result = static_cast<int>(reply.result)});

@@ -38,8 +38,8 @@ bool buyFromSeller(int goodId, int count, Asker asker) {
     return true;
 }
 
-bool buyFromMall(int tab, int index, int count) {
-    if (!shopPurchases.mall.begin({tab, index, count})) return false;
+bool buyFromMall(int tab, int index, int count, Asker asker) {
+    if (!shopPurchases.mall.begin({tab, index, count, std::move(asker)})) return false;
     send(Packet_C2S_MarketBuyItem_1_2_7{.type = static_cast<std::int8_t>(tab), .index = index, .count = count});
     return true;
 }

@@ -58,6 +58,7 @@ struct MallPurchase {
     /// In the tab's list, from 0.
     int index{};
     int count{};
+    Asker asker;
 };
 
 /// The shop purchases that wait for their replies. A purchase sent again after a time-out is answered twice, and each
@@ -94,6 +95,6 @@ std::vector<SellerOffer> getOnSaleGoods();
 
 bool buyFromMerchant(int position, bool inCooldown, Asker asker = {});
 bool buyFromSeller(int goodId, int count, Asker asker = {});
-bool buyFromMall(int tab, int index, int count);
+bool buyFromMall(int tab, int index, int count, Asker asker = {});
 
 }  // namespace ink

@@ -17,7 +17,7 @@ void askForPortal(Owner& floor, int toFloor) {
 }
 
 bool askForChestClaim(Owner& floor, int bossId) {
-    if (!chestClaimsAsked.begin({bossId, WaitingAsker(floor, REPLY_TIMEOUT)})) return false;
+    if (!chestClaimsAsked.begin({bossId, WaitingAsker(floor, REPLY_TIMEOUT), Asker(floor)})) return false;
     send(Packet_C2S_MapOpenSceneRecReward{.boss_id = bossId});
     return true;
 }

@@ -38,6 +38,8 @@ void askForPortal(Owner& floor, int toFloor);
 struct ChestClaim {
     int bossId{};
     WaitingAsker asker;
+    /// The floor that claimed: a reward that comes after the wait is told once it has closed.
+    Asker floor;
 };
 /// The chest claims sent and not answered yet, oldest first. The chest's list stays up after its wait has run out, so
 /// a chest may be claimed again; each answer names its chest, and books the oldest claim of that chest.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_c2s_task.h"
+#include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Progress.h"
 #include "game/tables/xml_tasks.h"
@@ -14,10 +15,15 @@ struct StoryCopyConfig;
 
 /// The wins or kills that the server has counted for the current task.
 inline auto& haskillednum = roleStore<int>();
+/// A task's reward asked for, and the popup that asked.
+struct TaskRewardClaim {
+    QuestPosition task;
+    Asker asker;
+};
 /// The task whose reward has been asked for and not yet paid. A reward that nobody asked for moves nothing on. One at a
 /// time, with no queue: a claim for a task that is not running gets no answer, and the next reward would be booked by
 /// that claim.
-inline auto& pendingTaskReward = roleStore<PendingRequest<QuestPosition>>();
+inline auto& pendingTaskReward = roleStore<PendingRequest<TaskRewardClaim>>();
 /// The hand-in of the current task has begun: a second hand-in talk does nothing, in this city or in one entered again,
 /// while the first's reward is still to come. Accepting a task and the login's start clear it; a reward that never
 /// comes leaves it set until then.

@@ -6,6 +6,7 @@
 #include "game/state/OpenMapStore.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -37,7 +38,9 @@ void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRew
     if (!asked) return;
     if (claim.result == BossRewardResult::Received) {
         const RewardData gains = rewardOf(claim.money, claim.hero);
-        asked->asker.isWaiting() ? updateRewardData(gains) : bookRewardData(gains);
+        // One that comes after the wait is told only once the floor that claimed has closed: over it, the player has
+        // gone on.
+        asked->asker.isWaiting() || !isStillOpen(asked->floor) ? updateRewardData(gains) : bookRewardData(gains);
     }
     openFloor.claims[claim.boss_id] = {claim.result, asked->asker};
     openFloorChanged.emit(OpenFloorNews::ChestClaimed, claim.boss_id);

@@ -36,19 +36,21 @@ void transaction_OfflineRewardStatus_1_2_7(const Packet_S2C_OfflineRewardStatus_
 
 void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& reply) {
     // An answer to no claim grants nothing: the chain would move on a step. One that comes after the wait gave up is
-    // booked and moves the chain on, but tells nothing and closes nothing over the popup that the player stayed on.
+    // booked and moves the chain on, but tells nothing and closes nothing over the popup that the player stayed on;
+    // once that popup has closed, its gains are told.
     const bool waitedFor = onlineRewardClaims.isWaiting();
     const std::optional<Asker> claim = onlineRewardClaims.take();
     if (!claim || reply.result != RET_OK) return;
+    const bool told = waitedFor || !isStillOpen(*claim);
 
     for (const CostItemEntry& change : reply.changes.cost_items) {
-        // A count that grows is told as a gain, like the money: only to the player who still waits.
-        waitedFor ? updateItemCountByID(change.cost_item_id, change.count)
-                  : bookItemCountByID(change.cost_item_id, change.count);
+        // A count that grows is told as a gain, like the money.
+        told ? updateItemCountByID(change.cost_item_id, change.count)
+             : bookItemCountByID(change.cost_item_id, change.count);
     }
     for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
     const RewardData gains{.gold = reply.gold, .money = reply.money};
-    waitedFor ? updateRewardData(gains) : bookRewardData(gains);
+    told ? updateRewardData(gains) : bookRewardData(gains);
     advanceOnlineReward();
     onlineRewardGranted.emit(waitedFor ? *claim : Asker{});
 }

@@ -6,6 +6,7 @@
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -20,12 +21,14 @@ void transaction_TaskCurrentResult(const Packet_S2C_TaskCurrentResult& reply) {
 
 void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
     const bool waitedFor = pendingTaskReward.isWaiting();
-    if (!pendingTaskReward.take()) return;
+    const std::optional<TaskRewardClaim> claim = pendingTaskReward.take();
+    if (!claim) return;
     // The antecedent that the reward popup listed is paid with the rest; the items come by the bag's own messages. The
-    // gains are told while the player waits for them, and booked without a tip once the wait gave up.
+    // gains are told while the player waits for them. Once the wait gave up they are booked without a tip over the
+    // popup that claimed, where the player stayed, and told once it has closed.
     RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
-    waitedFor ? updateRewardData(gains) : bookRewardData(gains);
+    waitedFor || !isStillOpen(claim->asker) ? updateRewardData(gains) : bookRewardData(gains);
     taskRewarded.emit();
     // The reply is so late that the player has left the city: the story goes on all the same, or a hero that joins
     // here would never be invited.

@@ -13,6 +13,7 @@
 #include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_gang.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -175,8 +176,9 @@ void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewar
     RewardData totals{.money = reply.money};
     if (const GangRecord* own = ownGang()) totals.gangContri = saturatingAdd(own->iContris, reply.gangContri);
     for (const HeroExpTotal& hero : reply.hero) totals.hero.push_back({hero.hero_id, hero.exp, hero.lvl});
-    // A claim answered once the player gave up waiting is booked without a tip over what he has gone on to.
-    if (waitedFor) {
+    // A claim answered once the player gave up waiting is booked without a tip over the popup that claimed, still
+    // open, and told once that popup has closed.
+    if (waitedFor || !isStillOpen(*claim)) {
         updateTotalRewardData(totals, HeroExpForm::CurrentValues);
     } else {
         bookTotalRewardData(totals, HeroExpForm::CurrentValues);

@@ -140,9 +140,10 @@ void transaction_WrestWarRevRewardResult(const Packet_S2C_WrestWarRevRewardResul
     g_wrestwar_reward.reset();
     updateBtnAction(BTN_WRESTWARREWARD, false);
     if (reply.result != WarClaimResult::Claimed) return;
-    // A claim answered once the player gave up waiting is booked without a tip over what he has gone on to.
+    // A claim answered once the player gave up waiting is booked without a tip over the popup that claimed, still
+    // open, and told once that popup has closed.
     const RewardData totals{.money = reply.money, .prestige = reply.prestige};
-    if (waitedFor) {
+    if (waitedFor || !isStillOpen(*claim)) {
         updateTotalRewardData(totals);
     } else {
         bookTotalRewardData(totals);

@@ -95,6 +95,21 @@ TEST_F(ArenaRules, TheDailyRewardIsClaimedOnceAnnouncedAndGrantedByTheServer) {
     s2c_dispatch_all.deliver(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Failed});
     EXPECT_EQ(raisedTips.back(), commonText("common.label.getRewardFailed"));
 
+    // Answered after the wait gave up, once the popup that claimed has closed: a grant is told, a refusal, which
+    // changed nothing, is not.
+    raisedTips.clear();
+    for (const ArenaRewardResult result : {ArenaRewardResult::Failed, ArenaRewardResult::Claimed}) {
+        auto popup = std::make_unique<Node>();
+        ASSERT_TRUE(claimArenaReward(Asker(*popup)));
+        Clock::advance(REPLY_TIMEOUT + 1);
+        popup.reset();
+        s2c_dispatch_all.deliver(Packet_S2C_ReceiveRankingRewardResult{result, 600});
+    }
+    EXPECT_EQ(raisedTips.size(), 1U) << "the grant's gain";
+    EXPECT_THAT(raisedTips, testing::Not(testing::Contains(commonText("common.label.getRewardFailed"))));
+    EXPECT_EQ(g_leadHero.prestige, 5'400);
+    g_leadHero.prestige = 4'800;
+
     s2c_dispatch_all.deliver(Packet_S2C_ArenaRankRewardRevNtf{700});
     EXPECT_EQ(g_leadHero.day_reward_state, 1);
     EXPECT_EQ(g_leadHero.day_reward_prestige, 700);

@@ -341,6 +341,21 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
     ASSERT_TRUE(buyChampionGood(1, asking()));
     s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = static_cast<ChampionAnswer>(4)});
     EXPECT_TRUE(raisedTips.empty());
+
+    // One that comes once the player gave up waiting stays silent over the shop still open; once the shop has closed,
+    // a purchase is told, and a refusal, which changed nothing, is not.
+    Clock::drive(1000);
+    for (const bool closes : {false, true}) {
+        for (const ChampionAnswer result : {static_cast<ChampionAnswer>(4), ChampionAnswer::Done}) {
+            screen.emplace();
+            ASSERT_TRUE(buyChampionGood(1, asking()));
+            Clock::advance(REPLY_TIMEOUT + 1);
+            if (closes) screen.reset();
+            s2c_dispatch_all.deliver(Packet_S2C_ChampionBuy{.result = result});
+        }
+    }
+    Clock::release();
+    EXPECT_EQ(raisedTips, std::vector{commonText("recurite.exchange.success")});
 }
 
 TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {

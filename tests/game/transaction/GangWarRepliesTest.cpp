@@ -17,6 +17,7 @@
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_wrest.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "tests/game/state/StateTest.h"
@@ -413,8 +414,9 @@ TEST_F(GangWarReplies, RewardsWaitUntilClaimed) {
 }
 
 // A war's reward claimed: an answer to no claim pays nothing and leaves the reward on offer; one that comes once the
-// player gave up waiting is paid with no tip; one waited for tips what it brought.
-TEST_F(GangWarReplies, AWarRewardAnsweredToNoClaimPaysNothingAndOneAfterTheWaitTipsNothing) {
+// player gave up waiting is paid with no tip over the popup that claimed, still open; one waited for tips what it
+// brought.
+TEST_F(GangWarReplies, AWarRewardAnsweredToNoClaimPaysNothingAndOneAfterTheWaitTipsNothingOverItsPopup) {
     g_kGangInfo.own = GangRecord{.iGangId = OWN_GANG, .iContris = 1000};
     struct War {
         const char* name;
@@ -451,9 +453,11 @@ TEST_F(GangWarReplies, AWarRewardAnsweredToNoClaimPaysNothingAndOneAfterTheWaitT
         EXPECT_EQ(g_leadHero.money, 100) << "nobody claimed";
         EXPECT_TRUE(war.reward && isButtonMarked(war.dot)) << "still on offer";
 
-        ASSERT_TRUE(war.claims.begin({}));
+        auto& popup = runningScene().add<Node>();
+        ASSERT_TRUE(war.claims.begin(Asker(popup)));
         advance(REPLY_TIMEOUT + 1);
         war.grant();
+        popup.removeFromParent();
         EXPECT_EQ(g_leadHero.money, 5000);
         EXPECT_FALSE(war.reward || isButtonMarked(war.dot));
         EXPECT_THAT(raisedTips, IsEmpty()) << "late";

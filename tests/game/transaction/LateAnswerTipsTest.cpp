@@ -16,8 +16,10 @@
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_subtask.h"
 #include "game/protocol/protocol_s2c_task.h"
+#include "game/protocol/protocol_s2c_treasure.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/BagStore.h"
 #include "game/state/BossStore.h"
@@ -31,6 +33,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/LoginState.h"
 #include "game/state/OpenMapStore.h"
+#include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/Task.h"
@@ -172,6 +175,17 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
              s2c_dispatch_all.deliver(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, 5'000, 30});
          },
          [] { return g_leadHero.money == 5'000 && g_leadHero.prestige == 30; }, true},
+        // A fort's or a treasure war's reward is told once the popup that claimed it has closed.
+        {"a fort reward", [](Asker asker) { return wrestWarRewardClaims.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Claimed, 5'000, 30});
+         },
+         [] { return g_leadHero.money == 5'000 && g_leadHero.prestige == 30; }, true},
+        {"a treasure war reward", [](Asker asker) { return treasureWarRewardClaims.begin(asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, 5'000});
+         },
+         [] { return g_leadHero.money == 5'000; }, true},
         // The bag's uses are told once the bag has closed; the tower's stone only while the bag or the tower waits.
         {"an item's money", asksToUse(ItemType::Consumable),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_OK, .money = 500}); },
@@ -229,19 +243,25 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
                  Packet_S2C_SubTask_Submit_Result{.result = SubTaskResult::Ok, .task_index = 5001, .money = 100});
          },
          [] { return g_leadHero.money == 200; }, true, true},
-        // Rewards whose gains are told one by one: booked without a word once the wait gave up.
-        {"a quest's reward", [](Asker) { return pendingTaskReward.begin(currentTask.position()); },
+        // Rewards whose gains are told one by one: told once the popup or the floor that claimed has closed.
+        {"a quest's reward",
+         [](Asker asker) {
+             return pendingTaskReward.begin({currentTask.position(), asker});
+         },
          [] { s2c_dispatch_all.deliver(Packet_S2C_GetRewardResult{.money = 100}); },
-         [] { return g_leadHero.money == 200; }},
+         [] { return g_leadHero.money == 200; }, true},
+        {"an online reward", [](Asker asker) { return onlineRewardClaims.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_GetOnlineRewardResult{.money = 100}); },
+         [] { return g_leadHero.money == 200; }, true},
         {"an open floor's chest",
          [](Asker asker) {
-             return chestClaimsAsked.begin({FLOOR_BOSS, WaitingAsker(*asker.open<Owner>(), REPLY_TIMEOUT)});
+             return chestClaimsAsked.begin({FLOOR_BOSS, WaitingAsker(*asker.open<Owner>(), REPLY_TIMEOUT), asker});
          },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_MapOpenSceneRecRewardResult{
                  .result = BossRewardResult::Received, .boss_id = FLOOR_BOSS, .money = 100});
          },
-         [] { return g_leadHero.money == 200; }},
+         [] { return g_leadHero.money == 200; }, true},
     };
     Clock::drive(1000);
     for (const LateAnswer& late : answers) {

@@ -226,9 +226,9 @@ TEST_F(ShopsReplies, TheSellerListsWhatIsOnSaleAndRaisesItsBadge) {
     EXPECT_TRUE(tips.empty());
 }
 
-// A purchase from the merchant or the seller answered once the player gave up waiting is booked all the same. Over
-// the shop's screen that bought, still open, it tips nothing; once that screen has closed its tip is told, as for any
-// answer that comes after its screen.
+// A purchase from the merchant, the seller or the mall answered once the player gave up waiting is booked all the same.
+// Over the shop's screen that bought, still open, it tips nothing; once that screen has closed a purchase made is
+// told, as for any answer that comes after its screen, and a refusal, which changed nothing, is not.
 TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHasClosed) {
     s2c_dispatch_all.deliver(Packet_S2C_GetSellerInfoResult{300225, {}});
     const MerchantCooldown cooldown{MERCHANT_BUY_COOLDOWN, 1, 300};
@@ -237,7 +237,8 @@ TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHas
         std::function<bool(Asker)> buy;
         std::function<void()> answer;
         const char* tip;
-        /// The seller takes the totals of a refusal too.
+        bool toldOnceClosed;
+        /// The seller takes the totals of a refusal too; the mall's come by the role's own notices.
         double golds = 80;
     };
     const std::vector<Case> purchases{
@@ -245,22 +246,29 @@ TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHas
          [&cooldown] {
              s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::Bought, 10, 80, cooldown});
          },
-         "common.label.buySuccessed"},
+         "common.label.buySuccessed", true},
         {"from the merchant, sold out", [](Asker asker) { return buyFromMerchant(3, false, asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::SoldOut, 10, 80});
          },
-         "seller.label.sellEmpty", 100},
+         "seller.label.sellEmpty", false, 100},
         {"from the seller", [](Asker asker) { return buyFromSeller(0, 1, asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 10, 80});
          },
-         "common.label.buySuccessed"},
+         "common.label.buySuccessed", true},
         {"from the seller, refused", [](Asker asker) { return buyFromSeller(0, 1, asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Failed, 10, 80});
          },
-         "common.label.buyFailed"},
+         "common.label.buyFailed", false},
+        {"from the mall", [](Asker asker) { return buyFromMall(2, 0, 1, asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{}); }, "RESULT_4436_9", true, 100},
+        {"from the mall, refused", [](Asker asker) { return buyFromMall(1, 0, 1, asker); },
+         [] {
+             s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{static_cast<MarketBuyResult>(1), 1});
+         },
+         "RESULT_4436_1", false, 100},
     };
     for (const Case& purchase : purchases) {
         for (const bool stays : {true, false}) {
@@ -272,7 +280,7 @@ TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHas
             if (!stays) shop.removeFromParent();
             purchase.answer();
             EXPECT_EQ(g_leadHero.golds, purchase.golds) << "booked";
-            EXPECT_EQ(static_cast<bool>(tipped(purchase.tip)), !stays);
+            EXPECT_EQ(static_cast<bool>(tipped(purchase.tip)), !stays && purchase.toldOnceClosed);
             EXPECT_TRUE(tips.empty());
             if (stays) shop.removeFromParent();
         }
@@ -306,13 +314,16 @@ TEST_F(ShopsReplies, TheMallTipIsNamedByTheCodeAndTheTabThatWasSent) {
     s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
     EXPECT_TRUE(tipped("RESULT_4436_0"));
 
-    // An answer to no purchase is told nowhere, and nor is one that comes once the player gave up waiting.
+    // An answer to no purchase is told nowhere, and nor is one that comes once the player gave up waiting over the
+    // mall, still open.
     s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
-    ASSERT_TRUE(buyFromMall(2, 0, 1));
+    auto& mall = runningScene().add<Node>();
+    ASSERT_TRUE(buyFromMall(2, 0, 1, Asker(mall)));
     advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{});
     EXPECT_FALSE(tipped("RESULT_4436_0"));
     EXPECT_FALSE(tipped("RESULT_4436_9"));
+    mall.removeFromParent();
 }
 
 // A discount purchase takes its price off and marks its position sold in the handler, with the shop closed, and by

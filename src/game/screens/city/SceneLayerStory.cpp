@@ -56,7 +56,7 @@ void reportTalkDone(int npcId) {
 // A claim sent again after the busy indicator gave up waits for one answer only: the answer has no result, so the
 // server leaves a claim of a reward already paid unanswered, and whichever claim it answers is booked.
 void claimTaskReward() {
-    if (!pendingTaskReward.begin(currentTask.position())) return;
+    if (!pendingTaskReward.begin({currentTask.position(), Asker(screenOnTop())})) return;
     sendAndWait<Packet_S2C_GetRewardResult>(Packet_C2S_GetTaskReward{});
 }
 

@@ -162,9 +162,9 @@ void MarketLayer::confirmPurchase(const MarketGood& good, int position, int coun
     const ItemConfig* item = g_items.find(good.itemId);
     // The balance is read as the purchase is asked, before the question: the answer weighs the total against it.
     const double held = balanceOf(tab);
-    const auto pay = [tab, total, held, position, count] {
+    const auto pay = [tab, total, held, position, count, asker = Asker(*this)] {
         if (total > held) return showTip(lookOf(tab).notEnough);
-        if (buyFromMall(static_cast<int>(tab), position - 1, count)) waitFor<Packet_S2C_MaketBuyResult>();
+        if (buyFromMall(static_cast<int>(tab), position - 1, count, asker)) waitFor<Packet_S2C_MaketBuyResult>();
     };
     confirm(commonText(lookOf(tab).question, total, item ? item->itemName : "", count), pay, yesOrNo());
 }
