@@ -399,13 +399,13 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
     ASSERT_EQ(godWeaponInfo->godWeapons.size(), 1U);
     EXPECT_EQ(godWeaponInfo->godWeapons[0].god_weapon_id, 1);
 
-    // The last seal of a weapon that the table lacks frees nothing, and the grave stays as it was.
+    // The last seal of a weapon that the table lacks frees nothing, and the grave stays as it was; its fight is over.
     godWeaponInfoTemp = GraveSealState{1, 0};
     resultObj = GraveBattleResult{1, BattleResult::BATTLE_RESULT_ATTACKER_WIN, 0};
     skipTeamFight({});
     tap("battle.label.leaveInstance");
     EXPECT_EQ(godWeaponInfo->godWeapons.size(), 1U);
-    EXPECT_TRUE(godWeaponInfoTemp && resultObj);
+    EXPECT_FALSE(godWeaponInfoTemp || resultObj);
 
     godWeaponInfoTemp = GraveSealState{2, 1};
     skipTeamFight({.won = false});

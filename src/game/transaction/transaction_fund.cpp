@@ -30,18 +30,22 @@ void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
     if (isAwaited && g_fund) fundListAsked.emit();
 }
 
-// An answer to no request books nothing. One that comes once its wait ran out is booked, and told only when the screen
-// that sent it has closed: over that screen, still open, the player has gone on. A refusal, which books nothing, is
-// told only while he waits for it.
+/// An answer is told on the screen that asked while the player waits there. Once his wait ran out, it is told when that
+/// screen has closed, and not over it still open, where he has gone on.
+bool isToldAt(bool waitedFor, const Asker& asked) {
+    return waitedFor == (asked.open<Owner>() != nullptr);
+}
+
+// An answer to no request books nothing; any other is booked whenever it comes, and told as `isToldAt` says.
 void transaction_Fund_Buy(const Packet_s2c_Fund_Buy& reply) {
     const bool waitedFor = fundRequests.buying.isWaiting();
     const std::optional<Asker> asked = fundRequests.buying.take();
     if (!asked) return;
+    const bool isTold = isToldAt(waitedFor, *asked);
     if (reply.result != FundResult::Done) {
-        if (waitedFor) tellRefusal(reply.result);
+        if (isTold) tellRefusal(reply.result);
         return;
     }
-    const bool isTold = waitedFor || !isStillOpen(*asked);
     // The answer names the fund by its position; one that the list lacks is no purchase to book.
     if (bookFundBought(reply.fund_id) && isTold) showTip("FUND_7");
 }
@@ -50,11 +54,11 @@ void transaction_Fund_GetReward(const Packet_s2c_Fund_GetReward& reply) {
     const bool waitedFor = fundRequests.claiming.isWaiting();
     const std::optional<Asker> asked = fundRequests.claiming.take();
     if (!asked) return;
+    const bool isTold = isToldAt(waitedFor, *asked);
     if (reply.result != FundResult::Done) {
-        if (waitedFor) tellRefusal(reply.result);
+        if (isTold) tellRefusal(reply.result);
         return;
     }
-    const bool isTold = waitedFor || !isStillOpen(*asked);
     // A claim answered after the wait gave up is booked, but closes no screen the player stayed on.
     if (bookFundClaimed(reply.fund_id, waitedFor ? *asked : Asker{}) && isTold) showTip("FUND_8");
 }
