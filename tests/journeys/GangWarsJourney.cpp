@@ -361,6 +361,22 @@ TEST_F(GangWarsJourney, ARefusedWarRewardLeavesTheHubUnaskedAgain) {
     }
 }
 
+// No indicator holds the player while an application waits: its refusal is told also once he has closed the panel.
+TEST_F(GangWarsJourney, ATreasureRefusedAfterThePanelClosedIsStillTold) {
+    enterTheStronghold();
+    tap(cityNpc(TREASURE_GUARD));
+    waitFor<TreasureGuardLayer>();
+    tap(text(commonText("treasure.label.treasure", 2)));
+    server.holdReplies();
+    tap("treasureGuard.label.gongda");
+    tapClose(a<TreasureGuardLayer>());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_TreasureWarApply>().id, 2);
+    EXPECT_TRUE(tipped("treasure.enter.tip7"));
+    EXPECT_FALSE(shows(a<TreasureGuardLayer>()));
+}
+
 TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosenTreasure) {
     enterTheStronghold();
     tap(cityNpc(TREASURE_GUARD));

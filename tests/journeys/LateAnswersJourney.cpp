@@ -2065,7 +2065,8 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_C2S_WrestWarApply>(Packet_S2C_WrestWarApplyResult{1}),
          .askersTip = "common.label.unknowError"},
-        // A treasure's application, refused once the player has closed the guard's panel for the city.
+        // A treasure's application, refused once the player has closed the guard's panel for the city: it opens
+        // nothing there.
         {.name = "TreasureApplicationRefused",
          .arrive =
              [](LateAnswers& j) {
@@ -2079,8 +2080,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.tap("treasureGuard.label.gongda");
              },
          .goOn = [](LateAnswers& j) { j.tapClose(a<TreasureGuardLayer>()); },
-         .answerLate = late<Packet_C2S_TreasureWarApply>(Packet_S2C_TreasureWarApplyResult{7}),
-         .askersTip = "treasure.enter.tip7"},
+         .answerLate = late<Packet_C2S_TreasureWarApply>(Packet_S2C_TreasureWarApplyResult{7})},
         // A move asked for from an open map, whose floor the player enters again: it shows who is on it once more.
         {.name = "MoveFromAnOpenMap",
          .arrive = [](LateAnswers& j) { j.enterOpenMap(); },

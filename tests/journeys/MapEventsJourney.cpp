@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_crossbridge.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/map/MapAvatar.h"
@@ -459,6 +460,32 @@ TEST_BOTH_EDITIONS(MapEventsJourney, ANewRoleWithoutAKeyIsToldSoAndWithOneIsRefu
     EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal leaves the indicator to its time-out";
     advance(REPLY_TIMEOUT);
     EXPECT_FALSE(ProgressHUD::isOpen());
+}
+
+// A refusal that comes after the join's wait gave up tells nothing over the screen where the player stayed, and is told
+// once he has closed that screen.
+TEST_F(MapEventsJourney, ALateJoinRefusalIsToldOnceTheScreenThatAskedHasClosed) {
+    enterGame();
+    ASSERT_TRUE(g_escapeKill);
+    sandbox::giveItem(server.session(), g_escapeConfig->config.con_entry_key);
+    advance(0.5);
+    server.ignore<Packet_C2S_EscapeKillJoin>();
+    const std::string refusal = texts().joinResults.at(static_cast<int>(EscapeJoinResult::JOIN_FULL)).value;
+    for (const bool closes : {false, true}) {
+        DailyLayer::show();
+        waitFor<DailyLayer>();
+        EscapeKillLayer::loadEscape();
+        tap("common.label.yes");
+        advance(REPLY_TIMEOUT + 1);
+        ASSERT_FALSE(ProgressHUD::isOpen());
+        if (closes) tapClose(a<DailyLayer>());
+        s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_FULL});
+        advance(0.5);
+        EXPECT_EQ(static_cast<bool>(tipped(refusal)), closes) << (closes ? "closed" : "stayed");
+        EXPECT_FALSE(shows(a<EscapeKillLayer>()));
+        if (!closes) tapClose(a<DailyLayer>());
+        advance(3);
+    }
 }
 
 // The veteran has evil from the open maps. He walks the granny over the bridge for money: the price is taken and the

@@ -24,7 +24,6 @@ namespace {
 
 /// The treasure's gang technology has the id of the treasure plus this.
 constexpr int TECHNOLOGY_OF_TREASURE = 4;
-constexpr std::int8_t TREASURE_APPLIED = 0;
 constexpr int MOST_TREASURE_APPLY_TIP = 7;
 constexpr std::int8_t GANG_NOT_READY = 15;
 
@@ -59,10 +58,9 @@ void markWar(bool on) {
 }
 
 void transaction_TreasureWarApplyResult(const Packet_S2C_TreasureWarApplyResult& reply) {
-    // An answer to no application tells nothing; a refusal is told only over the guard's panel that applied.
-    const std::optional<Asker> asked = treasureWarApplications.take();
-    if (!asked) return;
-    if (reply.result != TREASURE_APPLIED && !asked->open<Owner>()) return;
+    // An answer to no application tells nothing. No indicator holds the player while the application waits, so its
+    // answer is told wherever he has gone since, also once he has closed the guard's panel.
+    if (!treasureWarApplications.take()) return;
     if (reply.result >= 0 && reply.result <= MOST_TREASURE_APPLY_TIP)
         return raiseTipText(numberedText("treasure.enter.tip", reply.result));
     if (reply.result == GANG_NOT_READY) raiseTip("BATTLE_FOR_TREASURE_34");

@@ -78,16 +78,16 @@ void askToJoin() {
     send(Packet_C2S_EscapeKillJoin{.key_id = *keyRow});
 }
 
-/// A map that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
-/// tells nothing there; the server, which has put him on the map, hears that he left it. The key stays spent, as the
-/// server took it.
+/// A map that lets the player in after he gave up waiting and went on opens nothing over where he went; the server,
+/// which has put him on the map, hears that he left it. The key stays spent, as the server took it. A refusal is told
+/// once the screen that asked has closed, but not over that screen where he stayed.
 const bool opensOnJoin = [] {
     escapeKillJoined.connect(Owner::forever(), [](const Packet_S2C_EscapeKillJoinResult& joined) {
         if (joinAskedFrom.isOpenAtAnswer()) return EscapeKillLayer::show(joined);
         send(Packet_C2S_EscapeKillLeave{});
     });
     escapeKillRefused.connect(Owner::forever(), [](EscapeJoinResult result) {
-        if (joinAskedFrom.isOpenAtAnswer()) tipJoinRefusal(static_cast<int>(result));
+        if (joinAskedFrom.findsAtAnswer() != AskedFrom::Finds::Stayed) tipJoinRefusal(static_cast<int>(result));
     });
     return true;
 }();
