@@ -398,5 +398,6 @@ TEST_F(LotteriesJourney, TheDailyMenuMarksTheLotteryOfAPlayerWhoseFunctionIsOpen
     EXPECT_TRUE(std::ranges::any_of(offeredDailyEvents(),
                                     [](const DailyEvent& event) { return event.button == BTN_OPENSERVERREWARD; }));
 }
+
 }  // namespace
 }  // namespace ink::test
