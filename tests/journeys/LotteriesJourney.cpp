@@ -10,10 +10,13 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
+#include "game/state/DailyEvents.h"
 #include "game/state/GoldEggStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OpenServerLottery.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/Progress.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
@@ -383,6 +386,17 @@ TEST_BOTH_EDITIONS(LotteriesJourney, ALotteryWhoseDaysAreOverRefusesTheDraw) {
     ASSERT_TRUE(openServerLottery.draw.begin({}));
     push(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(9)});
     EXPECT_TRUE(tipped("common.label.unknowError"));
+}
+
+// The lottery's status is answered at login before the current task, which tells that its function is open: the task's
+// arrival lights its dot, and the daily menu lists it marked.
+TEST_F(LotteriesJourney, TheDailyMenuMarksTheLotteryOfAPlayerWhoseFunctionIsOpen) {
+    enterGame();
+    ASSERT_TRUE(functionIsOpen(GameFunction::OpenServerReward));
+    ASSERT_TRUE(activityIsRunning(ACTIVITY_OPENSERVERRWD));
+    EXPECT_TRUE(isButtonMarked(BTN_OPENSERVERREWARD));
+    EXPECT_TRUE(std::ranges::any_of(offeredDailyEvents(),
+                                    [](const DailyEvent& event) { return event.button == BTN_OPENSERVERREWARD; }));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/state/Progress.h"
 #include "game/state/RedDots.h"
 #include "game/state/ShakeStore.h"
+#include "game/state/Task.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
@@ -83,6 +84,16 @@ void transaction_Activity_Status(const Packet_s2c_Activity_Status& status) {
     g_shake_status[status.activity_id] = {status.activity_id, status.left_time, Clock::seconds()};
     if (status.left_time > 0) followRunningActivity(status.activity_id);
 }
+
+/// The login's status of the open-server lottery is answered before the current task, which tells whether its function
+/// is open: until then the dot stays off, and the task's arrival lights it while the lottery still has time left.
+void markTheLotteryOnceKnown() {
+    if (activityIsRunning(ACTIVITY_OPENSERVERRWD) && functionIsOpen(GameFunction::OpenServerReward))
+        updateBtnAction(BTN_OPENSERVERREWARD, true);
+}
+
+[[maybe_unused]] const bool functionsKnown =
+    (taskPositionLoaded.connect(Owner::forever(), markTheLotteryOnceKnown), true);
 
 Markup announcementOf(const Packet_s2c_ShakeReward_Reward_Ntf& notice) {
     if (notice.reward_type != Packet_s2c_ShakeReward_Reward_Ntf::Prize::Word) {
