@@ -31,17 +31,16 @@ void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
 }
 
 // An answer to no request books nothing. One that comes once its wait ran out is booked, and told only when the screen
-// that sent it has closed: over that screen, still open, the player has gone on. A refusal, which books nothing, is
-// told only while he waits for it.
+// that sent it has closed: over that screen, still open, the player has gone on. A refusal is told the same way.
 void transaction_Fund_Buy(const Packet_s2c_Fund_Buy& reply) {
     const bool waitedFor = fundRequests.buying.isWaiting();
     const std::optional<Asker> asked = fundRequests.buying.take();
     if (!asked) return;
+    const bool isTold = waitedFor || !isStillOpen(*asked);
     if (reply.result != FundResult::Done) {
-        if (waitedFor) tellRefusal(reply.result);
+        if (isTold) tellRefusal(reply.result);
         return;
     }
-    const bool isTold = waitedFor || !isStillOpen(*asked);
     // The answer names the fund by its position; one that the list lacks is no purchase to book.
     if (bookFundBought(reply.fund_id) && isTold) showTip("FUND_7");
 }
@@ -50,11 +49,11 @@ void transaction_Fund_GetReward(const Packet_s2c_Fund_GetReward& reply) {
     const bool waitedFor = fundRequests.claiming.isWaiting();
     const std::optional<Asker> asked = fundRequests.claiming.take();
     if (!asked) return;
+    const bool isTold = waitedFor || !isStillOpen(*asked);
     if (reply.result != FundResult::Done) {
-        if (waitedFor) tellRefusal(reply.result);
+        if (isTold) tellRefusal(reply.result);
         return;
     }
-    const bool isTold = waitedFor || !isStillOpen(*asked);
     // A claim answered after the wait gave up is booked, but closes no screen the player stayed on.
     if (bookFundClaimed(reply.fund_id, waitedFor ? *asked : Asker{}) && isTold) showTip("FUND_8");
 }

@@ -7,6 +7,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_boss.h"
+#include "game/protocol/protocol_s2c_citytask.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
@@ -21,6 +22,7 @@
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/BagStore.h"
 #include "game/state/BossStore.h"
+#include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/DriftStore.h"
 #include "game/state/FashionStore.h"
@@ -98,8 +100,23 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_S2C_PickUpEquipResult{.res = ItemResult::RESULT_FAILED}); },
          {},
          true},
-        {"a ladder attempt refused", [](Asker asker) { return bossRequests.purchase.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::NotEnoughGold}); }},
+        {"a ladder attempt refused",
+         [](Asker asker) { return bossRequests.purchase.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::NotEnoughGold}); },
+         {},
+         true},
+        {"a ladder attempt refused at the most",
+         [](Asker asker) { return bossRequests.purchase.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{static_cast<BossBuyResult>(3)}); },
+         {},
+         true},
+        {"a city task refused",
+         [](Asker asker) {
+             return cityTaskAcceptance.begin({0, asker});
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accept{CityTaskResult::NoMoreToday}); },
+         {},
+         true},
         {"a city war application",
          [](Asker asker) { return cityWarApplications.begin(asker); },
          [] {
@@ -150,8 +167,11 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          }},
         {"a drift assassin call refused", [](Asker asker) { return driftRequests.callingAssassin.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused}); }},
-        {"a daily task roll refused", [](Asker asker) { return dailyTaskRolls.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold}); }},
+        {"a daily task roll refused",
+         [](Asker asker) { return dailyTaskRolls.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold}); },
+         {},
+         true},
         {"a fort application",
          [](Asker asker) { return wrestWarApplications.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{0}); },
@@ -161,11 +181,17 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{3}); }},
         {"a role's name refused", [](Asker) { return roleCreations.begin("林风"); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused}); }},
-        // A fund's refusal books nothing: once the wait gave up it is told nowhere.
-        {"a fund refused", [](Asker asker) { return fundRequests.buying.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); }},
-        {"a fund's claim refused", [](Asker asker) { return fundRequests.claiming.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); }},
+        // A fund's refusal books nothing: once the wait gave up it is told once the screen that asked has closed.
+        {"a fund refused",
+         [](Asker asker) { return fundRequests.buying.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); },
+         {},
+         true},
+        {"a fund's claim refused",
+         [](Asker asker) { return fundRequests.claiming.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); },
+         {},
+         true},
         // A city war's reward is told once the popup that claimed it has closed.
         {"a city war reward", [](Asker asker) { return cityWarRewardClaims.begin(asker); },
          [] {
