@@ -1307,9 +1307,10 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.waitUntilGone(a<HuntLayer>());
                  j.settle();
              },
+         // Refused once the player had left the hunt that asked: told over where he went.
          .answerLate = late<Packet_C2S_Fossick_BuyHummber>(
              Packet_S2C_Fossick_BuyHummer{.result = FossickBuyResult::NotEnoughGold, .count = 1}),
-         .askersTip = "common.label.notEnoughGold"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.notEnoughGold")); }},
         {.name = "TreasureHammersBought",
          .arrive = [](LateAnswers& j) { j.openHammerPurchase(); },
          .ask = [](LateAnswers& j) { j.tap("common.label.ok"); },
@@ -1724,13 +1725,14 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_DailyTask_Submit>(
              Packet_s2c_DailyTask_Submit{DailyResult::Ok, 4, 70, 9, 1, DailySubmit::Claim}),
          .heard = [](LateAnswers& j) { j.expectBoxesBookedUntold(); }},
-        // A task refused to a board that the player closed and opened again: that one tells nothing.
+        // A task refused to a board that the player closed and opened again: the board that asked has closed, and the
+        // refusal is told over the one opened since, which stays as it was.
         {.name = "CityTaskRefusedOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openCityBoard(); },
          .ask = [](LateAnswers& j) { j.tap(text("cityTask.label.accept").nth(0)); },
          .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
          .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
-         .askersTip = "cityTask.label.chaoguo"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("cityTask.label.chaoguo")); }},
         // The same refused once the wait ran out on the board that asked: the player stays on the board, which tells
         // nothing of it.
         {.name = "CityTaskRefusedAfterTheWaitRanOut",

@@ -13,8 +13,8 @@ void answerVisitorMessage(const VisitorMessage& message, bool agreed, Asker aske
     send(answer);
 }
 
-bool visitEstate(std::int64_t owner) {
-    if (!estateVisits.visit.begin(owner)) return false;
+bool visitEstate(std::int64_t owner, Asker asker) {
+    if (!estateVisits.visit.begin({owner, std::move(asker)})) return false;
     send(Packet_C2S_VisitEstate{.visitor_id = owner});
     return true;
 }

@@ -93,9 +93,16 @@ struct VisitedEstate {
 struct EstateVisits {
     /// The estate visited last. The scene shows it until the player goes home.
     std::optional<VisitedEstate> visited;
-    /// Whose estate. A visit asked for again after the last one's time-out is answered after it, and each answer
-    /// shows the estate that it brings; each granted visit asks for that estate's workshop, in the same order.
-    PendingRequestQueue<std::int64_t> visit, workshop;
+    /// A visit: whose estate, and the screen that asked for it, over which alone a refusal that comes once the wait
+    /// gave up stays quiet.
+    struct Visit {
+        std::int64_t owner{};
+        Asker asker;
+    };
+    /// A visit asked for again after the last one's time-out is answered after it, and each answer shows the estate
+    /// that it brings; each granted visit asks for that estate's workshop, in the same order.
+    PendingRequestQueue<Visit> visit;
+    PendingRequestQueue<std::int64_t> workshop;
     /// A theft: whose workshop, and the visit's ground that asked, where alone its fight with the guard plays.
     struct Theft {
         std::int64_t owner{};
@@ -115,8 +122,8 @@ inline Signal<> visitedEstateChanged;
 /// A theft came to a fight with the guard, in `guardFight`: it is played on the visit's ground that asked.
 inline Signal<const Asker&> estateGuardFought;
 
-/// Asks to visit that player's estate, unless a visit is being asked for.
-bool visitEstate(std::int64_t owner);
+/// Asks to visit that player's estate from that screen, unless a visit is being asked for.
+bool visitEstate(std::int64_t owner, Asker asker = {});
 
 /// The booths of the estate that the scene shows: the own or the visited one.
 inline Signal<> estateBoothsChanged;

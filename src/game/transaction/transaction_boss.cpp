@@ -11,6 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_boss.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
@@ -78,13 +79,13 @@ void transaction_BossCDTimeCost(const Packet_S2C_BossCDTimeCost&) {
     bossInfoChanged.emit();
 }
 
-// A refusal is told over the ladder that asked while the player still waits there; one who gave up waiting has gone
-// on, and hears nothing of it.
+// A refusal is told over the ladder that asked while the player still waits there. One that comes once the wait gave
+// up tells nothing over that ladder, still open, where he has gone on; once it has closed, it is told wherever he went.
 void transaction_BossAddAttackCost(const Packet_S2C_BossAddAttackCost& reply) {
     const bool waitedFor = bossRequests.purchase.isWaiting();
     const std::optional<Asker> asked = bossRequests.purchase.take();
     if (!asked) return;
-    const bool told = waitedFor && asked->open<Owner>();
+    const bool told = waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked);
     switch (reply.result) {
         case BossBuyResult::Bought:
             bossInfo.max_fight_times += 1;

@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TaskBoards.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -39,8 +40,9 @@ void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
     const bool waited = cityTaskAcceptance.isWaiting();
     const std::optional<CityTaskAsk> asked = cityTaskAcceptance.take();
     // A refusal is told while the board that asked still waits for it: one closed since, or opened again, hears
-    // nothing, nor one that the player stayed on after its wait gave up.
-    const bool isAskerOpen = waited && asked && asked->board.open<Owner>();
+    // nothing, nor one that the player stayed on after its wait gave up. Once that board has closed, a refusal that
+    // came after the wait is told wherever he went.
+    const bool isAskerOpen = asked && (waited ? asked->board.open<Owner>() != nullptr : !isStillOpen(asked->board));
     if (reply.result == CityTaskResult::AcceptedTooMany) {
         if (isAskerOpen) showTip("cityTask.label.chaoguo");
         return;

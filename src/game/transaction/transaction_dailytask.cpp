@@ -10,6 +10,7 @@
 #include "game/state/TaskBoards.h"
 #include "game/tables/xml_dailytask.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -35,9 +36,10 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     const bool withTokens = reply.result == DailyResult::OkWithTokens;
     // A refusal is told while the board that asked is open, and the player still waits there. Once the wait gave up he
     // has gone on, even on that board: a roll is booked, and the board shows its task without the effect, as any other
-    // board would.
+    // board would; a refusal is told only once that board has closed.
     if (reply.result != DailyResult::Ok && !withTokens) {
-        if (asked.open<Owner>()) showTip("dailytask.label.createFail");
+        const bool told = waitedFor ? asked.open<Owner>() != nullptr : taken && !isStillOpen(*taken);
+        if (told) showTip("dailytask.label.createFail");
         return;
     }
 

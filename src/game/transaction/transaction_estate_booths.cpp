@@ -86,21 +86,21 @@ void transaction_EstateBoothRewoveMasterGet(const Packet_s2c_EstateBoothRewoveMa
     boothsChanged();
 }
 
-/// Whether the gains of an answer are told: while the player waits for it; once the wait gave up, only when the
-/// estate's ground or window that asked has closed, since over that one, still open, he has gone on.
+/// Whether an answer, its gains or its refusal, is told: while the player waits for it; once the wait gave up, only
+/// when the estate's ground or window that asked has closed, since over that one, still open, he has gone on.
 bool toldGains(bool waitedFor, const Asker& asker) {
     return waitedFor || !isStillOpen(asker);
 }
 
-// A take-down answered once the wait gave up is booked, rewards and all; its rewards are told once the ground that
-// asked has closed, and a refusal no more.
+// A take-down answered once the wait gave up is booked, rewards and all; its rewards, or its refusal, are told once
+// the ground that asked has closed.
 void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
     const bool waitedFor = boothRequests.remove.isWaiting();
     const auto asked = boothRequests.remove.take();
     if (!asked) return;
     const Packet_c2s_EstateBoothRemove* sent = &asked->sent;
     if (reply.result != EstateResult::Ok) {
-        if (waitedFor) tipEstateResult(reply.result);
+        if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result);
         return;
     }
     giveBoothRewards(reply.itemType, reply.rewardRatio, toldGains(waitedFor, asked->asker));
@@ -135,12 +135,13 @@ void transaction_EstateForceRemoveCDKill(const Packet_s2c_EstateForceRemoveCDKil
 }
 
 void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
-    // Answered once the wait gave up, the booth is booked with no tip, and closes no window: the player has gone on.
+    // Answered once the wait gave up, the booth is booked with no tip, and closes no window: the player has gone on. A
+    // refusal is told once the window that asked has closed.
     const bool waitedFor = boothRequests.create.isWaiting();
     const std::optional<BoothSetUp> asked = boothRequests.create.take();
     if (!asked) return;
     if (reply.result != EstateResult::Ok) {
-        if (waitedFor) tipEstateResult(reply.result, PALE_YELLOW);
+        if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result, PALE_YELLOW);
         return;
     }
     const Packet_c2s_EstateBoothCreate* sent = &asked->sent;
@@ -167,13 +168,13 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
 }
 
 // Litter cleared, or a booth driven out, once the wait gave up is booked, money and rewards, with no tip over the
-// ground that asked, where the player stayed; once that has closed, its gains are told. A refusal is told no more.
+// ground that asked, where the player stayed; once that has closed, its gains, or its refusal, are told.
 void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
     const bool waitedFor = boothRequests.clean.isWaiting();
     const std::optional<BoothCleaning> asked = boothRequests.clean.take();
     if (!asked) return;
     if (reply.result != EstateResult::Ok) {
-        if (waitedFor) tipEstateResult(reply.result);
+        if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result);
         return;
     }
     const std::string* pay = g_XmlMountainVilla->execresult.find("clear_booths_money");
@@ -193,7 +194,7 @@ void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove&
     const auto asked = boothRequests.force.take();
     if (!asked) return;
     if (reply.result != EstateResult::Ok) {
-        if (waitedFor) tipEstateResult(reply.result);
+        if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result);
         return;
     }
 

@@ -14,12 +14,12 @@ void transaction_VisitorMessageInfoNtf(const Packet_S2C_VisitorMessageInfoNtf& n
 }
 
 // An answer that nobody gave tells nothing. One that comes once the wait gave up tells nothing over the bar that gave
-// it, where the player stayed, nor anywhere of a refusal; a relation made is told once that bar has closed.
+// it, where the player stayed; a relation made, or refused, is told once that bar has closed.
 void transaction_ProcessVisitorMessageResult(const Packet_S2C_ProcessVisitorMessageResult& reply) {
     const bool waitedFor = visitorAnswers.isWaiting();
     const std::optional<VisitorAnswer> answered = visitorAnswers.take();
     if (!answered) return;
-    if (!waitedFor && (reply.result != VisitorMessageResult::Done || isStillOpen(answered->asker))) return;
+    if (!waitedFor && isStillOpen(answered->asker)) return;
     const auto tip = [](std::string_view key) { raiseTipText(commonText(key), {255, 255, 153}); };
     switch (reply.result) {
         case VisitorMessageResult::Done: return tip("estate.become.host");

@@ -25,12 +25,18 @@ std::string villaResultText(std::string_view key, std::initializer_list<std::str
 /// A visit is booked only when it was asked for: an answer nobody waits for opens no estate.
 void transaction_VisitResult(const Packet_S2C_VisitResult& reply) {
     const bool waitedFor = estateVisits.visit.isWaiting();
-    if (!estateVisits.visit.take()) return;
-    // Once the wait gave up, the player has gone on: the answer tells him nothing, and a visit that will not be shown
-    // does not take the place of the estate that the scene shows, whose bag and booths follow the visit's record.
+    const std::optional<EstateVisits::Visit> asked = estateVisits.visit.take();
+    if (!asked) return;
+    // A refusal is told while the player waits for it, and once the wait gave up only when the screen that asked has
+    // closed: over that one, still open, he has gone on.
+    if (reply.result != VisitResult::Granted) {
+        if (!waitedFor && isStillOpen(asked->asker)) return;
+        const bool closed = reply.result == VisitResult::Closed;
+        return raiseTipText(commonText(closed ? "target.estate.closed" : "common.label.unknowError"), VISIT_TIP);
+    }
+    // Once the wait gave up, a visit that will not be shown does not take the place of the estate that the scene
+    // shows, whose bag and booths follow the visit's record.
     if (!waitedFor) return;
-    if (reply.result == VisitResult::Closed) return raiseTipText(commonText("target.estate.closed"), VISIT_TIP);
-    if (reply.result != VisitResult::Granted) return raiseTipText(commonText("common.label.unknowError"), VISIT_TIP);
 
     VisitedEstate& shown = estateVisits.visited.emplace(VisitedEstate{.record = reply});
     stampBooths(shown.record.targetBooths);
@@ -57,13 +63,13 @@ std::string filchTip(FilchResult result) {
 }
 
 // The counters are booked whenever the theft was asked for. Once the wait gave up, the player has gone on: no tip comes
-// over the visit that asked, still open, nor of a theft refused. A theft booked is told once that visit has closed.
+// over the visit that asked, still open. A theft booked, or refused, is told once that visit has closed.
 void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply) {
     const bool waitedFor = estateVisits.filch.isWaiting();
     const std::optional<EstateVisits::Theft> asked = estateVisits.filch.take();
     if (!asked) return;
     const bool isRefused = reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed;
-    const bool told = waitedFor || (!isRefused && !isStillOpen(asked->ground));
+    const bool told = waitedFor || !isStillOpen(asked->ground);
     if (const std::string tip = filchTip(reply.result); told && !tip.empty()) raiseTipText(tip, VISIT_TIP);
     if (isRefused) return;
 

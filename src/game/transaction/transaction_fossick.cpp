@@ -105,9 +105,9 @@ void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
     const auto asked = fossickState.purchase.take();
     if (!asked) return;
     // The answer is told over the hunt that asked while the player still waits there; the player who has left it
-    // since hears nothing of a refusal, nor does one who gave up waiting and stayed. What was bought is booked all the
-    // same, and told once the hunt has closed, wherever the player went.
-    const bool askerOpen = waitedFor && asked->asker.open<Owner>() != nullptr;
+    // since hears nothing of it, nor does one who gave up waiting and stayed. What was bought is booked all the same;
+    // once the wait gave up, the purchase or its refusal is told when the hunt has closed, wherever the player went.
+    const bool askerOpen = waitedFor ? asked->asker.open<Owner>() != nullptr : !isStillOpen(asked->asker);
     switch (reply.result) {
         case FossickBuyResult::Bought:
             if (fossickState.boxInfo) {
@@ -116,7 +116,7 @@ void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
             }
             spendGold(reply.cost);
             fossickChanged.emit({.kind = Kind::Bought});
-            if (askerOpen || (!waitedFor && !isStillOpen(asked->asker))) showTip("common.label.buySuccessed");
+            if (askerOpen) showTip("common.label.buySuccessed");
             return;
         case FossickBuyResult::TooMany:
             if (askerOpen) showTip("common.label.hammerCount");

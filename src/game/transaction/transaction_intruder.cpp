@@ -173,10 +173,10 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     const bool waitedFor = intruderBeaconPurchases.isWaiting();
     const std::optional<Asker> asked = intruderBeaconPurchases.take();
     if (!asked) return;
-    // Told over the map that asked while the player still waits there; one who gave up waiting, or left, hears
-    // nothing of a refusal, and what was bought is booked all the same: told once that map has closed, wherever he
-    // went, and not over the map that stayed.
-    const bool told = waitedFor && asked->open<Owner>() != nullptr;
+    // Told over the map that asked while the player still waits there; one who left it meanwhile hears nothing. Once
+    // the wait gave up, what was bought is booked all the same, and it or a refusal is told once that map has closed,
+    // wherever he went, and not over the map that stayed.
+    const bool told = waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked);
     if (reply.result != IntruderBeaconResult::Bought) {
         // A purchase asked again after the first one's wait gave up is refused once that one has lit the beacon.
         const bool litAlready = g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon;
@@ -188,7 +188,7 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     g_leadHero.prestige = reply.prestige;
     updateTotalGold();
     updateTotalPrestige();
-    if (told || (!waitedFor && !isStillOpen(*asked))) raiseTip("intruder.fight.fireSuccess", gained);
+    if (told) raiseTip("intruder.fight.fireSuccess", gained);
     intruder().is_self_fire_beacon = true;
     intruderChanged.emit();
     intruderBeaconBought.emit();

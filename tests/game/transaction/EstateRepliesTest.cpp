@@ -151,7 +151,7 @@ TEST_F(EstateReplies, ATakeBackAndACleanMarkTheBoothThatTheirReplyNames) {
 }
 
 // A take-back answered once the wait gave up is booked with its rewards, without a word over the ground that asked,
-// still open; a refusal is told no more.
+// still open, nor of a refusal over it.
 TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     Clock::drive(1000);
     s2c_dispatch_all.deliver(
@@ -162,7 +162,7 @@ TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::BoothRemoved))) << "in time";
 
     raisedTips.clear();
-    ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
+    ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}, ground}));
     Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
     ASSERT_TRUE(boothRequests.remove.begin({{HOST_B, 2}, ground}));
@@ -174,9 +174,9 @@ TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     Clock::release();
 }
 
-// A take-back, a clean, a driving out or a draw answered once the wait gave up tells its gains once the ground or the
-// window that asked has closed, as it would have told them in time; over that one, still open, it tells nothing, and a
-// refusal tells nothing wherever the player went.
+// A take-back, a clean, a driving out or a draw answered once the wait gave up tells its gains, and a booth request
+// its refusal, once the ground or the window that asked has closed, as it would have told them in time; over that one,
+// still open, it tells nothing.
 TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
     struct Case {
         const char* what;
@@ -227,6 +227,22 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{result, 1, 300, 2});
          }},
+        {"a clean refused",
+         [](Asker asker) {
+             return boothRequests.clean.begin({{HOST_A, 1}, asker});
+         },
+         EstateResult::BoothRemoved,
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{result, 30, SELLER, HOST_A, 2});
+         }},
+        {"a booth refused",
+         [](Asker asker) {
+             return boothRequests.create.begin({{HOST_A, 1}, asker});
+         },
+         EstateResult::BoothRepeat,
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{result, 1, 100, "a", 3600, 0});
+         }},
     };
     Clock::drive(1000);
     for (const Case& at : cases) {
@@ -248,7 +264,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
             if (when == 0) {
                 inTime = raisedTips;
                 EXPECT_FALSE(inTime.empty());
-            } else if (when == 2 && at.result == EstateResult::Ok) {
+            } else if (when == 2) {
                 EXPECT_EQ(raisedTips, inTime);
             } else {
                 EXPECT_THAT(raisedTips, testing::IsEmpty());
@@ -302,8 +318,8 @@ TEST_F(EstateReplies, ADrivingOutEndsTheBoothItsAnswerNames) {
 }
 
 // The answer to a visitor message tips while the player waits for it. One nobody gave tells nothing, nor one that comes
-// after the wait gave up over the bar that gave it, still open; a relation made is told once that bar has closed, a
-// refusal not.
+// after the wait gave up over the bar that gave it, still open; a relation made, or refused, is told once that bar has
+// closed.
 TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClosed) {
     Clock::drive(1000);
     const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::Done};
@@ -316,11 +332,13 @@ TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClose
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.become.host"))) << "in time";
 
     raisedTips.clear();
-    answerVisitorMessage(message, false);
+    Node& stayed = runningScene().add<Node>();
+    answerVisitorMessage(message, false, Asker(stayed));
     Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::IsMyVisitor});
     s2c_dispatch_all.deliver(hosted);
-    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late, then unasked";
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late over the bar that stayed, then unasked";
+    stayed.removeFromParent();
 
     for (const VisitorMessageResult result : {VisitorMessageResult::Done, VisitorMessageResult::IsMyVisitor}) {
         SCOPED_TRACE(static_cast<int>(result));
@@ -333,11 +351,8 @@ TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClose
         Clock::advance(REPLY_TIMEOUT);
         bar.removeFromParent();
         s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{result});
-        if (result == VisitorMessageResult::Done) {
-            EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.become.host"))) << "late, the bar closed";
-        } else {
-            EXPECT_THAT(raisedTips, testing::IsEmpty()) << "a refusal, late";
-        }
+        const char* told = result == VisitorMessageResult::Done ? "estate.become.host" : "estate.already.guest";
+        EXPECT_THAT(raisedTips, testing::ElementsAre(commonText(told))) << "late, the bar closed";
         raisedTips.clear();
     }
     Clock::release();
@@ -390,7 +405,7 @@ TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanC
 // Sent again after the busy indicator's time-out, a booth request or a theft is answered twice: each answer books what
 // its own request named.
 // A draw, an odd job and a booth answered once their waits gave up are booked with no tip over the window that asked,
-// still open, and the booth closes no window; answered in time they tell of it.
+// still open, nor is a booth refused, and the booth closes no window; answered in time they tell of it.
 TEST_F(EstateReplies, ManagementAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
     Clock::drive(1000);
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1});
@@ -406,7 +421,8 @@ TEST_F(EstateReplies, ManagementAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
         if (late) Clock::advance(REPLY_TIMEOUT);
         s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{EstateResult::Ok, 1});
         for (const EstateResult result : {EstateResult::BoothRepeat, EstateResult::Ok}) {
-            ASSERT_TRUE(boothRequests.create.begin({{HOST_A, 1}, Asker(listener)}));
+            const bool refused = result != EstateResult::Ok;
+            ASSERT_TRUE(boothRequests.create.begin({{HOST_A, 1}, refused ? window : Asker(listener)}));
             if (late) Clock::advance(REPLY_TIMEOUT);
             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{result, 1, 100, "a", 3600, 0});
         }
@@ -492,8 +508,8 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     Clock::release();
 }
 
-// A theft answered once the wait gave up names its goods once the visit that asked has closed, not over that visit
-// still open; a theft refused tells nothing late.
+// A theft answered once the wait gave up names its goods, or its refusal, once the visit that asked has closed, not
+// over that visit still open.
 TEST_F(EstateReplies, ATheftAnsweredLateIsToldOnceTheVisitThatAskedHasClosed) {
     Clock::drive(1000);
     constexpr int ORE = 402103;
@@ -517,8 +533,10 @@ TEST_F(EstateReplies, ATheftAnsweredLateIsToldOnceTheVisitThatAskedHasClosed) {
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "over the visit that stayed";
     steal(FilchResult::Stolen, true);
     EXPECT_THAT(raisedTips, testing::ElementsAre(named)) << "the visit closed";
+    steal(FilchResult::Failed, false);
+    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "refused over the visit that stayed";
     steal(FilchResult::Failed, true);
-    EXPECT_THAT(raisedTips, testing::IsEmpty()) << "refused";
+    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.label.flichCD"))) << "refused, the visit closed";
     Clock::release();
 }
 
@@ -557,6 +575,35 @@ TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     s2c_dispatch_all.deliver(Packet_S2C_VisitWorkshopFinishedResult{.resource = {{101, 400241, 1, 1}}});
     ASSERT_TRUE(estateVisits.visited->workshop);
     EXPECT_EQ(estateVisits.visited->workshop->resource.size(), 1U);
+}
+
+// A visit refused once the wait gave up is told once the screen that asked has closed, not over it still open; a late
+// visit granted opens nothing.
+TEST_F(EstateReplies, AVisitRefusedLateIsToldOnceTheScreenThatAskedHasClosed) {
+    Clock::drive(1000);
+    int shown = 0;
+    estateVisited.connect(listener, [&] { ++shown; });
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closed" : "stayed");
+        raisedTips.clear();
+        for (const VisitResult result : {VisitResult::Closed, VisitResult{5}, VisitResult::Granted}) {
+            Node& screen = runningScene().add<Node>();
+            ASSERT_TRUE(visitEstate(HOST_A, Asker(screen)));
+            Clock::advance(REPLY_TIMEOUT);
+            if (closes) screen.removeFromParent();
+            s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = result, .charac_id = HOST_A});
+            if (!closes) screen.removeFromParent();
+        }
+        if (closes) {
+            EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("target.estate.closed"),
+                                                         commonText("common.label.unknowError")));
+        } else {
+            EXPECT_THAT(raisedTips, testing::IsEmpty());
+        }
+    }
+    EXPECT_EQ(shown, 0) << "a late visit opens nothing";
+    EXPECT_FALSE(estateVisits.visited);
+    Clock::release();
 }
 
 TEST_F(EstateReplies, AVisitAskedForAgainAfterItsTimeOutShowsEachAnswerInTurnWithItsWorkshop) {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -140,8 +141,9 @@ TEST_F(FossickReplies, AGrowCardStandsEveryBoxAtItsLevel) {
     EXPECT_EQ(findBox(9).size(), 16U);
 }
 
-// A purchase books the counts and the gold that the server charged; each refusal has its own tip, told only while the
-// hunt that asked is open and the player still waits there for the answer.
+// A purchase books the counts and the gold that the server charged; each refusal has its own tip, told while the hunt
+// that asked is open and the player still waits there for the answer, and, once the wait gave up, only when that hunt
+// has closed.
 TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     g_leadHero.golds = 500;
     s2c_dispatch_all.deliver(board(1));
@@ -152,15 +154,17 @@ TEST_F(FossickReplies, PurchasesAndTheirRefusals) {
     for (const Case& c :
          {Case{FossickBuyResult::Refused, nullptr}, Case{FossickBuyResult::TooMany, "common.label.hammerCount"},
           Case{FossickBuyResult::NotEnoughGold, "common.label.notEnoughGold"}}) {
-        enum class Then { Waiting, Closed, GaveUp };
-        for (const Then then : {Then::Waiting, Then::Closed, Then::GaveUp}) {
-            auto hunt = std::make_unique<Owner>();
+        enum class Then { Waiting, Closed, GaveUp, GaveUpAndLeft };
+        for (const Then then : {Then::Waiting, Then::Closed, Then::GaveUp, Then::GaveUpAndLeft}) {
+            Node* hunt = &runningScene().add<Node>();
             ASSERT_TRUE(buyHammers(5, Asker(*hunt)));
-            if (then == Then::Closed) hunt.reset();
-            if (then == Then::GaveUp) Clock::advance(REPLY_TIMEOUT + 1);
+            if (then == Then::GaveUp || then == Then::GaveUpAndLeft) Clock::advance(REPLY_TIMEOUT + 1);
+            if (then == Then::Closed || then == Then::GaveUpAndLeft) std::exchange(hunt, nullptr)->removeFromParent();
             s2c_dispatch_all.deliver(Packet_S2C_Fossick_BuyHummer{c.result, 100, 5});
+            if (hunt) hunt->removeFromParent();
             if (c.tip) {
-                EXPECT_EQ(tipped(c.tip), then == Then::Waiting) << c.tip << " " << static_cast<int>(then);
+                const bool told = then == Then::Waiting || then == Then::GaveUpAndLeft;
+                EXPECT_EQ(tipped(c.tip), told) << c.tip << " " << static_cast<int>(then);
             }
             EXPECT_TRUE(tips.empty());
             EXPECT_EQ(fossickState.boxInfo->cur_count, 1);

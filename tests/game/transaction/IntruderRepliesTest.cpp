@@ -266,7 +266,7 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
     EXPECT_TRUE(g_IntruderInfo->is_self_fire_beacon);
 
     // A purchase answered once the player gave up waiting on the map is booked without a word over it, and told once
-    // that map has closed; a refusal is told nowhere.
+    // that map has closed; so is a refusal.
     raisedTips.clear();
     Node& stayed = runningScene().add<Node>();
     ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(stayed)));
@@ -279,6 +279,14 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
     Clock::advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{2}});
     EXPECT_TRUE(raisedTips.empty());
+    Node& left = runningScene().add<Node>();
+    ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(left)));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    left.removeFromParent();
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{2}});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("intruder.fight.fireIsFired")))
+        << "refused, the map closed";
+    raisedTips.clear();
     ASSERT_TRUE(intruderBeaconPurchases.begin(Asker(stayed)));
     Clock::advance(REPLY_TIMEOUT + 1);
     stayed.removeFromParent();

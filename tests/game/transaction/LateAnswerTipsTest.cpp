@@ -7,6 +7,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_boss.h"
+#include "game/protocol/protocol_s2c_citytask.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
@@ -23,6 +24,7 @@
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/BagStore.h"
 #include "game/state/BossStore.h"
+#include "game/state/CityTaskStore.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/DriftStore.h"
 #include "game/state/FashionStore.h"
@@ -101,8 +103,23 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_S2C_PickUpEquipResult{.res = ItemResult::RESULT_FAILED}); },
          {},
          true},
-        {"a ladder attempt refused", [](Asker asker) { return bossRequests.purchase.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::NotEnoughGold}); }},
+        {"a ladder attempt refused",
+         [](Asker asker) { return bossRequests.purchase.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{BossBuyResult::NotEnoughGold}); },
+         {},
+         true},
+        {"a ladder attempt refused at the most",
+         [](Asker asker) { return bossRequests.purchase.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_BossAddAttackCost{static_cast<BossBuyResult>(3)}); },
+         {},
+         true},
+        {"a city task refused",
+         [](Asker asker) {
+             return cityTaskAcceptance.begin({0, asker});
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accept{CityTaskResult::NoMoreToday}); },
+         {},
+         true},
         {"a city war application",
          [](Asker asker) { return cityWarApplications.begin(asker); },
          [] {
@@ -153,8 +170,11 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          }},
         {"a drift assassin call refused", [](Asker asker) { return driftRequests.callingAssassin.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused}); }},
-        {"a daily task roll refused", [](Asker asker) { return dailyTaskRolls.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold}); }},
+        {"a daily task roll refused",
+         [](Asker asker) { return dailyTaskRolls.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold}); },
+         {},
+         true},
         {"a fort application",
          [](Asker asker) { return wrestWarApplications.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{0}); },

@@ -11,6 +11,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -63,7 +64,7 @@ void EstateLayer::subTaskLayerCallBack(Room room, int page) {
 }
 
 void EstateLayer::visit(std::int64_t ownerId) {
-    if (!visitEstate(ownerId)) return;
+    if (!visitEstate(ownerId, Asker(screenOnTop()))) return;
     visitAskedFrom.ask();
     waitFor<Packet_S2C_VisitResult>();
 }
