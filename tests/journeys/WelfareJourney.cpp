@@ -360,7 +360,8 @@ TEST_F(WelfareJourney, EachReportOfTheDaysBoxesEndsTheWaitAndOnlyOneMarkedLastOp
 
 // The claim and the boxes' new report that a grant asks for each have a full wait, and a grant that comes after the
 // claim's wait is over still waits for the report, which opens the window again. Once the player has closed the window,
-// a late grant books the box and its report, but holds him nowhere and opens nothing over where he went.
+// a late grant books the box and its report and tells of it, but holds him nowhere and opens nothing over where he
+// went.
 TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
     enterGameAsVeteran();
     openFromHub(ONLINE_TIME);
@@ -381,6 +382,8 @@ TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
         if (closed) tapClose(a<OnlineActivityLayer>());
         server.forgetReceived();
         push(granted);
+        // Told over the window that waits, or once it has closed; not over the one that stayed.
+        EXPECT_EQ(static_cast<bool>(tipped("common.label.getSuccessed")), replyAfter < REPLY_TIMEOUT || closed);
         EXPECT_EQ(server.count<Packet_c2s_OnlineActivityDetailInfo>(), 1);
         advance(REPLY_TIMEOUT - 1);
         EXPECT_EQ(ProgressHUD::isOpen(), !closed);
