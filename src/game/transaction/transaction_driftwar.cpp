@@ -306,7 +306,7 @@ void transaction_DriftWarFightNtf(const Packet_S2C_DriftWarFightNtf& reply) {
 }
 
 // Once the wait gave up the player has gone on, even in the lobby that asked: the time bought is booked with no tip
-// over it. A purchase is told wherever else he went, a refusal only while he waits.
+// over it. Its outcome, a purchase or a refusal, is told once that lobby has closed, wherever he went.
 void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResult& reply) {
     const bool waitedFor = driftRequests.buyingIncome.isWaiting();
     const std::optional<Asker> asked = driftRequests.buyingIncome.take();
@@ -328,7 +328,10 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
             if (told) showTipText(joinWords({commonText("drift.label.ticket"), commonText("drift.label.addOneTime")}));
             break;
         case DriftIncomeResult::TooLittleGold:
-            if (waitedFor && asked->open<Owner>()) showTip("common.label.notEnoughGold");
+            // While the player waits, over the lobby that asked only.
+            if (waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked)) {
+                showTip("common.label.notEnoughGold");
+            }
             return;
         default: return;
     }

@@ -517,7 +517,7 @@ TEST_F(DriftReplies, AnIncomePurchaseAddsATimeByWhatPaidForIt) {
         bool lobbyOpen = true;
     };
     // A count at the most and above it still rises: the server has granted it. A result of no known kind does nothing.
-    // A refusal is told over the lobby that asked, and nowhere once the player has left it.
+    // A refusal that the player waits for is told over the lobby that asked, and nowhere once he has left it.
     for (const Case& at :
          {Case{DriftIncomeResult::Bought, 3, 4, 50}, Case{DriftIncomeResult::PaidWithTicket, 3, 4, 100},
           Case{DriftIncomeResult::TooLittleGold, 3, 3, 100}, Case{DriftIncomeResult::Bought, 10, 11, 50},

@@ -142,8 +142,11 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
              s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::Bought, 900});
          },
          [] { return g_leadHero.golds == 900; }, true},
-        {"a drift income refused", [](Asker asker) { return driftRequests.buyingIncome.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::TooLittleGold}); }},
+        {"a drift income refused",
+         [](Asker asker) { return driftRequests.buyingIncome.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::TooLittleGold}); },
+         {},
+         true},
         {"a friend refused",
          [](Asker asker) {
              relationRequests.queue(asker);
