@@ -20,6 +20,7 @@
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Style.h"
@@ -196,6 +197,14 @@ TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {
     waitFor<FirstRechargeLayer>();
     advance(3);
     screenshot("vip/first-recharge");
+    // Each reward's glow is drawn over its icon: under it, the icon's opaque frame hides the glow whole.
+    for (const Node* icon : a<ItemButton>().in(a<FirstRechargeLayer>()).all()) {
+        const std::vector<Node*> drawn = icon->parent()->children();
+        const auto after = std::ranges::find(drawn, icon);
+        EXPECT_TRUE(std::any_of(after, drawn.end(), [icon](const Node* node) {
+            return dynamic_cast<const DynamicActionSprite*>(node) && node->position() == icon->position();
+        }));
+    }
     // The sword opens its tooltip over the gift, with the gift's own attributes.
     tap(a<ItemButton>().in(a<FirstRechargeLayer>()).nth(0));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));

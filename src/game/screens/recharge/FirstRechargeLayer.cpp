@@ -119,9 +119,10 @@ void FirstRechargeLayer::addRewards(const FirstRechargeGift& gift) {
     for (const FirstRechargeReward& reward : gift.rewards) {
         const ItemConfig* item = g_items.find(reward.itemId);
         const bool heroCard = item && item->itemType == ItemType::HeroInvitation;
-        panel.add<DynamicActionSprite>(heroCard ? "Effect/1320104" : "Effect/1320099").at(x, ICONS_Y);
         auto& icon = panel.add<ItemButton>(reward.itemId, reward.quality, reward.count > 1 ? reward.count : 0);
         icon.at(x, ICONS_Y);
+        // Over the icon: its frame is opaque and would hide the glow whole.
+        panel.add<DynamicActionSprite>(heroCard ? "Effect/1320104" : "Effect/1320099").at(x, ICONS_Y);
         icon.setOnTap([&reward] { describe(reward); });
         x += ICON_PITCH;
     }
