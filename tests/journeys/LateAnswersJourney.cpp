@@ -449,7 +449,8 @@ protected:
     }
 
     /// One good of the bird-hunt shop, exchanged by the veteran.
-    static LatePlace birdHuntExchange(std::string name, Step goOn, Step heard = {}) {
+    static LatePlace birdHuntExchange(std::string name, Step goOn, Step heard = {},
+                                      const char* askersTip = "recurite.exchange.success") {
         return {.name = std::move(name),
                 .arrive =
                     [](LateAnswers& j) {
@@ -464,7 +465,7 @@ protected:
                     },
                 .goOn = std::move(goOn),
                 .answerLate = late<Packet_c2s_BuyItem>(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 100, .stone2Cnt = 14}),
-                .askersTip = "recurite.exchange.success",
+                .askersTip = askersTip,
                 .heard = std::move(heard)};
     }
 
@@ -1334,7 +1335,11 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 0}),
          .askersTip = "huntBirds.text.huntActivityEnd"},
         // An exchange asked from the bird-hunt shop that the player left and opened again: that one tells nothing.
-        birdHuntExchange("BirdHuntExchange", [](LateAnswers& j) { j.openHuntBirdTab(HuntBirdTab::Shop); }),
+        // An exchange answered once the player has left the shop and opened it again: the shop that asked has gone,
+        // so the exchange is told.
+        birdHuntExchange(
+            "BirdHuntExchange", [](LateAnswers& j) { j.openHuntBirdTab(HuntBirdTab::Shop); },
+            [](LateAnswers& j) { EXPECT_TRUE(j.tipped("recurite.exchange.success")); }, nullptr),
         // The same exchange answered after the wait ran out while the player stayed in the shop: the stones and the
         // stock are booked, with no tip.
         birdHuntExchange(

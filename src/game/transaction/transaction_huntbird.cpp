@@ -9,6 +9,7 @@
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -217,11 +218,12 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
                                   ":", item->itemName + "*" + std::to_string(sent->count)}));
         }
     }
-    // Told only while the player still waits for this very exchange: none sent since waits for its own answer.
-    huntBirdChanged.emit({.kind = Kind::Exchanged,
-                          .exchange = sent,
-                          .accepted = accepted,
-                          .waitedFor = waited && huntBirdState.exchange.peek() == nullptr});
+    // Told by the shop while the player still waits for this very exchange: none sent since waits for its own answer.
+    const bool waitedFor = waited && huntBirdState.exchange.peek() == nullptr;
+    huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted, .waitedFor = waitedFor});
+    // One that comes once the wait gave up tells nothing over the shop the player stayed in; once that shop has
+    // closed, the exchange is told wherever he has gone.
+    if (accepted && !waitedFor && !isStillOpen(sent->shop)) showTip("recurite.exchange.success");
 }
 
 const Handlers handlers{queryHuntInfoResult,
