@@ -1910,7 +1910,8 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionApply>(Packet_S2C_ChampionApply{ChampionResult::Done}),
          .askersTip = "CHAMPIONSHIP_6"},
-        // A team upload, answered once the player has left the championship and opened it again.
+        // A team upload, answered once the player has left the championship and opened it again: the popup that
+        // uploaded has gone, and the upload is told on the championship.
         {.name = "ChampionUpload",
          .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
          .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
@@ -1925,8 +1926,9 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
-         .askersTip = "CHAMPIONSHIP_7"},
-        // A team upload, answered once the player has closed the popup and opened it again over the same championship.
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("CHAMPIONSHIP_7")); }},
+        // A team upload, answered once the player has closed the popup and opened it again over the same championship:
+        // the popup that uploaded has gone, so the upload is told.
         {.name = "ChampionUploadPopupReopened",
          .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
          .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
@@ -1939,7 +1941,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
-         .askersTip = "CHAMPIONSHIP_7"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("CHAMPIONSHIP_7")); }},
         // A purchase from the score shop, answered once the player has closed the shop and opened it again: the shop
         // that asked has gone, so the purchase is told.
         scoreShopPurchase(

@@ -277,7 +277,10 @@ void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
     const bool waitedFor = championState.upload.isWaiting();
     const std::optional<ChampionUploadRequest> asked = championState.upload.take();
     if (!asked) return;
-    const bool told = isTold(waitedFor, asked->asker);
+    // One that comes after the wait gave up stays silent over the popup that uploaded, still open; once that popup has
+    // closed it is told, uploaded or refused, while the player is on a championship screen: elsewhere it is not.
+    const bool told =
+        isTold(waitedFor, asked->asker) || (!waitedFor && !asked->asker.open<Owner>() && championState.watching);
     const bool uploaded = reply.result == ChampionAnswer::Done;
     if (!uploaded && told) refuse(static_cast<int>(reply.result));
     if (uploaded) {
@@ -305,10 +308,10 @@ void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const bool waitedFor = championState.buy.isWaiting();
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
     const bool bought = reply.result == ChampionAnswer::Done;
-    // The shop's purchase is told wherever the player is: one that comes after the wait gave up is told once the shop
-    // that asked has closed, and not over it still open; a refusal that comes late changed nothing, and is not told.
-    const bool told = offered && (isTold(waitedFor, offered->asker) ||
-                                  (bought && !waitedFor && offered->asker.open<Owner>() == nullptr));
+    // The shop's answer is told wherever the player is: one that comes after the wait gave up, a purchase or a
+    // refusal, is told once the shop that asked has closed, and not over it still open.
+    const bool told =
+        offered && (isTold(waitedFor, offered->asker) || (!waitedFor && offered->asker.open<Owner>() == nullptr));
     if (!bought) {
         if (told) refuse(static_cast<int>(reply.result));
         return changed(
