@@ -3120,7 +3120,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_RankActivity_QueryRank>(Packet_s2c_RankActivity_QueryRank{
              .day_id = 3, .info = {.day_id = 3, .type = 3, .rankPlayers = {{.rank = 1, .playerName = "Early"}}}})},
         // A friend's invitation to the team being formed, refused once the player went on: the picker closed as it
-        // invited, and the refusal tells nothing over the arena.
+        // invited, over the city, which has closed since; the refusal is told over the arena.
         {.name = "TeamInvitationRefused",
          .arrive =
              [](LateAnswers& j) {
@@ -3133,7 +3133,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_C2S_TeamInstanceInviteFriend>(
              Packet_S2C_TeamInstanceInviteFriendResult{TeamInviteResult::QuotaUsedUp}),
-         .askersTip = "challengeCopy.label.inviteNumberLimit"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("challengeCopy.label.inviteNumberLimit")); }},
         // A hang-up refused once the player has closed its screen and opened it again: the new one may still start.
         {.name = "HangUpStartOnTheScreenOpenedAgain",
          .arrive =

@@ -9,6 +9,7 @@
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_rulecfg.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -72,7 +73,8 @@ void InviteFriendLayer::invite() {
     if (!chosen) return showTip("teamcopy.label.selFriend");
     close();
     waitFor<Packet_S2C_TeamInstanceInviteFriendResult>();
-    inviteToTeam(*chosen);
+    // The picker has closed as it invited: the player waits on the screen under it.
+    inviteToTeam(*chosen, Asker(screenOnTop()));
 }
 
 const UnlistedScreen<InviteFriendLayer> unlisted{"invites to the team instance that is being formed",
