@@ -3383,8 +3383,10 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                [](LateAnswers&) { EXPECT_TRUE(championState.eliminationFights.has_value()); }),
         stayed("ChampionPairingFights", "ChampionPairingFightsOnTheReportsThatStayed",
                [](LateAnswers&) { EXPECT_TRUE(championState.pairingFights.has_value()); }),
-        stayed("ChampionUpload", "ChampionUploadOnThePopupThatStayed"),
-        stayed("ChampionScoreShopPurchase", "ChampionScoreShopPurchaseInTheShopThatStayed"),
+        stayed("ChampionUpload", "ChampionUploadOnThePopupThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("CHAMPIONSHIP_7")); }),
+        stayed("ChampionScoreShopPurchase", "ChampionScoreShopPurchaseInTheShopThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("recurite.exchange.success")); }),
         stayed("TableEventClaimAfterTheWindowClosed", "TableEventClaimOnTheWindowThatStayed",
                [](LateAnswers& j) {
                    EXPECT_FALSE(j.tipped("common.label.getSuccessed"));
@@ -3401,7 +3403,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("GrowthFundLastDay", "GrowthFundLastDayOnTheScreenThatStayed",
                [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }),
         stayed("HallOfFameChallengeRefused", "HallOfFameChallengeRefusedInTheHallThatStayed"),
-        stayed("TeamInvitationRefused", "TeamInvitationRefusedInTheCityThatStayed"),
+        stayed("TeamInvitationRefused", "TeamInvitationRefusedInTheCityThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("challengeCopy.label.inviteNumberLimit")); }),
         stayed("HallOfFameFightList", "HallOfFameFightListInTheHallThatStayed"),
         stayed("GraveStrategiesReopened", "GraveStrategiesOnTheGraveThatStayed",
                [](LateAnswers&) {

@@ -72,9 +72,11 @@ void InviteFriendLayer::updateRestInvite() {
 void InviteFriendLayer::invite() {
     if (!chosen) return showTip("teamcopy.label.selFriend");
     close();
+    // The picker has closed as it invited: the player waits on the screen under it, taken before the busy indicator
+    // covers it.
+    const Asker under(screenOnTop());
     waitFor<Packet_S2C_TeamInstanceInviteFriendResult>();
-    // The picker has closed as it invited: the player waits on the screen under it.
-    inviteToTeam(*chosen, Asker(screenOnTop()));
+    inviteToTeam(*chosen, under);
 }
 
 const UnlistedScreen<InviteFriendLayer> unlisted{"invites to the team instance that is being formed",
