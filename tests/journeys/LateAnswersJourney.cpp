@@ -1917,7 +1917,8 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .answerLate = late<Packet_c2s_ChampionApply>(Packet_S2C_ChampionApply{ChampionResult::Done}),
          .askersTip = "CHAMPIONSHIP_6"},
-        // A team upload, answered once the player has left the championship and opened it again.
+        // A team upload, answered once the player has left the championship and opened it again: the popup that
+        // uploaded has gone, and the upload is told on the championship.
         {.name = "ChampionUpload",
          .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
          .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
@@ -1932,8 +1933,9 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
-         .askersTip = "CHAMPIONSHIP_7"},
-        // A team upload, answered once the player has closed the popup and opened it again over the same championship.
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("CHAMPIONSHIP_7")); }},
+        // A team upload, answered once the player has closed the popup and opened it again over the same championship:
+        // the popup that uploaded has gone, so the upload is told.
         {.name = "ChampionUploadPopupReopened",
          .arrive = [](LateAnswers& j) { j.openUploadPopup(); },
          .ask = [](LateAnswers& j) { j.tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>())); },
@@ -1946,7 +1948,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_ChampionUpdate>(Packet_S2C_ChampionUpdate{ChampionAnswer::Done}),
-         .askersTip = "CHAMPIONSHIP_7"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("CHAMPIONSHIP_7")); }},
         // A purchase from the score shop, answered once the player has closed the shop and opened it again: the shop
         // that asked has gone, so the purchase is told.
         scoreShopPurchase(
@@ -3125,7 +3127,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .answerLate = late<Packet_c2s_RankActivity_QueryRank>(Packet_s2c_RankActivity_QueryRank{
              .day_id = 3, .info = {.day_id = 3, .type = 3, .rankPlayers = {{.rank = 1, .playerName = "Early"}}}})},
         // A friend's invitation to the team being formed, refused once the player went on: the picker closed as it
-        // invited, and the refusal tells nothing over the arena.
+        // invited, over the city, which has closed since; the refusal is told over the arena.
         {.name = "TeamInvitationRefused",
          .arrive =
              [](LateAnswers& j) {
@@ -3138,7 +3140,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_C2S_TeamInstanceInviteFriend>(
              Packet_S2C_TeamInstanceInviteFriendResult{TeamInviteResult::QuotaUsedUp}),
-         .askersTip = "challengeCopy.label.inviteNumberLimit"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("challengeCopy.label.inviteNumberLimit")); }},
         // A hang-up refused once the player has closed its screen and opened it again: the new one may still start.
         {.name = "HangUpStartOnTheScreenOpenedAgain",
          .arrive =
@@ -3388,8 +3390,10 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                [](LateAnswers&) { EXPECT_TRUE(championState.eliminationFights.has_value()); }),
         stayed("ChampionPairingFights", "ChampionPairingFightsOnTheReportsThatStayed",
                [](LateAnswers&) { EXPECT_TRUE(championState.pairingFights.has_value()); }),
-        stayed("ChampionUpload", "ChampionUploadOnThePopupThatStayed"),
-        stayed("ChampionScoreShopPurchase", "ChampionScoreShopPurchaseInTheShopThatStayed"),
+        stayed("ChampionUpload", "ChampionUploadOnThePopupThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("CHAMPIONSHIP_7")); }),
+        stayed("ChampionScoreShopPurchase", "ChampionScoreShopPurchaseInTheShopThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("recurite.exchange.success")); }),
         stayed("TableEventClaimAfterTheWindowClosed", "TableEventClaimOnTheWindowThatStayed",
                [](LateAnswers& j) {
                    EXPECT_FALSE(j.tipped("common.label.getSuccessed"));
@@ -3406,7 +3410,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("GrowthFundLastDay", "GrowthFundLastDayOnTheScreenThatStayed",
                [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }),
         stayed("HallOfFameChallengeRefused", "HallOfFameChallengeRefusedInTheHallThatStayed"),
-        stayed("TeamInvitationRefused", "TeamInvitationRefusedInTheCityThatStayed"),
+        stayed("TeamInvitationRefused", "TeamInvitationRefusedInTheCityThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("challengeCopy.label.inviteNumberLimit")); }),
         stayed("HallOfFameFightList", "HallOfFameFightListInTheHallThatStayed"),
         stayed("GraveStrategiesReopened", "GraveStrategiesOnTheGraveThatStayed",
                [](LateAnswers&) {

@@ -161,18 +161,17 @@ void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
     const auto asked = arenaState.rewardClaim.take();
     if (!asked) return;
     // A claim answered after the wait gave up is booked, but closes nothing and tells nothing on the popup that the
-    // player stayed on; once that popup has closed a grant is told where he is, as any claim is. A refusal that comes
-    // late changed nothing, and is not told.
+    // player stayed on; once that popup has closed it is told where he is, granted or refused, as any claim is.
     const Asker popup = waitedFor ? asked->asker : Asker{};
+    const bool told = waitedFor || !asked->asker.open<Owner>();
     if (reply.result != ArenaRewardResult::Claimed) {
         // A claim sent again after its wait gave up, refused because the first one was granted meanwhile: the reward
         // is the player's, and nothing failed.
         if (asked->grantedBefore < arenaState.rewardClaimsGranted) return;
-        if (waitedFor) raiseTip("common.label.getRewardFailed");
-        changed({.change = ArenaChange::RewardClaimed, .succeeded = false, .told = waitedFor, .asker = popup});
+        if (told) raiseTip("common.label.getRewardFailed");
+        changed({.change = ArenaChange::RewardClaimed, .succeeded = false, .told = told, .asker = popup});
         return;
     }
-    const bool told = waitedFor || !asked->asker.open<Owner>();
     ++arenaState.rewardClaimsGranted;
     // The gain's own tip is told with the claim's, and not over the popup that the player stayed on.
     if (told) {

@@ -256,13 +256,19 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
     changed({.change = ChampionChange::Opened, .succeeded = asked});
 }
 
+/// Whether an answer that comes after the wait gave up is told: not over the screen that asked, still open; once that
+/// has closed, while the player is on a championship screen, which tells its own answers; elsewhere not.
+bool isToldLate(bool waitedFor, const Asker& asker) {
+    return !waitedFor && !asker.open<Owner>() && championState.watching;
+}
+
 void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
-    // One that comes once the player gave up waiting finds him gone on, on the championship or elsewhere: it is booked
-    // without a word there too.
+    // One that comes once the player gave up waiting finds him gone on: on the championship that asked it is booked
+    // without a word; on one opened since it is told, applied or refused.
     const bool waitedFor = championState.apply.isWaiting();
     const std::optional<ChampionApplyRequest> asked = championState.apply.take();
     if (!asked) return;
-    const bool told = isTold(waitedFor, asked->asker);
+    const bool told = isTold(waitedFor, asked->asker) || isToldLate(waitedFor, asked->asker);
     const bool applied = reply.result == ChampionResult::Done;
     if (!applied && told) refuse(static_cast<int>(reply.result));
     if (applied && championState.info) {
@@ -277,7 +283,9 @@ void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
     const bool waitedFor = championState.upload.isWaiting();
     const std::optional<ChampionUploadRequest> asked = championState.upload.take();
     if (!asked) return;
-    const bool told = isTold(waitedFor, asked->asker);
+    // One that comes after the wait gave up stays silent over the popup that uploaded, still open; once that popup has
+    // closed it is told, uploaded or refused, while the player is on a championship screen: elsewhere it is not.
+    const bool told = isTold(waitedFor, asked->asker) || isToldLate(waitedFor, asked->asker);
     const bool uploaded = reply.result == ChampionAnswer::Done;
     if (!uploaded && told) refuse(static_cast<int>(reply.result));
     if (uploaded) {
@@ -305,10 +313,10 @@ void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const bool waitedFor = championState.buy.isWaiting();
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
     const bool bought = reply.result == ChampionAnswer::Done;
-    // The shop's purchase is told wherever the player is: one that comes after the wait gave up is told once the shop
-    // that asked has closed, and not over it still open; a refusal that comes late changed nothing, and is not told.
-    const bool told = offered && (isTold(waitedFor, offered->asker) ||
-                                  (bought && !waitedFor && offered->asker.open<Owner>() == nullptr));
+    // The shop's answer is told wherever the player is: one that comes after the wait gave up, a purchase or a
+    // refusal, is told once the shop that asked has closed, and not over it still open.
+    const bool told =
+        offered && (isTold(waitedFor, offered->asker) || (!waitedFor && offered->asker.open<Owner>() == nullptr));
     if (!bought) {
         if (told) refuse(static_cast<int>(reply.result));
         return changed(

@@ -48,22 +48,20 @@ void transaction_MerchantExistResult(const Packet_S2C_MerchantExistResult& reply
     if (reply.rest_time > 0) postMerchantAppeared();
 }
 
-/// Whether a shop's answer is told: while the player waits for it, and a purchase made once the screen that bought
-/// has closed, as for any answer that comes after its screen; once he gave up waiting over that screen still open, he
-/// has gone on there, and the answer is booked without a tip. A refusal that comes late changed nothing, and is not
-/// told.
-bool isTold(bool waitedFor, const Asker& asker, bool bought) {
-    return waitedFor || (bought && !isStillOpen(asker));
+/// Whether a shop's answer is told: while the player waits for it, and once the screen that bought has closed, a
+/// purchase made or refused alike, as for any answer that comes after its screen; once he gave up waiting over that
+/// screen still open, he has gone on there, and the answer is booked without a tip.
+bool isTold(bool waitedFor, const Asker& asker) {
+    return waitedFor || !isStillOpen(asker);
 }
 
 void transaction_GetMerchantBuyItemResult(const Packet_S2C_GetMerchantBuyItemResult& reply) {
     const bool waitedFor = shopPurchases.merchant.isWaiting();
     const std::optional<MerchantPurchase> sent = shopPurchases.merchant.take();
     if (!sent) return;
-    const auto tip =
-        [told = isTold(waitedFor, sent->asker, reply.result == MerchantBuyResult::Bought)](std::string_view key) {
-            if (told) showTip(key);
-        };
+    const auto tip = [told = isTold(waitedFor, sent->asker)](std::string_view key) {
+        if (told) showTip(key);
+    };
     switch (reply.result) {
         case MerchantBuyResult::Bought: break;
         case MerchantBuyResult::SoldOut: return tip("seller.label.sellEmpty");
@@ -129,7 +127,7 @@ void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
     const bool waitedFor = shopPurchases.seller.isWaiting();
     const std::optional<SellerPurchase> sent = shopPurchases.seller.take();
     if (!sent) return;
-    if (isTold(waitedFor, sent->asker, reply.result == SellerBuyResult::Bought)) {
+    if (isTold(waitedFor, sent->asker)) {
         switch (reply.result) {
             case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
             case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;
@@ -154,10 +152,10 @@ void transaction_MaketBuyResult(const Packet_S2C_MaketBuyResult& reply) {
     const int code = reply.result == MarketBuyResult::Bought ? 0 : reply.failedReason.value_or(0);
     // The second currency's tab has a success text of its own. It is the tab that the purchase was made on, which
     // the player may have left after a time-out, or closed with the mall. An answer that comes once the player gave
-    // up waiting is told only when it bought and the mall that asked has closed.
+    // up waiting is told once the mall that asked has closed, bought or refused.
     constexpr int SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
     const int shown = code == 0 && sent->tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
-    if (isTold(waitedFor, sent->asker, code == 0)) showTip(refusalKey("RESULT_4436_", shown));
+    if (isTold(waitedFor, sent->asker)) showTip(refusalKey("RESULT_4436_", shown));
     mallPurchaseAnswered.emit(sent->tab);
 }
 

@@ -5,6 +5,7 @@
 #include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/List.h"
 #include "platform/base/Numbers.h"
 
@@ -88,11 +89,12 @@ void transaction_TeamInstanceInviteInfoResult(const Packet_S2C_TeamInstanceInvit
     teamInvitesChanged.emit();
 }
 
-// A refusal is told while the player waits for it; one that comes after the wait gave up, or that answers no
-// invitation, tells nothing over wherever he went on to.
+// A refusal is told while the player waits for it; one that comes after the wait gave up tells nothing over the screen
+// that invited, where he stayed, and is told once that screen has closed. One that answers no invitation tells nothing.
 void transaction_TeamInstanceInviteFriendResult(const Packet_S2C_TeamInstanceInviteFriendResult& reply) {
     const bool waitedFor = teamInvitationsAsked.isWaiting();
-    if (!teamInvitationsAsked.take() || !waitedFor) return;
+    const std::optional<TeamInvitation> asked = teamInvitationsAsked.take();
+    if (!asked || !(waitedFor || !isStillOpen(asked->asker))) return;
     switch (reply.result) {
         case TeamInviteResult::LevelTooLow: return showTip("challengeCopy.label.levelLimit");
         case TeamInviteResult::InTeam: return showTip("challengeCopy.label.inTeam");

@@ -95,8 +95,7 @@ TEST_F(ArenaRules, TheDailyRewardIsClaimedOnceAnnouncedAndGrantedByTheServer) {
     s2c_dispatch_all.deliver(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Failed});
     EXPECT_EQ(raisedTips.back(), commonText("common.label.getRewardFailed"));
 
-    // Answered after the wait gave up, once the popup that claimed has closed: a grant is told, a refusal, which
-    // changed nothing, is not.
+    // Answered after the wait gave up, once the popup that claimed has closed: a grant is told, and so is a refusal.
     raisedTips.clear();
     for (const ArenaRewardResult result : {ArenaRewardResult::Failed, ArenaRewardResult::Claimed}) {
         auto popup = std::make_unique<Node>();
@@ -105,8 +104,8 @@ TEST_F(ArenaRules, TheDailyRewardIsClaimedOnceAnnouncedAndGrantedByTheServer) {
         popup.reset();
         s2c_dispatch_all.deliver(Packet_S2C_ReceiveRankingRewardResult{result, 600});
     }
-    EXPECT_EQ(raisedTips.size(), 1U) << "the grant's gain";
-    EXPECT_THAT(raisedTips, testing::Not(testing::Contains(commonText("common.label.getRewardFailed"))));
+    EXPECT_EQ(raisedTips.size(), 2U) << "the refusal and the grant's gain";
+    EXPECT_EQ(raisedTips.front(), commonText("common.label.getRewardFailed"));
     EXPECT_EQ(g_leadHero.prestige, 5'400);
     g_leadHero.prestige = 4'800;
 

@@ -343,7 +343,7 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
     EXPECT_TRUE(raisedTips.empty());
 
     // One that comes once the player gave up waiting stays silent over the shop still open; once the shop has closed,
-    // a purchase is told, and a refusal, which changed nothing, is not.
+    // a purchase is told, and so is a refusal.
     Clock::drive(1000);
     for (const bool closes : {false, true}) {
         for (const ChampionAnswer result : {static_cast<ChampionAnswer>(4), ChampionAnswer::Done}) {
@@ -355,7 +355,45 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
         }
     }
     Clock::release();
-    EXPECT_EQ(raisedTips, std::vector{commonText("recurite.exchange.success")});
+    EXPECT_EQ(raisedTips, (std::vector{commonText("CHAMPIONSHIP_ERROR_4"), commonText("recurite.exchange.success")}));
+
+    // An upload or an application likewise, but only while the player is on a championship screen: once he left it,
+    // it is not told.
+    const struct {
+        std::function<bool()> ask;
+        std::function<void(bool done)> answer;
+        std::vector<std::string> told;
+    } lateOnes[]{
+        {[this] { return uploadChampionTeam(asking()); },
+         [](bool done) {
+             s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdate{done ? ChampionAnswer::Done : ChampionAnswer{4}});
+         },
+         {commonText("CHAMPIONSHIP_ERROR_4"), commonText("CHAMPIONSHIP_7")}},
+        {[this] { return applyForChampionship(asking()); },
+         [](bool done) {
+             s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{done ? ChampionResult::Done : ChampionResult{3}});
+         },
+         {commonText("CHAMPIONSHIP_ERROR_3"), commonText("CHAMPIONSHIP_6")}},
+    };
+    for (const auto& late : lateOnes) {
+        raisedTips.clear();
+        Clock::drive(1000);
+        for (const bool watching : {true, false}) {
+            watchChampionship(watching);
+            for (const bool closes : {false, true}) {
+                for (const bool done : {false, true}) {
+                    screen.emplace();
+                    ASSERT_TRUE(late.ask());
+                    Clock::advance(REPLY_TIMEOUT + 1);
+                    if (closes) screen.reset();
+                    late.answer(done);
+                }
+            }
+        }
+        watchChampionship(false);
+        Clock::release();
+        EXPECT_EQ(raisedTips, late.told);
+    }
 }
 
 TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {

@@ -228,7 +228,7 @@ TEST_F(ShopsReplies, TheSellerListsWhatIsOnSaleAndRaisesItsBadge) {
 
 // A purchase from the merchant, the seller or the mall answered once the player gave up waiting is booked all the same.
 // Over the shop's screen that bought, still open, it tips nothing; once that screen has closed a purchase made is
-// told, as for any answer that comes after its screen, and a refusal, which changed nothing, is not.
+// told, as for any answer that comes after its screen, and so is a refusal.
 TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHasClosed) {
     s2c_dispatch_all.deliver(Packet_S2C_GetSellerInfoResult{300225, {}});
     const MerchantCooldown cooldown{MERCHANT_BUY_COOLDOWN, 1, 300};
@@ -251,7 +251,7 @@ TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHas
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_GetMerchantBuyItemResult{MerchantBuyResult::SoldOut, 10, 80});
          },
-         "seller.label.sellEmpty", false, 100},
+         "seller.label.sellEmpty", true, 100},
         {"from the seller", [](Asker asker) { return buyFromSeller(0, 1, asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Bought, 10, 80});
@@ -261,14 +261,14 @@ TEST_F(ShopsReplies, APurchaseAnsweredAfterTheWaitGaveUpTipsOnlyOnceItsScreenHas
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_SellerBuyResult{SellerBuyResult::Failed, 10, 80});
          },
-         "common.label.buyFailed", false},
+         "common.label.buyFailed", true},
         {"from the mall", [](Asker asker) { return buyFromMall(2, 0, 1, asker); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{}); }, "RESULT_4436_9", true, 100},
         {"from the mall, refused", [](Asker asker) { return buyFromMall(1, 0, 1, asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_MaketBuyResult{static_cast<MarketBuyResult>(1), 1});
          },
-         "RESULT_4436_1", false, 100},
+         "RESULT_4436_1", true, 100},
     };
     for (const Case& purchase : purchases) {
         for (const bool stays : {true, false}) {

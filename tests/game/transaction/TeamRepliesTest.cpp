@@ -4,6 +4,7 @@
 #include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamInvites.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
@@ -52,15 +53,23 @@ TEST_F(TeamReplies, EachRefusedInvitationTellsItsReason) {
     }
 }
 
-// A refusal that no invitation asked for, or that comes once the player gave up waiting, tells nothing.
+// A refusal that no invitation asked for, or that comes once the player gave up waiting over the screen that invited,
+// still open, tells nothing; once that screen has closed, a late refusal is told.
 TEST_F(TeamReplies, ARefusalAfterTheWaitOrUnaskedTellsNothing) {
     const Packet_S2C_TeamInstanceInviteFriendResult refused{TeamInviteResult::QuotaUsedUp};
     s2c_dispatch_all.deliver(refused);
-    inviteToTeam(5);
+    auto& lobby = runningScene().add<Node>();
+    inviteToTeam(5, Asker(lobby));
     Clock::advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(refused);
     EXPECT_THAT(tips, testing::IsEmpty());
-    // The late answer was its invitation's: the next one's refusal is told.
+    inviteToTeam(7, Asker(lobby));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    lobby.removeFromParent();
+    s2c_dispatch_all.deliver(refused);
+    EXPECT_TRUE(tipped("challengeCopy.label.inviteNumberLimit"));
+    EXPECT_THAT(tips, testing::IsEmpty());
+    // The late answers were their invitations': the next one's refusal is told.
     inviteToTeam(6);
     s2c_dispatch_all.deliver(refused);
     s2c_dispatch_all.deliver(refused);

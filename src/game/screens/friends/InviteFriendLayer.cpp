@@ -9,6 +9,7 @@
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_rulecfg.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -71,8 +72,11 @@ void InviteFriendLayer::updateRestInvite() {
 void InviteFriendLayer::invite() {
     if (!chosen) return showTip("teamcopy.label.selFriend");
     close();
+    // The picker has closed as it invited: the player waits on the screen under it, taken before the busy indicator
+    // covers it.
+    const Asker under(screenOnTop());
     waitFor<Packet_S2C_TeamInstanceInviteFriendResult>();
-    inviteToTeam(*chosen);
+    inviteToTeam(*chosen, under);
 }
 
 const UnlistedScreen<InviteFriendLayer> unlisted{"invites to the team instance that is being formed",

@@ -96,7 +96,7 @@ void ChallengeCopyLayer::regroup(bool hasWon) {
     for (const InstanceTeamMember& member : std::exchange(g_challengecopy_members, {})) {
         if (!member.isFriend()) continue;
         waitFor<Packet_S2C_TeamInstanceInviteFriendResult>();
-        inviteToTeam(member.role_id);
+        inviteToTeam(member.role_id, Asker(*this));
     }
 }
 
