@@ -539,14 +539,14 @@ TEST_F(HuntBirdJourney, TheLobbysChatStripKeepsToTheFootUnderItsWindows) {
     EXPECT_EQ(either.all().back(), &dialog);
 }
 
-// The purse shows its sums rounded to whole ones.
-TEST_F(HuntBirdJourney, ThePurseRoundsItsSums) {
+// The purse shows its sums in whole ones, never more than the role holds.
+TEST_F(HuntBirdJourney, ThePurseRoundsItsSumsDown) {
     enterGame();
     g_leadHero.money = 1234.6;
     g_leadHero.golds = 56.7;
     HuntBirdLayer& lobby = openLobby(false);
-    EXPECT_EQ(lobby.moneyLabel().text(), "1235");
-    EXPECT_EQ(lobby.goldLabel().text(), "57");
+    EXPECT_EQ(lobby.moneyLabel().text(), "1234");
+    EXPECT_EQ(lobby.goldLabel().text(), "56");
 }
 
 // The hunt shows its own spoils, so an item that arrives while it is open raises no tip of its own.
