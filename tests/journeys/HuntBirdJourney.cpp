@@ -699,5 +699,21 @@ TEST_F(HuntBirdJourney, AStateAnsweredAfterThePlayerWentOnOpensNothing) {
     EXPECT_FALSE(huntBirdState.entered);
 }
 
+// The hunt's end answered only after the wait gave up is told in the scene the player went on to, and not in the one
+// he stayed in.
+TEST_F(HuntBirdJourney, AnEndAnsweredLateIsToldOnlyWhereThePlayerWentOn) {
+    enterGame();
+    const Packet_s2c_HuntBird_QueryInfos over{.actLeftTime = 0};
+    answerAfterThePlayerWentOn<Packet_c2s_HuntBird_Query_Infos>([] { HuntBirdLayer::loadHuntBird(); }, 21, [] {}, over);
+    settle();
+    EXPECT_FALSE(tipped("huntBirds.text.huntActivityEnd")) << "the player stayed in the city";
+
+    answerAfterThePlayerWentOn<Packet_c2s_HuntBird_Query_Infos>([] { HuntBirdLayer::loadHuntBird(); }, 21,
+                                                                [this] { enterArena(); }, over);
+    settle();
+    EXPECT_TRUE(tipped("huntBirds.text.huntActivityEnd"));
+    EXPECT_FALSE(shows(a<HuntBirdLayer>()));
+}
+
 }  // namespace
 }  // namespace ink::test

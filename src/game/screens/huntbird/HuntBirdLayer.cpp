@@ -82,7 +82,10 @@ void answerEntry(const HuntBirdChange& change) {
     const auto asked = std::exchange(askedFrom, std::nullopt);
     const bool stillThere = !asked || asked->stillWaitsOn(runningScene());
     if (change.kind == Kind::Over) {
-        if (stillThere) showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
+        // Told also once the player has gone on from the scene that asked; not over that scene, which he stayed on
+        // after giving up the wait.
+        const bool stayed = asked && !asked->isWaiting() && asked->stillOn(runningScene());
+        if (!stayed) showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
         return;
     }
     if (!stillThere) return leaveHuntBird();
