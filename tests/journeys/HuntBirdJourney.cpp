@@ -539,14 +539,14 @@ TEST_F(HuntBirdJourney, TheLobbysChatStripKeepsToTheFootUnderItsWindows) {
     EXPECT_EQ(either.all().back(), &dialog);
 }
 
-// The purse shows its sums rounded to whole ones.
-TEST_F(HuntBirdJourney, ThePurseRoundsItsSums) {
+// The purse shows its sums in whole ones, never more than the role holds.
+TEST_F(HuntBirdJourney, ThePurseRoundsItsSumsDown) {
     enterGame();
     g_leadHero.money = 1234.6;
     g_leadHero.golds = 56.7;
     HuntBirdLayer& lobby = openLobby(false);
-    EXPECT_EQ(lobby.moneyLabel().text(), "1235");
-    EXPECT_EQ(lobby.goldLabel().text(), "57");
+    EXPECT_EQ(lobby.moneyLabel().text(), "1234");
+    EXPECT_EQ(lobby.goldLabel().text(), "56");
 }
 
 // The hunt shows its own spoils, so an item that arrives while it is open raises no tip of its own.
@@ -697,6 +697,22 @@ TEST_F(HuntBirdJourney, AStateAnsweredAfterThePlayerWentOnOpensNothing) {
     EXPECT_FALSE(shows(a<HuntBirdLayer>())) << "the daily menu is left behind with the city";
     EXPECT_TRUE(shows(a<ArenaLayer>()));
     EXPECT_FALSE(huntBirdState.entered);
+}
+
+// The hunt's end answered only after the wait gave up is told in the scene the player went on to, and not in the one
+// he stayed in.
+TEST_F(HuntBirdJourney, AnEndAnsweredLateIsToldOnlyWhereThePlayerWentOn) {
+    enterGame();
+    const Packet_s2c_HuntBird_QueryInfos over{.actLeftTime = 0};
+    answerAfterThePlayerWentOn<Packet_c2s_HuntBird_Query_Infos>([] { HuntBirdLayer::loadHuntBird(); }, 21, [] {}, over);
+    settle();
+    EXPECT_FALSE(tipped("huntBirds.text.huntActivityEnd")) << "the player stayed in the city";
+
+    answerAfterThePlayerWentOn<Packet_c2s_HuntBird_Query_Infos>([] { HuntBirdLayer::loadHuntBird(); }, 21,
+                                                                [this] { enterArena(); }, over);
+    settle();
+    EXPECT_TRUE(tipped("huntBirds.text.huntActivityEnd"));
+    EXPECT_FALSE(shows(a<HuntBirdLayer>()));
 }
 
 }  // namespace

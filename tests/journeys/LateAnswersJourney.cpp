@@ -1333,7 +1333,8 @@ std::vector<LatePlace> LateAnswers::places() {
          .patience = 21,
          .goOn = [](LateAnswers& j) { j.enterArena(); },
          .answerLate = late<Packet_c2s_HuntBird_Query_Infos>(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = 0}),
-         .askersTip = "huntBirds.text.huntActivityEnd"},
+         // The player has left the scene that asked: the hunt's end is told where he went.
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("huntBirds.text.huntActivityEnd")); }},
         // An exchange asked from the bird-hunt shop that the player left and opened again: that one tells nothing.
         // An exchange answered once the player has left the shop and opened it again: the shop that asked has gone,
         // so the exchange is told.

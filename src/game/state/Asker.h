@@ -40,6 +40,8 @@ public:
     bool stillWaitsOn(const Owner& current) const { return isWaiting() && asker.stillOn(current); }
     /// Whether the wait has not run out: the busy indicator still holds the player where he asked.
     bool isWaiting() const { return Clock::now() < until; }
+    /// Whether the asker is still `current`, waited for or not.
+    bool stillOn(const Owner& current) const { return asker.stillOn(current); }
 
 private:
     Asker asker;

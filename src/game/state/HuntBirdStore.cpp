@@ -48,8 +48,9 @@ void leaveHuntBird() {
     huntBirdState.entered = false;
 }
 
-bool buyArrows(int count, double wait) {
-    if (!huntBirdState.entered || count <= 0 || !huntBirdState.arrows.begin(count, wait)) return false;
+bool buyArrows(int count, double wait, Asker field) {
+    if (!huntBirdState.entered || count <= 0 || !huntBirdState.arrows.begin({count, std::move(field)}, wait))
+        return false;
     send(Packet_c2s_Buy_Arrow{.count = count});
     return true;
 }
@@ -69,8 +70,8 @@ void reportHuntHit(int arrowType, int birdId) {
                                   .birdId = static_cast<std::int8_t>(birdId)});
 }
 
-bool killAllHuntBirds(double wait) {
-    if (!huntBirdState.entered || !huntBirdState.killAll.begin({}, wait)) return false;
+bool killAllHuntBirds(double wait, Asker field) {
+    if (!huntBirdState.entered || !huntBirdState.killAll.begin(std::move(field), wait)) return false;
     send(Packet_c2s_Kill_All_Birds{});
     return true;
 }

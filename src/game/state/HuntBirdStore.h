@@ -42,6 +42,12 @@ struct HuntBirdExchange {
     Asker shop;
 };
 
+/// Arrows asked for, and the field that asked for them.
+struct HuntBirdArrowPurchase {
+    int count{};
+    Asker field;
+};
+
 struct HuntBirdState {
     /// Replies are booked only from an entry into the hunt until it is left.
     bool entered = false;
@@ -59,9 +65,10 @@ struct HuntBirdState {
     /// answer has nothing to open.
     PendingRequest<std::monostate> query;
     // Sent again after a time-out, each of these is answered twice, and each answer is booked by its own request.
-    PendingRequestQueue<std::monostate> killAll, callFlock, rank;
-    /// The arrows asked for.
-    PendingRequestQueue<int> arrows;
+    PendingRequestQueue<std::monostate> callFlock, rank;
+    /// The field that called the kill-all.
+    PendingRequestQueue<Asker> killAll;
+    PendingRequestQueue<HuntBirdArrowPurchase> arrows;
     PendingRequestQueue<HuntBirdExchange> exchange;
     /// The hits told to the server whose kills have not come back. The server answers each hit once, in turn, a
     /// refusal too; a kill that answers none grants nothing.
@@ -109,18 +116,19 @@ std::vector<int> getRandDiffrentNums(int count, std::mt19937& random);
 bool updateScore(HuntBirdInfo& info, int scoreAdd);
 
 // The bird-hunt requests. Each gives false, sending nothing, while the same request waits for its reply. `wait` is as
-// long as the busy sign that holds the player meanwhile: an answer after it tells nothing over where he went on.
+// long as the busy sign that holds the player meanwhile: an answer after it tells nothing over the screen that asked,
+// while that stays open, and is told once that screen has closed.
 
 /// Enters the hunt, seeding the flock order; the query reply opens the lobby.
 bool enterHuntBird();
 /// Leaves it: later replies are dropped.
 void leaveHuntBird();
-bool buyArrows(int count, double wait = REPLY_TIMEOUT);
+bool buyArrows(int count, double wait = REPLY_TIMEOUT, Asker field = {});
 /// One arrow leaves the bow: the field counts it off at once. False without an arrow.
 bool shootHuntArrow(int arrowType);
 /// An arrow's tip has entered a bird; the server says whether it dies.
 void reportHuntHit(int arrowType, int birdId);
-bool killAllHuntBirds(double wait = REPLY_TIMEOUT);
+bool killAllHuntBirds(double wait = REPLY_TIMEOUT, Asker field = {});
 /// Calls the next flock for gold.
 bool callHuntFlock();
 /// Asks how long until the next flock.

@@ -70,17 +70,23 @@ void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
     huntBirdChanged.emit({.kind = Kind::Entered});
 }
 
+/// An answer that comes once the player gave up waiting is booked without a word over the field he stayed on, and told
+/// wherever he went once that field has closed.
+bool tells(bool waited, const Asker& field) {
+    return waited || !isStillOpen(field);
+}
+
 void buyArrowResult(const Packet_s2c_HuntBird_BuyArrow& reply) {
     HuntBirdInfo* info = entered();
-    // An answer that comes once the player gave up waiting is booked without a word over the field he stayed on.
     const bool waited = huntBirdState.arrows.isWaiting();
     const auto bought = huntBirdState.arrows.take();
     if (!bought || !info) return;
+    const bool told = tells(waited, bought->field);
     if (reply.result != HuntBirdResult::Ok) {
-        if (waited) showTip("HUNT_BIRD_25");
+        if (told) showTip("HUNT_BIRD_25");
         return;
     }
-    if (waited) showTip("HUNT_BIRD_26", formatWhole(*bought * g_huntBird->price), *bought);
+    if (told) showTip("HUNT_BIRD_26", formatWhole(bought->count * g_huntBird->price), bought->count);
     info->arrowCnt = reply.count;
     huntBirdChanged.emit({.kind = Kind::Arrows});
 }
@@ -116,7 +122,7 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
 }
 
 /// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too. The tip
-/// only while the player still waits for it; the chat keeps the line all the same.
+/// while the player still waits for it, or once the field that asked has closed; the chat keeps the line all the same.
 void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft, bool waited) {
     // Chinese writes the two stones together, "羽晶*2金翎*0"; Vietnamese sets them apart with a comma.
     const std::string stones =
@@ -136,8 +142,10 @@ void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft, bool w
 
 void killAllBirdsResult(const Packet_s2c_HuntBird_KillAll& reply) {
     HuntBirdInfo* info = entered();
-    const bool waited = huntBirdState.killAll.isWaiting();
-    if (!huntBirdState.killAll.take() || !info) return;
+    const bool waitedFor = huntBirdState.killAll.isWaiting();
+    const auto field = huntBirdState.killAll.take();
+    if (!field || !info) return;
+    const bool waited = tells(waitedFor, *field);
     info->stone1Num += reply.stone1Cnt;
     info->stone2Num += reply.stone2Cnt;
     const bool rose = updateScore(*info, reply.score);

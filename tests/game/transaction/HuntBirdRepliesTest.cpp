@@ -8,6 +8,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/Scene.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -150,29 +151,48 @@ TEST_F(HuntBirdReplies, ArrowsAreCountedOffAtEachShotAndSetByAPurchase) {
 }
 
 // Arrows or a kill-all answered once the player gave up waiting for them are booked without a tip over the field that
-// stayed; the kill-all's line still goes to the chat.
-TEST_F(HuntBirdReplies, AnswersAfterTheWaitGaveUpTipNothing) {
+// stayed, and told once that field has closed; the kill-all's line goes to the chat either way.
+TEST_F(HuntBirdReplies, AnswersAfterTheWaitGaveUpAreToldOnlyOnceTheFieldHasClosed) {
     constexpr double WAIT = 20;
-    enterWith(running());
+    enterWith(running(1000));
+    Handle<Node> field = runningScene().add<Node>();
     tips.clear();
-    ASSERT_TRUE(buyArrows(3, WAIT));
+    ASSERT_TRUE(buyArrows(3, WAIT, Asker(*field)));
     advance(REPLY_TIMEOUT + 1);
     EXPECT_FALSE(buyArrows(3, WAIT)) << "still waited for";
     advance(WAIT - REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 13});
     EXPECT_EQ(huntBirdState.info->arrowCnt, 13);
-    ASSERT_TRUE(buyArrows(3, WAIT));
+    ASSERT_TRUE(buyArrows(3, WAIT, Asker(*field)));
     advance(WAIT + 1);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.result = static_cast<HuntBirdResult>(1), .count = 40});
     EXPECT_EQ(huntBirdState.info->arrowCnt, 13);
 
-    ASSERT_TRUE(killAllHuntBirds(WAIT));
+    ASSERT_TRUE(killAllHuntBirds(WAIT, Asker(*field)));
     advance(WAIT + 1);
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_KillAll{.score = 1, .stone1Cnt = 4, .stone2Cnt = 1});
     EXPECT_EQ(huntBirdState.info->stone1Num, 54);
     EXPECT_EQ(g_chatMsg.size(), 1U);
     settle();
     EXPECT_THAT(tips, testing::IsEmpty());
+
+    // The field closes while each answer is still on its way.
+    ASSERT_TRUE(buyArrows(2, WAIT, Asker(*field)));
+    ASSERT_TRUE(killAllHuntBirds(WAIT, Asker(*field)));
+    field->removeFromParent();
+    advance(WAIT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 15});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 15);
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", formatWhole(2 * g_huntBird->price), 2)));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_KillAll{.score = 1, .stone1Cnt = 4, .stone2Cnt = 1});
+    EXPECT_EQ(g_chatMsg.size(), 2U);
+    settle();
+    EXPECT_THAT(tips, testing::SizeIs(1)) << "the kill-all's tip";
+    ASSERT_TRUE(buyArrows(2, WAIT));
+    advance(WAIT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.result = static_cast<HuntBirdResult>(1), .count = 40});
+    settle();
+    EXPECT_TRUE(tipped("HUNT_BIRD_25")) << "a refusal too";
 }
 
 // A request sent again after its time-out is answered twice: each answer is booked by its own request, and an answer

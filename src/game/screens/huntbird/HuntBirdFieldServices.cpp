@@ -75,7 +75,7 @@ void HuntBirdMainLayer::arrowNumShow() {
 
 void HuntBirdMainLayer::buyArrow() {
     if (info().arrowCnt > MOST_ARROWS_HELD - 1) return showTip("HUNT_BIRD_25");
-    openScreen<HuntBirdArrowDialog>();
+    openScreen<HuntBirdArrowDialog>(Asker(*this));
 }
 
 void HuntBirdMainLayer::getKillAllBirdsButton() {
@@ -106,7 +106,7 @@ void HuntBirdMainLayer::runKillAll() {
     // The request goes when the effect has played; leaving the field first calls the kill-all off.
     playEffectOnce(*background, "Effect/1320188", 0.1,
                    [this] {
-                       if (!killAllHuntBirds(BUY_WAIT)) return;
+                       if (!killAllHuntBirds(BUY_WAIT, Asker(*this))) return;
                        killAllSent = true;
                        waitFor<Packet_s2c_HuntBird_KillAll>({.timeout = BUY_WAIT});
                    })
@@ -203,7 +203,7 @@ PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
             .closesOnConfirm = false,
             .onConfirm =
                 [&dialog](int count) {
-                    if (!buyArrows(count, BUY_WAIT)) return;
+                    if (!buyArrows(count, BUY_WAIT, dialog.field())) return;
                     waitFor<Packet_s2c_HuntBird_BuyArrow>({.timeout = BUY_WAIT});
                     dialog.close();
                 }};
@@ -229,7 +229,8 @@ PurchaseLayout arrowLayout() {
 
 }  // namespace
 
-HuntBirdArrowDialog::HuntBirdArrowDialog() : PurchaseDialog(arrows(*this), arrowLayout()) {
+HuntBirdArrowDialog::HuntBirdArrowDialog(Asker field)
+    : PurchaseDialog(arrows(*this), arrowLayout()), askedFrom(std::move(field)) {
     panel().setPosition(SCREEN_CENTER - Point{0, PLATE_BELOW_CENTRE});
     panel().add<Label>(commonText("HUNT_BIRD_21"), 11).at(174, 162).boxed({300, 30});
 }

@@ -4,8 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
@@ -55,9 +53,9 @@ constexpr std::array<TabLook, 4> TAB_LOOKS{{{"UI/568_2.png", "UI/568_1.png", "HU
                                             {"UI/570_2.png", "UI/570_1.png", "HUNT_BIRD_3"},
                                             {"UI/571_2.png", "UI/571_1.png", "HUNT_BIRD_4"}}};
 
-/// The purse shows its sums rounded to whole ones.
+/// The purse shows its sums in whole ones, a part of one left out.
 std::string purseText(double held) {
-    return fmt::format("{:.0f}", held);
+    return formatWhole(held);
 }
 
 const ListedScreen<HuntBirdLayer> listed{[] {
@@ -84,7 +82,10 @@ void answerEntry(const HuntBirdChange& change) {
     const auto asked = std::exchange(askedFrom, std::nullopt);
     const bool stillThere = !asked || asked->stillWaitsOn(runningScene());
     if (change.kind == Kind::Over) {
-        if (stillThere) showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
+        // Told also once the player has gone on from the scene that asked; not over that scene, which he stayed on
+        // after giving up the wait.
+        const bool stayed = asked && !asked->isWaiting() && asked->stillOn(runningScene());
+        if (!stayed) showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
         return;
     }
     if (!stillThere) return leaveHuntBird();

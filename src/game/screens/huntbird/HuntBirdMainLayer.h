@@ -136,10 +136,15 @@ private:
 /// How many arrows to buy with money: the count held to what the money pays and the quiver takes, and the price.
 class HuntBirdArrowDialog : public PurchaseDialog {
 public:
-    HuntBirdArrowDialog();
+    /// `field` is the field that the purchase is told over: the dialog closes as it asks.
+    explicit HuntBirdArrowDialog(Asker field = {});
 
     CountField& countBox() const { return countField(); }
     const Label& priceLine() const { return totalLine(); }
+    const Asker& field() const { return askedFrom; }
+
+private:
+    Asker askedFrom;
 };
 
 }  // namespace ink
