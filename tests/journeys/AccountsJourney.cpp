@@ -718,6 +718,32 @@ TEST_F(AccountsJourney, ABackOutWhoseRoleListFailsLateTellsNothing) {
     EXPECT_EQ(server.count<Packet_C2S_Login>(), logins + 1);
 }
 
+// A list that comes once the busy indicator gave up keeps the role it names, but opens no login over the creation the
+// player stayed on; the start screen that its back control leads to logs into that role.
+TEST_F(AccountsJourney, ABackOutWhoseRoleListComesLateKeepsTheRoleAndLogsInFromTheStartScreen) {
+    beginRoleOnNewServer();
+    const std::int64_t roleId = server.player().id;
+    preferences().setInteger(pref::ROLE_ID, 0);
+    server.web.hold("account_query");
+    tap("mail.label.cancel");
+    advance(21);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    const int logins = server.count<Packet_C2S_Login>();
+
+    server.web.release();
+    advance(3);
+    EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), roleId);
+    EXPECT_EQ(server.count<Packet_C2S_Login>(), logins) << "a late list logs in by itself";
+    EXPECT_TRUE(shows(a<RegisterLayer>()));
+
+    tap("mail.label.cancel");
+    waitUntilGone(a<RegisterLayer>());
+    tap(picture("UI/ui_7_35_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
+    EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, roleId);
+}
+
 // A new role tells the game's web side of each step, and a publisher account records the server it was made on.
 TEST_F(AccountsJourney, APublisherAccountsNewRoleIsRecordedAsPlayedOnItsServer) {
     channel = PUBLISHER_CHANNEL;

@@ -151,7 +151,7 @@ void RegisterLayer::returnToPublisherRole() {
         // more: once told, the player goes on from the start screen, with the server he played, as the player does who
         // backs out with nothing to return to. A failure that comes once the wait gave up tells nothing over the scene
         // he stayed on: its back control, with nothing kept to return to any more, leads to that start screen. A list
-        // that comes late still takes him into the kept role, which he asked for and which the server still holds.
+        // that comes late keeps the role it names for that start screen's login, and takes him nowhere by itself.
         if (!reply) {
             if (!waiting.stillWaitsOn(*this)) return;
             InkAlertLayer::showAlert(commonText("server.tip.noRole"), [](AlertButton) {
@@ -162,7 +162,7 @@ void RegisterLayer::returnToPublisherRole() {
         }
         preferences().setInteger(pref::ROLE_ID, roleToReturnTo(reply->roles));
         preferences().flush();
-        logInAgain();
+        if (waiting.stillWaitsOn(*this)) logInAgain();
     };
     const Preferences& stored = preferences();
     curl_role_list(*this, stored.getString(pref::SER_ID), storedUserID(), stored.getString(pref::SER_HOST),
