@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/protocol/protocol_c2s_scene.h"
@@ -91,6 +92,8 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     EXPECT_EQ(map.scoreText(2), "9");
     advance(1.5);
     EXPECT_THAT(map.timeLine().text(), testing::HasSubstr(commonText("MINE_BATTLE_4")));
+    // Its caption ends in the edition's colon.
+    EXPECT_THAT(map.timeLine().text(), testing::StartsWith(withColon(withoutColon(commonText("MINE_BATTLE_4")))));
     // The time left and the panel's counts read in hours, minutes and seconds.
     EXPECT_THAT(map.timeLine().text(), testing::MatchesRegex(".*00:[0-5][0-9]:[0-5][0-9]"));
     tap(picture("UI/533.png"));
