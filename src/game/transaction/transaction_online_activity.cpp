@@ -5,6 +5,7 @@
 #include "game/state/QuietCredit.h"
 #include "game/state/RedDots.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -39,9 +40,9 @@ void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetRewar
     // An answer to no claim grants no box: it leaves the dot, the purse and the screens as they are.
     if (!claim) return;
     const bool isGranted = reply.result == OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
-    // Answered once the player gave up waiting, or closed the window and opened it again, the claim is booked but told
-    // of nowhere.
-    if (waitedFor && claim->asker.open<Owner>()) showClaimTip(isGranted);
+    // Answered while the player waits, the claim is told on the window that claimed. Once he gave up waiting it is
+    // booked, and told only when that window has closed since, wherever he went: not over the window that stayed.
+    if (waitedFor ? claim->asker.open<Owner>() != nullptr : !isStillOpen(claim->asker)) showClaimTip(isGranted);
     if (!isGranted) return;
 
     if (g_online_activity) g_online_activity->pick_up_state = 0;
