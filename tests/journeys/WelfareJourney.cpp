@@ -411,6 +411,21 @@ TEST_F(WelfareJourney, AClaimAnsweredAfterItsWaitTellsNothingOnTheWindowThatStay
     EXPECT_TRUE(shows(text("dailytask.label.got").in(a<OnlineActivityLayer>())));
 }
 
+// Once the window that claimed has closed, a claim answered after its wait is told wherever the player went.
+TEST_F(WelfareJourney, AClaimAnsweredAfterItsWaitIsToldOnceItsWindowHasClosed) {
+    enterGameAsVeteran();
+    openFromHub(ONLINE_TIME);
+    server.holdReplies();
+    tap("item.text.draw");
+    waitWhileBusy();
+    tapClose(a<OnlineActivityLayer>());
+    server.releaseReplies();
+    settle();
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    expectTheServersPurse();
+    EXPECT_FALSE(shows(a<OnlineActivityLayer>()));
+}
+
 // Answers about the boxes that nobody asked for: a grant credits nothing, asks nothing again and opens nothing, and a
 // report is kept without opening the window.
 TEST_F(WelfareJourney, BoxAnswersThatNobodyAskedForOpenNothing) {
