@@ -392,6 +392,8 @@ const std::vector<ActionAllowance>& actionAllowances() {
         toldWhenLate({"ink::WorkshopLayer", "UI/forge_levelup_2.png"}, paidLevelUp),
         toldWhenLate({"ink::UpgradeHeroLayer", "\"进阶\""}, "an upgrade answered late still tells of it"),
         toldWhenLate({"ink::FirstRechargeLayer", "UI/090.png"}, "a gift taken late still tells of it"),
+        toldWhenLate({"ink::OnlineActivityLayer", "\"领取\""},
+                     "a box claimed late is told once the boxes window that asked has closed"),
         toldWhenLate({"ink::FundLayer", "UI/521_1.png"},
                      "a claim answered late is told once the fund screen that asked has closed"),
         toldWhenLate({"ink::EstateHallLayer", "\"领取\""},

@@ -313,10 +313,9 @@ void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
     const bool waitedFor = championState.buy.isWaiting();
     const std::optional<ChampionBuyRequest> offered = championState.buy.take();
     const bool bought = reply.result == ChampionAnswer::Done;
-    // The shop's answer is told wherever the player is: one that comes after the wait gave up, a purchase or a
-    // refusal, is told once the shop that asked has closed, and not over it still open.
-    const bool told =
-        offered && (isTold(waitedFor, offered->asker) || (!waitedFor && offered->asker.open<Owner>() == nullptr));
+    // The shop's answer is told only on a championship screen: one that comes after the wait gave up, a purchase or
+    // a refusal, is told once the shop that asked has closed, and not over it still open.
+    const bool told = offered && (isTold(waitedFor, offered->asker) || isToldLate(waitedFor, offered->asker));
     if (!bought) {
         if (told) refuse(static_cast<int>(reply.result));
         return changed(

@@ -29,10 +29,8 @@ bool leaveScene(const Packet_C2S_Scene_Leave& request) {
     return ask(sceneRequests.leave, request);
 }
 
-bool resetSubscene(const Packet_C2S_Scene_Reset& request, const Asker& asker) {
-    if (!sceneRequests.reset.begin({request, asker})) return false;
-    send(request);
-    return true;
+bool resetSubscene(const Packet_C2S_Scene_Reset& request) {
+    return ask(sceneRequests.reset, request);
 }
 
 bool fightSceneNpc(const Packet_C2S_Scene_PK_Npc& request) {

@@ -20,8 +20,7 @@ namespace ink {
 struct SceneRequests {
     PendingRequestQueue<Packet_C2S_Subscene_Enter> enter;
     PendingRequestQueue<Packet_C2S_Scene_Leave> leave;
-    /// With the trials screen that asked: a reset that comes after the wait is told once it has closed.
-    PendingRequestQueue<std::pair<Packet_C2S_Scene_Reset, Asker>> reset;
+    PendingRequestQueue<Packet_C2S_Scene_Reset> reset;
     PendingRequestQueue<Packet_C2S_Scene_PK_Npc> fight;
     PendingRequestQueue<Packet_C2S_Scene_Get_PassReward> passReward;
     /// With the hang-up screen that asked: only that one follows the answer.
@@ -33,7 +32,7 @@ inline auto& sceneRequests = roleStore<SceneRequests>();
 // Each sends its request unless an earlier one of its kind still waits; false, and nothing sent, then.
 bool enterSubscene(const Packet_C2S_Subscene_Enter& request);
 bool leaveScene(const Packet_C2S_Scene_Leave& request);
-bool resetSubscene(const Packet_C2S_Scene_Reset& request, const Asker& asker = {});
+bool resetSubscene(const Packet_C2S_Scene_Reset& request);
 bool fightSceneNpc(const Packet_C2S_Scene_PK_Npc& request);
 bool claimScenePassReward(const Packet_C2S_Scene_Get_PassReward& request);
 bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request, const Asker& asker = {});

@@ -9,7 +9,6 @@
 #include "game/state/RoleStore.h"
 #include "game/state/SceneStore.h"
 #include "game/state/SectStore.h"
-#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -47,14 +46,12 @@ void transaction_Scene_Leave(const Packet_S2C_Scene_Leave& reply) {
 void transaction_Scene_Reset(const Packet_S2C_Scene_Reset& reply) {
     const bool waitedFor = sceneRequests.reset.isWaiting();
     const auto sent = sceneRequests.reset.take();
-    if (!sent) return;
-    const auto& [request, asker] = *sent;
-    if (request.scene_id != SCENE_SECT_TRIALS || !succeeded(reply.result)) return;
-    SectProgress::reset(request.subscene_id, request.difficulty);
+    if (!sent || sent->scene_id != SCENE_SECT_TRIALS || !succeeded(reply.result)) return;
+    SectProgress::reset(sent->subscene_id, sent->difficulty);
     sectsProgressChanged.emit();
     // Only the trials screen asks for it, and tells of it while the player waits there. Once he gave up waiting the
-    // reset is booked with no tip over that screen, where he stayed, and told once it has closed.
-    if (waitedFor || !isStillOpen(asker)) raiseTip("sects.label.resetSucc");
+    // reset is booked with no tip over what he went on to, on that screen or elsewhere.
+    if (waitedFor) raiseTip("sects.label.resetSucc");
 }
 
 void transaction_Scene_PK_Npc(const Packet_S2C_Scene_PK_Npc& reply) {

@@ -11,7 +11,6 @@
 #include "game/state/SceneStore.h"
 #include "game/state/SectStore.h"
 #include "game/state/Store.h"
-#include "game/toolkit/Scenes.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/SentAgain.h"
 #include "tests/game/state/StateTest.h"
@@ -120,22 +119,13 @@ TEST_F(SceneReplies, RepliesAreBookedByWhatWasSentAndUnaskedOnesChangeNothing) {
     EXPECT_EQ(g_sectsInfo[1].floor_id, 2);
     EXPECT_THAT(raisedTips, ElementsAre(commonText("sects.label.resetSucc")));
 
-    // One answered once the player gave up waiting resets the run all the same, with no tip over the trials screen
-    // that asked, still open; once that screen has closed, the reset is told.
+    // One answered once the player gave up waiting resets the run all the same, with no tip over what he went on to.
     raisedTips.clear();
-    auto& trials = runningScene().add<Node>();
-    ASSERT_TRUE(resetSubscene({SCENE_SECT_TRIALS, 1, 1}, Asker(trials)));
+    ASSERT_TRUE(resetSubscene({SCENE_SECT_TRIALS, 1, 1}));
     Clock::advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(Packet_S2C_Scene_Reset{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
     EXPECT_EQ(g_sectsInfo[1].floor_id, 1);
     EXPECT_THAT(raisedTips, testing::IsEmpty());
-    g_sectsInfo[1].floor_id = 2;
-    ASSERT_TRUE(resetSubscene({SCENE_SECT_TRIALS, 1, 1}, Asker(trials)));
-    Clock::advance(REPLY_TIMEOUT + 1);
-    trials.removeFromParent();
-    s2c_dispatch_all.deliver(Packet_S2C_Scene_Reset{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
-    EXPECT_EQ(g_sectsInfo[1].floor_id, 1);
-    EXPECT_THAT(raisedTips, ElementsAre(commonText("sects.label.resetSucc")));
 }
 
 TEST_F(SceneReplies, ASectRequestSentAgainAfterATimeOutHasBothAnswersEachBookedByItsOwn) {

@@ -276,10 +276,9 @@ void SectsPassLayer::showTipLayerReset() {
     if (!SectProgress::isEntered()) return showTip("sects.label.noreset");
     confirm(
         g_resetSectsItemIdentify, std::make_unique<Label>(commonText("sects.label.reset"), 12, Color::WHITE),
-        [asker = Asker(*this)] {
+        [] {
             if (resetSubscene({SCENE_SECT_TRIALS, g_sectSelection.currentSelectedIndex,
-                               static_cast<std::int8_t>(g_sectSelection.currentDiffculty)},
-                              asker)) {
+                               static_cast<std::int8_t>(g_sectSelection.currentDiffculty)})) {
                 waitFor<Packet_S2C_Scene_Reset>();
             }
         },
