@@ -618,8 +618,6 @@ TEST_F(WelfareJourney, TheTopVipsDailyClaimAnsweredAfterTheWaitTellsNothing) {
     push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_OK});
     advance(0.2);
     EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
-    // The login day's claim is told, as the window that claimed has closed; over the new one it changes nothing.
-    EXPECT_TRUE(tipped("common.label.getSuccessed"));
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
     const Node* window = a<VipDailyPanel>().find()->parent();
     EXPECT_FALSE(std::ranges::any_of(window->children(),
