@@ -524,6 +524,8 @@ TEST_F(WelfareJourney, ClaimsAnsweredAfterTheWindowWasOpenedAgainTellNothingTher
     advance(0.2);
     EXPECT_EQ(g_kLoginReward->index, claimed + 1);
     EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
+    // The login day's claim is told, as the window that claimed has closed; over the new one it changes nothing.
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
     const Node* window = a<VipDailyPanel>().find()->parent();
     EXPECT_FALSE(std::ranges::any_of(window->children(),
@@ -533,8 +535,8 @@ TEST_F(WelfareJourney, ClaimsAnsweredAfterTheWindowWasOpenedAgainTellNothingTher
 }
 
 // A login day's claim answered once the player gave up waiting on the window that claimed opens the chest there but
-// tells nothing: he has gone on.
-TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitOpensItsChestWithNoTip) {
+// tells nothing: he has gone on. Once that window has closed, a late answer is told.
+TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitIsToldOnlyOnceItsWindowClosed) {
     enterGameAsVeteran();
     openFromHub(LOGIN);
     server.ignore<Packet_C2S_GetLoginReward>();
@@ -546,6 +548,15 @@ TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitOpensItsChestWithNoTip) {
     EXPECT_EQ(g_kLoginReward->index, claimed + 1);
     EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png")), claimed + 1);
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
+
+    // Once the window that claimed has closed, a late answer tells how the claim went.
+    tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<LoginRewardLayer>());
+    waitUntilGone(a<LoginRewardLayer>());
+    push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_ERR, static_cast<std::int8_t>(claimed + 1)});
+    advance(0.2);
+    EXPECT_TRUE(tipped("common.label.getFailed"));
 }
 
 // The server may grant a row that the window drew with no claim button: it is credited and tipped, but the window

@@ -95,6 +95,9 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
     const LoginDayReward* row = g_login_reward->login_reward.find(reply.index);
     if (reply.result == RET_OK && row) creditQuietly(*row);
     updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
+    // The window that waits tells it; a claim answered once the player gave up waiting tells it only once the window
+    // that claimed has closed, not over the one that stayed.
+    if (!waitedFor && !isStillOpen(claim->asker)) showClaimTip(reply.result == RET_OK);
     loginDayAnswered.emit(reply.result == RET_OK, claim->asker, waitedFor);
 }
 
