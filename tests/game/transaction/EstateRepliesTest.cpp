@@ -178,10 +178,11 @@ TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
 // its refusal, once the ground or the window that asked has closed, as it would have told them in time; over that one,
 // still open, it tells nothing.
 TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
+    // Each request with the results it is answered with: its gains, and a refusal where the booth can refuse it.
     struct Case {
         const char* what;
         std::function<bool(Asker)> ask;
-        EstateResult result;
+        std::vector<EstateResult> results;
         std::function<void(EstateResult)> answer;
     };
     const Case cases[] = {
@@ -189,7 +190,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) {
              return boothRequests.remove.begin({{HOST_A, 1}, asker});
          },
-         EstateResult::Ok,
+         {EstateResult::Ok, EstateResult::BoothRemoved},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{result, 1, 1, 1});
          }},
@@ -197,7 +198,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) {
              return boothRequests.clean.begin({{HOST_A, 1}, asker});
          },
-         EstateResult::Ok,
+         {EstateResult::Ok, EstateResult::BoothRemoved},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{result, 30, SELLER, HOST_A, 2});
          }},
@@ -205,71 +206,54 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) {
              return boothRequests.force.begin({{.boothID = 2}, asker});
          },
-         EstateResult::Ok,
+         {EstateResult::Ok, EstateResult::BoothRemoved},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{result, 1, 300, 2});
          }},
-        {"a draw", [](Asker asker) { return manageRequests.draw.begin(asker); }, EstateResult::Ok,
+        {"a draw",
+         [](Asker asker) { return manageRequests.draw.begin(asker); },
+         {EstateResult::Ok},
          [](EstateResult) { s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500}); }},
-        {"a take-back refused",
-         [](Asker asker) {
-             return boothRequests.remove.begin({{HOST_A, 1}, asker});
-         },
-         EstateResult::BoothRemoved,
-         [](EstateResult result) {
-             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{result, 1, 1, 1});
-         }},
-        {"a driving out refused",
-         [](Asker asker) {
-             return boothRequests.force.begin({{.boothID = 2}, asker});
-         },
-         EstateResult::BoothRemoved,
-         [](EstateResult result) {
-             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{result, 1, 300, 2});
-         }},
-        {"a clean refused",
-         [](Asker asker) {
-             return boothRequests.clean.begin({{HOST_A, 1}, asker});
-         },
-         EstateResult::BoothRemoved,
-         [](EstateResult result) {
-             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{result, 30, SELLER, HOST_A, 2});
-         }},
-        {"a booth refused",
+        {"a booth",
          [](Asker asker) {
              return boothRequests.create.begin({{HOST_A, 1}, asker});
          },
-         EstateResult::BoothRepeat,
+         {EstateResult::BoothRepeat},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{result, 1, 100, "a", 3600, 0});
          }},
     };
     Clock::drive(1000);
     for (const Case& at : cases) {
-        std::vector<std::string> inTime;
-        for (const int when : {0, 1, 2}) {
-            SCOPED_TRACE(fmt::format("{}, {}", at.what, when == 0 ? "in time" : when == 1 ? "stayed" : "closed"));
-            s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
-                .hallLvl = 2, .ownnerBooths = {booth(1, HOST_A)}, .targetBooths = {booth(2, SELLER)}});
-            g_leadHero.money = 0;
-            Node& asker = runningScene().add<Node>();
-            ASSERT_TRUE(at.ask(Asker(asker)));
-            if (when != 0) Clock::advance(REPLY_TIMEOUT);
-            if (when == 2) asker.removeFromParent();
-            raisedTips.clear();
-            at.answer(at.result);
-            if (at.result == EstateResult::Ok) {
-                EXPECT_GT(g_leadHero.money, 0) << "booked";
+        for (const EstateResult result : at.results) {
+            std::vector<std::string> inTime;
+            for (const int when : {0, 1, 2}) {
+                SCOPED_TRACE(fmt::format("{} {}, {}", at.what, result == EstateResult::Ok ? "done" : "refused",
+                                         when == 0   ? "in time"
+                                         : when == 1 ? "stayed"
+                                                     : "closed"));
+                s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
+                    .hallLvl = 2, .ownnerBooths = {booth(1, HOST_A)}, .targetBooths = {booth(2, SELLER)}});
+                g_leadHero.money = 0;
+                Node& asker = runningScene().add<Node>();
+                ASSERT_TRUE(at.ask(Asker(asker)));
+                if (when != 0) Clock::advance(REPLY_TIMEOUT);
+                if (when == 2) asker.removeFromParent();
+                raisedTips.clear();
+                at.answer(result);
+                if (result == EstateResult::Ok) {
+                    EXPECT_GT(g_leadHero.money, 0) << "booked";
+                }
+                if (when == 0) {
+                    inTime = raisedTips;
+                    EXPECT_FALSE(inTime.empty());
+                } else if (when == 2) {
+                    EXPECT_EQ(raisedTips, inTime);
+                } else {
+                    EXPECT_THAT(raisedTips, testing::IsEmpty());
+                }
+                if (when != 2) asker.removeFromParent();
             }
-            if (when == 0) {
-                inTime = raisedTips;
-                EXPECT_FALSE(inTime.empty());
-            } else if (when == 2) {
-                EXPECT_EQ(raisedTips, inTime);
-            } else {
-                EXPECT_THAT(raisedTips, testing::IsEmpty());
-            }
-            if (when != 2) asker.removeFromParent();
         }
     }
     Clock::release();
