@@ -7,7 +7,10 @@
 #include <string>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -225,6 +228,18 @@ TEST_F(ArtTest, EachItemOfTheRulesHasAnIconOfItsOwn) {
         if (!isNew && drawn->second.rfind(path, 0) != 0) {
             ADD_FAILURE() << path << " (" << item.itemName << ") is drawn as " << drawn->second;
         }
+    }
+}
+
+// The god-weapon window lists each weapon by a small icon and shows the chosen one's glow in its middle: a sword
+// listed as a spear would be read as another weapon.
+TEST_F(ArtTest, EachGodWeaponIsListedAsTheWeaponItsGlowShows) {
+    const sandbox::paint::Catalogue catalogue(sandbox::contentFolder() / "art");
+    for (const GodWeaponConfig& weapon : g_godWeapon->godWeapon) {
+        const auto icon = catalogue.find(fmt::format("UI/weaponIcon_{}.png", weapon.id));
+        const auto glow = catalogue.find(fmt::format("Effect/{}", weapon.effectId));
+        ASSERT_TRUE(icon && glow) << weapon.name;
+        EXPECT_EQ(icon->options.at("motif"), glow->options.at("motif")) << weapon.name;
     }
 }
 
