@@ -176,7 +176,8 @@ struct ManageRequests {
     PendingRequestQueue<bool> record;
     /// A draw, and the window that asked for it.
     PendingRequestQueue<Asker> draw;
-    PendingRequestQueue<bool> chores;
+    /// An odd job, and the window that asked for it.
+    PendingRequestQueue<Asker> chores;
 };
 
 inline auto& manageRequests = roleStore<ManageRequests>();

@@ -216,7 +216,7 @@ void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
 }
 
 // A draw or an odd job answered once the wait for it gave up is booked with no tip over the management window, where
-// the player stayed and went on. A draw is told once that window has closed.
+// the player stayed and went on; either is told once that window has closed.
 void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
     const bool waitedFor = manageRequests.draw.isWaiting();
     const std::optional<Asker> asked = manageRequests.draw.take();
@@ -230,7 +230,8 @@ void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& r
 /// An odd job pays the reward of the player's own hall level.
 void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply) {
     const bool waitedFor = manageRequests.chores.isWaiting();
-    if (!manageRequests.chores.take()) return;
+    const std::optional<Asker> asked = manageRequests.chores.take();
+    if (!asked) return;
     if (reply.result != EstateResult::Ok || !EstateInfo.hallLvl) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(*EstateInfo.hallLvl);
     if (!hall) return;
@@ -240,10 +241,11 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
     const auto words = [&](double amount, const std::string& unit) {
         return joinWords({leadIn, formatWhole(amount), unit});
     };
-    giveEstateGains({pay.money, static_cast<double>(pay.exp), pay.gold, static_cast<double>(pay.prestige),
-                     static_cast<double>(pay.xiuwei)},
-                    reply.rewardRatio,
-                    waitedFor ? std::function<std::string(double, const std::string&)>(words) : nullptr);
+    giveEstateGains(
+        {pay.money, static_cast<double>(pay.exp), pay.gold, static_cast<double>(pay.prestige),
+         static_cast<double>(pay.xiuwei)},
+        reply.rewardRatio,
+        toldGains(waitedFor, *asked) ? std::function<std::string(double, const std::string&)>(words) : nullptr);
     if (estateManage) ++estateManage->manageTimes;
     Activeness::finishTask(Deed::EstateChores);
     estateManageChanged.emit(false);

@@ -174,9 +174,9 @@ TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
     Clock::release();
 }
 
-// A take-back, a clean, a driving out or a draw answered once the wait gave up tells its gains, and a booth request
-// its refusal, once the ground or the window that asked has closed, as it would have told them in time; over that one,
-// still open, it tells nothing.
+// A take-back, a clean, a driving out, a draw or an odd job answered once the wait gave up tells its gains, and a booth
+// request its refusal, once the ground or the window that asked has closed, as it would have told them in time; over
+// that one, still open, it tells nothing.
 TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
     // Each request with the results it is answered with: its gains, and a refusal where the booth can refuse it.
     struct Case {
@@ -214,6 +214,12 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) { return manageRequests.draw.begin(asker); },
          {EstateResult::Ok},
          [](EstateResult) { s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500}); }},
+        {"an odd job",
+         [](Asker asker) { return manageRequests.chores.begin(asker); },
+         {EstateResult::Ok},
+         [](EstateResult result) {
+             s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{result, 1});
+         }},
         {"a booth",
          [](Asker asker) {
              return boothRequests.create.begin({{HOST_A, 1}, asker});
@@ -273,7 +279,7 @@ TEST_F(EstateReplies, TheRatiosScaleTheConfiguredPay) {
         s2c_dispatch_all.deliver(reply);
         return g_leadHero.money;
     };
-    EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(manageRequests.chores.begin(true)); },
+    EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(manageRequests.chores.begin(Asker{})); },
                           Packet_s2c_EstateManageManager{EstateResult::Ok, 0.5}),
                      oddJob / 2);
     EXPECT_DOUBLE_EQ(paid(
@@ -401,7 +407,7 @@ TEST_F(EstateReplies, ManagementAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
         ASSERT_TRUE(manageRequests.draw.begin(window));
         if (late) Clock::advance(REPLY_TIMEOUT);
         s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500});
-        ASSERT_TRUE(manageRequests.chores.begin(true));
+        ASSERT_TRUE(manageRequests.chores.begin(window));
         if (late) Clock::advance(REPLY_TIMEOUT);
         s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{EstateResult::Ok, 1});
         for (const EstateResult result : {EstateResult::BoothRepeat, EstateResult::Ok}) {

@@ -165,8 +165,8 @@ void ManageLayer::showOddJobs() {
     oddJobButton = content
                        ->add<TextButton>(
                            commonText("estate.label.oddJobs"),
-                           [] {
-                               if (manageRequests.chores.begin(true)) {
+                           [this] {
+                               if (manageRequests.chores.begin(Asker(*this))) {
                                    sendAndWait<Packet_s2c_EstateManageManager>(Packet_c2s_EstateManageManager{});
                                }
                            },
