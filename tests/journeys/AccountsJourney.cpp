@@ -380,14 +380,15 @@ TEST_F(AccountsJourney, TheHubFillsItsGridInOrderAndSendsAGuestWhereAnAccountCan
     tapClose();
     EXPECT_EQ(bridgeRequests().back(), "showToolBar(false)");
 
-    // The problem report goes to the channel, or to the page that the build names for it.
-    g_platform.bugURL = "";
-    openSettings("UI/496_1.png");
-    EXPECT_EQ(bridgeRequests().back(), "bugReport()");
-    tapClose();
-    g_platform.bugURL = "http://bugs.test/";
-    openSettings("UI/496_1.png");
-    EXPECT_THAT(openedUrls, testing::ElementsAre("http://bugs.test/"));
+    // The problem report goes to the channel, whatever the record holds for it, and the hub stays.
+    for (const char* page : {"", "http://bugs.test/"}) {
+        g_platform.bugURL = page;
+        openSettings("UI/496_1.png");
+        EXPECT_EQ(bridgeRequests().back(), "bugReport()") << page;
+        EXPECT_TRUE(shows(a<SettingLayer>())) << page;
+        tapClose();
+    }
+    EXPECT_THAT(openedUrls, testing::IsEmpty());
 }
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
