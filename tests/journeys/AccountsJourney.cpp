@@ -963,6 +963,26 @@ TEST_F(AccountsJourney, ThePublisherFormsStoreTheDigestOfAnAcceptedPassword) {
     EXPECT_EQ(storedAccountType(), AccountType::Publisher);
 }
 
+// The start screen's form is the player's again once its login's wait has given up: a refusal that comes then tells
+// nothing over it and stores nothing, while one that he waits for is told.
+TEST_F(AccountsJourney, AStartLoginRefusedAfterItsWaitGaveUpTellsNothingOverTheForm) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    LoginAccountLayer::show();
+    fill<LoginAccountLayer>({"li", PASSWORD});
+    server.web.hold("restnew/player2");
+    tap(picture("UI/078.png"));
+    advance(21);
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_TRUE(waitFor<EditBox>().isVisible());
+    EXPECT_EQ(storedUserID(), "");
+
+    tap(picture("UI/078.png"));
+    EXPECT_TRUE(shows(a<InkAlertLayer>()));
+}
+
 // A refusal that brings no words of its own is told as an unknown error rather than as an empty notice.
 TEST_F(AccountsJourney, ARefusalWithoutWordsIsToldAsAnUnknownError) {
     channel = PUBLISHER_CHANNEL;
