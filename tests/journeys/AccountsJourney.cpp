@@ -380,14 +380,15 @@ TEST_F(AccountsJourney, TheHubFillsItsGridInOrderAndSendsAGuestWhereAnAccountCan
     tapClose();
     EXPECT_EQ(bridgeRequests().back(), "showToolBar(false)");
 
-    // The problem report goes to the channel, or to the page that the build names for it.
-    g_platform.bugURL = "";
-    openSettings("UI/496_1.png");
-    EXPECT_EQ(bridgeRequests().back(), "bugReport()");
-    tapClose();
-    g_platform.bugURL = "http://bugs.test/";
-    openSettings("UI/496_1.png");
-    EXPECT_THAT(openedUrls, testing::ElementsAre("http://bugs.test/"));
+    // The problem report goes to the channel, whatever the record holds for it, and the hub stays.
+    for (const char* page : {"", "http://bugs.test/"}) {
+        g_platform.bugURL = page;
+        openSettings("UI/496_1.png");
+        EXPECT_EQ(bridgeRequests().back(), "bugReport()") << page;
+        EXPECT_TRUE(shows(a<SettingLayer>())) << page;
+        tapClose();
+    }
+    EXPECT_THAT(openedUrls, testing::IsEmpty());
 }
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
@@ -960,6 +961,26 @@ TEST_F(AccountsJourney, ThePublisherFormsStoreTheDigestOfAnAcceptedPassword) {
     EXPECT_EQ(storedLoginID(), "12345");
     EXPECT_EQ(readCredential(), md5(PASSWORD));
     EXPECT_EQ(storedAccountType(), AccountType::Publisher);
+}
+
+// The start screen's form is the player's again once its login's wait has given up: a refusal that comes then tells
+// nothing over it and stores nothing, while one that he waits for is told.
+TEST_F(AccountsJourney, AStartLoginRefusedAfterItsWaitGaveUpTellsNothingOverTheForm) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    LoginAccountLayer::show();
+    fill<LoginAccountLayer>({"li", PASSWORD});
+    server.web.hold("restnew/player2");
+    tap(picture("UI/078.png"));
+    advance(21);
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_TRUE(waitFor<EditBox>().isVisible());
+    EXPECT_EQ(storedUserID(), "");
+
+    tap(picture("UI/078.png"));
+    EXPECT_TRUE(shows(a<InkAlertLayer>()));
 }
 
 // A refusal that brings no words of its own is told as an unknown error rather than as an empty notice.

@@ -65,6 +65,10 @@ bool AccountFields::wentThrough(const std::optional<AccountReply>& reply) {
     return !failure;
 }
 
+bool AccountFields::wentThrough(const std::optional<AccountReply>& reply, bool waited) {
+    return waited ? wentThrough(reply) : !failureText(reply);
+}
+
 void AccountFields::showFailure(const std::string& message) {
     setBoxesShown(false);
     showNotice(*this, message, [this] { setBoxesShown(true); });

@@ -2,9 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/channel/AccountReply.h"
+#include "game/toolkit/Requests.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 
 namespace ink {
@@ -33,8 +36,19 @@ public:
 
     /// Hidden boxes take no input.
     void setBoxesShown(bool shown);
+    /// Shows the busy indicator for a request of the form, and gives `done` its answer with whether the player still
+    /// waited for it then.
+    template <typename Done>
+    static auto whileWaiting(Done done) {
+        const double until = Clock::now() + PATIENCE;
+        return busyUntilDone({.timeout = PATIENCE},
+                             [until, done = std::move(done)](const auto& reply) { done(reply, Clock::now() < until); });
+    }
+
     /// Shows the failure of a reply, if it is one.
     bool wentThrough(const std::optional<AccountReply>& reply);
+    /// The same, but once the wait has given up the form is the player's again, and a failure tells nothing over it.
+    bool wentThrough(const std::optional<AccountReply>& reply, bool waited);
     /// An alert, for as long as which the boxes are hidden.
     void showFailure(const std::string& message);
 

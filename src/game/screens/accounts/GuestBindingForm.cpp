@@ -39,7 +39,7 @@ bool GuestBindingForm::isBinding() const {
 }
 
 bool GuestBindingForm::wentThrough(const std::optional<AccountReply>& reply, bool waited) {
-    return waited ? fields->wentThrough(reply) : !failureText(reply);
+    return fields->wentThrough(reply, waited);
 }
 
 void GuestBindingForm::showFailure(const std::string& message, bool waited) {

@@ -27,13 +27,9 @@ protected:
     /// binding's own wait has given up, the form is the player's again and a new tap binds anew.
     bool isBinding() const;
 
-    /// Shows the busy indicator for a request of the form, and gives `done` its answer with whether the player still
-    /// waited for it then.
     template <typename Done>
     static auto whileWaiting(Done done) {
-        const double until = Clock::now() + AccountFields::PATIENCE;
-        return busyUntilDone({.timeout = AccountFields::PATIENCE},
-                             [until, done = std::move(done)](const auto& reply) { done(reply, Clock::now() < until); });
+        return AccountFields::whileWaiting(std::move(done));
     }
     /// Whether the answer is no failure, which is told while the player waited for it. Once the wait has given up the
     /// form is his again, and a failure tells nothing over it.

@@ -81,18 +81,18 @@ void LoginAccountLayer::logIn() {
     const std::string name = fields->name();
     const std::string password = fields->password();
 
+    // Once the wait has given up the form is the player's again: a refusal that comes then tells nothing over it.
     if (accountType == AccountType::Maker) {
-        return curl_vesk_login(
-            *this, name, password,
-            busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, name, password](const auto& reply) {
-                if (isLoggedIn || !fields->wentThrough(reply)) return;
-                storeMakerAccount(name, password);
-                finishPasswordLogin();
-            }));
+        return curl_vesk_login(*this, name, password,
+                               AccountFields::whileWaiting([this, name, password](const auto& reply, bool waited) {
+                                   if (isLoggedIn || !fields->wentThrough(reply, waited)) return;
+                                   storeMakerAccount(name, password);
+                                   finishPasswordLogin();
+                               }));
     }
     curl_dromel_login(*this, name, md5(password),
-                      busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, password](const auto& reply) {
-                          if (isLoggedIn || !fields->wentThrough(reply)) return;
+                      AccountFields::whileWaiting([this, password](const auto& reply, bool waited) {
+                          if (isLoggedIn || !fields->wentThrough(reply, waited)) return;
                           storePublisherAccount(*reply, password);
                           finishPasswordLogin();
                       }));

@@ -71,13 +71,8 @@ SettingLayer::SettingLayer() : SettingsDialog("UI/313.png") {
     const ChannelRecord& channel = g_platform;
     addEntry("UI/ui_7_116", buttonPair("UI/315"), leavingFor(manageAccount));
     addEntry("UI/ui_7_115", buttonPair("UI/314"), leavingFor(SystemSettingLayer::show));
-    // A build that names a page for its problem reports opens it; the others hand the report to the channel.
-    if (channel.bugURL) {
-        addEntry("UI/ui_7_158", buttonPair("UI/496"), [page = *channel.bugURL] {
-            if (page.empty()) return bridge().bugReport();
-            openWebPage(page);
-        });
-    }
+    // The report is the channel's own, whatever the record holds beside the mark that it offers one.
+    if (channel.bugURL) addEntry("UI/ui_7_158", buttonPair("UI/496"), [] { bridge().bugReport(); });
     if (channel.gameURL) addEntry("UI/ui_7_139", {"UI/419.png"}, [page = *channel.gameURL] { openWebPage(page); });
     if (!channel.sns.empty()) addEntry("UI/ui_7_140", {"UI/418.png"}, leavingFor([] { SNSLayer::show({}); }));
     if (channel.accountSafe) addEntry("UI/ui_7_156", buttonPair("UI/476"), leavingFor(secureAccount));
