@@ -65,13 +65,15 @@ inline auto& g_treasureWarInfo = runStore<std::optional<TreasureWarInfo>>();
 /// that role's gang is not this one.
 inline auto& g_cityWarInfo = runStore<std::optional<CityWarInfo>>();
 
-/// An application for a city's war, with the castellans' list that asked: a refusal is told only over that list, not
-/// over where the player has gone since. The server answers each one.
+/// An application for a city's war, with the castellans' list that asked: a refusal that comes while the player waits
+/// is told only over that list; one that comes after the wait gave up, only once that list has closed. The server
+/// answers each one.
 inline auto& cityWarApplications = roleStore<PendingRequestQueue<Asker>>();
-/// An application for the wrest war's stronghold, with the world map that asked: the same.
+/// An application for the wrest war's stronghold, with the world map that asked: a refusal is told only over that map,
+/// not over where the player has gone since.
 inline auto& wrestWarApplications = roleStore<PendingRequestQueue<Asker>>();
-/// An application to attack a treasure, with the guard's panel that asked: the same. No indicator holds the panel, so
-/// the player may apply again before the answer comes.
+/// An application to attack a treasure, with the guard's panel that asked: the same as the stronghold's. No indicator
+/// holds the panel, so the player may apply again before the answer comes.
 inline auto& treasureWarApplications = roleStore<PendingRequestQueue<Asker>>();
 
 /// Any war's record has changed.

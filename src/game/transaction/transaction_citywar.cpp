@@ -54,12 +54,13 @@ void setCapture(bool held, const std::string& name) {
 }
 
 // Once the wait gave up the player has gone on, even on the castellans' list that asked: the application is made with
-// no tip over it. A success is told wherever else he went, a refusal only while he waits.
+// no tip over it. Wherever else he went he is told of it, a success or a refusal; while he waits, a refusal is told
+// only over the list that asked.
 void transaction_CityWarApplyResult(const Packet_S2C_CityWarApplyResult& reply) {
     const bool waitedFor = cityWarApplications.isWaiting();
     const std::optional<Asker> asked = cityWarApplications.take();
     if (!asked) return;
-    const bool refusalTold = waitedFor && asked->open<Owner>();
+    const bool refusalTold = waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked);
     switch (reply.result) {
         case CityWarApplyResult::Applied:
             if (waitedFor || !isStillOpen(*asked)) raiseTip("citywar.label.applySuccess", warCityName(reply.city_id));

@@ -107,6 +107,22 @@ TEST_F(HuntBirdRankingTest, ATiersRewardAreaTellsItsRewards) {
     }
 }
 
+// The four tiers run a little past the list's view: one press of the down arrow reaches the last, and one of the up
+// arrow the first, each arrow hiding at its own end.
+TEST_F(HuntBirdRankingTest, OnePressOfAnArrowReachesEachEndOfTheTiers) {
+    ScoreOrderLayer& ranking = rankingWith(1, {1});
+    settle();
+    const Target up = picture("UI/ui_7_27_1.png").in(ranking), down = picture("UI/ui_7_28_1.png").in(ranking);
+    const auto arrows = [&] { return std::pair{static_cast<bool>(shows(up)), static_cast<bool>(shows(down))}; };
+    EXPECT_EQ(arrows(), std::pair(false, true)) << "at the first tier";
+    tap(down);
+    advance(1);
+    EXPECT_EQ(arrows(), std::pair(true, false)) << "at the last tier";
+    tap(up);
+    advance(1);
+    EXPECT_EQ(arrows(), std::pair(false, true)) << "back at the first tier";
+}
+
 // A tier's title stands clear of its place badge and of its least score, so that neither hides a part of the other.
 TEST_F(HuntBirdRankingTest, ATiersTitleStandsClearOfItsBadgeAndScore) {
     ScoreOrderLayer& ranking = rankingWith(1, {1});

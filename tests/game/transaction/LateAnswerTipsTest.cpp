@@ -127,10 +127,13 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          },
          {},
          true},
-        {"a city war application refused", [](Asker asker) { return cityWarApplications.begin(asker); },
+        {"a city war application refused",
+         [](Asker asker) { return cityWarApplications.begin(asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyResult{2, CityWarApplyResult::GangLevelTooLow});
-         }},
+         },
+         {},
+         true},
         {"a daily task taken", [](Asker asker) { return dailyTaskAcceptances.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Accept{DailyResult::Ok}); },
          [] { return dailyTaskData.complete == 0; }},
