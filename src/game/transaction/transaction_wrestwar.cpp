@@ -48,7 +48,8 @@ void markWar(bool on) {
 }
 
 // An answer to no application tells nothing. Once the wait gave up the player has gone on, even on the world map that
-// applied: the answer is told no more over it. A success is told wherever else he went, a refusal only while he waits.
+// applied: the answer is told no more over it, but wherever else he went, a success or a refusal; while he waits, a
+// refusal is told only over the map that applied.
 void transaction_WrestWarApplyResult(const Packet_S2C_WrestWarApplyResult& reply) {
     const bool waitedFor = wrestWarApplications.isWaiting();
     const std::optional<Asker> asked = wrestWarApplications.take();
@@ -57,7 +58,7 @@ void transaction_WrestWarApplyResult(const Packet_S2C_WrestWarApplyResult& reply
         if (waitedFor || !isStillOpen(*asked)) raiseTip("castelet.enter.tip5");
         return;
     }
-    if (waitedFor && asked->open<Owner>()) raiseTip("common.label.unknowError");
+    if (waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked)) raiseTip("common.label.unknowError");
 }
 
 void transaction_WrestWarApplyNtf(const Packet_S2C_WrestWarApplyNtf& notice) {

@@ -186,8 +186,11 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{0}); },
          {},
          true},
-        {"a fort application refused", [](Asker asker) { return wrestWarApplications.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{3}); }},
+        {"a fort application refused",
+         [](Asker asker) { return wrestWarApplications.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyResult{3}); },
+         {},
+         true},
         {"a role's name refused", [](Asker) { return roleCreations.begin("林风"); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused}); }},
         // A fund's refusal books nothing, and is told once the screen that asked has closed.
