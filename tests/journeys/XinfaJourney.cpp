@@ -278,6 +278,26 @@ TEST_F(XinfaJourney, AnAdvanceAnsweredAfterTheWaitLeavesThePopupOpenAndTellsNoth
     EXPECT_FALSE(tipped(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(points)})));
 }
 
+// The popup closed once the wait gave up: the late advance tells its points over the heart-method screen beneath.
+TEST_F(XinfaJourney, AnAdvanceAnsweredAfterItsPopupClosedTellsItsPoints) {
+    enterGame();
+    openXinfa();
+    tap(picture("UI/ui_7_124_1.png"));
+    const auto pointsBefore = g_leadHero.xiuwei;
+    server.holdReplies();
+    tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
+    tap("common.label.yes");
+    advance(REPLY_TIMEOUT + 1);
+    tap(waitFor<XinfaAdvanceLayer>().closeButton());
+    EXPECT_FALSE(shows(a<XinfaAdvanceLayer>()));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(findHeartMethod(1), nullptr) << "advanced";
+    const auto points = g_leadHero.xiuwei - pointsBefore;
+    ASSERT_GT(points, 0);
+    EXPECT_TRUE(tipped(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(points)})));
+}
+
 // Level 55 reaches the eleventh step: the first mark turns second-tier and the others stay first-tier, under the
 // emblem of a method above level 50. Three free methods lie still; a fourth lets the list be dragged.
 TEST_F(XinfaJourney, FromLevelFiftyFiveTheMarksTurnSecondTierAndAFourthFreeMethodScrolls) {

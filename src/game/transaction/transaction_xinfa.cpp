@@ -83,7 +83,9 @@ void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
     std::vector<Asker> askers;
     while (auto asked = heartMethodRequests.advance.takeFirst(isThisOne)) askers.push_back(asked->asker);
     if (askers.empty()) return;
-    // Once the player gave up waiting, the popup that asked is no longer his asker: it stays, and nothing tells.
+    // Once the player gave up waiting, the popup that asked is no longer his asker: it stays, and nothing tells over
+    // it. Closed since, it leaves the points to be told by the heart-method screen beneath, as a prompt answer's are.
+    const bool told = waitedFor || std::ranges::none_of(askers, [](const Asker& asker) { return asker.open<Owner>(); });
     if (!waitedFor) askers.clear();
     std::erase_if(ownedHeartMethods, [&](const OwnedHeartMethod& method) { return method.id == reply.xinfa_id; });
     // A method is owned once.
@@ -93,7 +95,8 @@ void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
                               .xinfa_id = reply.xinfa_id,
                               .to = reply.new_xinfa_id,
                               .xiuwei = reply.xiuwei,
-                              .askers = std::move(askers)});
+                              .askers = std::move(askers),
+                              .told = told});
 }
 
 /// No request of the game asks for a conversion, so its answer changes nothing.
