@@ -45,8 +45,8 @@ void transaction_XinFa_Unequip(const Packet_s2c_XinFa_Unequip& reply) {
     heartMethodsChanged.emit({.kind = Unequipped, .xinfa_id = *sent});
 }
 
+// A practise holds the player in no wait: however long its answer takes, its effects play on the screen that asked.
 void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
-    const bool waitedFor = heartMethodRequests.practise.isWaiting();
     const auto sent = heartMethodRequests.practise.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
     OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
@@ -54,11 +54,8 @@ void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
     const int from = method->lvl;
     method->lvl = reply.lvl;
     addXiuwei(-std::int64_t{practiseCost(sent->xinfa_id, from, reply.lvl)});
-    heartMethodsChanged.emit({.kind = Practised,
-                              .xinfa_id = sent->xinfa_id,
-                              .from = from,
-                              .to = reply.lvl,
-                              .askers = askersIfWaited(waitedFor, sent->asker)});
+    heartMethodsChanged.emit(
+        {.kind = Practised, .xinfa_id = sent->xinfa_id, .from = from, .to = reply.lvl, .askers = {sent->asker}});
 }
 
 void transaction_XinFa_Remove(const Packet_s2c_XinFa_Remove& reply) {
