@@ -278,6 +278,26 @@ TEST_F(XinfaJourney, AnAdvanceAnsweredAfterTheWaitLeavesThePopupOpenAndTellsNoth
     EXPECT_FALSE(tipped(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(points)})));
 }
 
+// The popup closed once the wait gave up: the late advance tells its points over the heart-method screen beneath.
+TEST_F(XinfaJourney, AnAdvanceAnsweredAfterItsPopupClosedTellsItsPoints) {
+    enterGame();
+    openXinfa();
+    tap(picture("UI/ui_7_124_1.png"));
+    const auto pointsBefore = g_leadHero.xiuwei;
+    server.holdReplies();
+    tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
+    tap("common.label.yes");
+    advance(REPLY_TIMEOUT + 1);
+    tap(waitFor<XinfaAdvanceLayer>().closeButton());
+    EXPECT_FALSE(shows(a<XinfaAdvanceLayer>()));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(findHeartMethod(1), nullptr) << "advanced";
+    const auto points = g_leadHero.xiuwei - pointsBefore;
+    ASSERT_GT(points, 0);
+    EXPECT_TRUE(tipped(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(points)})));
+}
+
 // Level 55 reaches the eleventh step: the first mark turns second-tier and the others stay first-tier, under the
 // emblem of a method above level 50. Three free methods lie still; a fourth lets the list be dragged.
 TEST_F(XinfaJourney, FromLevelFiftyFiveTheMarksTurnSecondTierAndAFourthFreeMethodScrolls) {
@@ -315,6 +335,23 @@ TEST_F(XinfaJourney, FromLevelFiftyFiveTheMarksTurnSecondTierAndAFourthFreeMetho
 
 // A practise or a removal answered after its wait has run out and its screen has closed books the level and the
 // points, and plays none of its effects and shows no tip on the screen opened since, which only redraws.
+// A practise shows no busy indicator, so no wait gives up on it: answered however late, on the screen that asked, it
+// plays its effects and floats the line of the step it reached.
+TEST_F(XinfaJourney, APractiseAnsweredLateOnItsOwnScreenPlaysItsEffects) {
+    server.player().state<sandbox::HeartMethodBook>().methods = {{.id = 1, .lvl = 49, .hero_id = FIRST_ROLE_HERO_ID}};
+    enterGame();
+    openXinfa();
+    server.holdReplies();
+    tap(waitFor<XinfaCultivation>().practiseButton());
+    advance(REPLY_TIMEOUT + 1);
+    server.releaseReplies();
+    waitUntil([] { return findHeartMethod(1)->lvl == 50; });
+    advance(0.1);
+    EXPECT_TRUE(shows(picture("Effect/xfts")));
+    EXPECT_TRUE(shows(picture("Effect/xfdr")));
+    EXPECT_TRUE(shows(containing(commonText("xinfa.label.xinfaTip", 50)).in(a<XinfaCultivation>())));
+}
+
 TEST_F(XinfaJourney, APractiseAnsweredAfterItsScreenClosedPlaysNothingOnTheNextOne) {
     const int lead = FIRST_ROLE_HERO_ID;
     server.player().state<sandbox::HeartMethodBook>().methods = {{.id = 1, .lvl = 49, .hero_id = lead},

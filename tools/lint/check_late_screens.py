@@ -26,10 +26,11 @@ TAKEN = re.compile(r"\b(\w+)\s*=\s*[^;]*?(?:\.\s*take\w*\s*\(|\btakeOldest\s*\(|
 # Requests that go without a busy indicator: no wait gives up on them, and their answers are told when they come. The
 # handlers that `check_late_answers` spares so are spared here too.
 WITHOUT_A_WAIT = check_late_answers.WITHOUT_A_WAIT | {
-    # Shakes go one by one, each when the last is answered; skills rise, scrolls merge, crossings and trials' and
-    # stories' hang-ups start, and heroes swap their items on a plain request.
+    # Shakes go one by one, each when the last is answered; skills and heart methods rise, scrolls merge, crossings
+    # and trials' and stories' hang-ups start, and heroes swap their items on a plain request.
     "transaction_ShakeReward_Start",
     "transaction_SkillLevelUpRet",
+    "transaction_XinFa_Update",
     "transaction_SkillFastLevelUpRet",
     "bookScrollMerge",
     "transaction_CrossBridgeResult",

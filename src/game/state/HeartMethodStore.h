@@ -57,6 +57,9 @@ struct HeartMethodChange {
     /// Practised, Removed and Advanced: the screens that asked for it. A screen opened since did not: a popup stays,
     /// and the heart-method screen redraws without the effects of a practise.
     std::vector<Asker> askers;
+    /// Advanced: whether the points that it gave are told. One answered after the wait gave up is not while the popup
+    /// that asked stays open; once that popup has closed it is, as any advance is.
+    bool told = true;
 };
 inline Signal<const HeartMethodChange&> heartMethodsChanged;
 

@@ -45,8 +45,8 @@ void transaction_XinFa_Unequip(const Packet_s2c_XinFa_Unequip& reply) {
     heartMethodsChanged.emit({.kind = Unequipped, .xinfa_id = *sent});
 }
 
+// A practise holds the player in no wait: however long its answer takes, its effects play on the screen that asked.
 void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
-    const bool waitedFor = heartMethodRequests.practise.isWaiting();
     const auto sent = heartMethodRequests.practise.take();
     if (!sent || reply.result != HeartMethodResult::Done) return;
     OwnedHeartMethod* method = findHeartMethod(sent->xinfa_id);
@@ -54,11 +54,8 @@ void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
     const int from = method->lvl;
     method->lvl = reply.lvl;
     addXiuwei(-std::int64_t{practiseCost(sent->xinfa_id, from, reply.lvl)});
-    heartMethodsChanged.emit({.kind = Practised,
-                              .xinfa_id = sent->xinfa_id,
-                              .from = from,
-                              .to = reply.lvl,
-                              .askers = askersIfWaited(waitedFor, sent->asker)});
+    heartMethodsChanged.emit(
+        {.kind = Practised, .xinfa_id = sent->xinfa_id, .from = from, .to = reply.lvl, .askers = {sent->asker}});
 }
 
 void transaction_XinFa_Remove(const Packet_s2c_XinFa_Remove& reply) {
@@ -83,7 +80,9 @@ void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
     std::vector<Asker> askers;
     while (auto asked = heartMethodRequests.advance.takeFirst(isThisOne)) askers.push_back(asked->asker);
     if (askers.empty()) return;
-    // Once the player gave up waiting, the popup that asked is no longer his asker: it stays, and nothing tells.
+    // Once the player gave up waiting, the popup that asked is no longer his asker: it stays, and nothing tells over
+    // it. Closed since, it leaves the points to be told by the heart-method screen beneath, as a prompt answer's are.
+    const bool told = waitedFor || std::ranges::none_of(askers, [](const Asker& asker) { return asker.open<Owner>(); });
     if (!waitedFor) askers.clear();
     std::erase_if(ownedHeartMethods, [&](const OwnedHeartMethod& method) { return method.id == reply.xinfa_id; });
     // A method is owned once.
@@ -93,7 +92,8 @@ void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
                               .xinfa_id = reply.xinfa_id,
                               .to = reply.new_xinfa_id,
                               .xiuwei = reply.xiuwei,
-                              .askers = std::move(askers)});
+                              .askers = std::move(askers),
+                              .told = told});
 }
 
 /// No request of the game asks for a conversion, so its answer changes nothing.

@@ -249,8 +249,9 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             showFeichu();
             return;
         case Advanced:
-            // Asked from the popup over this screen, which its answer has just closed.
-            if (change.xiuwei > 0 && std::ranges::any_of(change.askers, [](const Asker& a) { return a.open<Node>(); }))
+            // Asked from the popup over this screen, which its answer has just closed, or which the player closed once
+            // he gave up waiting.
+            if (change.xiuwei > 0 && change.told)
                 showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
             break;
         case Equipped:
