@@ -105,14 +105,16 @@ TEST_F(LoginJourney, TheFirstSceneShowsTheToolBarOfOneChannelAlone) {
     }
 }
 
-// Play starts in the scene of the role's map: the city, or the alliance map that the id names past its start. A story
-// instance, or an id that is only the alliances' start, opens nothing; with no stored volumes both play at full.
+// Play starts in the scene of the role's map: the city, or the alliance map that the id names past its start, up to the
+// cities. A story instance, or an id that is only the alliances' start, opens nothing; with no stored volumes both play
+// at full.
 TEST_F(LoginJourney, PlayStartsInTheSceneOfTheRolesMap) {
     const struct {
         int mapId;
         bool city;
         int allianceMap;
-    } cases[] = {{700001, true, 0}, {100002, false, 2}, {100000, false, 0}, {800001, false, 0}};
+    } cases[] = {
+        {700001, true, 0}, {100002, false, 2}, {250000, false, 150000}, {100000, false, 0}, {800001, false, 0}};
     for (const auto& [mapId, city, allianceMap] : cases) {
         server.player().state<RoleRecord>().map_id = mapId;
         enterGameAsVeteran();

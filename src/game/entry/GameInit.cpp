@@ -52,7 +52,7 @@ void GameInit::initData() {
 
 void GameInit::gameStart() {
     // A story instance is entered from the city, never at the start of play.
-    const auto start = playStarts().find(mapKindOf(g_leadHero.map_id));
+    const auto start = playStarts().find(roleMapKindOf(g_leadHero.map_id));
     if (start != playStarts().end()) start->second();
 }
 

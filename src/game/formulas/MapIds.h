@@ -19,4 +19,12 @@ constexpr MapKind mapKindOf(int mapId) {
     return mapId > ALLIANCE_ID_START && mapId < ALLIANCE_ID_END ? MapKind::Alliance : MapKind::None;
 }
 
+/// The kind of the role's own map, where play starts and where the screens that close go back to: every id past the
+/// alliances' start and up to the cities is an alliance map, those that name no map on the world map included, so
+/// that a role saved on one still enters a scene.
+constexpr MapKind roleMapKindOf(int mapId) {
+    const MapKind kind = mapKindOf(mapId);
+    return kind == MapKind::None && mapId > ALLIANCE_ID_START ? MapKind::Alliance : kind;
+}
+
 }  // namespace ink

@@ -327,6 +327,16 @@ TEST(RoleFormulas, AMapKindBeginsAboveItsStart) {
     for (const auto& [mapId, kind] : cases) EXPECT_EQ(mapKindOf(mapId), kind) << mapId;
 }
 
+// The role's own map counts every id past the alliances' start and up to the cities as an alliance map.
+TEST(RoleFormulas, TheRolesMapIsAnAllianceMapUpToTheCities) {
+    const std::vector<std::tuple<int, MapKind>> cases{
+        {700001, MapKind::City},          {700000, MapKind::Alliance}, {250000, MapKind::Alliance},
+        {200000, MapKind::Alliance},      {100005, MapKind::Alliance}, {100000, MapKind::None},
+        {800001, MapKind::StoryInstance}, {900001, MapKind::OpenMap},  {0, MapKind::None},
+    };
+    for (const auto& [mapId, kind] : cases) EXPECT_EQ(roleMapKindOf(mapId), kind) << mapId;
+}
+
 TEST(RoleFormulas, TheLastQualityIsWhiteLikeTheFirst) {
     EXPECT_EQ(qualityColor(7), qualityColor(0));
     EXPECT_EQ(qualityColor(0), Color::WHITE);
