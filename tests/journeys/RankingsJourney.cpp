@@ -96,6 +96,32 @@ TEST_F(RankingsJourney, ATowerFloorAtTheTopOfTheRangeIsShownAsItIsRatherThanWrap
     EXPECT_FALSE(shows(containing("-92233720368547").in(a<RankLayer>())));
 }
 
+// A row's name marks the inner-force round with its disc, and takes a tap anywhere across its column.
+TEST_F(RankingsJourney, ARowsNameShowsTheRoundOnItsDiscAndTakesATapAcrossItsColumn) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    const std::string rival = townsName("燕归人");
+    server.answerWith<Packet_C2S_RankQueryRank>(Packet_S2C_RankQueryRankResult{
+        .cResult = RankQueryResult::Found,
+        .iPageNo = 1,
+        .iPageTotal = 1,
+        .cRankType = RankKind::CombatPower,
+        .rows = {{.iRank = 1, .lValue = 900, .sName = rival, .iInnerLvl = 30, .inner_round = 2}}});
+    tap(text("common.label.fight").in(a<RankLayer>()).nth(0));
+    settle();
+    EXPECT_TRUE(shows(picture("UI/ui_4_216_2.png").in(a<RankLayer>())));
+    EXPECT_FALSE(shows(picture("UI/ui_4_183_2.png").in(a<RankLayer>())));
+
+    const Node* name = text(rival).in(a<RankLayer>()).find();
+    ASSERT_NE(name, nullptr);
+    const Rect shown = name->screenBounds();
+    tapAt({shown.x + 80, shown.center().y});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 1) << "beyond the name and its disc";
+    EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rival);
+}
+
 TEST_F(RankingsJourney, APageAnsweredAfterAnotherBoardWasChosenStaysOffIt) {
     enterGameAsVeteran();
     openFromWelfareHub("UI/295.png");

@@ -45,6 +45,7 @@ constexpr double OWN_PITCH = 28.5;
 constexpr std::size_t ROWS_IN_VIEW = 6;
 constexpr double LIST_X = 318;
 constexpr double RANK_X = 22, VALUE_X = 84, NAME_X = 140, TREND_X = 258;
+constexpr double NAME_WIDTH = 87;
 
 std::string titleOf(RankKind kind) {
     for (const Board& board : TABS) {
@@ -199,11 +200,16 @@ void RankLayer::addRow(const RankRow& row, RankKind board, int index, double top
     const std::int64_t value = board == RankKind::Tower ? saturatingAdd64(row.lValue, 1) : row.lValue;
     line.add<Label>(std::to_string(row.iRank), 10, Color::WHITE).fitted(50).at(RANK_X, ROW.height / 2);
     line.add<Label>(std::to_string(value), 10, Color::GREEN).fitted(70).at(VALUE_X, ROW.height / 2);
-    line.add<NameButton>(row.sName, row.iInnerLvl, row.inner_round, 87,
-                         [this, name = row.sName] {
-                             if (!view->isMoving()) showInfoAction(name).perform();
-                         })
-        .at(NAME_X, ROW.height / 2);
+    // The round stands on its disc after the name, and the whole width of the column takes the tap, however short
+    // the name.
+    auto& name = line.add<NameButton>(
+        row.sName, row.iInnerLvl, row.inner_round, NAME_WIDTH,
+        [this, name = row.sName] {
+            if (!view->isMoving()) showInfoAction(name).perform();
+        },
+        10, ROUND_DISC);
+    name.setSize({NAME_WIDTH, name.height()});
+    name.at(NAME_X, ROW.height / 2);
     line.add<DynamicSprite>(trendPicture(row.cState), Size{14, 14}).at(TREND_X, ROW.height / 2);
 }
 
