@@ -104,6 +104,12 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     EXPECT_TRUE(shows(containing(joinWords(
         {petStageName(2), uncapitalized(fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")})),
          petStageName(3)}))));
+    // Just above the cell, which leaves the locked stage's own name in sight.
+    const Node* stageTip = Target(a<TipLayer>()).find();
+    const Node* banner = text(petStageName(3)).in(*suits.grid()).find();
+    ASSERT_TRUE(stageTip && banner);
+    EXPECT_FALSE(stageTip->screenBounds().intersects(banner->screenBounds()));
+    EXPECT_GE(stageTip->screenBounds().y, banner->screenBounds().top()) << "above the cell";
     screenshot("pets/stageTip");
     dismissTips();
 

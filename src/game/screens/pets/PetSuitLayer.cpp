@@ -179,9 +179,10 @@ void PetSuitLayer::showPetInfo(int stage) {
     std::string growth = fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")});
     // After the name of the stage before, the words go on mid-sentence, so in Vietnamese they start small.
     if (!before.empty()) growth = uncapitalized(growth);
+    // Above the whole cell, name and all: over the figure alone it would hide the name of the stage it tells of.
     TipLayer::showTipEX(
         {{before, petStageColor(stage - 1)}, {growth, Color::WHITE}, {petStageName(stage), petStageColor(stage)}})
-        .placeNear(*cells.at(stage));
+        .placeNear(*chosenFrames.at(stage));
 }
 
 void PetSuitLayer::showSuitList() {
