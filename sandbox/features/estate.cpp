@@ -216,7 +216,9 @@ void visit(Session& session, const Packet_C2S_VisitEstate& request) {
     if (!estate) return session.send(Packet_S2C_VisitResult{.result = VisitResult::Closed});
     session.send(Packet_S2C_VisitResult{
         .charac_id = estate->owner.charac_id,
-        .estateName = estate->owner.charac_name + inLanguageOf(session.edition, "山庄", " Sơn Trang"),
+        // Vietnamese names an estate as it does a villa of the world, "Sơn trang Phi Bạch".
+        .estateName = session.edition == Edition::Vietnamese ? "Sơn trang " + estate->owner.charac_name
+                                                             : estate->owner.charac_name + "山庄",
         .characName = estate->owner.charac_name,
         .charac_lvl = estate->owner.lvl,
         .workshop_lvl = 5,

@@ -117,9 +117,11 @@ void sendEventList(Session& session, const Packet_c2s_ActivityInfos&) {
     list["1"] = eventJson(
         inLanguageOf(edition, "七日登录", "Bảy ngày"), 101, set - 2 * DAY, set + 5 * DAY, events.sevenDays,
         [edition](int day) { return fmt::format("{}{}", inLanguageOf(edition, "登录第", "Đăng nhập ngày "), day); });
-    list["2"] = eventJson(
-        inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, set - DAY, set + 3 * DAY + 5 * HOUR, events.levelGifts,
-        [edition](int tier) { return fmt::format("{} {}", inLanguageOf(edition, "等级达到", "Đạt cấp"), 10 * tier); });
+    list["2"] = eventJson(inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, set - DAY, set + 3 * DAY + 5 * HOUR,
+                          events.levelGifts, [edition](int tier) {
+                              // Chinese writes the level against its words, Vietnamese a space apart.
+                              return fmt::format("{}{}", inLanguageOf(edition, "等级达到", "Đạt cấp "), 10 * tier);
+                          });
     list["5"] =
         eventJson(inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, set - 3 * DAY, set + DAY, events.rechargeGifts,
                   [edition](int) { return inLanguageOf(edition, "单笔充值100元宝", "Nạp một lần 100 vàng"); });

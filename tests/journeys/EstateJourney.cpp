@@ -91,6 +91,9 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
     EXPECT_EQ(server.last<Packet_C2S_VisitWorkshopFinished>().visitor_id, friendly.charac_id);
     EXPECT_TRUE(shows(containing(friendly.charac_name)));
+    // The estate is named as each edition names a villa: "裴若尘山庄", "Sơn trang Bùi".
+    EXPECT_TRUE(
+        shows(text(edition == Edition::Chinese ? friendly.charac_name + "山庄" : "Sơn trang " + friendly.charac_name)));
     screenshot("estate/visited");
 
     // The player's own booth there: its dialog offers to take it back, which pays half of its goods' rewards.

@@ -310,7 +310,7 @@ std::vector<std::string> unitCaseFaults(const Node& window) {
 namespace {
 
 /// The wide marks of Chinese punctuation, which Vietnamese writes with the alphabet's.
-constexpr std::u32string_view WIDE_MARKS = U"，。、：！？（）【】";
+constexpr std::u32string_view WIDE_MARKS = U"，。、：！？（）【】～";
 
 bool isChineseCharacter(char32_t letter) {
     return (letter >= 0x3400 && letter <= 0x4DBF) || (letter >= 0x4E00 && letter <= 0x9FFF) ||

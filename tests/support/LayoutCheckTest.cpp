@@ -425,6 +425,8 @@ TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInWha
         {"Xong。", "shows the wide mark"},
         {"Vàng、Bạc", "shows the wide mark"},
         {"Thắng！", "shows the wide mark"},
+        {"LV61～80", "shows the wide mark \"～\""},
+        {"LV61~80", nullptr},
         {"Sắc Bén 锋锐", "shows the Chinese character \"锋\""},
         {"𠀀", "shows the Chinese character"},
     };

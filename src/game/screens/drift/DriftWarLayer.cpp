@@ -338,8 +338,10 @@ void DriftWarLayer::refreshSceneColumn() {
             .at(TILE.center());
         const Color shade = open ? Color::GREEN : OUT_OF_REACH;
         tile.add<Label>(course.xmlName, 10, shade).anchored(Anchor::Left).at(6, 21).fitted(70);
-        tile.add<Label>(fmt::format("LV{}～{}", course.xmlLevelDown, course.xmlLevelUp), 8,
-                        open ? Color::YELLOW : OUT_OF_REACH)
+        // Vietnamese writes the band with the alphabet's tilde.
+        tile.add<Label>(
+                fmt::format("LV{}{}{}", course.xmlLevelDown, writesWordsApart() ? "~" : "～", course.xmlLevelUp), 8,
+                open ? Color::YELLOW : OUT_OF_REACH)
             .anchored(Anchor::Left)
             .at(6, 8);
         const int teams = open ? teamCountOf(scene) : 0;
