@@ -673,19 +673,27 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAr
     screenshot("workshop/noFreeGuest");
 }
 
-// The wing's record, come after its wait ran out and the player had left the estate, opens no wing over the city; one
-// that comes late while the estate still stands opens it there.
-TEST_F(EstateWorkshopJourney, ALateWingRecordOpensTheWingOnlyWhereItWasAskedFor) {
+// The wing's record opens the wing while the player waits for it. Come after its wait ran out it opens nothing, neither
+// over the estate where he stayed and went on nor over the city he went to; the practices it brings are booked.
+TEST_F(EstateWorkshopJourney, ALateWingRecordOpensNoWing) {
     enterGameAsVeteran();
     enterOwnEstate();
     server.ignore<Packet_C2S_EstateWingQueryInfo>();
     const Packet_S2C_EstateWingQueryInfoResult record{{{1, 0, 2}}};
     tapAt({302, 216});
-    advance(REPLY_TIMEOUT + 1);
-    waitWhileBusy();
     push(record);
     waitFor<EstateWingLayer>();
     tapClose(a<EstateWingLayer>());
+    waitUntilGone(a<EstateWingLayer>());
+
+    tapAt({302, 216});
+    advance(REPLY_TIMEOUT + 1);
+    waitWhileBusy();
+    push(Packet_S2C_EstateWingQueryInfoResult{{{4, 0, 2}}});
+    settle();
+    EXPECT_FALSE(findOpen<EstateWingLayer>());
+    ASSERT_TRUE(wingStore.times);
+    EXPECT_EQ((*wingStore.times)[1], 4);
 
     tapAt({302, 216});
     advance(REPLY_TIMEOUT + 1);

@@ -73,8 +73,6 @@ struct Allowance {
 const std::map<std::string, Allowance>& allowances() {
     static const std::map<std::string, Allowance> allowed{
         {"ink::ChatLayer", {.movesByItself = true, .why = "the server's notices come in as chat lines all along"}},
-        {"ink::EstateWingLayer",
-         {.opensWhenAnsweredLate = true, .why = "the player asked for the wing, and its record opens it in his scene"}},
         {"ink::MineBattleLayer", {.reentryWait = 21, .why = "leaving starts a countdown of 20 seconds to coming back"}},
     };
     return allowed;

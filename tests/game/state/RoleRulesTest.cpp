@@ -192,6 +192,32 @@ TEST_F(RoleRules, ItemGainsAreTippedUnlessAScreenShowsItsOwn) {
     EXPECT_EQ(getCurrentItemCount(BAG_CELL_ITEM), 10);
 }
 
+// A pick-up takes no more than a bag cell holds, and a newcomer is offered only the kinds of item he can use at once,
+// until level 40.
+TEST_F(RoleRules, PickUpsKeepToTheStackAndOnlyNewcomersAreOfferedAnItemsUse) {
+    const ItemConfig& cell = g_items.at(BAG_CELL_ITEM);
+    EXPECT_EQ(checkPickupItemCount(BAG_CELL_ITEM, cell.stackLimit + 51), cell.stackLimit);
+    EXPECT_EQ(checkPickupItemCount(BAG_CELL_ITEM, 1), 1);
+
+    const auto firstOf = [](ItemType type) -> const std::pair<const int, ItemConfig>* {
+        for (const auto& entry : g_items) {
+            if (entry.second.itemType == type && entry.second.useLevel < 40) return &entry;
+        }
+        return nullptr;
+    };
+    const auto* usable = firstOf(ItemType::Equipment);
+    const auto* material = firstOf(ItemType::Material);
+    ASSERT_TRUE(usable && material);
+    allEquipments = {{.id = 1, .model_id = usable->first, .count = 1}, {.id = 2, .model_id = material->first}};
+    for (const auto& [level, offered] : {std::pair{39, true}, {40, false}, {usable->second.useLevel - 1, false}}) {
+        g_leadHero.level = level;
+        EXPECT_EQ(showGetItemTip(1), offered) << level;
+    }
+    g_leadHero.level = 39;
+    EXPECT_FALSE(showGetItemTip(2));
+    EXPECT_FALSE(showGetItemTip(3)) << "nothing stored";
+}
+
 TEST_F(RoleRules, ASuitBonusFollowsTheCountAndLevelSumOfItsStones) {
     const auto stone = [](int heroId, int model, int level) {
         return OtherPlayerItem{.hero_id = heroId, .stone_id = SuitStoneId{model, level}.wire()};

@@ -78,14 +78,16 @@ std::unique_ptr<Node> infoLabel(std::string_view pattern, std::initializer_list<
 /// The scene from which the wing was asked for. Its record opens the wing there, even under a scene pushed over it,
 /// and nowhere once that scene has gone: a late record never opens the wing over the city. Unlike the hunts, which
 /// replace the running scene and so must still be on the scene that asked, the wing only adds a window to its own
-/// scene, which a fight pushed over it leaves in place. A record that comes after the busy sign gave up opens the wing
-/// all the same while that scene runs, as one in time does: the player asked for it.
+/// scene, which a fight pushed over it leaves in place. A record that comes after the busy sign gave up opens nothing,
+/// even on that scene: the player has gone on there. The store has booked it all the same.
 Asker askedFrom;
+WaitingAsker waitedFrom;
 
 const bool wingOpens = [] {
     s2c_dispatch_all.listen<Packet_S2C_EstateWingQueryInfoResult>(Owner::forever(), [](const auto&) {
         Scene* scene = std::exchange(askedFrom, {}).open<Scene>();
-        if (!scene || !scene->isRunning()) return;
+        const WaitingAsker waited = std::exchange(waitedFrom, {});
+        if (!scene || !scene->isRunning() || !waited.stillWaitsOn(*scene)) return;
         if (auto* open = scene->findChild<EstateWingLayer>()) open->removeFromParent();
         scene->add<EstateWingLayer>();
     });
@@ -96,6 +98,7 @@ const bool wingOpens = [] {
 
 void EstateWingLayer::load() {
     askedFrom = Asker(runningScene());
+    waitedFrom = WaitingAsker(runningScene(), REPLY_TIMEOUT);
     sendAndWait<Packet_S2C_EstateWingQueryInfoResult>(Packet_C2S_EstateWingQueryInfo{});
     send(Packet_C2S_EstateWingQueryBox{});
 }
