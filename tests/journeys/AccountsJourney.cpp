@@ -983,6 +983,28 @@ TEST_F(AccountsJourney, AStartLoginRefusedAfterItsWaitGaveUpTellsNothingOverTheF
     EXPECT_TRUE(shows(a<InkAlertLayer>()));
 }
 
+// So is the registration form: a name found taken once its wait has given up tells nothing over it and stores nothing,
+// while a refusal that the player waits for is told.
+TEST_F(AccountsJourney, AStartRegistrationRefusedAfterItsWaitGaveUpTellsNothingOverTheForm) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    addMakerAccount();
+    RegisterAccountLayer::show(AccountType::Maker);
+    fill<RegisterAccountLayer>({"li", PASSWORD, PASSWORD});
+    server.web.hold("restnew/player");
+    tap(picture("UI/255.png"));
+    advance(21);
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_TRUE(waitFor<EditBox>().isVisible());
+    EXPECT_EQ(storedUserID(), "");
+
+    tap(picture("UI/255.png"));
+    EXPECT_TRUE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(storedUserID(), "");
+}
+
 // A refusal that brings no words of its own is told as an unknown error rather than as an empty notice.
 TEST_F(AccountsJourney, ARefusalWithoutWordsIsToldAsAnUnknownError) {
     channel = PUBLISHER_CHANNEL;

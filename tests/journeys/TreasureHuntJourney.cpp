@@ -262,6 +262,9 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     // The refusals' tips have faded by the time a player reads the question.
     advance(3);
     screenshot("hunt/autoQuestion");
+    // The cost and the question are one sentence, joined by a plain comma.
+    EXPECT_TRUE(shows(writesWordsApart() ? "Tự động tầm bảo sẽ trưởng thành bằng bạc, mỗi lần tốn 2000 bạc, tiếp tục?"
+                                         : "自动寻宝将以银两成长，每次花费2000银两,继续"));
     tap("common.label.yes");
     EXPECT_TRUE(fossickState.autoRun);
     EXPECT_FALSE(hunt.autoButton().isVisible());

@@ -4,7 +4,6 @@
 #include "game/channel/Reports.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/state/StoredAccount.h"
-#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -31,18 +30,18 @@ void RegisterAccountLayer::submit() {
     const std::string name = fields->name();
     const std::string password = fields->password();
 
+    // Once the wait has given up the form is the player's again: a refusal that comes then tells nothing over it.
     if (accountType == AccountType::Publisher) {
-        return curl_dromel_register(
-            *this, name, password,
-            busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, password](const auto& reply) {
-                if (isRegistered || !fields->wentThrough(reply)) return;
-                storePublisherAccount(*reply, password);
-                finish();
-            }));
+        return curl_dromel_register(*this, name, password,
+                                    AccountFields::whileWaiting([this, password](const auto& reply, bool waited) {
+                                        if (isRegistered || !fields->wentThrough(reply, waited)) return;
+                                        storePublisherAccount(*reply, password);
+                                        finish();
+                                    }));
     }
     curl_vesk_register(*this, name, password,
-                       busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, name, password](const auto& reply) {
-                           if (isRegistered || !fields->wentThrough(reply)) return;
+                       AccountFields::whileWaiting([this, name, password](const auto& reply, bool waited) {
+                           if (isRegistered || !fields->wentThrough(reply, waited)) return;
                            storeMakerAccount(name, password);
                            finish();
                            curl_domon_register();

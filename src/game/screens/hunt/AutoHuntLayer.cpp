@@ -179,11 +179,10 @@ void AutoHuntLayer::showTipLayerGrow(int num) {
     const bool gold = growPaysGold(growType);
     const std::string cost = amountOfUnit(gold ? growCharge(growType) : growPrice(growType),
                                           gold ? "common.label.gold" : "common.label.money");
-    // Vietnamese ends the cost's sentence and asks apart, with its mark; the Chinese question goes on after a comma
-    // and stands without one.
+    // The question goes on after a plain comma; Vietnamese asks it with its mark, the Chinese one stands without.
     const std::string question =
-        joinWords({commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)), cost, writesWordsApart() ? "." : ",",
-                   commonText("common.text.continue"), writesWordsApart() ? "?" : ""});
+        joinWords({commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)), cost, ",",
+                   uncapitalized(commonText("common.text.continue")), writesWordsApart() ? "?" : ""});
     pInputText->setVisible(false);
     pInputText->setEnabled(false);
     const Handle<AutoHuntLayer> panelHandle(*this);
