@@ -2059,7 +2059,8 @@ std::vector<LatePlace> LateAnswers::places() {
         raftRefusal<Packet_C2S_DriftWarCallAssassin>("DriftAssassinRefused", "UI/ui_7_87_1.png",
                                                      Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused},
                                                      "drift.label.cannotcallFat"),
-        // The stronghold's application, refused once the player has closed the world map for the city.
+        // The stronghold's application, refused once the player has closed the world map for the city: it opens
+        // nothing there, and its refusal is told there.
         {.name = "StrongholdApplicationRefused",
          .arrive = [](LateAnswers& j) { j.openWorldMapWithTheStrongholdFree(); },
          .ask =
@@ -2073,8 +2074,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.waitFor<SceneLayer>();
                  j.settle();
              },
-         .answerLate = late<Packet_C2S_WrestWarApply>(Packet_S2C_WrestWarApplyResult{1}),
-         .askersTip = "common.label.unknowError"},
+         .answerLate = late<Packet_C2S_WrestWarApply>(Packet_S2C_WrestWarApplyResult{1})},
         // A treasure's application, refused once the player has closed the guard's panel for the city: it opens
         // nothing there.
         {.name = "TreasureApplicationRefused",
