@@ -28,6 +28,7 @@
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/gangwars/CastellanInfoLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangWarStore.h"
@@ -1399,6 +1400,31 @@ TEST_F(BattlefieldJourney, ARefusedJoinOfEachFieldTellsItsReasonAndOpensNoField)
             [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_CityWarJoinResult{code}); },
             result, reason);
     }
+}
+
+// A join of a city's war refused after its wait gave up tells nothing over the castellans' list that asked, if the
+// player stayed on it; once he has closed the list, he is told why.
+TEST_F(BattlefieldJourney, AJoinRefusedAfterTheWaitGaveUpIsToldOnceTheListHasClosed) {
+    enterAsAChallenger();
+    server.ignore<Packet_C2S_CityWarJoin>();
+    const auto refuseLate = [&](std::int8_t result, bool closeTheList) {
+        CastellanInfoLayer::show();
+        waitFor<CastellanInfoLayer>();
+        settle();
+        CityWarLayer::loadCityWar(HELD_CITY);
+        advance(REPLY_TIMEOUT + 1);
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        if (closeTheList) tapClose(a<CastellanInfoLayer>());
+        settle();
+        server.forEachSession([&](sandbox::Session& session) { session.send(Packet_S2C_CityWarJoinResult{result}); });
+        settle();
+        EXPECT_FALSE(findOpen<CityWarLayer>());
+    };
+    refuseLate(5, false);
+    EXPECT_FALSE(tipped("castelet.join.tip1")) << "the list that asked stayed";
+    refuseLate(6, true);
+    EXPECT_TRUE(tipped("castelet.join.tip2"));
+    EXPECT_TRUE(findOpen<SceneLayer>());
 }
 
 }  // namespace

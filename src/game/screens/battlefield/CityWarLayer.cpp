@@ -36,10 +36,11 @@ constexpr Size FORT{55, 100}, FORT_REACH{55, 144};
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
 
-/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
-/// tells nothing there; the server, which has put him on the field, hears that he left it, unless a later join of the
-/// same city waits: its answer puts him there again. An answer that no join asked for is taken the same way: only the
-/// fight button joins a field, and it is not to open over whatever the player is doing.
+/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went; the server,
+/// which has put him on the field, hears that he left it, unless a later join of the same city waits: its answer puts
+/// him there again. An answer that no join asked for is taken the same way: only the fight button joins a field, and it
+/// is not to open over whatever the player is doing. A refusal that comes after the wait gave up tells nothing over the
+/// screen that asked, if it stayed, but is told once that screen has closed.
 const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_CityWarJoinResult& reply) {
     const std::optional<CityWarJoinAsked> asked = std::exchange(cityWarJoinAnswered, std::nullopt);
     const bool waits = asked && Clock::now() < asked->deadline && isStillOpen(asked->asker);
@@ -49,7 +50,7 @@ const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_Cit
         if (cityWarJoins.findFirst([city](const CityWarJoinAsked& join) { return join.city == city; })) return;
         return send(Packet_C2S_CityWarExitNtf{city});
     }
-    if (!waits) return;
+    if (!asked || (!waits && isStillOpen(asked->asker))) return;
     if (reply.result == 1) return showTip("castelet.join.tip3");
     if (reply.result == 5) return showTip("castelet.join.tip1");
     if (reply.result == 6) return showTip("castelet.join.tip2");
